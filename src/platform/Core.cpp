@@ -1,0 +1,382 @@
+#include "platform/detail/Core.h"
+
+#include <condition_variable>
+#include <cwchar>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace plat {
+
+namespace {
+
+enum class State : std::uint8_t { Ready, Pending };
+
+struct Entry {
+    Kind kind;
+    State state;
+    std::shared_ptr<Resource> res;
+};
+
+struct Handle_table {
+    std::unordered_map<int, Entry> entries;
+    int next = 1;
+    int pending = 0;
+};
+
+Handle_table& table() {
+    static Handle_table t;
+    return t;
+}
+
+int new_number() {
+    Handle_table& t = table();
+    int h = t.next++;
+    if (t.next <= 0) t.next = 1;  // after two billion loads; never hand out 0 or negatives
+    return h;
+}
+
+// The loading worker. Only decode functions run on it; the table stays on the main thread.
+struct Job {
+    int handle;
+    Decode_fn decode;
+};
+struct Done {
+    int handle;
+    std::shared_ptr<Resource> res;
+};
+
+struct Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<Job> jobs;
+    std::vector<Done> done;
+    bool busy = false;
+    bool stop = false;
+    std::thread thread;
+
+    void start() {
+        if (thread.joinable()) return;
+        stop = false;
+        thread = std::thread([this] { run(); });
+    }
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stop || !jobs.empty(); });
+            if (jobs.empty() && stop) return;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            busy = true;
+            lock.unlock();
+            std::shared_ptr<Resource> res;
+            if (job.decode) res = job.decode();
+            lock.lock();
+            done.push_back({job.handle, std::move(res)});
+            busy = false;
+            if (jobs.empty()) idle.notify_all();
+        }
+    }
+    void wait_idle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return jobs.empty() && !busy; });
+    }
+    ~Worker() { shutdown(); }
+    void shutdown() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+};
+
+Worker& worker() {
+    static Worker w;
+    return w;
+}
+
+bool g_async = false;
+bool g_hold = false;
+
+}  // namespace
+
+int handle_create(Kind kind, std::shared_ptr<Resource> res) {
+    if (!res) return -1;
+    int h = new_number();
+    table().entries.emplace(h, Entry{kind, State::Ready, std::move(res)});
+    return h;
+}
+
+std::shared_ptr<Resource> handle_get(int h, Kind kind) {
+    if (h <= 0) return nullptr;
+    auto& e = table().entries;
+    auto it = e.find(h);
+    if (it == e.end() || it->second.kind != kind || it->second.state != State::Ready) return nullptr;
+    return it->second.res;
+}
+
+bool handle_is_pending(int h) {
+    if (h <= 0) return false;
+    auto& e = table().entries;
+    auto it = e.find(h);
+    return it != e.end() && it->second.state == State::Pending;
+}
+
+bool handle_release(int h) {
+    if (h <= 0) return false;
+    Handle_table& t = table();
+    auto it = t.entries.find(h);
+    if (it == t.entries.end()) return false;
+    if (it->second.state == State::Pending) --t.pending;
+    t.entries.erase(it);
+    return true;
+}
+
+std::size_t handle_live_count() { return table().entries.size(); }
+
+int load_resource(Kind kind, Decode_fn decode) {
+    if (!g_async) {
+        std::shared_ptr<Resource> res = decode ? decode() : nullptr;
+        return handle_create(kind, std::move(res));
+    }
+    Handle_table& t = table();
+    int h = new_number();
+    t.entries.emplace(h, Entry{kind, State::Pending, nullptr});
+    ++t.pending;
+    Worker& w = worker();
+    w.start();
+    {
+        std::lock_guard lock(w.mutex);
+        w.jobs.push_back({h, std::move(decode)});
+    }
+    w.wake.notify_one();
+    return h;
+}
+
+bool async_enabled() { return g_async; }
+void set_async_enabled(bool on) { g_async = on; }
+int async_pending_count() { return table().pending; }
+
+void async_collect() {
+    if (g_hold) return;
+    std::vector<Done> done;
+    {
+        Worker& w = worker();
+        std::lock_guard lock(w.mutex);
+        done.swap(w.done);
+    }
+    Handle_table& t = table();
+    for (Done& d : done) {
+        auto it = t.entries.find(d.handle);
+        if (it == t.entries.end()) continue;  // released while it was loading
+        --t.pending;
+        if (d.res) {
+            it->second.state = State::Ready;
+            it->second.res = std::move(d.res);
+        } else {
+            t.entries.erase(it);  // a failed load leaves a dead number that draws nothing
+        }
+    }
+}
+
+void async_finish_all() {
+    worker().wait_idle();
+    bool hold = g_hold;
+    g_hold = false;
+    async_collect();
+    g_hold = hold;
+}
+
+void async_hold(bool hold) { g_hold = hold; }
+
+void async_shutdown() { worker().shutdown(); }
+
+// ---- Text conversion.
+
+std::string to_utf8(const std::wstring& s) {
+    std::string out;
+    for (wchar_t wc : s) {
+        auto c = static_cast<std::uint32_t>(wc);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::wstring from_utf8(const std::string& s) {
+    std::wstring out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        std::uint32_t c;
+        int extra;
+        if (b < 0x80) {
+            c = b;
+            extra = 0;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            extra = 3;
+        } else {
+            out += L'\uFFFD';
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; ok && k <= extra; ++k) {
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        if (!ok) {
+            out += L'\uFFFD';
+            ++i;
+            continue;
+        }
+        out += static_cast<wchar_t>(c);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::u16string to_utf16(const std::wstring& s) {
+    std::u16string out;
+    for (wchar_t wc : s) {
+        auto c = static_cast<std::uint32_t>(wc);
+        if (c >= 0x10000 && c <= 0x10FFFF) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else if (c > 0x10FFFF) {
+            out += u'\uFFFD';
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+std::wstring from_utf16(const char16_t* s, std::size_t max_units) {
+    std::wstring out;
+    for (std::size_t i = 0; i < max_units && s[i] != 0; ++i) {
+        std::uint32_t c = s[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < max_units && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        }
+        out += static_cast<wchar_t>(c);
+    }
+    return out;
+}
+
+std::wstring from_utf16(const std::u16string& s) { return from_utf16(s.c_str(), s.size()); }
+
+// ---- Formatting.
+
+std::wstring format_wide(const wchar_t* fmt, va_list ap) {
+    if (!fmt) return {};
+    // Rewrite the Windows directives into their glibc spelling, then format once.
+    std::wstring conv;
+    for (const wchar_t* p = fmt; *p;) {
+        if (*p != L'%') {
+            conv += *p++;
+            continue;
+        }
+        const wchar_t* start = p++;
+        if (*p == L'%') {
+            conv += L"%%";
+            ++p;
+            continue;
+        }
+        std::wstring spec = L"%";
+        while (*p && std::wcschr(L"-+ #0", *p)) spec += *p++;
+        while (*p >= L'0' && *p <= L'9') spec += *p++;
+        if (*p == L'.') {
+            spec += *p++;
+            while (*p >= L'0' && *p <= L'9') spec += *p++;
+        }
+        std::wstring length;
+        while (*p && std::wcschr(L"hlLqjzt", *p)) length += *p++;
+        wchar_t c = *p;
+        if (c == 0) {  // a lone '%' at the end: literal
+            for (const wchar_t* q = start; q < p; ++q) conv += (*q == L'%') ? std::wstring(L"%%") : std::wstring(1, *q);
+            break;
+        }
+        ++p;
+        switch (c) {
+            case L's': conv += spec + (length == L"h" ? L"s" : L"ls"); break;
+            case L'S': conv += spec + L"s"; break;
+            case L'c': conv += spec + (length == L"h" ? L"c" : L"lc"); break;
+            case L'C': conv += spec + L"c"; break;
+            case L'd': case L'i': case L'u': case L'x': case L'X': case L'o':
+            case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'p':
+                conv += spec + length + c;
+                break;
+            default:  // an unknown directive is shown as it stands and consumes nothing
+                for (const wchar_t* q = start; q < p; ++q) conv += (*q == L'%') ? std::wstring(L"%%") : std::wstring(1, *q);
+                break;
+        }
+    }
+    std::vector<wchar_t> buf(1024);
+    for (;;) {
+        va_list copy;
+        va_copy(copy, ap);
+        int n = std::vswprintf(buf.data(), buf.size(), conv.c_str(), copy);
+        va_end(copy);
+        if (n >= 0) return std::wstring(buf.data(), static_cast<std::size_t>(n));
+        if (buf.size() >= 65536) return std::wstring(buf.data());  // malformed or huge: what was written
+        buf.resize(buf.size() * 4);
+    }
+}
+
+// ---- Debug log: bounded, so a routine that reports every frame cannot grow it without end.
+
+namespace {
+std::deque<std::wstring>& log_lines() {
+    static std::deque<std::wstring> l;
+    return l;
+}
+constexpr std::size_t kMaxLogLines = 256;
+}  // namespace
+
+void debug_log_add(const std::wstring& line) {
+    auto& l = log_lines();
+    std::wstring s = line;
+    if (!s.empty() && s.back() == L'\n') s.pop_back();
+    l.push_back(std::move(s));
+    while (l.size() > kMaxLogLines) l.pop_front();
+}
+
+std::vector<std::wstring> debug_log_lines() {
+    auto& l = log_lines();
+    return {l.begin(), l.end()};
+}
+
+void debug_log_clear() { log_lines().clear(); }
+
+}  // namespace plat

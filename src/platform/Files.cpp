@@ -1,0 +1,106 @@
+#include <dirent.h>
+#include <sys/stat.h>
+#include <strings.h>
+
+#include <cstdio>
+
+#include "platform/detail/Core.h"
+
+namespace plat {
+
+namespace {
+
+std::string& root() {
+    static std::string r = ".";
+    return r;
+}
+
+// Splits a relative '/'-separated path; refuses absolute paths and any ".." part.
+bool split_path(const std::wstring& path, std::vector<std::string>& parts) {
+    std::string p = to_utf8(path);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    if (p.empty() || p[0] == '/') return false;
+    std::size_t i = 0;
+    while (i <= p.size()) {
+        std::size_t j = p.find('/', i);
+        if (j == std::string::npos) j = p.size();
+        std::string part = p.substr(i, j - i);
+        if (part == "..") return false;
+        if (!part.empty() && part != ".") parts.push_back(part);
+        i = j + 1;
+    }
+    return !parts.empty();
+}
+
+bool is_dir(const std::string& p) {
+    struct stat st{};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+bool is_file(const std::string& p) {
+    struct stat st{};
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Data made on Windows differ in case from the names the game asks for.
+bool find_entry(const std::string& dir, const std::string& name, bool want_dir, std::string& out) {
+    std::string exact = dir + "/" + name;
+    if (want_dir ? is_dir(exact) : is_file(exact)) {
+        out = exact;
+        return true;
+    }
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return false;
+    bool found = false;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            std::string cand = dir + "/" + e->d_name;
+            if (want_dir ? is_dir(cand) : is_file(cand)) {
+                out = cand;
+                found = true;
+                break;
+            }
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+}  // namespace
+
+bool resolve_plain_path(const std::wstring& path, std::string& out) {
+    std::vector<std::string> parts;
+    if (!split_path(path, parts)) return false;
+    std::string cur = root();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::string next;
+        if (!find_entry(cur, parts[i], i + 1 < parts.size(), next)) return false;
+        cur = next;
+    }
+    out = cur;
+    return true;
+}
+
+bool read_data_file(const std::wstring& path, std::vector<std::uint8_t>& out) {
+    out.clear();
+    std::string real;
+    if (!resolve_plain_path(path, real)) return false;
+    std::FILE* f = std::fopen(real.c_str(), "rb");
+    if (!f) return false;
+    std::uint8_t buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool data_file_exists(const std::wstring& path) {
+    std::string real;
+    return resolve_plain_path(path, real);
+}
+
+void set_game_root(const std::string& dir) { root() = dir.empty() ? std::string(".") : dir; }
+const std::string& game_root() { return root(); }
+
+}  // namespace plat

@@ -1,0 +1,34 @@
+#pragma once
+// Control of the platform layer for tests and tools only; the game never includes this.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace test_control {
+
+// Headless: SDL's dummy video and audio drivers, no window shown.
+void Set_headless(bool on);
+// Data files are looked up under this folder (default: the working folder).
+void Set_game_root(const std::string& dir);
+
+// Scripted input: what the pad and keys read until changed.
+void Set_pad(int bits);
+void Set_key(int code, bool down);
+void Clear_keys();
+
+// A clock that advances only when told; frame pacing then sleeps on it.
+void Use_manual_clock(bool on);
+void Advance_clock_us(std::int64_t us);
+std::int64_t Clock_us();
+
+// Background loading: hold finished loads pending, or finish every load now.
+void Hold_loads(bool hold);
+void Finish_loads();
+
+// The back buffer's pixels (0xAARRGGBB) and the debug log.
+const std::vector<std::uint32_t>& Frame_pixels();
+std::uint32_t Pixel(int x, int y);
+std::vector<std::wstring> Debug_lines();
+void Clear_debug_log();
+
+}  // namespace test_control

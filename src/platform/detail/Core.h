@@ -1,0 +1,75 @@
+#pragma once
+// Shared inner workings of the platform families. The game never includes this.
+#include <cstdarg>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// ---- Handles: one number space for every kind, 0 and -1 never valid, numbers never reused.
+enum class Kind : std::uint8_t { Image, Font, Sound, Model, File, Light };
+
+struct Resource {
+    virtual ~Resource() = default;
+};
+
+int handle_create(Kind kind, std::shared_ptr<Resource> res);
+// The ready resource of that kind, or null (unknown, released, pending, failed, other kind).
+std::shared_ptr<Resource> handle_get(int h, Kind kind);
+template <class T>
+std::shared_ptr<T> handle_get_as(int h, Kind kind) {
+    return std::dynamic_pointer_cast<T>(handle_get(h, kind));
+}
+bool handle_is_pending(int h);
+bool handle_release(int h);  // false for -1, 0, stale or released handles
+std::size_t handle_live_count();
+
+// ---- Background loading.
+// The decode step runs on the worker thread while background loading is on, inline otherwise.
+// It must not touch the handle table. It returns null on failure.
+using Decode_fn = std::function<std::shared_ptr<Resource>()>;
+// Inline: the handle, or -1 when decoding failed. Background: a pending handle at once.
+int load_resource(Kind kind, Decode_fn decode);
+bool async_enabled();
+void set_async_enabled(bool on);
+int async_pending_count();
+// Main thread, once a frame (from Sys_Process_messages): ready results become usable.
+void async_collect();
+// Blocks until the worker is idle and collects (tests, shutdown).
+void async_finish_all();
+// Tests: while held, finished loads stay pending.
+void async_hold(bool hold);
+void async_shutdown();
+
+// ---- Data files (pictures, sounds, models, text) through the archive-aware layer.
+// Paths are relative to the game folder, '/'-separated; escaping paths are refused.
+bool read_data_file(const std::wstring& path, std::vector<std::uint8_t>& out);
+bool data_file_exists(const std::wstring& path);
+void set_game_root(const std::string& dir);  // default: the working folder
+const std::string& game_root();
+
+// ---- Text.
+std::string to_utf8(const std::wstring& s);
+std::wstring from_utf8(const std::string& s);
+std::u16string to_utf16(const std::wstring& s);
+std::wstring from_utf16(const std::u16string& s);
+std::wstring from_utf16(const char16_t* s, std::size_t max_units);
+// printf-style wide formatting with the Windows meaning: %s is a wide string, %c a wide character,
+// %S a narrow string. Bounded output; a malformed directive is copied as text.
+std::wstring format_wide(const wchar_t* fmt, va_list ap);
+
+// ---- Debug log.
+void debug_log_add(const std::wstring& line);
+std::vector<std::wstring> debug_log_lines();
+void debug_log_clear();
+
+// ---- Hooks between families.
+// Draws the debug log over the back buffer; called by Gfx_Present before the upload.
+void draw_debug_overlay();
+// Uploads a 640 x 480 XRGB frame to the window (no-op without one).
+void present_frame(const std::uint32_t* pixels, int w, int h);
+
+}  // namespace plat

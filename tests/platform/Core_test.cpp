@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+
+#include "platform/Sys.h"
+#include "platform/Test_control.h"
+#include "platform/detail/Core.h"
+
+namespace {
+
+struct Dummy : plat::Resource {
+    int value = 0;
+};
+
+std::wstring fmt(const wchar_t* f, ...) {
+    va_list ap;
+    va_start(ap, f);
+    std::wstring s = plat::format_wide(f, ap);
+    va_end(ap);
+    return s;
+}
+
+TEST(Format, WideMeaningOfDirectives) {
+    EXPECT_EQ(fmt(L"read_error:%s\n", L"text_dat/a.txt"), L"read_error:text_dat/a.txt\n");
+    EXPECT_EQ(fmt(L"%c%c", L'Ｍ', L'A'), L"ＭA");
+    EXPECT_EQ(fmt(L"%09d|%4.2f|%02d", 1234, 3.14159, 7), L"000001234|3.14|07");
+    EXPECT_EQ(fmt(L"100%"), L"100%");
+    EXPECT_EQ(fmt(L"a %y b"), L"a %y b");
+    EXPECT_EQ(fmt(L"＋%d", 5), L"＋5");
+}
+
+TEST(Handles, NumbersAreNeverZeroAndNeverReused) {
+    int a = plat::handle_create(plat::Kind::Image, std::make_shared<Dummy>());
+    int b = plat::handle_create(plat::Kind::Image, std::make_shared<Dummy>());
+    EXPECT_GT(a, 0);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(plat::handle_release(a));
+    EXPECT_FALSE(plat::handle_release(a));
+    EXPECT_EQ(plat::handle_get(a, plat::Kind::Image), nullptr);
+    EXPECT_EQ(plat::handle_get(b, plat::Kind::Sound), nullptr);
+    int c = plat::handle_create(plat::Kind::Image, std::make_shared<Dummy>());
+    EXPECT_NE(c, a);
+    for (int h : {-1, 0}) {
+        EXPECT_EQ(Sys_Delete_handle(h), -1);
+        EXPECT_EQ(Sys_Close_handle(h), -1);
+        EXPECT_EQ(Sys_Is_loading(h), 0);
+    }
+    plat::handle_release(b);
+    plat::handle_release(c);
+}
+
+TEST(Loading, BackgroundLoadsBecomeReadyOnlyWhenCollected) {
+    test_control::Hold_loads(true);
+    Sys_Set_async_load(1);
+    int h = plat::load_resource(plat::Kind::Sound, [] {
+        auto d = std::make_shared<Dummy>();
+        d->value = 7;
+        return d;
+    });
+    int bad = plat::load_resource(plat::Kind::Sound, [] { return std::shared_ptr<plat::Resource>(); });
+    Sys_Set_async_load(0);
+    EXPECT_EQ(Sys_Async_count(), 2);
+    EXPECT_EQ(Sys_Is_loading(h), 1);
+    EXPECT_EQ(plat::handle_get(h, plat::Kind::Sound), nullptr);
+    Sys_Process_messages();  // held: nothing becomes ready
+    EXPECT_EQ(Sys_Async_count(), 2);
+    test_control::Hold_loads(false);
+    test_control::Finish_loads();
+    EXPECT_EQ(Sys_Async_count(), 0);
+    EXPECT_EQ(Sys_Is_loading(h), 0);
+    auto d = plat::handle_get_as<Dummy>(h, plat::Kind::Sound);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->value, 7);
+    EXPECT_EQ(plat::handle_get(bad, plat::Kind::Sound), nullptr);
+    Sys_Process_messages();
+    EXPECT_EQ(Sys_Async_count(), 0);
+    Sys_Delete_handle(h);
+}
+
+TEST(DebugLog, OneCallOneLine) {
+    test_control::Clear_debug_log();
+    Sys_Print_debug(L"read_error:%s\n", L"x.txt");
+    Sys_Print_debug(L"no newline %d", 3);
+    auto lines = test_control::Debug_lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], L"read_error:x.txt");
+    EXPECT_EQ(lines[1], L"no newline 3");
+}
+
+}  // namespace
