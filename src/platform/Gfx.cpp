@@ -6,6 +6,10 @@
 
 using namespace plat;
 
+namespace plat {
+std::shared_ptr<Image> decode_image(const std::vector<std::uint8_t>&) { return nullptr; }
+}  // namespace plat
+
 // Provisional: pictures and drawing forms come with the rasterizer work; the draw state is real.
 int Gfx_Load_image(const wchar_t*, int) { return -1; }
 int Gfx_Load_tiles(const wchar_t*, int count, int, int, int, int, int* out) {

@@ -47,6 +47,9 @@ Pixels& back_buffer();
 // (x, y) of the current surface, with the current blend mode, value, brightness and clip.
 void blend_pixel(int x, int y, std::uint32_t rgb, int coverage);
 
+// Decodes a PNG, JPEG or BMP file image (thread-safe; the loading worker calls it). Null on failure.
+std::shared_ptr<Image> decode_image(const std::vector<std::uint8_t>& bytes);
+
 // Called by Gfx_Clear_screen so that 3D drawing starts each frame with an empty depth buffer.
 void clear_depth();
 
