@@ -48,9 +48,10 @@ int Gfx_Clear_screen() {
 }
 
 int Gfx_Present() {
-    draw_debug_overlay();
-    Pixels& b = back_buffer();
-    present_frame(b.px.data(), b.w, b.h);
+    static Pixels shown;
+    shown = back_buffer();
+    draw_debug_overlay(shown);
+    present_frame(shown.px.data(), shown.w, shown.h);
     return 0;
 }
 

@@ -67,8 +67,6 @@ std::vector<std::wstring> debug_log_lines();
 void debug_log_clear();
 
 // ---- Hooks between families.
-// Draws the debug log over the back buffer; called by Gfx_Present before the upload.
-void draw_debug_overlay();
 // Uploads a 640 x 480 XRGB frame to the window (no-op without one).
 void present_frame(const std::uint32_t* pixels, int w, int h);
 

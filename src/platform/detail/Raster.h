@@ -50,6 +50,10 @@ void blend_pixel(int x, int y, std::uint32_t rgb, int coverage);
 // Decodes a PNG, JPEG or BMP file image (thread-safe; the loading worker calls it). Null on failure.
 std::shared_ptr<Image> decode_image(const std::vector<std::uint8_t>& bytes);
 
+// Draws the debug log over a copy of the frame that is about to be presented (the back buffer
+// itself keeps what the game drew, for captures).
+void draw_debug_overlay(Pixels& frame);
+
 // Called by Gfx_Clear_screen so that 3D drawing starts each frame with an empty depth buffer.
 void clear_depth();
 
