@@ -355,16 +355,22 @@ std::wstring format_wide(const wchar_t* fmt, va_list ap) {
 }
 
 // ---- Debug log: bounded, so a routine that reports every frame cannot grow it without end.
+// The loading worker may report too (a refused archive), hence the lock.
 
 namespace {
 std::deque<std::wstring>& log_lines() {
     static std::deque<std::wstring> l;
     return l;
 }
+std::mutex& log_mutex() {
+    static std::mutex m;
+    return m;
+}
 constexpr std::size_t kMaxLogLines = 256;
 }  // namespace
 
 void debug_log_add(const std::wstring& line) {
+    std::lock_guard lock(log_mutex());
     auto& l = log_lines();
     std::wstring s = line;
     if (!s.empty() && s.back() == L'\n') s.pop_back();
@@ -373,10 +379,14 @@ void debug_log_add(const std::wstring& line) {
 }
 
 std::vector<std::wstring> debug_log_lines() {
+    std::lock_guard lock(log_mutex());
     auto& l = log_lines();
     return {l.begin(), l.end()};
 }
 
-void debug_log_clear() { log_lines().clear(); }
+void debug_log_clear() {
+    std::lock_guard lock(log_mutex());
+    log_lines().clear();
+}
 
 }  // namespace plat
