@@ -1,6 +1,8 @@
 #include "services/Controller.h"
 
 #include "data/Replay_main.h"
+#include "frame/Game_spd.h"
+#include "frame/m_ASync.h"
 #include "platform/Inp.h"
 #include "services/Keyboard.h"
 
@@ -63,12 +65,13 @@ std::int32_t Controller::Get_live_release(int logical) const {
     return b < 0 ? 0 : Live_input.release[b];
 }
 
-void Controller::Update(bool runs_this_frame, bool loads_pending) {
+void Controller::Update() {
     // Both reads of a frame are polls of the same state, so one read serves the live and the
     // play part alike.
     char keys[256];
     Inp_Get_keys(keys);
-    Update_from(Inp_Get_pad(1), keys, runs_this_frame, loads_pending);
+    Update_from(Inp_Get_pad(1), keys, Singleton<Game_spd>::Get().Runs_this_frame(),
+                Singleton<m_ASync>::Get().loads_pending != 0);
 }
 
 void Controller::update_live(int pad_bits, const char keys[256], bool runs_this_frame) {

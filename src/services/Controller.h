@@ -28,10 +28,9 @@ public:
     void Reset();
     void Reset_from(const std::int32_t pad_map[16]);
 
-    // Once per main-loop frame. The two flags are the frame's slow-motion gate and whether
-    // background loads are pending.
-    void Update(bool runs_this_frame, bool loads_pending);
-    // The same with the raw device state handed in.
+    // Once per main-loop frame, after the frame's pending-load flag is set.
+    void Update();
+    // The same with the raw device state, the slow-motion gate and the pending-load flag handed in.
     void Update_from(int pad_bits, const char keys[256], bool runs_this_frame, bool loads_pending);
 
     // Key configuration: takes the first held non-direction pad button that differs from the
