@@ -375,9 +375,7 @@ std::wstring format_wide(const wchar_t* fmt, va_list ap) {
 }
 
 // ---- Debug log: bounded, so a routine that reports every frame cannot grow it without end.
-// The loading worker may report too (a refused archive), hence the lock.
-
-// Decoders on the loading worker may report too, hence the lock.
+// Decoders on the loading worker may report too (a refused archive), hence the lock.
 
 namespace {
 std::deque<std::wstring>& log_lines() {

@@ -170,6 +170,13 @@ void input_script_clear_keys() {
     in.script_keys.fill(0);
 }
 
+void input_script_release() {
+    Input& in = input();
+    in.scripted_pad = in.scripted_keys = false;
+    in.script_pad_bits = 0;
+    in.script_keys.fill(0);
+}
+
 }  // namespace plat
 
 int Inp_Get_pad(int pad) {

@@ -135,7 +135,10 @@ void Sys_Set_screen_mode(int, int, int bits, int hz) {
     settings().hz = hz;
 }
 void Sys_Set_icon(int) {}  // there is no resource section to take icon 101 from
-void Sys_Set_title(const wchar_t* text) { settings().title = text ? text : L""; }
+void Sys_Set_title(const wchar_t* text) {
+    settings().title = text ? text : L"";
+    if (win().window) SDL_SetWindowTitle(win().window, plat::to_utf8(settings().title).c_str());
+}
 void Sys_Set_flip_wait(int on) { settings().flip_wait = on != 0; }
 // The full screen is always the borderless desktop one, so the mode has nothing left to choose.
 void Sys_Set_fullscreen_mode(int mode) { settings().fullscreen_mode = mode; }

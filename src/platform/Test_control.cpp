@@ -17,6 +17,7 @@ void Set_game_root(const std::string& dir) { plat::set_game_root(dir); }
 void Set_pad(int bits) { plat::input_script_pad(bits); }
 void Set_key(int code, bool down) { plat::input_script_key(code, down); }
 void Clear_keys() { plat::input_script_clear_keys(); }
+void Release_input() { plat::input_script_release(); }
 void Use_manual_clock(bool on) { plat::clock_use_manual(on); }
 void Advance_clock_us(std::int64_t us) { plat::clock_advance_us(us); }
 std::int64_t Clock_us() { return plat::clock_us(); }

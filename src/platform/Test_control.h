@@ -15,6 +15,8 @@ void Set_game_root(const std::string& dir);
 void Set_pad(int bits);
 void Set_key(int code, bool down);
 void Clear_keys();
+// Back to the real pad and keyboard.
+void Release_input();
 
 // A clock that advances only when told; frame pacing then sleeps on it.
 void Use_manual_clock(bool on);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/Inp.h"
 #include "platform/Sys.h"
@@ -133,7 +135,95 @@ TEST(Scripted_input, ReadsAgreeAndKeysStayOutOfThePad) {
     char k[256];
     Inp_Get_keys(k);
     EXPECT_EQ(k[KEY_INPUT_X], 0);
+    test_control::Release_input();
     Sys_End();
+}
+
+}  // namespace
+namespace {
+
+// SDL's virtual joysticks stand in for real pads: plugged in, read and pulled out between frames.
+class Virtual_pads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test_control::Set_headless(true);
+        test_control::Release_input();
+        // The dummy video driver never gives the window the focus, and SDL drops pad input
+        // without it unless told otherwise.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        ASSERT_EQ(Sys_Init(), 0);
+    }
+    void TearDown() override {
+        for (auto& [index, joy] : attached) SDL_JoystickClose(joy);
+        while (SDL_NumJoysticks() > 0 && SDL_JoystickIsVirtual(0)) SDL_JoystickDetachVirtual(0);
+        Sys_End();
+    }
+    // Plugs a pad in; returns the joystick the test drives it through.
+    SDL_Joystick* plug() {
+        int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        SDL_Joystick* joy = SDL_JoystickOpen(index);
+        attached.emplace_back(SDL_JoystickInstanceID(joy), joy);
+        return joy;
+    }
+    void unplug(SDL_Joystick* joy) {
+        SDL_JoystickID id = SDL_JoystickInstanceID(joy);
+        for (auto it = attached.begin(); it != attached.end(); ++it) {
+            if (it->first == id) {
+                SDL_JoystickClose(joy);
+                attached.erase(it);
+                break;
+            }
+        }
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        }
+    }
+    std::vector<std::pair<SDL_JoystickID, SDL_Joystick*>> attached;
+};
+
+TEST_F(Virtual_pads, FirstPadIsReadAndHotPlugFollowsIt) {
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    EXPECT_EQ(Inp_Get_pad(1), 0);  // no pad: nothing held
+
+    SDL_Joystick* first = plug();
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    SDL_JoystickSetVirtualButton(first, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(first, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    EXPECT_EQ(Inp_Get_pad(1), (1 << 2) | (1 << 4));
+
+    // A second pad is ignored while the first is there.
+    SDL_Joystick* second = plug();
+    SDL_JoystickSetVirtualButton(second, SDL_CONTROLLER_BUTTON_B, 1);
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    EXPECT_EQ(Inp_Get_pad(1), (1 << 2) | (1 << 4));
+
+    // Changes between polls do not show until the next frame: both reads of a frame agree.
+    SDL_JoystickSetVirtualButton(first, SDL_CONTROLLER_BUTTON_A, 0);
+    SDL_JoystickUpdate();
+    EXPECT_EQ(Inp_Get_pad(1), (1 << 2) | (1 << 4));
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    EXPECT_EQ(Inp_Get_pad(1), 1 << 2);
+
+    // Pulling the first out hands over to the one still plugged in.
+    unplug(first);
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    EXPECT_EQ(Inp_Get_pad(1), 1 << 5);
+
+    unplug(second);
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    EXPECT_EQ(Inp_Get_pad(1), 0);
+
+    // Plugged in again later: picked up again.
+    SDL_Joystick* again = plug();
+    SDL_JoystickSetVirtualButton(again, SDL_CONTROLLER_BUTTON_START, 1);
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    ASSERT_EQ(Sys_Process_messages(), 0);
+    EXPECT_EQ(Inp_Get_pad(1), 1 << 11);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void input_poll();
 void input_script_pad(int bits);
 void input_script_key(int code, bool down);
 void input_script_clear_keys();
+void input_script_release();
 
 // The classic scan code (set 1, extended keys + 0x80) of an SDL scancode, 0 when it has none.
 int key_code_of_scancode(int sdl_scancode);
