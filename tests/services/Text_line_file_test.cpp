@@ -112,3 +112,36 @@ TEST(Text_line_file, Utf16Conversion) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same convention through the file layer, on small files under tests/fixtures/data.
+class Text_files_on_disk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test_control::Set_game_root(std::string(GAME_FIXTURES) + "/data");
+        test_control::Clear_debug_log();
+    }
+    void TearDown() override { test_control::Set_game_root("."); }
+};
+
+TEST_F(Text_files_on_disk, LinesThroughTheFileLayer) {
+    std::array<std::array<wchar_t, 16>, 3> lines{};
+    EXPECT_TRUE(Text_line_file::Read(L"text_dat/lines.txt", std::span(lines), 64));
+    EXPECT_EQ(std::wstring(lines[0].data()), L"first");  // BOM dropped, CR LF removed
+    EXPECT_EQ(std::wstring(lines[1].data()), L"second line tha");
+    EXPECT_EQ(std::wstring(lines[2].data()), L"third");
+
+    std::array<wchar_t, 64> face{};
+    EXPECT_TRUE(Text_line_file::Read_first_line(L"text_dat/Font_name/common.txt", face));
+    EXPECT_EQ(std::wstring(face.data()), L"VL Gothic");
+    EXPECT_TRUE(test_control::Debug_lines().empty());
+
+    std::array<std::array<wchar_t, 16>, 1> kept = {{{L'k', 0}}};
+    EXPECT_FALSE(Text_line_file::Read(L"text_dat/missing.txt", std::span(kept), 64));
+    EXPECT_EQ(std::wstring(kept[0].data()), L"k");
+    ASSERT_EQ(test_control::Debug_lines().size(), 1u);
+    EXPECT_EQ(test_control::Debug_lines()[0], L"read_error:text_dat/missing.txt");
+}
+
+}  // namespace
