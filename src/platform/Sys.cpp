@@ -1,4 +1,5 @@
 #include "platform/Sys.h"
+#include "platform/Test_control.h"
 
 #include <SDL.h>
 
@@ -263,3 +264,10 @@ void Sys_Print_debug(const wchar_t* fmt, ...) {
     va_end(ap);
     plat::debug_log_add(line);
 }
+
+namespace test_control {
+Start_settings Settings_seen() {
+    const Settings& s = settings();
+    return Start_settings{s.bits, s.title, s.fullscreen_mode, s.windowed};
+}
+}  // namespace test_control
