@@ -25,3 +25,5 @@ void Effect_main::Load_images() {}
 void Effect_main::Update() {
     if (paused) return;
 }
+
+void Effect_main::Enter_vanish(float, float, double, float, float) {}

@@ -43,4 +43,6 @@ public:
     void Set_up();
     void Load_images();
     void Update();
+    // The small burst left where a bullet was cancelled.
+    void Enter_vanish(float x, float y, double angle, float speed, float scale);
 };

@@ -26,9 +26,12 @@ public:
     // Program end: the current scene is deleted without its Finalize.
     void Delete_current() { current.reset(); }
 
-private:
-    std::unique_ptr<Task> Create(int id);
+protected:
+    // Builds the scene of an id; null for an unknown id. Tests put their own scenes in its place.
+    virtual std::unique_ptr<Task> Create(int id);
+    void Set_current(std::unique_ptr<Task> scene) { current = std::move(scene); }
 
+private:
     std::unique_ptr<Task> current;
     std::int32_t next_id = SCENE_NONE;
     std::int32_t value_0 = 0, value_1 = 0, value_2 = 0;
