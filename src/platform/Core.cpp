@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cwchar>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -32,9 +33,21 @@ Handle_table& table() {
 
 int new_number() {
     Handle_table& t = table();
-    int h = t.next++;
-    if (t.next <= 0) t.next = 1;  // after two billion loads; never hand out 0 or negatives
+    int h = t.next;
+    // After two billion loads; never hand out 0 or negatives, and never overflow.
+    t.next = (t.next == std::numeric_limits<int>::max()) ? 1 : t.next + 1;
     return h;
+}
+
+// A decoder that throws (out of memory on a huge picture a corrupt file claims) is a failed load,
+// not the end of the program: on the worker an escaping exception would terminate.
+std::shared_ptr<Resource> run_decode(const Decode_fn& decode) {
+    if (!decode) return nullptr;
+    try {
+        return decode();
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 // The loading worker. Only decode functions run on it; the table stays on the main thread.
@@ -71,8 +84,8 @@ struct Worker {
             jobs.pop_front();
             busy = true;
             lock.unlock();
-            std::shared_ptr<Resource> res;
-            if (job.decode) res = job.decode();
+            std::shared_ptr<Resource> res = run_decode(job.decode);
+            job.decode = nullptr;  // whatever it captured goes with it, off the lock
             lock.lock();
             done.push_back({job.handle, std::move(res)});
             busy = false;
@@ -83,7 +96,15 @@ struct Worker {
         std::unique_lock lock(mutex);
         idle.wait(lock, [this] { return jobs.empty() && !busy; });
     }
-    ~Worker() { shutdown(); }
+    // At program exit without Sys_End the queued decodes are dropped: what they would use may
+    // already be gone.
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex);
+            jobs.clear();
+        }
+        shutdown();
+    }
     void shutdown() {
         {
             std::lock_guard lock(mutex);
@@ -140,8 +161,7 @@ std::size_t handle_live_count() { return table().entries.size(); }
 
 int load_resource(Kind kind, Decode_fn decode) {
     if (!g_async) {
-        std::shared_ptr<Resource> res = decode ? decode() : nullptr;
-        return handle_create(kind, std::move(res));
+        return handle_create(kind, run_decode(decode));
     }
     Handle_table& t = table();
     int h = new_number();
@@ -355,16 +375,22 @@ std::wstring format_wide(const wchar_t* fmt, va_list ap) {
 }
 
 // ---- Debug log: bounded, so a routine that reports every frame cannot grow it without end.
+// Decoders on the loading worker may report too (a refused archive), hence the lock.
 
 namespace {
 std::deque<std::wstring>& log_lines() {
     static std::deque<std::wstring> l;
     return l;
 }
+std::mutex& log_mutex() {
+    static std::mutex m;
+    return m;
+}
 constexpr std::size_t kMaxLogLines = 256;
 }  // namespace
 
 void debug_log_add(const std::wstring& line) {
+    std::lock_guard lock(log_mutex());
     auto& l = log_lines();
     std::wstring s = line;
     if (!s.empty() && s.back() == L'\n') s.pop_back();
@@ -373,10 +399,14 @@ void debug_log_add(const std::wstring& line) {
 }
 
 std::vector<std::wstring> debug_log_lines() {
+    std::lock_guard lock(log_mutex());
     auto& l = log_lines();
     return {l.begin(), l.end()};
 }
 
-void debug_log_clear() { log_lines().clear(); }
+void debug_log_clear() {
+    std::lock_guard lock(log_mutex());
+    log_lines().clear();
+}
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/detail/Archive.h"
 #include "platform/detail/Core.h"
 
 namespace plat {
@@ -81,10 +82,20 @@ bool resolve_plain_path(const std::wstring& path, std::string& out) {
     return true;
 }
 
-bool read_data_file(const std::wstring& path, std::vector<std::uint8_t>& out) {
-    out.clear();
-    std::string real;
-    if (!resolve_plain_path(path, real)) return false;
+namespace {
+
+// Where the path would sit in an archive: its top folder and the rest. False for a path without
+// a folder, or one that escapes.
+bool archive_place(const std::wstring& path, std::string& top, std::string& rel) {
+    std::vector<std::string> parts;
+    if (!split_path(path, parts) || parts.size() < 2) return false;
+    top = parts[0];
+    rel = parts[1];
+    for (std::size_t i = 2; i < parts.size(); ++i) rel += "/" + parts[i];
+    return true;
+}
+
+bool read_plain(const std::string& real, std::vector<std::uint8_t>& out) {
     std::FILE* f = std::fopen(real.c_str(), "rb");
     if (!f) return false;
     std::uint8_t buf[65536];
@@ -92,15 +103,37 @@ bool read_data_file(const std::wstring& path, std::vector<std::uint8_t>& out) {
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
     bool ok = !std::ferror(f);
     std::fclose(f);
+    if (!ok) out.clear();
     return ok;
 }
 
-bool data_file_exists(const std::wstring& path) {
+}  // namespace
+
+// Plain files first (the game writes some it reads back), then the archive of the top folder.
+bool read_data_file(const std::wstring& path, std::vector<std::uint8_t>& out) {
+    out.clear();
     std::string real;
-    return resolve_plain_path(path, real);
+    if (resolve_plain_path(path, real) && read_plain(real, out)) return true;
+    std::string top, rel;
+    return archive_place(path, top, rel) && arc::lookup_read(top, rel, out);
 }
 
-void set_game_root(const std::string& dir) { root() = dir.empty() ? std::string(".") : dir; }
+bool data_file_exists(const std::wstring& path) { return data_file_size(path) >= 0; }
+
+std::int64_t data_file_size(const std::wstring& path) {
+    std::string real;
+    if (resolve_plain_path(path, real)) {
+        struct stat st{};
+        if (::stat(real.c_str(), &st) == 0) return static_cast<std::int64_t>(st.st_size);
+    }
+    std::string top, rel;
+    return archive_place(path, top, rel) ? arc::lookup_size(top, rel) : -1;
+}
+
+void set_game_root(const std::string& dir) {
+    root() = dir.empty() ? std::string(".") : dir;
+    arc::reset_cache();
+}
 const std::string& game_root() { return root(); }
 
 }  // namespace plat

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/detail/Core.h"
 #include "platform/detail/Raster.h"
 
-// Provisional pieces are marked; the input and clock controls come with the life-cycle work.
 namespace test_control {
 
 void Set_headless(bool on) {
@@ -14,12 +14,13 @@ void Set_headless(bool on) {
     }
 }
 void Set_game_root(const std::string& dir) { plat::set_game_root(dir); }
-void Set_pad(int) {}
-void Set_key(int, bool) {}
-void Clear_keys() {}
-void Use_manual_clock(bool) {}
-void Advance_clock_us(std::int64_t) {}
-std::int64_t Clock_us() { return 0; }
+void Set_pad(int bits) { plat::input_script_pad(bits); }
+void Set_key(int code, bool down) { plat::input_script_key(code, down); }
+void Clear_keys() { plat::input_script_clear_keys(); }
+void Release_input() { plat::input_script_release(); }
+void Use_manual_clock(bool on) { plat::clock_use_manual(on); }
+void Advance_clock_us(std::int64_t us) { plat::clock_advance_us(us); }
+std::int64_t Clock_us() { return plat::clock_us(); }
 void Hold_loads(bool hold) { plat::async_hold(hold); }
 void Finish_loads() { plat::async_finish_all(); }
 const std::vector<std::uint32_t>& Frame_pixels() { return plat::back_buffer().px; }

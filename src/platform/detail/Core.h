@@ -70,4 +70,48 @@ void debug_log_clear();
 // Uploads a 640 x 480 XRGB frame to the window (no-op without one).
 void present_frame(const std::uint32_t* pixels, int w, int h);
 
+// ---- Clock: microseconds on a steady clock, or on a simulated one that moves only when told.
+std::int64_t clock_us();
+void clock_use_manual(bool on);
+bool clock_is_manual();
+void clock_advance_us(std::int64_t us);
+// Forgets the frame schedule: the next Sys_Wait_vsync starts a new one (after a pause).
+void pacing_reset();
+
+// ---- Window (Sys) and input (Inp).
+// Windowed or full screen; before Sys_Init a setting, afterwards applied to the open window.
+void set_windowed(bool windowed);
+bool window_open();
+// SDL's id of the game window, 0 without one (tests address window events to it).
+std::uint32_t window_id();
+// Message boxes cannot be shown: the dummy video driver, or no display at all.
+bool headless_video();
+
+// Input devices are polled once a frame, after the events are pumped, so that every read in
+// one frame agrees. The SDL event handler passes controller events on.
+void input_open_devices();
+void input_close_devices();
+void input_handle_event(const void* sdl_event);
+void input_poll();
+// Scripted input for tests: overrides the devices from the first call on.
+void input_script_pad(int bits);
+void input_script_key(int code, bool down);
+void input_script_clear_keys();
+void input_script_release();
+
+// The classic scan code (set 1, extended keys + 0x80) of an SDL scancode, 0 when it has none.
+int key_code_of_scancode(int sdl_scancode);
+
+// Pad bits from the state of a game controller: the d-pad and the left stick (with a dead
+// zone) give the directions, the buttons bits 4-15.
+struct Pad_state {
+    bool dpad_down = false, dpad_left = false, dpad_right = false, dpad_up = false;
+    int stick_x = 0, stick_y = 0;              // -32768..32767, y grows downwards
+    int trigger_left = 0, trigger_right = 0;   // 0..32767
+    bool a = false, b = false, x = false, y = false;
+    bool left_shoulder = false, right_shoulder = false;
+    bool back = false, start = false, left_stick = false, right_stick = false;
+};
+int pad_bits_of(const Pad_state& s);
+
 }  // namespace plat

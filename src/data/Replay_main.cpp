@@ -1,0 +1,193 @@
+#include "data/Replay_main.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Gfx.h"
+#include "platform/Sys.h"
+#include "services/Controller.h"
+
+namespace {
+
+constexpr char16_t version_text[] = u"1.20f";
+
+void make_folder() { ::mkdir("replay_dat", 0755); }
+
+std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+bool write_all(std::FILE* f, const void* data, std::size_t bytes) {
+    return bytes == 0 || std::fwrite(data, 1, bytes, f) == bytes;
+}
+
+template <class T>
+bool in(T v, T lo, T hi) {
+    return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+Replay_header::Replay_header() {
+    std::memset(static_cast<void*>(this), 0, sizeof(*this));
+    ship2 = 1;
+    ship3 = 2;
+    Sys_Get_date_time(date);
+    practice_boss = -1;
+    practice_faction = -1;
+    practice_table = -1;
+    practice_level = 1;
+    std::memcpy(version, version_text, sizeof(version_text));
+}
+
+void Replay_main::Reset() {
+    recording = 0;
+    playing = 0;
+    frames_since_change = 0;
+    last_state.fill(0);
+    records.clear();
+    closed_ = true;
+    if (capture != -1) Sys_Delete_handle(capture);
+    capture = -1;
+}
+
+void Replay_main::Record_frame() {
+    const Controller& pad = Singleton<Controller>::Get();
+    bool changed = false;
+    for (int i = 0; i < 16; ++i) {
+        const std::uint8_t held = pad.Get_press(i) > 0 ? 1 : 0;
+        if (held != last_state[i]) {
+            last_state[i] = held;
+            changed = true;
+        }
+    }
+    if (changed) {
+        Replay_input rec{};
+        std::memcpy(rec.state, last_state.data(), 16);
+        rec.frames = frames_since_change;
+        records.push_back(rec);
+        frames_since_change = 0;
+    }
+    ++frames_since_change;
+    closed_ = false;
+}
+
+void Replay_main::close_segment() {
+    if (closed_) return;
+    closed_ = true;
+    bool any_held = false;
+    for (std::uint8_t s : last_state) any_held = any_held || s != 0;
+    // Without this record playback would release a button held to the end one frame after its
+    // last change; with it the held state lasts exactly as long as it was recorded.
+    if (any_held) {
+        Replay_input rec{};
+        rec.frames = frames_since_change;
+        records.push_back(rec);
+    }
+    last_state.fill(0);
+    frames_since_change = 0;
+}
+
+void Replay_main::End_recording() {
+    close_segment();
+    recording = 0;
+}
+
+Replay_input Replay_main::Get_input(int i) const {
+    if (i < 0 || i >= static_cast<int>(records.size())) return Replay_input{};
+    return records[static_cast<std::size_t>(i)];
+}
+
+std::string Replay_main::Data_path(int slot) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "replay_dat/rep_dat_%02d.vxd", slot);
+    return buf;
+}
+
+std::string Replay_main::Image_path(int slot) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "replay_dat/rep_img_%02d.jpg", slot);
+    return buf;
+}
+
+bool Replay_main::Save(int slot) {
+    if (slot < 1 || slot > slot_count) return false;
+    close_segment();
+    make_folder();
+
+    // Written beside the old slot and moved over it only when complete, so a failed write
+    // leaves the old replay as it was.
+    const std::string path = Data_path(slot);
+    const std::string temp = path + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (f == nullptr) return false;
+    const std::int32_t count = static_cast<std::int32_t>(records.size());
+    bool ok = write_all(f, &run_header, sizeof run_header) && write_all(f, &count, sizeof count) &&
+              write_all(f, records.data(), records.size() * sizeof(Replay_input));
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        Sys_Print_debug(L"Replay_main : リプレイの保存に失敗しました\n");
+        return false;
+    }
+    records.clear();
+
+    if (capture == -1) return true;
+    int w = 0, h = 0;
+    Gfx_Get_size(capture, &w, &h);
+    const int image = Gfx_Make_target(w, h, 0);
+    Gfx_Set_target(image);
+    Gfx_Draw_image(0, 0, capture, 0);
+    Gfx_Save_jpeg(0, 0, w, h, wide(Image_path(slot)).c_str(), 80);
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    Sys_Delete_handle(image);
+    return true;
+}
+
+bool Replay_main::Header_in_range(const Replay_header& h) {
+    if (!in(h.difficulty, 0, 5)) return false;
+    if (!in(h.ship1, 0, 14) || !in(h.ship2, 0, 14) || !in(h.ship3, 0, 14)) return false;
+    if (h.practice != 0) {
+        if (!in(h.stage, 1, 8)) return false;
+    } else if (!in(h.stage, -3, 8)) {
+        return false;
+    }
+    if (!in(h.practice_boss, -1, 39) || !in(h.practice_phase, -1, 29)) return false;
+    if (!in(h.practice_faction, -1, 2) || !in(h.practice_table, -1, 15)) return false;
+    if (!in(h.practice_level, 1, 9)) return false;
+    bool terminated = false;
+    for (char16_t c : h.version) terminated = terminated || c == 0;
+    return terminated;
+}
+
+bool Replay_main::Load(int slot) {
+    if (slot < 1 || slot > slot_count) return false;
+    make_folder();
+    std::FILE* f = std::fopen(Data_path(slot).c_str(), "rb");
+    if (f == nullptr) return false;
+
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = ok && size >= header_bytes + 4 && std::fseek(f, 0, SEEK_SET) == 0;
+
+    Replay_header header;
+    std::int32_t count = -1;
+    std::vector<Replay_input> loaded;
+    ok = ok && std::fread(&header, sizeof header, 1, f) == 1 && std::fread(&count, sizeof count, 1, f) == 1;
+    // The count must describe the file exactly; anything else is a damaged or foreign file.
+    ok = ok && count >= 0 && size == header_bytes + 4 + record_bytes * static_cast<long>(count);
+    if (ok) {
+        loaded.resize(static_cast<std::size_t>(count));
+        ok = loaded.empty() || std::fread(loaded.data(), sizeof(Replay_input), loaded.size(), f) == loaded.size();
+    }
+    std::fclose(f);
+    ok = ok && Header_in_range(header);
+    if (!ok) {
+        Sys_Print_debug(L"Replay_main : リプレイデータが異常です (%d)\n", slot);
+        return false;
+    }
+    run_header = header;
+    records = std::move(loaded);
+    return true;
+}

@@ -1,0 +1,240 @@
+#include "data/SAVE_dat.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Sys.h"
+
+namespace {
+
+constexpr std::array<std::int32_t, 8> Default_name = {46, 33, 46, 33, 51, 40, 41, 0};
+constexpr std::array<std::int32_t, 8> Default_pad = {0, 1, 2, 3, 4, 5, 7, 6};
+constexpr int Boss_b_default_kinds[] = {6, 8, 12, 13, 16, 21, 22, 23, 26, 27, 30, 31};
+
+std::int32_t Default_stage(int difficulty) { return difficulty >= 4 ? 7 : 1; }
+
+template <class T>
+void Zero(T& v) {
+    std::memset(static_cast<void*>(&v), 0, sizeof(T));
+}
+
+}  // namespace
+
+// The record is zeroed and its boss-record copies are built by the cast record's constructor;
+// Set_defaults writes the rest.
+SAVE_dat::SAVE_dat() : save_rec(), window_cfg{2, 0, 0} {}
+
+void SAVE_dat::Set_defaults() {
+    Save_rec& r = save_rec;
+    for (int t = 0; t < Score_table_count; ++t) {
+        int d = t % Difficulty_count;
+        auto& table = r.score_tables[static_cast<std::size_t>(t)];
+        for (int e = 0; e < 10; ++e) {
+            Score_entry& en = table.entries[static_cast<std::size_t>(e)];
+            en.name = Default_name;
+            en.score = 1000 + 10000 * d + 100000 * e;
+            en.stage = Default_stage(d);
+            en.lv = 0;
+        }
+    }
+    r.bgm_volume = 255;
+    r.se_volume = 255;
+    Zero(r.music_heard);
+    r.secret_seen = 0;
+    Zero(r.ship_secret);
+    r.extra_clear = r.stage8_clear = r.secret_unlock = r.ab_clear = r.staff_seen = 0;
+    r.option_toggle_5 = r.option_toggle_6 = r.option_toggle_7 = 0;
+    Zero(r.boss_flag_a);
+    Zero(r.boss_defeated);
+    for (int k : Boss_b_default_kinds) r.boss_defeated[static_cast<std::size_t>(k)] = 1;
+    Zero(r.phase_seen);
+    for (auto& by_diff : r.ship_difficulty)
+        for (auto& group : by_diff) {
+            group.fill(0);
+            group[0] = 1;
+        }
+    r.pad_map.fill(-1);
+    std::copy(Default_pad.begin(), Default_pad.end(), r.pad_map.begin());
+    Zero(r.upgrade_flag);
+    Zero(r.bought_flag);
+    Zero(r.upgrade_level);
+    Zero(r.bought_level);
+    Zero(r.padding_1);
+    // Nothing reads these copies; they keep the cast record's defaults with empty texts and
+    // no phases or stage.
+    for (auto& b : r.boss_records) {
+        b = Boss_rec();
+        b.display_name.fill(0);
+        b.key.fill(0);
+        b.full_name.fill(0);
+        for (auto& by_phase : b.spell_names)
+            for (auto& name : by_phase) name.fill(0);
+        b.phase_count = 0;
+        b.spell_count = 0;
+        b.stage = 0;
+    }
+    r.money = 0;
+    Zero(r.phase_stats);
+    Zero(r.boss_stats);
+    Zero(r.clear_flags);
+    Zero(r.achi_flag);
+    Zero(r.ending_seen);
+    Zero(r.padding_2);
+    r.kill_count = 0;
+    r.free_pick_unlock = 0;
+    Zero(r.ship_stage8);
+    r.second_unlock = 0;
+    Zero(r.boss_flag_c);
+    r.padding_3 = 0;
+
+    window_cfg = Window_cfg{2, 0, 0};
+}
+
+namespace {
+// Highest score first; equal scores keep their order, so a new entry with an equal score ranks
+// below the older one. Whole entries move, so a level total stays with its score.
+void Sort_table(Score_table& t) {
+    std::stable_sort(t.entries.begin(), t.entries.end(),
+                     [](const Score_entry& a, const Score_entry& b) { return a.score > b.score; });
+}
+}  // namespace
+
+void SAVE_dat::Sort_scores() {
+    for (auto& t : save_rec.score_tables) Sort_table(t);
+}
+
+int SAVE_dat::Score_table_index(int ship1, int ship2, int ship3, int difficulty) {
+    auto ok = [](int v, int n) { return v >= 0 && v < n; };
+    if (!ok(ship1, Score_ships) || !ok(ship2, Score_ships) || !ok(ship3, Score_ships) ||
+        !ok(difficulty, Difficulty_count))
+        return -1;
+    return ((ship1 * Score_ships + ship2) * Score_ships + ship3) * Difficulty_count + difficulty;
+}
+
+void SAVE_dat::Insert_score(int ship1, int ship2, int ship3, int difficulty, const Score_entry& entry) {
+    int t = Score_table_index(ship1, ship2, ship3, difficulty);
+    if (t < 0) {
+        Sys_Print_debug(L"SAVE_dat : スコア表の番号が異常です\n");
+        return;
+    }
+    save_rec.score_tables[static_cast<std::size_t>(t)].entries[9] = entry;
+    Sort_scores();
+}
+
+void SAVE_dat::Update_clear_flags() { Update_clear_flags(Singleton<Boss_info>::Get().bosses); }
+
+void SAVE_dat::Update_clear_flags(const std::array<Boss_rec, Boss_kind_count>& cast) {
+    Save_rec& r = save_rec;
+    for (int d = 0; d < Difficulty_count; ++d) {
+        bool seen = true, practice = true, normal = true;
+        for (int k = 0; k < Saved_boss_kinds; ++k) {
+            const Boss_rec& b = cast[static_cast<std::size_t>(k)];
+            bool extra_stage = b.stage == 7 || b.stage == 8;
+            bool counts = extra_stage ? (d == 4 || d == 5) : (d <= 3);
+            if (!counts) continue;
+            int phases = std::clamp(b.phase_count, 0, Max_phases);
+            for (int p = 0; p < phases; ++p) {
+                auto ku = static_cast<std::size_t>(k), du = static_cast<std::size_t>(d),
+                     pu = static_cast<std::size_t>(p);
+                if (r.phase_seen[ku][du][pu] == 0) seen = practice = normal = false;
+                if (r.phase_stats[1][ku][du][pu] == 0) practice = false;
+                if (r.phase_stats[5][ku][du][pu] == 0) normal = false;
+            }
+        }
+        auto du = static_cast<std::size_t>(d);
+        if (seen) r.clear_flags[3][du] = 1;
+        if (practice) r.clear_flags[4][du] = 1;
+        if (normal) r.clear_flags[5][du] = 1;
+    }
+}
+
+void SAVE_dat::Add_money(std::int64_t amount, int triple) {
+    std::int64_t add = triple != 0 ? amount * 3 : amount;
+    std::int64_t sum = static_cast<std::int64_t>(save_rec.money) + add;
+    save_rec.money = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, Money_max));
+}
+
+int SAVE_dat::Set_pad(int entry, int button) {
+    if (entry < 0 || entry >= 16) return -1;
+    auto& m = save_rec.pad_map;
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (m[i] == button) {
+            m[i] = m[static_cast<std::size_t>(entry)];
+            m[static_cast<std::size_t>(entry)] = button;
+            return static_cast<int>(i);
+        }
+    }
+    m[static_cast<std::size_t>(entry)] = button;
+    return entry;
+}
+
+void SAVE_dat::Reset_pad() { std::copy(Default_pad.begin(), Default_pad.end(), save_rec.pad_map.begin()); }
+
+namespace {
+bool In(int v, int n) { return v >= 0 && v < n; }
+}  // namespace
+
+std::uint8_t* SAVE_dat::Phase_seen(int kind, int difficulty, int phase) {
+    if (!In(kind, Saved_boss_kinds) || !In(difficulty, Difficulty_count) || !In(phase, Max_phases)) return nullptr;
+    return &save_rec.phase_seen[static_cast<std::size_t>(kind)][static_cast<std::size_t>(difficulty)]
+                               [static_cast<std::size_t>(phase)];
+}
+
+std::int32_t* SAVE_dat::Phase_stat(int array, int kind, int difficulty, int phase) {
+    if (!In(array, 6) || !In(kind, Saved_boss_kinds) || !In(difficulty, Difficulty_count) ||
+        !In(phase, Max_phases))
+        return nullptr;
+    return &save_rec.phase_stats[static_cast<std::size_t>(array)][static_cast<std::size_t>(kind)]
+                                [static_cast<std::size_t>(difficulty)][static_cast<std::size_t>(phase)];
+}
+
+std::int32_t* SAVE_dat::Boss_stat(int array, int kind, int difficulty) {
+    if (!In(array, 6) || !In(kind, Saved_boss_kinds) || !In(difficulty, Difficulty_count)) return nullptr;
+    return &save_rec.boss_stats[static_cast<std::size_t>(array)][static_cast<std::size_t>(kind)]
+                               [static_cast<std::size_t>(difficulty)];
+}
+
+bool SAVE_dat::Count_phase_stat(int array, int kind, int difficulty, int phase) {
+    std::int32_t* v = Phase_stat(array, kind, difficulty, phase);
+    if (v == nullptr) return false;
+    if (*v < Stat_cap) *v += 1;
+    return true;
+}
+
+bool SAVE_dat::Count_boss_stat(int array, int kind, int difficulty) {
+    std::int32_t* v = Boss_stat(array, kind, difficulty);
+    if (v == nullptr) return false;
+    if (*v < Stat_cap) *v += 1;
+    return true;
+}
+
+void SAVE_dat::Check_loaded_values() {
+    Save_rec& r = save_rec;
+    // The input indexes 16-entry counter arrays by the first eight entries.
+    bool map_ok = true;
+    for (std::size_t i = 0; i < 8; ++i) map_ok = map_ok && In(r.pad_map[i], 16);
+    if (!map_ok) {
+        r.pad_map.fill(-1);
+        Reset_pad();
+    }
+    for (std::size_t i = 8; i < 16; ++i)
+        if (r.pad_map[i] != -1 && !In(r.pad_map[i], 16)) r.pad_map[i] = -1;
+
+    // Name codes pick one of 96 letter tiles; stage codes pick a stage glyph.
+    auto stage_ok = [](std::int32_t s) { return (s >= 1 && s <= 8) || (s >= -3 && s <= -1) || (s >= 16 && s <= 18); };
+    for (int t = 0; t < Score_table_count; ++t) {
+        int d = t % Difficulty_count;
+        for (auto& en : r.score_tables[static_cast<std::size_t>(t)].entries) {
+            bool name_ok = true;
+            for (std::int32_t c : en.name) name_ok = name_ok && In(c, 96);
+            if (!name_ok) en.name = Default_name;
+            if (!stage_ok(en.stage)) en.stage = Default_stage(d);
+        }
+    }
+}
+
+void SAVE_dat::Check_config_values() {
+    if (!In(window_cfg.window_mode, 3)) window_cfg.window_mode = 2;
+    if (!In(window_cfg.color_mode, 2)) window_cfg.color_mode = 0;
+    if (!In(window_cfg.display_mode, 2)) window_cfg.display_mode = 0;
+}

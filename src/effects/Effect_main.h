@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "services/Area_rect.h"
+#include "services/Move_obj.h"
+#include "services/Singleton.h"
+
+// One effect record. Only the fields that the start-up set-up touches exist so far.
+struct Effect_obj {
+    std::uint8_t active = 0;
+    std::int32_t age = 0;
+    std::int32_t kind = 109;  // none
+};
+
+// A 20-byte record: an inactive byte and four integers (the screen event and the sub-effects).
+struct Screen_event_rec {
+    std::uint8_t active = 0;
+    std::int32_t values[4] = {0, 0, 0, 0};
+};
+
+// The effect pool. Effects themselves are drawn and stepped by the effects subsystem; until it exists,
+// Update and Load_images do nothing.
+class Effect_main : public Singleton<Effect_main> {
+public:
+    std::vector<std::unique_ptr<Effect_obj>> records;
+    std::unique_ptr<Area_rect> screen_rect;
+    Area_rect* play_area = nullptr;
+    float play_w = 0.0f, play_h = 0.0f;
+    std::unique_ptr<Area_rect> area_copy;
+    Float_pair* player_pos = nullptr;
+    Float_pair* boss_pos = nullptr;
+    std::array<float, 38> portrait_dx{};
+    std::array<float, 38> portrait_dy{};
+    std::int32_t high_water = -1;
+    std::vector<std::unique_ptr<Screen_event_rec>> bursts;
+    std::int32_t burst_high_water = -1;
+    std::unique_ptr<Screen_event_rec> screen_event;
+    std::uint8_t paused = 0;
+
+    void Set_up();
+    void Load_images();
+    void Update();
+    // The small burst left where a bullet was cancelled.
+    void Enter_vanish(float x, float y, double angle, float speed, float scale);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "frame/Task.h"
+
+// The ending. Until its texts are played it goes straight on to the staff roll.
+class ED_main : public BaseScene {
+public:
+    ED_main(ISceneChanger* changer, int character, int last_boss)
+        : BaseScene(changer), character(character), last_boss(last_boss) {}
+    void Update() override { scene_changer->Request_scene(SCENE_STAFF); }
+    void Draw() override {}
+
+private:
+    int character;
+    int last_boss;
+};

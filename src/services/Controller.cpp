@@ -1,0 +1,161 @@
+#include "services/Controller.h"
+
+#include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
+#include "frame/Game_spd.h"
+#include "frame/m_ASync.h"
+#include "platform/Inp.h"
+#include "services/Keyboard.h"
+
+namespace {
+
+// The key merged into each of the first eight logical buttons.
+constexpr int merged_key[8] = {
+    KEY_INPUT_DOWN, KEY_INPUT_LEFT, KEY_INPUT_RIGHT, KEY_INPUT_UP,
+    KEY_INPUT_Z,    KEY_INPUT_X,    KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT,
+};
+
+bool valid_physical(int b) { return b >= 0 && b < Controller::button_count; }
+
+void step_counter(std::int32_t& press, std::int32_t& release, bool held) {
+    if (held) {
+        ++press;
+        release = 0;
+    } else {
+        press = 0;
+        ++release;
+    }
+}
+
+}  // namespace
+
+Controller::Controller() { button_map.fill(-1); }
+
+void Controller::Reset() { Reset_from(Singleton<SAVE_dat>::Get().save_rec.pad_map.data()); }
+
+void Controller::Reset_from(const std::int32_t pad_map[16]) {
+    Game_input = Counter_set{};
+    button_map.fill(-1);
+    // A damaged save file may hold anything here; what is not a pad button stays unmapped.
+    for (int k = 0; k < 8; ++k) button_map[k] = valid_physical(pad_map[k]) ? pad_map[k] : -1;
+}
+
+int Controller::Physical(int logical) const {
+    if (logical < 0 || logical >= button_count) return -1;
+    const int b = button_map[logical];
+    return valid_physical(b) ? b : -1;
+}
+
+std::int32_t Controller::Get_press(int logical) const {
+    const int b = Physical(logical);
+    return b < 0 ? 0 : Game_input.press[b];
+}
+std::int32_t Controller::Get_release(int logical) const {
+    const int b = Physical(logical);
+    return b < 0 ? 0 : Game_input.release[b];
+}
+std::int32_t Controller::Get_live_press(int logical) const {
+    const int b = Physical(logical);
+    return b < 0 ? 0 : Live_input.press[b];
+}
+std::int32_t Controller::Get_live_release(int logical) const {
+    const int b = Physical(logical);
+    return b < 0 ? 0 : Live_input.release[b];
+}
+
+void Controller::Update() {
+    // Both reads of a frame are polls of the same state, so one read serves the live and the
+    // play part alike.
+    char keys[256];
+    Inp_Get_keys(keys);
+    Update_from(Inp_Get_pad(1), keys, Singleton<Game_spd>::Get().Runs_this_frame(),
+                Singleton<m_ASync>::Get().loads_pending != 0);
+}
+
+void Controller::update_live(int pad_bits, const char keys[256], bool runs_this_frame) {
+    Keyboard& kb = Singleton<Keyboard>::Get();
+    kb.Update_live_from(keys);
+    if (!runs_this_frame) return;
+    for (int b = 0; b < button_count; ++b)
+        step_counter(Live_input.press[b], Live_input.release[b], (pad_bits >> b) & 1);
+    for (int k = 0; k < 8; ++k) {
+        const int b = Physical(k);
+        if (b < 0) continue;
+        const std::int32_t key = kb.live_press[merged_key[k]];
+        if (key > Live_input.press[b]) Live_input.press[b] = key;
+    }
+}
+
+void Controller::Update_from(int pad_bits, const char keys[256], bool runs_this_frame,
+                             bool loads_pending) {
+    update_live(pad_bits, keys, runs_this_frame);
+
+    Keyboard& kb = Singleton<Keyboard>::Get();
+    kb.Update_from(keys);
+
+    if (loads_pending) {
+        for (int k = 0; k < button_count; ++k) {
+            const int b = Physical(k);
+            if (b < 0) continue;
+            Game_input.press[b] = 0;
+            Game_input.release[b] = 0;
+        }
+        return;
+    }
+
+    Replay_main& replay = Singleton<Replay_main>::Get();
+    if (replay.playing) {
+        if (!runs_this_frame) return;
+        const int count = static_cast<int>(replay.records.size());
+        if (playback_index >= 0 && playback_index < count) {
+            const Replay_input& rec = replay.records[static_cast<std::size_t>(playback_index)];
+            if (playback_frames >= rec.frames) {
+                // Pause is never taken from a replay: the live pause button ends playback instead.
+                for (int k = 0; k < button_count; ++k)
+                    if (k != 6) playback_state[k] = rec.state[k] != 0 ? 1 : 0;
+                ++playback_index;
+                playback_frames = 0;
+            }
+        } else {
+            playback_state.fill(0);
+        }
+        for (int k = 0; k < button_count; ++k) {
+            const int b = Physical(k);
+            if (b < 0) continue;
+            step_counter(Game_input.press[b], Game_input.release[b], playback_state[k] != 0);
+        }
+        ++playback_frames;
+        return;
+    }
+
+    if (!runs_this_frame) return;
+    for (int b = 0; b < button_count; ++b)
+        step_counter(Game_input.press[b], Game_input.release[b], (pad_bits >> b) & 1);
+    for (int k = 0; k < 8; ++k) {
+        const int b = Physical(k);
+        if (b < 0) continue;
+        const std::int32_t key = kb.press[merged_key[k]];
+        if (key > Game_input.press[b]) Game_input.press[b] = key;
+    }
+}
+
+bool Controller::Assign_button(int entry) { return Assign_button_from(entry, Inp_Get_pad(1)); }
+
+bool Controller::Assign_button_from(int entry, int pad_bits) {
+    if (entry < 0 || entry >= button_count) return false;
+    for (int b = 4; b < button_count; ++b) {
+        if (((pad_bits >> b) & 1) == 0 || b == button_map[entry]) continue;
+        const std::int32_t old = button_map[entry];
+        for (int e = 4; e <= 7; ++e)
+            if (button_map[e] == b) button_map[e] = old;
+        button_map[entry] = b;
+        return true;
+    }
+    return false;
+}
+
+void Controller::Start_playback() {
+    playback_state.fill(0);
+    playback_frames = 0;
+    playback_index = 0;
+}

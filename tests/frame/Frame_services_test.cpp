@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "frame/Game_spd.h"
+
+namespace {
+
+TEST(GameSpd, RunsThisFrameTable) {
+    struct Case {
+        int on, mode, counter, divisor;
+        bool runs;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 3, true}, {1, 0, 150, 3, true}, {1, 0, 149, 3, false}, {1, 0, 148, 3, false},
+        {1, 1, 2, 3, false}, {1, 1, 1, 3, true},  {1, 1, 0, 3, true},    {1, 2, 0, 3, false},
+        {1, -1, 0, 3, false},
+    };
+    for (const Case& k : cases) {
+        Game_spd g;
+        g.on = static_cast<std::uint8_t>(k.on);
+        g.mode = k.mode;
+        g.counter = k.counter;
+        g.divisor = k.divisor;
+        EXPECT_EQ(g.Runs_this_frame(), k.runs) << k.on << " " << k.mode << " " << k.counter;
+    }
+}
+
+TEST(GameSpd, SlowMotionRunsOneFrameInThreeAndEnds) {
+    Game_spd g;
+    g.Start();
+    EXPECT_EQ(g.counter, 150);
+    g.counter = 100;
+    g.Start();  // ignored while on
+    EXPECT_EQ(g.counter, 100);
+    g.counter = 150;
+    int runs = 0;
+    for (int f = 0; f < 151; ++f) {
+        runs += g.Runs_this_frame();
+        g.Count_down();
+    }
+    EXPECT_EQ(runs, 51);  // counters 150, 147, ..., 0
+    EXPECT_EQ(g.on, 0);
+    EXPECT_EQ(g.divisor, 3);
+}
+
+}  // namespace
+
+#include "frame/Fps_main.h"
+#include "platform/Test_control.h"
+
+namespace {
+
+TEST(FpsMain, MeasuresOverSixtyFramesAndAverages) {
+    test_control::Use_manual_clock(true);
+    Fps_main fps;
+    for (int f = 0; f < 60; ++f) {
+        fps.Step();
+        test_control::Advance_clock_us(1'000'000 / 60);
+        EXPECT_EQ(fps.fps, 0.0f);
+    }
+    fps.Step();  // the 61st step closes the first window
+    EXPECT_NEAR(fps.fps, 60.0f, 0.1f);
+    fps.averaging = 1;
+    fps.average = 50.0f;
+    fps.previous = 70.0f;
+    for (int f = 0; f < 59; ++f) {
+        test_control::Advance_clock_us(1'000'000 / 30);
+        fps.Step();
+    }
+    test_control::Advance_clock_us(1'000'000 / 30);
+    fps.Step();
+    EXPECT_FLOAT_EQ(fps.average, 60.0f);  // (previous + average) / 2, taken before previous moves on
+    EXPECT_NEAR(fps.previous, 60.0f, 0.1f);
+    EXPECT_NEAR(fps.fps, 30.0f, 0.1f);
+    test_control::Use_manual_clock(false);
+}
+
+}  // namespace

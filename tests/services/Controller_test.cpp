@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+
+#include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
+#include "platform/Inp.h"
+#include "services/Controller.h"
+#include "services/Keyboard.h"
+
+namespace {
+
+constexpr std::int32_t default_map[16] = {0, 1, 2, 3, 4, 5, 7, 6, -1, -1, -1, -1, -1, -1, -1, -1};
+
+class ControllerTest : public ::testing::Test {
+protected:
+    Controller& pad = Singleton<Controller>::Get();
+    Keyboard& kb = Singleton<Keyboard>::Get();
+    Replay_main& replay = Singleton<Replay_main>::Get();
+
+    void SetUp() override {
+        kb.Clear();
+        replay.Reset();
+        pad.Live_input = Controller::Counter_set{};
+        pad.Start_playback();
+        pad.Reset_from(default_map);
+    }
+    void TearDown() override { replay.Reset(); }
+
+    void frame(int bits, std::initializer_list<int> keys = {}, bool runs = true, bool pending = false) {
+        char k[256];
+        std::memset(k, 0, sizeof k);
+        for (int code : keys) k[code] = 1;
+        pad.Update_from(bits, k, runs, pending);
+    }
+};
+
+TEST_F(ControllerTest, CountersCountHeldAndReleasedFrames) {
+    frame(1 << 4);
+    EXPECT_EQ(pad.Get_press(4), 1);
+    EXPECT_EQ(pad.Get_release(4), 0);
+    frame(1 << 4);
+    frame(1 << 4);
+    EXPECT_EQ(pad.Get_press(4), 3);
+    frame(0);
+    frame(0);
+    EXPECT_EQ(pad.Get_press(4), 0);
+    EXPECT_EQ(pad.Get_release(4), 2);
+    EXPECT_EQ(pad.Get_live_press(4), 0);
+    EXPECT_EQ(pad.Get_live_release(4), 2);
+}
+
+TEST_F(ControllerTest, KeysMergeIntoPressCountersOnly) {
+    // Z held for three frames, pad button 1 (the same logical button) joins on the third.
+    frame(0, {KEY_INPUT_Z});
+    frame(0, {KEY_INPUT_Z});
+    frame(1 << 4, {KEY_INPUT_Z});
+    EXPECT_EQ(pad.Get_press(4), 3);
+    EXPECT_EQ(pad.Get_live_press(4), 3);
+    // Release counters follow the pad alone: it was released for two frames, then pressed.
+    EXPECT_EQ(pad.Get_release(4), 0);
+    frame(0, {KEY_INPUT_Z});
+    EXPECT_EQ(pad.Get_press(4), 4);
+    EXPECT_EQ(pad.Get_release(4), 1);
+
+    // Every merged key reaches its logical button.
+    const int keys[8] = {KEY_INPUT_DOWN, KEY_INPUT_LEFT, KEY_INPUT_RIGHT, KEY_INPUT_UP,
+                         KEY_INPUT_Z,    KEY_INPUT_X,    KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT};
+    for (int k = 0; k < 8; ++k) {
+        kb.Clear();
+        frame(0, {keys[k]});
+        for (int j = 0; j < 8; ++j) EXPECT_EQ(pad.Get_press(j) > 0, j == k) << "key " << k << " button " << j;
+    }
+}
+
+TEST_F(ControllerTest, PendingLoadsReleaseEverythingAndSkippedFramesFreeze) {
+    frame(1 << 0);
+    frame(1 << 0);
+    frame(1 << 0, {}, true, true);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(pad.Get_press(k), 0);
+        EXPECT_EQ(pad.Get_release(k), 0);
+    }
+    frame(1 << 0);
+    EXPECT_EQ(pad.Get_press(0), 1);
+    frame(1 << 0, {}, false);
+    frame(1 << 0, {}, false);
+    EXPECT_EQ(pad.Get_press(0), 1);
+    EXPECT_EQ(pad.Get_live_press(0), 4);  // the live set is not cleared by pending loads
+    frame(1 << 0);
+    EXPECT_EQ(pad.Get_press(0), 2);
+}
+
+TEST_F(ControllerTest, PlaybackDrivesGameInputWhileLiveFollowsThePad) {
+    Replay_input hold_down{};
+    hold_down.state[0] = 1;
+    hold_down.state[6] = 1;  // pause is never taken from a replay
+    hold_down.frames = 2;
+    Replay_input release_all{};
+    release_all.frames = 3;
+    replay.records = {hold_down, release_all};
+    replay.playing = 1;
+
+    const int expected_press[] = {0, 0, 1, 2, 3, 0, 0, 0};
+    for (int f = 0; f < 8; ++f) {
+        frame(1 << 3, {KEY_INPUT_ESCAPE});  // the player pushes up and pause on the live pad
+        EXPECT_EQ(pad.Get_press(0), expected_press[f]) << "frame " << f;
+        EXPECT_EQ(pad.Get_press(3), 0);
+        EXPECT_EQ(pad.Get_press(6), 0);
+        EXPECT_EQ(pad.Get_live_press(3), f + 1);
+        EXPECT_EQ(pad.Get_live_press(6), f + 1);
+    }
+    EXPECT_EQ(pad.playback_index, 2);
+}
+
+TEST_F(ControllerTest, PlaybackPastTheLastRecordReleasesAll) {
+    Replay_input held{};
+    held.state[4] = 1;
+    held.frames = 0;
+    replay.records = {held};
+    replay.playing = 1;
+    frame(0);
+    EXPECT_EQ(pad.Get_press(4), 1);
+    frame(0);
+    EXPECT_EQ(pad.Get_press(4), 0);
+    EXPECT_EQ(pad.Get_release(4), 1);
+}
+
+TEST_F(ControllerTest, UnmappedAndOutOfRangeButtonsReadReleased) {
+    // A damaged pad map: -1, a number past the pad and a negative one.
+    const std::int32_t bad_map[16] = {0, -1, 99, -7, 4, 5, 7, 6, 3, 3, 3, 3, 3, 3, 3, 3};
+    pad.Reset_from(bad_map);
+    for (int k = 8; k < 16; ++k) EXPECT_EQ(pad.button_map[k], -1);
+    for (int f = 0; f < 3; ++f) frame(0xFFFF, {KEY_INPUT_LEFT, KEY_INPUT_RIGHT, KEY_INPUT_UP});
+    for (int k : {1, 2, 3}) {
+        EXPECT_EQ(pad.Physical(k), -1);
+        EXPECT_EQ(pad.Get_press(k), 0);
+        EXPECT_EQ(pad.Get_live_press(k), 0);
+    }
+    EXPECT_EQ(pad.Get_press(0), 3);
+    EXPECT_EQ(pad.Get_press(-1), 0);
+    EXPECT_EQ(pad.Get_press(16), 0);
+
+    replay.recording = 1;
+    replay.Record_frame();
+    EXPECT_EQ(replay.last_state[0], 1);
+    for (int k : {1, 2, 3}) EXPECT_EQ(replay.last_state[k], 0);
+}
+
+TEST_F(ControllerTest, ResetTakesTheSaveRecordsMap) {
+    SAVE_dat& save = Singleton<SAVE_dat>::Get();
+    save.Set_defaults();
+    save.save_rec.pad_map[4] = 9;
+    save.save_rec.pad_map[9] = 3;  // entries past 7 are never taken
+    frame(1 << 4);
+    pad.Reset();
+    EXPECT_EQ(pad.button_map[4], 9);
+    EXPECT_EQ(pad.button_map[6], 7);
+    EXPECT_EQ(pad.button_map[9], -1);
+    EXPECT_EQ(pad.Game_input.press[4], 0);
+    save.Set_defaults();
+}
+
+TEST_F(ControllerTest, AssignButtonTakesANewButtonAndSwapsFunctionButtons) {
+    // Already assigned and only that one held: nothing to take.
+    EXPECT_FALSE(pad.Assign_button_from(4, 1 << 4));
+    // Directions never qualify.
+    EXPECT_FALSE(pad.Assign_button_from(4, 0xF));
+    // Button 7 (logical 6's) for logical 4: logical 6 gets logical 4's old button.
+    EXPECT_TRUE(pad.Assign_button_from(4, (1 << 4) | (1 << 7)));
+    EXPECT_EQ(pad.button_map[4], 7);
+    EXPECT_EQ(pad.button_map[6], 4);
+    // A button no entry holds: a plain assignment.
+    EXPECT_TRUE(pad.Assign_button_from(5, 1 << 12));
+    EXPECT_EQ(pad.button_map[5], 12);
+    EXPECT_EQ(pad.button_map[4], 7);
+    EXPECT_EQ(pad.button_map[6], 4);
+    EXPECT_FALSE(pad.Assign_button_from(16, 1 << 9));
+    EXPECT_FALSE(pad.Assign_button_from(-1, 1 << 9));
+}
+
+}  // namespace
