@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
 
 namespace {
 
@@ -86,10 +87,10 @@ std::int32_t add_saturated(std::int32_t u, float delta) {
     return static_cast<std::int32_t>(sum);
 }
 
-// The save record's flags, levels and option toggle 5.
-std::array<std::uint8_t, PU::flag_count> saved_upgrade_flags() { return {}; }
-std::array<std::uint16_t, PU::kind_count> saved_upgrade_levels() { return {}; }
-std::uint8_t saved_toggle5() { return 0; }
+const Save_rec& saved() { return Singleton<SAVE_dat>::Get().save_rec; }
+std::array<std::uint8_t, PU::flag_count> saved_upgrade_flags() { return saved().upgrade_flag; }
+std::array<std::uint16_t, PU::kind_count> saved_upgrade_levels() { return saved().upgrade_level; }
+std::uint8_t saved_toggle5() { return saved().option_toggle_5; }
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "data/STG_set.h"
 
 #include "data/Player_Upgrade.h"
+#include "data/Boss_info.h"
 #include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
 #include "platform/Sys.h"
 #include "services/Random.h"
 
@@ -13,9 +15,11 @@ std::uint32_t date_time_product(const int dt[6]) {
     return p;
 }
 
-// The save record's free-pick unlock byte and a boss kind's stage part from the cast table.
-bool free_pick_unlocked() { return false; }
-std::int32_t boss_stage_part(std::int32_t) { return 0; }
+bool free_pick_unlocked() { return Singleton<SAVE_dat>::Get().save_rec.free_pick_unlock != 0; }
+std::int32_t boss_stage_part(std::int32_t kind) {
+    Boss_rec rec;
+    return Singleton<Boss_info>::Get().Copy_boss(&rec, kind)->stage_part;
+}
 
 }  // namespace
 

@@ -1,43 +1,107 @@
 #include "platform/Gfx.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/detail/Raster.h"
 
 using namespace plat;
 
-namespace plat {
-std::shared_ptr<Image> decode_image(const std::vector<std::uint8_t>&) { return nullptr; }
-}  // namespace plat
+namespace {
 
-// Provisional: pictures and drawing forms come with the rasterizer work; the draw state is real.
-int Gfx_Load_image(const wchar_t*, int) { return -1; }
-int Gfx_Load_tiles(const wchar_t*, int count, int, int, int, int, int* out) {
-    for (int i = 0; out && i < count; ++i) out[i] = -1;
-    return -1;
+constexpr int kMaxSide = 8192;
+
+std::shared_ptr<Image> image_of(int h) { return handle_get_as<Image>(h, Kind::Image); }
+
+int new_image(int w, int h, bool alpha, bool drawable, std::uint32_t fill) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return -1;
+    auto px = std::make_shared<Pixels>();
+    px->w = w;
+    px->h = h;
+    px->px.assign(static_cast<std::size_t>(w) * h, fill);
+    auto img = std::make_shared<Image>();
+    img->pixels = std::move(px);
+    img->w = w;
+    img->h = h;
+    img->has_alpha = alpha;
+    img->drawable = drawable;
+    return handle_create(Kind::Image, std::move(img));
 }
-int Gfx_Make_image(int, int) { return -1; }
-int Gfx_Make_target(int, int, int) { return -1; }
-int Gfx_Derive_image(int, int, int, int, int) { return -1; }
-int Gfx_Get_size(int, int* w, int* h) {
-    if (w) *w = 0;
-    if (h) *h = 0;
-    return -1;
+
+// Draws the whole picture with its corners (u = 0, v = 0), (w, 0), (0, h) placed at p0, p1, p3 and the
+// fourth corner at p2 (a parallelogram: one texel map for the whole shape).
+int draw_parallelogram(const Image& img, const float* xs, const float* ys, bool trans) {
+    const float tu[3] = {0.0f, float(img.w), 0.0f}, tv[3] = {0.0f, 0.0f, float(img.h)};
+    const float px[3] = {xs[0], xs[1], xs[3]}, py[3] = {ys[0], ys[1], ys[3]};
+    Affine u, v;
+    if (!affine_from_triangle(px, py, tu, tv, u, v)) return 0;
+    Texture pre;
+    const bool fast = prepared_texture_of(img, trans, pre);
+    draw_textured_polygon(xs, ys, 4, u, v, texture_of(img), trans, nullptr, fast ? &pre : nullptr);
+    return 0;
 }
-int Gfx_Grab_screen(int, int, int, int, int, int) { return -1; }
-int Gfx_Filter_image(int, int, int, int) { return -1; }
-int Gfx_Save_jpeg(int, int, int, int, const wchar_t*, int) { return -1; }
+
+int draw_at(double x, double y, int h, int trans) {
+    auto img = image_of(h);
+    if (!img) return -1;
+    const float xs[4] = {float(x), float(x + img->w), float(x + img->w), float(x)};
+    const float ys[4] = {float(y), float(y), float(y + img->h), float(y + img->h)};
+    return draw_parallelogram(*img, xs, ys, trans != 0);
+}
+
+int isqrt(int n) {
+    if (n < 0) return -1;
+    int r = static_cast<int>(std::sqrt(double(n)));
+    while (r * r > n) --r;
+    while ((r + 1) * (r + 1) <= n) ++r;
+    return r;
+}
+
+// Half-width of row dy of the integer disc of radius r (-1 when the row is outside).
+int disc_half(int r, int dy) {
+    if (r < 0) return -1;
+    return isqrt(r * r + r - dy * dy);
+}
+
+}  // namespace
+
+int Gfx_Make_image(int w, int h) { return new_image(w, h, false, true, 0xFF000000u); }
+
+int Gfx_Make_target(int w, int h, int alpha) {
+    return new_image(w, h, alpha != 0, true, alpha != 0 ? 0x00000000u : 0xFF000000u);
+}
+
+int Gfx_Derive_image(int x, int y, int w, int h, int src) {
+    auto s = image_of(src);
+    if (!s || w <= 0 || h <= 0 || x < 0 || y < 0 || x > s->w - w || y > s->h - h) return -1;
+    auto img = std::make_shared<Image>(*s);
+    img->x = s->x + x;
+    img->y = s->y + y;
+    img->w = w;
+    img->h = h;
+    return handle_create(Kind::Image, std::move(img));
+}
+
+int Gfx_Get_size(int h, int* w, int* hh) {
+    auto img = image_of(h);
+    if (w) *w = img ? img->w : 0;
+    if (hh) *hh = img ? img->h : 0;
+    return img ? 0 : -1;
+}
 
 int Gfx_Set_target(int t) {
     Draw_state& st = draw_state();
+    if (t != GFX_BACK_BUFFER) {
+        auto img = image_of(t);
+        if (!img || !img->drawable) return -1;
+    }
     st.target = t;
     Surface s = current_surface();
-    if (t != -2 && s.px == back_buffer().px.data()) st.target = -2;
     st.clip_x1 = 0;
     st.clip_y1 = 0;
     st.clip_x2 = s.w;
     st.clip_y2 = s.h;
-    return st.target == t ? 0 : -1;
+    return 0;
 }
 
 int Gfx_Clear_screen() {
@@ -83,19 +147,169 @@ int Gfx_Make_color(int r, int g, int b) {
     return (std::clamp(r, 0, 255) << 16) | (std::clamp(g, 0, 255) << 8) | std::clamp(b, 0, 255);
 }
 
-int Gfx_Draw_image(int, int, int, int) { return -1; }
-int Gfx_Draw_image_f(float, float, int, int) { return -1; }
-int Gfx_Draw_rotated_f(float, float, double, double, int, int, int) { return -1; }
-int Gfx_Draw_stretched(float, float, float, float, int, int) { return -1; }
-int Gfx_Draw_quad(float, float, float, float, float, float, float, float, int, int) { return -1; }
-int Gfx_Draw_primitive(const Vertex2d*, int, int, int, int) { return -1; }
-int Gfx_Draw_box(int x1, int y1, int x2, int y2, int colour, int fill) {
-    if (!fill) return -1;
-    for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y)
-        for (int x = std::min(x1, x2); x < std::max(x1, x2); ++x)
-            blend_pixel(x, y, static_cast<std::uint32_t>(colour), 255);
+int Gfx_Draw_image(int x, int y, int img, int trans) { return draw_at(x, y, img, trans); }
+int Gfx_Draw_image_f(float x, float y, int img, int trans) { return draw_at(x, y, img, trans); }
+
+int Gfx_Draw_rotated_f(float x, float y, double scale, double angle, int h, int trans, int flip) {
+    auto img = image_of(h);
+    if (!img) return -1;
+    const double c = std::cos(angle) * scale, s = std::sin(angle) * scale;
+    const double hw = img->w / 2.0, hh = img->h / 2.0;
+    // Texture corners (0,0), (w,0), (w,h), (0,h) as offsets from the centre; a flip mirrors u.
+    const double ou[4] = {-hw, hw, hw, -hw}, ov[4] = {-hh, -hh, hh, hh};
+    float xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) {
+        const double u = flip ? -ou[i] : ou[i];
+        xs[i] = static_cast<float>(x + u * c - ov[i] * s);
+        ys[i] = static_cast<float>(y + u * s + ov[i] * c);
+    }
+    return draw_parallelogram(*img, xs, ys, trans != 0);
+}
+
+int Gfx_Draw_stretched(float x1, float y1, float x2, float y2, int h, int trans) {
+    auto img = image_of(h);
+    if (!img) return -1;
+    const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    return draw_parallelogram(*img, xs, ys, trans != 0);
+}
+
+int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, int h,
+                  int trans) {
+    auto img = image_of(h);
+    if (!img) return -1;
+    const Texture tex = texture_of(*img);
+    Texture pre;
+    const Texture* fast = prepared_texture_of(*img, trans != 0, pre) ? &pre : nullptr;
+    const float W = float(img->w), H = float(img->h);
+    // Two triangles (0, 1, 2) and (0, 2, 3), each with its own texel map.
+    const float ax[3] = {x0, x1, x2}, ay[3] = {y0, y1, y2}, au[3] = {0, W, W}, av[3] = {0, 0, H};
+    const float bx[3] = {x0, x2, x3}, by[3] = {y0, y2, y3}, bu[3] = {0, W, 0}, bv[3] = {0, H, H};
+    Affine u, v;
+    if (affine_from_triangle(ax, ay, au, av, u, v)) draw_textured_polygon(ax, ay, 3, u, v, tex, trans != 0, nullptr, fast);
+    if (affine_from_triangle(bx, by, bu, bv, u, v)) draw_textured_polygon(bx, by, 3, u, v, tex, trans != 0, nullptr, fast);
     return 0;
 }
-int Gfx_Draw_circle(int, int, int, int, int, int) { return -1; }
-int Gfx_Draw_line(int, int, int, int, int, int) { return -1; }
-int Gfx_Draw_circle_aa(float, float, float, int, int, int, float) { return -1; }
+
+int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
+    auto img = image_of(h);
+    if (!img || !vx || n < 3) return -1;
+    const Texture tex = texture_of(*img);
+    Texture pre;
+    const Texture* fast = prepared_texture_of(*img, trans != 0, pre) ? &pre : nullptr;
+    for (int i = 0; i + 2 < n; ++i) {
+        const Vertex2d* t = vx + i;
+        const float xs[3] = {t[0].x, t[1].x, t[2].x}, ys[3] = {t[0].y, t[1].y, t[2].y};
+        const float tu[3] = {t[0].u * img->w, t[1].u * img->w, t[2].u * img->w};
+        const float tv[3] = {t[0].v * img->h, t[1].v * img->h, t[2].v * img->h};
+        Affine u, v;
+        if (!affine_from_triangle(xs, ys, tu, tv, u, v)) continue;
+        Affine colours[4];
+        const float one[4][3] = {{float(t[0].r), float(t[1].r), float(t[2].r)},
+                                 {float(t[0].g), float(t[1].g), float(t[2].g)},
+                                 {float(t[0].b), float(t[1].b), float(t[2].b)},
+                                 {float(t[0].a), float(t[1].a), float(t[2].a)}};
+        for (int c = 0; c < 4; ++c) {
+            Affine unused;
+            affine_from_triangle(xs, ys, one[c], one[c], colours[c], unused);
+        }
+        draw_textured_polygon(xs, ys, 3, u, v, tex, trans != 0, colours, fast);
+    }
+    return 0;
+}
+
+int Gfx_Draw_box(int x1, int y1, int x2, int y2, int colour, int fill) {
+    const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
+    if (l >= r || t >= b) return 0;
+    if (fill || r - l <= 2 || b - t <= 2) {
+        for (int y = t; y < b; ++y) blend_row(l, y, r - l, rgb, nullptr);
+        return 0;
+    }
+    // One-pixel outline, each pixel once (blending twice would show at the corners).
+    blend_row(l, t, r - l, rgb, nullptr);
+    blend_row(l, b - 1, r - l, rgb, nullptr);
+    for (int y = t + 1; y < b - 1; ++y) {
+        blend_row(l, y, 1, rgb, nullptr);
+        blend_row(r - 1, y, 1, rgb, nullptr);
+    }
+    return 0;
+}
+
+int Gfx_Draw_circle(int x, int y, int r, int colour, int fill, int thickness) {
+    if (r < 0) return 0;
+    const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
+    const int inner = r - std::max(thickness, 1) + 1;  // the ring keeps pixels outside this disc's interior
+    for (int dy = -r; dy <= r; ++dy) {
+        const int hw = disc_half(r, dy);
+        if (hw < 0) continue;
+        if (fill) {
+            blend_row(x - hw, y + dy, 2 * hw + 1, rgb, nullptr);
+            continue;
+        }
+        int ihw = -1;
+        if (inner >= 0) {
+            const int a = disc_half(inner, dy), b = disc_half(inner, dy - 1), c = disc_half(inner, dy + 1);
+            if (a >= 0 && b >= 0 && c >= 0) ihw = std::min({a - 1, b, c});
+        }
+        if (ihw < 0) {
+            blend_row(x - hw, y + dy, 2 * hw + 1, rgb, nullptr);
+        } else {
+            blend_row(x - hw, y + dy, hw - ihw, rgb, nullptr);
+            blend_row(x + ihw + 1, y + dy, hw - ihw, rgb, nullptr);
+        }
+    }
+    return 0;
+}
+
+int Gfx_Draw_line(int x1, int y1, int x2, int y2, int colour, int thickness) {
+    const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
+    if (x1 == x2 && y1 == y2) return 0;
+    if (thickness <= 1) {
+        // The end point is left out, so joined lines do not blend their shared point twice.
+        const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1), sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+        int err = dx + dy, x = x1, y = y1;
+        while (x != x2 || y != y2) {
+            blend_row(x, y, 1, rgb, nullptr);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+        return 0;
+    }
+    const double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+    const double nx = -dy / len * thickness / 2.0, ny = dx / len * thickness / 2.0;
+    const double ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5, by = y2 + 0.5;
+    const float xs[4] = {float(ax + nx), float(bx + nx), float(bx - nx), float(ax - nx)};
+    const float ys[4] = {float(ay + ny), float(by + ny), float(by - ny), float(ay - ny)};
+    fill_polygon(xs, ys, 4, rgb);
+    return 0;
+}
+
+int Gfx_Draw_circle_aa(float x, float y, float r, int, int colour, int fill, float thickness) {
+    if (!(r >= 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(thickness)) return 0;
+    const double half = fill ? 0.0 : std::max(0.0, double(thickness)) / 2.0;
+    const double reach = r + half + 1.0;
+    const Surface s = current_surface();
+    const int y0 = std::max(0, static_cast<int>(std::floor(y - reach))), y1 = std::min(s.h, static_cast<int>(std::ceil(y + reach)) + 1);
+    const int x0 = std::max(0, static_cast<int>(std::floor(x - reach))), x1 = std::min(s.w, static_cast<int>(std::ceil(x + reach)) + 1);
+    if (x0 >= x1) return 0;
+    std::vector<std::uint8_t> cov(static_cast<std::size_t>(x1 - x0));
+    for (int py = y0; py < y1; ++py) {
+        bool any = false;
+        for (int px = x0; px < x1; ++px) {
+            const double d = std::hypot(px + 0.5 - x, py + 0.5 - y);
+            const double c = fill ? r + 0.5 - d : half + 0.5 - std::fabs(d - r);
+            const int v = static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0));
+            cov[px - x0] = static_cast<std::uint8_t>(v);
+            any |= v > 0;
+        }
+        if (any) blend_row(x0, py, x1 - x0, static_cast<std::uint32_t>(colour), cov.data());
+    }
+    return 0;
+}

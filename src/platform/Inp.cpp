@@ -91,10 +91,18 @@ int pad_bits_of(const Pad_state& s) {
     // Buttons 1-12 in the order a pad of the classic kind numbers them: the four face buttons
     // (1-4, so that the defaults shoot, bomb, slow and pause there), the shoulders, back and start,
     // the stick clicks, and the triggers last.
-    const bool buttons[12] = {s.a,     s.b,          s.x,           s.y,
-                              s.left_shoulder,       s.right_shoulder,
-                              s.back,  s.start,      s.left_stick,  s.right_stick,
-                              s.trigger_left > kTriggerDown,        s.trigger_right > kTriggerDown};
+    const bool buttons[12] = {s.a,
+                              s.b,
+                              s.x,
+                              s.y,
+                              s.left_shoulder,
+                              s.right_shoulder,
+                              s.back,
+                              s.start,
+                              s.left_stick,
+                              s.right_stick,
+                              s.trigger_left > kTriggerDown,
+                              s.trigger_right > kTriggerDown};
     for (int i = 0; i < 12; ++i) {
         if (buttons[i]) bits |= 1 << (4 + i);
     }
@@ -127,14 +135,17 @@ void input_handle_event(const void* sdl_event) {
     const auto& e = *static_cast<const SDL_Event*>(sdl_event);
     Input& in = input();
     switch (e.type) {
-        case SDL_CONTROLLERDEVICEADDED: open_first_pad(in); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            open_first_pad(in);
+            break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (in.pad && e.cdevice.which == in.pad_id) {
                 close_pad(in);
                 open_first_pad(in);  // another one may still be plugged in
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

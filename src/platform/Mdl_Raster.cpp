@@ -5,6 +5,9 @@
 // before any other per-pixel work.
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/detail/Model.h"
 
@@ -43,44 +46,68 @@ Image_depth& image_depth() {
     return d;
 }
 
-inline std::uint32_t lerp_channel(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
-    return a + (((b - a) * f) >> 8);  // f 0-256; wraps correctly in unsigned
-}
+// Wraps a non-negative texel index; most textures are powers of two and take the mask.
+inline int wrap(int i, int n, int mask) { return mask >= 0 ? (i & mask) : i % n; }
 
-inline std::uint32_t sample_bilinear(const Texture_view& tx, float u, float t) {
-    // Coordinates arrive shifted to be non-negative; adding a whole texture keeps them so after
-    // the half-texel offset.
-    float x = u * static_cast<float>(tx.w) - 0.5f + static_cast<float>(tx.w);
-    float y = t * static_cast<float>(tx.h) - 0.5f + static_cast<float>(tx.h);
-    if (!(x >= 0.0f)) x = 0.0f;
-    if (!(y >= 0.0f)) y = 0.0f;
-    if (x > 1.0e7f) x = 1.0e7f;
-    if (y > 1.0e7f) y = 1.0e7f;
-    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    const std::uint32_t fx = static_cast<std::uint32_t>((x - static_cast<float>(ix)) * 256.0f);
-    const std::uint32_t fy = static_cast<std::uint32_t>((y - static_cast<float>(iy)) * 256.0f);
-    const int x0 = ix % tx.w, x1 = (ix + 1) % tx.w;
-    const int y0 = iy % tx.h, y1 = (iy + 1) % tx.h;
-    const std::uint32_t* r0 = tx.px + y0 * tx.stride;
-    const std::uint32_t* r1 = tx.px + y1 * tx.stride;
-    const std::uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
-    std::uint32_t out = 0;
-    for (int sh = 0; sh < 32; sh += 8) {
-        const std::uint32_t top = lerp_channel((a >> sh) & 0xFF, (b >> sh) & 0xFF, fx) & 0xFFFF;
-        const std::uint32_t bot = lerp_channel((c >> sh) & 0xFF, (d >> sh) & 0xFF, fx) & 0xFFFF;
-        out |= (lerp_channel(top, bot, fy) & 0xFF) << sh;
+struct Sampler {
+    const std::uint32_t* px;
+    int w, h, stride, wmask, hmask;
+    float fw, fh;
+    explicit Sampler(const Texture_view& t)
+        : px(t.px), w(t.w), h(t.h), stride(t.stride), wmask((t.w & (t.w - 1)) == 0 ? t.w - 1 : -1),
+          hmask((t.h & (t.h - 1)) == 0 ? t.h - 1 : -1), fw(static_cast<float>(t.w)), fh(static_cast<float>(t.h)) {}
+
+    // Coordinates arrive shifted to be about non-negative; clamping the rest keeps the integer
+    // conversion defined.
+    static float bounded(float x) { return x >= 0.0f ? (x < 1.0e7f ? x : 1.0e7f) : 0.0f; }
+
+    [[gnu::always_inline]] std::uint32_t nearest(float u, float t) const {
+        const int x = static_cast<int>(bounded(u * fw)), y = static_cast<int>(bounded(t * fh));
+        return px[wrap(y, h, hmask) * stride + wrap(x, w, wmask)];
     }
-    return out;
-}
+    [[gnu::always_inline]] std::uint32_t bilinear(float u, float t) const {
+        // A whole texture added keeps the half-texel offset non-negative.
+        const float x = bounded(u * fw - 0.5f + fw), y = bounded(t * fh - 0.5f + fh);
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+        const std::uint32_t fx = static_cast<std::uint32_t>((x - static_cast<float>(ix)) * 256.0f);
+        const std::uint32_t fy = static_cast<std::uint32_t>((y - static_cast<float>(iy)) * 256.0f);
+        const int x0 = wrap(ix, w, wmask), x1 = wrap(ix + 1, w, wmask);
+        const std::uint32_t* r0 = px + wrap(iy, h, hmask) * stride;
+        const std::uint32_t* r1 = px + wrap(iy + 1, h, hmask) * stride;
+        // Four weights summing to 256; two channels per multiply, each lane stays below 2^16.
+        const std::uint32_t w11 = (fx * fy) >> 8, w01 = fx - w11, w10 = fy - w11, w00 = 256 - w01 - w10 - w11;
+        const std::uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
+#if defined(__SSE2__)
+        // Eight 16-bit lanes: the four channels of two texels side by side.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i ab = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(b), static_cast<int>(a)), zero);
+        const __m128i cd = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(d), static_cast<int>(c)), zero);
+        const __m128i wab = _mm_set_epi16(static_cast<short>(w01), static_cast<short>(w01), static_cast<short>(w01),
+                                          static_cast<short>(w01), static_cast<short>(w00), static_cast<short>(w00),
+                                          static_cast<short>(w00), static_cast<short>(w00));
+        const __m128i wcd = _mm_set_epi16(static_cast<short>(w11), static_cast<short>(w11), static_cast<short>(w11),
+                                          static_cast<short>(w11), static_cast<short>(w10), static_cast<short>(w10),
+                                          static_cast<short>(w10), static_cast<short>(w10));
+        __m128i sum = _mm_add_epi16(_mm_mullo_epi16(ab, wab), _mm_mullo_epi16(cd, wcd));
+        sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+        sum = _mm_srli_epi16(sum, 8);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#else
+        constexpr std::uint32_t m = 0x00FF00FFu;
+        const std::uint32_t rb = (((a & m) * w00 + (b & m) * w01 + (c & m) * w10 + (d & m) * w11) >> 8) & m;
+        const std::uint32_t ag =
+            ((((a >> 8) & m) * w00 + ((b >> 8) & m) * w01 + ((c >> 8) & m) * w10 + ((d >> 8) & m) * w11) >> 8) & m;
+        return rb | (ag << 8);
+#endif
+    }
+};
 
-inline std::uint32_t sample_nearest(const Texture_view& tx, float u, float t) {
-    float x = u * static_cast<float>(tx.w), y = t * static_cast<float>(tx.h);
-    if (!(x >= 0.0f)) x = 0.0f;
-    if (!(y >= 0.0f)) y = 0.0f;
-    if (x > 1.0e7f) x = 1.0e7f;
-    if (y > 1.0e7f) y = 1.0e7f;
-    return tx.px[(static_cast<int>(y) % tx.h) * tx.stride + static_cast<int>(x) % tx.w];
-}
+constexpr int kRun = 16;
+constexpr float kMin_iz = 1.0f / (kFar * 4.0f);
+// 1 / steps for a run of n + 1 pixels (0 for a single pixel).
+constexpr float kInverse[kRun] = {0.0f,        1.0f,        1.0f / 2,  1.0f / 3,  1.0f / 4,  1.0f / 5,
+                                  1.0f / 6,    1.0f / 7,    1.0f / 8,  1.0f / 9,  1.0f / 10, 1.0f / 11,
+                                  1.0f / 12,   1.0f / 13,   1.0f / 14, 1.0f / 15};
 
 struct Gradients {
     float a0, dx, dy;  // value at (x0, y0) and its slopes
@@ -110,8 +137,15 @@ void fill(const Raster_target& tg, const Raster_vertex* v, const Triangle_style&
     const int flat_r = static_cast<int>(std::min(cr0, 1.0f) * 256.0f);
     const int flat_g = static_cast<int>(std::min(cg0, 1.0f) * 256.0f);
     const int flat_b = static_cast<int>(std::min(cb0, 1.0f) * 256.0f);
+    // Copies in locals: the pixel and depth writes could otherwise alias them and force reloads.
     const int alpha = st.alpha;
-    const Texture_view& tx = st.tex;
+    const Sampler tx(st.tex);
+    const float fog_end = st.fog_end, fog_scale = st.fog_scale;
+    const int fog_r = st.fog_r, fog_g = st.fog_g, fog_b = st.fog_b;
+    const bool keep_alpha = tg.s.has_alpha;
+    const int stride = tg.s.stride, depth_w = tg.s.w;
+    std::uint32_t* const pixels = tg.s.px;
+    float* const depth = tg.depth;
 
     for (int y = ystart; y < yend; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
@@ -128,6 +162,8 @@ void fill(const Raster_target& tg, const Raster_vertex* v, const Triangle_style&
         if (xs >= xe) continue;
 
         const float fx = static_cast<float>(xs) + 0.5f - x0, fy = yc - y0;
+        const float diz = g[0].dx, duz = g[1].dx, dtz = g[2].dx, drz = g[3].dx, dgz = g[4].dx, dbz = g[5].dx;
+        // Values over z at the first pixel, and the plain values there.
         float iz = g[0].a0 + g[0].dx * fx + g[0].dy * fy;
         float uz = g[1].a0 + g[1].dx * fx + g[1].dy * fy;
         float tz = g[2].a0 + g[2].dx * fx + g[2].dy * fy;
@@ -137,57 +173,86 @@ void fill(const Raster_target& tg, const Raster_vertex* v, const Triangle_style&
             gz = g[4].a0 + g[4].dx * fx + g[4].dy * fy;
             bz = g[5].a0 + g[5].dx * fx + g[5].dy * fy;
         }
-        float* drow = tg.depth + static_cast<std::ptrdiff_t>(y) * tg.s.w;
-        std::uint32_t* prow = tg.s.px + static_cast<std::ptrdiff_t>(y) * tg.s.stride;
-        const float diz = g[0].dx, duz = g[1].dx, dtz = g[2].dx, drz = g[3].dx, dgz = g[4].dx, dbz = g[5].dx;
-        for (int x = xs; x < xe; ++x, iz += diz, uz += duz, tz += dtz, rz += drz, gz += dgz, bz += dbz) {
-            if (!(iz > drow[x])) continue;
-            const float z = 1.0f / iz;
-            std::uint32_t texel = 0xFFFFFFFFu;
-            if constexpr (tex_mode == 1) texel = sample_nearest(tx, uz * z, tz * z);
-            if constexpr (tex_mode == 2) texel = sample_bilinear(tx, uz * z, tz * z);
-            int a = 256;
-            if constexpr (tex_mode != 0) {
-                const int ta = static_cast<int>(texel >> 24);
-                if (ta == 0) continue;
-                a = ta + (ta >> 7);
-            }
-            a = (a * alpha) >> 8;
-            if (a <= 0) continue;
-            int mr = flat_r, mg = flat_g, mb = flat_b;
+        float* drow = depth + static_cast<std::ptrdiff_t>(y) * depth_w;
+        std::uint32_t* prow = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+
+        // Runs of up to kRun pixels: exact values at both ends of a run, straight steps between.
+        // The depth test itself always uses the exact 1/z.
+        for (int x = xs; x < xe;) {
+            const int n = std::min(kRun, xe - x);
+            const float steps = static_cast<float>(n - 1);
+            const float za = 1.0f / std::max(iz, kMin_iz);
+            const float iz_b = iz + diz * steps;
+            const float zb = 1.0f / std::max(iz_b, kMin_iz);
+            const float k = kInverse[n - 1];
+            float u = uz * za, t = tz * za, z = za;
+            const float du = ((uz + duz * steps) * zb - u) * k, dt = ((tz + dtz * steps) * zb - t) * k;
+            const float dz = (zb - za) * k;
+            float cr = 0, cg = 0, cb = 0, dcr = 0, dcg = 0, dcb = 0;
             if constexpr (gouraud) {
-                mr = static_cast<int>(std::clamp(rz * z, 0.0f, 1.0f) * 256.0f);
-                mg = static_cast<int>(std::clamp(gz * z, 0.0f, 1.0f) * 256.0f);
-                mb = static_cast<int>(std::clamp(bz * z, 0.0f, 1.0f) * 256.0f);
+                cr = rz * za, cg = gz * za, cb = bz * za;
+                dcr = ((rz + drz * steps) * zb - cr) * k;
+                dcg = ((gz + dgz * steps) * zb - cg) * k;
+                dcb = ((bz + dbz * steps) * zb - cb) * k;
             }
-            int r = (static_cast<int>((texel >> 16) & 0xFF) * mr) >> 8;
-            int gr = (static_cast<int>((texel >> 8) & 0xFF) * mg) >> 8;
-            int b = (static_cast<int>(texel & 0xFF) * mb) >> 8;
-            if constexpr (fog) {
-                const int f = static_cast<int>(std::clamp((st.fog_end - z) * st.fog_scale, 0.0f, 1.0f) * 256.0f);
-                r = (r * f + st.fog_r * (256 - f)) >> 8;
-                gr = (gr * f + st.fog_g * (256 - f)) >> 8;
-                b = (b * f + st.fog_b * (256 - f)) >> 8;
-            }
-            drow[x] = iz;
-            std::uint32_t& d = prow[x];
-            if (a >= 256) {
-                d = 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(gr) << 8) |
+            float izp = iz;
+            const int run_end = x + n;
+            for (; x < run_end; ++x, izp += diz, u += du, t += dt, z += dz, cr += dcr, cg += dcg, cb += dcb) {
+                if (!(izp > drow[x])) continue;
+                std::uint32_t texel = 0xFFFFFFFFu;
+                if constexpr (tex_mode == 1) texel = tx.nearest(u, t);
+                if constexpr (tex_mode == 2) texel = tx.bilinear(u, t);
+                int a = 256;
+                if constexpr (tex_mode != 0) {
+                    const int ta = static_cast<int>(texel >> 24);
+                    if (ta == 0) continue;
+                    a = ta + (ta >> 7);
+                }
+                a = (a * alpha) >> 8;
+                if (a <= 0) continue;
+                int mr = flat_r, mg = flat_g, mb = flat_b;
+                if constexpr (gouraud) {
+                    mr = static_cast<int>(std::clamp(cr, 0.0f, 1.0f) * 256.0f);
+                    mg = static_cast<int>(std::clamp(cg, 0.0f, 1.0f) * 256.0f);
+                    mb = static_cast<int>(std::clamp(cb, 0.0f, 1.0f) * 256.0f);
+                }
+                int r = (static_cast<int>((texel >> 16) & 0xFF) * mr) >> 8;
+                int gr = (static_cast<int>((texel >> 8) & 0xFF) * mg) >> 8;
+                int b = (static_cast<int>(texel & 0xFF) * mb) >> 8;
+                if constexpr (fog) {
+                    const int f = static_cast<int>(std::clamp((fog_end - z) * fog_scale, 0.0f, 1.0f) * 256.0f);
+                    r = (r * f + fog_r * (256 - f)) >> 8;
+                    gr = (gr * f + fog_g * (256 - f)) >> 8;
+                    b = (b * f + fog_b * (256 - f)) >> 8;
+                }
+                drow[x] = izp;
+                std::uint32_t& d = prow[x];
+                if (a >= 256) {
+                    d = 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(gr) << 8) |
+                        static_cast<std::uint32_t>(b);
+                    continue;
+                }
+                const int dr = static_cast<int>((d >> 16) & 0xFF), dg = static_cast<int>((d >> 8) & 0xFF),
+                          db = static_cast<int>(d & 0xFF);
+                r = dr + (((r - dr) * a) >> 8);
+                gr = dg + (((gr - dg) * a) >> 8);
+                b = db + (((b - db) * a) >> 8);
+                std::uint32_t out_a = 0xFF;
+                if (keep_alpha) {
+                    const int da = static_cast<int>(d >> 24);
+                    out_a = static_cast<std::uint32_t>(std::min(255, da + (((255 - da) * a) >> 8)));
+                }
+                d = (out_a << 24) | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(gr) << 8) |
                     static_cast<std::uint32_t>(b);
-                continue;
             }
-            const int dr = static_cast<int>((d >> 16) & 0xFF), dg = static_cast<int>((d >> 8) & 0xFF),
-                      db = static_cast<int>(d & 0xFF);
-            r = dr + (((r - dr) * a) >> 8);
-            gr = dg + (((gr - dg) * a) >> 8);
-            b = db + (((b - db) * a) >> 8);
-            std::uint32_t out_a = 0xFF;
-            if (tg.s.has_alpha) {
-                const int da = static_cast<int>(d >> 24);
-                out_a = static_cast<std::uint32_t>(std::min(255, da + (((255 - da) * a) >> 8)));
+            iz += diz * static_cast<float>(n);
+            uz += duz * static_cast<float>(n);
+            tz += dtz * static_cast<float>(n);
+            if constexpr (gouraud) {
+                rz += drz * static_cast<float>(n);
+                gz += dgz * static_cast<float>(n);
+                bz += dbz * static_cast<float>(n);
             }
-            d = (out_a << 24) | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(gr) << 8) |
-                static_cast<std::uint32_t>(b);
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "platform/detail/Raster.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/detail/Gfx_kernels.h"
 
 namespace plat {
 
@@ -26,52 +29,233 @@ Surface current_surface() {
     return Surface{b.px.data(), b.w, b.h, b.w, false};
 }
 
+Blend_setup blend_setup(const Draw_state& st, int tint_r, int tint_g, int tint_b, int tint_a) {
+    Blend_setup b;
+    b.mode = st.blend_mode;
+    if (b.mode != 0 && b.mode != 1 && b.mode != 2 && b.mode != 9 && b.mode != 10) {
+        b.none = true;
+        b.mode = 0;
+    }
+    const auto ch = [](int x) { return static_cast<std::uint32_t>(std::clamp(x, 0, 255)); };
+    const std::uint32_t bright[3] = {ch(st.bright_r), ch(st.bright_g), ch(st.bright_b)};
+    const std::uint32_t tint[3] = {ch(tint_r), ch(tint_g), ch(tint_b)};
+    const std::uint32_t value = b.mode == 0 ? 255 : ch(st.blend_value);
+    for (int i = 0; i < 3; ++i) {
+        std::uint32_t c = bright[i];
+        if (tint[i] != 255) c = div255(c * tint[i]);
+        b.mul_c[i] = value == 255 ? c : div255(c * value);
+    }
+    b.mul_a = ch(tint_a) == 255 ? value : div255(value * ch(tint_a));
+    return b;
+}
+
+Clip_rect clip_rect(const Surface& s) {
+    const Draw_state& st = draw_state();
+    return Clip_rect{std::max(st.clip_x1, 0), std::max(st.clip_y1, 0), std::min(st.clip_x2, s.w),
+                     std::min(st.clip_y2, s.h)};
+}
+
 void blend_pixel(int x, int y, std::uint32_t rgb, int coverage) {
-    Draw_state& st = draw_state();
-    if (x < st.clip_x1 || y < st.clip_y1 || x >= st.clip_x2 || y >= st.clip_y2) return;
+    if (coverage <= 0) return;
+    const std::uint8_t c = static_cast<std::uint8_t>(std::min(coverage, 255));
+    blend_row(x, y, 1, rgb, &c);
+}
+
+void blend_row(int x, int y, int n, std::uint32_t rgb, const std::uint8_t* coverage) {
     Surface s = current_surface();
-    if (x < 0 || y < 0 || x >= s.w || y >= s.h || coverage <= 0) return;
-    if (coverage > 255) coverage = 255;
-    std::uint32_t& d = s.px[y * s.stride + x];
-    const int src[3] = {static_cast<int>((rgb >> 16) & 0xFF) * st.bright_r / 255,
-                        static_cast<int>((rgb >> 8) & 0xFF) * st.bright_g / 255,
-                        static_cast<int>(rgb & 0xFF) * st.bright_b / 255};
-    const int dst[3] = {static_cast<int>((d >> 16) & 0xFF), static_cast<int>((d >> 8) & 0xFF),
-                        static_cast<int>(d & 0xFF)};
-    const int v = st.blend_value;
-    int out[3];
-    int a = coverage;  // effective source weight 0-255
-    switch (st.blend_mode) {
-        case 1: a = coverage * v / 255; [[fallthrough]];
-        case 0:
-            for (int i = 0; i < 3; ++i) out[i] = (src[i] * a + dst[i] * (255 - a) + 127) / 255;
-            break;
-        case 2:
-            a = coverage * v / 255;
-            for (int i = 0; i < 3; ++i) out[i] = std::min(255, dst[i] + (src[i] * a + 127) / 255);
-            break;
-        case 9:
-            a = coverage * v / 255;
-            for (int i = 0; i < 3; ++i) {
-                int inv = src[i] * (255 - dst[i]) / 255;
-                out[i] = dst[i] + ((inv - dst[i]) * a) / 255;
+    Clip_rect c = clip_rect(s);
+    if (y < c.y1 || y >= c.y2) return;
+    int x0 = std::max(x, c.x1), x1 = std::min(x + n, c.x2);
+    if (x0 >= x1) return;
+    Blend_setup b = blend_setup(draw_state());
+    if (b.none) return;
+    if (coverage) coverage += x0 - x;
+    kernels().solid[mode_index(b.mode)][s.has_alpha](s.px + y * s.stride + x0, x1 - x0, rgb & 0xFFFFFFu, coverage,
+                                                      b);
+}
+
+namespace {
+
+// ceil of a value already clamped to the clip rectangle.
+int ceil_int(double x) {
+    auto i = static_cast<int>(x);
+    if (static_cast<double>(i) < x) ++i;
+    return i;
+}
+
+bool finite_points(const float* xs, const float* ys, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
+    return true;
+}
+
+// Visits the rows of a convex polygon: pixels whose centres lie inside, left and top edges in,
+// right and bottom edges out, so polygons sharing an edge neither overlap nor leave a gap.
+template <class Row>
+void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip, Row&& row) {
+    if (n < 3 || clip.empty() || !finite_points(xs, ys, n)) return;
+    struct Edge {
+        double xa, ya, yb, slope;
+    } edges[8];
+    int m = 0;
+    double ymin = ys[0], ymax = ys[0];
+    for (int i = 0; i < n; ++i) {
+        double xa = xs[i], ya = ys[i], xb = xs[(i + 1) % n], yb = ys[(i + 1) % n];
+        ymin = std::min(ymin, ya);
+        ymax = std::max(ymax, ya);
+        if (ya == yb) continue;
+        if (ya > yb) {
+            std::swap(xa, xb);
+            std::swap(ya, yb);
+        }
+        edges[m++] = Edge{xa, ya, yb, (xb - xa) / (yb - ya)};
+    }
+    const int y0 = ceil_int((std::clamp(ymin - 0.5, double(clip.y1), double(clip.y2))));
+    const int y1 = ceil_int((std::clamp(ymax - 0.5, double(clip.y1), double(clip.y2))));
+    for (int y = y0; y < y1; ++y) {
+        const double yc = y + 0.5;
+        double xl = 1e300, xr = -1e300;
+        for (int i = 0; i < m; ++i) {
+            const Edge& e = edges[i];
+            if (yc < e.ya || yc >= e.yb) continue;
+            const double x = e.xa + (yc - e.ya) * e.slope;
+            xl = std::min(xl, x);
+            xr = std::max(xr, x);
+        }
+        if (xl >= xr) continue;
+        const int x0 = ceil_int((std::clamp(xl - 0.5, double(clip.x1), double(clip.x2))));
+        const int x1 = ceil_int((std::clamp(xr - 0.5, double(clip.x1), double(clip.x2))));
+        if (x0 < x1) row(y, x0, x1);
+    }
+}
+
+// Rounded 16.16 fixed point of a texel position (kept in range); inline, no library call per row.
+std::int32_t to_fixed(double t) {
+    const double y = std::clamp(t, -30000.0, 30000.0) * 65536.0 + 0.5;
+    auto i = static_cast<std::int64_t>(y);
+    if (static_cast<double>(i) > y) --i;
+    return static_cast<std::int32_t>(i);
+}
+
+}  // namespace
+
+bool affine_from_triangle(const float* xs, const float* ys, const float* tu, const float* tv, Affine& u, Affine& v) {
+    const double x0 = xs[0], y0 = ys[0];
+    const double ex1 = xs[1] - x0, ey1 = ys[1] - y0, ex2 = xs[2] - x0, ey2 = ys[2] - y0;
+    const double det = ex1 * ey2 - ex2 * ey1;
+    if (!(std::fabs(det) > 1e-9)) return false;
+    const auto solve = [&](const float* t, Affine& a) {
+        const double d1 = double(t[1]) - t[0], d2 = double(t[2]) - t[0];
+        a.ax = (d1 * ey2 - d2 * ey1) / det;
+        a.ay = (d2 * ex1 - d1 * ex2) / det;
+        a.c = t[0] - a.ax * x0 - a.ay * y0;
+    };
+    solve(tu, u);
+    solve(tv, v);
+    return true;
+}
+
+void fill_polygon(const float* xs, const float* ys, int n, std::uint32_t rgb) {
+    Surface s = current_surface();
+    Blend_setup b = blend_setup(draw_state());
+    if (b.none) return;
+    Solid_fn fn = kernels().solid[mode_index(b.mode)][s.has_alpha];
+    scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
+        fn(s.px + y * s.stride + x0, x1 - x0, rgb & 0xFFFFFFu, nullptr, b);
+    });
+}
+
+Texture texture_of(const Image& img) {
+    return Texture{img.pixels->px.data() + img.y * img.pixels->w + img.x, img.pixels->w, img.w, img.h};
+}
+
+bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
+    if (img.drawable || img.w <= 0 || img.h <= 0) return false;
+    auto& slot = img.prepared[trans ? 1 : 0];
+    const Pixels* src = img.pixels.get();
+    if (!slot || slot->source != src || slot->version != src->version || slot->x != img.x || slot->y != img.y ||
+        slot->w != img.w || slot->h != img.h) {
+        auto p = std::make_shared<Prepared_texels>();
+        p->source = src;
+        p->version = src->version;
+        p->x = img.x;
+        p->y = img.y;
+        p->w = img.w;
+        p->h = img.h;
+        const int stride = img.w + 2;
+        p->px.resize(static_cast<std::size_t>(stride) * (img.h + 2));
+        for (int j = -1; j <= img.h; ++j)
+            for (int i = -1; i <= img.w; ++i) {
+                const std::uint32_t t = img.at(std::clamp(i, 0, img.w - 1), std::clamp(j, 0, img.h - 1));
+                std::uint32_t o;
+                if (!trans) {
+                    o = t | 0xFF000000u;
+                } else {
+                    const std::uint32_t a = t >> 24;
+                    o = (a << 24) | (div255(((t >> 16) & 0xFF) * a) << 16) | (div255(((t >> 8) & 0xFF) * a) << 8) |
+                        div255((t & 0xFF) * a);
+                }
+                p->px[static_cast<std::size_t>(j + 1) * stride + (i + 1)] = o;
             }
-            break;
-        case 10:
-            a = coverage * v / 255;
-            for (int i = 0; i < 3; ++i) out[i] = ((255 - src[i]) * a + dst[i] * (255 - a) + 127) / 255;
-            break;
-        default:
-            for (int i = 0; i < 3; ++i) out[i] = dst[i];
-            break;
+        slot = std::move(p);
     }
-    std::uint32_t alpha = 0xFF;
-    if (s.has_alpha) {
-        int da = static_cast<int>(d >> 24);
-        alpha = static_cast<std::uint32_t>(std::min(255, a + da * (255 - a) / 255));
+    const int stride = img.w + 2;
+    out = Texture{slot->px.data() + stride + 1, stride, img.w, img.h};
+    return true;
+}
+
+void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
+                           const Texture& tex_in, bool trans, const Affine* colours, const Texture* prepared) {
+    Texture tex = tex_in;
+    if (tex.w <= 0 || tex.h <= 0) return;
+    Surface s = current_surface();
+    const Draw_state& st = draw_state();
+    const bool bilinear = st.sampling == 1;
+    int tint[4] = {255, 255, 255, 255};
+    if (colours) {
+        bool flat = true;
+        for (int c = 0; c < 4; ++c) {
+            flat &= colours[c].ax == 0 && colours[c].ay == 0;
+            tint[c] = static_cast<int>(std::lround(std::clamp(colours[c].c, 0.0, 255.0)));
+        }
+        if (flat) colours = nullptr;
     }
-    d = (alpha << 24) | (static_cast<std::uint32_t>(out[0]) << 16) | (static_cast<std::uint32_t>(out[1]) << 8) |
-        static_cast<std::uint32_t>(out[2]);
+    if (colours) {
+        Blend_setup base = blend_setup(st);
+        if (base.none) return;
+        scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
+            shaded_row(s.px + y * s.stride + x0, x0, y, x1 - x0, u, v, colours, tex, trans, bilinear, s.has_alpha,
+                       st);
+        });
+        return;
+    }
+    Blend_setup b = blend_setup(st, tint[0], tint[1], tint[2], tint[3]);
+    if (b.none) return;
+    const Kernels& k = kernels();
+    const int mi = mode_index(b.mode);
+    Texture_fn fn = k.texture[mi][bilinear][trans][s.has_alpha];
+    Copy_fn copy = k.copy[mi][trans][s.has_alpha];
+    if (prepared && !s.has_alpha && k.texture_prepared[mi][bilinear]) {
+        tex = *prepared;
+        fn = k.texture_prepared[mi][bilinear];
+        copy = k.copy_prepared[mi];
+    }
+    const std::int32_t du = to_fixed(u.ax), dv = to_fixed(v.ax);
+    scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
+        const double xc = x0 + 0.5, yc = y + 0.5;
+        const std::int32_t fu = to_fixed(u.at(xc, yc)), fv = to_fixed(v.at(xc, yc));
+        std::uint32_t* d = s.px + y * s.stride + x0;
+        const int len = x1 - x0;
+        // Unscaled and unrotated, texel centres on pixel centres (or nearest sampling): a row copy.
+        if (du == 65536 && dv == 0 && (!bilinear || ((fu & 0xFFFF) == 0x8000 && (fv & 0xFFFF) == 0x8000))) {
+            const int iu = fu >> 16, iv = fv >> 16;
+            if (iu >= 0 && iu + len <= tex.w && iv >= 0 && iv < tex.h) {
+                copy(d, len, tex.px + iv * tex.stride + iu, b);
+                return;
+            }
+        }
+        fn(d, len, fu, fv, du, dv, tex, b);
+    });
 }
 
 }  // namespace plat

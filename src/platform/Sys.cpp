@@ -1,4 +1,5 @@
 #include "platform/Sys.h"
+#include "platform/Test_control.h"
 
 #include <SDL.h>
 
@@ -75,20 +76,35 @@ bool make_texture(Window& w, int tw, int th) {
 // Window events are ours; the rest (controllers) go to the input side.
 void handle_event(Window& w, const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: w.quit = true; break;
+        case SDL_QUIT:
+            w.quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (w.window && e.window.windowID != SDL_GetWindowID(w.window)) break;
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: w.quit = true; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: w.focused = true; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: w.focused = false; break;
-                case SDL_WINDOWEVENT_MINIMIZED: w.minimized = true; break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    w.quit = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    w.focused = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    w.focused = false;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    w.minimized = true;
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: w.minimized = false; break;
-                default: break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    w.minimized = false;
+                    break;
+                default:
+                    break;
             }
             break;
-        default: plat::input_handle_event(&e); break;
+        default:
+            plat::input_handle_event(&e);
+            break;
     }
 }
 
@@ -248,3 +264,10 @@ void Sys_Print_debug(const wchar_t* fmt, ...) {
     va_end(ap);
     plat::debug_log_add(line);
 }
+
+namespace test_control {
+Start_settings Settings_seen() {
+    const Settings& s = settings();
+    return Start_settings{s.bits, s.title, s.fullscreen_mode, s.windowed};
+}
+}  // namespace test_control

@@ -27,6 +27,20 @@ std::int64_t Clock_us();
 void Hold_loads(bool hold);
 void Finish_loads();
 
+// The settings made before the window opened, as the library took them.
+struct Start_settings {
+    int bits;
+    std::wstring title;
+    int fullscreen_mode;
+    bool windowed;
+};
+Start_settings Settings_seen();
+// The next question boxes answer this (IDYES, IDNO, IDCANCEL) without showing; 0 shows them again.
+void Set_question_answer(int answer);
+// The text and caption of the last question asked.
+std::wstring Last_question();
+std::wstring Last_question_caption();
+
 // The back buffer's pixels (0xAARRGGBB) and the debug log.
 const std::vector<std::uint32_t>& Frame_pixels();
 std::uint32_t Pixel(int x, int y);

@@ -1,5 +1,9 @@
 #include "platform/Win.h"
 
+#include <string>
+
+#include "platform/Test_control.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -12,7 +16,21 @@
 // SDL's message box needs no initialised library and no window of ours, so the start-up question
 // can be asked before the game window opens. It has no question icon; the information one is the
 // nearest.
+namespace {
+int g_scripted_answer = 0;
+std::wstring g_last_text, g_last_caption;
+}  // namespace
+
+namespace test_control {
+void Set_question_answer(int answer) { g_scripted_answer = answer; }
+std::wstring Last_question() { return g_last_text; }
+std::wstring Last_question_caption() { return g_last_caption; }
+}  // namespace test_control
+
 int Win_Message_box_yes_no_cancel(const wchar_t* text, const wchar_t* caption) {
+    g_last_text = text ? text : L"";
+    g_last_caption = caption ? caption : L"";
+    if (g_scripted_answer != 0) return g_scripted_answer;
     if (plat::headless_video()) {
         Sys_Print_debug(L"question box unavailable (no display): answering No\n");
         return IDNO;

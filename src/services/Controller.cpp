@@ -1,6 +1,7 @@
 #include "services/Controller.h"
 
 #include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
 #include "frame/Game_spd.h"
 #include "frame/m_ASync.h"
 #include "platform/Inp.h"
@@ -30,10 +31,7 @@ void step_counter(std::int32_t& press, std::int32_t& release, bool held) {
 
 Controller::Controller() { button_map.fill(-1); }
 
-void Controller::Reset() {
-    static constexpr std::int32_t pending_map[16] = {0, 1, 2, 3, 4, 5, 7, 6, -1, -1, -1, -1, -1, -1, -1, -1};
-    Reset_from(pending_map);
-}
+void Controller::Reset() { Reset_from(Singleton<SAVE_dat>::Get().save_rec.pad_map.data()); }
 
 void Controller::Reset_from(const std::int32_t pad_map[16]) {
     Game_input = Counter_set{};

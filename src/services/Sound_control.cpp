@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cwchar>
+#include <string>
 
+#include "data/Boss_info.h"
 #include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
 #include "platform/Snd.h"
 #include "platform/Sys.h"
 
@@ -52,11 +55,16 @@ constexpr Track_data track_data[] = {
 };
 
 // The asset word of a boss kind, from the cast table.
-const wchar_t* boss_key(int) { return L"__Nameless__"; }
-// The save record's user volumes and heard-music flags.
-std::int32_t saved_bgm_volume() { return 255; }
-std::int32_t saved_se_volume() { return 255; }
-void mark_heard(int) {}
+std::wstring boss_key(int kind) {
+    const auto& key = Singleton<Boss_info>::Get().bosses[static_cast<std::size_t>(kind)].key;
+    std::wstring out;
+    for (char16_t c : key) {
+        if (c == 0) break;
+        out.push_back(static_cast<wchar_t>(c));
+    }
+    return out;
+}
+Save_rec& saved() { return Singleton<SAVE_dat>::Get().save_rec; }
 
 // Products of 0-255 factors, in floating point so that a factor below 255 lowers the volume
 // instead of truncating it to nothing.
@@ -79,8 +87,9 @@ Sound_control::Sound_control() {
             std::swprintf(b.path.data(), b.path.size(), L"dat/bgm/STAGE_%02d.ogg", t);
             std::swprintf(b.name.data(), b.name.size(), L"%02d", t);
         } else if (t <= 50) {
-            std::swprintf(b.path.data(), b.path.size(), L"dat/bgm/BOSS_%ls.ogg", boss_key(t - 13));
-            std::swprintf(b.name.data(), b.name.size(), L"%ls", boss_key(t - 13));
+            const std::wstring key = boss_key(t - 13);
+            std::swprintf(b.path.data(), b.path.size(), L"dat/bgm/BOSS_%ls.ogg", key.c_str());
+            std::swprintf(b.name.data(), b.name.size(), L"%ls", key.c_str());
         } else {
             std::swprintf(b.path.data(), b.path.size(), L"dat/bgm/ETC_%02d.ogg", t - 51);
             std::swprintf(b.name.data(), b.name.size(), L"%02d", t - 51);
@@ -93,8 +102,8 @@ Sound_control::Sound_control() {
     for (int i = 0; i <= 12; ++i) bgm_number[0][i] = i;
     for (int i = 0; i < 38; ++i) bgm_number[1][i] = 13 + i;
     for (int i = 0; i < 3; ++i) bgm_number[2][i] = 51 + i;
-    music_volume = saved_bgm_volume();
-    effect_volume = saved_se_volume();
+    music_volume = saved().bgm_volume;
+    effect_volume = saved().se_volume;
 }
 
 void Sound_control::Play_se(int slot, int volume) {
@@ -150,7 +159,7 @@ void Sound_control::start_track(int track) {
     backend->set_volume(Track_volume(track), b.handle);
     b.playing = 1;
     current_track = track;
-    if (Singleton<Replay_main>::Get().playing == 0) mark_heard(track);
+    if (Singleton<Replay_main>::Get().playing == 0) saved().music_heard[static_cast<std::size_t>(track)] = 1;
 }
 
 void Sound_control::Play_bgm(int track) {

@@ -56,8 +56,8 @@ public:
                      const wchar_t* error_format = Default_error, const Line_opener& open = Open_text_file);
 
     // The same for a block of equal buffers.
-    template <std::size_t W>
-    static bool Read(const wchar_t* path, std::span<std::array<wchar_t, W>> lines, int read_width,
+    template <std::size_t W, std::size_t E>
+    static bool Read(const wchar_t* path, std::span<std::array<wchar_t, W>, E> lines, int read_width,
                      const wchar_t* error_format = Default_error, const Line_opener& open = Open_text_file) {
         std::vector<Line> targets;
         targets.reserve(lines.size());

@@ -6,6 +6,7 @@
 
 #include "data/Player_Upgrade.h"
 #include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
 
 namespace {
 
@@ -160,6 +161,30 @@ TEST(PlayerUpgrade, TotalIsLevelsPlus25PerFlagIn16Bits) {
     EXPECT_EQ(up.Get_flag(-1), 0);
     EXPECT_EQ(up.Get_start_bombs(11), 4);
     EXPECT_EQ(up.Get_start_bombs(15), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerUpgrade, SaveRecordFlag37GivesOneMoreShieldStockOnce) {
+    SAVE_dat& save = Singleton<SAVE_dat>::Get();
+    save.Set_defaults();
+    save.save_rec.upgrade_flag[37] = 1;
+    save.save_rec.upgrade_level[5] = 10;
+    Player_Upgrade built;
+    EXPECT_EQ(built.Get_start_stock(), 3);
+    EXPECT_EQ(built.Get_total_lv(), 35);
+    for (int again = 0; again < 2; ++again) {
+        built.Set_up(4, 3, 5);
+        EXPECT_EQ(built.Get_start_stock(), 3);
+        EXPECT_FLOAT_EQ(built.Value(built.item_radius), 1.5f);
+    }
+    // The save record's toggle 5 alone gives four lives; a replay's copy does the same.
+    save.save_rec.option_toggle_5 = 1;
+    built.Set_up(4, 3, 5);
+    EXPECT_EQ(built.Get_life_stock(), 4);
+    save.Set_defaults();
 }
 
 }  // namespace

@@ -43,3 +43,35 @@ TEST(GameSpd, SlowMotionRunsOneFrameInThreeAndEnds) {
 }
 
 }  // namespace
+
+#include "frame/Fps_main.h"
+#include "platform/Test_control.h"
+
+namespace {
+
+TEST(FpsMain, MeasuresOverSixtyFramesAndAverages) {
+    test_control::Use_manual_clock(true);
+    Fps_main fps;
+    for (int f = 0; f < 60; ++f) {
+        fps.Step();
+        test_control::Advance_clock_us(1'000'000 / 60);
+        EXPECT_EQ(fps.fps, 0.0f);
+    }
+    fps.Step();  // the 61st step closes the first window
+    EXPECT_NEAR(fps.fps, 60.0f, 0.1f);
+    fps.averaging = 1;
+    fps.average = 50.0f;
+    fps.previous = 70.0f;
+    for (int f = 0; f < 59; ++f) {
+        test_control::Advance_clock_us(1'000'000 / 30);
+        fps.Step();
+    }
+    test_control::Advance_clock_us(1'000'000 / 30);
+    fps.Step();
+    EXPECT_FLOAT_EQ(fps.average, 60.0f);  // (previous + average) / 2, taken before previous moves on
+    EXPECT_NEAR(fps.previous, 60.0f, 0.1f);
+    EXPECT_NEAR(fps.fps, 30.0f, 0.1f);
+    test_control::Use_manual_clock(false);
+}
+
+}  // namespace

@@ -50,9 +50,13 @@ TEST(Handles, DeadNumbersDoNothingAnywhere) {
         int h;
     };
     const Case cases[] = {
-        {"failure", -1},       {"nothing", 0},     {"negative", INT_MIN},
-        {"never issued", live + 1000}, {"never issued, largest", INT_MAX},
-        {"released", released}, {"released while loading", released_pending},
+        {"failure", -1},
+        {"nothing", 0},
+        {"negative", INT_MIN},
+        {"never issued", live + 1000},
+        {"never issued, largest", INT_MAX},
+        {"released", released},
+        {"released while loading", released_pending},
         {"failed in the background", failed},
     };
     std::size_t live_count = plat::handle_live_count();
@@ -132,9 +136,8 @@ TEST(Loading, ADecoderThatThrowsIsAFailedLoad) {
     auto throws = []() -> std::shared_ptr<plat::Resource> { throw std::bad_alloc(); };
     EXPECT_EQ(plat::load_resource(plat::Kind::Image, throws), -1);
     Sys_Set_async_load(1);
-    int h = plat::load_resource(plat::Kind::Image, [] () -> std::shared_ptr<plat::Resource> {
-        throw std::runtime_error("corrupt");
-    });
+    int h = plat::load_resource(
+        plat::Kind::Image, []() -> std::shared_ptr<plat::Resource> { throw std::runtime_error("corrupt"); });
     Sys_Set_async_load(0);
     EXPECT_GT(h, 0);
     run_frames_until_loaded();

@@ -33,11 +33,12 @@ struct Later {
     std::atomic<bool> fired{false};
     std::thread thread;
     template <class F>
-    Later(int ms, F f) : thread([this, ms, f] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        fired = true;
-        f();
-    }) {}
+    Later(int ms, F f)
+        : thread([this, ms, f] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+              fired = true;
+              f();
+          }) {}
     ~Later() { thread.join(); }
 };
 
@@ -143,12 +144,12 @@ TEST_F(Window_test, FrameIsScaledIntoTheWindowWithBlackBorders) {
         bool inside;
     };
     const Case cases[] = {
-        {640, 480, 5, 5, true},       {640, 480, 634, 474, true},
+        {640, 480, 5, 5, true},        {640, 480, 634, 474, true},
         {1280, 480, 100, 240, false},  // pillar boxes left and right
         {1280, 480, 1200, 240, false}, {1280, 480, 640, 240, true},
-        {640, 960, 320, 100, false},   // letter boxes above and below
+        {640, 960, 320, 100, false},  // letter boxes above and below
         {640, 960, 320, 900, false},   {640, 960, 320, 480, true},
-        {1280, 960, 10, 10, true},     // exactly twice the size: no border
+        {1280, 960, 10, 10, true},  // exactly twice the size: no border
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.win_w << "x" << c.win_h << " at " << c.x << "," << c.y);

@@ -1,8 +1,9 @@
+#include "platform/Win.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
-#include "platform/Win.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
 #include "platform/Inp.h"
 #include "services/Controller.h"
 #include "services/Keyboard.h"
@@ -145,6 +146,20 @@ TEST_F(ControllerTest, UnmappedAndOutOfRangeButtonsReadReleased) {
     replay.Record_frame();
     EXPECT_EQ(replay.last_state[0], 1);
     for (int k : {1, 2, 3}) EXPECT_EQ(replay.last_state[k], 0);
+}
+
+TEST_F(ControllerTest, ResetTakesTheSaveRecordsMap) {
+    SAVE_dat& save = Singleton<SAVE_dat>::Get();
+    save.Set_defaults();
+    save.save_rec.pad_map[4] = 9;
+    save.save_rec.pad_map[9] = 3;  // entries past 7 are never taken
+    frame(1 << 4);
+    pad.Reset();
+    EXPECT_EQ(pad.button_map[4], 9);
+    EXPECT_EQ(pad.button_map[6], 7);
+    EXPECT_EQ(pad.button_map[9], -1);
+    EXPECT_EQ(pad.Game_input.press[4], 0);
+    save.Set_defaults();
 }
 
 TEST_F(ControllerTest, AssignButtonTakesANewButtonAndSwapsFunctionButtons) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
 #include "platform/Test_control.h"
 #include "services/Sound_control.h"
 
@@ -44,6 +45,8 @@ const Sound_control::Backend fake = {fake_load, fake_play, fake_loop, fake_volum
 
 class SoundTest : public ::testing::Test {
 protected:
+    // The service takes the user's volumes from the save record when it is built.
+    bool defaults_ = (Singleton<SAVE_dat>::Get().Set_defaults(), true);
     Sound_control snd;  // a fresh service for every test
     void SetUp() override {
         Sound_control::Set_backend(&fake);
@@ -207,6 +210,29 @@ TEST_F(SoundTest, FadePauseResumeAndStop) {
     snd.Unload_bgm();
     EXPECT_EQ(snd.current_track, 6);
     EXPECT_EQ(snd.bgm[6].handle, 0);
+}
+
+TEST_F(SoundTest, MusicIsMarkedHeardOutsidePlaybackOnly) {
+    Save_rec& rec = Singleton<SAVE_dat>::Get().save_rec;
+    Replay_main& replay = Singleton<Replay_main>::Get();
+    replay.playing = 1;
+    snd.Play_bgm(20);
+    EXPECT_EQ(rec.music_heard[20], 0);
+    replay.playing = 0;
+    snd.Request_bgm(20, 0);
+    snd.Update_bgm();
+    EXPECT_EQ(rec.music_heard[20], 1);
+    EXPECT_EQ(rec.music_heard[19], 0);
+}
+
+TEST_F(SoundTest, UserVolumesComeFromTheSaveRecord) {
+    Save_rec& rec = Singleton<SAVE_dat>::Get().save_rec;
+    rec.bgm_volume = 100;
+    rec.se_volume = 50;
+    const Sound_control fresh;
+    EXPECT_EQ(fresh.music_volume, 100);
+    EXPECT_EQ(fresh.effect_volume, 50);
+    Singleton<SAVE_dat>::Get().Set_defaults();
 }
 
 TEST_F(SoundTest, TrackTableAndSituationNumbers) {

@@ -12,6 +12,18 @@ namespace plat {
 struct Pixels {
     int w = 0, h = 0;
     std::vector<std::uint32_t> px;
+    // Bumped by whoever rewrites pixels of a picture that is not a draw target (captures, blur), so
+    // that prepared copies of it are rebuilt.
+    std::uint32_t version = 0;
+};
+
+// A picture's texels prepared for fast sampling: premultiplied, with a one-texel border that
+// repeats the edge. Built on first use; only for pictures that are not draw targets.
+struct Prepared_texels {
+    std::vector<std::uint32_t> px;
+    const Pixels* source = nullptr;
+    std::uint32_t version = 0;
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
 // A picture or image: a window (x, y, w, h) into shared pixels, so derived images outlive their source.
@@ -20,6 +32,7 @@ struct Image : Resource {
     int x = 0, y = 0, w = 0, h = 0;
     bool has_alpha = true;  // images made with alpha (targets with alpha = 1, loaded PNGs)
     bool drawable = false;  // made by Gfx_Make_target
+    mutable std::shared_ptr<Prepared_texels> prepared[2];  // [trans]
     std::uint32_t at(int u, int v) const { return pixels->px[(y + v) * pixels->w + (x + u)]; }
 };
 
@@ -56,5 +69,76 @@ void draw_debug_overlay(Pixels& frame);
 
 // Called by Gfx_Clear_screen so that 3D drawing starts each frame with an empty depth buffer.
 void clear_depth();
+
+// ---- Faster entry points for whole rows and shapes (same arithmetic as blend_pixel).
+
+// Rounded x / 255 for x in 0 .. 255 * 255 (the blend arithmetic's only division).
+inline std::uint32_t div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The draw state folded into per-draw multipliers. The source (premultiplied colour p, alpha a)
+// becomes s = p * mul_c / 255 and a' = a * mul_a / 255; then, per channel with destination D:
+//   0, 1: s + D (1 - a')      2: min(1, D + s)      9: s (1 - D) + D (1 - a')
+//   10: (a' - s) + D (1 - a')
+struct Blend_setup {
+    int mode = 0;       // 0, 1, 2, 9, 10
+    bool none = false;  // an unknown mode: nothing is drawn
+    std::uint32_t mul_c[3] = {255, 255, 255};
+    std::uint32_t mul_a = 255;
+};
+// tint_* further multiply the colour (vertex colours); tint_a the alpha.
+Blend_setup blend_setup(const Draw_state& st, int tint_r = 255, int tint_g = 255, int tint_b = 255,
+                        int tint_a = 255);
+
+// The clip of the current state intersected with the surface (x2, y2 excluded; may be empty).
+struct Clip_rect {
+    int x1, y1, x2, y2;
+    bool empty() const { return x1 >= x2 || y1 >= y2; }
+};
+Clip_rect clip_rect(const Surface& s);
+
+// Blends n pixels of one colour (0xRRGGBB) starting at (x, y), each with its own coverage
+// (coverage null: all 255). Clipped to the current clip. For text and shapes.
+void blend_row(int x, int y, int n, std::uint32_t rgb, const std::uint8_t* coverage);
+
+// A texture window: w x h texels at px with the given row stride.
+struct Texture {
+    const std::uint32_t* px = nullptr;
+    int stride = 0, w = 0, h = 0;
+};
+
+// value = ax * x + ay * y + c at the pixel centre (x + 0.5, y + 0.5).
+struct Affine {
+    double ax = 0, ay = 0, c = 0;
+    double at(double x, double y) const { return ax * x + ay * y + c; }
+};
+
+// Draws a convex polygon (3 or 4 points, any winding) on the current surface, textured by the
+// affine maps u and v (texel units). trans: use the texels' alpha. colours: null, or four maps
+// (r, g, b, a; 0-255) that tint each pixel. Honours blend, brightness, clip and sampling.
+// prepared: null, or the same texels as prepared_texture_of gives them (used where it is faster).
+void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
+                           const Texture& tex, bool trans, const Affine* colours = nullptr,
+                           const Texture* prepared = nullptr);
+
+// The texture of a picture, and its prepared form when it has one (not for draw targets):
+// premultiplied (or made opaque without trans), the border repeating the edge texels.
+Texture texture_of(const Image& img);
+bool prepared_texture_of(const Image& img, bool trans, Texture& out);
+
+// Fills a convex polygon with one colour (0xRRGGBB) under the current state.
+void fill_polygon(const float* xs, const float* ys, int n, std::uint32_t rgb);
+
+// The texel maps of the triangle (P0, P1, P2) carrying texel coordinates (T0, T1, T2);
+// false when the triangle has no area.
+bool affine_from_triangle(const float* xs, const float* ys, const float* tu, const float* tv, Affine& u,
+                          Affine& v);
+
+// Which inner loops run: the portable one, or the SIMD one chosen at start (tests compare them).
+enum class Simd_level { Scalar, Sse2, Avx2 };
+void set_simd_level(Simd_level level);  // clamped to what the processor has
+Simd_level simd_level();
 
 }  // namespace plat

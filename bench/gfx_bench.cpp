@@ -1,0 +1,148 @@
+// Speed of the rasterizer on the work the game does most. Argument: 0 portable loops, 1 SSE2, 2 AVX2.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Gfx.h"
+#include "platform/detail/Raster.h"
+
+namespace {
+
+int picture(int w, int h, bool soft_edge) {
+    auto p = std::make_shared<plat::Pixels>();
+    p->w = w;
+    p->h = h;
+    p->px.resize(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x + 0.5) / w - 0.5, dy = (y + 0.5) / h - 0.5;
+            const double d = std::sqrt(dx * dx + dy * dy) * 2;
+            const int a = soft_edge ? static_cast<int>(std::clamp(1.2 - d, 0.0, 1.0) * 255) : 255;
+            p->px[y * w + x] = (static_cast<std::uint32_t>(a) << 24) | static_cast<std::uint32_t>((x * 37) & 0xFF) << 16 |
+                               static_cast<std::uint32_t>((y * 53) & 0xFF) << 8 | 0x80u;
+        }
+    auto img = std::make_shared<plat::Image>();
+    img->pixels = std::move(p);
+    img->w = w;
+    img->h = h;
+    return plat::handle_create(plat::Kind::Image, std::move(img));
+}
+
+struct Placement {
+    float x, y;
+    double angle;
+};
+
+std::vector<Placement> placements(int n) {
+    std::vector<Placement> v(static_cast<std::size_t>(n));
+    std::uint32_t s = 12345;
+    const auto next = [&] {
+        s = s * 1664525u + 1013904223u;
+        return (s >> 8) / 16777216.0;
+    };
+    for (Placement& p : v) p = {static_cast<float>(next() * 640), static_cast<float>(next() * 480), next() * 6.283};
+    return v;
+}
+
+void set_level(benchmark::State& state) {
+    plat::set_simd_level(static_cast<plat::Simd_level>(state.range(0)));
+    if (static_cast<int>(plat::simd_level()) != state.range(0)) state.SkipWithError("SIMD level not available");
+}
+
+void reset() {
+    Gfx_Set_blend(0, 0);
+    Gfx_Set_bright(255, 255, 255);
+    Gfx_Set_sampling(0);
+}
+
+void sprites(benchmark::State& state, int size, int mode, int sampling, double angle_scale) {
+    set_level(state);
+    const int img = picture(size, size, true);
+    const auto at = placements(1000);
+    Gfx_Set_blend(mode, 255);
+    Gfx_Set_sampling(sampling);
+    for (auto _ : state) {
+        for (const Placement& p : at) Gfx_Draw_rotated_f(p.x, p.y, 1.0, p.angle * angle_scale, img, 1, 0);
+        benchmark::ClobberMemory();
+    }
+    reset();
+    state.SetItemsProcessed(state.iterations() * 1000);  // sprites
+    state.SetBytesProcessed(state.iterations() * 1000 * size * size * 4);  // "bytes" = 4 x pixels
+    state.counters["ns_per_sprite"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_rotated_alpha_bilinear_16(benchmark::State& s) { sprites(s, 16, 1, 1, 1.0); }
+void BM_rotated_alpha_bilinear_32(benchmark::State& s) { sprites(s, 32, 1, 1, 1.0); }
+void BM_rotated_additive_32(benchmark::State& s) { sprites(s, 32, 2, 1, 1.0); }
+void BM_additive_64(benchmark::State& s) { sprites(s, 64, 2, 0, 0.0); }
+void BM_unrotated_alpha_16(benchmark::State& s) { sprites(s, 16, 1, 0, 0.0); }
+
+void BM_fullscreen_layer_half_alpha(benchmark::State& state) {
+    set_level(state);
+    const int img = picture(640, 480, false);
+    Gfx_Set_blend(1, 128);
+    for (auto _ : state) {
+        Gfx_Draw_image(0, 0, img, 1);
+        benchmark::ClobberMemory();
+    }
+    reset();
+    state.SetBytesProcessed(state.iterations() * 640 * 480 * 4);
+}
+
+void BM_stretched_layer(benchmark::State& state) {
+    set_level(state);
+    const int img = picture(320, 240, false);
+    Gfx_Set_sampling(1);
+    for (auto _ : state) {
+        Gfx_Draw_stretched(0, 0, 640, 480, img, 1);
+        benchmark::ClobberMemory();
+    }
+    reset();
+    state.SetBytesProcessed(state.iterations() * 640 * 480 * 4);
+}
+
+void BM_clear(benchmark::State& state) {
+    for (auto _ : state) {
+        Gfx_Clear_screen();
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * 640 * 480 * 4);
+}
+
+// The reference frame: 4,000 bullets, 1,000 additive effects, a half-alpha layer and a stretched one.
+void BM_reference_frame(benchmark::State& state) {
+    set_level(state);
+    const int bullet = picture(16, 16, true), effect = picture(32, 32, true);
+    const int layer = picture(640, 480, false), small = picture(320, 240, false);
+    const auto b = placements(4000), e = placements(1000);
+    for (auto _ : state) {
+        Gfx_Clear_screen();
+        Gfx_Set_sampling(1);
+        Gfx_Draw_stretched(0, 0, 640, 480, small, 0);
+        Gfx_Set_blend(1, 128);
+        Gfx_Draw_image(0, 0, layer, 1);
+        Gfx_Set_blend(1, 255);
+        for (const Placement& p : b) Gfx_Draw_rotated_f(p.x, p.y, 1.0, p.angle, bullet, 1, 0);
+        Gfx_Set_blend(2, 255);
+        for (const Placement& p : e) Gfx_Draw_rotated_f(p.x, p.y, 1.0, p.angle, effect, 1, 0);
+        reset();
+        benchmark::ClobberMemory();
+    }
+}
+
+#define LEVELS Arg(0)->Arg(1)->Arg(2)
+BENCHMARK(BM_rotated_alpha_bilinear_16)->LEVELS;
+BENCHMARK(BM_rotated_alpha_bilinear_32)->LEVELS;
+BENCHMARK(BM_rotated_additive_32)->LEVELS;
+BENCHMARK(BM_additive_64)->LEVELS;
+BENCHMARK(BM_unrotated_alpha_16)->LEVELS;
+BENCHMARK(BM_fullscreen_layer_half_alpha)->LEVELS;
+BENCHMARK(BM_stretched_layer)->LEVELS;
+BENCHMARK(BM_clear);
+BENCHMARK(BM_reference_frame)->LEVELS->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,38 @@
+// SIMD inner loops. Each step is the portable loop's integer arithmetic on 16-bit lanes (every
+// intermediate fits: at most 255 * 256 + 255), so the pixels are exactly the portable loop's.
+#include "platform/detail/Gfx_kernels.h"
+
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <emmintrin.h>
+
+#include <algorithm>
+
+#define GFX_SIMD_TARGET
+#define GFX_NS sse2
+#include "platform/Gfx_kernels_simd.inc"
+#undef GFX_NS
+#undef GFX_SIMD_TARGET
+
+#define GFX_SIMD_TARGET __attribute__((target("avx2")))
+#define GFX_NS avx2
+#include "platform/Gfx_kernels_simd.inc"
+#undef GFX_NS
+#undef GFX_SIMD_TARGET
+
+namespace plat {
+const Kernels* sse2_kernels() {
+    static const Kernels k = sse2::make(scalar_kernels());
+    return &k;
+}
+const Kernels* avx2_kernels() {
+    static const Kernels k = avx2::make(scalar_kernels());
+    return &k;
+}
+}  // namespace plat
+
+#else
+namespace plat {
+const Kernels* sse2_kernels() { return nullptr; }
+const Kernels* avx2_kernels() { return nullptr; }
+}  // namespace plat
+#endif

@@ -1,0 +1,47 @@
+#pragma once
+// The rasterizer's inner loops: one per blend mode, sampling and destination kind, chosen once a draw.
+#include <cstdint>
+
+#include "platform/detail/Raster.h"
+
+namespace plat {
+
+// n pixels of one colour; coverage null means 255 everywhere.
+using Solid_fn = void (*)(std::uint32_t* d, int n, std::uint32_t rgb, const std::uint8_t* coverage,
+                          const Blend_setup& b);
+// n pixels sampled at 16.16 texel positions (u, v), stepping (du, dv) a pixel.
+using Texture_fn = void (*)(std::uint32_t* d, int n, std::int32_t u, std::int32_t v, std::int32_t du,
+                            std::int32_t dv, const Texture& t, const Blend_setup& b);
+// n pixels from n consecutive texels (unscaled, unrotated draws).
+using Copy_fn = void (*)(std::uint32_t* d, int n, const std::uint32_t* src, const Blend_setup& b);
+
+// Indexed [mode][bilinear][trans][destination has alpha]; mode as mode_index gives it.
+struct Kernels {
+    Solid_fn solid[5][2];
+    Texture_fn texture[5][2][2][2];
+    Copy_fn copy[5][2][2];
+    // Opaque destinations, prepared texels (null: not available at this level).
+    Texture_fn texture_prepared[5][2];
+    Copy_fn copy_prepared[5];
+};
+
+inline int mode_index(int mode) {
+    switch (mode) {
+        case 1: return 1;
+        case 2: return 2;
+        case 9: return 3;
+        case 10: return 4;
+        default: return 0;
+    }
+}
+
+const Kernels& kernels();  // for the current SIMD level
+const Kernels& scalar_kernels();
+const Kernels* sse2_kernels();  // null when not built
+const Kernels* avx2_kernels();
+
+// A row tinted per pixel by vertex colours (r, g, b, a maps): the slow, rare path.
+void shaded_row(std::uint32_t* d, int x0, int y, int n, const Affine& u, const Affine& v, const Affine* colours,
+                const Texture& t, bool trans, bool bilinear, bool dst_alpha, const Draw_state& st);
+
+}  // namespace plat
