@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/detail/Core.h"
+#include "platform/detail/Raster.h"
 
 namespace plat {
 
@@ -32,9 +33,6 @@ struct Font : Resource {
     std::shared_ptr<Strike> strike;
 };
 
-struct Clip_rect {
-    int x1, y1, x2, y2;  // x2, y2 excluded
-};
 using Plot_fn = void (*)(void* ctx, int x, int y, std::uint32_t rgb, int coverage);
 
 // The pixel width the text covers when drawn: every pixel lies in [x, x + width). Lines break at '\n';
