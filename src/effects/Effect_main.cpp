@@ -27,3 +27,5 @@ void Effect_main::Update() {
 }
 
 void Effect_main::Enter_vanish(float, float, double, float, float) {}
+
+void Effect_main::Enter(int, float, float, double, double, double, double, double) {}
