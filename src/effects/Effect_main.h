@@ -45,7 +45,7 @@ public:
     void Update();
     // The small burst left where a bullet was cancelled.
     void Enter_vanish(float x, float y, double angle, float speed, float scale);
-    // Starts an effect of a kind 0-107 at play-area coordinates with its kind-specific values.
+    // Starts an effect of a kind 0-107 at play-area coordinates; d1-d5 are the kind's own values.
     void Enter(int kind, float x, float y, double d1 = 0.0, double d2 = 0.0, double d3 = 0.0, double d4 = 0.0,
                double d5 = 0.0);
 };
