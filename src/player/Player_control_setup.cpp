@@ -8,6 +8,7 @@
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "player/Player_control.h"
+#include "services/Random.h"
 
 namespace {
 
