@@ -611,6 +611,9 @@ void Player_control::Place_options() {
     default:
         break;
     }
+    // Two steps a frame of a move restarted every frame. The first step of a fresh move stands still
+    // (Smooth_move's law), so at rest an option closes 2/n - 1/n^2 of its gap a frame: 19% on a
+    // 10-frame formation, 3.3% on a 60-frame one.
     for (auto& o : options) {
         o->Update();
         o->Update();
