@@ -423,14 +423,16 @@ Layout lay_out(Engine& e, Strike& s, std::wstring_view text) {
 }
 
 void blit(const std::uint8_t* cov, int w, int h, int x0, int y0, std::uint32_t rgb, const Clip_rect& clip,
-          Plot_fn plot, void* ctx) {
+          Row_fn row_fn, void* ctx) {
     if (x0 >= clip.x2 || y0 >= clip.y2 || x0 + w <= clip.x1 || y0 + h <= clip.y1) return;
     const int ya = std::max(0, clip.y1 - y0), yb = std::min(h, clip.y2 - y0);
     const int xa = std::max(0, clip.x1 - x0), xb = std::min(w, clip.x2 - x0);
     for (int y = ya; y < yb; ++y) {
         const std::uint8_t* row = cov + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = xa; x < xb; ++x)
-            if (row[x]) plot(ctx, x0 + x, y0 + y, rgb, row[x]);
+        int a = xa, b = xb;
+        while (a < b && row[a] == 0) ++a;
+        while (b > a && row[b - 1] == 0) --b;
+        if (a < b) row_fn(ctx, x0 + a, y0 + y, b - a, rgb, row + a);
     }
 }
 
@@ -477,7 +479,7 @@ int text_width(Strike& s, std::wstring_view text) {
 }
 
 void draw_text(Strike& s, int x, int y, std::uint32_t rgb, std::wstring_view text, const Clip_rect& clip,
-               Plot_fn plot, void* ctx) {
+               Row_fn row, void* ctx) {
     Engine& e = engine();
     std::lock_guard lock(e.mutex);
     Layout l = lay_out(e, s, text);
@@ -487,12 +489,12 @@ void draw_text(Strike& s, int x, int y, std::uint32_t rgb, std::wstring_view tex
             const Glyph& g = *p.g;
             if (g.edge.empty()) continue;
             blit(g.edge.data(), g.w + 2, g.h + 2, ox + p.x + g.left - 1, oy + p.y - g.top - 1, 0x000000, clip,
-                 plot, ctx);
+                 row, ctx);
         }
     }
     for (const Placed& p : l.items) {
         const Glyph& g = *p.g;
-        blit(g.cov.data(), g.w, g.h, ox + p.x + g.left, oy + p.y - g.top, rgb, clip, plot, ctx);
+        blit(g.cov.data(), g.w, g.h, ox + p.x + g.left, oy + p.y - g.top, rgb, clip, row, ctx);
     }
 }
 
