@@ -333,35 +333,37 @@ void render(Strike& s, FT_UInt index, Glyph& g) {
     g.h = static_cast<int>(bm.rows);
     g.cov.assign(static_cast<std::size_t>(g.w) * g.h, 0);
     for (int y = 0; y < g.h; ++y) {
-        const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-        for (int x = 0; x < g.w; ++x) {
-            int v;
-            if (bm.pixel_mode == FT_PIXEL_MODE_MONO) v = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
-            else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) v = bm.num_grays == 256 ? row[x] : row[x] * 255 / std::max(1, bm.num_grays - 1);
-            else v = 0;
-            g.cov[static_cast<std::size_t>(y) * g.w + x] = static_cast<std::uint8_t>(v);
+        const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+        std::uint8_t* dst = &g.cov[static_cast<std::size_t>(y) * g.w];
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+            for (int x = 0; x < g.w; ++x) dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+        } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY && bm.num_grays == 256) {
+            std::copy(src, src + g.w, dst);
+        } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            const int top = std::max(1, bm.num_grays - 1);
+            for (int x = 0; x < g.w; ++x) dst[x] = static_cast<std::uint8_t>(std::min(255, src[x] * 255 / top));
         }
     }
     if (s.edge > 0 && g.w > 0 && g.h > 0) {
-        // The edge is the glyph grown by one pixel in every direction: a 3 x 3 maximum, done as a row
-        // pass and a column pass.
+        // The edge is the glyph grown by one pixel in every direction: the maximum over 3 x 3, as a
+        // pass along the rows (into a padded copy) and one down the columns.
         const int ew = g.w + 2, eh = g.h + 2;
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(ew) * g.h, 0);
+        std::vector<std::uint8_t> padded(static_cast<std::size_t>(ew + 2) * g.h, 0);
+        for (int y = 0; y < g.h; ++y)
+            std::copy_n(&g.cov[static_cast<std::size_t>(y) * g.w], g.w, &padded[static_cast<std::size_t>(y) * (ew + 2) + 2]);
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(ew) * eh, 0);  // first and last rows stay 0
         for (int y = 0; y < g.h; ++y) {
-            const std::uint8_t* src = &g.cov[static_cast<std::size_t>(y) * g.w];
-            std::uint8_t* dst = &rows[static_cast<std::size_t>(y) * ew];
-            for (int x = 0; x < g.w; ++x) {
-                const std::uint8_t v = src[x];
-                for (int k = 0; k < 3; ++k) dst[x + k] = std::max(dst[x + k], v);
-            }
+            const std::uint8_t* src = &padded[static_cast<std::size_t>(y) * (ew + 2)];
+            std::uint8_t* dst = &rows[static_cast<std::size_t>(y + 1) * ew];
+            for (int x = 0; x < ew; ++x) dst[x] = std::max(std::max(src[x], src[x + 1]), src[x + 2]);
         }
         g.edge.assign(static_cast<std::size_t>(ew) * eh, 0);
-        for (int y = 0; y < g.h; ++y) {
-            const std::uint8_t* src = &rows[static_cast<std::size_t>(y) * ew];
-            for (int k = 0; k < 3; ++k) {
-                std::uint8_t* dst = &g.edge[static_cast<std::size_t>(y + k) * ew];
-                for (int x = 0; x < ew; ++x) dst[x] = std::max(dst[x], src[x]);
-            }
+        for (int y = 0; y < eh; ++y) {
+            const std::uint8_t* up = &rows[static_cast<std::size_t>(std::max(0, y - 1)) * ew];
+            const std::uint8_t* mid = &rows[static_cast<std::size_t>(y) * ew];
+            const std::uint8_t* down = &rows[static_cast<std::size_t>(std::min(eh - 1, y + 1)) * ew];
+            std::uint8_t* dst = &g.edge[static_cast<std::size_t>(y) * ew];
+            for (int x = 0; x < ew; ++x) dst[x] = std::max(std::max(up[x], mid[x]), down[x]);
         }
     }
 }
