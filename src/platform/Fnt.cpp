@@ -32,7 +32,8 @@ int draw(int x, int y, int colour, const std::shared_ptr<plat::Strike>& s, std::
     if (!s) return -1;
     const plat::Clip_rect clip = plat::clip_rect(plat::current_surface());
     if (!clip.empty())
-        plat::draw_text(*s, x, y, static_cast<std::uint32_t>(colour) & 0xFFFFFFu, text, clip, row_current, nullptr);
+        plat::draw_text(*s, x, y, static_cast<std::uint32_t>(colour) & 0xFFFFFFu, text, clip, row_current,
+                        nullptr);
     return 0;
 }
 
@@ -83,7 +84,9 @@ int Fnt_Draw_format_font(int x, int y, int colour, int font, const wchar_t* fmt,
     return draw(x, y, colour, s, text);
 }
 
-int Fnt_Format_width_font(int font, const wchar_t* text, int n) { return format_width(strike_of(font), text, n); }
+int Fnt_Format_width_font(int font, const wchar_t* text, int n) {
+    return format_width(strike_of(font), text, n);
+}
 
 int Fnt_Format_width(const wchar_t* text, int n) { return format_width(plat::default_strike(), text, n); }
 

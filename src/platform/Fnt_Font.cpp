@@ -119,10 +119,16 @@ Engine& engine() {
         if (en->fc) {
             FcConfigParseAndLoadFromMemory(en->fc, reinterpret_cast<const FcChar8*>(kRules), FcTrue);
             FcConfigParseAndLoad(en->fc, nullptr, FcTrue);
-            if (!FcConfigBuildFonts(en->fc)) {
+            FcFontSet* set = FcConfigBuildFonts(en->fc) ? FcConfigGetFonts(en->fc, FcSetSystem) : nullptr;
+            if (!set || set->nfont == 0) {
                 FcConfigDestroy(en->fc);
                 en->fc = nullptr;
             }
+        }
+        if (!en->fc) {  // the system configuration would not load that way: take fontconfig's own, rules last
+            en->fc = FcInitLoadConfigAndFonts();
+            if (en->fc)
+                FcConfigParseAndLoadFromMemory(en->fc, reinterpret_cast<const FcChar8*>(kRules), FcTrue);
         }
         return en;
     }();
@@ -153,7 +159,8 @@ Match query(Engine& e, const std::string& family_utf8) {
     FcPattern* found = FcFontMatch(e.fc, pat, &res);
     if (found) {
         FcChar8* s = nullptr;
-        if (FcPatternGetString(found, FC_FILE, 0, &s) == FcResultMatch && s) m.file = reinterpret_cast<char*>(s);
+        if (FcPatternGetString(found, FC_FILE, 0, &s) == FcResultMatch && s)
+            m.file = reinterpret_cast<char*>(s);
         if (FcPatternGetString(found, FC_FAMILY, 0, &s) == FcResultMatch && s)
             m.family = reinterpret_cast<char*>(s);
         FcPatternGetInteger(found, FC_INDEX, 0, &m.index);
@@ -179,7 +186,8 @@ Match any_kana_face(Engine& e) {
         for (int i = 0; i < set->nfont; ++i) {
             FcCharSet* cs = nullptr;
             FcChar8* s = nullptr;
-            if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) != FcResultMatch || !charset_has_kana(cs))
+            if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) != FcResultMatch ||
+                !charset_has_kana(cs))
                 continue;
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &s) != FcResultMatch || !s) continue;
             m.file = reinterpret_cast<char*>(s);
@@ -341,7 +349,8 @@ void render(Strike& s, FT_UInt index, Glyph& g) {
             std::copy(src, src + g.w, dst);
         } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
             const int top = std::max(1, bm.num_grays - 1);
-            for (int x = 0; x < g.w; ++x) dst[x] = static_cast<std::uint8_t>(std::min(255, src[x] * 255 / top));
+            for (int x = 0; x < g.w; ++x)
+                dst[x] = static_cast<std::uint8_t>(std::min(255, src[x] * 255 / top));
         }
     }
     if (s.edge > 0 && g.w > 0 && g.h > 0) {
@@ -350,7 +359,8 @@ void render(Strike& s, FT_UInt index, Glyph& g) {
         const int ew = g.w + 2, eh = g.h + 2;
         std::vector<std::uint8_t> padded(static_cast<std::size_t>(ew + 2) * g.h, 0);
         for (int y = 0; y < g.h; ++y)
-            std::copy_n(&g.cov[static_cast<std::size_t>(y) * g.w], g.w, &padded[static_cast<std::size_t>(y) * (ew + 2) + 2]);
+            std::copy_n(&g.cov[static_cast<std::size_t>(y) * g.w], g.w,
+                        &padded[static_cast<std::size_t>(y) * (ew + 2) + 2]);
         std::vector<std::uint8_t> rows(static_cast<std::size_t>(ew) * eh, 0);  // first and last rows stay 0
         for (int y = 0; y < g.h; ++y) {
             const std::uint8_t* src = &padded[static_cast<std::size_t>(y) * (ew + 2)];
@@ -376,8 +386,10 @@ const Glyph& glyph(Engine& e, Strike& s, char32_t c) {
     Face* def = default_face(e);
     if (index == 0 && def && def != s.face) {
         if (!s.fallback) s.fallback = strike_for(e, def, s.size, s.bold, (s.aa ? 2 : 0) | s.edge);
-        if (s.fallback && FT_Get_Char_Index(def->ft, c) != 0) g = glyph(e, *s.fallback, c);
-        else render(s, 0, g);
+        if (s.fallback && FT_Get_Char_Index(def->ft, c) != 0)
+            g = glyph(e, *s.fallback, c);
+        else
+            render(s, 0, g);
     } else {
         render(s, index, g);
     }
