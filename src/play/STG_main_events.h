@@ -56,6 +56,11 @@ constexpr double pi = 3.141592653589;
 
 }  // namespace events_detail
 
+// Frames between two event lasers of event 5.
+inline int Event_laser_period(int difficulty) {
+    return difficulty == 4 ? 60 : difficulty == 5 ? 10 : 100 - 20 * difficulty;
+}
+
 // The four events of a new section (the stage set-up calls it for enemy and boss sections).
 template <class Stage>
 void Draw_stage_events(Stage& s, Event_draws& rng) {
@@ -176,7 +181,7 @@ void Step_stage_events(Stage& s) {
             if (t >= a) P.Drain_shield_gauge(d == 4 ? 25 : 5 * d + 15);
             break;
         case 5: {
-            const int m = d == 4 ? 60 : d == 5 ? 10 : 100 - 20 * d;
+            const int m = Event_laser_period(d);
             if (!ending && t >= a + 100 && m > 0 && (t - a - 100) % m == 0) s.enemy->Spawn_event_laser();
             break;
         }

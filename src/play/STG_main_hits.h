@@ -140,11 +140,10 @@ private:
         aura_damage = static_cast<int>(static_cast<float>(power()) / 3.0f + 10.0f);
     }
 
-    // The ship's circles and the shots' circles do not move during the judgement.
+    // The shots do not move during the judgement; the ship moves only by a dodge, which refreshes its
+    // circles.
     void Cache_ship() {
-        hit = hits_detail::Of(*P.Make_hit_circle());
-        graze = hits_detail::Of(*P.Make_graze_circle());
-        mirror = hits_detail::Of(*P.Make_mirror_circle());
+        Ship_circles();
         const int end = P.Get_shot_end();
         shot_circles.resize(static_cast<std::size_t>(end > 0 ? end : 0));
         const float factor = up.Value(up.shot_radius);
@@ -153,6 +152,22 @@ private:
             c.r *= factor;
             shot_circles[static_cast<std::size_t>(j)] = c;
         }
+    }
+
+    void Ship_circles() {
+        hit = hits_detail::Of(*P.Make_hit_circle());
+        graze = hits_detail::Of(*P.Make_graze_circle());
+        mirror = hits_detail::Of(*P.Make_mirror_circle());
+    }
+    bool Dodged_circle(const Point_obj& threat) {
+        if (P.Try_dodge_circle(threat) == 0) return false;
+        Ship_circles();
+        return true;
+    }
+    bool Dodged_quad(const Quad_shape& threat) {
+        if (P.Try_dodge_quad(threat) == 0) return false;
+        Ship_circles();
+        return true;
     }
 
     bool Shot_live(int j) { return j < static_cast<int>(shot_circles.size()) && P.Get_shot_active(j) > 0; }
@@ -415,7 +430,7 @@ private:
         Bullet_rec& b = pool.Rec(i);
         As_point(work, hits_detail::Bullet_circle(pool, b));
         if (ship_state() == 9) {
-            if (P.Try_dodge_circle(work) == 0) {
+            if (!Dodged_circle(work)) {
                 if (flag(9)) {
                     const Float_pair target = Answer_target(b, boss_pool);
                     const int graphic = b.graphic, colour = b.colour;
@@ -426,7 +441,7 @@ private:
             }
             return true;
         }
-        if (P.Try_dodge_circle(work) != 0) return false;
+        if (Dodged_circle(work)) return false;
         if (b.frozen == 0 && P.Take_damage(b.value, event_hit, 0) != 0) {
             s.ship_hit = 1;
             if (flag(47) && (pending() || Rnd_Get(100) < 40)) {
@@ -515,7 +530,7 @@ private:
             Laser_rec& l = L.Get_laser(j);
             if (l.active != 1 || l.hits_on != 1) continue;
             const Quad_shape& q = *l.hit_quad;
-            if (Hit_circle_quad(q, As_point(work, hit)) && P.Try_dodge_quad(q) == 0) {
+            if (Hit_circle_quad(q, As_point(work, hit)) && !Dodged_quad(q)) {
                 if (P.Take_damage(l.value, event_hit, 0) != 0) {
                     s.ship_hit = 1;
                     if (flag(47) && (pending() || Rnd_Get(100) < 40)) s.enemy->bullets->Convert_unprotected();
@@ -594,7 +609,7 @@ private:
             const Quad_shape& q = B.Laser_hit_shape(j);
             const bool touched = Hit_circle_quad(q, As_point(work, hit)) ||
                                  (P.Get_mirror_on() != 0 && Hit_circle_quad(q, As_point(work, mirror)));
-            if (touched && P.Try_dodge_quad(q) == 0) {
+            if (touched && !Dodged_quad(q)) {
                 if (P.Take_damage(l.value, event_hit, 0) != 0) {
                     s.ship_hit = 1;
                     if (flag(47) && (pending() || Rnd_Get(100) < 40)) B.Convert_bullets();
