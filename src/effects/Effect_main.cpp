@@ -27,3 +27,44 @@ void Effect_main::Update() {
 }
 
 void Effect_main::Enter_vanish(float, float, double, float, float) {}
+
+void Effect_main::Enter(int, float, float, double, double, double, double, double) {}
+
+void Effect_main::Stop_kind(int kind) {
+    for (int i = 0; i <= high_water && i < static_cast<int>(records.size()); ++i)
+        if (records[static_cast<std::size_t>(i)]->active != 0 && records[static_cast<std::size_t>(i)]->kind == kind)
+            records[static_cast<std::size_t>(i)]->active = 0;
+}
+
+void Effect_main::Reset() {
+    records.clear();
+    bursts.clear();
+    if (screen_event) screen_event->active = 0;
+    paused = 0;
+    for (int i = 0; i < 10; ++i) records.push_back(std::make_unique<Effect_obj>());
+    for (int i = 0; i < 10; ++i) bursts.push_back(std::make_unique<Screen_event_rec>());
+    high_water = -1;
+    burst_high_water = -1;
+}
+
+void Effect_main::Draw_kind(int, std::uint8_t, std::uint8_t) {}
+
+void Effect_main::Draw_screen_event(int) {}
+
+void Effect_main::Set_play_area(Area_rect* rect) {
+    if (!screen_rect) screen_rect = std::make_unique<Area_rect>(0.0f, 0.0f, 640.0f, 480.0f);
+    play_area = rect != nullptr ? rect : screen_rect.get();
+    play_w = play_area->right - play_area->left;
+    play_h = play_area->bottom - play_area->top;
+    area_copy = std::make_unique<Area_rect>(play_area->left, play_area->top, play_area->right, play_area->bottom);
+}
+
+void Effect_main::Load_bomb_names(int, int, int) {}
+
+void Effect_main::Load_boss_images(int) {}
+
+void Effect_main::Load_cell_eff(std::uint8_t, int, int, const int*) {}
+
+void Effect_main::Load_replaced_event(int, int) {}
+
+void Effect_main::Load_removed_event(int) {}

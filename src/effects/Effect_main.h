@@ -45,4 +45,19 @@ public:
     void Update();
     // The small burst left where a bullet was cancelled.
     void Enter_vanish(float x, float y, double angle, float speed, float scale);
+
+    // Entry points of the stage controller; their effects are drawn by the effects subsystem.
+    void Enter(int kind, float x, float y, double d1 = 0.0, double d2 = 0.0, double d3 = 0.0, double d4 = 0.0,
+               double d5 = 0.0);
+    void Stop_kind(int kind);
+    void Reset();
+    void Draw_kind(int kind, std::uint8_t clip, std::uint8_t unshake);
+    void Draw_screen_event(int kind);
+    // Binds the pool to a run's play rectangle, or back to the screen when null.
+    void Set_play_area(Area_rect* rect);
+    void Load_bomb_names(int unused1, int ship_type, int unused2);
+    void Load_boss_images(int boss_kind);
+    void Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* events);
+    void Load_replaced_event(int event_kind, int slot);
+    void Load_removed_event(int event_kind);
 };

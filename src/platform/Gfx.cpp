@@ -13,10 +13,6 @@ constexpr int kMaxSide = 8192;
 
 std::shared_ptr<Image> image_of(int h) { return handle_get_as<Image>(h, Kind::Image); }
 
-Texture texture_of(const Image& img) {
-    return Texture{img.pixels->px.data() + img.y * img.pixels->w + img.x, img.pixels->w, img.w, img.h};
-}
-
 int new_image(int w, int h, bool alpha, bool drawable, std::uint32_t fill) {
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return -1;
     auto px = std::make_shared<Pixels>();
@@ -39,7 +35,9 @@ int draw_parallelogram(const Image& img, const float* xs, const float* ys, bool 
     const float px[3] = {xs[0], xs[1], xs[3]}, py[3] = {ys[0], ys[1], ys[3]};
     Affine u, v;
     if (!affine_from_triangle(px, py, tu, tv, u, v)) return 0;
-    draw_textured_polygon(xs, ys, 4, u, v, texture_of(img), trans);
+    Texture pre;
+    const bool fast = prepared_texture_of(img, trans, pre);
+    draw_textured_polygon(xs, ys, 4, u, v, texture_of(img), trans, nullptr, fast ? &pre : nullptr);
     return 0;
 }
 
@@ -180,13 +178,15 @@ int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, fl
     auto img = image_of(h);
     if (!img) return -1;
     const Texture tex = texture_of(*img);
+    Texture pre;
+    const Texture* fast = prepared_texture_of(*img, trans != 0, pre) ? &pre : nullptr;
     const float W = float(img->w), H = float(img->h);
     // Two triangles (0, 1, 2) and (0, 2, 3), each with its own texel map.
     const float ax[3] = {x0, x1, x2}, ay[3] = {y0, y1, y2}, au[3] = {0, W, W}, av[3] = {0, 0, H};
     const float bx[3] = {x0, x2, x3}, by[3] = {y0, y2, y3}, bu[3] = {0, W, 0}, bv[3] = {0, H, H};
     Affine u, v;
-    if (affine_from_triangle(ax, ay, au, av, u, v)) draw_textured_polygon(ax, ay, 3, u, v, tex, trans != 0);
-    if (affine_from_triangle(bx, by, bu, bv, u, v)) draw_textured_polygon(bx, by, 3, u, v, tex, trans != 0);
+    if (affine_from_triangle(ax, ay, au, av, u, v)) draw_textured_polygon(ax, ay, 3, u, v, tex, trans != 0, nullptr, fast);
+    if (affine_from_triangle(bx, by, bu, bv, u, v)) draw_textured_polygon(bx, by, 3, u, v, tex, trans != 0, nullptr, fast);
     return 0;
 }
 
@@ -194,6 +194,8 @@ int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
     auto img = image_of(h);
     if (!img || !vx || n < 3) return -1;
     const Texture tex = texture_of(*img);
+    Texture pre;
+    const Texture* fast = prepared_texture_of(*img, trans != 0, pre) ? &pre : nullptr;
     for (int i = 0; i + 2 < n; ++i) {
         const Vertex2d* t = vx + i;
         const float xs[3] = {t[0].x, t[1].x, t[2].x}, ys[3] = {t[0].y, t[1].y, t[2].y};
@@ -210,7 +212,7 @@ int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
             Affine unused;
             affine_from_triangle(xs, ys, one[c], one[c], colours[c], unused);
         }
-        draw_textured_polygon(xs, ys, 3, u, v, tex, trans != 0, colours);
+        draw_textured_polygon(xs, ys, 3, u, v, tex, trans != 0, colours, fast);
     }
     return 0;
 }

@@ -153,6 +153,7 @@ int Gfx_Grab_screen(int x1, int y1, int x2, int y2, int h, int) {
         std::uint32_t* to = p.px.data() + static_cast<std::ptrdiff_t>(img->y + y - t) * p.w + img->x - l;
         for (int x = sx0; x < sx1; ++x) to[x] = from[x] | 0xFF000000u;  // captures are opaque
     }
+    ++p.version;
     return 0;
 }
 
@@ -175,6 +176,7 @@ int Gfx_Filter_image(int h, int type, int, int strength) {
     std::vector<std::uint32_t> tmp;
     for (int y = 0; y < img->h; ++y) blur_line(base + static_cast<std::ptrdiff_t>(y) * p.w, img->w, 1, k, tmp);
     for (int x = 0; x < img->w; ++x) blur_line(base + x, img->h, p.w, k, tmp);
+    ++p.version;
     return 0;
 }
 

@@ -91,7 +91,11 @@ void solid(std::uint32_t* d, int n, std::uint32_t rgb, const std::uint8_t* cov, 
 template <int M, bool Bil, bool Trans, bool DstA>
 void texture(std::uint32_t* d, int n, std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv,
              const Texture& t, const Blend_setup& b) {
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
+    // Steps wrap like 32-bit SIMD lanes do (only reachable with absurd scales).
+    const auto step = [](std::int32_t a, std::int32_t d) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(d));
+    };
+    for (int i = 0; i < n; ++i, u = step(u, du), v = step(v, dv)) {
         const Src p = Bil ? fetch_bilinear(t, u, v, Trans) : fetch_nearest(t, u, v, Trans);
         put<M, DstA>(d[i], p, b);
     }

@@ -76,6 +76,13 @@ void blend_row(int x, int y, int n, std::uint32_t rgb, const std::uint8_t* cover
 
 namespace {
 
+// ceil of a value already clamped to the clip rectangle.
+int ceil_int(double x) {
+    auto i = static_cast<int>(x);
+    if (static_cast<double>(i) < x) ++i;
+    return i;
+}
+
 bool finite_points(const float* xs, const float* ys, int n) {
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
@@ -103,8 +110,8 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
         }
         edges[m++] = Edge{xa, ya, yb, (xb - xa) / (yb - ya)};
     }
-    const int y0 = static_cast<int>(std::ceil(std::clamp(ymin - 0.5, double(clip.y1), double(clip.y2))));
-    const int y1 = static_cast<int>(std::ceil(std::clamp(ymax - 0.5, double(clip.y1), double(clip.y2))));
+    const int y0 = ceil_int((std::clamp(ymin - 0.5, double(clip.y1), double(clip.y2))));
+    const int y1 = ceil_int((std::clamp(ymax - 0.5, double(clip.y1), double(clip.y2))));
     for (int y = y0; y < y1; ++y) {
         const double yc = y + 0.5;
         double xl = 1e300, xr = -1e300;
@@ -116,13 +123,19 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
             xr = std::max(xr, x);
         }
         if (xl >= xr) continue;
-        const int x0 = static_cast<int>(std::ceil(std::clamp(xl - 0.5, double(clip.x1), double(clip.x2))));
-        const int x1 = static_cast<int>(std::ceil(std::clamp(xr - 0.5, double(clip.x1), double(clip.x2))));
+        const int x0 = ceil_int((std::clamp(xl - 0.5, double(clip.x1), double(clip.x2))));
+        const int x1 = ceil_int((std::clamp(xr - 0.5, double(clip.x1), double(clip.x2))));
         if (x0 < x1) row(y, x0, x1);
     }
 }
 
-std::int32_t to_fixed(double t) { return static_cast<std::int32_t>(std::lround(std::clamp(t, -30000.0, 30000.0) * 65536.0)); }
+// Rounded 16.16 fixed point of a texel position (kept in range); inline, no library call per row.
+std::int32_t to_fixed(double t) {
+    const double y = std::clamp(t, -30000.0, 30000.0) * 65536.0 + 0.5;
+    auto i = static_cast<std::int64_t>(y);
+    if (static_cast<double>(i) > y) --i;
+    return static_cast<std::int32_t>(i);
+}
 
 }  // namespace
 
@@ -152,8 +165,48 @@ void fill_polygon(const float* xs, const float* ys, int n, std::uint32_t rgb) {
     });
 }
 
+Texture texture_of(const Image& img) {
+    return Texture{img.pixels->px.data() + img.y * img.pixels->w + img.x, img.pixels->w, img.w, img.h};
+}
+
+bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
+    if (img.drawable || img.w <= 0 || img.h <= 0) return false;
+    auto& slot = img.prepared[trans ? 1 : 0];
+    const Pixels* src = img.pixels.get();
+    if (!slot || slot->source != src || slot->version != src->version || slot->x != img.x || slot->y != img.y ||
+        slot->w != img.w || slot->h != img.h) {
+        auto p = std::make_shared<Prepared_texels>();
+        p->source = src;
+        p->version = src->version;
+        p->x = img.x;
+        p->y = img.y;
+        p->w = img.w;
+        p->h = img.h;
+        const int stride = img.w + 2;
+        p->px.resize(static_cast<std::size_t>(stride) * (img.h + 2));
+        for (int j = -1; j <= img.h; ++j)
+            for (int i = -1; i <= img.w; ++i) {
+                const std::uint32_t t = img.at(std::clamp(i, 0, img.w - 1), std::clamp(j, 0, img.h - 1));
+                std::uint32_t o;
+                if (!trans) {
+                    o = t | 0xFF000000u;
+                } else {
+                    const std::uint32_t a = t >> 24;
+                    o = (a << 24) | (div255(((t >> 16) & 0xFF) * a) << 16) | (div255(((t >> 8) & 0xFF) * a) << 8) |
+                        div255((t & 0xFF) * a);
+                }
+                p->px[static_cast<std::size_t>(j + 1) * stride + (i + 1)] = o;
+            }
+        slot = std::move(p);
+    }
+    const int stride = img.w + 2;
+    out = Texture{slot->px.data() + stride + 1, stride, img.w, img.h};
+    return true;
+}
+
 void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
-                           const Texture& tex, bool trans, const Affine* colours) {
+                           const Texture& tex_in, bool trans, const Affine* colours, const Texture* prepared) {
+    Texture tex = tex_in;
     if (tex.w <= 0 || tex.h <= 0) return;
     Surface s = current_surface();
     const Draw_state& st = draw_state();
@@ -182,6 +235,11 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
     const int mi = mode_index(b.mode);
     Texture_fn fn = k.texture[mi][bilinear][trans][s.has_alpha];
     Copy_fn copy = k.copy[mi][trans][s.has_alpha];
+    if (prepared && !s.has_alpha && k.texture_prepared[mi][bilinear]) {
+        tex = *prepared;
+        fn = k.texture_prepared[mi][bilinear];
+        copy = k.copy_prepared[mi];
+    }
     const std::int32_t du = to_fixed(u.ax), dv = to_fixed(v.ax);
     scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
         const double xc = x0 + 0.5, yc = y + 0.5;

@@ -1,17 +1,64 @@
 #include "play/Game.h"
 
-#include "platform/Fnt.h"
+#include "data/SAVE_dat.h"
+#include "data/STG_set.h"
 #include "platform/Gfx.h"
-#include "platform/Inp.h"
+#include "platform/Sys.h"
+#include "play/STG_main.h"
+#include "services/Sound_control.h"
+
+Game::Game(ISceneChanger* changer) : BaseScene(changer), stg(std::make_unique<STG_main>()) {}
+
+Game::~Game() = default;
+
+void Game::Initialize() {
+    frame_count = frame_count2 = work = 0;
+    load_pics[0] = Gfx_Load_image(L"dat/img/etc/load_back_00.png", 0);
+    load_pics[1] = Gfx_Load_image(L"text_img/etc/load_back_01.png", 0);
+    load_pics[2] = Gfx_Load_image(L"text_img/etc/load_back_02.png", 0);
+}
+
+void Game::Finalize() {
+    stg.reset();
+    for (int& h : load_pics) {
+        if (h != -1) Sys_Delete_handle(h);
+        h = -1;
+    }
+}
 
 void Game::Update() {
-    ++frame;
-    char keys[256];
-    Inp_Get_keys(keys);
-    if (frame >= 30 && keys[KEY_INPUT_ESCAPE]) scene_changer->Request_scene(SCENE_MENU);
+    if (!stg) return;
+    const int state = stg->game_state;
+    int next = -1;
+    switch (state) {
+        case GAME_state::To_menu:
+        case GAME_state::To_result:
+        case GAME_state::To_menu_11: next = SCENE_MENU; break;
+        case GAME_state::To_ending: next = SCENE_ED; break;
+        case GAME_state::To_exit: next = SCENE_EXIT; break;
+        case GAME_state::To_secret: next = SCENE_SECRET; break;
+        default: break;
+    }
+    if (next != -1) {
+        Singleton<SAVE_dat>::Get().Save();
+        scene_changer->Request_scene(next);
+        return;
+    }
+    if (state == GAME_state::Retry) {
+        Sound_control& sound = Singleton<Sound_control>::Get();
+        sound.Update_se();
+        sound.Update_bgm();
+        stg.reset();
+        STG_set& set = Singleton<STG_set>::Get();
+        if (set.play_replay == 0) set.seed = STG_set::Date_time_seed();
+        frame_count = frame_count2 = work = 0;
+        stg = std::make_unique<STG_main>();
+    }
+    stg->Update();
+    ++frame_count;
+    ++frame_count2;
 }
 
 void Game::Draw() {
-    Gfx_Draw_box(120, 20, 520, 460, Gfx_Make_color(0, 0, 64), 1);
-    Fnt_Draw_format(130, 30, Gfx_Make_color(255, 255, 255), L"Esc : Menu");
+    if (stg) stg->Draw();
 }

@@ -1,15 +1,29 @@
 #pragma once
+#include <array>
+#include <memory>
 
 #include "frame/Task.h"
 
-// The game scene. Until the stage controller exists it shows a placeholder and returns to the menu
-// on Escape.
+class STG_main;
+
+// The game scene: one run of play. The run is built with the scene and rebuilt by a retry.
 class Game : public BaseScene {
 public:
-    explicit Game(ISceneChanger* changer) : BaseScene(changer) {}
+    explicit Game(ISceneChanger* changer);
+    ~Game() override;
+
+    void Initialize() override;
+    void Finalize() override;
     void Update() override;
     void Draw() override;
 
+    STG_main* Stage() const { return stg.get(); }
+
+    int frame_count = 0;
+    int frame_count2 = 0;
+    int work = 0;
+    std::array<int, 3> load_pics{-1, -1, -1};
+
 private:
-    int frame = 0;
+    std::unique_ptr<STG_main> stg;
 };

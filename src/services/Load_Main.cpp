@@ -118,6 +118,9 @@ void Load_Main::Load_bullet_graphs() {
 
 const int* Load_Main::Get_bullet_graph(int kind, int colour) const {
     // Rows 100-102 are reached only through the table itself.
-    if (kind < 0 || kind >= 100 || colour < 0 || colour >= Colours) return nullptr;
+    if (kind < 0 || kind >= 100) return nullptr;
+    // Some shot behaviours compute colours that stray below 0; they draw the nearest colour.
+    if (colour < 0) colour = 0;
+    if (colour >= Colours) colour = Colours - 1;
     return &bullet_graph[static_cast<std::size_t>(kind)][static_cast<std::size_t>(colour)];
 }

@@ -21,7 +21,7 @@ public:
     Load_Main();
     // Loads every sheet into its row (run once by the first load, with background loading on).
     void Load_bullet_graphs();
-    // The handle of kind 0-99 in colour 0-11; null for any other kind or colour.
+    // The handle of kind 0-99 in colour 0-11 (other colours are clamped); null for any other kind.
     const int* Get_bullet_graph(int kind, int colour) const;
 
     static std::span<const Bullet_sheet> Sheets();

@@ -53,6 +53,7 @@ TEST_F(Gfx_draw, BlendArithmeticTable) {
         reset_state();
         Gfx_Draw_box(0, 0, 1, 1, static_cast<int>(c.dst), 1);
         img->pixels->px[0] = c.src;
+        ++img->pixels->version;
         Gfx_Set_bright(c.br, c.bg, c.bb);
         Gfx_Set_blend(c.mode, c.value);
         EXPECT_EQ(Gfx_Draw_image(0, 0, px, 1), 0);

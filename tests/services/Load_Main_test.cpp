@@ -52,8 +52,8 @@ TEST(Bullet_sheets, LookUpInsideAndOutsideTheTable) {
     EXPECT_EQ(m.Get_bullet_graph(100, 0), nullptr);
     EXPECT_EQ(m.Get_bullet_graph(102, 8), nullptr);
     EXPECT_EQ(m.Get_bullet_graph(-1, 0), nullptr);
-    EXPECT_EQ(m.Get_bullet_graph(70, -1), nullptr);
-    EXPECT_EQ(m.Get_bullet_graph(70, 12), nullptr);
+    EXPECT_EQ(m.Get_bullet_graph(70, -1), &m.bullet_graph[70][0]);  // clamped to the table
+    EXPECT_EQ(m.Get_bullet_graph(70, 12), &m.bullet_graph[70][11]);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ struct Kernels {
     Solid_fn solid[5][2];
     Texture_fn texture[5][2][2][2];
     Copy_fn copy[5][2][2];
+    // Opaque destinations, prepared texels (null: not available at this level).
+    Texture_fn texture_prepared[5][2];
+    Copy_fn copy_prepared[5];
 };
 
 inline int mode_index(int mode) {

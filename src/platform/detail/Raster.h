@@ -12,6 +12,18 @@ namespace plat {
 struct Pixels {
     int w = 0, h = 0;
     std::vector<std::uint32_t> px;
+    // Bumped by whoever rewrites pixels of a picture that is not a draw target (captures, blur), so
+    // that prepared copies of it are rebuilt.
+    std::uint32_t version = 0;
+};
+
+// A picture's texels prepared for fast sampling: premultiplied, with a one-texel border that
+// repeats the edge. Built on first use; only for pictures that are not draw targets.
+struct Prepared_texels {
+    std::vector<std::uint32_t> px;
+    const Pixels* source = nullptr;
+    std::uint32_t version = 0;
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
 // A picture or image: a window (x, y, w, h) into shared pixels, so derived images outlive their source.
@@ -20,6 +32,7 @@ struct Image : Resource {
     int x = 0, y = 0, w = 0, h = 0;
     bool has_alpha = true;  // images made with alpha (targets with alpha = 1, loaded PNGs)
     bool drawable = false;  // made by Gfx_Make_target
+    mutable std::shared_ptr<Prepared_texels> prepared[2];  // [trans]
     std::uint32_t at(int u, int v) const { return pixels->px[(y + v) * pixels->w + (x + u)]; }
 };
 
@@ -105,8 +118,15 @@ struct Affine {
 // Draws a convex polygon (3 or 4 points, any winding) on the current surface, textured by the
 // affine maps u and v (texel units). trans: use the texels' alpha. colours: null, or four maps
 // (r, g, b, a; 0-255) that tint each pixel. Honours blend, brightness, clip and sampling.
+// prepared: null, or the same texels as prepared_texture_of gives them (used where it is faster).
 void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
-                           const Texture& tex, bool trans, const Affine* colours = nullptr);
+                           const Texture& tex, bool trans, const Affine* colours = nullptr,
+                           const Texture* prepared = nullptr);
+
+// The texture of a picture, and its prepared form when it has one (not for draw targets):
+// premultiplied (or made opaque without trans), the border repeating the edge texels.
+Texture texture_of(const Image& img);
+bool prepared_texture_of(const Image& img, bool trans, Texture& out);
 
 // Fills a convex polygon with one colour (0xRRGGBB) under the current state.
 void fill_polygon(const float* xs, const float* ys, int n, std::uint32_t rgb);

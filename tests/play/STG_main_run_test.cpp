@@ -1,0 +1,44 @@
+#include <set>
+
+#include "STG_main_test_support.h"
+#include "boss/Boss_control.h"
+#include "play/Ship_port.h"
+
+namespace {
+
+using StageRun = Run_test;
+
+TEST_F(StageRun, StageOneToAllClearWithStubs) {
+    std::set<int> stages, bosses;
+    int sections = 0, last_part = 0;
+    STG_main s;
+    const int frames = Play_to_end(s, 60000, [&](STG_main& r) {
+        stages.insert(r.stage);
+        if (r.stage_kind == 1 && r.boss_knd >= 0) bosses.insert(r.boss_knd);
+        if (r.part_no != last_part) {
+            ++sections;
+            last_part = r.part_no;
+        }
+    });
+    ASSERT_LT(frames, 60000);
+    EXPECT_EQ(s.game_state, GAME_state::To_ending);
+    EXPECT_EQ((std::set<int>{1, 2, 3, 4, 5, 6}), stages);
+    EXPECT_EQ(s.all_clear, 1);
+    EXPECT_EQ(s.result_ready, 1);
+    EXPECT_GT(s.player->score, 0);
+    const STG_set& set = Singleton<STG_set>::Get();
+    // Stage 1 ends with one of its own four bosses.
+    EXPECT_TRUE(bosses.count(0) + bosses.count(1) + bosses.count(2) + bosses.count(3) > 0);
+    // The sections of stages 1-6: 5 + 8 + 11 + 14 + 17 + 5.
+    EXPECT_EQ(sections, 60);
+    // The last boss of stage 6 for this ship opens the secret scene's first page.
+    EXPECT_TRUE(bosses.count(32));
+    EXPECT_EQ(set.secret_1, 1);
+    EXPECT_EQ(set.secret_2, 0);
+    EXPECT_EQ(set.show_result, 1);
+    EXPECT_EQ(set.result_score, s.player->score);
+    EXPECT_EQ(set.used_continue, 0);
+    EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.clear_flags[0][0], 1);  // no upgrades, difficulty 0
+}
+
+}  // namespace

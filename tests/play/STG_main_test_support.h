@@ -1,0 +1,92 @@
+#pragma once
+// A run of the stage controller driven frame by frame in a scratch folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "data/Player_Upgrade.h"
+#include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
+#include "data/STG_set.h"
+#include "frame/Game_spd.h"
+#include "frame/m_ASync.h"
+#include "platform/Sys.h"
+#include "play/STG_main.h"
+#include "services/Controller.h"
+
+class Run_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_dir = std::filesystem::current_path();
+        dir = std::filesystem::temp_directory_path() /
+              ("stg_run_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+
+        STG_set& set = Singleton<STG_set>::Get();
+        set.difficulty = 0;
+        set.ship1 = 0;
+        set.ship2 = 1;
+        set.ship3 = 2;
+        set.start_stage = 1;
+        set.stage_part = 0;
+        set.seed = 12345;
+        set.extra = set.practice = set.all_phases = set.play_replay = set.tutorial = 0;
+        set.record = 1;
+        set.practice_boss = set.practice_faction = set.practice_table = set.practice_phase = -1;
+        set.practice_level = 1;
+        set.after_run = 0;
+        set.show_result = 0;
+        Singleton<SAVE_dat>::Get().Set_defaults();
+        Singleton<Replay_main>::Get().Reset();
+        Singleton<Controller>::Get().Reset();
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        Game_spd& spd = Singleton<Game_spd>::Get();
+        spd.on = 0;
+        spd.counter = 0;
+        spd.divisor = 3;
+        Singleton<Player_Upgrade>::Get().Set_up(0, 1, 2);
+    }
+    void TearDown() override {
+        STG_main::Set_trace(nullptr);
+        Singleton<Replay_main>::Get().Reset();
+        Singleton<STG_set>::Get().play_replay = 0;
+        std::filesystem::current_path(old_dir);
+        std::filesystem::remove_all(dir);
+    }
+
+    // The pad bit of a logical button.
+    static int Bit(int logical) {
+        const int b = Singleton<Controller>::Get().Physical(logical);
+        return b < 0 ? 0 : 1 << b;
+    }
+
+    // One main-loop frame as the run sees it: input, then the controller's update and drawing.
+    static void Frame(STG_main& s, int pad = 0) {
+        const char keys[256] = {};
+        const bool pending = Sys_Async_count() > 0;
+        Singleton<m_ASync>::Get().loads_pending = pending ? 1 : 0;
+        Singleton<Controller>::Get().Update_from(pad, keys, true, pending);
+        s.Update();
+        s.Draw();
+    }
+
+    // Plays until the state leaves the run or the frames run out, tapping the confirm button
+    // once every 40 frames.
+    static int Play_to_end(STG_main& s, int max_frames, const std::function<void(STG_main&)>& each = nullptr) {
+        for (int f = 0; f < max_frames; ++f) {
+            const int st = s.game_state;
+            if (st == GAME_state::Retry || st >= GAME_state::To_ending) return f;
+            Frame(s, f % 40 == 39 ? Bit(4) : 0);
+            if (each) each(s);
+        }
+        return max_frames;
+    }
+
+    std::filesystem::path old_dir, dir;
+};
