@@ -12,15 +12,4 @@ void STG_main::Step_events() {}
 
 void STG_main::Step_event_box() {}
 
-void STG_main::Update_pause_menu() {}
-
-void STG_main::Update_game_over_menu() {}
-
-void STG_main::Load_texts() {}
-
 void STG_main::Enemy_hit_result(int) {}
-
-void STG_main::Draw() {
-    board->Draw();
-    last_state = game_state;
-}

@@ -49,7 +49,10 @@ std::wstring Substitute(const wchar_t* line, std::initializer_list<long long> va
 }
 
 void Draw(int x, int y, int colour, int font, const std::wstring& text) {
-    Fnt_Draw_format_font(x, y, colour, font, L"%s", text.c_str());
+    if (font == -1)
+        Fnt_Draw_format(x, y, colour, L"%s", text.c_str());
+    else
+        Fnt_Draw_format_font(x, y, colour, font, L"%s", text.c_str());
 }
 
 int Width(int font, const std::wstring& text) {
