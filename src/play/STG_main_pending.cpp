@@ -6,11 +6,7 @@
 
 void STG_main::Judge_hits() {}
 
-void STG_main::Draw_events() { stage_event.fill(-1); }
-
 void STG_main::Step_events() {}
-
-void STG_main::Step_event_box() {}
 
 void STG_main::Update_pause_menu() {}
 
@@ -18,7 +14,7 @@ void STG_main::Update_game_over_menu() {}
 
 void STG_main::Load_texts() {}
 
-void STG_main::Enemy_hit_result(int) {}
+void STG_main::Enemy_hit_result(int, int) {}
 
 void STG_main::Draw() {
     board->Draw();
