@@ -81,11 +81,13 @@ public:
     void Judge_hits();
     void Step_events();
     void Draw_events();
+    void Event_weights();
     void Step_event_box();
     void Update_pause_menu();
     void Update_game_over_menu();
     void Load_texts();
-    void Enemy_hit_result(int i);
+    // extra_drop: one more item before the drop list (the drain's kills).
+    void Enemy_hit_result(int i, int extra_drop = 0);
     void Draw_playfield();
     void Draw_pause();
     void Draw_game_over();
@@ -153,6 +155,15 @@ public:
     std::uint8_t tutorial = 0;
     std::uint8_t result_ready = 0;
     std::array<float, 6> event_rect{};
+    // Stage-event and hit-judgement work.
+    std::array<std::uint8_t, 4> event_removed{}, event_replaced{};
+    std::array<std::int32_t, 42> event_weights{};
+    std::uint8_t phase_practice = 0;     // practice of a single boss phase
+    std::int32_t hit_sound_count = 0;    // frames since the last hit sound
+    std::uint8_t ship_hit = 0;
+    std::uint8_t extend_flag = 0;        // event 27: the next section gives a life
+    std::int32_t event_flash_step = 0;   // events 0-3: step 1-4 of their flash
+    std::int32_t kill_sound_calls = 0;
     // Run-end and menu work.
     std::int32_t end_step = 0, end_count = 0, end_cursor = 0, end_menu_cursor = 0, end_menu_count = 0;
     std::int32_t menu_cursor = 0, menu_count = 0, pause_fade = 0;

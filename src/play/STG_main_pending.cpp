@@ -6,10 +6,6 @@
 
 void STG_main::Judge_hits() {}
 
-void STG_main::Draw_events() { stage_event.fill(-1); }
-
 void STG_main::Step_events() {}
 
-void STG_main::Step_event_box() {}
-
-void STG_main::Enemy_hit_result(int) {}
+void STG_main::Enemy_hit_result(int, int) {}

@@ -232,6 +232,7 @@ int STG_main::Update() {
     (void)pad;
 
     ++update_count;
+    ++hit_sound_count;
     ++all_frames;
     if (game_state != GAME_state::Pause_menu && game_state != GAME_state::Game_over_menu) ++play_frames;
     return game_state;
