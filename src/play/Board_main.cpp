@@ -166,18 +166,7 @@ int Board_main::Capacity() const {
 }
 
 void Board_main::Set_slots(const std::int32_t v[10]) {
-    for (int i = 0; i < 10; ++i) {
-        const std::int32_t now = v[i] < 0 ? 0 : v[i];
-        std::int32_t& s = slots[static_cast<std::size_t>(i)];
-        // A bomb that arrives in an empty slot drops in from above the stack.
-        if (s == 0 && now != 0) {
-            Icon& ic = icons[static_cast<std::size_t>(i)];
-            ic.y = Lift_base() - 14.0f;
-            ic.falling = 0;
-            ic.speed = 0.0f;
-        }
-        s = now;
-    }
+    for (int i = 0; i < 10; ++i) slots[static_cast<std::size_t>(i)] = v[i] < 0 ? 0 : v[i];
 }
 
 void Board_main::Lift_empty_icons() {
