@@ -8,6 +8,7 @@
 #include "data/Player_Upgrade.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
+#include "effects/Effect_main.h"
 #include "frame/m_ASync.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
@@ -512,6 +513,7 @@ void Board_main::Draw() {
     Draw_events();
     Draw_level();
     Draw_shield_strip();
+    Singleton<Effect_main>::Get().Draw_kind(92, 0, 0);
     Draw_route_map();
     (void)play_rect;
     (void)fifth;
