@@ -49,18 +49,19 @@ int draw_at(double x, double y, int h, int trans) {
     return draw_parallelogram(*img, xs, ys, trans != 0);
 }
 
-int isqrt(int n) {
+int isqrt(std::int64_t n) {
     if (n < 0) return -1;
-    int r = static_cast<int>(std::sqrt(double(n)));
+    auto r = static_cast<std::int64_t>(std::sqrt(double(n)));
     while (r * r > n) --r;
     while ((r + 1) * (r + 1) <= n) ++r;
-    return r;
+    return static_cast<int>(std::min<std::int64_t>(r, 1 << 30));
 }
 
 // Half-width of row dy of the integer disc of radius r (-1 when the row is outside).
 int disc_half(int r, int dy) {
     if (r < 0) return -1;
-    return isqrt(r * r + r - dy * dy);
+    const std::int64_t R = r, D = dy;
+    return isqrt(R * R + R - D * D);
 }
 
 }  // namespace
@@ -218,6 +219,9 @@ int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
 }
 
 int Gfx_Draw_box(int x1, int y1, int x2, int y2, int colour, int fill) {
+    // Sides far off any surface stay off it after clamping, so the arithmetic below cannot overflow.
+    const auto c = [](int v) { return std::clamp(v, -1, kMaxSide + 1); };
+    x1 = c(x1), y1 = c(y1), x2 = c(x2), y2 = c(y2);
     const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
     const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
     if (l >= r || t >= b) return 0;
@@ -237,13 +241,23 @@ int Gfx_Draw_box(int x1, int y1, int x2, int y2, int colour, int fill) {
 
 int Gfx_Draw_circle(int x, int y, int r, int colour, int fill, int thickness) {
     if (r < 0) return 0;
+    r = std::min(r, 1 << 24);  // larger discs cover any surface; keeps the arithmetic in range
     const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
-    const int inner = r - std::max(thickness, 1) + 1;  // the ring keeps pixels outside this disc's interior
-    for (int dy = -r; dy <= r; ++dy) {
+    const int inner = r - std::clamp(thickness, 1, r + 1) + 1;  // the ring keeps pixels outside this disc's interior
+    const Surface s = current_surface();
+    const auto span = [&](int row, std::int64_t from, std::int64_t to) {  // to included
+        from = std::max<std::int64_t>(from, -1);
+        to = std::min<std::int64_t>(to, s.w);
+        if (from <= to) blend_row(static_cast<int>(from), row, static_cast<int>(to - from + 1), rgb, nullptr);
+    };
+    const int top = static_cast<int>(std::max<std::int64_t>(-std::int64_t(r), -std::int64_t(y) - 1));
+    const int bottom = static_cast<int>(std::min<std::int64_t>(r, std::int64_t(s.h) - y));
+    for (int dy = top; dy <= bottom; ++dy) {
         const int hw = disc_half(r, dy);
         if (hw < 0) continue;
+        const int row = y + dy;
         if (fill) {
-            blend_row(x - hw, y + dy, 2 * hw + 1, rgb, nullptr);
+            span(row, std::int64_t(x) - hw, std::int64_t(x) + hw);
             continue;
         }
         int ihw = -1;
@@ -252,10 +266,10 @@ int Gfx_Draw_circle(int x, int y, int r, int colour, int fill, int thickness) {
             if (a >= 0 && b >= 0 && c >= 0) ihw = std::min({a - 1, b, c});
         }
         if (ihw < 0) {
-            blend_row(x - hw, y + dy, 2 * hw + 1, rgb, nullptr);
+            span(row, std::int64_t(x) - hw, std::int64_t(x) + hw);
         } else {
-            blend_row(x - hw, y + dy, hw - ihw, rgb, nullptr);
-            blend_row(x + ihw + 1, y + dy, hw - ihw, rgb, nullptr);
+            span(row, std::int64_t(x) - hw, std::int64_t(x) - ihw - 1);
+            span(row, std::int64_t(x) + ihw + 1, std::int64_t(x) + hw);
         }
     }
     return 0;
@@ -264,7 +278,9 @@ int Gfx_Draw_circle(int x, int y, int r, int colour, int fill, int thickness) {
 int Gfx_Draw_line(int x1, int y1, int x2, int y2, int colour, int thickness) {
     const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
     if (x1 == x2 && y1 == y2) return 0;
-    if (thickness <= 1) {
+    const auto far = [](int v) { return v < -65536 || v > 65536; };
+    if (far(x1) || far(y1) || far(x2) || far(y2)) thickness = std::max(thickness, 1);  // walked as a band below
+    else if (thickness <= 1) {
         // The end point is left out, so joined lines do not blend their shared point twice.
         const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1), sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
         int err = dx + dy, x = x1, y = y1;
@@ -282,7 +298,7 @@ int Gfx_Draw_line(int x1, int y1, int x2, int y2, int colour, int thickness) {
         }
         return 0;
     }
-    const double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+    const double dx = double(x2) - x1, dy = double(y2) - y1, len = std::sqrt(dx * dx + dy * dy);
     const double nx = -dy / len * thickness / 2.0, ny = dx / len * thickness / 2.0;
     const double ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5, by = y2 + 0.5;
     const float xs[4] = {float(ax + nx), float(bx + nx), float(bx - nx), float(ax - nx)};
@@ -292,12 +308,13 @@ int Gfx_Draw_line(int x1, int y1, int x2, int y2, int colour, int thickness) {
 }
 
 int Gfx_Draw_circle_aa(float x, float y, float r, int, int colour, int fill, float thickness) {
-    if (!(r >= 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(thickness)) return 0;
+    if (!(r >= 0) || !std::isfinite(r) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(thickness)) return 0;
     const double half = fill ? 0.0 : std::max(0.0, double(thickness)) / 2.0;
     const double reach = r + half + 1.0;
     const Surface s = current_surface();
-    const int y0 = std::max(0, static_cast<int>(std::floor(y - reach))), y1 = std::min(s.h, static_cast<int>(std::ceil(y + reach)) + 1);
-    const int x0 = std::max(0, static_cast<int>(std::floor(x - reach))), x1 = std::min(s.w, static_cast<int>(std::ceil(x + reach)) + 1);
+    const auto lo = [](double v, int hi) { return static_cast<int>(std::clamp(std::floor(v), 0.0, double(hi))); };
+    const int y0 = lo(y - reach, s.h), y1 = lo(y + reach + 1.0, s.h);
+    const int x0 = lo(x - reach, s.w), x1 = lo(x + reach + 1.0, s.w);
     if (x0 >= x1) return 0;
     std::vector<std::uint8_t> cov(static_cast<std::size_t>(x1 - x0));
     for (int py = y0; py < y1; ++py) {

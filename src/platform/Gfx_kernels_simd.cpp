@@ -3,7 +3,7 @@
 #include "platform/detail/Gfx_kernels.h"
 
 #if defined(__x86_64__) || defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 
@@ -18,6 +18,7 @@
 #include "platform/Gfx_kernels_simd.inc"
 #undef GFX_NS
 #undef GFX_SIMD_TARGET
+#include "platform/Gfx_kernels_avx2.inc"
 
 namespace plat {
 const Kernels* sse2_kernels() {
@@ -25,7 +26,7 @@ const Kernels* sse2_kernels() {
     return &k;
 }
 const Kernels* avx2_kernels() {
-    static const Kernels k = avx2::make(scalar_kernels());
+    static const Kernels k = avx2::make8(scalar_kernels());
     return &k;
 }
 }  // namespace plat

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/detail/Gfx_kernels.h"
 
@@ -65,7 +68,8 @@ void blend_row(int x, int y, int n, std::uint32_t rgb, const std::uint8_t* cover
     Surface s = current_surface();
     Clip_rect c = clip_rect(s);
     if (y < c.y1 || y >= c.y2) return;
-    int x0 = std::max(x, c.x1), x1 = std::min(x + n, c.x2);
+    const int x0 = std::max(x, c.x1);
+    const int x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t(x) + n, c.x2));
     if (x0 >= x1) return;
     Blend_setup b = blend_setup(draw_state());
     if (b.none) return;
@@ -112,6 +116,19 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
     }
     const int y0 = ceil_int((std::clamp(ymin - 0.5, double(clip.y1), double(clip.y2))));
     const int y1 = ceil_int((std::clamp(ymax - 0.5, double(clip.y1), double(clip.y2))));
+    const auto emit = [&](int y, double xl, double xr) {
+        if (!(xl < xr)) return;  // also refuses NaN
+        const int x0 = ceil_int((std::clamp(xl - 0.5, double(clip.x1), double(clip.x2))));
+        const int x1 = ceil_int((std::clamp(xr - 0.5, double(clip.x1), double(clip.x2))));
+        if (x0 < x1) row(y, x0, x1);
+    };
+    bool upright = true;  // only vertical sides: an axis-aligned rectangle, one span for every row
+    for (int i = 0; i < m; ++i) upright &= edges[i].slope == 0;
+    if (upright && m == 2) {
+        const double xl = std::min(edges[0].xa, edges[1].xa), xr = std::max(edges[0].xa, edges[1].xa);
+        for (int y = y0; y < y1; ++y) emit(y, xl, xr);
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const double yc = y + 0.5;
         double xl = 1e300, xr = -1e300;
@@ -122,19 +139,18 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
             xl = std::min(xl, x);
             xr = std::max(xr, x);
         }
-        if (xl >= xr) continue;
-        const int x0 = ceil_int((std::clamp(xl - 0.5, double(clip.x1), double(clip.x2))));
-        const int x1 = ceil_int((std::clamp(xr - 0.5, double(clip.x1), double(clip.x2))));
-        if (x0 < x1) row(y, x0, x1);
+        emit(y, xl, xr);
     }
 }
 
 // Rounded 16.16 fixed point of a texel position (kept in range); inline, no library call per row.
 std::int32_t to_fixed(double t) {
-    const double y = std::clamp(t, -30000.0, 30000.0) * 65536.0 + 0.5;
-    auto i = static_cast<std::int64_t>(y);
-    if (static_cast<double>(i) > y) --i;
-    return static_cast<std::int32_t>(i);
+    const double y = (t == t ? std::clamp(t, -30000.0, 30000.0) : 0.0) * 65536.0;
+#if defined(__x86_64__)
+    return static_cast<std::int32_t>(_mm_cvtsd_si64(_mm_set_sd(y)));  // nearest, as the FPU is set
+#else
+    return static_cast<std::int32_t>(std::lrint(y));
+#endif
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Laser_rec : Move_obj {
     float length = 0.0f;
     double move_angle = 0.0;
     std::uint8_t use_move_angle = 0;  // free: move along move_angle; anchored: keep its own angle
-    std::int32_t aux1 = 0, aux2 = 0, aux3 = 0;
+    float aux1 = 0.0f, aux2 = 0.0f, aux3 = 0.0f;  // per-laser values 1-3 of the routines
     std::uint8_t grazed = 0;
     std::uint8_t orbit = 0;  // anchored
     float anchor_x = 0.0f, anchor_y = 0.0f;

@@ -239,6 +239,56 @@ public:
     Area_rect* Make_beam_rect(int i);
     Area_rect* Make_front_rect();
 
+    // --- firing routines of ship types 0-4, the bomb volleys of second picks 1-4, pick 2's ladder
+    void Shot_type0();
+    void Shot_type0_focus();
+    void Shot_type1();
+    void Shot_type1_focus();
+    void Shot_type2();
+    void Shot_type2_focus();
+    void Shot_type3();
+    void Shot_type3_focus();
+    void Shot_type4();
+    void Bomb_volley1();
+    void Bomb_volley1_up();
+    void Special_beams2();
+    void Bomb_volley3();
+    void Bomb_volley4();
+    std::array<std::int32_t, 4> bomb_columns{};  // second pick 4's column positions
+
+    // --- firing routines of ship types 5-14, volleys of second picks 4-11, and their shot behaviours
+    void Shot_type5();
+    void Shot_type5_focus();
+    void Shot_type6();
+    void Shot_type6_focus();
+    void Shot_type7();
+    void Shot_type7_focus();
+    void Shot_type8();
+    void Shot_type8_focus();
+    void Shot_type9();
+    void Shot_type9_focus();
+    void Shot_type10();
+    void Shot_type10_focus();
+    void Shot_type11();
+    void Shot_type12_14();
+    void Bomb_volley5();
+    void Bomb_volley6();
+    void Bomb_volley7();
+    void Bomb_volley8();
+    void Bomb_volley9();
+    void Bomb_volley10();
+    void Bomb_volley11();
+    void Special_volley4();
+    void Special_volley5();
+    void Special_volley6();
+    void Special_volley7();
+    void Special_volley8();
+    void Special_volley8_up();
+    void Special_volley10();
+    void Special_volley11();
+    // The behaviours of ship types 5-14 and second picks 5-11, between the two halves of Update_shots.
+    void Update_shots_5_14();
+
     // --- helpers shared by the topics
     // Ship type and picks read as row indices; a value outside 0-14 (from a replay or the save) reads
     // the row of index 0 instead of memory past the rows.

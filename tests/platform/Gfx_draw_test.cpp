@@ -380,3 +380,32 @@ TEST_F(Gfx_draw, BadHandlesDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Coordinates from game arithmetic can be anything: nothing may crash or write outside the frame.
+TEST(Gfx_extremes, WildCoordinatesAndScalesAreSafe) {
+    reset_state();
+    const int px = picture(4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFFu));
+    const float nan = std::nanf(""), inf = INFINITY;
+    for (int sampling : {0, 1}) {
+        Gfx_Set_sampling(sampling);
+        for (float c : {nan, inf, -inf, 1e30f, -1e30f, 3e9f}) {
+            Gfx_Draw_rotated_f(c, 10, 1.0, 0.5, px, 1, 0);
+            Gfx_Draw_rotated_f(10, c, 1.0, 0.5, px, 1, 0);
+            Gfx_Draw_stretched(0, 0, c, c, px, 1);
+            Gfx_Draw_quad(0, 0, c, 0, c, c, 0, c, px, 1);
+            Gfx_Draw_image_f(c, c, px, 1);
+            Gfx_Draw_circle_aa(c, 10, 5, 32, 0xFFFFFF, 1, 1);
+            Gfx_Draw_circle_aa(10, 10, c, 32, 0xFFFFFF, 0, 1);
+        }
+        for (double scale : {1e9, -1e9, 1e-9, 0.0}) Gfx_Draw_rotated_f(320, 240, scale, 0.3, px, 1, 0);
+        Gfx_Draw_rotated_f(320, 240, 1.0, std::nan(""), px, 1, 0);
+    }
+    Gfx_Draw_box(-2000000000, -2000000000, 2000000000, 2000000000, 0x102030, 0);
+    Gfx_Draw_circle(320, 240, 100000, 0x102030, 1, 1);
+    Gfx_Draw_line(-100000, -5, 100000, 5, 0x102030, 5);
+    reset_state();
+}
+
+}  // namespace

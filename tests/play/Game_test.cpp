@@ -84,12 +84,14 @@ TEST_F(GameScene, RetryDuringPlaybackRepeatsTheSeed) {
     game.Update();
     EXPECT_EQ(set.seed, 777);
     EXPECT_EQ(game.Stage()->seed, 777);
-    // The rebuilt run's generator starts where a fresh run with that seed starts.
+    // The rebuilt run's generator starts where a fresh run with that seed starts: the retry frame
+    // goes on into the new run's first frame, so compare with a fresh run after its first frame.
     const int next = Rnd_Get(1000);
     Rnd_Seed(777);
     game.Finalize();
     Changer c2;
     Game fresh(&c2);
+    fresh.Update();
     EXPECT_EQ(Rnd_Get(1000), next);
     fresh.Finalize();
 }
