@@ -84,13 +84,13 @@ TEST_F(GameScene, RetryDuringPlaybackRepeatsTheSeed) {
     game.Update();
     EXPECT_EQ(set.seed, 777);
     EXPECT_EQ(game.Stage()->seed, 777);
-    // The rebuilt run's first frame leaves the generator where a fresh run's first frame does.
+    // The rebuilt run's generator starts where a fresh run with that seed starts: the retry frame
+    // goes on into the new run's first frame, so compare with a fresh run after its first frame.
     const int next = Rnd_Get(1000);
     Rnd_Seed(777);
     game.Finalize();
     Changer c2;
     Game fresh(&c2);
-    fresh.Initialize();
     fresh.Update();
     EXPECT_EQ(Rnd_Get(1000), next);
     fresh.Finalize();
