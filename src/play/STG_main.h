@@ -90,6 +90,9 @@ public:
     void Load_texts();
     // extra_drop: one more item before the drop list (the drain's kills).
     void Enemy_hit_result(int i, int extra_drop = 0);
+    // A bomb item is being picked up: the board shows the bomb it gives once the pick-up is done.
+    void Note_bomb_item() { bomb_item_noted = 1; }
+    std::uint8_t bomb_item_noted = 0;
     void Draw_playfield();
     void Draw_pause();
     void Draw_game_over();
