@@ -1,5 +1,7 @@
 #include "play/STG_main_events.h"
 
+#include "play/STG_main.h"
+
 std::array<int, Event_kind_count> Event_weights_for(int difficulty) {
     std::array<int, Event_kind_count> w;
     w.fill(100);
@@ -15,3 +17,12 @@ std::array<int, Event_kind_count> Event_weights_for(int difficulty) {
     set(10, {50, 100, 100, 25, 100, 25});
     return w;
 }
+
+void STG_main::Event_weights() { event_weights = Event_weights_for(difficulty); }
+
+void STG_main::Draw_events() {
+    Live_event_draws draws;
+    Draw_stage_events(*this, draws);
+}
+
+void STG_main::Step_event_box() { Step_stage_event_box(*this); }

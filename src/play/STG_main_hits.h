@@ -61,6 +61,11 @@ inline Circle Bullet_circle(const P_Bullet& pool, const Bullet_rec& b) {
 }
 
 inline bool Swept(const Circle& target, const Circle& mover, float length, double angle) {
+    // Every point of the walk lies within length of the mover's centre: a target farther than length
+    // plus the radii (and a pixel for rounding) cannot be hit, and is passed without the walk's trigonometry.
+    const double reach = static_cast<double>(std::fabs(length)) + mover.r + target.r + 1.0;
+    const double dx = static_cast<double>(mover.x) - target.x, dy = static_cast<double>(mover.y) - target.y;
+    if (dx * dx + dy * dy > reach * reach) return false;
     return Hit_swept_circle_d(mover.x, mover.y, target.x, target.y, mover.r, target.r, length, angle);
 }
 
