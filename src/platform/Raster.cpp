@@ -104,7 +104,8 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
     int m = 0;
     double ymin = ys[0], ymax = ys[0];
     for (int i = 0; i < n; ++i) {
-        double xa = xs[i], ya = ys[i], xb = xs[(i + 1) % n], yb = ys[(i + 1) % n];
+        const int j = i + 1 == n ? 0 : i + 1;
+        double xa = xs[i], ya = ys[i], xb = xs[j], yb = ys[j];
         ymin = std::min(ymin, ya);
         ymax = std::max(ymax, ya);
         if (ya == yb) continue;
@@ -150,6 +151,23 @@ std::int32_t to_fixed(double t) {
     return static_cast<std::int32_t>(_mm_cvtsd_si64(_mm_set_sd(y)));  // nearest, as the FPU is set
 #else
     return static_cast<std::int32_t>(std::lrint(y));
+#endif
+}
+
+// Both texel positions of a row start at once, exactly as to_fixed gives them one by one.
+struct Fixed_pair {
+    std::int32_t u, v;
+};
+Fixed_pair to_fixed2(double u, double v) {
+#if defined(__x86_64__)
+    __m128d t = _mm_set_pd(v, u);
+    const __m128d ok = _mm_cmpeq_pd(t, t);  // NaN becomes 0
+    t = _mm_and_pd(t, ok);
+    t = _mm_min_pd(_mm_max_pd(t, _mm_set1_pd(-30000.0)), _mm_set1_pd(30000.0));
+    const __m128i f = _mm_cvtpd_epi32(_mm_mul_pd(t, _mm_set1_pd(65536.0)));  // nearest, as the FPU is set
+    return Fixed_pair{_mm_cvtsi128_si32(f), _mm_cvtsi128_si32(_mm_srli_si128(f, 4))};
+#else
+    return Fixed_pair{to_fixed(u), to_fixed(v)};
 #endif
 }
 
@@ -291,7 +309,8 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
         int count = 0;
         scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
             const double xc = x0 + 0.5, yc = y + 0.5;
-            spans[count++] = Span{s.px + y * s.stride + x0, x1 - x0, to_fixed(u.at(xc, yc)), to_fixed(v.at(xc, yc))};
+            const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
+            spans[count++] = Span{s.px + y * s.stride + x0, x1 - x0, f.u, f.v};
             if (count == kBatch) {
                 shape(spans, count, du, dv, tex, b);
                 count = 0;
