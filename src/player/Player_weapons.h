@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 // Numbers shared by the ship's firing routines, bombs and specials.
@@ -76,5 +77,9 @@ inline std::int32_t bomb_value(float b, std::int32_t difficulty, float m) {
     const float f = 1.0f - static_cast<float>(difficulty) * 0.16666667f;
     return static_cast<std::int32_t>(f * b * m);
 }
+
+// atan2 in single precision: the aimed shots take their heading from it, and a double atan2 would
+// give them other last digits.
+inline float Atan2_float(float y, float x) { return std::atan2(y, x); }
 
 }  // namespace weapons
