@@ -28,7 +28,8 @@ void BM_create_close(benchmark::State& state) {
 BENCHMARK(BM_create_close);
 
 void BM_draw_line_16px(benchmark::State& state) {
-    for (auto _ : state) Fnt_Draw_format(10, 10, 0xFFFFFF, L"%s %09d %4.2ffps", L"ゲームを終了します", 123456789, 59.94);
+    for (auto _ : state)
+        Fnt_Draw_format(10, 10, 0xFFFFFF, L"%s %09d %4.2ffps", L"ゲームを終了します", 123456789, 59.94);
 }
 BENCHMARK(BM_draw_line_16px);
 

@@ -77,6 +77,8 @@ void sprites(benchmark::State& state, int size, int mode, int sampling, double a
 
 void BM_rotated_alpha_bilinear_16(benchmark::State& s) { sprites(s, 16, 1, 1, 1.0); }
 void BM_rotated_alpha_bilinear_32(benchmark::State& s) { sprites(s, 32, 1, 1, 1.0); }
+// One-texel sprites: what a draw costs before its pixels.
+void BM_sprite_setup_1(benchmark::State& s) { sprites(s, 1, 1, 1, 1.0); }
 // Large sprites: the per-pixel rate without the per-row and per-sprite setup.
 void BM_rotated_alpha_bilinear_128(benchmark::State& s) { sprites(s, 128, 1, 1, 1.0); }
 void BM_rotated_additive_32(benchmark::State& s) { sprites(s, 32, 2, 1, 1.0); }
@@ -140,6 +142,7 @@ void BM_reference_frame(benchmark::State& state) {
 BENCHMARK(BM_rotated_alpha_bilinear_16)->LEVELS;
 BENCHMARK(BM_rotated_alpha_bilinear_32)->LEVELS;
 BENCHMARK(BM_rotated_alpha_bilinear_128)->LEVELS;
+BENCHMARK(BM_sprite_setup_1)->LEVELS;
 BENCHMARK(BM_rotated_additive_32)->LEVELS;
 BENCHMARK(BM_additive_64)->LEVELS;
 BENCHMARK(BM_unrotated_alpha_16)->LEVELS;

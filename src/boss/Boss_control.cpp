@@ -75,7 +75,11 @@ void Boss_control::Update() {
     lasers->Update();
 }
 
-int Boss_control::Damage_body(int, int, int) { return 0; }
+// Until the phases exist no spell card refuses damage: every hit lowers body 1's HP.
+int Boss_control::Damage_body(int damage, int, int) {
+    body1->hp -= damage;
+    return 1;
+}
 
 void Boss_control::Restart_phase(int) {
     bullets->Convert_all_to_items();

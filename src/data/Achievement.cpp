@@ -172,8 +172,8 @@ void Achievement::Draw_popup() {
     if (showing == 0) return;
     const wchar_t* head = header[0].data();
     const wchar_t* text = lines[0].data();
-    const int a = Fnt_Format_width(head, static_cast<int>(std::wcslen(head)));
-    const int b = Fnt_Format_width(text, static_cast<int>(std::wcslen(text)));
+    const int a = Fnt_Text_width(-1, head);
+    const int b = Fnt_Text_width(-1, text);
     int w = 150;
     if (b > w) w = b;
     if (a > w) w = a;
@@ -188,9 +188,9 @@ void Achievement::Draw_popup() {
     Gfx_Set_bright(255, 255, 255);
     Gfx_Draw_box(x, 0, x + w + 20, 120, white, 0);
     // Texts from files are drawn as arguments, never as formats.
-    Fnt_Draw_format(x + (w + 20) / 2 - a / 2, 10, white, L"%s", head);
+    Fnt_Draw_text(x + (w + 20) / 2 - a / 2, 10, white, -1, head);
     Gfx_Draw_rotated_f(static_cast<float>(x + (w + 20) * 0.5), 65.0f, 0.5, 0.0, pictures[current], 0, 0);
-    Fnt_Draw_format(x + (w + 20) / 2 - b / 2, 100, white, L"%s", text);
+    Fnt_Draw_text(x + (w + 20) / 2 - b / 2, 100, white, -1, text);
 }
 
 void Achievement::Read_text(int n) {

@@ -20,23 +20,6 @@
 #include "services/Controller.h"
 #include "services/Sound_control.h"
 
-namespace {
-
-// Presents the frame drawn in the previous iteration and paces by the replay speed.
-void present_and_pace(m_SCREEN_SPD& spd) {
-    if (!spd.playing || spd.speed_mode == 0) {
-        Gfx_Present();
-        Sys_Wait_vsync(1);
-        spd.speed_mode = 0;
-    } else if (spd.speed_mode == 1) {
-        Gfx_Present();
-        Win_Sleep(4);
-    } else {
-        Gfx_Present();
-    }
-}
-
-}  // namespace
 
 int WinMain() {
     Arc_Set_use(1);
@@ -88,7 +71,7 @@ int WinMain() {
         Replay_main& replay = Singleton<Replay_main>::Get();
         m_SCREEN_SPD& spd = Singleton<m_SCREEN_SPD>::Get();
         spd.playing = replay.playing;
-        present_and_pace(spd);
+        spd.Present_and_pace();
         async.loads_pending = Sys_Async_count() != 0 ? 1 : 0;
         controller.Update();
         scenes.Update();

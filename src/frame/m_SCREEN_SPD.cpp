@@ -1,6 +1,8 @@
 #include "frame/m_SCREEN_SPD.h"
 
 #include "platform/Gfx.h"
+#include "platform/Sys.h"
+#include "platform/Win.h"
 
 m_SCREEN_SPD::m_SCREEN_SPD() {
     images[0] = Gfx_Load_image(L"dat/img/etc/replay_img_00.png", 0);
@@ -32,4 +34,17 @@ void m_SCREEN_SPD::Draw() const {
         Gfx_Draw_rotated_f(centre[i], 400.0f, 0.75, 0.0, images[i], 1, 0);
     }
     Gfx_Set_bright(255, 255, 255);
+}
+
+void m_SCREEN_SPD::Present_and_pace() {
+    if (!playing || speed_mode == 0) {
+        Gfx_Present();
+        Sys_Wait_vsync(1);
+        speed_mode = 0;
+    } else if (speed_mode == 1) {
+        Gfx_Present();
+        Win_Sleep(4);
+    } else {
+        Gfx_Present();
+    }
 }

@@ -13,4 +13,7 @@ public:
 
     m_SCREEN_SPD();
     void Draw() const;
+    // Shows the frame drawn last and paces the loop: one retrace normally, a 4 ms sleep in fast
+    // playback, no wait at all in the fastest. Any frame without playback is back at normal speed.
+    void Present_and_pace();
 };

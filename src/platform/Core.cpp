@@ -1,4 +1,5 @@
 #include "platform/detail/Core.h"
+#include "platform/detail/Format.h"
 
 #include <condition_variable>
 #include <cwchar>
@@ -319,59 +320,8 @@ std::wstring from_utf16(const std::u16string& s) { return from_utf16(s.c_str(), 
 // ---- Formatting.
 
 std::wstring format_wide(const wchar_t* fmt, va_list ap) {
-    if (!fmt) return {};
-    // Rewrite the Windows directives into their glibc spelling, then format once.
-    std::wstring conv;
-    for (const wchar_t* p = fmt; *p;) {
-        if (*p != L'%') {
-            conv += *p++;
-            continue;
-        }
-        const wchar_t* start = p++;
-        if (*p == L'%') {
-            conv += L"%%";
-            ++p;
-            continue;
-        }
-        std::wstring spec = L"%";
-        while (*p && std::wcschr(L"-+ #0", *p)) spec += *p++;
-        while (*p >= L'0' && *p <= L'9') spec += *p++;
-        if (*p == L'.') {
-            spec += *p++;
-            while (*p >= L'0' && *p <= L'9') spec += *p++;
-        }
-        std::wstring length;
-        while (*p && std::wcschr(L"hlLqjzt", *p)) length += *p++;
-        wchar_t c = *p;
-        if (c == 0) {  // a lone '%' at the end: literal
-            for (const wchar_t* q = start; q < p; ++q) conv += (*q == L'%') ? std::wstring(L"%%") : std::wstring(1, *q);
-            break;
-        }
-        ++p;
-        switch (c) {
-            case L's': conv += spec + (length == L"h" ? L"s" : L"ls"); break;
-            case L'S': conv += spec + L"s"; break;
-            case L'c': conv += spec + (length == L"h" ? L"c" : L"lc"); break;
-            case L'C': conv += spec + L"c"; break;
-            case L'd': case L'i': case L'u': case L'x': case L'X': case L'o':
-            case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'p':
-                conv += spec + length + c;
-                break;
-            default:  // an unknown directive is shown as it stands and consumes nothing
-                for (const wchar_t* q = start; q < p; ++q) conv += (*q == L'%') ? std::wstring(L"%%") : std::wstring(1, *q);
-                break;
-        }
-    }
-    std::vector<wchar_t> buf(1024);
-    for (;;) {
-        va_list copy;
-        va_copy(copy, ap);
-        int n = std::vswprintf(buf.data(), buf.size(), conv.c_str(), copy);
-        va_end(copy);
-        if (n >= 0) return std::wstring(buf.data(), static_cast<std::size_t>(n));
-        if (buf.size() >= 65536) return std::wstring(buf.data());  // malformed or huge: what was written
-        buf.resize(buf.size() * 4);
-    }
+    // One formatter for the log and for text, so both read a format the same way.
+    return format_va(fmt, ap);
 }
 
 // ---- Debug log: bounded, so a routine that reports every frame cannot grow it without end.

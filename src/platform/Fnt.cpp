@@ -23,16 +23,17 @@ std::shared_ptr<plat::Strike> strike_or_default(int font) {
     return font == -1 ? plat::default_strike() : strike_of(font);
 }
 
-void plot_current(void*, int x, int y, std::uint32_t rgb, int coverage) { plat::blend_pixel(x, y, rgb, coverage); }
+void row_current(void*, int x, int y, int n, std::uint32_t rgb, const std::uint8_t* coverage) {
+    plat::blend_row(x, y, n, rgb, coverage);
+}
 
+// Through the rasterizer: blend mode and value, brightness, clip and target apply to text.
 int draw(int x, int y, int colour, const std::shared_ptr<plat::Strike>& s, std::wstring_view text) {
     if (!s) return -1;
-    const plat::Draw_state& st = plat::draw_state();
-    const plat::Surface surf = plat::current_surface();
-    const plat::Clip_rect clip{std::max(st.clip_x1, 0), std::max(st.clip_y1, 0), std::min(st.clip_x2, surf.w),
-                               std::min(st.clip_y2, surf.h)};
-    if (clip.x1 < clip.x2 && clip.y1 < clip.y2)
-        plat::draw_text(*s, x, y, static_cast<std::uint32_t>(colour) & 0xFFFFFFu, text, clip, plot_current, nullptr);
+    const plat::Clip_rect clip = plat::clip_rect(plat::current_surface());
+    if (!clip.empty())
+        plat::draw_text(*s, x, y, static_cast<std::uint32_t>(colour) & 0xFFFFFFu, text, clip, row_current,
+                        nullptr);
     return 0;
 }
 
@@ -83,7 +84,9 @@ int Fnt_Draw_format_font(int x, int y, int colour, int font, const wchar_t* fmt,
     return draw(x, y, colour, s, text);
 }
 
-int Fnt_Format_width_font(int font, const wchar_t* text, int n) { return format_width(strike_of(font), text, n); }
+int Fnt_Format_width_font(int font, const wchar_t* text, int n) {
+    return format_width(strike_of(font), text, n);
+}
 
 int Fnt_Format_width(const wchar_t* text, int n) { return format_width(plat::default_strike(), text, n); }
 
@@ -117,15 +120,18 @@ struct Frame_ctx {
 
 // Straight coverage blend into the presented copy: the game's blend, brightness, clip and target are
 // not the overlay's business.
-void plot_frame(void* ctx, int x, int y, std::uint32_t rgb, int coverage) {
+void row_frame(void* ctx, int x, int y, int n, std::uint32_t rgb, const std::uint8_t* coverage) {
     Pixels& f = *static_cast<Frame_ctx*>(ctx)->frame;
-    std::uint32_t& d = f.px[static_cast<std::size_t>(y) * f.w + x];
-    std::uint32_t out = 0xFF000000u;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int s = static_cast<int>((rgb >> shift) & 0xFF), t = static_cast<int>((d >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>((s * coverage + t * (255 - coverage) + 127) / 255) << shift;
+    std::uint32_t* d = &f.px[static_cast<std::size_t>(y) * f.w + x];
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t c = coverage[i];
+        std::uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const std::uint32_t s = (rgb >> shift) & 0xFF, t = (d[i] >> shift) & 0xFF;
+            out |= div255(s * c + t * (255 - c)) << shift;
+        }
+        d[i] = out;
     }
-    d = out;
 }
 
 constexpr int kOverlaySize = 14;
@@ -148,7 +154,7 @@ void draw_debug_overlay(Pixels& frame) {
     for (std::size_t i = first; i < lines.size(); ++i, y += kOverlayPitch) {
         std::wstring line = lines[i];
         std::replace(line.begin(), line.end(), L'\n', L' ');
-        draw_text(*font, 2, y, 0xFFFFFF, line, clip, plot_frame, &ctx);
+        draw_text(*font, 2, y, 0xFFFFFF, line, clip, row_frame, &ctx);
     }
 }
 

@@ -5,8 +5,8 @@
 // size: pixel height of the character cell (default 16 when <= 0). thickness: 7-9 embolden the face,
 // lower values draw it as designed. type: bit 0 adds a one-pixel black edge, bit 1 anti-aliases
 // (-1: anti-aliased, no edge).
-int Fnt_Create(const wchar_t* face, int size, int thickness, int type, int a5 = -1, int a6 = -1,
-               int a7 = 0, int a8 = -1);
+int Fnt_Create(const wchar_t* face, int size, int thickness, int type, int a5 = -1, int a6 = -1, int a7 = 0,
+               int a8 = -1);
 int Fnt_Draw_format(int x, int y, int colour, const wchar_t* fmt, ...);
 int Fnt_Draw_format_font(int x, int y, int colour, int font, const wchar_t* fmt, ...);
 // The width of the text (at most n characters; n <= 0: up to its end) formatted with no arguments,

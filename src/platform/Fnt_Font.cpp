@@ -119,10 +119,16 @@ Engine& engine() {
         if (en->fc) {
             FcConfigParseAndLoadFromMemory(en->fc, reinterpret_cast<const FcChar8*>(kRules), FcTrue);
             FcConfigParseAndLoad(en->fc, nullptr, FcTrue);
-            if (!FcConfigBuildFonts(en->fc)) {
+            FcFontSet* set = FcConfigBuildFonts(en->fc) ? FcConfigGetFonts(en->fc, FcSetSystem) : nullptr;
+            if (!set || set->nfont == 0) {
                 FcConfigDestroy(en->fc);
                 en->fc = nullptr;
             }
+        }
+        if (!en->fc) {  // the system configuration would not load that way: take fontconfig's own, rules last
+            en->fc = FcInitLoadConfigAndFonts();
+            if (en->fc)
+                FcConfigParseAndLoadFromMemory(en->fc, reinterpret_cast<const FcChar8*>(kRules), FcTrue);
         }
         return en;
     }();
@@ -153,7 +159,8 @@ Match query(Engine& e, const std::string& family_utf8) {
     FcPattern* found = FcFontMatch(e.fc, pat, &res);
     if (found) {
         FcChar8* s = nullptr;
-        if (FcPatternGetString(found, FC_FILE, 0, &s) == FcResultMatch && s) m.file = reinterpret_cast<char*>(s);
+        if (FcPatternGetString(found, FC_FILE, 0, &s) == FcResultMatch && s)
+            m.file = reinterpret_cast<char*>(s);
         if (FcPatternGetString(found, FC_FAMILY, 0, &s) == FcResultMatch && s)
             m.family = reinterpret_cast<char*>(s);
         FcPatternGetInteger(found, FC_INDEX, 0, &m.index);
@@ -179,7 +186,8 @@ Match any_kana_face(Engine& e) {
         for (int i = 0; i < set->nfont; ++i) {
             FcCharSet* cs = nullptr;
             FcChar8* s = nullptr;
-            if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) != FcResultMatch || !charset_has_kana(cs))
+            if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) != FcResultMatch ||
+                !charset_has_kana(cs))
                 continue;
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &s) != FcResultMatch || !s) continue;
             m.file = reinterpret_cast<char*>(s);
@@ -333,35 +341,39 @@ void render(Strike& s, FT_UInt index, Glyph& g) {
     g.h = static_cast<int>(bm.rows);
     g.cov.assign(static_cast<std::size_t>(g.w) * g.h, 0);
     for (int y = 0; y < g.h; ++y) {
-        const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-        for (int x = 0; x < g.w; ++x) {
-            int v;
-            if (bm.pixel_mode == FT_PIXEL_MODE_MONO) v = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
-            else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) v = bm.num_grays == 256 ? row[x] : row[x] * 255 / std::max(1, bm.num_grays - 1);
-            else v = 0;
-            g.cov[static_cast<std::size_t>(y) * g.w + x] = static_cast<std::uint8_t>(v);
+        const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+        std::uint8_t* dst = &g.cov[static_cast<std::size_t>(y) * g.w];
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+            for (int x = 0; x < g.w; ++x) dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+        } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY && bm.num_grays == 256) {
+            std::copy(src, src + g.w, dst);
+        } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            const int top = std::max(1, bm.num_grays - 1);
+            for (int x = 0; x < g.w; ++x)
+                dst[x] = static_cast<std::uint8_t>(std::min(255, src[x] * 255 / top));
         }
     }
     if (s.edge > 0 && g.w > 0 && g.h > 0) {
-        // The edge is the glyph grown by one pixel in every direction: a 3 x 3 maximum, done as a row
-        // pass and a column pass.
+        // The edge is the glyph grown by one pixel in every direction: the maximum over 3 x 3, as a
+        // pass along the rows (into a padded copy) and one down the columns.
         const int ew = g.w + 2, eh = g.h + 2;
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(ew) * g.h, 0);
+        std::vector<std::uint8_t> padded(static_cast<std::size_t>(ew + 2) * g.h, 0);
+        for (int y = 0; y < g.h; ++y)
+            std::copy_n(&g.cov[static_cast<std::size_t>(y) * g.w], g.w,
+                        &padded[static_cast<std::size_t>(y) * (ew + 2) + 2]);
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(ew) * eh, 0);  // first and last rows stay 0
         for (int y = 0; y < g.h; ++y) {
-            const std::uint8_t* src = &g.cov[static_cast<std::size_t>(y) * g.w];
-            std::uint8_t* dst = &rows[static_cast<std::size_t>(y) * ew];
-            for (int x = 0; x < g.w; ++x) {
-                const std::uint8_t v = src[x];
-                for (int k = 0; k < 3; ++k) dst[x + k] = std::max(dst[x + k], v);
-            }
+            const std::uint8_t* src = &padded[static_cast<std::size_t>(y) * (ew + 2)];
+            std::uint8_t* dst = &rows[static_cast<std::size_t>(y + 1) * ew];
+            for (int x = 0; x < ew; ++x) dst[x] = std::max(std::max(src[x], src[x + 1]), src[x + 2]);
         }
         g.edge.assign(static_cast<std::size_t>(ew) * eh, 0);
-        for (int y = 0; y < g.h; ++y) {
-            const std::uint8_t* src = &rows[static_cast<std::size_t>(y) * ew];
-            for (int k = 0; k < 3; ++k) {
-                std::uint8_t* dst = &g.edge[static_cast<std::size_t>(y + k) * ew];
-                for (int x = 0; x < ew; ++x) dst[x] = std::max(dst[x], src[x]);
-            }
+        for (int y = 0; y < eh; ++y) {
+            const std::uint8_t* up = &rows[static_cast<std::size_t>(std::max(0, y - 1)) * ew];
+            const std::uint8_t* mid = &rows[static_cast<std::size_t>(y) * ew];
+            const std::uint8_t* down = &rows[static_cast<std::size_t>(std::min(eh - 1, y + 1)) * ew];
+            std::uint8_t* dst = &g.edge[static_cast<std::size_t>(y) * ew];
+            for (int x = 0; x < ew; ++x) dst[x] = std::max(std::max(up[x], mid[x]), down[x]);
         }
     }
 }
@@ -374,8 +386,10 @@ const Glyph& glyph(Engine& e, Strike& s, char32_t c) {
     Face* def = default_face(e);
     if (index == 0 && def && def != s.face) {
         if (!s.fallback) s.fallback = strike_for(e, def, s.size, s.bold, (s.aa ? 2 : 0) | s.edge);
-        if (s.fallback && FT_Get_Char_Index(def->ft, c) != 0) g = glyph(e, *s.fallback, c);
-        else render(s, 0, g);
+        if (s.fallback && FT_Get_Char_Index(def->ft, c) != 0)
+            g = glyph(e, *s.fallback, c);
+        else
+            render(s, 0, g);
     } else {
         render(s, index, g);
     }
@@ -423,14 +437,16 @@ Layout lay_out(Engine& e, Strike& s, std::wstring_view text) {
 }
 
 void blit(const std::uint8_t* cov, int w, int h, int x0, int y0, std::uint32_t rgb, const Clip_rect& clip,
-          Plot_fn plot, void* ctx) {
+          Row_fn row_fn, void* ctx) {
     if (x0 >= clip.x2 || y0 >= clip.y2 || x0 + w <= clip.x1 || y0 + h <= clip.y1) return;
     const int ya = std::max(0, clip.y1 - y0), yb = std::min(h, clip.y2 - y0);
     const int xa = std::max(0, clip.x1 - x0), xb = std::min(w, clip.x2 - x0);
     for (int y = ya; y < yb; ++y) {
         const std::uint8_t* row = cov + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = xa; x < xb; ++x)
-            if (row[x]) plot(ctx, x0 + x, y0 + y, rgb, row[x]);
+        int a = xa, b = xb;
+        while (a < b && row[a] == 0) ++a;
+        while (b > a && row[b - 1] == 0) --b;
+        if (a < b) row_fn(ctx, x0 + a, y0 + y, b - a, rgb, row + a);
     }
 }
 
@@ -477,7 +493,7 @@ int text_width(Strike& s, std::wstring_view text) {
 }
 
 void draw_text(Strike& s, int x, int y, std::uint32_t rgb, std::wstring_view text, const Clip_rect& clip,
-               Plot_fn plot, void* ctx) {
+               Row_fn row, void* ctx) {
     Engine& e = engine();
     std::lock_guard lock(e.mutex);
     Layout l = lay_out(e, s, text);
@@ -487,12 +503,12 @@ void draw_text(Strike& s, int x, int y, std::uint32_t rgb, std::wstring_view tex
             const Glyph& g = *p.g;
             if (g.edge.empty()) continue;
             blit(g.edge.data(), g.w + 2, g.h + 2, ox + p.x + g.left - 1, oy + p.y - g.top - 1, 0x000000, clip,
-                 plot, ctx);
+                 row, ctx);
         }
     }
     for (const Placed& p : l.items) {
         const Glyph& g = *p.g;
-        blit(g.cov.data(), g.w, g.h, ox + p.x + g.left, oy + p.y - g.top, rgb, clip, plot, ctx);
+        blit(g.cov.data(), g.w, g.h, ox + p.x + g.left, oy + p.y - g.top, rgb, clip, row, ctx);
     }
 }
 

@@ -45,25 +45,55 @@ struct Va_source final : Source {
     }
     bool get_signed(Len len, long long& v) override {
         switch (len) {
-            case Len::hh: v = static_cast<signed char>(va_arg(ap, int)); break;
-            case Len::h: v = static_cast<short>(va_arg(ap, int)); break;
-            case Len::l: v = va_arg(ap, long); break;
-            case Len::ll: v = va_arg(ap, long long); break;
-            case Len::j: v = va_arg(ap, std::intmax_t); break;
-            case Len::z: case Len::t: v = va_arg(ap, std::ptrdiff_t); break;
-            default: v = va_arg(ap, int); break;
+            case Len::hh:
+                v = static_cast<signed char>(va_arg(ap, int));
+                break;
+            case Len::h:
+                v = static_cast<short>(va_arg(ap, int));
+                break;
+            case Len::l:
+                v = va_arg(ap, long);
+                break;
+            case Len::ll:
+                v = va_arg(ap, long long);
+                break;
+            case Len::j:
+                v = va_arg(ap, std::intmax_t);
+                break;
+            case Len::z:
+            case Len::t:
+                v = va_arg(ap, std::ptrdiff_t);
+                break;
+            default:
+                v = va_arg(ap, int);
+                break;
         }
         return true;
     }
     bool get_unsigned(Len len, unsigned long long& v) override {
         switch (len) {
-            case Len::hh: v = static_cast<unsigned char>(va_arg(ap, unsigned)); break;
-            case Len::h: v = static_cast<unsigned short>(va_arg(ap, unsigned)); break;
-            case Len::l: v = va_arg(ap, unsigned long); break;
-            case Len::ll: v = va_arg(ap, unsigned long long); break;
-            case Len::j: v = va_arg(ap, std::uintmax_t); break;
-            case Len::z: case Len::t: v = va_arg(ap, std::size_t); break;
-            default: v = va_arg(ap, unsigned); break;
+            case Len::hh:
+                v = static_cast<unsigned char>(va_arg(ap, unsigned));
+                break;
+            case Len::h:
+                v = static_cast<unsigned short>(va_arg(ap, unsigned));
+                break;
+            case Len::l:
+                v = va_arg(ap, unsigned long);
+                break;
+            case Len::ll:
+                v = va_arg(ap, unsigned long long);
+                break;
+            case Len::j:
+                v = va_arg(ap, std::uintmax_t);
+                break;
+            case Len::z:
+            case Len::t:
+                v = va_arg(ap, std::size_t);
+                break;
+            default:
+                v = va_arg(ap, unsigned);
+                break;
         }
         return true;
     }
@@ -122,33 +152,43 @@ struct Counted_source final : Source {
     bool get_int(int& v) override {
         long long x;
         if (!number(x)) return false;
-        v = static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+        v = static_cast<int>(
+            std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         return true;
     }
     bool get_signed(Len len, long long& v) override {
         if (!number(v)) return false;
-        if (len == Len::hh) v = static_cast<signed char>(v);
-        else if (len == Len::h) v = static_cast<short>(v);
-        else if (len == Len::None) v = static_cast<int>(v);
+        if (len == Len::hh)
+            v = static_cast<signed char>(v);
+        else if (len == Len::h)
+            v = static_cast<short>(v);
+        else if (len == Len::None)
+            v = static_cast<int>(v);
         return true;
     }
     bool get_unsigned(Len len, unsigned long long& v) override {
         long long x;
         if (!number(x)) return false;
         v = static_cast<unsigned long long>(x);
-        if (len == Len::hh) v = static_cast<unsigned char>(v);
-        else if (len == Len::h) v = static_cast<unsigned short>(v);
-        else if (len == Len::None) v = static_cast<unsigned>(v);
+        if (len == Len::hh)
+            v = static_cast<unsigned char>(v);
+        else if (len == Len::h)
+            v = static_cast<unsigned short>(v);
+        else if (len == Len::None)
+            v = static_cast<unsigned>(v);
         return true;
     }
     bool get_double(Len, double& v) override {
         const Fnt_arg* a = take();
         if (!a) return false;
-        if (a->type == Fnt_arg::Type::Double) v = a->d;
-        else if (a->type == Fnt_arg::Type::Uint) v = static_cast<double>(static_cast<unsigned long long>(a->i));
-        else if (integral(*a)) v = static_cast<double>(a->i);
-        else return false;
+        if (a->type == Fnt_arg::Type::Double)
+            v = a->d;
+        else if (a->type == Fnt_arg::Type::Uint)
+            v = static_cast<double>(static_cast<unsigned long long>(a->i));
+        else if (integral(*a))
+            v = static_cast<double>(a->i);
+        else
+            return false;
         return true;
     }
     bool get_wide_text(const wchar_t*& s, const char*&) override {
@@ -237,9 +277,12 @@ void put_integer(Out& out, const Spec& sp, wchar_t conv, bool negative, unsigned
         digits.insert(0, static_cast<std::size_t>(sp.precision) - digits.size(), L'0');
     std::wstring prefix;
     if (conv == L'd' || conv == L'i') {
-        if (negative) prefix = L"-";
-        else if (sp.plus) prefix = L"+";
-        else if (sp.space) prefix = L" ";
+        if (negative)
+            prefix = L"-";
+        else if (sp.plus)
+            prefix = L"+";
+        else if (sp.space)
+            prefix = L" ";
     } else if (sp.hash && mag != 0 && conv == L'x') {
         prefix = L"0x";
     } else if (sp.hash && mag != 0 && conv == L'X') {
@@ -253,9 +296,12 @@ void put_integer(Out& out, const Spec& sp, wchar_t conv, bool negative, unsigned
 void put_float(Out& out, const Spec& sp, wchar_t conv, double v) {
     bool upper = conv == L'F' || conv == L'E' || conv == L'G';
     std::wstring prefix;
-    if (std::signbit(v)) prefix = L"-";
-    else if (sp.plus) prefix = L"+";
-    else if (sp.space) prefix = L" ";
+    if (std::signbit(v))
+        prefix = L"-";
+    else if (sp.plus)
+        prefix = L"+";
+    else if (sp.space)
+        prefix = L" ";
     if (!std::isfinite(v)) {
         std::wstring body = std::isnan(v) ? L"nan" : L"inf";
         if (upper)
@@ -317,12 +363,18 @@ std::wstring run(const wchar_t* fmt, Source& src) {
         Spec sp;
         bool have = true;  // false once a '*' found no value: the directive then writes nothing
         for (;; ++p) {
-            if (*p == L'-') sp.minus = true;
-            else if (*p == L'+') sp.plus = true;
-            else if (*p == L' ') sp.space = true;
-            else if (*p == L'#') sp.hash = true;
-            else if (*p == L'0') sp.zero = true;
-            else break;
+            if (*p == L'-')
+                sp.minus = true;
+            else if (*p == L'+')
+                sp.plus = true;
+            else if (*p == L' ')
+                sp.space = true;
+            else if (*p == L'#')
+                sp.hash = true;
+            else if (*p == L'0')
+                sp.zero = true;
+            else
+                break;
         }
         if (*p == L'*') {
             ++p;
@@ -366,15 +418,28 @@ std::wstring run(const wchar_t* fmt, Source& src) {
                 if (*p == L'l') ++p, sp.len = Len::ll;
                 break;
             case L'I':
-                if (p[1] == L'6' && p[2] == L'4') p += 3, sp.len = Len::ll;
-                else if (p[1] == L'3' && p[2] == L'2') p += 3;
+                if (p[1] == L'6' && p[2] == L'4')
+                    p += 3, sp.len = Len::ll;
+                else if (p[1] == L'3' && p[2] == L'2')
+                    p += 3;
                 break;
-            case L'j': ++p, sp.len = Len::j; break;
-            case L'z': ++p, sp.len = Len::z; break;
-            case L't': ++p, sp.len = Len::t; break;
-            case L'L': ++p, sp.len = Len::L; break;
-            case L'w': ++p, sp.len = Len::w; break;
-            default: break;
+            case L'j':
+                ++p, sp.len = Len::j;
+                break;
+            case L'z':
+                ++p, sp.len = Len::z;
+                break;
+            case L't':
+                ++p, sp.len = Len::t;
+                break;
+            case L'L':
+                ++p, sp.len = Len::L;
+                break;
+            case L'w':
+                ++p, sp.len = Len::w;
+                break;
+            default:
+                break;
         }
         const wchar_t conv = *p;
         if (conv == 0) {  // incomplete at the end: shown as it stands
@@ -388,7 +453,8 @@ std::wstring run(const wchar_t* fmt, Source& src) {
                 long long v = 0;
                 if (src.get_signed(sp.len, v) && have) {
                     bool neg = v < 0;
-                    auto mag = neg ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+                    auto mag =
+                        neg ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
                     put_integer(out, sp, conv, neg, mag);
                 }
                 break;
@@ -438,9 +504,12 @@ std::wstring run(const wchar_t* fmt, Source& src) {
                 const char* ns = nullptr;
                 bool ok = wide ? src.get_wide_text(ws, ns) : src.get_narrow_text(ns, ws);
                 if (ok && have) {
-                    if (ws) put_text(out, sp, bounded(ws));
-                    else if (ns) put_text(out, sp, bounded(ns));
-                    else put_text(out, sp, L"(null)");
+                    if (ws)
+                        put_text(out, sp, bounded(ws));
+                    else if (ns)
+                        put_text(out, sp, bounded(ns));
+                    else
+                        put_text(out, sp, L"(null)");
                 }
                 break;
             }

@@ -8,6 +8,7 @@
 #include "data/Player_Upgrade.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
+#include "effects/Effect_main.h"
 #include "frame/m_ASync.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
@@ -166,18 +167,7 @@ int Board_main::Capacity() const {
 }
 
 void Board_main::Set_slots(const std::int32_t v[10]) {
-    for (int i = 0; i < 10; ++i) {
-        const std::int32_t now = v[i] < 0 ? 0 : v[i];
-        std::int32_t& s = slots[static_cast<std::size_t>(i)];
-        // A bomb that arrives in an empty slot drops in from above the stack.
-        if (s == 0 && now != 0) {
-            Icon& ic = icons[static_cast<std::size_t>(i)];
-            ic.y = Lift_base() - 14.0f;
-            ic.falling = 0;
-            ic.speed = 0.0f;
-        }
-        s = now;
-    }
+    for (int i = 0; i < 10; ++i) slots[static_cast<std::size_t>(i)] = v[i] < 0 ? 0 : v[i];
 }
 
 void Board_main::Lift_empty_icons() {
@@ -523,6 +513,7 @@ void Board_main::Draw() {
     Draw_events();
     Draw_level();
     Draw_shield_strip();
+    Singleton<Effect_main>::Get().Draw_kind(92, 0, 0);
     Draw_route_map();
     (void)play_rect;
     (void)fifth;

@@ -24,6 +24,8 @@ struct Screen_capture_rec {
 
     Screen_capture_rec(int x0, int y0, int w0, int h0) : x(x0), y(y0), w(w0), h(h0) {}
     ~Screen_capture_rec();
+    // Grabs the rectangle into a new image; whole: the image becomes the replay thumbnail.
+    void Take(int whole);
     Screen_capture_rec(const Screen_capture_rec&) = delete;
     Screen_capture_rec& operator=(const Screen_capture_rec&) = delete;
 };
@@ -79,15 +81,23 @@ public:
     void Judge_hits();
     void Step_events();
     void Draw_events();
+    void Event_weights();
     void Step_event_box();
     void Update_pause_menu();
     void Update_game_over_menu();
     void Load_texts();
-    void Enemy_hit_result(int i);
+    // extra_drop: one more item before the drop list (the drain's kills).
+    void Enemy_hit_result(int i, int extra_drop = 0);
+    void Draw_playfield();
+    void Draw_pause();
+    void Draw_game_over();
+    void Draw_tally();
 
     // Tests watch the order of a play frame through this.
     using Trace_fn = void (*)(const char* step);
     static void Set_trace(Trace_fn fn);
+    // ... and of a drawn frame through this.
+    static void Set_draw_trace(Trace_fn fn);
 
     // Owned objects.
     std::unique_ptr<Ship_port> player;
@@ -145,11 +155,31 @@ public:
     std::uint8_t tutorial = 0;
     std::uint8_t result_ready = 0;
     std::array<float, 6> event_rect{};
+    // Stage-event and hit-judgement work.
+    std::array<std::uint8_t, 4> event_removed{}, event_replaced{};
+    std::array<std::int32_t, 42> event_weights{};
+    std::uint8_t phase_practice = 0;     // practice of a single boss phase
+    std::int32_t hit_sound_count = 0;    // frames since the last hit sound
+    std::uint8_t ship_hit = 0;
+    std::uint8_t extend_flag = 0;        // event 27: the next section gives a life
+    std::int32_t event_flash_step = 0;   // events 0-3: step 1-4 of their flash
+    std::int32_t kill_sound_calls = 0;
     // Run-end and menu work.
     std::int32_t end_step = 0, end_count = 0, end_cursor = 0, end_menu_cursor = 0, end_menu_count = 0;
     std::int32_t menu_cursor = 0, menu_count = 0, pause_fade = 0;
     std::uint8_t next_stage_started = 0;
     std::uint8_t ship_value_set = 0;
+    // In-game menus and drawing.
+    std::int32_t pause_cursor = 0, pause_page = 0, confirm_cursor = 1;
+    std::int32_t menu_page = 0;
+    std::uint8_t game_over_open = 0;
+    std::int32_t thumb_best = 0;  // the most bullets seen at a replay-thumbnail capture
+    std::int32_t clear_fade = 0, clear_fade_mode = 0;
+    std::uint8_t shrink_on = 0, shrink_stop = 0;  // the stage-end picture sequence
+    std::int32_t shrink_count = 0;
+    // The 14 in-game text files, 12 lines of 64 each.
+    static constexpr int Text_files = 14, Text_lines = 12, Text_width = 64;
+    std::array<std::array<std::array<wchar_t, Text_width>, Text_lines>, Text_files> texts{};
 
 private:
     int stage_index() const { return stage >= 0 && stage < 20 ? stage : 0; }

@@ -1,26 +1,12 @@
-// Work of the stage controller that later pieces fill in: hit judgement, stage events, the in-game
-// menus, the drawing and the in-game texts. Each body here is the smallest that keeps a run going.
+// Work of the stage controller that later pieces fill in: the hit judgement, the per-frame stage
+// events and the kill reward wait for the stage to hold its Player_control. Each body here is the
+// smallest that keeps a run going.
 #include "enemy/Enemy_control.h"
 #include "play/Board_main.h"
 #include "play/STG_main.h"
 
 void STG_main::Judge_hits() {}
 
-void STG_main::Draw_events() { stage_event.fill(-1); }
-
 void STG_main::Step_events() {}
 
-void STG_main::Step_event_box() {}
-
-void STG_main::Update_pause_menu() {}
-
-void STG_main::Update_game_over_menu() {}
-
-void STG_main::Load_texts() {}
-
-void STG_main::Enemy_hit_result(int) {}
-
-void STG_main::Draw() {
-    board->Draw();
-    last_state = game_state;
-}
+void STG_main::Enemy_hit_result(int, int) {}

@@ -51,7 +51,9 @@ std::int64_t to_int64(double v) {
 }
 
 // The money-tripling option of the save record.
-int triple_money() { return Singleton<SAVE_dat>::Get().save_rec.option_toggle_7 != 0 ? 1 : 0; }
+// The money-tripling option is the special toggle (the board shows it as "x3"); money is added only
+// outside playback, so the save record's copy is the one that counts.
+int triple_money() { return Singleton<SAVE_dat>::Get().save_rec.option_toggle_5 != 0 ? 1 : 0; }
 
 bool pressed(int logical) { return Singleton<Controller>::Get().Get_press(logical) == 1; }
 bool live_pressed(int logical) { return Singleton<Controller>::Get().Get_live_press(logical) == 1; }
@@ -232,6 +234,7 @@ int STG_main::Update() {
     (void)pad;
 
     ++update_count;
+    ++hit_sound_count;
     ++all_frames;
     if (game_state != GAME_state::Pause_menu && game_state != GAME_state::Game_over_menu) ++play_frames;
     return game_state;

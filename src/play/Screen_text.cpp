@@ -1,7 +1,5 @@
 #include "play/Screen_text.h"
 
-#include <cwchar>
-
 #include "platform/Fnt.h"
 
 namespace screen_text {
@@ -49,18 +47,9 @@ std::wstring Substitute(const wchar_t* line, std::initializer_list<long long> va
 }
 
 void Draw(int x, int y, int colour, int font, const std::wstring& text) {
-    Fnt_Draw_format_font(x, y, colour, font, L"%s", text.c_str());
+    Fnt_Draw_text(x, y, colour, font, text.c_str());
 }
 
-int Width(int font, const std::wstring& text) {
-    // The width call reads its text as a format without arguments; doubled '%' keeps it literal.
-    std::wstring escaped;
-    escaped.reserve(text.size());
-    for (wchar_t c : text) {
-        escaped += c;
-        if (c == L'%') escaped += L'%';
-    }
-    return Fnt_Format_width_font(font, escaped.c_str(), static_cast<int>(escaped.size()));
-}
+int Width(int font, const std::wstring& text) { return Fnt_Text_width(font, text.c_str()); }
 
 }  // namespace screen_text

@@ -75,3 +75,41 @@ TEST(FpsMain, MeasuresOverSixtyFramesAndAverages) {
 }
 
 }  // namespace
+
+#include "frame/m_SCREEN_SPD.h"
+#include "platform/Sys.h"
+
+namespace {
+
+TEST(ScreenSpd, PacingByReplaySpeed) {
+    test_control::Use_manual_clock(true);
+    m_SCREEN_SPD& spd = Singleton<m_SCREEN_SPD>::Get();
+    struct Case {
+        int playing, mode;
+        double min_ms, max_ms;
+        int mode_after;
+    };
+    const Case cases[] = {
+        {0, 0, 16.0, 17.5, 0},  // one retrace
+        {0, 2, 16.0, 17.5, 0},  // no playback: back to normal speed
+        {1, 1, 4.0, 4.01, 1},   // fast playback sleeps 4 ms
+        {1, 2, 0.0, 0.01, 2},   // fastest: no wait
+        {1, 0, 16.0, 17.5, 0},
+    };
+    for (const Case& c : cases) {
+        Sys_Wait_vsync(1);  // start each case on a fresh frame boundary
+        spd.playing = static_cast<std::uint8_t>(c.playing);
+        spd.speed_mode = c.mode;
+        const std::int64_t t0 = test_control::Clock_us();
+        spd.Present_and_pace();
+        const double ms = (test_control::Clock_us() - t0) / 1000.0;
+        EXPECT_GE(ms, c.min_ms) << c.playing << " " << c.mode;
+        EXPECT_LE(ms, c.max_ms) << c.playing << " " << c.mode;
+        EXPECT_EQ(spd.speed_mode, c.mode_after);
+    }
+    spd.playing = 0;
+    spd.speed_mode = 0;
+    test_control::Use_manual_clock(false);
+}
+
+}  // namespace

@@ -33,7 +33,8 @@ TEST(Wide_format, WindowsMeaningOfDirectives) {
         {fmt(L"×%02d", 12), L"×12"},
         {fmt(L"%5d|%-5d|%+d|% d|%05d", 42, 42, 42, 42, -42), L"   42|42   |+42| 42|-0042"},
         {fmt(L"%x|%X|%#x|%o|%u", 255, 255, 255, 8, 4000000000u), L"ff|FF|0xff|10|4000000000"},
-        {fmt(L"%lld|%I64d|%ld|%hd", -9000000000LL, 9000000000LL, -7L, 70000), L"-9000000000|9000000000|-7|4464"},
+        {fmt(L"%lld|%I64d|%ld|%hd", -9000000000LL, 9000000000LL, -7L, 70000),
+         L"-9000000000|9000000000|-7|4464"},
         {fmt(L"%*d|%-*d|%.*f", 4, 1, 3, 2, 2, 3.14159), L"   1|2  |3.14"},
         {fmt(L"%.3s|%6s|%-3s|", L"abcdef", L"ab", L"a"), L"abc|    ab|a  |"},
         {fmt(L"%.0d|%.3d", 0, 7), L"|007"},
@@ -46,10 +47,9 @@ TEST(Wide_format, WindowsMeaningOfDirectives) {
 TEST(Wide_format, MalformedDirectivesAreShownAsTheyStand) {
     // None of these takes an argument, so none may read one.
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"100%", L"100%"},       {L"a %y b", L"a %y b"},   {L"%5", L"%5"},
-        {L"%-", L"%-"},           {L"%.", L"%."},           {L"%l", L"%l"},
-        {L"%n%q", L"%n%q"},       {L"ends %0.2", L"ends %0.2"}, {L"%", L"%"},
-        {L"%%%", L"%%"},
+        {L"100%", L"100%"}, {L"a %y b", L"a %y b"}, {L"%5", L"%5"},     {L"%-", L"%-"},
+        {L"%.", L"%."},     {L"%l", L"%l"},         {L"%n%q", L"%n%q"}, {L"ends %0.2", L"ends %0.2"},
+        {L"%", L"%"},       {L"%%%", L"%%"},
     };
     for (auto [f, want] : cases) EXPECT_EQ(fmt(f), want) << f;
     EXPECT_EQ(fmt(nullptr), L"");
@@ -62,19 +62,20 @@ TEST(Wide_format, CountedArgumentsNeverReadPastTheEnd) {
         std::wstring want;
     };
     const Case cases[] = {
-        {L"%d人", {}, L"人"},                                   // no argument left: nothing in its place
+        {L"%d人", {}, L"人"},  // no argument left: nothing in its place
         {L"%d/%d", {3}, L"3/"},
         {L"%s:%d", {L"stage", 4}, L"stage:4"},
-        {L"%s", {5}, L""},                                      // a number for a text: nothing
-        {L"%d|%s", {L"x", L"y"}, L"|y"},                        // the wrong kind still uses its slot
-        {L"%4.2f|%d", {3, 2.9}, L"3.00|2"},                      // numbers convert
+        {L"%s", {5}, L""},                   // a number for a text: nothing
+        {L"%d|%s", {L"x", L"y"}, L"|y"},     // the wrong kind still uses its slot
+        {L"%4.2f|%d", {3, 2.9}, L"3.00|2"},  // numbers convert
         {L"%c%c", {L'Ａ', 66}, L"ＡB"},
-        {L"%*d", {5}, L""},                                     // the width took the only argument
+        {L"%*d", {5}, L""},  // the width took the only argument
         {L"100%% sure %d", {1}, L"100% sure 1"},
-        {L"50% off", {}, L"50ff"},                             // "% o" is a directive, as on Windows
+        {L"50% off", {}, L"50ff"},  // "% o" is a directive, as on Windows
         {L"%09d %s", {-12, static_cast<const wchar_t*>(nullptr)}, L"-00000012 (null)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(plat::format_args(c.f, c.args.data(), c.args.size()), c.want) << c.f;
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::format_args(c.f, c.args.data(), c.args.size()), c.want) << c.f;
 }
 
 TEST(Wide_format, OutputAndFieldsAreBounded) {

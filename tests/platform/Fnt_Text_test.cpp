@@ -51,9 +51,15 @@ protected:
 
 TEST(Face_choice, WindowsNamesMapToJapaneseFaces) {
     const std::pair<const wchar_t*, const char*> cases[] = {
-        {nullptr, "VL Gothic"},         {L"", "VL Gothic"},          {L"MS Gothic", "VL Gothic"},
-        {L"ＭＳ ゴシック", "VL Gothic"}, {L"MS UI Gothic", "VL PGothic"}, {L"MS PGothic", "VL PGothic"},
-        {L"ＭＳ Ｐゴシック", "VL PGothic"}, {L"HGPｺﾞｼｯｸE", "VL PGothic"}, {L"HGｺﾞｼｯｸM", "VL Gothic"},
+        {nullptr, "VL Gothic"},
+        {L"", "VL Gothic"},
+        {L"MS Gothic", "VL Gothic"},
+        {L"ＭＳ ゴシック", "VL Gothic"},
+        {L"MS UI Gothic", "VL PGothic"},
+        {L"MS PGothic", "VL PGothic"},
+        {L"ＭＳ Ｐゴシック", "VL PGothic"},
+        {L"HGPｺﾞｼｯｸE", "VL PGothic"},
+        {L"HGｺﾞｼｯｸM", "VL Gothic"},
         {L"VL PGothic", "VL PGothic"},
     };
     for (auto [name, family] : cases) {
@@ -72,7 +78,8 @@ TEST(Face_choice, NeverAFaceWithoutKana) {
         EXPECT_FALSE(c.file.empty());
     }
     plat::Face_choice mincho = plat::choose_face(L"ＭＳ 明朝");
-    EXPECT_TRUE(mincho.family.find("Mincho") != std::string::npos || mincho.family == "VL Gothic") << mincho.family;
+    EXPECT_TRUE(mincho.family.find("Mincho") != std::string::npos || mincho.family == "VL Gothic")
+        << mincho.family;
 }
 
 TEST_F(Text, WidthIsWhatTheDrawCovers) {
@@ -83,8 +90,8 @@ TEST_F(Text, WidthIsWhatTheDrawCovers) {
         Fnt_Create(nullptr, 10, 9, 0),       // plain (not anti-aliased)
         Fnt_Create(L"HGPｺﾞｼｯｸE", 40, 7, 1),
     };
-    const wchar_t* texts[] = {L"Score 123", L"W", L"jaguar", L"ゲームを終了します", L"漢字弾幕",
-                              L"ＭＡＸ＋５？",  L"→☆★×", L"x３"};
+    const wchar_t* texts[] = {L"Score 123",    L"W",    L"jaguar", L"ゲームを終了します", L"漢字弾幕",
+                              L"ＭＡＸ＋５？", L"→☆★×", L"x３"};
     for (int f : fonts) {
         ASSERT_NE(f, 0);
         for (const wchar_t* t : texts) {
@@ -174,12 +181,14 @@ TEST_F(Text, TypesAndThickness) {
     int plain = Fnt_Create(nullptr, 20, 6, 0);
     Fnt_Draw_text(10, 10, 0xFFFFFF, plain, L"あいう ABC");
     const auto& px = test_control::Frame_pixels();
-    EXPECT_TRUE(std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return p == kBlack || p == 0xFFFFFFFFu; }));
+    EXPECT_TRUE(
+        std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return p == kBlack || p == 0xFFFFFFFFu; }));
     // Type 2: anti-aliased, with partial coverage.
     clear();
     int smooth = Fnt_Create(nullptr, 20, 6, 2);
     Fnt_Draw_text(10, 10, 0xFFFFFF, smooth, L"あいう ABC");
-    EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](std::uint32_t p) { return p != kBlack && p != 0xFFFFFFFFu; }));
+    EXPECT_TRUE(
+        std::any_of(px.begin(), px.end(), [](std::uint32_t p) { return p != kBlack && p != 0xFFFFFFFFu; }));
     const int regular_ink = ink().count;
     // Thickness 9 draws heavier strokes than the default 6.
     clear();
@@ -267,7 +276,8 @@ TEST_F(Text, DebugOverlayDrawsOnTheCopyOnly) {
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 200; ++x) white += frame.px[y * 640 + x] == 0xFFFFFFFFu;
     EXPECT_GT(white, 10);
-    EXPECT_TRUE(std::all_of(frame.px.begin() + 640 * 40, frame.px.end(), [](std::uint32_t p) { return p == kBlack; }));
+    EXPECT_TRUE(std::all_of(frame.px.begin() + 640 * 40, frame.px.end(),
+                            [](std::uint32_t p) { return p == kBlack; }));
     EXPECT_EQ(ink().count, 0);  // the back buffer keeps what the game drew
     EXPECT_EQ(plat::draw_state().clip_x2, before.clip_x2);
     EXPECT_EQ(plat::draw_state().bright_r, before.bright_r);

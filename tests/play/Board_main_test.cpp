@@ -7,6 +7,7 @@
 #include "data/STG_set.h"
 #include "play/Board_main.h"
 #include "play/Screen_text.h"
+#include "platform/Rnd.h"
 #include "Screens_fixture.h"
 
 namespace {
@@ -95,11 +96,13 @@ TEST_F(Board, SlotsAndShiftWhenABombIsUsed) {
     const std::int32_t full[10] = {1, 2, -4, 0, 0, 0, 0, 0, 0, 0};
     b->Set_slots(full);
     EXPECT_EQ(b->slots[2], 0);  // negatives are stored as 0
-    // A bomb arriving in an empty slot drops in from above the stack.
-    EXPECT_FLOAT_EQ(b->icons[0].y, 359.0f);
     b->values.bomb_count = 2;
-    for (int i = 0; i < 200; ++i) b->Update();
-    EXPECT_FLOAT_EQ(b->icons[0].y, 444.0f);
+    Rnd_Seed(5);
+    const int next = Rnd_Get(1000);
+    Rnd_Seed(5);
+    b->Update();
+    EXPECT_FLOAT_EQ(b->icons[0].y, 444.0f);  // resting icons stay, and draw no random number
+    EXPECT_EQ(Rnd_Get(1000), next);
 
     // Lift icon 1 and start it falling, then use the bomb in slot 0: icon 0 takes icon 1's fall.
     b->icons[1].y = 300.0f;

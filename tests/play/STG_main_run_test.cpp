@@ -42,3 +42,44 @@ TEST_F(StageRun, StageOneToAllClearWithStubs) {
 }
 
 }  // namespace
+
+namespace {
+
+struct End_values {
+    int score, lives, run_frame, update_count, stage;
+};
+
+// Plays until the run-end tally has been paid, tapping the confirm button by the given rhythm.
+End_values Play_to_tally(STG_main& s, int period, bool tap) {
+    for (int f = 0; f < 60000 && !(s.all_clear != 0 && s.end_step == 1); ++f)
+        Run_test::Frame(s, tap && f % period == period - 1 ? Run_test::Bit(4) : 0);
+    return {s.player->score, s.player->lives, s.run_frame, s.update_count, s.stage};
+}
+
+TEST_F(StageRun, RecordedRunPlaysBackToTheSameEnd) {
+    End_values recorded{};
+    {
+        // The confirm button is held while the run starts, as it is when the menu starts it.
+        auto s = Start_in_frame(Bit(4));
+        recorded = Play_to_tally(*s, 37, true);
+        ASSERT_EQ(recorded.stage, 6);
+    }
+    Replay_main& replay = Singleton<Replay_main>::Get();
+    ASSERT_FALSE(replay.records.empty());
+    STG_set& set = Singleton<STG_set>::Get();
+    set.play_replay = 1;
+    set.record = 0;
+    replay.recording = 0;
+    auto p = Start_in_frame(Bit(4));
+    EXPECT_EQ(replay.playing, 1);
+    const End_values played = Play_to_tally(*p, 37, false);
+    EXPECT_EQ(played.stage, recorded.stage);
+    EXPECT_EQ(played.score, recorded.score);
+    EXPECT_EQ(played.lives, recorded.lives);
+    EXPECT_EQ(played.run_frame, recorded.run_frame);
+    EXPECT_EQ(played.update_count, recorded.update_count);
+    // Playback stepped the controller's own counter, which the run never overwrote.
+    EXPECT_EQ(Singleton<Controller>::Get().playback_index, static_cast<int>(replay.records.size()));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data/Player_Upgrade.h"
@@ -13,6 +14,9 @@
 #include "data/STG_set.h"
 #include "frame/Game_spd.h"
 #include "frame/m_ASync.h"
+#include "frame/m_LOAD_SCENE.h"
+#include "data/Boss_info.h"
+#include "services/Sound_control.h"
 #include "platform/Sys.h"
 #include "play/STG_main.h"
 #include "services/Controller.h"
@@ -51,6 +55,11 @@ protected:
         spd.counter = 0;
         spd.divisor = 3;
         Singleton<Player_Upgrade>::Get().Set_up(0, 1, 2);
+        // Services the game builds at start-up, before any run: built inside a run, some would take
+        // numbers from the run's generator.
+        (void)Singleton<m_LOAD_SCENE>::Get();
+        (void)Singleton<Boss_info>::Get();
+        (void)Singleton<Sound_control>::Get();
     }
     void TearDown() override {
         STG_main::Set_trace(nullptr);
@@ -60,6 +69,7 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
+public:
     // The pad bit of a logical button.
     static int Bit(int logical) {
         const int b = Singleton<Controller>::Get().Physical(logical);
@@ -76,6 +86,18 @@ protected:
         s.Draw();
     }
 
+    // As the game scene starts a run: the frame's input is read first, the run is built during the
+    // scene change, and its first update follows in the same frame.
+    static std::unique_ptr<STG_main> Start_in_frame(int pad = 0) {
+        const char keys[256] = {};
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        Singleton<Controller>::Get().Update_from(pad, keys, true, false);
+        auto s = std::make_unique<STG_main>();
+        s->Update();
+        s->Draw();
+        return s;
+    }
+
     // Plays until the state leaves the run or the frames run out, tapping the confirm button
     // once every 40 frames.
     static int Play_to_end(STG_main& s, int max_frames, const std::function<void(STG_main&)>& each = nullptr) {
@@ -88,5 +110,6 @@ protected:
         return max_frames;
     }
 
+protected:
     std::filesystem::path old_dir, dir;
 };

@@ -57,6 +57,41 @@ inline std::vector<std::uint8_t> solid_bmp(int w, int h, std::uint32_t rgb) {
     return b;
 }
 
+// A w x h picture of one colour with a fully transparent hole (x1, y1)-(x2, y2): a 32-bit BMP with
+// an alpha mask.
+inline std::vector<std::uint8_t> holed_bmp(int w, int h, std::uint32_t rgb, int x1, int y1, int x2, int y2) {
+    std::vector<std::uint8_t> b;
+    const std::uint32_t data = static_cast<std::uint32_t>(w * h * 4);
+    b.push_back('B');
+    b.push_back('M');
+    put32(b, 14 + 108 + data);
+    put32(b, 0);
+    put32(b, 14 + 108);
+    put32(b, 108);
+    put32(b, static_cast<std::uint32_t>(w));
+    put32(b, static_cast<std::uint32_t>(h));
+    put16(b, 1);
+    put16(b, 32);
+    put32(b, 3);  // bit fields
+    put32(b, data);
+    put32(b, 2835);
+    put32(b, 2835);
+    put32(b, 0);
+    put32(b, 0);
+    put32(b, 0x00FF0000u);
+    put32(b, 0x0000FF00u);
+    put32(b, 0x000000FFu);
+    put32(b, 0xFF000000u);
+    put32(b, 0x73524742u);  // sRGB
+    for (int i = 0; i < 12; ++i) put32(b, 0);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const bool hole = x >= x1 && x < x2 && y >= y1 && y < y2;
+            put32(b, hole ? 0u : (0xFF000000u | rgb));
+        }
+    return b;
+}
+
 // UTF-16 little-endian with a leading U+FEFF, lines ended by CR LF.
 inline std::vector<std::uint8_t> utf16_lines(const std::vector<std::u16string>& lines) {
     std::vector<std::uint8_t> b;

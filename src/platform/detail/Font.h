@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/detail/Core.h"
 #include "platform/detail/Raster.h"
 
 namespace plat {
@@ -33,14 +32,16 @@ struct Font : Resource {
     std::shared_ptr<Strike> strike;
 };
 
-using Plot_fn = void (*)(void* ctx, int x, int y, std::uint32_t rgb, int coverage);
+// Receives one row of n pixels of colour rgb starting at (x, y), each with its coverage, already cut
+// to the clip given to draw_text.
+using Row_fn = void (*)(void* ctx, int x, int y, int n, std::uint32_t rgb, const std::uint8_t* coverage);
 
 // The pixel width the text covers when drawn: every pixel lies in [x, x + width). Lines break at '\n';
 // the width is that of the widest line.
 int text_width(Strike& s, std::wstring_view text);
 // Draws the text with its top-left at (x, y): the edge (black) first, then the glyphs in rgb.
 void draw_text(Strike& s, int x, int y, std::uint32_t rgb, std::wstring_view text, const Clip_rect& clip,
-               Plot_fn plot, void* ctx);
+               Row_fn row, void* ctx);
 
 // Tests and benchmarks: number of cached strikes and the bytes their glyphs hold.
 std::size_t font_cache_strikes();
