@@ -1,17 +1,18 @@
 #include "data/Replay_main.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "data/Game_constants.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "services/Controller.h"
+#include "services/Text_line_file.h"
 
 namespace {
-
-constexpr char16_t version_text[] = u"1.20f";
 
 void make_folder() { ::mkdir("replay_dat", 0755); }
 
@@ -37,7 +38,7 @@ Replay_header::Replay_header() {
     practice_faction = -1;
     practice_table = -1;
     practice_level = 1;
-    std::memcpy(version, version_text, sizeof(version_text));
+    Copy_to_utf16(version, 32, game_constants::Version_text);
 }
 
 void Replay_main::Reset() {
@@ -125,6 +126,7 @@ bool Replay_main::Save(int slot) {
     bool ok = write_all(f, &run_header, sizeof run_header) && write_all(f, &count, sizeof count) &&
               write_all(f, records.data(), records.size() * sizeof(Replay_input));
     ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(::fileno(f)) == 0) && ok;  // on the disk before it replaces the old slot
     ok = (std::fclose(f) == 0) && ok;
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/detail/Raster.h"
 
@@ -11,7 +12,13 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-std::shared_ptr<Image> image_of(int h) { return handle_get_as<Image>(h, Kind::Image); }
+// Every resource of the image kind is an Image: an exact type check is cheaper than a dynamic cast
+// (this runs once per sprite).
+std::shared_ptr<Image> image_of(int h) {
+    std::shared_ptr<Resource> r = handle_get(h, Kind::Image);
+    if (!r || typeid(*r) != typeid(Image)) return handle_get_as<Image>(h, Kind::Image);
+    return std::static_pointer_cast<Image>(std::move(r));
+}
 
 int new_image(int w, int h, bool alpha, bool drawable, std::uint32_t fill) {
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return -1;

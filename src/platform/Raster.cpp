@@ -104,7 +104,8 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
     int m = 0;
     double ymin = ys[0], ymax = ys[0];
     for (int i = 0; i < n; ++i) {
-        double xa = xs[i], ya = ys[i], xb = xs[(i + 1) % n], yb = ys[(i + 1) % n];
+        const int j = i + 1 == n ? 0 : i + 1;
+        double xa = xs[i], ya = ys[i], xb = xs[j], yb = ys[j];
         ymin = std::min(ymin, ya);
         ymax = std::max(ymax, ya);
         if (ya == yb) continue;
@@ -153,6 +154,23 @@ std::int32_t to_fixed(double t) {
 #endif
 }
 
+// Both texel positions of a row start at once, exactly as to_fixed gives them one by one.
+struct Fixed_pair {
+    std::int32_t u, v;
+};
+Fixed_pair to_fixed2(double u, double v) {
+#if defined(__x86_64__)
+    __m128d t = _mm_set_pd(v, u);
+    const __m128d ok = _mm_cmpeq_pd(t, t);  // NaN becomes 0
+    t = _mm_and_pd(t, ok);
+    t = _mm_min_pd(_mm_max_pd(t, _mm_set1_pd(-30000.0)), _mm_set1_pd(30000.0));
+    const __m128i f = _mm_cvtpd_epi32(_mm_mul_pd(t, _mm_set1_pd(65536.0)));  // nearest, as the FPU is set
+    return Fixed_pair{_mm_cvtsi128_si32(f), _mm_cvtsi128_si32(_mm_srli_si128(f, 4))};
+#else
+    return Fixed_pair{to_fixed(u), to_fixed(v)};
+#endif
+}
+
 }  // namespace
 
 bool affine_from_triangle(const float* xs, const float* ys, const float* tu, const float* tv, Affine& u, Affine& v) {
@@ -185,6 +203,12 @@ Texture texture_of(const Image& img) {
     return Texture{img.pixels->px.data() + img.y * img.pixels->w + img.x, img.pixels->w, img.w, img.h};
 }
 
+namespace {
+// Sprite-sized pictures get quads (at most 2 MB each); the SIMD loops also need quad rows to fit
+// 16-bit multipliers.
+constexpr std::int64_t kMaxQuads = 1 << 17;
+}  // namespace
+
 bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
     if (img.drawable || img.w <= 0 || img.h <= 0) return false;
     auto& slot = img.prepared[trans ? 1 : 0];
@@ -213,10 +237,28 @@ bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
                 }
                 p->px[static_cast<std::size_t>(j + 1) * stride + (i + 1)] = o;
             }
+        // Quads cost four times the texels: only for pictures of sprite size.
+        if (img.w < 4096 && static_cast<std::int64_t>(img.w + 1) * (img.h + 1) <= kMaxQuads) {
+            const int qs = img.w + 1;
+            p->quads.resize(static_cast<std::size_t>(qs) * (img.h + 1) * 4);
+            std::uint32_t* q = p->quads.data();
+            for (int j = 0; j <= img.h; ++j)
+                for (int i = 0; i <= img.w; ++i, q += 4) {
+                    const std::uint32_t* t = p->px.data() + static_cast<std::size_t>(j) * stride + i;
+                    q[0] = t[0];
+                    q[1] = t[stride];
+                    q[2] = t[1];
+                    q[3] = t[stride + 1];
+                }
+        }
         slot = std::move(p);
     }
     const int stride = img.w + 2;
     out = Texture{slot->px.data() + stride + 1, stride, img.w, img.h};
+    if (!slot->quads.empty()) {
+        out.quad_stride = img.w + 1;
+        out.quads = slot->quads.data() + static_cast<std::size_t>(out.quad_stride + 1) * 4;
+    }
     return true;
 }
 
@@ -251,19 +293,39 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
     const int mi = mode_index(b.mode);
     Texture_fn fn = k.texture[mi][bilinear][trans][s.has_alpha];
     Copy_fn copy = k.copy[mi][trans][s.has_alpha];
-    if (prepared && !s.has_alpha && k.texture_prepared[mi][bilinear]) {
+    const bool use_prepared = prepared && !s.has_alpha && k.texture_prepared[mi][bilinear];
+    if (use_prepared) {
         tex = *prepared;
         fn = k.texture_prepared[mi][bilinear];
         copy = k.copy_prepared[mi];
     }
     const std::int32_t du = to_fixed(u.ax), dv = to_fixed(v.ax);
+    const bool may_copy = du == 65536 && dv == 0;
+    if (use_prepared && !may_copy && k.shape_prepared[mi][bilinear]) {
+        // Rotated or scaled: the rows go to the shape loop in batches.
+        Shape_fn shape = k.shape_prepared[mi][bilinear];
+        constexpr int kBatch = 64;
+        Span spans[kBatch];
+        int count = 0;
+        scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
+            const double xc = x0 + 0.5, yc = y + 0.5;
+            const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
+            spans[count++] = Span{s.px + y * s.stride + x0, x1 - x0, f.u, f.v};
+            if (count == kBatch) {
+                shape(spans, count, du, dv, tex, b);
+                count = 0;
+            }
+        });
+        if (count) shape(spans, count, du, dv, tex, b);
+        return;
+    }
     scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
         const double xc = x0 + 0.5, yc = y + 0.5;
         const std::int32_t fu = to_fixed(u.at(xc, yc)), fv = to_fixed(v.at(xc, yc));
         std::uint32_t* d = s.px + y * s.stride + x0;
         const int len = x1 - x0;
         // Unscaled and unrotated, texel centres on pixel centres (or nearest sampling): a row copy.
-        if (du == 65536 && dv == 0 && (!bilinear || ((fu & 0xFFFF) == 0x8000 && (fv & 0xFFFF) == 0x8000))) {
+        if (may_copy && (!bilinear || ((fu & 0xFFFF) == 0x8000 && (fv & 0xFFFF) == 0x8000))) {
             const int iu = fu >> 16, iv = fv >> 16;
             if (iu >= 0 && iu + len <= tex.w && iv >= 0 && iv < tex.h) {
                 copy(d, len, tex.px + iv * tex.stride + iu, b);

@@ -194,4 +194,5 @@ void Laser_control::Draw() {
 
 void Laser_control::Clear() {
     lasers.clear();
+    highest_used = -1;  // nothing left to scan
 }

@@ -21,6 +21,7 @@ struct Laser_rec : Move_obj {
     double move_angle = 0.0;
     std::uint8_t use_move_angle = 0;  // free: move along move_angle; anchored: keep its own angle
     float aux1 = 0.0f, aux2 = 0.0f, aux3 = 0.0f;  // per-laser values 1-3 of the routines
+    float aux4 = 0.0f, aux5 = 0.0f;  // two more routine values, which a spawn leaves as they were
     std::uint8_t grazed = 0;
     std::uint8_t orbit = 0;  // anchored
     float anchor_x = 0.0f, anchor_y = 0.0f;

@@ -331,6 +331,9 @@ void P_Bullet::Draw(std::uint8_t pass, std::uint8_t silhouette) {
             Gfx_Set_bright(255, 255, 255);
         }
     }
+    // The silhouette's alpha blend stays on after a bullet of draw mode 0; it must not leak into what is
+    // drawn after the pool.
+    if (silhouette) Gfx_Set_blend(GFX_BLEND_NONE, 0);
     Pool_draw_end();
 }
 

@@ -23,13 +23,13 @@
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
+#include "player/Player_control.h"
 #include "play/Board_main.h"
 #include "play/Delete_en.h"
 #include "play/FLASH_SCREEN.h"
 #include "play/Item_main.h"
 #include "play/Rensa_en.h"
 #include "play/SCREEN_IMPACT.h"
-#include "play/Ship_port.h"
 #include "services/Controller.h"
 #include "services/Sound_control.h"
 #include "services/m_Font_name.h"
@@ -104,7 +104,9 @@ STG_main::STG_main() {
     else
         replay.recording = set.record;
 
-    player = std::make_unique<Ship_port>(play_rect.get(), ship_type, pick2, pick3, difficulty, ship_type);
+    player = std::make_unique<Player_control>(play_rect.get(), static_cast<std::uint32_t>(ship_type),
+                                              static_cast<std::uint32_t>(pick2), static_cast<std::uint32_t>(pick3),
+                                              difficulty, ship_type);
     enemy = std::make_unique<Enemy_control>(play_rect.get(), stage, difficulty);
     boss = std::make_unique<Boss_control>(play_rect.get(), stage, stage_part, ship_type, pick2, pick3, difficulty,
                                           practice, practice);
@@ -124,6 +126,9 @@ STG_main::STG_main() {
     Effect_main& fx = Singleton<Effect_main>::Get();
     fx.Set_play_area(play_rect.get());
     fx.Load_bomb_names(0, pick2, 0);
+    Item_main& items = Singleton<Item_main>::Get();
+    items.Bind(play_rect.get());
+    items.ship_pos = player->ship->pos.get();
 
     special_transition = 0;
     special_count = 0;
@@ -190,16 +195,17 @@ STG_main::STG_main() {
     set.secret_2 = 0;
     set.used_continue = 0;
 
-    if (practice != 0 || tutorial != 0) player->power = 50000;
+    Ship_rec& ship = *player->ship;
+    if (practice != 0 || tutorial != 0) ship.power = 50000;
     if (practice != 0 && set.all_phases != 0) {
-        player->lives = 0;
+        ship.lives = 0;
         const int array = up.Get_total_lv() == 0 ? 0 : 2;
         // The test boss and the unused slot have no place in the saved statistics.
         save.Count_boss_stat(array, set.practice_boss, difficulty);
     } else if (practice != 0) {
-        player->lives = 999;
+        ship.lives = 999;
     }
-    if (extra != 0 && stage == 7) player->power = 50000;
+    if (extra != 0 && stage == 7) ship.power = 50000;
 
     tally.fill(0);
     tally_count = 0;
@@ -240,7 +246,7 @@ void STG_main::Write_result() {
         Sys_Get_date_time(h.date);
         h.difficulty = difficulty;
         h.seed = seed;
-        h.score = player->score;
+        h.score = player->ship->score;
         h.practice = practice;
         h.stage = code;
         h.no_enemy_practice = set.practice_faction == -1 ? 1 : 0;
@@ -295,6 +301,7 @@ STG_main::~STG_main() {
     Item_main& items = Singleton<Item_main>::Get();
     items.Reset();
     items.Bind(nullptr);
+    items.ship_pos = nullptr;
     Effect_main& fx = Singleton<Effect_main>::Get();
     fx.Reset();
     fx.Set_play_area(nullptr);

@@ -6,8 +6,9 @@
 
 #include "play/GAME_state.h"
 #include "services/Area_rect.h"
+#include "services/Move_obj.h"
 
-class Ship_port;
+class Player_control;
 class Enemy_control;
 class Boss_control;
 class Back_main;
@@ -55,6 +56,7 @@ public:
     void Set_result(int finished);
     void Unlock_clear_achievements();
     void Find_homing_target();
+    void Drift_items();
 
     // Stage map and flow.
     void Build_stage_map();
@@ -88,6 +90,9 @@ public:
     void Load_texts();
     // extra_drop: one more item before the drop list (the drain's kills).
     void Enemy_hit_result(int i, int extra_drop = 0);
+    // A bomb item is being picked up: the board shows the bomb it gives once the pick-up is done.
+    void Note_bomb_item() { bomb_item_noted = 1; }
+    std::uint8_t bomb_item_noted = 0;
     void Draw_playfield();
     void Draw_pause();
     void Draw_game_over();
@@ -100,7 +105,7 @@ public:
     static void Set_draw_trace(Trace_fn fn);
 
     // Owned objects.
-    std::unique_ptr<Ship_port> player;
+    std::unique_ptr<Player_control> player;
     std::unique_ptr<Enemy_control> enemy;
     std::unique_ptr<Boss_control> boss;
     std::unique_ptr<Back_main> back;
@@ -169,6 +174,10 @@ public:
     std::int32_t menu_cursor = 0, menu_count = 0, pause_fade = 0;
     std::uint8_t next_stage_started = 0;
     std::uint8_t ship_value_set = 0;
+    // What the ship and the boss are pointed at for the frame: copies, so that no pointer outlives
+    // an enemy deleted later in the frame or the ship's next circle.
+    Float_pair homing_target, boss_target;
+    std::unique_ptr<Point_obj> ship_circle;
     // In-game menus and drawing.
     std::int32_t pause_cursor = 0, pause_page = 0, confirm_cursor = 1;
     std::int32_t menu_page = 0;

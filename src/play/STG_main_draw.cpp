@@ -28,7 +28,7 @@
 #include "play/Rensa_en.h"
 #include "play/STG_main.h"
 #include "play/Screen_text.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 
 namespace {
 
@@ -178,8 +178,8 @@ void STG_main::Draw() {
         }
         if (thumb.taken != 0) {
             trace("thumbnail");
-            thumb.x = clamp_to_play(player->pos->x, thumb.w, play_w, play_rect->left, play_rect->right);
-            thumb.y = clamp_to_play(player->pos->y, thumb.h, play_h, play_rect->top, play_rect->bottom);
+            thumb.x = clamp_to_play(player->ship->pos->x, thumb.w, play_w, play_rect->left, play_rect->right);
+            thumb.y = clamp_to_play(player->ship->pos->y, thumb.h, play_h, play_rect->top, play_rect->bottom);
             thumb.Take(1);
             thumb.taken = 0;
         }

@@ -10,7 +10,7 @@
 #include "platform/Sys.h"
 #include "play/STG_main.h"
 #include "play/Screen_text.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 #include "services/Controller.h"
 #include "services/Sound_control.h"
 #include "services/Text_line_file.h"
@@ -147,7 +147,7 @@ void STG_main::Update_game_over_menu() {
     ++menu_count;
     if (menu_count == 1) spd.speed_mode = 0;
     if (menu_count >= 71) {
-        const bool no_continue = player->continues < 1 || extra != 0 || tutorial != 0;
+        const bool no_continue = player->ship->continues < 1 || extra != 0 || tutorial != 0;
         if (set.play_replay != 0) {
             spd.speed_mode = 0;
             if (live_pressed(3) || live_pressed(0)) menu_cursor = 1 - menu_cursor;
@@ -200,7 +200,7 @@ void STG_main::Update_game_over_menu() {
                 se(Se_confirm);
                 if (menu_cursor == 0) {
                     player->out = 0;
-                    player->continues -= 1;
+                    player->ship->continues -= 1;
                     game_state = saved_state;
                     Singleton<Sound_control>::Get().Resume_bgm();
                     continued = 1;
@@ -290,9 +290,9 @@ void STG_main::Draw_game_over() {
 
     const int cx = px + pw / 2, y0 = py + 120;
     const STG_set& set = Singleton<STG_set>::Get();
-    const bool no_continue = player->continues < 1;
+    const bool no_continue = player->ship->continues < 1;
     if (set.play_replay != 0) {
-        draw_lines(texts[10], fonts[1], cx, y0, 2 + menu_cursor, {player->continues});
+        draw_lines(texts[10], fonts[1], cx, y0, 2 + menu_cursor, {player->ship->continues});
     } else if (practice != 0) {
         draw_lines(texts[12], fonts[1], cx, y0, -1, {});
         const int white = Gfx_Make_color(255, 255, 255);

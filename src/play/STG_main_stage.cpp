@@ -28,7 +28,7 @@
 #include "play/Rensa_en.h"
 #include "play/SCREEN_IMPACT.h"
 #include "play/STG_main.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 #include "services/Controller.h"
 #include "services/Random.h"
 #include "services/Sound_control.h"
@@ -244,7 +244,7 @@ void STG_main::Prepare_section(int transition, int) {
         stage_event.fill(-1);
         if (tutorial != 0 && stage_kind >= 2) stage_event[0] = 21;
     }
-    player->stage_events = stage_event;
+    player->events = stage_event;
     board->Load_event_pictures(stage_event.data());
 
     if (stage_kind == 0) {
@@ -314,7 +314,7 @@ void STG_main::Step_transition(int forced, int advance_special) {
             const int chance = boss_section ? (upgrade(62) ? 25 : 50) : (upgrade(62) ? 5 : 10);
             if (Rnd_Get(99) < chance) {
                 player->Add_random_bomb();
-                board->Show_random_bomb(player->bombs[0]);
+                board->Show_random_bomb(player->ship->bomb[0]);
             }
         }
         captures[3]->taken = 1;
@@ -412,9 +412,10 @@ void STG_main::Next_stage() {
         next_stage_started = 1;
         captures[3]->taken = 1;
         set_async(1);
-        tally = {stage, player->power, player->graze, player->point_items, player->lives};
+        Ship_rec& ship = *player->ship;
+        tally = {stage, ship.power, ship.graze, ship.point_stage, ship.lives};
         const std::int64_t bonus = Practice_bonus();
-        player->score = static_cast<std::int32_t>(std::clamp<std::int64_t>(player->score + bonus, 0, 999'999'999));
+        ship.score = static_cast<std::int32_t>(std::clamp<std::int64_t>(ship.score + bonus, 0, 999'999'999));
         Add_money(static_cast<std::int64_t>(static_cast<float>(bonus / 100) * (static_cast<float>(difficulty) * 0.5f + 0.5f)));
         enemy.reset();
         boss.reset();
@@ -455,6 +456,7 @@ void STG_main::Next_stage() {
         Item_main& items = Singleton<Item_main>::Get();
         items.Reset();
         items.Bind(play_rect.get());
+        items.ship_pos = player->ship->pos.get();
         fx.Reset();
         fx.Set_play_area(play_rect.get());
         fx.Load_boss_images(1);
@@ -503,7 +505,7 @@ void STG_main::Update_route() {
     if (stage == 6 || Last_section()) return;
     if (std::find(stage_event.begin(), stage_event.end(), 31) != stage_event.end()) return;
     const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
-    const int lean = static_cast<int>((player->pos->x - play_w / 2.0f) * up.Value(up.route));
+    const int lean = static_cast<int>((player->ship->pos->x - play_w / 2.0f) * up.Value(up.route));
     route_bias += static_cast<int>(static_cast<float>(lean) * 0.75f);
     route_bias = std::clamp(route_bias, -1'000'000'000, 1'000'000'000);
 }

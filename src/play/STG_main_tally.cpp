@@ -12,7 +12,7 @@
 #include "play/STG_main.h"
 #include "play/Screen_text.h"
 #include "play/Tally_lines.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void STG_main::Draw_tally() {
     in.difficulty = difficulty;
 
     if (game_state == GAME_state::Stage_clear) {
-        if (tally_count == 0) tally = {stage, player->power, player->graze, player->point_items, player->lives};
+        if (tally_count == 0) tally = {stage, player->ship->power, player->ship->graze, player->ship->point_stage, player->ship->lives};
         panel(x1, y1, x2, py + 3 * h / 4 + 50, 150);
         in.values = tally;
         in.total = Practice_bonus();
@@ -82,7 +82,7 @@ void STG_main::Draw_tally() {
         Gfx_Set_blend(GFX_BLEND_ALPHA, std::min(255, static_cast<int>(end_count * 3.642857)));
         for (int k = 0; k < Text_lines; ++k) {
             const std::wstring line = screen_text::Substitute(texts[10][static_cast<std::size_t>(k)].data(),
-                                                              {player->continues});
+                                                              {player->ship->continues});
             const int lw = screen_text::Width(fonts[0], line);
             const int x = px + w / 2 - lw / 2, y = py + 120 + 20 * k;
             screen_text::Draw(x, y, white, fonts[0], line);

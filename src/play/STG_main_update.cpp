@@ -25,7 +25,7 @@
 #include "play/Rensa_en.h"
 #include "play/SCREEN_IMPACT.h"
 #include "play/STG_main.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 #include "services/Controller.h"
 #include "services/Sound_control.h"
 
@@ -75,17 +75,18 @@ void STG_main::Scale_earned() {
 }
 
 std::int64_t STG_main::Practice_bonus() const {
-    const float p = std::floor(static_cast<float>(player->power) / 50000.0f * 100.0f * 10000.0f * 100.0f) / 100.0f;
+    const Ship_rec& ship = *player->ship;
+    const float p = std::floor(static_cast<float>(ship.power) / 50000.0f * 100.0f * 10000.0f * 100.0f) / 100.0f;
     const float s = extra != 0 ? 1000000.0f : static_cast<float>(stage) * 1000000.0f;
-    const float g = std::floor(static_cast<float>(player->point_items) / 100.0f * 100.0f) / 100.0f;
+    const float g = std::floor(static_cast<float>(ship.point_stage) / 100.0f * 100.0f) / 100.0f;
     const float d = std::floor((static_cast<float>(difficulty) * 0.2f + 0.8f) * 100.0f) / 100.0f;
-    const float bonus = (p + s + static_cast<float>(player->graze) * 1000.0f) * g * d;
+    const float bonus = (p + s + static_cast<float>(ship.graze) * 1000.0f) * g * d;
     return to_int64(static_cast<double>(bonus));
 }
 
 std::int64_t STG_main::Clear_bonus() const {
     const std::int64_t total = Singleton<Player_Upgrade>::Get().Get_total_lv();
-    return Practice_bonus() + static_cast<std::int64_t>(player->lives) * 10'000'000 - total * 50'000;
+    return Practice_bonus() + static_cast<std::int64_t>(player->ship->lives) * 10'000'000 - total * 50'000;
 }
 
 void STG_main::Set_result(int) {
@@ -96,7 +97,7 @@ void STG_main::Set_result(int) {
     set.result_pick2 = pick2;
     set.result_pick3 = pick3;
     set.result_difficulty = difficulty;
-    set.result_score = player->score;
+    set.result_score = player->ship->score;
     set.show_result = 1;
 }
 
@@ -140,9 +141,9 @@ void STG_main::Unlock_clear_achievements() {
 
 void STG_main::Find_homing_target() {
     const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
-    const Float_pair ship = *player->pos;
+    const Float_pair ship = *player->ship->pos;
     double best = 99'999'999.0;
-    player->has_homing_target = 0;
+    player->target1 = nullptr;
     for (int i = 0; i < enemy->Enemy_count(); ++i) {
         const Enemy_rec& e = *enemy->enemies[static_cast<std::size_t>(i)];
         if (e.hp <= 0) continue;
@@ -152,14 +153,26 @@ void STG_main::Find_homing_target() {
         const double dist = std::sqrt(dx * dx + dy * dy);
         if (dist < best) {
             best = dist;
-            player->homing_target = *e.pos;
-            player->has_homing_target = 1;
+            homing_target = *e.pos;
+            player->target1 = &homing_target;
         }
     }
-    player->has_boss_target = 0;
+    player->target2 = nullptr;
     if (boss->body1->state != 0 && boss->Phase_state() == 2) {
-        player->boss_target = boss->Body_position();
-        player->has_boss_target = 1;
+        boss_target = boss->Body_position();
+        player->target2 = &boss_target;
+    }
+}
+
+void STG_main::Drift_items() {
+    const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    if (!(ship_type == 7 || pick2 == 7 || pick3 == 7) || up.upgrades_off != 0 || up.Get_flag(22) == 0) return;
+    Item_main& items = Singleton<Item_main>::Get();
+    const float ship_x = player->ship->pos->x;
+    for (int i = 0; i < items.Get_used_end(); ++i) {
+        Item_rec& it = items.Get_item(i);
+        if (it.active == 0) continue;
+        it.x += it.x >= ship_x ? -0.3f : 0.3f;
     }
 }
 
@@ -242,16 +255,16 @@ int STG_main::Update() {
 
 void STG_main::Hand_values_to_board() {
     Board_main::Values& v = board->values;
-    const Ship_port& p = *player;
+    const Ship_rec& p = *player->ship;
     v.score = p.score;
     v.lives = p.lives;
     v.hp = std::max(0, p.hp);
-    v.max_hp = p.max_hp;
+    v.max_hp = p.hp_max;
     v.shield_stock = p.shield_stock;
     v.shield_gauge = std::max(0, p.shield_gauge);
-    v.shield_max = p.shield_max;
-    v.bomb_count = static_cast<std::int32_t>(std::count_if(p.bombs.begin(), p.bombs.end(), [](int b) { return b != 0; }));
-    board->Set_slots(p.bombs.data());
+    v.shield_max = p.shield_gauge_max;
+    v.bomb_count = player->Get_bomb_count();
+    board->Set_slots(p.bomb.data());
     v.special_gauge = p.special_gauge;
     v.power = p.power;
     v.stage = stage;
@@ -269,7 +282,7 @@ void STG_main::Hand_values_to_board() {
     v.hits_taken = std::clamp(p.hits_taken, 0, 99);
     v.ship_x = p.pos->x;
     v.ship_y = p.pos->y;
-    v.item_gained = p.item_gained;
+    v.item_gained = player->item_gained;
     player->item_gained = 0;
     v.route_arrow = (practice != 0 || stage == 6 || stage == 8 || Last_section()) ? 0 : 1;
     v.fade = fade_count <= 100 ? static_cast<int>(static_cast<float>(fade_count) * 2.55f)
@@ -290,28 +303,31 @@ void STG_main::Play_step() {
         Step_events();
     }
     const auto has_event = [this](int k) { return std::find(stage_event.begin(), stage_event.end(), k) != stage_event.end(); };
-    player->fast_event = has_event(34) ? 1 : 0;
-    player->heavy_event = has_event(35) ? 1 : 0;
-    player->input_lock = (game_state != GAME_state::Play || stage_end != 0 || all_clear != 0) ? 1 : 0;
+    Ship_rec& ship = *player->ship;
+    ship.fast = has_event(34) ? 1 : 0;
+    ship.heavy = has_event(35) ? 1 : 0;
+    player->button_lock = (game_state != GAME_state::Play || stage_end != 0 || all_clear != 0) ? 1 : 0;
     Find_homing_target();
     player->game_state = game_state;
-    player->all_clear = all_clear;
+    // Once the run is cleared no bomb may start.
+    player->bomb_lock = all_clear;
     trace("player.Update");
     player->Update();
 
-    Float_pair aim = player->Aim_point();
-    static Float_pair aim_store;  // the targets keep a pointer; the value is refreshed every frame
-    aim_store = aim;
+    // The decoy draws the opponents' aim while it is out.
+    Float_pair* aim = player->decoy_on != 0 ? player->decoy_pos.get() : ship.pos.get();
     if (stage_kind == 0 && in_transition == 0) {
-        enemy->aim_target = &aim_store;
+        enemy->aim_target = aim;
         trace("enemy.Update");
         enemy->Update();
         enemy->Update_bullets();
         enemy->Spawn_by_frame();
     } else if (stage_kind == 1 && in_transition == 0) {
-        player->boss_active = static_cast<std::uint8_t>(boss->body1->state != 0);
-        boss->aim_target = &aim_store;
-        boss->player_circle = player->Hit_circle();
+        player->boss_slow = boss->player_flag;
+        boss->aim_target = aim;
+        const Point_obj& hit = *player->Make_hit_circle();
+        ship_circle = std::make_unique<Point_obj>(hit.centre->x, hit.centre->y, hit.r);
+        boss->player_circle = ship_circle.get();
         boss->prev_game_state = boss->game_state;
         boss->game_state = game_state;
         if (ship_value_set == 0) {
@@ -342,7 +358,7 @@ void STG_main::Play_step() {
     const std::int32_t pending_points = boss->bonus_award;
     boss->bonus_award = 0;
     if (pending_points != 0) {
-        player->score = clamp_score(static_cast<std::int64_t>(player->score) + pending_points);
+        ship.score = clamp_score(static_cast<std::int64_t>(ship.score) + pending_points);
         if (boss->bonus_won != 0 && pending_points > 0 && upgrade(58)) player->Add_shield_stock();
         std::int64_t money = to_int64(static_cast<double>((static_cast<float>(difficulty) * 0.5f + 0.5f) *
                                              static_cast<float>(pending_points / 100)));
@@ -352,10 +368,10 @@ void STG_main::Play_step() {
 
     trace("items");
     Item_main& items = Singleton<Item_main>::Get();
-    items.ship_pos = player->pos.get();
-    if (player->pos->y < up.Value(up.item_line) * 100.0f)
+    items.ship_pos = ship.pos.get();
+    if (ship.pos->y < up.Value(up.item_line) * 100.0f)
         for (int i = 0; i < items.Get_used_end(); ++i)
-            if (items.Get_item(i).active != 0) items.Set_attract(i, 2);
+            if (items.Get_item(i).active != 0) items.Get_item(i).attraction = 2;
     items.Update();
 
     trace("rings");
@@ -387,16 +403,16 @@ void STG_main::Play_step() {
         boss->bullets->Convert_unprotected();
         for (int i = 0; i < enemy->Enemy_count(); ++i) {
             if (enemy->enemies[static_cast<std::size_t>(i)]->hp <= 0) continue;
-            enemy->Damage_enemy(i, player->power * 50);
+            enemy->Damage_enemy(i, ship.power * 50);
             if (enemy->Enemy_state(i) < 0) Enemy_hit_result(i);
         }
-        if (boss->body1->state != 0 && boss->Phase_state() == 2) boss->Damage_body(player->power * 50, 1, 0);
+        if (boss->body1->state != 0 && boss->Phase_state() == 2) boss->Damage_body(ship.power * 50, 1, 0);
         player->life_gained = 0;
         player->full_power = 0;
     }
     player->mirror = static_cast<std::uint8_t>(boss_knd == 33 && boss->body1->anim_row == 17 &&
                                                (boss->Phase_state() == 2 || boss->Phase_state() == 5));
-    // Item drift belongs to the item pool's own update.
+    Drift_items();
 
     if (in_transition == 0 && stage_end == 0) Update_route();
 
@@ -410,7 +426,6 @@ void STG_main::Play_step() {
         if (counting) ++part_frame;
         ++run_frame;
     }
-    player->stage_frame = stage_frame;
     if (stage_kind == 0) enemy->stage_clock = stage_frame - (part_no == 1 ? 400 : 200);
     if (stage_kind == 1) boss->stage_clock = (part_no == 1 && practice == 0) ? stage_frame - 300 : stage_frame;
     if (stage_kind == 2 || stage_kind == 3) rival->stage_clock = stage_frame;
@@ -485,8 +500,8 @@ void STG_main::Section_checks() {
     else ends = stage_frame == 200;
 
     if (!ends) {
-        if (pick2 >= 12 && pick2 <= 14 && (stage_kind == 0 || stage_kind == 1) && player->state == 7 &&
-            player->charge == 99) {
+        if (pick2 >= 12 && pick2 <= 14 && (stage_kind == 0 || stage_kind == 1) && player->ship->state == 7 &&
+            player->ship->charge == 99) {
             special_transition = 1;
         } else if (game_state == GAME_state::Play && stage_end == 0 && all_clear == 0 && in_transition == 0 &&
                    player->out == 0 && special_transition == 0) {
@@ -529,8 +544,8 @@ void STG_main::Section_checks() {
             }
             if (!Last_section()) in_transition = 1;
             if (stage_kind == 1) {
-                ++player->boss_count;
-                if (upgrade(57)) player->bonus_timer = 1800;
+                ++player->spare_57;  // bosses beaten
+                if (upgrade(57)) player->boost_timer = 1800;
             }
         }
     }
@@ -544,7 +559,7 @@ void STG_main::Start_talks() {
             talk->Read_Talk_dat(-1, -1, part_no - 1, 0);
             game_state = GAME_state::Talk;
             enemy->Kill_all(true);
-            player->Refill();
+            player->Complete_refill();
         }
         return;
     }
@@ -566,7 +581,7 @@ void STG_main::Start_talks() {
         talk->Read_Talk_dat(boss_knd, ship_type, number, 0);
         game_state = GAME_state::Talk;
         enemy->Kill_all(true);
-        player->Refill();
+        player->Complete_refill();
         break;
     }
 }
@@ -612,10 +627,10 @@ void STG_main::Run_end() {
     const bool playing = set.play_replay != 0;
     if (end_step == 0) {
         if (end_count++ < 120) return;
-        tally = {stage, practice != 0 ? 0 : player->power, player->graze, player->point_items,
-                 practice != 0 ? 0 : player->lives};
+        const Ship_rec& ship = *player->ship;
+        tally = {stage, practice != 0 ? 0 : ship.power, ship.graze, ship.point_stage, practice != 0 ? 0 : ship.lives};
         const std::int64_t bonus = Clear_bonus();
-        player->score = clamp_score(static_cast<std::int64_t>(player->score) + bonus);
+        player->ship->score = clamp_score(static_cast<std::int64_t>(ship.score) + bonus);
         if (bonus >= 0)
             Add_money(to_int64(static_cast<double>(static_cast<float>(bonus / 100) *
                                                    (static_cast<float>(difficulty) * 0.5f + 0.5f))));
@@ -688,8 +703,9 @@ void STG_main::Practice_end() {
     Sound_control& sound = Singleton<Sound_control>::Get();
     if (end_step == 0) {
         if (end_count++ < 120) return;
-        tally = {stage, 0, player->graze, player->point_items, 0};
-        player->score = clamp_score(static_cast<std::int64_t>(player->score) + Practice_bonus());
+        Ship_rec& ship = *player->ship;
+        tally = {stage, 0, ship.graze, ship.point_stage, 0};
+        ship.score = clamp_score(static_cast<std::int64_t>(ship.score) + Practice_bonus());
         end_step = 1;
         end_count = 0;
         return;

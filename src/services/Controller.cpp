@@ -142,7 +142,8 @@ void Controller::Update_from(int pad_bits, const char keys[256], bool runs_this_
 bool Controller::Assign_button(int entry) { return Assign_button_from(entry, Inp_Get_pad(1)); }
 
 bool Controller::Assign_button_from(int entry, int pad_bits) {
-    if (entry < 0 || entry >= button_count) return false;
+    // Only the eight buttons the game reads are mapped; entries 8-15 stay unmapped.
+    if (entry < 0 || entry >= 8) return false;
     for (int b = 4; b < button_count; ++b) {
         if (((pad_bits >> b) & 1) == 0 || b == button_map[entry]) continue;
         const std::int32_t old = button_map[entry];

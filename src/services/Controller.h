@@ -33,7 +33,7 @@ public:
     // The same with the raw device state, the slow-motion gate and the pending-load flag handed in.
     void Update_from(int pad_bits, const char keys[256], bool runs_this_frame, bool loads_pending);
 
-    // Key configuration: takes the first held non-direction pad button that differs from the
+    // Key configuration (entries 0-7): takes the first held non-direction pad button that differs from the
     // entry's current one; entries 4-7 holding it get the entry's old button.
     bool Assign_button(int entry);
     bool Assign_button_from(int entry, int pad_bits);

@@ -1,7 +1,5 @@
 #include "services/Random.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "frame/m_ASync.h"
@@ -11,23 +9,24 @@ namespace {
 
 bool pending() { return Singleton<m_ASync>::Get().loads_pending != 0; }
 
-float sym_float(int r, float a) {
-    float v = static_cast<float>(r / 10000.0 * 2.0 * a) - a;
-    return std::clamp(v, -std::fabs(a), std::fabs(a));
+// The clamp is ordered: first down to a, then up to -a. A negative bound therefore always gives -a,
+// which the pattern routines rely on.
+template <class T>
+T ordered_clamp(T v, T a) {
+    if (v >= a) v = a;
+    if (v <= -a) v = -a;
+    return v;
 }
 
-double sym_double(int r, double a) {
-    double v = r / 10000.0 * 2.0 * a - a;
-    return std::clamp(v, -std::fabs(a), std::fabs(a));
-}
+float sym_float(int r, float a) { return ordered_clamp(static_cast<float>(r / 10000.0 * 2.0 * a) - a, a); }
+
+double sym_double(int r, double a) { return ordered_clamp(r / 10000.0 * 2.0 * a - a, a); }
 
 // 2a + 1 in 64 bits: a bound near the int range must not overflow.
 int sym_int(int r, int a) {
-    const std::int64_t span = 2 * static_cast<std::int64_t>(a) + 1;
-    std::int64_t v = static_cast<std::int64_t>(r / 10000.0 * static_cast<double>(span)) - a;
-    const std::int64_t lo = -static_cast<std::int64_t>(a) < a ? -static_cast<std::int64_t>(a) : a;
-    const std::int64_t hi = -static_cast<std::int64_t>(a) < a ? a : -static_cast<std::int64_t>(a);
-    return static_cast<int>(std::clamp(v, lo, hi));
+    const std::int64_t wide = a;
+    const std::int64_t v = static_cast<std::int64_t>(r / 10000.0 * static_cast<double>(2 * wide + 1)) - wide;
+    return static_cast<int>(ordered_clamp(v, wide));
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ bool swept(T x, T y, T cx, T cy, double r1, double r2, T length, double angle) {
         double dx = px - cx, dy = py - cy;
         return R * R > dx * dx + dy * dy;
     };
-    if (length > R) {
+    // With R = 0 no sample can hit (0 > d*d never holds) and length / R would never end the walk.
+    if (length > R && R != 0.0) {
         double tx = x + length * std::cos(angle + kPi);
         double ty = y + length * std::sin(angle + kPi);
         double c = std::cos(angle), s = std::sin(angle);

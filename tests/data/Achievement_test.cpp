@@ -178,3 +178,85 @@ TEST_F(AchievementTest, PhaseRecordsLookOnlyBelowEachKindsPhaseCount) {
 }
 
 }  // namespace
+
+#include "platform/Gfx.h"
+#include "platform/Sys.h"
+#include "platform/Test_control.h"
+#include "play/Screens_fixture.h"
+
+namespace {
+
+class AchievementFiles : public screens_test::Game_folder {
+protected:
+    void SetUp() override {
+        Game_folder::SetUp();
+        Sys_Set_async_load(0);
+        Singleton<SAVE_dat>::Get().Set_defaults();
+    }
+};
+
+TEST_F(AchievementFiles, TextsReadThreeLinesAndMissingFilesLeaveBlanks) {
+    text("text_dat/achi/achievement_04.txt", {u"Four", u"second", u"third", u"fourth"});
+    text("text_dat/achi/achievement_etc.txt", {u"実績解除", u"common", u"ignored"});
+    Achievement a;
+    test_control::Clear_debug_log();
+    a.Read_text(4);
+    a.Read_header();
+    EXPECT_EQ(std::wstring(a.lines[0].data()), L"Four");  // the leading U+FEFF is dropped
+    EXPECT_EQ(std::wstring(a.lines[1].data()), L"second");
+    EXPECT_EQ(std::wstring(a.lines[2].data()), L"third");
+    EXPECT_EQ(std::wstring(a.header[0].data()), L"実績解除");
+    EXPECT_EQ(std::wstring(a.header[1].data()), L"common");
+    EXPECT_TRUE(test_control::Debug_lines().empty());
+
+    // A missing file: every line is one blank, and the error line names no path.
+    a.Read_text(5);
+    for (const auto& l : a.lines) EXPECT_EQ(std::wstring(l.data()), L" ");
+    std::filesystem::remove(std::filesystem::path(root) / "text_dat/achi/achievement_etc.txt");
+    a.Read_header();
+    for (const auto& l : a.header) EXPECT_EQ(std::wstring(l.data()), L" ");
+    EXPECT_EQ(count_lines(L"achievement_text:read_error"), 2);
+    EXPECT_EQ(test_control::Debug_lines().size(), 2u);
+}
+
+TEST_F(AchievementFiles, PopupDrawsPanelAndPictureWhereItHasSlid) {
+    picture("dat/img/op/b_line_00.png", 32, 32, 0xFFFFFF);
+    picture("dat/img/eff/Achi_img.png", 512, 1024, 0x00FF00);
+    Achievement a;
+    a.Load_images();
+    ASSERT_NE(a.pictures[30], -1);
+    ASSERT_NE(a.pictures[5], -1);
+    auto near = [](std::uint32_t got, std::uint32_t want) {
+        for (int shift : {0, 8, 16}) {
+            const int g = static_cast<int>((got >> shift) & 0xFF), w = static_cast<int>((want >> shift) & 0xFF);
+            if (g < w - 2 || g > w + 2) return false;
+        }
+        return true;
+    };
+    // Blank texts: the box is 150 + 20 wide; the half-size picture (64 x 64) sits at its centre, y 65.
+    struct Case {
+        int frame, left;
+    } cases[] = {{30, 0}, {200, 0}, {331, -10}, {28, -20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        clean_state();
+        a.showing = 1;
+        a.current = 5;
+        a.popup_frame = c.frame;
+        a.Draw_popup();
+        const int centre = c.left + 85;
+        EXPECT_TRUE(near(rgb(centre, 65), 0x00FF00)) << std::hex << rgb(centre, 65);
+        EXPECT_TRUE(near(rgb(centre - 40, 65), 0x3232C8)) << std::hex << rgb(centre - 40, 65);  // the tinted panel
+        EXPECT_EQ(rgb(c.left + 175, 65), 0u);                                                     // right of the box
+        if (c.left == 0) {
+            EXPECT_EQ(rgb(40, 0), 0xFFFFFFu);  // the outline
+        }
+    }
+    // Nothing is drawn while no pop-up shows.
+    clean_state();
+    a.showing = 0;
+    a.Draw_popup();
+    EXPECT_EQ(rgb(85, 65), 0u);
+}
+
+}  // namespace

@@ -180,3 +180,28 @@ TEST(Cast_table, MissingSpellFileStopsAllLaterSpellNames) {
 }
 
 }  // namespace
+
+#include "platform/Gfx.h"
+#include "platform/Sys.h"
+#include "play/Screens_fixture.h"
+
+namespace {
+
+class Cast_table_loading : public screens_test::Game_folder {};
+
+// The table is read at once, and loading stays off afterwards: a picture loaded next is ready
+// without waiting for the background loader.
+TEST_F(Cast_table_loading, BuildingSwitchesBackgroundLoadingOff) {
+    picture("dat/p.png", 4, 4, 0x102030);
+    Sys_Set_async_load(1);
+    test_control::Hold_loads(true);
+    auto cast = std::make_unique<Boss_info>(Memory_files().Opener());
+    const int h = Gfx_Load_image(L"dat/p.png", 0);
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(Sys_Async_count(), 0);
+    test_control::Hold_loads(false);
+    Sys_Set_async_load(0);
+    Sys_Delete_handle(h);
+}
+
+}  // namespace

@@ -84,6 +84,31 @@ TEST(PlayerUpgrade, LevelsChangeTheirStats) {
     }
 }
 
+// Integer stats take int(v x B) with v and the product in single precision; these levels are
+// ones where double arithmetic would land one below.
+TEST(PlayerUpgrade, IntegerStatsTruncateTheFloatProduct) {
+    struct Case {
+        const char* what;
+        Build b;
+        std::int32_t max_hp, gauge;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 100000, 100000},
+        {"kind 0 level 1", {{{0, 1}}}, 102500, 100000},
+        {"kind 30 level 3", {{{30, 3}}}, 122500, 100000},
+        {"kind 30 level 6", {{{30, 6}}}, 145000, 100000},
+        {"kind 26 level 3", {{{26, 3}}}, 100000, 122500},
+        {"kind 26 level 6 with kind 37 at 10", {{{26, 6}, {37, 10}}}, 100000, 161875},
+        {"kinds 0 and 30 at 6 with kind 37 at 10", {{{0, 6}, {30, 6}, {37, 10}}}, 182500, 100000},
+    };
+    for (const Case& c : cases) {
+        Player_Upgrade up;
+        build(up, c.b);
+        EXPECT_EQ(up.max_hp.up, c.max_hp) << c.what;
+        EXPECT_EQ(up.shield_gauge_max.up, c.gauge) << c.what;
+    }
+}
+
 TEST(PlayerUpgrade, WithoutTheLevelOfKind37NoKindGetsABonus) {
     Player_Upgrade up;
     build(up, {{{4, 50}, {17, 50}}});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/Replay_main.h"
+#include "platform/Gfx.h"
 #include "platform/Test_control.h"
 #include "services/Controller.h"
 #include "services/Keyboard.h"
@@ -263,6 +264,28 @@ TEST_F(ReplayTest, FailedWriteKeepsTheOldSlotAndTheRecords) {
     EXPECT_FALSE(replay.Save(5));
     EXPECT_EQ(read_file("replay_dat/rep_dat_05.vxd"), before);
     EXPECT_EQ(replay.records.size(), 3u);
+}
+
+TEST_F(ReplayTest, CaptureIsSavedAsTheSlotsJpegThumbnail) {
+    const int capture = Gfx_Make_target(40, 30, 0);
+    ASSERT_GT(capture, 0);
+    Gfx_Set_target(capture);
+    Gfx_Draw_box(0, 0, 40, 30, Gfx_Make_color(200, 40, 40), 1);
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    replay.capture = capture;
+    ASSERT_TRUE(replay.Save(7));
+    const std::vector<char> jpeg = read_file("replay_dat/rep_img_07.jpg");
+    ASSERT_GT(jpeg.size(), 3u);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[0]), 0xFF);  // a JPEG start-of-image marker
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[1]), 0xD8);
+    EXPECT_TRUE(fs::exists("replay_dat/rep_dat_07.vxd"));
+    EXPECT_EQ(replay.capture, capture);  // the capture stays for the next save
+
+    // Without a capture only the data file is written.
+    replay.Reset();
+    ASSERT_TRUE(replay.Save(8));
+    EXPECT_TRUE(fs::exists("replay_dat/rep_dat_08.vxd"));
+    EXPECT_FALSE(fs::exists("replay_dat/rep_img_08.jpg"));
 }
 
 }  // namespace

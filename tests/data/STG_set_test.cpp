@@ -150,6 +150,21 @@ TEST(STGSet, ReplayStartOfABossPractice) {
     }
 }
 
+TEST(STGSet, ReplayStartOfABossPracticeTakesTheKindsStagePart) {
+    STG_set s;
+    s.stage_part = 3;
+    Replay_header h;
+    h.practice = 1;
+    h.stage = 6;
+    h.practice_boss = 25;  // a stage-6 kind on the far left of its stage
+    ASSERT_TRUE(s.Start_replay(h));
+    EXPECT_EQ(s.stage_part, -5);
+    h.practice_boss = 39;  // the test boss
+    h.stage = 1;
+    ASSERT_TRUE(s.Start_replay(h));
+    EXPECT_EQ(s.stage_part, 0);
+}
+
 TEST(STGSet, ReplayStartRefusesValuesThatWouldIndexPastTables) {
     STG_set s;
     s.ship1 = 4;

@@ -113,3 +113,45 @@ TEST(ScreenSpd, PacingByReplaySpeed) {
 }
 
 }  // namespace
+
+#include "frame/m_LOAD_SCENE.h"
+#include "platform/Rnd.h"
+
+namespace {
+
+TEST(LoadScene, SnowWrapsInsideItsCorner) {
+    m_LOAD_SCENE& scene = Singleton<m_LOAD_SCENE>::Get();
+    struct Case {
+        float x, y, speed;
+        int phase;
+        float want_x, want_y;
+    };
+    // phase 0: no sideways drift; phase 125: sin = 1, drift speed / 1.2 to the left.
+    const Case cases[] = {
+        {500.0f, 429.0f, 0.5f, 0, 500.0f, 429.5f},  // not past 430 yet
+        {500.0f, 429.8f, 0.5f, 0, 500.0f, 370.0f},  // below the corner: back to its top
+        {400.5f, 380.0f, 1.2f, 125, 600.0f, 381.2f},  // drifts out on the left: enters on the right
+        {600.5f, 380.0f, 0.0f, 0, 400.0f, 380.0f},  // out on the right: enters on the left
+    };
+    const auto saved = scene.flakes;
+    for (const Case& c : cases) {
+        for (auto& f : scene.flakes) f = {c.x, c.y, c.speed, c.phase, 0, 0.5f};
+        scene.Move_snow();
+        EXPECT_FLOAT_EQ(scene.flakes[0].x, c.want_x) << c.x << "," << c.y;
+        EXPECT_FLOAT_EQ(scene.flakes[0].y, c.want_y) << c.x << "," << c.y;
+        EXPECT_EQ(scene.flakes[0].phase, c.phase + 1);
+    }
+    scene.flakes = saved;
+}
+
+TEST(LoadScene, NothingPendingShowsNoLoadingFrame) {
+    m_LOAD_SCENE& scene = Singleton<m_LOAD_SCENE>::Get();
+    const auto before = scene.flakes;
+    Rnd_Seed(0);
+    scene.Run();
+    EXPECT_EQ(Rnd_Get(10000), 1111);  // no flake was drawn: the first value of seed 0 is still next
+    EXPECT_EQ(scene.frame, 0);
+    EXPECT_FLOAT_EQ(scene.flakes[3].y, before[3].y);  // the snow did not move
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "platform/Gfx_test_util.h"
+#include "platform/detail/Gfx_kernels.h"
 
 using namespace gfx_test;
 
@@ -65,6 +67,73 @@ TEST(Gfx_simd, EveryLevelGivesThePortablePixels) {
         int differ = 0;
         for (std::size_t i = 0; i < want.size(); ++i) differ += want[i] != got[i];
         EXPECT_EQ(differ, 0) << "level " << static_cast<int>(level);
+    }
+    plat::set_simd_level(plat::Simd_level::Avx2);
+}
+
+// The prepared-texel loops (rows, whole shapes, copies) against the portable loops on the raw
+// texels: every mode, sampling and transparency, multipliers all 255 (the loops' shortcut) or not,
+// pictures with quads and one too wide for them, rows of every length and positions off the edges.
+TEST(Gfx_simd, PreparedLoopsGiveThePortablePixels) {
+    Lcg r{11};
+    const int sizes[][2] = {{1, 1}, {3, 2}, {16, 16}, {33, 7}, {4100, 2}};
+    for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
+        plat::set_simd_level(level);
+        if (plat::simd_level() != level) continue;
+        const plat::Kernels& k = plat::kernels();
+        const plat::Kernels& scalar = plat::scalar_kernels();
+        for (const auto& size : sizes) {
+            const int w = size[0], h = size[1];
+            std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+            for (auto& p : px) {
+                p = r.next();
+                if (r.below(4) == 0) p &= 0x00FFFFFFu;
+                if (r.below(4) == 0) p |= 0xFF000000u;
+            }
+            auto img = plat::handle_get_as<plat::Image>(picture(w, h, px), plat::Kind::Image);
+            const plat::Texture raw = plat::texture_of(*img);
+            for (int trans = 0; trans < 2; ++trans) {
+                plat::Texture pre;
+                ASSERT_TRUE(plat::prepared_texture_of(*img, trans != 0, pre));
+                EXPECT_EQ(pre.quads != nullptr, w < 4096);
+                for (int i = 0; i < 400; ++i) {
+                    plat::Draw_state st;
+                    st.blend_mode = std::array{0, 1, 2, 9, 10}[static_cast<std::size_t>(r.below(5))];
+                    const bool unit = r.below(2) == 0;
+                    st.blend_value = unit ? 255 : r.below(256);
+                    st.bright_r = unit ? 255 : r.below(256);
+                    st.bright_g = unit ? 255 : r.below(256);
+                    st.bright_b = unit ? 255 : r.below(256);
+                    const plat::Blend_setup b = plat::blend_setup(st);
+                    const int mi = plat::mode_index(b.mode);
+                    const int bil = r.below(2);
+                    const int n = 1 + r.below(40);
+                    const auto pos = [&](int side) { return static_cast<std::int32_t>(r.next() % (65536u * (side + 8))) - 4 * 65536; };
+                    const auto step = [&] { return static_cast<std::int32_t>(r.next() % 262144u) - 131072; };
+                    std::vector<std::uint32_t> dst(static_cast<std::size_t>(n) + 2);
+                    for (auto& d : dst) d = r.next() | 0xFF000000u;
+                    const std::int32_t u = pos(w), v = pos(h), du = step(), dv = r.below(3) == 0 ? 0 : step();
+                    std::vector<std::uint32_t> want = dst, row = dst, shape = dst;
+                    scalar.texture[mi][bil][trans][0](want.data() + 1, n, u, v, du, dv, raw, b);
+                    k.texture_prepared[mi][bil](row.data() + 1, n, u, v, du, dv, pre, b);
+                    EXPECT_EQ(row, want) << "level " << int(level) << " size " << w << " mode " << b.mode << " bil " << bil;
+                    if (k.shape_prepared[mi][bil]) {
+                        // Two rows of one shape, the second overlapping the first.
+                        const plat::Span spans[2] = {{shape.data() + 1, n, u, v}, {shape.data() + 1 + n / 2, n - n / 2, u + 3 * du, v + 65536}};
+                        k.shape_prepared[mi][bil](spans, 2, du, dv, pre, b);
+                        scalar.texture[mi][bil][trans][0](want.data() + 1 + n / 2, n - n / 2, u + 3 * du, v + 65536, du, dv, raw, b);
+                        EXPECT_EQ(shape, want) << "shape, level " << int(level) << " size " << w << " mode " << b.mode;
+                    }
+                    if (n <= w) {
+                        const int x = r.below(w - n + 1), y = r.below(h);
+                        std::vector<std::uint32_t> cw = dst, cg = dst;
+                        scalar.copy[mi][trans][0](cw.data() + 1, n, raw.px + y * raw.stride + x, b);
+                        k.copy_prepared[mi](cg.data() + 1, n, pre.px + y * pre.stride + x, b);
+                        EXPECT_EQ(cg, cw) << "copy, level " << int(level) << " size " << w << " mode " << b.mode;
+                    }
+                }
+            }
+        }
     }
     plat::set_simd_level(plat::Simd_level::Avx2);
 }

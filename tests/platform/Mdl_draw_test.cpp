@@ -12,6 +12,7 @@
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
 #include "platform/detail/Model.h"
+#include "platform/detail/Raster.h"
 
 namespace {
 
@@ -453,6 +454,30 @@ TEST_F(Mdl_scene, StartUpStateIsTheRestoredSceneryState) {
     EXPECT_EQ(s.cam_vertical, fresh.cam_vertical);
     EXPECT_EQ(s.centre_x, 320.0f);
     EXPECT_EQ(s.centre_y, 240.0f);
+    // And the start-up state is that one in every part, not only in the parts compared above.
+    EXPECT_TRUE(fresh.light_on);
+    EXPECT_FALSE(fresh.fog_on);
+    EXPECT_TRUE(fresh.point_lights.empty());
+    EXPECT_EQ(fresh.fov, 1.0472f);
+    EXPECT_EQ(fresh.light_dir.x, 0.57735026f);
+    EXPECT_EQ(fresh.light_dir.y, -0.57735026f);
+    EXPECT_EQ(fresh.light_dir.z, 0.57735026f);
+    for (float f : {fresh.cam_pos.x, fresh.cam_pos.y, fresh.cam_pos.z, fresh.cam_vertical, fresh.cam_horizontal,
+                    fresh.cam_twist, s.cam_pos.x, s.cam_pos.y, s.cam_pos.z, s.cam_horizontal, s.cam_twist})
+        EXPECT_EQ(f, 0.0f);
+    EXPECT_EQ(s.light_dir.x, fresh.light_dir.x);
+    EXPECT_EQ(s.light_dir.z, fresh.light_dir.z);
+    EXPECT_EQ(Mdl_Get_fog_enable(), 0);
+    EXPECT_EQ(Mdl_Get_camera_twist(), 0.0f);
+    // The 2D state a routine finds before anything set it.
+    const plat::Draw_state d;
+    EXPECT_EQ(d.blend_mode, 0);
+    EXPECT_EQ(d.blend_value, 0);
+    EXPECT_EQ(d.bright_r + d.bright_g + d.bright_b, 3 * 255);
+    EXPECT_EQ(d.clip_x1 + d.clip_y1, 0);
+    EXPECT_EQ(d.clip_x2, 640);
+    EXPECT_EQ(d.clip_y2, 480);
+    EXPECT_EQ(d.target, -2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "play/P_Bullet.h"
 #include "play/Rensa_en.h"
 #include "platform/Rnd.h"
+#include "services/Sound_control.h"
 
 namespace {
 
@@ -264,6 +265,121 @@ TEST(Rings, ChainRingsTakeSlotsAndEnd) {
     r.Grow();
     EXPECT_FALSE(r.rings[0]->active);
     EXPECT_EQ(r.ring_count, 1);
+}
+
+
+TEST(BulletPool, ConversionRequestsTheDeletionSound) {
+    Area_rect r = play_area();
+    Singleton<Item_main>::Get().Set_up();
+    Sound_control& sound = Singleton<Sound_control>::Get();
+    sound.se[52].request = 0;
+    E_Bullet pool(&r, 2);
+    const int i = pool.Fire_bullet(30.0f, 40.0f, 3, 0, 1);
+    pool.live_counts[1] = 1;
+    EXPECT_TRUE(pool.Convert_one_unprotected(i));
+    EXPECT_EQ(sound.se[52].request, 1);
+    EXPECT_EQ(sound.se[52].request_volume, 255);
+    EXPECT_EQ(pool.live_counts[1], 0);  // removed through slot 0
+    Item_rec& it = Singleton<Item_main>::Get().Get_item(0);
+    EXPECT_EQ(it.kind, 6);
+    EXPECT_FLOAT_EQ(it.x, 30.0f);
+    EXPECT_DOUBLE_EQ(it.launch_angle, -3.141592653589 / 2);  // a list of one: straight up
+    sound.se[52].request = 0;
+}
+
+TEST(LaserPool, SpawnKeepsSpeedAndTheLastTwoRoutineValues) {
+    Area_rect r = play_area();
+    Laser_control lasers(&r);
+    const int i = lasers.Spawn();
+    Laser_rec& l = lasers.Get_laser(i);
+    l.speed = 3.0f;
+    l.aux1 = 1.0f;
+    l.aux4 = 4.0f;
+    l.aux5 = 5.0f;
+    l.width = 9.0f;
+    lasers.Remove(i);
+    EXPECT_EQ(lasers.Get_top_index(), -1);
+    EXPECT_EQ(lasers.Spawn_graphic(61), i);
+    EXPECT_EQ(l.graphic, 61);
+    EXPECT_FLOAT_EQ(l.speed, 3.0f);
+    EXPECT_FLOAT_EQ(l.aux4, 4.0f);
+    EXPECT_FLOAT_EQ(l.aux5, 5.0f);
+    EXPECT_FLOAT_EQ(l.aux1, 0.0f);
+    EXPECT_FLOAT_EQ(l.width, 1.0f);
+    lasers.Deactivate_all();
+    EXPECT_EQ(lasers.Get_top_index(), i);  // deactivating keeps the index
+    lasers.Clear();
+    EXPECT_EQ(lasers.Get_top_index(), -1);
+    lasers.Update();  // a cleared pool has nothing left to scan
+    lasers.Draw();
+}
+
+struct Upgrade_flags {
+    explicit Upgrade_flags(std::initializer_list<int> on) {
+        Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+        saved = up.flag;
+        for (int n : on) up.flag[static_cast<std::size_t>(n)] = 1;
+    }
+    ~Upgrade_flags() { Singleton<Player_Upgrade>::Get().flag = saved; }
+    decltype(Player_Upgrade::flag) saved;
+};
+
+TEST(Items, FallHoverAndRemovalBelowTheBottom) {
+    Item_main& items = Singleton<Item_main>::Get();
+    items.Set_up();
+    Area_rect r = play_area();
+    items.Bind(&r);
+    Float_pair ship{200.0f, 0.0f};
+    items.ship_pos = &ship;
+    const int kinds[1] = {0};
+    // Plain fall: the speed is capped at 1.85 (factor 1.0), and the item goes 30 px below the bottom.
+    items.Spawn(200.0f, 300.0f, kinds, 1);
+    Item_rec& it = items.Get_item(0);
+    it.launch_speed = 0.0f;
+    int frames = 0;
+    while (it.active && frames < 1000) {
+        items.Update();
+        ++frames;
+        ASSERT_LE(it.vy, 1.85f);
+        if (it.active) {
+            ASSERT_LE(it.y, r.bottom + 30.0f);
+        }
+    }
+    EXPECT_GT(it.y, r.bottom + 30.0f);
+    EXPECT_EQ(items.Get_used_end(), 0);
+    // With upgrade 41 it waits 30 px above the bottom for 60 frames, then falls at the cap.
+    {
+        Upgrade_flags hover({41});
+        items.Spawn(200.0f, r.bottom - 31.0f, kinds, 1);
+        it.launch_speed = 0.0f;
+        int still = 0;
+        for (int f = 0; f < 80; ++f) {
+            const float y = it.y;
+            items.Update();
+            still += it.y == y;
+        }
+        EXPECT_EQ(it.hover_frames, 60);
+        EXPECT_EQ(still, 60);
+        EXPECT_FLOAT_EQ(it.vy, 1.85f);
+        EXPECT_TRUE(it.active);
+    }
+    items.Bind(nullptr);
+}
+
+TEST(Items, AttractionRules) {
+    Item_main& items = Singleton<Item_main>::Get();
+    items.Set_up();
+    const int kinds[3] = {1, 6, 2};
+    items.Spawn(100.0f, 100.0f, kinds, 3);
+    items.Set_attract(0, 1);
+    EXPECT_EQ(items.Get_item(0).attraction, 1);
+    items.Set_attract(0, 0);
+    EXPECT_EQ(items.Get_item(0).attraction, 0);
+    items.Set_attract(1, 1);  // kind 6 homes by itself
+    EXPECT_EQ(items.Get_item(1).attraction, 0);
+    items.Get_item(2).attraction = 2;
+    items.Set_attract(2, 0);  // never downgraded
+    EXPECT_EQ(items.Get_item(2).attraction, 2);
 }
 
 }  // namespace

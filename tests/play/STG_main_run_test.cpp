@@ -2,7 +2,7 @@
 
 #include "STG_main_test_support.h"
 #include "boss/Boss_control.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(StageRun, StageOneToAllClearWithStubs) {
     EXPECT_EQ((std::set<int>{1, 2, 3, 4, 5, 6}), stages);
     EXPECT_EQ(s.all_clear, 1);
     EXPECT_EQ(s.result_ready, 1);
-    EXPECT_GT(s.player->score, 0);
+    EXPECT_GT(s.player->ship->score, 0);
     const STG_set& set = Singleton<STG_set>::Get();
     // Stage 1 ends with one of its own four bosses.
     EXPECT_TRUE(bosses.count(0) + bosses.count(1) + bosses.count(2) + bosses.count(3) > 0);
@@ -36,7 +36,7 @@ TEST_F(StageRun, StageOneToAllClearWithStubs) {
     EXPECT_EQ(set.secret_1, 1);
     EXPECT_EQ(set.secret_2, 0);
     EXPECT_EQ(set.show_result, 1);
-    EXPECT_EQ(set.result_score, s.player->score);
+    EXPECT_EQ(set.result_score, s.player->ship->score);
     EXPECT_EQ(set.used_continue, 0);
     EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.clear_flags[0][0], 1);  // no upgrades, difficulty 0
 }
@@ -53,7 +53,7 @@ struct End_values {
 End_values Play_to_tally(STG_main& s, int period, bool tap) {
     for (int f = 0; f < 60000 && !(s.all_clear != 0 && s.end_step == 1); ++f)
         Run_test::Frame(s, tap && f % period == period - 1 ? Run_test::Bit(4) : 0);
-    return {s.player->score, s.player->lives, s.run_frame, s.update_count, s.stage};
+    return {s.player->ship->score, s.player->ship->lives, s.run_frame, s.update_count, s.stage};
 }
 
 TEST_F(StageRun, RecordedRunPlaysBackToTheSameEnd) {

@@ -4,7 +4,7 @@
 #include "STG_main_test_support.h"
 #include "boss/Boss_control.h"
 #include "enemy/Enemy_control.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 #include "services/Random.h"
 
 namespace {
@@ -94,22 +94,22 @@ TEST_F(StageUnit, BonusesInSinglePrecision) {
     STG_main s;
     s.stage = 3;
     s.difficulty = 2;
-    s.player->power = 25000;
-    s.player->graze = 120;
-    s.player->point_items = 150;
-    s.player->lives = 2;
+    s.player->ship->power = 25000;
+    s.player->ship->graze = 120;
+    s.player->ship->point_stage = 150;
+    s.player->ship->lives = 2;
     EXPECT_EQ(s.Practice_bonus(), 6'516'000);
     EXPECT_EQ(s.Clear_bonus(), 6'516'000 + 20'000'000);
     s.extra = 1;  // an extra run counts one stage
     EXPECT_EQ(s.Practice_bonus(), static_cast<std::int64_t>((500000.0f + 1000000.0f + 120000.0f) * 1.5f * 1.2f));
     // Beyond 32 bits the bonus stays exact enough and positive, and the score is held at its cap.
-    s.player->graze = 2'000'000;
-    s.player->point_items = 99'999;
+    s.player->ship->graze = 2'000'000;
+    s.player->ship->point_stage = 99'999;
     EXPECT_GT(s.Practice_bonus(), 2'147'483'647LL);
-    s.player->power = 0;
-    s.player->graze = 0;
-    s.player->point_items = 0;
-    s.player->lives = 0;
+    s.player->ship->power = 0;
+    s.player->ship->graze = 0;
+    s.player->ship->point_stage = 0;
+    s.player->ship->lives = 0;
     EXPECT_EQ(s.Practice_bonus(), 0);
 }
 
@@ -285,14 +285,14 @@ TEST_F(StageUnit, PracticeLives) {
     set.all_phases = 0;
     {
         STG_main s;
-        EXPECT_EQ(s.player->lives, 999);
-        EXPECT_EQ(s.player->power, 50000);
+        EXPECT_EQ(s.player->ship->lives, 999);
+        EXPECT_EQ(s.player->ship->power, 50000);
     }
     set.all_phases = 1;
     const auto before = Singleton<SAVE_dat>::Get().save_rec.boss_stats;
     {
         STG_main s;
-        EXPECT_EQ(s.player->lives, 0);
+        EXPECT_EQ(s.player->ship->lives, 0);
     }
     EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.boss_stats, before);
     set.practice_boss = 5;

@@ -15,7 +15,7 @@
 #include "platform/Test_control.h"
 #include "play/Board_main.h"
 #include "play/P_Bullet.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 
 namespace {
 
@@ -168,8 +168,8 @@ TEST_F(Screens_draw, ThumbnailIsClampedToThePlayArea) {
     for (const Case& c : cases) {
         s.play_rect->left = c.left;
         s.play_rect->right = c.left + 400.0f;
-        s.player->pos->x = c.ship_x;
-        s.player->pos->y = c.ship_y;
+        s.player->ship->pos->x = c.ship_x;
+        s.player->ship->pos->y = c.ship_y;
         s.captures[4]->taken = 1;
         s.game_state = GAME_state::Talk;  // no cadence decision: only the flag
         s.Draw();

@@ -8,7 +8,7 @@
 #include "data/Player_Upgrade.h"
 #include "frame/m_SCREEN_SPD.h"
 #include "platform/Test_control.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 #include "services/Sound_control.h"
 
 namespace {
@@ -149,7 +149,7 @@ TEST_F(Screens_menus, PauseConfirmations) {
 TEST_F(Screens_menus, GameOverIgnoresInputForSeventyFramesThenContinues) {
     STG_main s;
     Open_game_over(s);
-    s.player->continues = 2;
+    s.player->ship->continues = 2;
     s.earned = 1000;
     Singleton<m_SCREEN_SPD>::Get().speed_mode = 2;
     Hold({{4, 1}});
@@ -162,7 +162,7 @@ TEST_F(Screens_menus, GameOverIgnoresInputForSeventyFramesThenContinues) {
     s.Update_game_over_menu();  // frame 71: continue (the first choice)
     EXPECT_EQ(s.game_state, GAME_state::Play);
     EXPECT_EQ(s.player->out, 0);
-    EXPECT_EQ(s.player->continues, 1);
+    EXPECT_EQ(s.player->ship->continues, 1);
     EXPECT_EQ(s.continued, 1);
     EXPECT_EQ(s.earned, static_cast<int>(1000.0f * kept));
 
@@ -178,7 +178,7 @@ TEST_F(Screens_menus, GameOverIgnoresInputForSeventyFramesThenContinues) {
 TEST_F(Screens_menus, GameOverQuitAsksFirst) {
     STG_main s;
     Open_game_over(s);
-    s.player->continues = 1;
+    s.player->ship->continues = 1;
     s.earned = 500;
     Hold({});
     for (int i = 0; i < 70; ++i) s.Update_game_over_menu();

@@ -8,7 +8,7 @@
 #include "frame/m_LOAD_SCENE.h"
 #include "platform/Gfx.h"
 #include "platform/Test_control.h"
-#include "play/Ship_port.h"
+#include "player/Player_control.h"
 #include "play/Tally_lines.h"
 
 namespace {
@@ -80,14 +80,14 @@ TEST_F(Screens_tally, ValuesAreTakenOnTheTallysFirstFrame) {
     STG_main s;
     s.game_state = GAME_state::Stage_clear;
     s.stage = 3;
-    s.player->power = 25'000;
-    s.player->graze = 120;
-    s.player->point_items = 150;
-    s.player->lives = 2;
+    s.player->ship->power = 25'000;
+    s.player->ship->graze = 120;
+    s.player->ship->point_stage = 150;
+    s.player->ship->lives = 2;
     s.tally_count = 0;
     s.Draw_tally();
     EXPECT_EQ(s.tally, (std::array<std::int32_t, 5>{3, 25'000, 120, 150, 2}));
-    s.player->graze = 999;
+    s.player->ship->graze = 999;
     s.tally_count = 1;
     s.Draw_tally();
     EXPECT_EQ(s.tally[2], 120);

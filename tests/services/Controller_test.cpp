@@ -176,6 +176,8 @@ TEST_F(ControllerTest, AssignButtonTakesANewButtonAndSwapsFunctionButtons) {
     EXPECT_EQ(pad.button_map[5], 12);
     EXPECT_EQ(pad.button_map[4], 7);
     EXPECT_EQ(pad.button_map[6], 4);
+    EXPECT_FALSE(pad.Assign_button_from(8, 1 << 9));
+    EXPECT_EQ(pad.button_map[8], -1);
     EXPECT_FALSE(pad.Assign_button_from(16, 1 << 9));
     EXPECT_FALSE(pad.Assign_button_from(-1, 1 << 9));
 }

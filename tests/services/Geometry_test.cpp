@@ -44,6 +44,9 @@ TEST(Geometry, SweptCircle) {
     EXPECT_FALSE(Hit_swept_circle_d(0.0, 0.0, 3.0, 0.0, 2.0, 1.0, 0.0, 0.0));
     EXPECT_TRUE(Hit_swept_circle_d(0.0, 0.0, 2.9, 0.0, 2.0, 1.0, 0.0, 0.0));
     EXPECT_FALSE(Hit_swept_circle_d(0.0, -20.0, 10.0, -10.0, 2.0, 1.0, 20.0, -3.141592653589 / 2));
+    // Two radii of 0 with a length: the walk along the path must still end (nothing can hit).
+    EXPECT_FALSE(Hit_swept_circle_d(0.0, 0.0, 0.0, -5.0, 0.0, 0.0, 10.0, 0.0));
+    EXPECT_FALSE(Singleton<m_MATH>::Get().Hit_swept_circle(0.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0, 0.0, 0.0));
 }
 
 TEST(Geometry, AreaRect) {

@@ -70,4 +70,38 @@ TEST(Random, ValuesFromTheGenerator) {
     EXPECT_LE(big, 2147483647);
 }
 
+
+// Seeds the generator so that the next Rnd_Get(10000) is 10000, the value that would give a + 1.
+void seed_for_top_draw() {
+    for (int seed = 0;; ++seed) {
+        Rnd_Seed(seed);
+        for (int skip = 0; skip < 50; ++skip) {
+            if (Rnd_Get(10000) != 10000) continue;
+            Rnd_Seed(seed);
+            for (int k = 0; k < skip; ++k) Rnd_Get(10000);
+            return;
+        }
+    }
+}
+
+TEST(Random, TopDrawAndNegativeBoundsClampInOrder) {
+    seed_for_top_draw();
+    EXPECT_EQ(Rand_sym_int(3), 3);  // int(1.0 x 7) - 3 = 4 before the clamp
+    seed_for_top_draw();
+    EXPECT_EQ(Rand_sym_int(0), 0);
+    seed_for_top_draw();
+    EXPECT_FLOAT_EQ(Rand_sym_float(2.5f), 2.5f);
+    // A negative bound: first clamped down to a, then up to -a, so every draw gives -a.
+    Rnd_Seed(7);
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(Rand_sym_int(-5), 5);
+        ASSERT_FLOAT_EQ(Rand_sym_float(-1.5f), 1.5f);
+        ASSERT_DOUBLE_EQ(Rand_sym_double(-0.25), 0.25);
+    }
+    EXPECT_EQ(Rand_sym_int_forced(-4, true), 4);
+    // The most negative bound neither overflows 2a + 1 nor traps.
+    Rnd_Seed(1);
+    (void)Rand_sym_int(-2147483647 - 1);
+}
+
 }  // namespace

@@ -15,6 +15,16 @@ using Texture_fn = void (*)(std::uint32_t* d, int n, std::int32_t u, std::int32_
 // n pixels from n consecutive texels (unscaled, unrotated draws).
 using Copy_fn = void (*)(std::uint32_t* d, int n, const std::uint32_t* src, const Blend_setup& b);
 
+// One row of a shape for the shape loops: n pixels from d, first texel position (u, v) in 16.16.
+struct Span {
+    std::uint32_t* d;
+    int n;
+    std::int32_t u, v;
+};
+// All rows of one shape, every row stepping (du, dv) a pixel: constants are set once a shape.
+using Shape_fn = void (*)(const Span* spans, int count, std::int32_t du, std::int32_t dv, const Texture& t,
+                          const Blend_setup& b);
+
 // Indexed [mode][bilinear][trans][destination has alpha]; mode as mode_index gives it.
 struct Kernels {
     Solid_fn solid[5][2];
@@ -23,6 +33,7 @@ struct Kernels {
     // Opaque destinations, prepared texels (null: not available at this level).
     Texture_fn texture_prepared[5][2];
     Copy_fn copy_prepared[5];
+    Shape_fn shape_prepared[5][2];  // null: row by row with texture_prepared
 };
 
 inline int mode_index(int mode) {

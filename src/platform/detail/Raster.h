@@ -24,6 +24,9 @@ struct Prepared_texels {
     const Pixels* source = nullptr;
     std::uint32_t version = 0;
     int x = 0, y = 0, w = 0, h = 0;
+    // For bilinear sampling of small pictures: at each position (x, y), x and y from -1, the four
+    // texels (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1), so a pixel's texels are one load.
+    std::vector<std::uint32_t> quads;
 };
 
 // A picture or image: a window (x, y, w, h) into shared pixels, so derived images outlive their source.
@@ -107,6 +110,9 @@ void blend_row(int x, int y, int n, std::uint32_t rgb, const std::uint8_t* cover
 struct Texture {
     const std::uint32_t* px = nullptr;
     int stride = 0, w = 0, h = 0;
+    // Prepared textures only (may be null): the quads of position (0, 0), quad_stride quads a row.
+    const std::uint32_t* quads = nullptr;
+    int quad_stride = 0;
 };
 
 // value = ax * x + ay * y + c at the pixel centre (x + 0.5, y + 0.5).
