@@ -52,7 +52,8 @@ Enemy_control::Enemy_control(Area_rect* rect, int, int diff, int)
         wchar_t path[64];
         std::swprintf(path, 64, L"dat/img/enemy/e_%02d.png", k);
         const Sheet& s = sheets[k];
-        Gfx_Load_tiles(path, s.count, s.across, s.down, s.w, s.h, sprites[static_cast<std::size_t>(k)].data());
+        Gfx_Load_tiles(path, s.count, s.across, s.down, s.w, s.h,
+                       sprites[static_cast<std::size_t>(k)].data());
     }
 }
 
@@ -166,7 +167,9 @@ Point_obj* Enemy_control::Enemy_hit_circle(int i) {
 
 int Enemy_control::Enemy_state(int i) const { return enemies.at(static_cast<std::size_t>(i))->state; }
 
-Float_pair Enemy_control::Enemy_position(int i) const { return *enemies.at(static_cast<std::size_t>(i))->pos; }
+Float_pair Enemy_control::Enemy_position(int i) const {
+    return *enemies.at(static_cast<std::size_t>(i))->pos;
+}
 
 const std::int32_t* Enemy_control::Enemy_drops(int i) const {
     return enemies.at(static_cast<std::size_t>(i))->drops.data();

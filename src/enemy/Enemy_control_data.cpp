@@ -25,7 +25,8 @@ constexpr int file_end = 0xFFFF;
 bool is_space(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 int saturate(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Truncates toward zero, holding values beyond the int range at its ends.
@@ -42,7 +43,8 @@ int read_int(const std::u16string& s) {
     bool negative = false;
     if (k < s.size() && (s[k] == u'+' || s[k] == u'-')) negative = s[k++] == u'-';
     std::int64_t v = 0;
-    for (; k < s.size() && s[k] >= u'0' && s[k] <= u'9'; ++k) v = std::min<std::int64_t>(v * 10 + (s[k] - u'0'), 1LL << 40);
+    for (; k < s.size() && s[k] >= u'0' && s[k] <= u'9'; ++k)
+        v = std::min<std::int64_t>(v * 10 + (s[k] - u'0'), 1LL << 40);
     return saturate(negative ? -v : v);
 }
 
@@ -112,14 +114,16 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
         tougher = Has_event(7);
         weaker = Has_event(8);
         all_guarded = Has_event(9);
-        if (table_no > 15 || faction < 0 || faction > 2) return fail(L"Error:Load_Enemy_dat:敵データの派閥が異常です\n");
+        if (table_no > 15 || faction < 0 || faction > 2)
+            return fail(L"Error:Load_Enemy_dat:敵データの派閥が異常です\n");
     }
 
     static constexpr const wchar_t* formats[3] = {L"dat/move_dat/e_move_kage_%02d.csv",
                                                   L"dat/move_dat/e_move_ten_%02d.csv",
                                                   L"dat/move_dat/e_move_solo_%02d.csv"};
     wchar_t path[64];
-    std::swprintf(path, 64, stage == -1 ? L"dat/move_dat/e_move_tutorial_%02d.csv" : formats[faction], table_no);
+    std::swprintf(path, 64, stage == -1 ? L"dat/move_dat/e_move_tutorial_%02d.csv" : formats[faction],
+                  table_no);
     const int h = Fio_Open(path, 0);
     if (h == 0 || h == -1) return fail(L"Error:Load_Enemy_dat\n");
     if (Fio_Size(path) == -1) {
@@ -150,7 +154,8 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
         Enemy_rec& e = *rec;
         // The table numbers come from the file: keep them within what the behaviour table and the
         // sprite sheets hold.
-        const bool move_ok = (e.move_entry >= 0 && e.move_entry <= 120) || (e.move_entry >= 150 && e.move_entry <= 280);
+        const bool move_ok =
+            (e.move_entry >= 0 && e.move_entry <= 120) || (e.move_entry >= 150 && e.move_entry <= 280);
         if (!move_ok) {
             fix(L"movement");
             e.move_entry = 116;
@@ -207,31 +212,59 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
         }
         Enemy_rec& e = *rec;
         switch (column) {
-            case 0: e.appear_frame = read_int(field); break;
-            case 1: e.move_entry = read_int(field); break;
-            case 2: e.sprite = read_int(field); break;
+            case 0:
+                e.appear_frame = read_int(field);
+                break;
+            case 1:
+                e.move_entry = read_int(field);
+                break;
+            case 2:
+                e.sprite = read_int(field);
+                break;
             case 3:
-                e.pos->x = field == u"\"RAND\"" ? Rand_sym_float(play_w / 2 - 50) + play_w / 2 : read_real(field);
+                e.pos->x =
+                    field == u"\"RAND\"" ? Rand_sym_float(play_w / 2 - 50) + play_w / 2 : read_real(field);
                 break;
             case 4:
-                e.pos->y = field == u"\"RAND\"" ? Rand_sym_float(play_h / 2 - 50) + play_h / 2 : read_real(field);
+                e.pos->y =
+                    field == u"\"RAND\"" ? Rand_sym_float(play_h / 2 - 50) + play_h / 2 : read_real(field);
                 break;
-            case 5: e.hp = scaled_hp(read_int(field)); break;
-            case 6: e.speed = read_real(field); break;
-            case 7: e.move_param = read_int(field); break;
-            case 8: e.guarded = (all_guarded || field != u"FALSE") ? 1 : 0; break;
+            case 5:
+                e.hp = scaled_hp(read_int(field));
+                break;
+            case 6:
+                e.speed = read_real(field);
+                break;
+            case 7:
+                e.move_param = read_int(field);
+                break;
+            case 8:
+                e.guarded = (all_guarded || field != u"FALSE") ? 1 : 0;
+                break;
             case 9:
                 if (random_shots)
                     e.shot_type = random_shot_types.at(static_cast<std::size_t>(pending ? 0 : Rnd_Get(10)));
                 else
                     e.shot_type = read_int(field);
                 break;
-            case 10: e.level = read_int(field); break;
-            case 11: e.shot_start = read_int(field); break;
-            case 12: e.bullet_graphic = read_int(field); break;
-            case 13: e.bullet_colour = read_int(field); break;
-            case 14: e.spare_param = static_cast<float>(read_int(field)); break;
-            default: e.drops[static_cast<std::size_t>(column - 15)] = read_int(field); break;
+            case 10:
+                e.level = read_int(field);
+                break;
+            case 11:
+                e.shot_start = read_int(field);
+                break;
+            case 12:
+                e.bullet_graphic = read_int(field);
+                break;
+            case 13:
+                e.bullet_colour = read_int(field);
+                break;
+            case 14:
+                e.spare_param = static_cast<float>(read_int(field));
+                break;
+            default:
+                e.drops[static_cast<std::size_t>(column - 15)] = read_int(field);
+                break;
         }
         if (column == columns - 1) complete_row();
         column = (column + 1) % columns;

@@ -59,7 +59,8 @@ void Enemy_control::Laser_401(unsigned l) {
     for (int k = 0; k < run_count; ++k) {
         for (int j = 0; j < runs[k].count; ++j) {
             const float offset = runs[k].first - runs[k].gap * static_cast<float>(j);
-            const int n = Fire_bullet(e.pos->x, e.pos->y, e.bullet_graphic, e.bullet_colour, static_cast<int>(owner));
+            const int n =
+                Fire_bullet(e.pos->x, e.pos->y, e.bullet_graphic, e.bullet_colour, static_cast<int>(owner));
             // Firing may grow the pool; the laser record stays where it is.
             Bullet_rec& b = bullets->Rec(n);
             b.pos->x = r.pos->x + static_cast<float>(std::cos(r.angle)) * offset;

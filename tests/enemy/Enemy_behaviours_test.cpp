@@ -113,7 +113,8 @@ TEST_F(Behaviours, Kind_13_falls_and_kind_16_turns_on_the_player_at_100) {
     Frames(1);
     EXPECT_FLOAT_EQ(Bullet(aim).speed, 14.0f);
     EXPECT_EQ(Bullet(aim).graphic, 15);
-    const double expected = std::atan2(static_cast<double>(target.y - at.y), static_cast<double>(target.x - at.x));
+    const double expected =
+        std::atan2(static_cast<double>(target.y - at.y), static_cast<double>(target.x - at.x));
     EXPECT_NEAR(Bullet(aim).angle, expected, 1e-6);
 }
 

@@ -75,11 +75,14 @@ protected:
 
 std::string Describe(const Enemy_rec& e) {
     std::string s;
-    for (double v : {double(e.appear_frame), double(e.move_entry), double(e.sprite), double(e.pos->x), double(e.pos->y),
-                     double(e.hp), double(e.speed), double(e.move_param), double(e.guarded), double(e.shot_type),
-                     double(e.level), double(e.shot_start), double(e.bullet_graphic), double(e.bullet_colour),
-                     double(e.spare_param), double(e.drops[0]), double(e.drops[5]), double(e.state), double(e.grace),
-                     double(e.radius), double(e.anim_row), double(e.max_hp), double(e.self_index)})
+    for (double v : {double(e.appear_frame),   double(e.move_entry),    double(e.sprite),
+                     double(e.pos->x),         double(e.pos->y),        double(e.hp),
+                     double(e.speed),          double(e.move_param),    double(e.guarded),
+                     double(e.shot_type),      double(e.level),         double(e.shot_start),
+                     double(e.bullet_graphic), double(e.bullet_colour), double(e.spare_param),
+                     double(e.drops[0]),       double(e.drops[5]),      double(e.state),
+                     double(e.grace),          double(e.radius),        double(e.anim_row),
+                     double(e.max_hp),         double(e.self_index)})
         s += std::to_string(v) + " ";
     return s;
 }
@@ -146,10 +149,8 @@ TEST_F(Enemy_data, Files_by_faction_and_the_tutorial) {
         const char* name;
         int faction, table, stage;
     } cases[] = {
-        {"e_move_kage_03.csv", 0, 3, 2},
-        {"e_move_ten_15.csv", 1, 15, 2},
-        {"e_move_solo_07.csv", 2, 7, 2},
-        {"e_move_tutorial_00.csv", 5, 0, -1},
+        {"e_move_kage_03.csv", 0, 3, 2},       {"e_move_ten_15.csv", 1, 15, 2},
+        {"e_move_solo_07.csv", 2, 7, 2},       {"e_move_tutorial_00.csv", 5, 0, -1},
         {"e_move_tutorial_21.csv", 0, 21, -1},
     };
     for (const auto& c : cases) {
@@ -220,7 +221,8 @@ TEST_F(Enemy_data, Random_shot_types_of_event_6) {
     int draws = Draws_during([&] { Load(data + u"@"); });
     EXPECT_EQ(draws, 30);
     const std::vector<int> allowed = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 13};
-    for (const auto& e : ec->enemies) EXPECT_NE(std::find(allowed.begin(), allowed.end(), e->shot_type), allowed.end());
+    for (const auto& e : ec->enemies)
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), e->shot_type), allowed.end());
 
     Make(0);
     ec->stage_events = {-1, 6, -1, -1};
@@ -237,8 +239,8 @@ TEST_F(Enemy_data, Guard_column) {
         int stage;
         std::uint8_t guarded;
     } cases[] = {
-        {u"FALSE", -1, 1, 0}, {u"TRUE", -1, 1, 1},  {u" FALSE", -1, 1, 1}, {u"false", -1, 1, 1},
-        {u"FALSE", 9, 1, 1},  {u"FALSE", 9, -1, 0},
+        {u"FALSE", -1, 1, 0}, {u"TRUE", -1, 1, 1}, {u" FALSE", -1, 1, 1},
+        {u"false", -1, 1, 1}, {u"FALSE", 9, 1, 1}, {u"FALSE", 9, -1, 0},
     };
     for (const auto& c : cases) {
         Make(0);
@@ -322,14 +324,15 @@ TEST_F(Enemy_data, Out_of_range_numbers_are_mended) {
         const char16_t* text;
         int move_entry, sprite, shot_type, level;
     } cases[] = {
-        {1, u"600", 116, 0, 0, 0}, {1, u"130", 116, 0, 0, 0}, {1, u"305", 116, 0, 0, 0},
-        {1, u"-3", 116, 0, 0, 0},  {1, u"200", 200, 0, 0, 0}, {1, u"115", 115, 0, 0, 0},
-        {2, u"12", 0, 0, 0, 0},    {2, u"-1", 0, 0, 0, 0},    {2, u"11", 0, 11, 0, 0},
-        {9, u"21", 0, 0, -1, 0},   {9, u"20", 0, 0, 20, 0},   {9, u"-7", 0, 0, -7, 0},
+        {1, u"600", 116, 0, 0, 0},     {1, u"130", 116, 0, 0, 0},   {1, u"305", 116, 0, 0, 0},
+        {1, u"-3", 116, 0, 0, 0},      {1, u"200", 200, 0, 0, 0},   {1, u"115", 115, 0, 0, 0},
+        {2, u"12", 0, 0, 0, 0},        {2, u"-1", 0, 0, 0, 0},      {2, u"11", 0, 11, 0, 0},
+        {9, u"21", 0, 0, -1, 0},       {9, u"20", 0, 0, 20, 0},     {9, u"-7", 0, 0, -7, 0},
         {10, u"1000000", 0, 0, 0, 99}, {10, u"-500", 0, 0, 0, -99}, {10, u"12", 0, 0, 0, 12},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.column) + " " + std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
+        SCOPED_TRACE(std::to_string(c.column) + " " +
+                     std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
         Make(0);
         ASSERT_TRUE(Load(Row({{c.column, c.text}}) + u"\n@"));
         EXPECT_EQ(E(0).move_entry, c.move_entry);
@@ -341,7 +344,8 @@ TEST_F(Enemy_data, Out_of_range_numbers_are_mended) {
 }
 
 TEST_F(Enemy_data, Numbers_read_up_to_the_first_stray_character) {
-    EXPECT_TRUE(Load(Row({{0, u" 42x"}, {3, u"12.5px"}, {4, u"-3e1"}, {6, u".5"}, {5, u"abc"}, {7, u"+7"}}) + u"\n@"));
+    EXPECT_TRUE(Load(Row({{0, u" 42x"}, {3, u"12.5px"}, {4, u"-3e1"}, {6, u".5"}, {5, u"abc"}, {7, u"+7"}}) +
+                     u"\n@"));
     EXPECT_EQ(E(0).appear_frame, 42);
     EXPECT_FLOAT_EQ(E(0).pos->x, 12.5f);
     EXPECT_FLOAT_EQ(E(0).pos->y, -30.0f);

@@ -200,9 +200,9 @@ TEST_F(Enemy_test, Event_laser_starts_harmless_somewhere_in_the_play_area) {
         Make(d);
         int l = -1;
         EXPECT_EQ(Draws_during([&] {
-            ec->Spawn_event_laser();
-            l = ec->lasers->Get_top_index();
-        }),
+                      ec->Spawn_event_laser();
+                      l = ec->lasers->Get_top_index();
+                  }),
                   3);
         const Laser_rec& r = Laser(l);
         EXPECT_GE(r.pos->x, 0.0f);
@@ -221,9 +221,9 @@ TEST_F(Enemy_test, Event_laser_starts_harmless_somewhere_in_the_play_area) {
     Singleton<m_ASync>::Get().loads_pending = 1;
     int l = -1;
     EXPECT_EQ(Draws_during([&] {
-        ec->Spawn_event_laser();
-        l = ec->lasers->Get_top_index();
-    }),
+                  ec->Spawn_event_laser();
+                  l = ec->lasers->Get_top_index();
+              }),
               0);
     EXPECT_FLOAT_EQ(Laser(l).pos->x, 200.0f);
     EXPECT_FLOAT_EQ(Laser(l).pos->y, 220.0f);
@@ -268,13 +268,15 @@ TEST_F(Enemy_test, Fired_bullets_carry_the_enemy_and_grow_the_pool) {
 
 TEST_F(Enemy_test, Aim_angles_point_at_the_target) {
     Enemy_rec& e = Add(200.0f, 300.0f);
-    EXPECT_DOUBLE_EQ(ec->Angle_enemy_to_player(0), static_cast<double>(static_cast<float>(std::atan2(100.0, 0.0))));
+    EXPECT_DOUBLE_EQ(ec->Angle_enemy_to_player(0),
+                     static_cast<double>(static_cast<float>(std::atan2(100.0, 0.0))));
     *e.pos = target;
     EXPECT_EQ(ec->Angle_enemy_to_player(0), 0.0);
     const int b = ec->Fire_from_enemy(0);
     Bullet(b).pos->x = 100.0f;
     Bullet(b).pos->y = 300.0f;
-    EXPECT_DOUBLE_EQ(ec->Angle_bullet_to_player(b), static_cast<double>(static_cast<float>(std::atan2(100.0, 100.0))));
+    EXPECT_DOUBLE_EQ(ec->Angle_bullet_to_player(b),
+                     static_cast<double>(static_cast<float>(std::atan2(100.0, 100.0))));
 }
 
 // --- drawing

@@ -10,11 +10,13 @@ using R = Enemy_control::Routine;
 TEST_F(Enemy_test, Every_entry_holds_a_routine_and_shared_entries_hold_the_same_one) {
     for (int n = 0; n < Enemy_control::table_size; ++n) EXPECT_NE(ec->table[n], nullptr) << n;
     const std::pair<int, R> shared[] = {
-        {108, &Enemy_control::Move_42},    {304, &Enemy_control::Bullet_303}, {309, &Enemy_control::Bullet_302},
-        {310, &Enemy_control::Bullet_305}, {311, &Enemy_control::Bullet_307},
+        {108, &Enemy_control::Move_42},    {304, &Enemy_control::Bullet_303},
+        {309, &Enemy_control::Bullet_302}, {310, &Enemy_control::Bullet_305},
+        {311, &Enemy_control::Bullet_307},
     };
     for (const auto& [entry, routine] : shared) EXPECT_TRUE(ec->table[entry] == routine) << entry;
-    const int empty[] = {116, 120, 150, 245, 280, 300, 325, 330, 403, 406, 410, 500, 515, 520, 121, 299, 411, 529};
+    const int empty[] = {116, 120, 150, 245, 280, 300, 325, 330, 403,
+                         406, 410, 500, 515, 520, 121, 299, 411, 529};
     for (int n : empty) EXPECT_TRUE(ec->table[n] == &Enemy_control::No_behaviour) << n;
     EXPECT_TRUE(ec->table[151] == &Enemy_control::Shot_151);
     EXPECT_TRUE(ec->table[244] == &Enemy_control::Shot_244);
@@ -31,14 +33,14 @@ TEST_F(Enemy_test, Shot_gates_pick_their_pattern_by_level) {
         int shot_type, level, offset;
         std::vector<int> entries;
     } cases[] = {
-        {1, 0, 1, {151}},  {1, 5, 1, {230}}, {1, 12, 0, {233}}, {1, 1, 0, {151}}, {1, 2, 0, {226}},
-        {1, 8, 0, {232}},  {1, 0, 0, {}},    {1, -4, 3, {}},    {2, 0, 0, {}},    {2, 3, 0, {234}},
+        {1, 0, 1, {151}},  {1, 5, 1, {230}}, {1, 12, 0, {233}}, {1, 1, 0, {151}},  {1, 2, 0, {226}},
+        {1, 8, 0, {232}},  {1, 0, 0, {}},    {1, -4, 3, {}},    {2, 0, 0, {}},     {2, 3, 0, {234}},
         {3, 1, 0, {235}},  {7, 1, 0, {157}}, {12, 9, 0, {212}}, {13, 1, 0, {243}}, {14, -3, 0, {244}},
         {14, 0, 0, {244}}, {0, 5, 5, {}},    {16, 5, 5, {}},    {20, 9, 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("type " + std::to_string(c.shot_type) + " level " + std::to_string(c.level) + " offset " +
-                     std::to_string(c.offset));
+        SCOPED_TRACE("type " + std::to_string(c.shot_type) + " level " + std::to_string(c.level) +
+                     " offset " + std::to_string(c.offset));
         SetUp();
         ec->Record_patterns();
         ec->level_offset = c.offset;
