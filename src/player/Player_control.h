@@ -128,11 +128,10 @@ public:
     std::vector<std::unique_ptr<Popup_rec>> popups;
     int font = -1;
 
-    // Read (and the first two cleared) by the stage controller every frame: a pick-up to show on the
-    // board, a chain pop-up for the board, and requests to turn the opponents' bullets into items.
+    // Set by a pick-up (any item, and a chain item), read and cleared by the stage controller every
+    // frame for the board.
     std::uint8_t item_gained = 0;
     std::uint8_t chain_bonus = 0;
-    std::array<std::uint8_t, 2> bullet_clear{};
 
     // Multipliers of the damage queries. Nothing in the game sets them, so every hit counts once;
     // they stay so that the multiplier reads as a whole.
