@@ -85,8 +85,8 @@ public:
     void Draw_events();
     void Event_weights();
     void Step_event_box();
-    void Update_pause_menu();
-    void Update_game_over_menu();
+    void Update_pause();
+    void Update_game_over();
     void Load_texts();
     // extra_drop: one more item before the drop list (the drain's kills).
     void Enemy_hit_result(int i, int extra_drop = 0);

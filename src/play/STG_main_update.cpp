@@ -197,7 +197,7 @@ int STG_main::Update() {
 
         switch (game_state) {
             case GAME_state::Pause_menu:
-                Update_pause_menu();
+                Update_pause();
                 fx.paused = 1;
                 board->paused = 1;
                 break;
@@ -229,7 +229,7 @@ int STG_main::Update() {
                 board->paused = 1;
                 break;
             case GAME_state::Game_over_menu:
-                Update_game_over_menu();
+                Update_game_over();
                 fx.paused = 1;
                 board->paused = 1;
                 break;
@@ -431,6 +431,7 @@ void STG_main::Play_step() {
         if (counting) ++part_frame;
         ++run_frame;
     }
+    player->stage_value = stage_frame;
     if (stage_kind == 0) enemy->stage_clock = stage_frame - (part_no == 1 ? 400 : 200);
     if (stage_kind == 1) boss->stage_clock = (part_no == 1 && practice == 0) ? stage_frame - 300 : stage_frame;
     if (stage_kind == 2 || stage_kind == 3) rival->stage_clock = stage_frame;

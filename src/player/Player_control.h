@@ -89,7 +89,7 @@ public:
     int wing_img = -1;
     int grav_img = -1;
 
-    std::int32_t stage_value = 0;
+    std::int32_t stage_value = 0;  // the section frame, copied by the play step
     std::int32_t game_state = 2;  // the play step's GAME_state; 2 is ordinary play
     std::int32_t state_timer = 0;
     std::int32_t death_timer = 0;
