@@ -270,7 +270,8 @@ void STG_main::Hand_values_to_board() {
     v.point_value = p.point_stage;
     v.point_total = p.point_total;
     // The stock as the record holds it, every slot counted, where bomb_count stops at the capacity.
-    v.bomb_stock = static_cast<std::int32_t>(std::count_if(p.bomb.begin(), p.bomb.end(), [](std::int32_t k) { return k > 0; }));
+    v.bomb_stock =
+        static_cast<std::int32_t>(std::count_if(p.bomb.begin(), p.bomb.end(), [](std::int32_t k) { return k > 0; }));
     v.stage = stage;
     v.stage_part = stage_part;
     v.part_no = part_no;

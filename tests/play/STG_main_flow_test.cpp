@@ -39,7 +39,7 @@ TEST_F(StageFlow, BoardIsHandedTheShipsCountersAndTheSectionClock) {
     EXPECT_EQ(v.bomb_stock, 2);
     EXPECT_EQ(v.timer, s.part_frame);
     EXPECT_EQ(v.timer, 3600);
-    EXPECT_EQ(s.board->shown_point, 150);  // the board's own update took it into its counter
+    EXPECT_EQ(s.board->shown_point, 150);             // the board's own update took it into its counter
     EXPECT_EQ(s.player->stage_value, s.stage_frame);  // and the ship keeps the section frame
 }
 
