@@ -236,6 +236,9 @@ void STG_main::Prepare_section(int transition, int) {
         }
     }
 
+    // The extra-life event pays once, here, when the run moves on from its section, bomb or no bomb; the
+    // per-frame event step keeps no flag for it. A section set up again (a forced transition that stays
+    // put) pays nothing, or it could pay without end.
     if (std::find(stage_event.begin(), stage_event.end(), 27) != stage_event.end() && transition == 0) player->Add_life();
     const bool final_section = stage_kind == 1 && last;
     if (practice == 0 && tutorial == 0 && stage_kind <= 1 && !final_section) {
