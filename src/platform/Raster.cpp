@@ -43,12 +43,16 @@ Blend_setup blend_setup(const Draw_state& st, int tint_r, int tint_g, int tint_b
     const std::uint32_t bright[3] = {ch(st.bright_r), ch(st.bright_g), ch(st.bright_b)};
     const std::uint32_t tint[3] = {ch(tint_r), ch(tint_g), ch(tint_b)};
     const std::uint32_t value = b.mode == 0 ? 255 : ch(st.blend_value);
+    const std::uint32_t ta = ch(tint_a);
+    b.mul_a = ta == 255 ? value : div255(value * ta);
+    // The source is premultiplied: whatever scales its alpha scales its colour too, so the colour
+    // never exceeds the alpha (the blends rely on that to stay within 0-255).
     for (int i = 0; i < 3; ++i) {
         std::uint32_t c = bright[i];
         if (tint[i] != 255) c = div255(c * tint[i]);
-        b.mul_c[i] = value == 255 ? c : div255(c * value);
+        if (value != 255) c = div255(c * value);
+        b.mul_c[i] = ta == 255 ? c : div255(c * ta);
     }
-    b.mul_a = ch(tint_a) == 255 ? value : div255(value * ch(tint_a));
     return b;
 }
 
