@@ -216,18 +216,17 @@ std::int32_t to_fixed(double t) {
 struct Fixed_pair {
     std::int32_t u, v;
 };
-Fixed_pair to_fixed2(double u, double v) {
 #if defined(__x86_64__)
-    __m128d t = _mm_set_pd(v, u);
+Fixed_pair to_fixed2(__m128d t) {  // (u, v)
     const __m128d ok = _mm_cmpeq_pd(t, t);  // NaN becomes 0
     t = _mm_and_pd(t, ok);
     t = _mm_min_pd(_mm_max_pd(t, _mm_set1_pd(-30000.0)), _mm_set1_pd(30000.0));
     const __m128i f = _mm_cvtpd_epi32(_mm_mul_pd(t, _mm_set1_pd(65536.0)));  // nearest, as the FPU is set
     return Fixed_pair{_mm_cvtsi128_si32(f), _mm_cvtsi128_si32(_mm_srli_si128(f, 4))};
-#else
-    return Fixed_pair{to_fixed(u), to_fixed(v)};
-#endif
 }
+#else
+Fixed_pair to_fixed2(double u, double v) { return Fixed_pair{to_fixed(u), to_fixed(v)}; }
+#endif
 
 }  // namespace
 
@@ -365,10 +364,21 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
         constexpr int kBatch = 64;
         Span spans[kBatch];
         int count = 0;
+        std::uint32_t* const px = s.px;
+        const int stride = s.stride;
+#if defined(__x86_64__)
+        // Both maps at once, each lane as Affine::at computes it.
+        const __m128d ax = _mm_set_pd(v.ax, u.ax), ay = _mm_set_pd(v.ay, u.ay), c = _mm_set_pd(v.c, u.c);
+#endif
         scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) __attribute__((always_inline)) {
             const double xc = x0 + 0.5, yc = y + 0.5;
+#if defined(__x86_64__)
+            const __m128d t = _mm_add_pd(_mm_add_pd(_mm_mul_pd(ax, _mm_set1_pd(xc)), _mm_mul_pd(ay, _mm_set1_pd(yc))), c);
+            const Fixed_pair f = to_fixed2(t);
+#else
             const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
-            spans[count++] = Span{s.px + y * s.stride + x0, x1 - x0, f.u, f.v};
+#endif
+            spans[count++] = Span{px + y * stride + x0, x1 - x0, f.u, f.v};
             if (count == kBatch) {
                 shape(spans, count, du, dv, tex, b);
                 count = 0;
