@@ -102,12 +102,7 @@ struct Sampler {
     }
 };
 
-constexpr int kRun = 16;
 constexpr float kMin_iz = 1.0f / (kFar * 4.0f);
-// 1 / steps for a run of n + 1 pixels (0 for a single pixel).
-constexpr float kInverse[kRun] = {0.0f,        1.0f,        1.0f / 2,  1.0f / 3,  1.0f / 4,  1.0f / 5,
-                                  1.0f / 6,    1.0f / 7,    1.0f / 8,  1.0f / 9,  1.0f / 10, 1.0f / 11,
-                                  1.0f / 12,   1.0f / 13,   1.0f / 14, 1.0f / 15};
 
 struct Gradients {
     float a0, dx, dy;  // value at (x0, y0) and its slopes
@@ -123,11 +118,12 @@ struct Shade {
     bool keep_alpha;
 };
 
-// One run of up to kRun pixels of a scanline: the values at its first pixel and their steps. Pixel
-// i of the run takes value + step * i (never a running sum), so every loop gives the same bits.
+// One scanline of a triangle: 1/z and the attributes over z at its first pixel, and their steps.
+// Pixel i takes value + step * i (never a running sum) and divides by its own 1/z, so every loop
+// gives the same bits and perspective is exact at every pixel.
 struct Run {
     int x, n;
-    float iz, diz, u, du, t, dt, z, dz;
+    float iz, diz, u, du, t, dt;
     float cr, dcr, cg, dcg, cb, dcb;
 };
 
@@ -140,8 +136,9 @@ template <int tex_mode, bool gouraud, bool fog>
         const int x = r.x + i;
         if (!(izp > drow[x])) continue;
         std::uint32_t texel = 0xFFFFFFFFu;
-        if constexpr (tex_mode == 1) texel = sh.tx.nearest(r.u + r.du * fi, r.t + r.dt * fi);
-        if constexpr (tex_mode == 2) texel = sh.tx.bilinear(r.u + r.du * fi, r.t + r.dt * fi);
+        const float z = 1.0f / std::max(izp, kMin_iz);
+        if constexpr (tex_mode == 1) texel = sh.tx.nearest((r.u + r.du * fi) * z, (r.t + r.dt * fi) * z);
+        if constexpr (tex_mode == 2) texel = sh.tx.bilinear((r.u + r.du * fi) * z, (r.t + r.dt * fi) * z);
         int a = 256;
         if constexpr (tex_mode != 0) {
             const int ta = static_cast<int>(texel >> 24);
@@ -152,15 +149,14 @@ template <int tex_mode, bool gouraud, bool fog>
         if (a <= 0) continue;
         int mr = sh.flat_r, mg = sh.flat_g, mb = sh.flat_b;
         if constexpr (gouraud) {
-            mr = static_cast<int>(std::clamp(r.cr + r.dcr * fi, 0.0f, 1.0f) * 256.0f);
-            mg = static_cast<int>(std::clamp(r.cg + r.dcg * fi, 0.0f, 1.0f) * 256.0f);
-            mb = static_cast<int>(std::clamp(r.cb + r.dcb * fi, 0.0f, 1.0f) * 256.0f);
+            mr = static_cast<int>(std::clamp((r.cr + r.dcr * fi) * z, 0.0f, 1.0f) * 256.0f);
+            mg = static_cast<int>(std::clamp((r.cg + r.dcg * fi) * z, 0.0f, 1.0f) * 256.0f);
+            mb = static_cast<int>(std::clamp((r.cb + r.dcb * fi) * z, 0.0f, 1.0f) * 256.0f);
         }
         int cr = (static_cast<int>((texel >> 16) & 0xFF) * mr) >> 8;
         int cg = (static_cast<int>((texel >> 8) & 0xFF) * mg) >> 8;
         int cb = (static_cast<int>(texel & 0xFF) * mb) >> 8;
         if constexpr (fog) {
-            const float z = r.z + r.dz * fi;
             const int f = static_cast<int>(std::clamp((sh.fog_end - z) * sh.fog_scale, 0.0f, 1.0f) * 256.0f);
             cr = (cr * f + sh.fog_r * (256 - f)) >> 8;
             cg = (cg * f + sh.fog_g * (256 - f)) >> 8;
@@ -242,6 +238,7 @@ MDL_AVX2 void run8(const Run& r, const Shade& sh, float* drow, std::uint32_t* pr
         const __m256 old_z = full ? _mm256_loadu_ps(drow + x) : _mm256_maskload_ps(drow + x, valid);
         __m256i m = _mm256_and_si256(valid, _mm256_castps_si256(_mm256_cmp_ps(izp, old_z, _CMP_GT_OQ)));
         if (_mm256_testz_si256(m, m)) continue;  // hidden
+        const __m256 z = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_max_ps(izp, _mm256_set1_ps(kMin_iz)));
 
         __m256i texel = _mm256_set1_epi32(-1);
         if constexpr (tex_mode != 0) {
@@ -249,7 +246,7 @@ MDL_AVX2 void run8(const Run& r, const Shade& sh, float* drow, std::uint32_t* pr
             const __m256 fw = _mm256_set1_ps(tx.fw), fh = _mm256_set1_ps(tx.fh);
             const __m256i wmask = _mm256_set1_epi32(tx.wmask), hmask = _mm256_set1_epi32(tx.hmask);
             const __m256i stride = _mm256_set1_epi32(tx.stride);
-            const __m256 u = lin8(r.u, r.du, fi), t = lin8(r.t, r.dt, fi);
+            const __m256 u = _mm256_mul_ps(lin8(r.u, r.du, fi), z), t = _mm256_mul_ps(lin8(r.t, r.dt, fi), z);
             if constexpr (tex_mode == 1) {
                 const __m256i ix = _mm256_and_si256(_mm256_cvttps_epi32(bounded8(_mm256_mul_ps(u, fw))), wmask);
                 const __m256i iy = _mm256_and_si256(_mm256_cvttps_epi32(bounded8(_mm256_mul_ps(t, fh))), hmask);
@@ -290,9 +287,9 @@ MDL_AVX2 void run8(const Run& r, const Shade& sh, float* drow, std::uint32_t* pr
         __m256i lo = _mm256_unpacklo_epi8(texel, zero), hi = _mm256_unpackhi_epi8(texel, zero);
         if constexpr (gouraud) {
             const __m256 k256 = _mm256_set1_ps(256.0f);
-            const __m256i mr = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(lin8(r.cr, r.dcr, fi)), k256));
-            const __m256i mg = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(lin8(r.cg, r.dcg, fi)), k256));
-            const __m256i mb = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(lin8(r.cb, r.dcb, fi)), k256));
+            const __m256i mr = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(_mm256_mul_ps(lin8(r.cr, r.dcr, fi), z)), k256));
+            const __m256i mg = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(_mm256_mul_ps(lin8(r.cg, r.dcg, fi), z)), k256));
+            const __m256i mb = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(_mm256_mul_ps(lin8(r.cb, r.dcb, fi), z)), k256));
             const __m256i bg = _mm256_or_si256(mb, _mm256_slli_epi32(mg, 16));
             lo = _mm256_srli_epi16(_mm256_mullo_epi16(lo, _mm256_unpacklo_epi32(bg, mr)), 8);
             hi = _mm256_srli_epi16(_mm256_mullo_epi16(hi, _mm256_unpackhi_epi32(bg, mr)), 8);
@@ -304,7 +301,6 @@ MDL_AVX2 void run8(const Run& r, const Shade& sh, float* drow, std::uint32_t* pr
             hi = _mm256_srli_epi16(_mm256_mullo_epi16(hi, mul), 8);
         }
         if constexpr (fog) {
-            const __m256 z = lin8(r.z, r.dz, fi);
             const __m256 w = unit8(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(sh.fog_end), z), _mm256_set1_ps(sh.fog_scale)));
             const __m256i f = _mm256_cvttps_epi32(_mm256_mul_ps(w, _mm256_set1_ps(256.0f)));
             __m256i fl, fh, gl, gh;
