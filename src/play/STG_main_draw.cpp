@@ -309,7 +309,7 @@ void STG_main::Draw_playfield() {
 
     if (enemies_on) {
         trace("enemy.bullets");
-        enemy->bullets->Draw(0, holds(enemy->modifiers, 33) ? 1 : 0);
+        enemy->bullets->Draw(0, holds(enemy->stage_events, 33) ? 1 : 0);
         enemy->lasers->Draw();
     }
     if (boss_on) {

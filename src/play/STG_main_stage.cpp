@@ -248,6 +248,7 @@ void STG_main::Prepare_section(int transition, int) {
     board->Load_event_pictures(stage_event.data());
 
     if (stage_kind == 0) {
+        enemy->stage_events = stage_event;
         if (tutorial != 0) {
             enemy->Load_Enemy_dat(0, tutorial_count, 1, -1, 0);
             ++tutorial_count;
@@ -359,7 +360,7 @@ void STG_main::Step_transition(int forced, int advance_special) {
 
     stage_frame = -1;
     part_frame = -1;
-    if (stage_kind == 0) enemy->stage_frame = -201;
+    if (stage_kind == 0) enemy->stage_clock = -201;
     if (stage_kind == 1) boss->stage_clock = stage_frame;
     if (stage_kind == 2 || stage_kind == 3) rival->stage_clock = stage_frame;
     Capture_loading_screen();

@@ -148,7 +148,7 @@ void STG_main::Find_homing_target() {
         const Enemy_rec& e = *enemy->enemies[static_cast<std::size_t>(i)];
         if (e.hp <= 0) continue;
         if (e.pos->x < 0.0f || e.pos->x > play_w || e.pos->y < 0.0f || e.pos->y > play_h) continue;
-        if (e.col8 != 0 && !(up.Value(up.homing) > 0.0f)) continue;
+        if (e.guarded != 0 && !(up.Value(up.homing) > 0.0f)) continue;
         const double dx = e.pos->x - ship.x, dy = e.pos->y - ship.y;
         const double dist = std::sqrt(dx * dx + dy * dy);
         if (dist < best) {
@@ -426,7 +426,7 @@ void STG_main::Play_step() {
         if (counting) ++part_frame;
         ++run_frame;
     }
-    if (stage_kind == 0) enemy->stage_frame = stage_frame - (part_no == 1 ? 400 : 200);
+    if (stage_kind == 0) enemy->stage_clock = stage_frame - (part_no == 1 ? 400 : 200);
     if (stage_kind == 1) boss->stage_clock = (part_no == 1 && practice == 0) ? stage_frame - 300 : stage_frame;
     if (stage_kind == 2 || stage_kind == 3) rival->stage_clock = stage_frame;
     back->frame = stage_frame;
