@@ -211,15 +211,15 @@ int STG_main::Update() {
                 trace("talk.Update");
                 talk->Update();
                 Play_step();
-                if (talk->waiting != 0 && std::find(talk_frames.begin(), talk_frames.end(), stage_frame) != talk_frames.end()) {
+                if (talk->boss_entrance != 0 && std::find(talk_frames.begin(), talk_frames.end(), stage_frame) != talk_frames.end()) {
                     if (!loads_pending()) ++stage_frame;
                     if (stage_kind == 1) boss->stage_clock = stage_frame;
                     if (stage_kind == 2 || stage_kind == 3) rival->stage_clock = stage_frame;
                 }
-                if (talk->active == 0) game_state = GAME_state::Play;
+                if (talk->running == 0) game_state = GAME_state::Play;
                 fx.paused = 0;
                 board->paused = 0;
-                boss->sheet_switch = talk->boss_music;
+                boss->sheet_switch = talk->sheet_switch;
                 break;
             }
             case GAME_state::Stage_clear:
@@ -340,13 +340,13 @@ void STG_main::Play_step() {
             boss->ship_value = ship_type;
             ship_value_set = 1;
         }
-        boss->talk_counter = talk->counter;
+        boss->talk_counter = talk->text_line;
         trace("boss.Update");
         boss->Update();
     } else if (stage_kind == 2 || stage_kind == 3) {
         rival->prev_game_state = rival->game_state;
         rival->game_state = game_state;
-        rival->talk_counter = talk->counter;
+        rival->talk_counter = talk->text_line;
         trace("rival.Update");
         if (rival->body->state == 0) {
             rival->Start_on_frame();
