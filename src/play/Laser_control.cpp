@@ -87,6 +87,8 @@ int Laser_control::Spawn() {
     l.value = 10000;
     l.burst_mark = 0;
     l.colour_override = -1;
+    l.kind = 0;
+    l.step = 0;
     return i;
 }
 

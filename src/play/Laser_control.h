@@ -30,6 +30,11 @@ struct Laser_rec : Move_obj {
     std::int32_t value = 10000;
     std::uint8_t burst_mark = 0;
     std::int32_t colour_override = -1;
+    // Read by the enemy manager's laser behaviours: entry 400 + kind, the quarter turn the beam
+    // starts from, and the divisor of pi that it turns by each frame.
+    std::int32_t kind = 0;
+    std::int32_t step = 0;
+    float turn_divisor = 0.0f;
 };
 
 class Laser_control {

@@ -250,7 +250,7 @@ private:
                 }
             }
             // 6. Instant kill.
-            if (Alive(i) && E.enemies[static_cast<std::size_t>(i)]->col8 == 0 && flag(50) && !pending() &&
+            if (Alive(i) && E.enemies[static_cast<std::size_t>(i)]->guarded == 0 && flag(50) && !pending() &&
                 Rnd_Get(300) == 1) {
                 const Float_pair at = E.Enemy_position(i);
                 Singleton<Effect_main>::Get().Enter(102, at.x, at.y);
