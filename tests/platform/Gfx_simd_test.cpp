@@ -153,6 +153,21 @@ TEST(Gfx_simd, PreparedLoopsGiveThePortablePixels) {
                         k.shape_prepared[mi][bil](spans, 2, du, dv, pre, b);
                         scalar.texture[mi][bil][trans][0](want.data() + 1 + n / 2, n - n / 2, u + 3 * du, v + 65536, du, dv, raw, b);
                         EXPECT_EQ(shape, want) << "shape, level " << int(level) << " size " << w << " mode " << b.mode;
+                        // Unrotated rows of one width and start column, stepping down by less or
+                        // more than a texel, or back up: a stretched picture's rows.
+                        constexpr int kRows = 6;
+                        const std::int32_t vstep = step() * 2;
+                        std::vector<std::uint32_t> many((static_cast<std::size_t>(n) + 1) * kRows), many_want;
+                        for (auto& d : many) d = r.next() | 0xFF000000u;
+                        many_want = many;
+                        plat::Span rows[kRows];
+                        for (int j = 0; j < kRows; ++j) {
+                            const std::int32_t vj = v + j * vstep;
+                            rows[j] = {many.data() + j * (n + 1), n, u, vj};
+                            scalar.texture[mi][bil][trans][0](many_want.data() + j * (n + 1), n, u, vj, du, 0, raw, b);
+                        }
+                        k.shape_prepared[mi][bil](rows, kRows, du, 0, pre, b);
+                        EXPECT_EQ(many, many_want) << "rows, level " << int(level) << " size " << w << " mode " << b.mode;
                     }
                     if (n <= w) {
                         const int x = r.below(w - n + 1), y = r.below(h);
