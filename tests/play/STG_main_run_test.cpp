@@ -10,11 +10,14 @@ using StageRun = Run_test;
 
 TEST_F(StageRun, StageOneToAllClearWithStubs) {
     std::set<int> stages, bosses;
-    int sections = 0, last_part = 0;
+    int sections = 0, last_part = 0, last_boss = -1;
     STG_main s;
     const int frames = Play_to_end(s, 60000, [&](STG_main& r) {
         stages.insert(r.stage);
-        if (r.stage_kind == 1 && r.boss_knd >= 0) bosses.insert(r.boss_knd);
+        if (r.stage_kind == 1 && r.boss_knd >= 0) {
+            bosses.insert(r.boss_knd);
+            last_boss = r.boss_knd;
+        }
         if (r.part_no != last_part) {
             ++sections;
             last_part = r.part_no;
@@ -31,9 +34,11 @@ TEST_F(StageRun, StageOneToAllClearWithStubs) {
     EXPECT_TRUE(bosses.count(0) + bosses.count(1) + bosses.count(2) + bosses.count(3) > 0);
     // The sections of stages 1-6: 5 + 8 + 11 + 14 + 17 + 5.
     EXPECT_EQ(sections, 60);
-    // The last boss of stage 6 for this ship opens the secret scene's first page.
-    EXPECT_TRUE(bosses.count(32));
-    EXPECT_EQ(set.secret_1, 1);
+    // Stage 6 ends with this ship's final boss or one of its random pair; the last boss 32 opens the
+    // secret scene's first page. Which one comes depends on the run's draws.
+    EXPECT_TRUE(last_boss == s.final_boss || last_boss == s.final_list[0] || last_boss == s.final_list[1])
+        << last_boss;
+    EXPECT_EQ(set.secret_1, last_boss == 32 ? 1 : 0);
     EXPECT_EQ(set.secret_2, 0);
     EXPECT_EQ(set.show_result, 1);
     EXPECT_EQ(set.result_score, s.player->ship->score);
