@@ -235,7 +235,8 @@ void Enemy_control::Shot_224(unsigned i) {
     if (c < 200) {
         if (c % (59 - 7 * d) != 0) return;
         const int n = 4 * d - 8;
-        const float ax = static_cast<float>(std::cos(A + pi / 2)), ay = static_cast<float>(std::sin(A + pi / 2));
+        const float ax = static_cast<float>(std::cos(A + pi / 2)),
+                    ay = static_cast<float>(std::sin(A + pi / 2));
         for (int s = 0; s < 2; ++s) {
             const float k = s == 0 ? 1.0f : -1.0f;
             const double g = s == 0 ? 0.0 : pi;
@@ -304,8 +305,8 @@ void Enemy_control::Shot_225(unsigned i) {
             b.pos->x = e.pos->x + (L * nx + ahead * ux);
             b.pos->y = e.pos->y + (L * ny + ahead * uy);
             const float tx = j == 0 ? t.x - W : j == 2 ? t.x + W : t.x;
-            b.angle = static_cast<float>(std::atan2(static_cast<double>(t.y - b.pos->y),
-                                                    static_cast<double>(tx - b.pos->x)));
+            b.angle = static_cast<float>(
+                std::atan2(static_cast<double>(t.y - b.pos->y), static_cast<double>(tx - b.pos->x)));
             b.speed = 0.0f;
             b.kind = 20;
             b.grace = 200;
