@@ -74,7 +74,7 @@ struct Scene {
     }
 };
 
-void Frame(benchmark::State& state) {
+void Mdl_frame(benchmark::State& state) {
     Scene scene;
     Gfx_Set_sampling(static_cast<int>(state.range(0)));
     if (scene.model <= 0) {
@@ -88,6 +88,6 @@ void Frame(benchmark::State& state) {
     Gfx_Set_sampling(0);
     state.SetLabel(state.range(0) ? "bilinear" : "nearest");
 }
-BENCHMARK(Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Mdl_frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,6 +36,20 @@ void Effect_main::Stop_kind(int kind) {
             records[static_cast<std::size_t>(i)]->active = 0;
 }
 
+bool Effect_main::Is_kind_active(int kind) const {
+    for (int i = 0; i <= high_water && i < static_cast<int>(records.size()); ++i)
+        if (records[static_cast<std::size_t>(i)]->active != 0 && records[static_cast<std::size_t>(i)]->kind == kind)
+            return true;
+    return false;
+}
+
+int Effect_main::Get_kind100_frame() const {
+    for (int i = 0; i <= high_water && i < static_cast<int>(records.size()); ++i)
+        if (records[static_cast<std::size_t>(i)]->active != 0 && records[static_cast<std::size_t>(i)]->kind == 100)
+            return records[static_cast<std::size_t>(i)]->age;
+    return 0;
+}
+
 void Effect_main::Reset() {
     records.clear();
     bursts.clear();

@@ -50,6 +50,9 @@ public:
     void Enter(int kind, float x, float y, double d1 = 0.0, double d2 = 0.0, double d3 = 0.0, double d4 = 0.0,
                double d5 = 0.0);
     void Stop_kind(int kind);
+    bool Is_kind_active(int kind) const;
+    // The age of the first live effect of kind 100, 0 when there is none.
+    int Get_kind100_frame() const;
     void Reset();
     void Draw_kind(int kind, std::uint8_t clip, std::uint8_t unshake);
     void Draw_screen_event(int kind);

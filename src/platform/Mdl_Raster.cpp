@@ -5,8 +5,8 @@
 // before any other per-pixel work.
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "platform/detail/Model.h"
@@ -102,166 +102,279 @@ struct Sampler {
     }
 };
 
-constexpr int kRun = 16;
 constexpr float kMin_iz = 1.0f / (kFar * 4.0f);
-// 1 / steps for a run of n + 1 pixels (0 for a single pixel).
-constexpr float kInverse[kRun] = {0.0f,        1.0f,        1.0f / 2,  1.0f / 3,  1.0f / 4,  1.0f / 5,
-                                  1.0f / 6,    1.0f / 7,    1.0f / 8,  1.0f / 9,  1.0f / 10, 1.0f / 11,
-                                  1.0f / 12,   1.0f / 13,   1.0f / 14, 1.0f / 15};
 
 struct Gradients {
     float a0, dx, dy;  // value at (x0, y0) and its slopes
 };
 
+// What stays the same over a triangle's pixels.
+struct Shade {
+    Sampler tx;
+    int alpha;
+    int flat_r, flat_g, flat_b;  // light 0-256 when it does not vary over the triangle
+    float fog_end, fog_scale;
+    int fog_r, fog_g, fog_b;
+    bool keep_alpha;
+};
+
+// One scanline of a triangle: 1/z and the attributes over z at its first pixel, and their steps.
+// Pixel i takes value + step * i (never a running sum) and divides by its own 1/z, so every loop
+// gives the same bits and perspective is exact at every pixel.
+struct Run {
+    int x, n;
+    float iz, diz, u, du, t, dt;
+    float cr, dcr, cg, dcg, cb, dcb;
+};
+
 // tex_mode: 0 untextured, 1 nearest, 2 bilinear.
 template <int tex_mode, bool gouraud, bool fog>
-void fill(const Raster_target& tg, const Raster_vertex* v, const Triangle_style& st, const Raster_vertex* sorted[3],
-          const Gradients g[6]) {
-    const Raster_vertex& top = *sorted[0];
-    const Raster_vertex& mid = *sorted[1];
-    const Raster_vertex& bot = *sorted[2];
-    const float x0 = v[0].x, y0 = v[0].y;
-
-    int ystart = static_cast<int>(std::ceil(top.y - 0.5f));
-    int yend = static_cast<int>(std::ceil(bot.y - 0.5f));
-    ystart = std::max(ystart, tg.y1);
-    yend = std::min(yend, tg.y2);
-    if (ystart >= yend) return;
-
-    const float long_slope = (bot.x - top.x) / (bot.y - top.y);
-    const float upper_slope = mid.y > top.y ? (mid.x - top.x) / (mid.y - top.y) : 0.0f;
-    const float lower_slope = bot.y > mid.y ? (bot.x - mid.x) / (bot.y - mid.y) : 0.0f;
-
-    // Flat colour for the whole triangle when the light does not vary over it.
-    const float cr0 = v[0].r, cg0 = v[0].g, cb0 = v[0].b;
-    const int flat_r = static_cast<int>(std::min(cr0, 1.0f) * 256.0f);
-    const int flat_g = static_cast<int>(std::min(cg0, 1.0f) * 256.0f);
-    const int flat_b = static_cast<int>(std::min(cb0, 1.0f) * 256.0f);
-    // Copies in locals: the pixel and depth writes could otherwise alias them and force reloads.
-    const int alpha = st.alpha;
-    const Sampler tx(st.tex);
-    const float fog_end = st.fog_end, fog_scale = st.fog_scale;
-    const int fog_r = st.fog_r, fog_g = st.fog_g, fog_b = st.fog_b;
-    const bool keep_alpha = tg.s.has_alpha;
-    const int stride = tg.s.stride, depth_w = tg.s.w;
-    std::uint32_t* const pixels = tg.s.px;
-    float* const depth = tg.depth;
-
-    for (int y = ystart; y < yend; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        const float xl_long = top.x + (yc - top.y) * long_slope;
-        const float xl_short = yc < mid.y ? top.x + (yc - top.y) * upper_slope : mid.x + (yc - mid.y) * lower_slope;
-        float xa = std::min(xl_long, xl_short), xb = std::max(xl_long, xl_short);
-        // Guard against far-off corners: keep the span in integer range before rounding.
-        xa = std::max(xa, static_cast<float>(tg.x1) - 1.0f);
-        xb = std::min(xb, static_cast<float>(tg.x2) + 1.0f);
-        int xs = static_cast<int>(std::ceil(xa - 0.5f));
-        int xe = static_cast<int>(std::ceil(xb - 0.5f));
-        xs = std::max(xs, tg.x1);
-        xe = std::min(xe, tg.x2);
-        if (xs >= xe) continue;
-
-        const float fx = static_cast<float>(xs) + 0.5f - x0, fy = yc - y0;
-        const float diz = g[0].dx, duz = g[1].dx, dtz = g[2].dx, drz = g[3].dx, dgz = g[4].dx, dbz = g[5].dx;
-        // Values over z at the first pixel, and the plain values there.
-        float iz = g[0].a0 + g[0].dx * fx + g[0].dy * fy;
-        float uz = g[1].a0 + g[1].dx * fx + g[1].dy * fy;
-        float tz = g[2].a0 + g[2].dx * fx + g[2].dy * fy;
-        float rz = 0, gz = 0, bz = 0;
-        if constexpr (gouraud) {
-            rz = g[3].a0 + g[3].dx * fx + g[3].dy * fy;
-            gz = g[4].a0 + g[4].dx * fx + g[4].dy * fy;
-            bz = g[5].a0 + g[5].dx * fx + g[5].dy * fy;
+[[gnu::always_inline]] inline void run1(const Run& r, const Shade& sh, float* drow, std::uint32_t* prow) {
+    for (int i = 0; i < r.n; ++i) {
+        const float fi = static_cast<float>(i);
+        const float izp = r.iz + r.diz * fi;
+        const int x = r.x + i;
+        if (!(izp > drow[x])) continue;
+        std::uint32_t texel = 0xFFFFFFFFu;
+        const float z = 1.0f / std::max(izp, kMin_iz);
+        if constexpr (tex_mode == 1) texel = sh.tx.nearest((r.u + r.du * fi) * z, (r.t + r.dt * fi) * z);
+        if constexpr (tex_mode == 2) texel = sh.tx.bilinear((r.u + r.du * fi) * z, (r.t + r.dt * fi) * z);
+        int a = 256;
+        if constexpr (tex_mode != 0) {
+            const int ta = static_cast<int>(texel >> 24);
+            if (ta == 0) continue;
+            a = ta + (ta >> 7);
         }
-        float* drow = depth + static_cast<std::ptrdiff_t>(y) * depth_w;
-        std::uint32_t* prow = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        a = (a * sh.alpha) >> 8;
+        if (a <= 0) continue;
+        int mr = sh.flat_r, mg = sh.flat_g, mb = sh.flat_b;
+        if constexpr (gouraud) {
+            mr = static_cast<int>(std::clamp((r.cr + r.dcr * fi) * z, 0.0f, 1.0f) * 256.0f);
+            mg = static_cast<int>(std::clamp((r.cg + r.dcg * fi) * z, 0.0f, 1.0f) * 256.0f);
+            mb = static_cast<int>(std::clamp((r.cb + r.dcb * fi) * z, 0.0f, 1.0f) * 256.0f);
+        }
+        int cr = (static_cast<int>((texel >> 16) & 0xFF) * mr) >> 8;
+        int cg = (static_cast<int>((texel >> 8) & 0xFF) * mg) >> 8;
+        int cb = (static_cast<int>(texel & 0xFF) * mb) >> 8;
+        if constexpr (fog) {
+            const int f = static_cast<int>(std::clamp((sh.fog_end - z) * sh.fog_scale, 0.0f, 1.0f) * 256.0f);
+            cr = (cr * f + sh.fog_r * (256 - f)) >> 8;
+            cg = (cg * f + sh.fog_g * (256 - f)) >> 8;
+            cb = (cb * f + sh.fog_b * (256 - f)) >> 8;
+        }
+        drow[x] = izp;
+        std::uint32_t& d = prow[x];
+        if (a >= 256) {
+            d = 0xFF000000u | (static_cast<std::uint32_t>(cr) << 16) | (static_cast<std::uint32_t>(cg) << 8) |
+                static_cast<std::uint32_t>(cb);
+            continue;
+        }
+        const int dr = static_cast<int>((d >> 16) & 0xFF), dg = static_cast<int>((d >> 8) & 0xFF),
+                  db = static_cast<int>(d & 0xFF);
+        cr = dr + (((cr - dr) * a) >> 8);
+        cg = dg + (((cg - dg) * a) >> 8);
+        cb = db + (((cb - db) * a) >> 8);
+        std::uint32_t out_a = 0xFF;
+        if (sh.keep_alpha) {
+            const int da = static_cast<int>(d >> 24);
+            out_a = static_cast<std::uint32_t>(std::min(255, da + (((255 - da) * a) >> 8)));
+        }
+        d = (out_a << 24) | (static_cast<std::uint32_t>(cr) << 16) | (static_cast<std::uint32_t>(cg) << 8) |
+            static_cast<std::uint32_t>(cb);
+    }
+}
 
-        // Runs of up to kRun pixels: exact values at both ends of a run, straight steps between.
-        // The depth test itself always uses the exact 1/z.
-        for (int x = xs; x < xe;) {
-            const int n = std::min(kRun, xe - x);
-            const float steps = static_cast<float>(n - 1);
-            const float za = 1.0f / std::max(iz, kMin_iz);
-            const float iz_b = iz + diz * steps;
-            const float zb = 1.0f / std::max(iz_b, kMin_iz);
-            const float k = kInverse[n - 1];
-            float u = uz * za, t = tz * za, z = za;
-            const float du = ((uz + duz * steps) * zb - u) * k, dt = ((tz + dtz * steps) * zb - t) * k;
-            const float dz = (zb - za) * k;
-            float cr = 0, cg = 0, cb = 0, dcr = 0, dcg = 0, dcb = 0;
-            if constexpr (gouraud) {
-                cr = rz * za, cg = gz * za, cb = bz * za;
-                dcr = ((rz + drz * steps) * zb - cr) * k;
-                dcg = ((gz + dgz * steps) * zb - cg) * k;
-                dcb = ((bz + dbz * steps) * zb - cb) * k;
+#if defined(__x86_64__)
+// Eight pixels a step, bit for bit the arithmetic of run1: the same float operations in the same
+// order (no fused multiply-add), and the integer colour arithmetic in 16-bit lanes, where every
+// sum stays below 2^16. Two rewrites keep the results:
+//   d + (((c - d) a) >> 8) = (c a + d (256 - a)) >> 8, and at a = 256 that is c with alpha 255, so
+//   opaque and translucent pixels share one blend; the coverage kept in an alpha target is the
+//   same blend of 255 over the old alpha.
+#define MDL_AVX2 __attribute__((target("avx2"))) inline __attribute__((always_inline))
+
+// Texture coordinates made safe for the integer conversion, as Sampler::bounded (NaN becomes 0).
+MDL_AVX2 __m256 bounded8(__m256 x) {
+    return _mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(1.0e7f));
+}
+MDL_AVX2 __m256 unit8(__m256 x) {
+    return _mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+}
+// Per-pixel values (32-bit lanes, pixel order) spread over the four 16-bit channel lanes of
+// pixels 0, 1, 4, 5 (lo) and 2, 3, 6, 7 (hi), the order of unpacking eight pixels to 16 bits.
+MDL_AVX2 void spread8(__m256i v, __m256i& lo, __m256i& hi) {
+    const __m256i p = _mm256_packs_epi32(v, v);
+    const __m256i q = _mm256_unpacklo_epi16(p, p);
+    lo = _mm256_unpacklo_epi32(q, q);
+    hi = _mm256_unpackhi_epi32(q, q);
+}
+// value + step * i in each lane i.
+MDL_AVX2 __m256 lin8(float v, float dv, __m256 fi) {
+    return _mm256_add_ps(_mm256_set1_ps(v), _mm256_mul_ps(_mm256_set1_ps(dv), fi));
+}
+// Adds one texel of each pixel weighted by w (0-256) to the sums.
+MDL_AVX2 void weigh8(__m256i texel, __m256i w, __m256i& lo, __m256i& hi) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i wl, wh;
+    spread8(w, wl, wh);
+    lo = _mm256_add_epi16(lo, _mm256_mullo_epi16(_mm256_unpacklo_epi8(texel, zero), wl));
+    hi = _mm256_add_epi16(hi, _mm256_mullo_epi16(_mm256_unpackhi_epi8(texel, zero), wh));
+}
+MDL_AVX2 __m256i gather8(const std::uint32_t* px, __m256i at, __m256i m) {
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(px), at, m, 4);
+}
+
+template <int tex_mode, bool gouraud, bool fog>
+MDL_AVX2 void run8(const Run& r, const Shade& sh, float* drow, std::uint32_t* prow) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c256 = _mm256_set1_epi32(256);
+    for (int base = 0; base < r.n; base += 8) {
+        const int x = r.x + base;
+        const bool full = r.n - base >= 8;
+        const __m256i valid = full ? _mm256_set1_epi32(-1) : _mm256_cmpgt_epi32(_mm256_set1_epi32(r.n - base), lane);
+        const __m256 fi = _mm256_cvtepi32_ps(_mm256_add_epi32(lane, _mm256_set1_epi32(base)));
+        const __m256 izp = lin8(r.iz, r.diz, fi);
+        const __m256 old_z = full ? _mm256_loadu_ps(drow + x) : _mm256_maskload_ps(drow + x, valid);
+        __m256i m = _mm256_and_si256(valid, _mm256_castps_si256(_mm256_cmp_ps(izp, old_z, _CMP_GT_OQ)));
+        if (_mm256_testz_si256(m, m)) continue;  // hidden
+        const __m256 z = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_max_ps(izp, _mm256_set1_ps(kMin_iz)));
+
+        __m256i texel = _mm256_set1_epi32(-1);
+        if constexpr (tex_mode != 0) {
+            const Sampler& tx = sh.tx;
+            const __m256 fw = _mm256_set1_ps(tx.fw), fh = _mm256_set1_ps(tx.fh);
+            const __m256i wmask = _mm256_set1_epi32(tx.wmask), hmask = _mm256_set1_epi32(tx.hmask);
+            const __m256i stride = _mm256_set1_epi32(tx.stride);
+            const __m256 u = _mm256_mul_ps(lin8(r.u, r.du, fi), z), t = _mm256_mul_ps(lin8(r.t, r.dt, fi), z);
+            if constexpr (tex_mode == 1) {
+                const __m256i ix = _mm256_and_si256(_mm256_cvttps_epi32(bounded8(_mm256_mul_ps(u, fw))), wmask);
+                const __m256i iy = _mm256_and_si256(_mm256_cvttps_epi32(bounded8(_mm256_mul_ps(t, fh))), hmask);
+                texel = gather8(tx.px, _mm256_add_epi32(_mm256_mullo_epi32(iy, stride), ix), m);
+            } else {
+                const __m256 half = _mm256_set1_ps(0.5f), c256f = _mm256_set1_ps(256.0f);
+                const __m256 xf = bounded8(_mm256_add_ps(_mm256_sub_ps(_mm256_mul_ps(u, fw), half), fw));
+                const __m256 yf = bounded8(_mm256_add_ps(_mm256_sub_ps(_mm256_mul_ps(t, fh), half), fh));
+                const __m256i ix = _mm256_cvttps_epi32(xf), iy = _mm256_cvttps_epi32(yf);
+                const __m256i fx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(xf, _mm256_cvtepi32_ps(ix)), c256f));
+                const __m256i fy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(yf, _mm256_cvtepi32_ps(iy)), c256f));
+                const __m256i one = _mm256_set1_epi32(1);
+                const __m256i x0 = _mm256_and_si256(ix, wmask), x1 = _mm256_and_si256(_mm256_add_epi32(ix, one), wmask);
+                const __m256i r0 = _mm256_mullo_epi32(_mm256_and_si256(iy, hmask), stride);
+                const __m256i r1 = _mm256_mullo_epi32(_mm256_and_si256(_mm256_add_epi32(iy, one), hmask), stride);
+                // Both below 256, so the product fits the low 16 bits of each lane.
+                const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(fx, fy), 8);
+                const __m256i w01 = _mm256_sub_epi32(fx, w11), w10 = _mm256_sub_epi32(fy, w11);
+                const __m256i w00 = _mm256_sub_epi32(_mm256_sub_epi32(_mm256_sub_epi32(c256, w01), w10), w11);
+                __m256i lo = zero, hi = zero;
+                weigh8(gather8(tx.px, _mm256_add_epi32(r0, x0), m), w00, lo, hi);
+                weigh8(gather8(tx.px, _mm256_add_epi32(r0, x1), m), w01, lo, hi);
+                weigh8(gather8(tx.px, _mm256_add_epi32(r1, x0), m), w10, lo, hi);
+                weigh8(gather8(tx.px, _mm256_add_epi32(r1, x1), m), w11, lo, hi);
+                texel = _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
             }
-            float izp = iz;
-            const int run_end = x + n;
-            for (; x < run_end; ++x, izp += diz, u += du, t += dt, z += dz, cr += dcr, cg += dcg, cb += dcb) {
-                if (!(izp > drow[x])) continue;
-                std::uint32_t texel = 0xFFFFFFFFu;
-                if constexpr (tex_mode == 1) texel = tx.nearest(u, t);
-                if constexpr (tex_mode == 2) texel = tx.bilinear(u, t);
-                int a = 256;
-                if constexpr (tex_mode != 0) {
-                    const int ta = static_cast<int>(texel >> 24);
-                    if (ta == 0) continue;
-                    a = ta + (ta >> 7);
-                }
-                a = (a * alpha) >> 8;
-                if (a <= 0) continue;
-                int mr = flat_r, mg = flat_g, mb = flat_b;
-                if constexpr (gouraud) {
-                    mr = static_cast<int>(std::clamp(cr, 0.0f, 1.0f) * 256.0f);
-                    mg = static_cast<int>(std::clamp(cg, 0.0f, 1.0f) * 256.0f);
-                    mb = static_cast<int>(std::clamp(cb, 0.0f, 1.0f) * 256.0f);
-                }
-                int r = (static_cast<int>((texel >> 16) & 0xFF) * mr) >> 8;
-                int gr = (static_cast<int>((texel >> 8) & 0xFF) * mg) >> 8;
-                int b = (static_cast<int>(texel & 0xFF) * mb) >> 8;
-                if constexpr (fog) {
-                    const int f = static_cast<int>(std::clamp((fog_end - z) * fog_scale, 0.0f, 1.0f) * 256.0f);
-                    r = (r * f + fog_r * (256 - f)) >> 8;
-                    gr = (gr * f + fog_g * (256 - f)) >> 8;
-                    b = (b * f + fog_b * (256 - f)) >> 8;
-                }
-                drow[x] = izp;
-                std::uint32_t& d = prow[x];
-                if (a >= 256) {
-                    d = 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(gr) << 8) |
-                        static_cast<std::uint32_t>(b);
-                    continue;
-                }
-                const int dr = static_cast<int>((d >> 16) & 0xFF), dg = static_cast<int>((d >> 8) & 0xFF),
-                          db = static_cast<int>(d & 0xFF);
-                r = dr + (((r - dr) * a) >> 8);
-                gr = dg + (((gr - dg) * a) >> 8);
-                b = db + (((b - db) * a) >> 8);
-                std::uint32_t out_a = 0xFF;
-                if (keep_alpha) {
-                    const int da = static_cast<int>(d >> 24);
-                    out_a = static_cast<std::uint32_t>(std::min(255, da + (((255 - da) * a) >> 8)));
-                }
-                d = (out_a << 24) | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(gr) << 8) |
-                    static_cast<std::uint32_t>(b);
-            }
-            iz += diz * static_cast<float>(n);
-            uz += duz * static_cast<float>(n);
-            tz += dtz * static_cast<float>(n);
-            if constexpr (gouraud) {
-                rz += drz * static_cast<float>(n);
-                gz += dgz * static_cast<float>(n);
-                bz += dbz * static_cast<float>(n);
-            }
+        }
+        __m256i a = c256;
+        if constexpr (tex_mode != 0) {
+            const __m256i ta = _mm256_srli_epi32(texel, 24);
+            m = _mm256_andnot_si256(_mm256_cmpeq_epi32(ta, zero), m);
+            a = _mm256_add_epi32(ta, _mm256_srli_epi32(ta, 7));
+        }
+        a = _mm256_srli_epi32(_mm256_mullo_epi32(a, _mm256_set1_epi32(sh.alpha)), 8);
+        m = _mm256_and_si256(m, _mm256_cmpgt_epi32(a, zero));
+        if (_mm256_testz_si256(m, m)) continue;
+
+        __m256i lo = _mm256_unpacklo_epi8(texel, zero), hi = _mm256_unpackhi_epi8(texel, zero);
+        if constexpr (gouraud) {
+            const __m256 k256 = _mm256_set1_ps(256.0f);
+            const __m256i mr = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(_mm256_mul_ps(lin8(r.cr, r.dcr, fi), z)), k256));
+            const __m256i mg = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(_mm256_mul_ps(lin8(r.cg, r.dcg, fi), z)), k256));
+            const __m256i mb = _mm256_cvttps_epi32(_mm256_mul_ps(unit8(_mm256_mul_ps(lin8(r.cb, r.dcb, fi), z)), k256));
+            const __m256i bg = _mm256_or_si256(mb, _mm256_slli_epi32(mg, 16));
+            lo = _mm256_srli_epi16(_mm256_mullo_epi16(lo, _mm256_unpacklo_epi32(bg, mr)), 8);
+            hi = _mm256_srli_epi16(_mm256_mullo_epi16(hi, _mm256_unpackhi_epi32(bg, mr)), 8);
+        } else {
+            const __m256i mul = _mm256_set1_epi64x(static_cast<long long>(
+                (static_cast<std::uint64_t>(sh.flat_r) << 32) | (static_cast<std::uint64_t>(sh.flat_g) << 16) |
+                static_cast<std::uint64_t>(sh.flat_b)));
+            lo = _mm256_srli_epi16(_mm256_mullo_epi16(lo, mul), 8);
+            hi = _mm256_srli_epi16(_mm256_mullo_epi16(hi, mul), 8);
+        }
+        if constexpr (fog) {
+            const __m256 w = unit8(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(sh.fog_end), z), _mm256_set1_ps(sh.fog_scale)));
+            const __m256i f = _mm256_cvttps_epi32(_mm256_mul_ps(w, _mm256_set1_ps(256.0f)));
+            __m256i fl, fh, gl, gh;
+            spread8(f, fl, fh);
+            spread8(_mm256_sub_epi32(c256, f), gl, gh);
+            const __m256i fc = _mm256_set1_epi64x(static_cast<long long>(
+                (static_cast<std::uint64_t>(sh.fog_r) << 32) | (static_cast<std::uint64_t>(sh.fog_g) << 16) |
+                static_cast<std::uint64_t>(sh.fog_b)));
+            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, fl), _mm256_mullo_epi16(fc, gl)), 8);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, fh), _mm256_mullo_epi16(fc, gh)), 8);
+        }
+        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        __m256i out;
+        const __m256i old = full ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(prow + x))
+                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(prow + x), valid);
+        if (_mm256_testc_si256(_mm256_cmpeq_epi32(a, c256), m)) {
+            out = _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
+        } else {
+            const __m256i alpha255 = _mm256_set1_epi64x(static_cast<long long>(0x00FF000000000000ull));
+            __m256i al, ah, bl, bh;
+            spread8(a, al, ah);
+            spread8(_mm256_sub_epi32(c256, a), bl, bh);
+            lo = _mm256_or_si256(lo, alpha255);
+            hi = _mm256_or_si256(hi, alpha255);
+            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, al),
+                                                    _mm256_mullo_epi16(_mm256_unpacklo_epi8(old, zero), bl)), 8);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, ah),
+                                                    _mm256_mullo_epi16(_mm256_unpackhi_epi8(old, zero), bh)), 8);
+            out = _mm256_packus_epi16(lo, hi);
+            if (!sh.keep_alpha) out = _mm256_or_si256(out, opaque);
+        }
+        if (full) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(prow + x), _mm256_blendv_epi8(old, out, m));
+            _mm256_storeu_ps(drow + x, _mm256_blendv_ps(old_z, izp, _mm256_castsi256_ps(m)));
+        } else {
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(prow + x), m, out);
+            _mm256_maskstore_ps(drow + x, m, izp);
         }
     }
 }
+#undef MDL_AVX2
+#endif
+
+#define MDL_FILL_TARGET
+#define MDL_FILL_NAME fill
+#define MDL_FILL_RUN run1
+#include "platform/Mdl_fill.inc"
+#undef MDL_FILL_TARGET
+#undef MDL_FILL_NAME
+#undef MDL_FILL_RUN
+
+#if defined(__x86_64__)
+#define MDL_FILL_TARGET __attribute__((target("avx2")))
+#define MDL_FILL_NAME fill8
+#define MDL_FILL_RUN run8
+#include "platform/Mdl_fill.inc"
+#undef MDL_FILL_TARGET
+#undef MDL_FILL_NAME
+#undef MDL_FILL_RUN
+#endif
 
 using Fill_fn = void (*)(const Raster_target&, const Raster_vertex*, const Triangle_style&, const Raster_vertex**,
                          const Gradients*);
 
 template <int tex_mode>
-Fill_fn pick(bool gouraud, bool fog) {
+Fill_fn pick(bool gouraud, bool fog, bool wide) {
+#if defined(__x86_64__)
+    if (wide) {
+        if (gouraud) return fog ? fill8<tex_mode, true, true> : fill8<tex_mode, true, false>;
+        return fog ? fill8<tex_mode, false, true> : fill8<tex_mode, false, false>;
+    }
+#else
+    (void)wide;
+#endif
     if (gouraud) return fog ? fill<tex_mode, true, true> : fill<tex_mode, true, false>;
     return fog ? fill<tex_mode, false, true> : fill<tex_mode, false, false>;
 }
@@ -333,13 +446,16 @@ void draw_triangle(const Raster_target& tg, const Raster_vertex v[3], const Tria
         plane(g[4], v[0].g * v[0].iz, v[1].g * v[1].iz, v[2].g * v[2].iz);
         plane(g[5], v[0].b * v[0].iz, v[1].b * v[1].iz, v[2].b * v[2].iz);
     }
+    // The eight-pixel loops take textures whose sides are powers of two (wrapping by a mask).
+    const bool wide = simd_level() == Simd_level::Avx2 &&
+                      (!textured || ((st.tex.w & (st.tex.w - 1)) == 0 && (st.tex.h & (st.tex.h - 1)) == 0));
     Fill_fn fn;
     if (!textured)
-        fn = pick<0>(st.gouraud, st.fog);
+        fn = pick<0>(st.gouraud, st.fog, wide);
     else if (st.bilinear)
-        fn = pick<2>(st.gouraud, st.fog);
+        fn = pick<2>(st.gouraud, st.fog, wide);
     else
-        fn = pick<1>(st.gouraud, st.fog);
+        fn = pick<1>(st.gouraud, st.fog, wide);
     fn(tg, v, st, s, g);
 }
 

@@ -43,12 +43,16 @@ Blend_setup blend_setup(const Draw_state& st, int tint_r, int tint_g, int tint_b
     const std::uint32_t bright[3] = {ch(st.bright_r), ch(st.bright_g), ch(st.bright_b)};
     const std::uint32_t tint[3] = {ch(tint_r), ch(tint_g), ch(tint_b)};
     const std::uint32_t value = b.mode == 0 ? 255 : ch(st.blend_value);
+    const std::uint32_t ta = ch(tint_a);
+    b.mul_a = ta == 255 ? value : div255(value * ta);
+    // The source is premultiplied: whatever scales its alpha scales its colour too, so the colour
+    // never exceeds the alpha (the blends rely on that to stay within 0-255).
     for (int i = 0; i < 3; ++i) {
         std::uint32_t c = bright[i];
         if (tint[i] != 255) c = div255(c * tint[i]);
-        b.mul_c[i] = value == 255 ? c : div255(c * value);
+        if (value != 255) c = div255(c * value);
+        b.mul_c[i] = ta == 255 ? c : div255(c * ta);
     }
-    b.mul_a = ch(tint_a) == 255 ? value : div255(value * ch(tint_a));
     return b;
 }
 
@@ -117,10 +121,20 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
     }
     const int y0 = ceil_int((std::clamp(ymin - 0.5, double(clip.y1), double(clip.y2))));
     const int y1 = ceil_int((std::clamp(ymax - 0.5, double(clip.y1), double(clip.y2))));
-    const auto emit = [&](int y, double xl, double xr) {
+    const auto emit = [&](int y, double xl, double xr) __attribute__((always_inline)) {
         if (!(xl < xr)) return;  // also refuses NaN
+#if defined(__x86_64__)
+        // Both ends at once, each exactly as ceil_int(clamp(x - 0.5, clip)) (the clip is not negative).
+        __m128d t = _mm_sub_pd(_mm_set_pd(xr, xl), _mm_set1_pd(0.5));
+        t = _mm_min_pd(_mm_max_pd(t, _mm_set1_pd(double(clip.x1))), _mm_set1_pd(double(clip.x2)));
+        const __m128i whole = _mm_cvttpd_epi32(t);
+        const __m128i up = _mm_castpd_si128(_mm_cmplt_pd(_mm_cvtepi32_pd(whole), t));
+        const __m128i ends = _mm_sub_epi32(whole, _mm_shuffle_epi32(up, _MM_SHUFFLE(3, 3, 2, 0)));
+        const int x0 = _mm_cvtsi128_si32(ends), x1 = _mm_cvtsi128_si32(_mm_srli_si128(ends, 4));
+#else
         const int x0 = ceil_int((std::clamp(xl - 0.5, double(clip.x1), double(clip.x2))));
         const int x1 = ceil_int((std::clamp(xr - 0.5, double(clip.x1), double(clip.x2))));
+#endif
         if (x0 < x1) row(y, x0, x1);
     };
     bool upright = true;  // only vertical sides: an axis-aligned rectangle, one span for every row
@@ -130,17 +144,61 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
         for (int y = y0; y < y1; ++y) emit(y, xl, xr);
         return;
     }
-    for (int y = y0; y < y1; ++y) {
-        const double yc = y + 0.5;
-        double xl = 1e300, xr = -1e300;
+    // Each edge's rows, worked out once: row y meets the edge when ya <= y + 0.5 < yb, that is
+    // ceil(ya - 0.5) <= y < ceil(yb - 0.5) (exact: the points are floats, the rows few).
+    int r0[8], r1[8];
+    const auto row_of = [&](double t) { return ceil_int(std::clamp(t - 0.5, double(y0), double(y1))); };
+    for (int i = 0; i < m; ++i) {
+        r0[i] = row_of(edges[i].ya);
+        r1[i] = row_of(edges[i].yb);
+    }
+    // Between rows where an edge starts or ends, the same edges are met: the rows of such a run
+    // take their crossings from those edges alone, computed as for any single row.
+    for (int y = y0; y < y1;) {
+        const Edge* on[8];
+        int k = 0, next = y1;
         for (int i = 0; i < m; ++i) {
-            const Edge& e = edges[i];
-            if (yc < e.ya || yc >= e.yb) continue;
-            const double x = e.xa + (yc - e.ya) * e.slope;
-            xl = std::min(xl, x);
-            xr = std::max(xr, x);
+            if (r0[i] > y) {
+                next = std::min(next, r0[i]);
+            } else if (y < r1[i]) {
+                on[k++] = &edges[i];
+                next = std::min(next, r1[i]);
+            }
         }
-        emit(y, xl, xr);
+        if (k < 2) {  // one crossing or none: no pixel centre lies inside
+            y = next;
+            continue;
+        }
+        if (k == 2) {
+            const Edge a = *on[0], b = *on[1];
+#if defined(__x86_64__)
+            // Both crossings at once, each as the line below computes it.
+            const __m128d exa = _mm_set_pd(b.xa, a.xa), eya = _mm_set_pd(b.ya, a.ya);
+            const __m128d slope = _mm_set_pd(b.slope, a.slope);
+            for (; y < next; ++y) {
+                const __m128d x = _mm_add_pd(exa, _mm_mul_pd(_mm_sub_pd(_mm_set1_pd(y + 0.5), eya), slope));
+                const double xa = _mm_cvtsd_f64(x), xb = _mm_cvtsd_f64(_mm_unpackhi_pd(x, x));
+                emit(y, std::min(xa, xb), std::max(xa, xb));
+            }
+#else
+            for (; y < next; ++y) {
+                const double yc = y + 0.5;
+                const double xa = a.xa + (yc - a.ya) * a.slope, xb = b.xa + (yc - b.ya) * b.slope;
+                emit(y, std::min(xa, xb), std::max(xa, xb));  // finite: the crossings of finite points
+            }
+#endif
+            continue;
+        }
+        for (; y < next; ++y) {
+            const double yc = y + 0.5;
+            double xl = 1e300, xr = -1e300;
+            for (int i = 0; i < k; ++i) {
+                const double x = on[i]->xa + (yc - on[i]->ya) * on[i]->slope;
+                xl = std::min(xl, x);
+                xr = std::max(xr, x);
+            }
+            emit(y, xl, xr);
+        }
     }
 }
 
@@ -158,18 +216,17 @@ std::int32_t to_fixed(double t) {
 struct Fixed_pair {
     std::int32_t u, v;
 };
-Fixed_pair to_fixed2(double u, double v) {
 #if defined(__x86_64__)
-    __m128d t = _mm_set_pd(v, u);
+Fixed_pair to_fixed2(__m128d t) {  // (u, v)
     const __m128d ok = _mm_cmpeq_pd(t, t);  // NaN becomes 0
     t = _mm_and_pd(t, ok);
     t = _mm_min_pd(_mm_max_pd(t, _mm_set1_pd(-30000.0)), _mm_set1_pd(30000.0));
     const __m128i f = _mm_cvtpd_epi32(_mm_mul_pd(t, _mm_set1_pd(65536.0)));  // nearest, as the FPU is set
     return Fixed_pair{_mm_cvtsi128_si32(f), _mm_cvtsi128_si32(_mm_srli_si128(f, 4))};
-#else
-    return Fixed_pair{to_fixed(u), to_fixed(v)};
-#endif
 }
+#else
+Fixed_pair to_fixed2(double u, double v) { return Fixed_pair{to_fixed(u), to_fixed(v)}; }
+#endif
 
 }  // namespace
 
@@ -307,10 +364,21 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
         constexpr int kBatch = 64;
         Span spans[kBatch];
         int count = 0;
-        scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
+        std::uint32_t* const px = s.px;
+        const int stride = s.stride;
+#if defined(__x86_64__)
+        // Both maps at once, each lane as Affine::at computes it.
+        const __m128d ax = _mm_set_pd(v.ax, u.ax), ay = _mm_set_pd(v.ay, u.ay), c = _mm_set_pd(v.c, u.c);
+#endif
+        scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) __attribute__((always_inline)) {
             const double xc = x0 + 0.5, yc = y + 0.5;
+#if defined(__x86_64__)
+            const __m128d t = _mm_add_pd(_mm_add_pd(_mm_mul_pd(ax, _mm_set1_pd(xc)), _mm_mul_pd(ay, _mm_set1_pd(yc))), c);
+            const Fixed_pair f = to_fixed2(t);
+#else
             const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
-            spans[count++] = Span{s.px + y * s.stride + x0, x1 - x0, f.u, f.v};
+#endif
+            spans[count++] = Span{px + y * stride + x0, x1 - x0, f.u, f.v};
             if (count == kBatch) {
                 shape(spans, count, du, dv, tex, b);
                 count = 0;

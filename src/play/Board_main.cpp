@@ -476,7 +476,7 @@ void Board_main::Draw_shield_strip() const {
     if (length > 0) {
         Gfx_Draw_stretched(static_cast<float>(520 - length), 461.0f, 520.0f, 469.0f,
                            pic.barrier_bar[static_cast<std::size_t>(tier)], 1);
-        const bool barrier = std::find(values.events.begin(), values.events.end(), 4) != values.events.end();
+        const bool barrier = std::find(event_kinds.begin(), event_kinds.end(), 4) != event_kinds.end();
         if (barrier) {
             const int a = static_cast<int>(100.0 + 100.0 * std::sin(frame_count * Pi / 30.0));
             draw_box_alpha(520 - length, 461, 520, 469, white, a);

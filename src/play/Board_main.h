@@ -58,9 +58,9 @@ public:
         float ship_x = 0.0f, ship_y = 0.0f;
         std::uint8_t item_gained = 0, route_arrow = 0;
         std::int32_t fade = 0;
-        std::int32_t point_value = 0;  // the ship's point value, the first counter
+        std::int32_t point_value = 0;  // the ship's point items of the stage, the first counter
+        std::int32_t point_total = 0;  // its point items over the run
         std::int32_t timer = 0;        // frames of the section, shown as mm:ss under the map
-        std::array<std::int32_t, 4> events{-1, -1, -1, -1};
     } values;
 
     // Shown values, set from the handed-over ones by Update.

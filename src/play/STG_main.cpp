@@ -2,7 +2,9 @@
 // by writing its result.
 #include "play/STG_main.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "boss/Boss_control.h"
 #include "boss/Talk_main.h"
@@ -32,6 +34,7 @@
 #include "play/SCREEN_IMPACT.h"
 #include "services/Controller.h"
 #include "services/Sound_control.h"
+#include "services/Text_line_file.h"
 #include "services/m_Font_name.h"
 
 Screen_capture_rec::~Screen_capture_rec() {
@@ -76,6 +79,8 @@ STG_main::STG_main() {
     practice = set.practice;
     extra = set.extra;
     tutorial = set.tutorial;
+    // A single phase of a boss: the hit judgement keeps some damage out of such a practice.
+    phase_practice = static_cast<std::uint8_t>(practice != 0 && set.all_phases == 0 && set.practice_boss >= 0);
     stage = set.start_stage;
     stage_part = start_part = set.stage_part;
     part_no = 1;
@@ -266,8 +271,8 @@ void STG_main::Write_result() {
         h.toggle5 = save.save_rec.option_toggle_5;
         h.fps_average = Singleton<Fps_main>::Get().average;
         h.upgrades_off = up.upgrades_off;
-        const std::u16string v = u"1.20f";
-        for (std::size_t i = 0; i < 32; ++i) h.version[i] = i < v.size() ? v[i] : u'\0';
+        std::fill(std::begin(h.version), std::end(h.version), u'\0');
+        Copy_to_utf16(h.version, std::size(h.version), game_constants::Version_text);
     } else {
         set.after_run = 2;
     }

@@ -85,8 +85,8 @@ public:
     void Draw_events();
     void Event_weights();
     void Step_event_box();
-    void Update_pause_menu();
-    void Update_game_over_menu();
+    void Update_pause();
+    void Update_game_over();
     void Load_texts();
     // extra_drop: one more item before the drop list (the drain's kills).
     void Enemy_hit_result(int i, int extra_drop = 0);
@@ -166,7 +166,6 @@ public:
     std::uint8_t phase_practice = 0;     // practice of a single boss phase
     std::int32_t hit_sound_count = 0;    // frames since the last hit sound
     std::uint8_t ship_hit = 0;
-    std::uint8_t extend_flag = 0;        // event 27: the next section gives a life
     std::int32_t event_flash_step = 0;   // events 0-3: step 1-4 of their flash
     std::int32_t kill_sound_calls = 0;
     // Run-end and menu work.
@@ -197,6 +196,8 @@ private:
     void Practice_end();
     void Section_checks();
     void Start_talks();
+    // A talk begins on a quiet field: enemy bullets become items, lasers stop, enemies go.
+    void Clear_for_talk();
     void Capture_loading_screen();
     void Hand_values_to_board();
     void Clear_flags_by_difficulty();

@@ -272,6 +272,7 @@ void STG_main::Draw_playfield() {
     if (boss_on) boss->Draw_hp_ring();
     kinds({61, 64, 67, 68, 10, 80});
     trace("player.special");
+    player->Draw_special();
     kinds({16, 17, 18, 19, 20, 21, 99, 53});
 
     trace("rings");
@@ -286,8 +287,15 @@ void STG_main::Draw_playfield() {
         boss->bullets->Draw(1, boss_silhouette);
     }
 
-    // The ship's zones, shots, lasers and body are drawn here by the ship.
+    // The ship lies over its own shots and lasers, and those over items and rings.
+    trace("player.zones");
+    player->Draw_zones();
+    trace("player.shots");
+    player->shots->Draw(0, 0);
+    trace("player.lasers");
+    player->lasers->Draw();
     trace("player");
+    player->Draw();
 
     if (enemies_on) {
         trace("enemies");

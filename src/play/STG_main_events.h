@@ -217,9 +217,7 @@ void Step_stage_events(Stage& s) {
                          down ? events_detail::pi / 2.0 : -events_detail::pi / 2.0, 30.0, 2.0);
             }
             break;
-        case 27:
-            if (!ending && t >= a && P.ship->state == 7) s.extend_flag = 1;
-            break;
+        // 27 has nothing to do here: the next section's set-up gives its life (see Prepare_section).
         case 28:
             if (t == a) fx.Enter(82, 450.0f, up.Value(up.item_line) * 100.0f);
             break;

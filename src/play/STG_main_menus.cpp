@@ -77,7 +77,7 @@ void STG_main::Load_texts() {
     if (was_async != 0) Sys_Set_async_load(1);
 }
 
-void STG_main::Update_pause_menu() {
+void STG_main::Update_pause() {
     if (pause_fade < 20) {
         ++pause_fade;
         return;
@@ -134,7 +134,7 @@ void STG_main::Update_pause_menu() {
     pause_page = 0;
 }
 
-void STG_main::Update_game_over_menu() {
+void STG_main::Update_game_over() {
     STG_set& set = Singleton<STG_set>::Get();
     m_SCREEN_SPD& spd = Singleton<m_SCREEN_SPD>::Get();
     // Every opening starts from the first page with all counters at 0, also after a continue.

@@ -236,6 +236,9 @@ void STG_main::Prepare_section(int transition, int) {
         }
     }
 
+    // The extra-life event pays once, here, when the run moves on from its section, bomb or no bomb; the
+    // per-frame event step keeps no flag for it. A section set up again (a forced transition that stays
+    // put) pays nothing, or it could pay without end.
     if (std::find(stage_event.begin(), stage_event.end(), 27) != stage_event.end() && transition == 0) player->Add_life();
     const bool final_section = stage_kind == 1 && last;
     if (practice == 0 && tutorial == 0 && stage_kind <= 1 && !final_section) {
@@ -275,8 +278,9 @@ void STG_main::Prepare_section(int transition, int) {
     } else if (stage_kind == 1) {
         boss->stage_events = stage_event;
         const int whole = practice != 0 ? 1 : (last ? 1 : 0);
-        const int start_phase = (practice != 0 && set.all_phases == 0) ? set.practice_phase : -1;
-        boss->Start_boss(boss_knd, whole, start_phase, practice);
+        const int one_phase = (practice != 0 && set.all_phases == 0) ? 1 : 0;
+        const int start_phase = one_phase != 0 ? set.practice_phase : -1;
+        boss->Start_boss(boss_knd, whole, start_phase, one_phase);
         back->Load_spell_back(boss_knd);
         fx.Load_boss_images(boss_knd);
         Sound_control& sound = Singleton<Sound_control>::Get();
@@ -332,8 +336,7 @@ void STG_main::Step_transition(int forced, int advance_special) {
             boss->Stop_spell_effects();
             boss->End_fight();
         }
-        boss->zone_on = {0, 0};
-        boss->zone_radius = {0.0f, 0.0f};
+        boss->Clear_zones();
         if (advancing) {
             route_step = Choose_step();
             back->back3d->Move_to_cell(column + route_step, part_no + 1);

@@ -197,7 +197,7 @@ int STG_main::Update() {
 
         switch (game_state) {
             case GAME_state::Pause_menu:
-                Update_pause_menu();
+                Update_pause();
                 fx.paused = 1;
                 board->paused = 1;
                 break;
@@ -229,7 +229,7 @@ int STG_main::Update() {
                 board->paused = 1;
                 break;
             case GAME_state::Game_over_menu:
-                Update_game_over_menu();
+                Update_game_over();
                 fx.paused = 1;
                 board->paused = 1;
                 break;
@@ -267,6 +267,11 @@ void STG_main::Hand_values_to_board() {
     board->Set_slots(p.bomb.data());
     v.special_gauge = p.special_gauge;
     v.power = p.power;
+    v.point_value = p.point_stage;
+    v.point_total = p.point_total;
+    // The stock as the record holds it, every slot counted, where bomb_count stops at the capacity.
+    v.bomb_stock =
+        static_cast<std::int32_t>(std::count_if(p.bomb.begin(), p.bomb.end(), [](std::int32_t k) { return k > 0; }));
     v.stage = stage;
     v.stage_part = stage_part;
     v.part_no = part_no;
@@ -280,6 +285,7 @@ void STG_main::Hand_values_to_board() {
     v.part_low = part_range[0];
     v.part_high = part_range[1];
     v.hits_taken = std::clamp(p.hits_taken, 0, 99);
+    v.timer = part_frame;
     v.ship_x = p.pos->x;
     v.ship_y = p.pos->y;
     v.item_gained = player->item_gained;
@@ -426,6 +432,7 @@ void STG_main::Play_step() {
         if (counting) ++part_frame;
         ++run_frame;
     }
+    player->stage_value = stage_frame;
     if (stage_kind == 0) enemy->stage_clock = stage_frame - (part_no == 1 ? 400 : 200);
     if (stage_kind == 1) boss->stage_clock = (part_no == 1 && practice == 0) ? stage_frame - 300 : stage_frame;
     if (stage_kind == 2 || stage_kind == 3) rival->stage_clock = stage_frame;
@@ -451,6 +458,8 @@ void STG_main::Play_step() {
         menu_cursor = 0;
         end_menu_cursor = 0;
         game_state = GAME_state::Game_over_menu;
+        // The menu's blurred capture replaces the stage-end tunnel, which would otherwise draw over it.
+        shrink_stop = 1;
         Singleton<Sound_control>::Get().Pause_bgm();
         Singleton<Sound_control>::Get().effect_master = 255;
     } else {
@@ -485,11 +494,6 @@ void STG_main::Play_step() {
     play_rect->top = play_y + shake.offset_y;
     play_rect->right = play_x + play_w + shake.offset_x;
     play_rect->bottom = play_y + play_h + shake.offset_y;
-
-    if (player->bullet_clear[0] != 0 || player->bullet_clear[1] != 0) {
-        enemy->bullets->Convert_unprotected();
-        boss->bullets->Convert_unprotected();
-    }
 }
 
 void STG_main::Section_checks() {
@@ -553,13 +557,19 @@ void STG_main::Section_checks() {
     else if (special_transition != 0) Special_transition();
 }
 
+void STG_main::Clear_for_talk() {
+    enemy->bullets->Convert_all_to_items();
+    enemy->Stop_lasers();
+    enemy->Kill_all(true);
+    player->Complete_refill();
+}
+
 void STG_main::Start_talks() {
     if (tutorial != 0) {
         if (stage_frame == talk_frames[0]) {
             talk->Read_Talk_dat(-1, -1, part_no - 1, 0);
             game_state = GAME_state::Talk;
-            enemy->Kill_all(true);
-            player->Complete_refill();
+            Clear_for_talk();
         }
         return;
     }
@@ -580,8 +590,7 @@ void STG_main::Start_talks() {
         const int number = i + (boss_knd == 37 && practice != 0 ? 1 : 0);
         talk->Read_Talk_dat(boss_knd, ship_type, number, 0);
         game_state = GAME_state::Talk;
-        enemy->Kill_all(true);
-        player->Complete_refill();
+        Clear_for_talk();
         break;
     }
 }
@@ -600,6 +609,14 @@ void STG_main::Clear_flags_by_difficulty() {
 void STG_main::After_step_checks() {
     Sound_control& sound = Singleton<Sound_control>::Get();
     if (stage_end != 0 && game_state != GAME_state::Stage_clear) {
+        // The tunnel of shrinking pictures runs over the first 100 frames of the fade, up to the tally.
+        if (fade_count == 0) {
+            shrink_on = 1;
+            shrink_count = 0;
+            shrink_stop = 0;
+        } else if (shrink_on != 0 && shrink_count < 100) {
+            ++shrink_count;
+        }
         if (fade_count < 100) sound.Fade_bgm(static_cast<int>(255.0f - static_cast<float>(fade_count) * 2.55f));
         if (fade_count == 100) {
             sound.Fade_bgm(0);
@@ -609,6 +626,7 @@ void STG_main::After_step_checks() {
         if (fade_count == 200) {
             stage_end = 0;
             fade_count = 0;
+            shrink_on = 0;
         } else {
             ++fade_count;
         }
@@ -665,6 +683,9 @@ void STG_main::Run_end() {
         }
         return;
     }
+    // The screen fades to black with the music: fully dark at frame 240, 60 frames before the run ends.
+    clear_fade_mode = 2;
+    clear_fade = std::min(end_count, 240);
     sound.Fade_bgm(static_cast<int>(255.0f - static_cast<float>(end_count) * 1.02f));
     if (end_count++ < 300) return;
     if (playing) {

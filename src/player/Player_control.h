@@ -89,7 +89,7 @@ public:
     int wing_img = -1;
     int grav_img = -1;
 
-    std::int32_t stage_value = 0;
+    std::int32_t stage_value = 0;  // the section frame, copied by the play step
     std::int32_t game_state = 2;  // the play step's GAME_state; 2 is ordinary play
     std::int32_t state_timer = 0;
     std::int32_t death_timer = 0;
@@ -128,11 +128,10 @@ public:
     std::vector<std::unique_ptr<Popup_rec>> popups;
     int font = -1;
 
-    // Read (and the first two cleared) by the stage controller every frame: a pick-up to show on the
-    // board, a chain pop-up for the board, and requests to turn the opponents' bullets into items.
+    // Set by a pick-up (any item, and a chain item), read and cleared by the stage controller every
+    // frame for the board.
     std::uint8_t item_gained = 0;
     std::uint8_t chain_bonus = 0;
-    std::array<std::uint8_t, 2> bullet_clear{};
 
     // Multipliers of the damage queries. Nothing in the game sets them, so every hit counts once;
     // they stay so that the multiplier reads as a whole.

@@ -246,6 +246,7 @@ void Player_control::Pick_up_item(int kind) {
         Sys_Print_debug(kind == -1 ? L"ITEM_ERROR\n" : L"ＩＴＥＭ　ＥＲＲＯＲ\n");
         return;
     }
+    item_gained = 1;
     const Player_Upgrade& u = up();
     Ship_rec& s = *ship;
     const int old_power = s.power;
@@ -295,6 +296,7 @@ void Player_control::Pick_up_item(int kind) {
         chain_timer = 0;
         Add_popup(s.pos->x, s.pos->y + 20.0f, chain);
         chain = std::min(chain + 5, 1000);
+        chain_bonus = 1;
         break;
     case 7:
         s.point_total += 5;

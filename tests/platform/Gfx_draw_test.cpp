@@ -214,6 +214,21 @@ TEST_F(Gfx_geometry, QuadHalvesMeetWithoutGapOrOverlap) {
     EXPECT_EQ(rgb(5, 5), 0u);
 }
 
+// Corners exactly on pixel centres: where edges begin and end on a row, the top and left sides
+// are in and the bottom and right ones out, and the two halves cover each pixel once.
+TEST_F(Gfx_geometry, CornersOnPixelCentresKeepTheFillRule) {
+    const int white = picture(1, 1, {kWhite});
+    Gfx_Set_blend(2, 128);
+    Gfx_Draw_quad(10.5f, 2.5f, 16.5f, 8.5f, 10.5f, 14.5f, 4.5f, 8.5f, white, 1);
+    for (int y = 0; y < 18; ++y) {
+        const int d = std::abs(y - 8);  // row y's centre is d from the middle row's
+        for (int x = 0; x < 22; ++x) {
+            const bool in = y >= 3 && y <= 13 && x >= 4 + d && x < 16 - d;
+            EXPECT_EQ(rgb(x, y), in ? 0x808080u : 0u) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(Gfx_geometry, SubPixelPositionsAreHonouredWithBilinearSampling) {
     const int ramp = picture(2, 1, {0xFF000000, kWhite});
     Gfx_Set_sampling(1);

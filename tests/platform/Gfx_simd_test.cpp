@@ -71,6 +71,36 @@ TEST(Gfx_simd, EveryLevelGivesThePortablePixels) {
     plat::set_simd_level(plat::Simd_level::Avx2);
 }
 
+// A flat vertex alpha fades the colour with the alpha: the premultiplied colour never exceeds the
+// alpha, so no channel overflows into its neighbour, and every level agrees.
+TEST(Gfx_simd, FlatVertexAlphaFadesColourAlike) {
+    struct Case {
+        int mode;
+        std::uint32_t want;  // white at vertex alpha 100 onto 0x808080
+    };
+    const Case cases[] = {{1, 0xB2B2B2u}, {2, 0xE4E4E4u}, {9, 0x808080u}, {10, 0x4E4E4Eu}};
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> first;
+        for (plat::Simd_level level : {plat::Simd_level::Scalar, plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
+            plat::set_simd_level(level);
+            if (plat::simd_level() != level) continue;
+            reset_state();
+            Gfx_Draw_box(0, 0, 40, 20, 0x808080, 1);
+            const int px = picture(1, 1, {0xFFFFFFFFu});
+            Gfx_Set_blend(c.mode, 255);
+            Vertex2d v[4] = {{2, 2, 0, 0, 255, 255, 255, 100}, {2, 12, 0, 1, 255, 255, 255, 100},
+                             {30, 2, 1, 0, 255, 255, 255, 100}, {30, 12, 1, 1, 255, 255, 255, 100}};
+            ASSERT_EQ(Gfx_Draw_primitive(v, 4, 0, px, 1), 0);
+            EXPECT_EQ(rgb(10, 5), c.want) << "mode " << c.mode;
+            const std::vector<std::uint32_t> got = test_control::Frame_pixels();
+            if (first.empty()) first = got;
+            else EXPECT_TRUE(got == first) << "mode " << c.mode << " level " << static_cast<int>(level);
+        }
+    }
+    reset_state();
+    plat::set_simd_level(plat::Simd_level::Avx2);
+}
+
 // The prepared-texel loops (rows, whole shapes, copies) against the portable loops on the raw
 // texels: every mode, sampling and transparency, multipliers all 255 (the loops' shortcut) or not,
 // pictures with quads and one too wide for them, rows of every length and positions off the edges.

@@ -481,3 +481,88 @@ TEST_F(Mdl_scene, StartUpStateIsTheRestoredSceneryState) {
 }
 
 }  // namespace
+
+// The eight-pixel loops against the plain ones, pixel for pixel: a texture with holes and
+// translucent texels (nearest and bilinear, wrapping at its edges), one whose sides are not powers
+// of two, an untextured model, fog, a point light, opacity over a patterned background, models cut
+// by the target's edges, and an image target that keeps coverage.
+TEST_F(Mdl_scene, EveryLevelGivesThePlainPixels) {
+    plat::set_simd_level(plat::Simd_level::Avx2);
+    if (plat::simd_level() != plat::Simd_level::Avx2) GTEST_SKIP() << "no AVX2 here";
+    std::uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    auto picture = [&](int w, int h) {
+        auto img = std::make_shared<plat::Image>();
+        img->pixels = std::make_shared<plat::Pixels>();
+        img->pixels->w = img->w = w;
+        img->pixels->h = img->h = h;
+        for (int i = 0; i < w * h; ++i) {
+            const std::uint32_t c = next() >> 8, kind = next() >> 29;
+            const std::uint32_t alpha = kind == 0 ? 0u : kind == 1 ? (next() >> 24) : 0xFFu;
+            img->pixels->px.push_back(alpha << 24 | c);
+        }
+        return plat::handle_create(plat::Kind::Image, img);
+    };
+    const int square = picture(16, 8), odd = picture(5, 3);
+    const std::string textured = R"("t" col(1 0.9 0.8 1) dif(0.7) amb(0.5) emi(0.1) tex("none.png"))";
+    const int a = quad(150, textured), b = quad(90, textured), c = quad(70, kMatte_white);
+    ASSERT_EQ(Mdl_Set_texture(a, 0, square, 0), 0);
+    ASSERT_EQ(Mdl_Set_texture(b, 0, odd, 0), 0);
+    auto target = std::make_shared<plat::Image>();
+    target->pixels = std::make_shared<plat::Pixels>();
+    target->pixels->w = target->w = 256;
+    target->pixels->h = target->h = 200;
+    target->pixels->px.assign(256 * 200, 0u);
+    target->drawable = true;
+    target->has_alpha = true;
+    const int ht = plat::handle_create(plat::Kind::Image, target);
+
+    auto render = [&](int variant, bool models = true) {
+        const bool fog = variant & 1, point = variant & 2, image = variant & 4, bilinear = variant & 8;
+        plat::reset_3d_state();
+        Gfx_Set_target(-2);
+        Gfx_Clear_screen();
+        std::uint32_t i = 0;
+        for (std::uint32_t& p : plat::back_buffer().px) p = 0xFF000000u | (i++ * 2654435761u >> 8);
+        for (std::uint32_t& p : target->pixels->px) p = (i++ * 2654435761u) & 0x7FFFFFFFu;
+        Gfx_Set_target(image ? ht : -2);
+        if (image) Mdl_Set_screen_center(128, 100);
+        Gfx_Set_sampling(bilinear ? 1 : 0);
+        Mdl_Set_fog_enable(fog ? 1 : 0);
+        Mdl_Set_fog_color(30, 60, 90);
+        Mdl_Set_fog_range(150, 450);
+        if (point) Mdl_Make_point_light({50, 50, 120}, 1000, 0.4f, 0.002f, 0);
+        Mdl_Set_pos(a, {0, 0, 300});
+        Mdl_Set_rotation(a, {1.1f, 0.3f, 0});
+        Mdl_Set_pos(b, {40, 20, 230});
+        Mdl_Set_rotation(b, {0.2f, -0.9f, 0.1f});
+        Mdl_Set_opacity(b, 0.6f);
+        Mdl_Set_pos(c, {-60, -30, 200});
+        Mdl_Set_rotation(c, {0.5f, 0.5f, 0});
+        Mdl_Set_opacity(c, 0.8f);
+        for (int m : {a, b, c})
+            if (models) Mdl_Draw(m);
+        Mdl_Set_opacity(a, 0.5f);
+        Mdl_Set_pos(a, {0, 0, 260});  // translucent texels over the first pass
+        if (models) Mdl_Draw(a);
+        Mdl_Set_opacity(a, 1);
+        Gfx_Set_target(-2);
+        return image ? target->pixels->px : plat::back_buffer().px;
+    };
+    for (int variant = 0; variant < 16; ++variant) {
+        plat::set_simd_level(plat::Simd_level::Scalar);
+        const std::vector<std::uint32_t> want = render(variant);
+        plat::set_simd_level(plat::Simd_level::Avx2);
+        const std::vector<std::uint32_t> got = render(variant);
+        const std::vector<std::uint32_t> blank = render(variant, false);
+        int differ = 0, drawn = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            differ += want[i] != got[i];
+            drawn += want[i] != blank[i];
+        }
+        EXPECT_EQ(differ, 0) << "variant " << variant;
+        EXPECT_GT(drawn, 1000) << "variant " << variant;
+    }
+    Gfx_Set_sampling(0);
+    Sys_Delete_handle(ht);
+}

@@ -143,6 +143,25 @@ TEST_F(Board, EventPicturesLoadByKindAndRevealInTurn) {
     EXPECT_EQ(rgb(60, 250), 0xFF0000u);
 }
 
+// The barrier event makes the filled part of the shield strip pulse white.
+TEST_F(Board, ShieldStripPulsesWhileTheBarrierEventRuns) {
+    picture("dat/img/board/barrier_bar0.png", 8, 8, 0x0000FF);
+    for (const bool barrier : {false, true}) {
+        auto b = make();
+        const std::int32_t kinds[4] = {barrier ? 4 : 7, -1, -1, -1};
+        b->Load_event_pictures(kinds);
+        b->values.shield_gauge = 75'000;  // half the first tier: 150 pixels left of x 520
+        b->values.shield_max = 150'000;
+        for (int i = 0; i < 25; ++i) b->Update();
+        Gfx_Draw_box(0, 0, 640, 480, Gfx_Make_color(0, 0, 0), 1);
+        b->Draw();
+        if (barrier)
+            EXPECT_NE(rgb(450, 465), 0x0000FFu);
+        else
+            EXPECT_EQ(rgb(450, 465), 0x0000FFu);
+    }
+}
+
 TEST_F(Board, TextsReadTheirFirstLinesAndStopAtAMissingFile) {
     text("text_dat/game/osake_text.txt", {u"EARNED", u"ignored"});
     text("text_dat/game/stage_text.txt", {u"Stage %d-%d %s %n"});

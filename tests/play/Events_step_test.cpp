@@ -160,10 +160,6 @@ TEST(EventsStep, TransitionStopsTheEndingSensitiveEvents) {
     }
     EXPECT_EQ(s.money, 0);
     EXPECT_EQ(s.random_route_count, 0);
-    EXPECT_EQ(s.extend_flag, 0);
-    s.in_transition = 0;
-    Step_stage_events(s);
-    EXPECT_EQ(s.extend_flag, 1);  // a bomb during the section earns the next section's life
 }
 
 TEST(EventsStep, EventBoxStartsAtTheCentreAndDrifts) {

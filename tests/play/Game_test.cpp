@@ -104,6 +104,7 @@ TEST_F(GameScene, RunPlaysToItsEndThroughTheScene) {
     Controller& pad = Singleton<Controller>::Get();
     for (int f = 0; f < 60000 && changer.requests == 0; ++f) {
         pad.Update_from(f % 40 == 39 ? Bit(4) : 0, keys, true, false);
+        if (game.Stage() != nullptr) Beat_boss(*game.Stage());
         game.Update();
         game.Draw();
     }

@@ -41,7 +41,6 @@ struct Test_stage {
     std::int32_t random_route_count = 0;
     std::int32_t part_no = 2, part_frame = 0, play_frames = 0;
     std::uint8_t in_transition = 0, special_transition = 0;
-    std::uint8_t extend_flag = 0;
     std::int32_t event_flash_step = 0;
     std::int32_t kill_sound_calls = 0;
     std::int32_t bomb_items_noted = 0;

@@ -51,8 +51,10 @@ struct End_values {
 
 // Plays until the run-end tally has been paid, tapping the confirm button by the given rhythm.
 End_values Play_to_tally(STG_main& s, int period, bool tap) {
-    for (int f = 0; f < 60000 && !(s.all_clear != 0 && s.end_step == 1); ++f)
+    for (int f = 0; f < 60000 && !(s.all_clear != 0 && s.end_step == 1); ++f) {
+        Run_test::Beat_boss(s);
         Run_test::Frame(s, tap && f % period == period - 1 ? Run_test::Bit(4) : 0);
+    }
     return {s.player->ship->score, s.player->ship->lives, s.run_frame, s.update_count, s.stage};
 }
 

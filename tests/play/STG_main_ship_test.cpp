@@ -279,7 +279,10 @@ struct Ship_end {
 };
 
 Ship_end Play_script(STG_main& s, int frames, bool live_input) {
-    for (int f = 0; f < frames; ++f) Run_test::Frame(s, live_input ? Script(f) : 0);
+    for (int f = 0; f < frames; ++f) {
+        Run_test::Beat_boss(s);
+        Run_test::Frame(s, live_input ? Script(f) : 0);
+    }
     const Ship_rec& ship = *s.player->ship;
     return {ship.score, ship.lives, s.run_frame, s.update_count, s.stage, s.column, s.route_bias, ship.power,
             s.player->Get_bomb_count(), ship.pos->x, ship.pos->y};

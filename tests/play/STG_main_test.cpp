@@ -155,6 +155,8 @@ TEST_F(StageUnit, TimersAndSlowMotion) {
     s.stage_kind = 1;
     s.boss->body1->state = 1;
     s.boss->body1->phase_state = 2;
+    s.boss->body1->hp = s.boss->body1->max_hp = 1000;  // a phase still being fought
+    s.boss->body1->time_left = 1000;
     s.boss->appear_frames[0] = 100000;
     Frame(s);
     EXPECT_EQ(s.stage_frame, sf);

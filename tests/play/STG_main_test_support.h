@@ -18,6 +18,7 @@
 #include "data/Boss_info.h"
 #include "services/Sound_control.h"
 #include "platform/Sys.h"
+#include "boss/Boss_control.h"
 #include "play/STG_main.h"
 #include "services/Controller.h"
 
@@ -98,12 +99,20 @@ public:
         return s;
     }
 
+    // The stand-in ship cannot shoot a boss down: every fighting boss phase falls at once, so that
+    // a run goes through its fights in a few hundred frames each.
+    static void Beat_boss(STG_main& s) {
+        if (s.stage_kind == 1 && s.boss && s.boss->body1->state > 0 && s.boss->Phase_state() == 2)
+            s.boss->body1->hp = 0;
+    }
+
     // Plays until the state leaves the run or the frames run out, tapping the confirm button
     // once every 40 frames.
     static int Play_to_end(STG_main& s, int max_frames, const std::function<void(STG_main&)>& each = nullptr) {
         for (int f = 0; f < max_frames; ++f) {
             const int st = s.game_state;
             if (st == GAME_state::Retry || st >= GAME_state::To_ending) return f;
+            Beat_boss(s);
             Frame(s, f % 40 == 39 ? Bit(4) : 0);
             if (each) each(s);
         }

@@ -92,9 +92,12 @@ TEST_F(Screens_draw, PlayfieldLayersInOrder) {
     s.all_frames = 20;
     s.stage_kind = 1;  // a boss section: both boss bullet passes
     s.Draw();
-    const std::vector<std::string> want = {"back",          "events.under",  "rings", "items", "boss.bullets.under",
-                                           "player",        "boss.bodies",   "boss.bullets", "boss.hud", "board",
-                                           "frame",         "fps"};
+    // The ship's special lies under the rings and items; its zones, shots, lasers and body over the
+    // boss's lower bullet pass and under the boss and the upper pass.
+    const std::vector<std::string> want = {"back",         "events.under",   "player.special", "rings",
+                                           "items",        "boss.bullets.under", "player.zones", "player.shots",
+                                           "player.lasers", "player",        "boss.bodies",    "boss.bullets",
+                                           "boss.hud",     "board",          "frame",          "fps"};
     std::vector<std::string> got;
     for (const auto& st : steps())
         if (std::find(want.begin(), want.end(), st) != want.end()) got.push_back(st);
@@ -227,6 +230,21 @@ TEST_F(Screens_draw, FlaggedCapturesAreTakenAtTheEndOfTheFrame) {
     EXPECT_EQ(w, 400);
     EXPECT_EQ(h, 440);
     EXPECT_EQ(s.captures[3]->image, -1);  // not flagged, not taken
+}
+
+// The ship's own picture appears at its place in the play area, clipped to it.
+TEST_F(Screens_draw, ShipIsDrawnInThePlayfield) {
+    write("dat/img/char/jiki_00.png", screens_test::solid_bmp(256, 162, 0xE02020));  // 24 tiles of 32 x 54
+    STG_main s;
+    s.all_frames = 20;
+    s.player->ship->state = 0;  // untinted
+    s.player->ship->pos->x = 100.0f;
+    s.player->ship->pos->y = 430.0f;
+    clean_screen();
+    s.Draw();
+    EXPECT_EQ(rgb(220, 450), 0xE02020u);  // play (100, 430) is screen (220, 450)
+    EXPECT_EQ(rgb(220, 470), 0x000000u);  // the ship's lower half lies below the play area
+    EXPECT_EQ(rgb(250, 450), 0x000000u);  // 30 pixels right: past the 32-pixel tile's half
 }
 
 // A whole play frame with pictures made here: the board picture with a hole over the play area,

@@ -54,7 +54,7 @@ TEST_F(Screens_menus, PauseWaitsForItsFadeThenRepeatsHeldKeys) {
     Open_pause(s);
     s.pause_cursor = 0;
     Hold({{0, 1}});
-    for (int i = 0; i < 20; ++i) s.Update_pause_menu();
+    for (int i = 0; i < 20; ++i) s.Update_pause();
     EXPECT_EQ(s.pause_cursor, 0);
     EXPECT_EQ(s.pause_fade, 20);
 
@@ -68,13 +68,13 @@ TEST_F(Screens_menus, PauseWaitsForItsFadeThenRepeatsHeldKeys) {
     for (const Case& c : cases) {
         const int before = s.pause_cursor;
         Hold({{0, c.count}});
-        s.Update_pause_menu();
+        s.Update_pause();
         EXPECT_EQ(s.pause_cursor != before, c.moves) << c.count;
     }
     // Up wraps from the first choice to the last.
     s.pause_cursor = 0;
     Hold({{3, 1}});
-    s.Update_pause_menu();
+    s.Update_pause();
     EXPECT_EQ(s.pause_cursor, 3);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Screens_menus, ResumeStartsTheMusicOnlyOnceItWouldHaveStarted) {
         sound.current_track = 0;
         sound.bgm[0].playing = 0;
         Hold({{4, 1}});
-        s.Update_pause_menu();
+        s.Update_pause();
         EXPECT_EQ(s.game_state, GAME_state::Play);
         EXPECT_EQ(s.pause_fade, 0);
         EXPECT_EQ(sound.bgm[0].playing != 0, c.resumes) << c.part_no << " " << c.stage_frame;
@@ -117,16 +117,16 @@ TEST_F(Screens_menus, PauseConfirmations) {
         s.pause_cursor = c.choice;
         set.show_result = set.after_run = set.record = 1;
         Hold({{4, 1}});
-        s.Update_pause_menu();
+        s.Update_pause();
         ASSERT_EQ(s.pause_page, 1);
         EXPECT_EQ(s.confirm_cursor, 1);  // "no" first
         EXPECT_EQ(s.pause_fade, 0);
-        for (int i = 0; i < 20; ++i) s.Update_pause_menu();
+        for (int i = 0; i < 20; ++i) s.Update_pause();
         Hold({{0, 1}});
-        s.Update_pause_menu();
+        s.Update_pause();
         EXPECT_EQ(s.confirm_cursor, 0);
         Hold({{4, 1}});
-        s.Update_pause_menu();
+        s.Update_pause();
         EXPECT_EQ(s.game_state, c.want_state) << c.choice;
         const bool cleared = c.choice == 2;
         EXPECT_EQ(set.show_result == 0 && set.after_run == 0 && set.record == 0, cleared) << c.choice;
@@ -139,9 +139,9 @@ TEST_F(Screens_menus, PauseConfirmations) {
     s.pause_fade = 20;
     s.pause_cursor = 1;
     Hold({{4, 1}});
-    s.Update_pause_menu();
-    for (int i = 0; i < 20; ++i) s.Update_pause_menu();
-    s.Update_pause_menu();
+    s.Update_pause();
+    for (int i = 0; i < 20; ++i) s.Update_pause();
+    s.Update_pause();
     EXPECT_EQ(s.pause_page, 0);
     EXPECT_EQ(s.game_state, GAME_state::Pause_menu);
 }
@@ -153,13 +153,13 @@ TEST_F(Screens_menus, GameOverIgnoresInputForSeventyFramesThenContinues) {
     s.earned = 1000;
     Singleton<m_SCREEN_SPD>::Get().speed_mode = 2;
     Hold({{4, 1}});
-    for (int i = 0; i < 70; ++i) s.Update_game_over_menu();
+    for (int i = 0; i < 70; ++i) s.Update_game_over();
     EXPECT_EQ(s.game_state, GAME_state::Game_over_menu);
     EXPECT_EQ(Singleton<m_SCREEN_SPD>::Get().speed_mode, 0);
 
     const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
     const float kept = up.Value(up.kept_earnings);
-    s.Update_game_over_menu();  // frame 71: continue (the first choice)
+    s.Update_game_over();  // frame 71: continue (the first choice)
     EXPECT_EQ(s.game_state, GAME_state::Play);
     EXPECT_EQ(s.player->out, 0);
     EXPECT_EQ(s.player->ship->continues, 1);
@@ -169,7 +169,7 @@ TEST_F(Screens_menus, GameOverIgnoresInputForSeventyFramesThenContinues) {
     // The next game over opens on its first page again, with its counter from 0.
     Open_game_over(s);
     Hold({});
-    s.Update_game_over_menu();
+    s.Update_game_over();
     EXPECT_EQ(s.menu_page, 0);
     EXPECT_EQ(s.menu_count, 1);
     EXPECT_EQ(s.menu_cursor, 0);
@@ -181,23 +181,23 @@ TEST_F(Screens_menus, GameOverQuitAsksFirst) {
     s.player->ship->continues = 1;
     s.earned = 500;
     Hold({});
-    for (int i = 0; i < 70; ++i) s.Update_game_over_menu();
+    for (int i = 0; i < 70; ++i) s.Update_game_over();
     Hold({{0, 1}});
-    s.Update_game_over_menu();
+    s.Update_game_over();
     ASSERT_EQ(s.menu_cursor, 1);
     Hold({{4, 1}});
-    s.Update_game_over_menu();
+    s.Update_game_over();
     EXPECT_EQ(s.menu_page, 1);
     EXPECT_EQ(s.menu_count, 0);
     EXPECT_EQ(s.game_state, GAME_state::Game_over_menu);
-    for (int i = 0; i < 70; ++i) s.Update_game_over_menu();
+    for (int i = 0; i < 70; ++i) s.Update_game_over();
     EXPECT_EQ(s.game_state, GAME_state::Game_over_menu);  // the page waits again
     Hold({{3, 1}});
-    s.Update_game_over_menu();
+    s.Update_game_over();
     ASSERT_EQ(s.menu_cursor, 0);
     const std::int32_t money = Singleton<SAVE_dat>::Get().save_rec.money;
     Hold({{4, 1}});
-    s.Update_game_over_menu();
+    s.Update_game_over();
     EXPECT_EQ(s.game_state, GAME_state::To_result);
     EXPECT_EQ(s.result_ready, 1);
     EXPECT_EQ(Singleton<STG_set>::Get().after_run, 1);

@@ -1,0 +1,235 @@
+// The stage controller's links to the ship and the board, and the run's closing sequences: what the
+// board is handed, the stage-end tunnel, the all-clear fade, a talk's quiet field, single-phase
+// practice, the replay header's version and the extra-life event.
+#include <algorithm>
+#include <string>
+
+#include "STG_main_test_support.h"
+#include "data/Game_constants.h"
+#include "enemy/Enemy_control.h"
+#include "platform/Gfx.h"
+#include "platform/Test_control.h"
+#include "play/Board_main.h"
+#include "play/Item_main.h"
+#include "play/P_Bullet.h"
+#include "player/Player_control.h"
+
+namespace {
+
+using StageFlow = Run_test;
+
+TEST_F(StageFlow, BoardIsHandedTheShipsCountersAndTheSectionClock) {
+    STG_main s;
+    Ship_rec& ship = *s.player->ship;
+    ship.point_stage = 150;
+    ship.point_total = 420;
+    ship.bomb.fill(0);
+    ship.bomb[0] = 1;
+    ship.bomb[1] = 3;
+    auto e = std::make_unique<Enemy_rec>();  // keeps the section open
+    e->state = 1;
+    e->hp = 1000;
+    *e->pos = Float_pair{200.0f, 100.0f};
+    s.enemy->enemies.push_back(std::move(e));
+    s.part_frame = 3599;  // counts one more in the frame
+    Frame(s);
+    const Board_main::Values& v = s.board->values;
+    EXPECT_EQ(v.point_value, 150);
+    EXPECT_EQ(v.point_total, 420);
+    EXPECT_EQ(v.bomb_stock, 2);
+    EXPECT_EQ(v.timer, s.part_frame);
+    EXPECT_EQ(v.timer, 3600);
+    EXPECT_EQ(s.board->shown_point, 150);             // the board's own update took it into its counter
+    EXPECT_EQ(s.player->stage_value, s.stage_frame);  // and the ship keeps the section frame
+}
+
+TEST_F(StageFlow, PickUpsReachTheBoardOnce) {
+    STG_main s;
+    const int popups = s.board->chain_popups;
+    s.player->Pick_up_item(2);
+    EXPECT_EQ(s.player->item_gained, 1);
+    EXPECT_EQ(s.player->chain_bonus, 0);  // only a chain item pops the board's chain number
+    s.player->Pick_up_item(6);
+    EXPECT_EQ(s.player->chain_bonus, 1);
+    Frame(s);
+    EXPECT_EQ(s.board->values.item_gained, 1);
+    EXPECT_EQ(s.board->chain_popups, popups + 1);
+    EXPECT_EQ(s.player->item_gained, 0);
+    EXPECT_EQ(s.player->chain_bonus, 0);
+    Frame(s);
+    EXPECT_EQ(s.board->values.item_gained, 0);
+    EXPECT_EQ(s.board->chain_popups, popups + 1);
+
+    s.player->Pick_up_item(9);  // no such item: nothing to show
+    EXPECT_EQ(s.player->item_gained, 0);
+}
+
+// The last section of stage 1 with no enemies left ends on the first frame.
+std::unique_ptr<STG_main> At_stage_end() {
+    auto s = std::make_unique<STG_main>();
+    s->part_no = s->part_count[1];
+    Run_test::Frame(*s);
+    return s;
+}
+
+TEST_F(StageFlow, StageEndTunnelRunsUpToTheTally) {
+    auto s = At_stage_end();
+    ASSERT_EQ(s->stage_end, 1);
+    EXPECT_EQ(s->shrink_on, 1);
+    EXPECT_EQ(s->shrink_stop, 0);
+    EXPECT_EQ(s->shrink_count, 0);
+    int w = 0, h = 0;
+    ASSERT_NE(s->captures[5]->image, -1);  // the frame just drawn, to be shrunk by the next
+    Gfx_Get_size(s->captures[5]->image, &w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+
+    for (int f = 1; f < 100; ++f) {
+        const int before = s->captures[5]->image;
+        Frame(*s);
+        EXPECT_NE(s->captures[5]->image, before) << f;  // grabbed anew every frame
+    }
+    EXPECT_EQ(s->shrink_count, 99);
+    EXPECT_EQ(s->game_state, GAME_state::Play);
+    Frame(*s);
+    EXPECT_EQ(s->shrink_count, 100);
+    EXPECT_EQ(s->game_state, GAME_state::Stage_clear);
+}
+
+TEST_F(StageFlow, GameOverStopsTheTunnel) {
+    auto s = At_stage_end();
+    Frame(*s);
+    s->player->out = 1;
+    Frame(*s);
+    ASSERT_EQ(s->game_state, GAME_state::Game_over_menu);
+    EXPECT_EQ(s->shrink_stop, 1);
+    const int kept = s->captures[5]->image;
+    Frame(*s);
+    Frame(*s);
+    EXPECT_EQ(s->captures[5]->image, kept);  // nothing more is drawn over the menu
+}
+
+TEST_F(StageFlow, AllClearFadesToBlackBeforeTheRunEnds) {
+    STG_main s;
+    s.all_clear = 1;
+    s.end_step = 2;  // the tally has been confirmed
+    s.end_count = 0;
+    EXPECT_EQ(s.clear_fade_mode, 0);
+    for (int f = 0; f <= 120; ++f) Frame(s);
+    EXPECT_EQ(s.clear_fade_mode, 2);
+    EXPECT_EQ(s.clear_fade, 120);
+
+    // int(120 x 1.0625) = 127 over white leaves half grey.
+    Gfx_Set_clip(0, 0, 640, 480);
+    Gfx_Draw_box(0, 0, 640, 480, Gfx_Make_color(255, 255, 255), 1);
+    s.Draw();
+    EXPECT_EQ(test_control::Pixel(300, 200) & 0xFFFFFFu, 0x808080u);
+
+    for (int f = 121; f <= 260; ++f) Frame(s);
+    EXPECT_EQ(s.clear_fade, 240);  // fully dark, and held there
+    EXPECT_EQ(s.game_state, GAME_state::Play);
+    for (int f = 261; f <= 301 && s.game_state == GAME_state::Play; ++f) Frame(s);
+    EXPECT_EQ(s.game_state, GAME_state::To_ending);
+}
+
+TEST_F(StageFlow, TalkStartsOnAQuietField) {
+    STG_main s;
+    s.stage_kind = 1;
+    s.talk_frames = {5, -999, -999};
+    s.stage_frame = 4;  // the frame's timer step brings it to the talk frame
+    E_Bullet& bullets = *s.enemy->bullets;
+    bullets.Get_bullet(bullets.Find_free_slot()).Fire(100.0f, 100.0f, 0.0, 0.0f, 0);
+    bullets.Get_bullet(bullets.Find_free_slot()).Fire(150.0f, 100.0f, 0.0, 0.0f, 0);
+    const int laser = s.enemy->lasers->Spawn_at(200.0f, 100.0f, 0.0, 10.0f, 100.0f);
+    s.enemy->lasers->Get_laser(laser).active = 1;
+    auto e = std::make_unique<Enemy_rec>();
+    e->state = 1;
+    e->hp = 1000;
+    s.enemy->enemies.push_back(std::move(e));
+    Item_main& items = Singleton<Item_main>::Get();
+    int items_before = 0;
+    for (int i = 0; i < items.Get_used_end(); ++i) items_before += items.Get_item(i).active != 0;
+
+    Frame(s);
+    ASSERT_EQ(s.game_state, GAME_state::Talk);
+    for (int i = 0; i < bullets.Get_used_end(); ++i) EXPECT_EQ(bullets.Rec(i).active, 0) << i;
+    int items_after = 0;
+    for (int i = 0; i < items.Get_used_end(); ++i) items_after += items.Get_item(i).active != 0;
+    EXPECT_GE(items_after, items_before + 2);  // the bullets became items
+    EXPECT_EQ(s.enemy->lasers->Get_laser(laser).active, 0);
+    EXPECT_LT(s.enemy->enemies[0]->state, 0);
+}
+
+TEST_F(StageFlow, SinglePhasePracticeIsMarkedAtTheStart) {
+    struct Case {
+        const char* what;
+        std::uint8_t practice, all_phases;
+        int boss, faction;
+        std::uint8_t want;
+    };
+    const Case cases[] = {
+        {"one phase of a boss", 1, 0, 5, -1, 1},
+        {"a whole fight", 1, 1, 5, -1, 0},
+        {"an enemy table", 1, 0, -1, 0, 0},
+        {"no practice", 0, 0, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        STG_set& set = Singleton<STG_set>::Get();
+        set.practice = c.practice;
+        set.all_phases = c.all_phases;
+        set.practice_boss = c.boss;
+        set.practice_faction = c.faction;
+        set.practice_table = c.faction >= 0 ? 1 : -1;
+        STG_main s;
+        EXPECT_EQ(s.phase_practice, c.want) << c.what;
+    }
+}
+
+TEST_F(StageFlow, ReplayHeaderCarriesTheGameVersion) {
+    Replay_main& replay = Singleton<Replay_main>::Get();
+    std::fill(std::begin(replay.run_header.version), std::end(replay.run_header.version), u'#');
+    {
+        STG_main s;
+        s.result_ready = 1;
+        s.game_state = GAME_state::To_result;
+    }
+    const std::u16string want = u"1.20f";
+    std::u16string got;
+    for (char16_t c : replay.run_header.version) {
+        if (c == u'\0') break;
+        got.push_back(c);
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(std::wstring(game_constants::Version_text), L"1.20f");
+    for (std::size_t i = want.size(); i < std::size(replay.run_header.version); ++i)
+        EXPECT_EQ(replay.run_header.version[i], u'\0') << i;  // no old bytes left in the record
+}
+
+TEST_F(StageFlow, ExtraLifeEventPaysOncePerSectionLeft) {
+    struct Case {
+        const char* what;
+        bool bombed;
+        int transition;
+        int lives_gained;
+    };
+    const Case cases[] = {
+        {"moving on", false, 0, 1},
+        {"moving on after bombing", true, 0, 1},
+        {"the same section set up again", true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        STG_main s;
+        s.stage_event = {27, -1, -1, -1};
+        if (c.bombed) s.player->ship->state = 7;
+        for (int t = 0; t < 300; ++t) {
+            s.part_frame = t;
+            s.Step_events();
+        }
+        const int lives = s.player->ship->lives;
+        s.player->ship->state = 0;
+        s.Prepare_section(c.transition, 0);
+        EXPECT_EQ(s.player->ship->lives - lives, c.lives_gained) << c.what;
+    }
+}
+
+}  // namespace
