@@ -20,7 +20,7 @@ constexpr double two_pi = 6.283185307178;
 // The aim from the enemy at (200, 100) to the target at (200, 400): straight down, in float.
 const double A = static_cast<double>(static_cast<float>(std::atan2(300.0, 0.0)));
 
-class Shots : public Enemy_test {
+class Late_shots : public Enemy_test {
 protected:
     // One enemy at (200, 100) in a manager of difficulty d with level offset o.
     Enemy_rec& Setup(int d, int o = 0, int level = 0) {
@@ -56,7 +56,7 @@ struct Volley {
 };
 
 // How many bullets and lasers one call makes, by trigger and difficulty.
-TEST_F(Shots, Volley_sizes_and_triggers) {
+TEST_F(Late_shots, Volley_sizes_and_triggers) {
     const Volley cases[] = {
         {202, 0, 0, 0, 10, 20, 0}, {202, 4, 0, 0, 10, 30, 0},  {202, 5, 0, 0, 110, 100, 0},
         {202, 0, 0, 0, 0, 0, 0},   {203, 0, 0, 0, 186, 16, 0}, {203, 5, 0, 0, 196, 56, 0},
@@ -116,7 +116,7 @@ struct Request {
 };
 
 // Sounds, including calls that fire nothing yet still make their sound.
-TEST_F(Shots, Sound_requests) {
+TEST_F(Late_shots, Sound_requests) {
     const Request cases[] = {
         {202, 0, 0, 0, 10, 39, true},  {212, 0, 0, 0, 0, 8, true},     {212, 0, 0, 0, 0, 39, false},
         {224, 0, 0, 0, 0, 39, true},   {226, 0, 0, 0, 0, 39, true},    {227, 0, 0, 0, 0, 40, true},
@@ -141,7 +141,7 @@ struct Draws {
 };
 
 // The random numbers each call uses, in count: replays depend on every one of them.
-TEST_F(Shots, Random_draws_per_call) {
+TEST_F(Late_shots, Random_draws_per_call) {
     const Draws cases[] = {
         {202, 0, 0, 0, 10, 0}, {216, 0, 0, 0, 0, 1},  {217, 0, 0, 0, 0, 1},  {219, 0, 0, 0, 0, 1},
         {223, 0, 0, 0, 0, 1},  {225, 0, 0, 0, 0, 0},  {226, 0, 0, 0, 0, 2},  {233, 0, 0, 0, 0, 9},
@@ -157,7 +157,7 @@ TEST_F(Shots, Random_draws_per_call) {
 
 // 203: two columns 42 px to either side of the enemy, running back away from the player; then pairs of
 // beams swaying in mirror image about A + pi/4 and A - pi/4.
-TEST_F(Shots, Columns_then_swaying_beams) {
+TEST_F(Late_shots, Columns_then_swaying_beams) {
     Setup(0);
     Run(203, 0);
     const auto b = Live_bullets();
@@ -194,7 +194,7 @@ TEST_F(Shots, Columns_then_swaying_beams) {
 }
 
 // 202: the places step by pi/50 whatever the count while the headings share half a turn.
-TEST_F(Shots, Half_ring_places_and_headings) {
+TEST_F(Late_shots, Half_ring_places_and_headings) {
     Setup(5);
     Run(202, 10);
     const auto b = Live_bullets();
@@ -209,7 +209,7 @@ TEST_F(Shots, Half_ring_places_and_headings) {
 }
 
 // 211: rings on radii R, R/2, R/3 that behaviour 19 picks up in the same frame, tied to their enemy.
-TEST_F(Shots, Orbiting_rings_hold_their_enemy_and_radius) {
+TEST_F(Late_shots, Orbiting_rings_hold_their_enemy_and_radius) {
     Setup(3);
     Add(100.0f, 100.0f);
     Run(211, 0, 1);
@@ -230,7 +230,7 @@ TEST_F(Shots, Orbiting_rings_hold_their_enemy_and_radius) {
 }
 
 // 212: four anchored beams of kind 1, protected, alternate values, turning by pi/(100 - 8 o).
-TEST_F(Shots, Laser_cross_of_four_anchored_beams) {
+TEST_F(Late_shots, Laser_cross_of_four_anchored_beams) {
     Setup(0, 2);
     Run(212, 0);
     const auto l = Live_lasers();
@@ -255,7 +255,7 @@ TEST_F(Shots, Laser_cross_of_four_anchored_beams) {
 
 // 218: the inner cross on the enemy (steps 0-3), the outer one anchored on the radius-100 circle
 // (steps 4-7) and turned a quarter.
-TEST_F(Shots, Double_cross_of_turning_beams) {
+TEST_F(Late_shots, Double_cross_of_turning_beams) {
     Setup(0);
     Run(218, 0);
     const auto l = Live_lasers();
@@ -276,7 +276,7 @@ TEST_F(Shots, Double_cross_of_turning_beams) {
 
 // 214 and 225: walls across the aim line; each bullet aims from its own place, and the outer rows of
 // 225 at points W to either side of the player.
-TEST_F(Shots, Walls_aim_from_each_bullets_own_place) {
+TEST_F(Late_shots, Walls_aim_from_each_bullets_own_place) {
     Setup(0);
     target = Float_pair{260.0f, 380.0f};
     Run(214, 0);
@@ -307,7 +307,7 @@ TEST_F(Shots, Walls_aim_from_each_bullets_own_place) {
 }
 
 // 215's launch speed is d - 2 (zero at d 2: those bullets never leave); 221's top speed by difficulty.
-TEST_F(Shots, Launch_and_top_speeds_by_difficulty) {
+TEST_F(Late_shots, Launch_and_top_speeds_by_difficulty) {
     const float launch[6] = {-2, -1, 0, 1, 2, 3};
     const float top[6] = {3, 4, 5, 6, 5, 13};
     for (int d = 0; d < 6; ++d) {
@@ -322,7 +322,7 @@ TEST_F(Shots, Launch_and_top_speeds_by_difficulty) {
 }
 
 // 227: a fan off centre round the held direction; the direction is kept for the rest of the cycle.
-TEST_F(Shots, Held_fan_keeps_the_cycles_direction) {
+TEST_F(Late_shots, Held_fan_keeps_the_cycles_direction) {
     Setup(1);
     Run(227, 0);
     const double W = A;
@@ -342,7 +342,7 @@ TEST_F(Shots, Held_fan_keeps_the_cycles_direction) {
 
 // Aimed fans centred on the player: 230 (even, gap pi/12 at d 0), 240 with o = 1 exactly on A, 239
 // filling [A - G, A + G].
-TEST_F(Shots, Aimed_fans_centre_on_the_player) {
+TEST_F(Late_shots, Aimed_fans_centre_on_the_player) {
     Setup(0);
     Run(230, 0);
     auto b = Live_bullets();
@@ -366,7 +366,7 @@ TEST_F(Shots, Aimed_fans_centre_on_the_player) {
 }
 
 // Alternating values: the even bullets of 234's ring and 241's rings carry 10000 more, with no draw.
-TEST_F(Shots, Alternating_values) {
+TEST_F(Late_shots, Alternating_values) {
     for (int entry : {234, 241}) {
         Setup(2, 1, 3);
         Run(entry, 0);
@@ -378,7 +378,7 @@ TEST_F(Shots, Alternating_values) {
 }
 
 // While loads are pending no number is drawn and every random term is 0.
-TEST_F(Shots, Loads_pending_gives_straight_patterns) {
+TEST_F(Late_shots, Loads_pending_gives_straight_patterns) {
     Singleton<m_ASync>::Get().loads_pending = 1;
     Setup(0, 1);
     Run(236, 0);
@@ -401,7 +401,7 @@ TEST_F(Shots, Loads_pending_gives_straight_patterns) {
 }
 
 // 244's fountain: a straight column at c = 0, widening to 0.975 pi either side of straight up.
-TEST_F(Shots, Fountain_widens_with_the_shot_frame) {
+TEST_F(Late_shots, Fountain_widens_with_the_shot_frame) {
     Setup(0);
     Run(244, 0);
     for (int n : Live_bullets()) EXPECT_EQ(Bullet(n).angle, -1.5707963267945);
@@ -416,7 +416,7 @@ TEST_F(Shots, Fountain_widens_with_the_shot_frame) {
 
 // Through the manager: gate 512 lays the laser cross only on the first shot frame, and a pattern named
 // as the movement entry of an enemy whose gate never runs fires on every frame.
-TEST_F(Shots, Run_through_the_gate_and_as_the_movement_entry) {
+TEST_F(Late_shots, Run_through_the_gate_and_as_the_movement_entry) {
     Enemy_rec& e = Setup(0, 0, 1);
     e.shot_type = 12;
     for (int f = 0; f < 3; ++f) ec->Update();
