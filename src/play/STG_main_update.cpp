@@ -351,10 +351,10 @@ void STG_main::Play_step() {
         if (rival->body->state == 0) {
             rival->Start_on_frame();
         } else {
-            if (rival->body->mover.moving != 0)
+            if (rival->body->mover->active != 0)
                 Step_rival_move(*rival->body);
             else
-                rival->body->mover.moving = 0;
+                rival->body->anim_row = 0;
             rival->Update();
             ++rival->body->frame;
         }
