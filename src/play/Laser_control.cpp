@@ -10,13 +10,8 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589;
-constexpr double kTwoPi = 6.283185307178;
-
-void wrap_angle(double& a) {
-    while (a < 0.0) a += kTwoPi;
-    while (a >= kTwoPi) a -= kTwoPi;
-}
+constexpr double kPi = Pool_pi;
+constexpr double kTwoPi = Pool_two_pi;
 
 }  // namespace
 
@@ -131,10 +126,10 @@ void Laser_control::Update() {
     for (int i = 0; i <= highest_used; ++i) {
         Laser_rec& l = *lasers[static_cast<std::size_t>(i)];
         if (l.active != 1) continue;
-        wrap_angle(l.angle);
-        wrap_angle(l.move_angle);
-        wrap_angle(l.orbit_angle);
-        wrap_angle(l.angle2);
+        Wrap_angle(l.angle);
+        Wrap_angle(l.move_angle);
+        Wrap_angle(l.orbit_angle);
+        Wrap_angle(l.angle2);
         if (l.orbit) {
             l.pos->x = static_cast<float>(l.anchor_x + std::cos(l.orbit_angle) * l.orbit_radius);
             l.pos->y = static_cast<float>(l.anchor_y + std::sin(l.orbit_angle) * l.orbit_radius);

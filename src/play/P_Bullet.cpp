@@ -12,13 +12,8 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589;
-constexpr double kTwoPi = 6.283185307178;
-
-void wrap_angle(double& a) {
-    while (a < 0.0) a += kTwoPi;
-    while (a >= kTwoPi) a -= kTwoPi;
-}
+constexpr double kPi = Pool_pi;
+constexpr double kTwoPi = Pool_two_pi;
 
 void reset_record(Bullet_rec& b, float x, float y, double angle, float speed, int graphic) {
     b.pos = std::make_unique<Float_pair>(Float_pair{x, y});
@@ -154,8 +149,8 @@ void P_Bullet::Update() {
         Bullet_obj& h = *bullets[static_cast<std::size_t>(i)];
         Bullet_rec& b = *h.rec;
         if (b.active != 1 || b.frozen) continue;
-        wrap_angle(b.angle);
-        wrap_angle(b.move_angle);
+        Wrap_angle(b.angle);
+        Wrap_angle(b.move_angle);
         const float k = b.half_speed == 1 ? 0.5f : 1.0f;
         const double a = b.use_move_angle == 1 ? b.move_angle : b.angle;
         b.pos->x += static_cast<float>(std::cos(a)) * b.speed * k;
