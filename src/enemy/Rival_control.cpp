@@ -35,10 +35,10 @@ Rival_control::Rival_control(Area_rect* rect, int stage_no, int ship, int diff, 
       stage(stage_no),
       ship_type(ship),
       difficulty(diff),
-      circles{std::unique_ptr<Point_obj, void (*)(Point_obj*)>(new Point_obj(play_w / 2 - 100.0f, 150.0f, 50.0f),
-                                                              Free_circle),
-              std::unique_ptr<Point_obj, void (*)(Point_obj*)>(new Point_obj(play_w / 2 + 100.0f, 150.0f, 50.0f),
-                                                              Free_circle)} {
+      circles{std::unique_ptr<Point_obj, void (*)(Point_obj*)>(
+                  new Point_obj(play_w / 2 - 100.0f, 150.0f, 50.0f), Free_circle),
+              std::unique_ptr<Point_obj, void (*)(Point_obj*)>(
+                  new Point_obj(play_w / 2 + 100.0f, 150.0f, 50.0f), Free_circle)} {
     body->pos->x = 20.0f;
     body->pos->y = -20.0f;
     body->radius = 25.0f;
@@ -118,28 +118,28 @@ void Rival_control::Begin_encounter() {
 void Rival_control::Update() {
     Rival_body& b = *body;
     switch (b.phase_state) {
-    case 1:
-        if (game_state != Talk_state) b.entry_wait -= 1;
-        if (b.entry_wait == 0) b.phase_state = 2;
-        break;
-    case 2:
-        if (b.hp > 0 && b.time_left > 0) {
-            b.time_left -= 1;
-        } else {
-            Singleton<Sound_control>::Get().Play_se(52, 255);
-            b.phase_state = 4;
-            b.frame = 0;
-        }
-        break;
-    case 4:
-        if (b.frame == 100) Start_rival_move(play_rect->left - 50.0f, -100.0f, b);
-        if (b.frame == 200) {
-            b.state = 0;
-            b.phase_state = 1;
-        }
-        break;
-    default:
-        break;
+        case 1:
+            if (game_state != Talk_state) b.entry_wait -= 1;
+            if (b.entry_wait == 0) b.phase_state = 2;
+            break;
+        case 2:
+            if (b.hp > 0 && b.time_left > 0) {
+                b.time_left -= 1;
+            } else {
+                Singleton<Sound_control>::Get().Play_se(52, 255);
+                b.phase_state = 4;
+                b.frame = 0;
+            }
+            break;
+        case 4:
+            if (b.frame == 100) Start_rival_move(play_rect->left - 50.0f, -100.0f, b);
+            if (b.frame == 200) {
+                b.state = 0;
+                b.phase_state = 1;
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -151,11 +151,13 @@ void Rival_control::Draw() {
                  static_cast<int>(play_rect->bottom));
     const int cell = (b.frame / 35) % 4 + 4 * b.anim_row;
     if (cell >= 0 && cell < 12)
-        Gfx_Draw_rotated_f(left + b.pos->x, top + b.pos->y, 1.0, 0.0, dot_cells[static_cast<std::size_t>(cell)], 1, 0);
+        Gfx_Draw_rotated_f(left + b.pos->x, top + b.pos->y, 1.0, 0.0,
+                           dot_cells[static_cast<std::size_t>(cell)], 1, 0);
     if (b.phase_state == 2) {
         const int red = Gfx_Make_color(255, 0, 0);
         for (const auto& c : circles)
-            Gfx_Draw_circle(static_cast<int>(left + c->centre->x), static_cast<int>(top + c->centre->y), 50, red, 1, 1);
+            Gfx_Draw_circle(static_cast<int>(left + c->centre->x), static_cast<int>(top + c->centre->y), 50,
+                            red, 1, 1);
     }
     Gfx_Set_clip(0, 0, 640, 480);
 }
@@ -167,13 +169,14 @@ void Rival_control::Draw_hud() {
 
     // A rival with no hit points to speak of has no bar rather than a division by zero.
     if (b.max_hp > 0) {
-        static constexpr int shades[4][3] = {{245, 210, 210}, {236, 169, 169}, {225, 121, 121}, {210, 43, 43}};
-        const int x2 = static_cast<int>(left + 5.0f + (play_w - 60.0f) / static_cast<float>(b.max_hp) *
-                                                            static_cast<float>(b.hp));
+        static constexpr int shades[4][3] = {
+            {245, 210, 210}, {236, 169, 169}, {225, 121, 121}, {210, 43, 43}};
+        const int x2 = static_cast<int>(
+            left + 5.0f + (play_w - 60.0f) / static_cast<float>(b.max_hp) * static_cast<float>(b.hp));
         for (int k = 0; k < 4; ++k)
             Gfx_Draw_box(static_cast<int>(left + 5.0f), static_cast<int>(top + 5.0f) + k, x2,
-                         static_cast<int>(top + 6.0f) + k, Gfx_Make_color(shades[k][0], shades[k][1], shades[k][2]),
-                         1);
+                         static_cast<int>(top + 6.0f) + k,
+                         Gfx_Make_color(shades[k][0], shades[k][1], shades[k][2]), 1);
     }
 
     const int c = Rival_countdown(b.time_left);

@@ -193,6 +193,13 @@ TEST(Rival_countdown, Shows_hundredths_plus_one) {
 class Rival_draw : public Rival_test {
 protected:
     static std::uint32_t rgb(int x, int y) { return test_control::Pixel(x, y) & 0xFFFFFFu; }
+    static int Square(int w, int h, int r, int g, int b) {
+        const int img = Gfx_Make_target(w, h, 1);
+        Gfx_Set_target(img);
+        Gfx_Draw_box(0, 0, w, h, Gfx_Make_color(r, g, b), 1);
+        Gfx_Set_target(GFX_BACK_BUFFER);
+        return img;
+    }
     void SetUp() override {
         Rival_test::SetUp();
         Gfx_Set_target(GFX_BACK_BUFFER);
@@ -244,6 +251,62 @@ TEST_F(Rival_draw, Countdown_ticks_once_a_second_in_the_last_ten) {
     }
     const std::vector<int> want{540, 480, 420, 360, 300, 240, 180, 120, 60};
     EXPECT_EQ(ticks, want);
+}
+
+TEST_F(Rival_draw, Countdown_digits_read_seconds_and_hundredths) {
+    // Digit d is a small square whose green and blue tell the digit.
+    for (int d = 0; d < 10; ++d)
+        rc->digit_cells[static_cast<std::size_t>(d)] = Square(15, 16, 255, 20 * d + 5, 20 * d + 5);
+    rc->Begin_encounter();
+    rc->body->phase_state = 2;
+    const auto tone = [](int d) { return (20u * static_cast<unsigned>(d) + 5u) * 0x101u; };
+    struct Case {
+        int time_left;
+        int thousands, hundreds, tens, units;
+        bool red;
+    };
+    for (const Case& c :
+         {Case{1800, 3, 0, 0, 1, false}, Case{600, 1, 0, 0, 1, false}, Case{599, 0, 9, 9, 9, true},
+          Case{0, 0, 0, 0, 1, true}, Case{6000, 9, 9, 9, 9, false}}) {
+        Gfx_Clear_screen();
+        rc->body->time_left = c.time_left;
+        rc->Draw_hud();
+        const std::uint32_t mask = c.red ? 0xFF0000u : 0xFFFFFFu;
+        EXPECT_EQ(rgb(520 - 48, 30), (0xFF0000u | tone(c.thousands)) & mask) << c.time_left;
+        EXPECT_EQ(rgb(520 - 35, 30), (0xFF0000u | tone(c.hundreds)) & mask) << c.time_left;
+        EXPECT_EQ(rgb(520 - 17, 34), (0xFF0000u | tone(c.tens)) & mask) << c.time_left;
+        EXPECT_EQ(rgb(520 - 7, 34), (0xFF0000u | tone(c.units)) & mask) << c.time_left;
+    }
+    Gfx_Draw_box(0, 0, 4, 4, Gfx_Make_color(255, 255, 255), 1);
+    EXPECT_EQ(rgb(1, 1), 0xFFFFFFu);  // brightness is back to normal
+}
+
+TEST_F(Rival_draw, Sprite_cell_follows_frame_and_row_and_marker_stays_in_the_column) {
+    const std::uint32_t back = rgb(5, 5);
+    rc->dot_cells[6] = Square(20, 20, 0, 0, 255);  // row 1, third step
+    rc->board_marker = Square(20, 20, 0, 255, 0);
+    rc->Begin_encounter();
+    rc->body->pos->x = 5.0f;
+    rc->body->pos->y = 100.0f;
+    rc->body->anim_row = 1;
+    rc->body->frame = 70;
+    rc->Draw();
+    rc->Draw_marker();
+    EXPECT_EQ(rgb(125, 120), 0x0000FFu);
+    EXPECT_EQ(rgb(118, 120), back);  // clipped to the play area
+    EXPECT_EQ(rgb(125, 468), 0x00FF00u);
+    EXPECT_EQ(rgb(118, 468), back);  // clipped to the play area's columns
+    rc->body->frame = 105;           // the fourth step: another cell
+    Gfx_Clear_screen();
+    rc->Draw();
+    EXPECT_EQ(rgb(125, 120), back);
+
+    rc->body->state = 0;
+    rc->body->frame = 70;
+    rc->Draw();
+    rc->Draw_marker();
+    EXPECT_EQ(rgb(125, 120), back);
+    EXPECT_EQ(rgb(125, 468), back);
 }
 
 }  // namespace
