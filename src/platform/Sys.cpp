@@ -204,7 +204,23 @@ int Sys_Init() {
     return 0;
 }
 
+namespace {
+std::function<void(int)>& frame_script() {
+    static std::function<void(int)> f;
+    return f;
+}
+int g_script_frame = 0;
+}  // namespace
+
+namespace test_control {
+void Set_frame_script(std::function<void(int)> script) {
+    frame_script() = std::move(script);
+    g_script_frame = 0;
+}
+}  // namespace test_control
+
 int Sys_Process_messages() {
+    if (frame_script()) frame_script()(g_script_frame++);
     Window& w = win();
     if (w.video_up) {
         SDL_Event e;

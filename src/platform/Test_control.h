@@ -1,6 +1,7 @@
 #pragma once
 // Control of the platform layer for tests and tools only; the game never includes this.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ void Set_key(int code, bool down);
 void Clear_keys();
 // Back to the real pad and keyboard.
 void Release_input();
+
+// Called at the start of every Sys_Process_messages with the count of calls so far, so that a test
+// driving the whole program can script input frame by frame. An empty function removes it.
+void Set_frame_script(std::function<void(int frame)> script);
 
 // A clock that advances only when told; frame pacing then sleeps on it.
 void Use_manual_clock(bool on);

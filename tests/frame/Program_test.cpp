@@ -79,6 +79,20 @@ TEST_F(Program, RunsHeadlessThroughFirstLoadToExit) {
     EXPECT_EQ(test_control::Settings_seen().bits, 32);
 }
 
+TEST_F(Program, StaysInTheMenuForHundredsOfFramesThenLeaves) {
+    test_control::Clear_keys();
+    int last_frame = 0;
+    test_control::Set_frame_script([&](int frame) {
+        last_frame = frame;
+        test_control::Set_key(KEY_INPUT_ESCAPE, frame >= 400);
+    });
+    const double frames = Run();
+    test_control::Set_frame_script({});
+    EXPECT_GE(last_frame, 400);
+    EXPECT_LT(last_frame, 410);  // the key is read at once, and the exit scene ends the loop
+    EXPECT_NEAR(frames, last_frame, 2.0);
+}
+
 TEST_F(Program, CancelOnTheQuestionEndsBeforeTheWindow) {
     Write_first_window(u"\uFEFFCaption\r\nWindow or full screen?\r\nShooter %s\r\n");
     test_control::Set_question_answer(IDCANCEL);
