@@ -6,37 +6,20 @@
 
 #include "effects/Effect_main.h"
 #include "enemy/Enemy_control.h"
+#include "enemy/Enemy_shots_late.h"
 #include "play/Laser_control.h"
 #include "play/P_Bullet.h"
 #include "services/Random.h"
 #include "services/Sound_control.h"
 
+using namespace enemy_shots_late;
+
 namespace {
 
-constexpr double pi = 3.141592653589;
-constexpr double two_pi = 6.283185307178;
 constexpr double half_pi = 1.5707963267945;
 constexpr double pi_5 = 0.6283185307178;
 constexpr double pi_10 = 0.3141592653589;
 constexpr double pi_13 = 0.241660973353;
-
-void flash(float x, float y, int colour, double d3 = 0.0) {
-    Singleton<Effect_main>::Get().Enter(11, x, y, 1.0, colour, d3);
-}
-void flash(const Bullet_rec& b) { flash(b.pos->x, b.pos->y, b.colour); }
-void sound(int slot) { Singleton<Sound_control>::Get().Play_se(slot, 255); }
-
-void place(Bullet_rec& b, const Enemy_rec& e, double dx, double dy) {
-    b.pos->x = static_cast<float>(e.pos->x + dx);
-    b.pos->y = static_cast<float>(e.pos->y + dy);
-}
-
-// A count by difficulty: the line a + k d for 0-3, then its own values at 4 and 5.
-int by_difficulty(int d, int a, int k, int at4, int at5) {
-    if (d == 4) return at4;
-    if (d >= 5) return at5;
-    return a + k * d;
-}
 
 // The difficulty the later patterns scale with: 4 plays as 2.
 int scale_of(int d) { return d == 4 ? 2 : d; }
