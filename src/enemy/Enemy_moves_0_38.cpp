@@ -8,14 +8,11 @@
 #include <cmath>
 
 #include "enemy/Enemy_control.h"
+#include "enemy/Enemy_moves_common.h"
+
+using namespace enemy_moves;
 
 namespace {
-
-constexpr double pi = 3.141592653589;
-constexpr double two_pi_100 = (2.0 * pi) / 100.0;
-
-// Row 0 faces left and 2 right; the mirror swaps them and keeps 1 (facing forward).
-int side_row(int row, float m) { return m > 0.0f ? row : 2 - row; }
 
 void drift_down_turn(Enemy_rec& e, float m) {  // entries 1 and 2
     const int f = e.frame;

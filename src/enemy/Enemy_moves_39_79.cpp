@@ -7,23 +7,11 @@
 #include <cmath>
 
 #include "enemy/Enemy_control.h"
+#include "enemy/Enemy_moves_common.h"
+
+using namespace enemy_moves;
 
 namespace {
-
-constexpr double pi = 3.141592653589;
-constexpr double pi_2 = pi / 2.0;
-constexpr double pi_4 = pi / 4.0;
-constexpr double pi3_4 = 3.0 * pi / 4.0;
-constexpr double pi_8 = pi / 8.0;
-constexpr double pi7_8 = 7.0 * pi / 8.0;
-constexpr double pi_60 = pi / 60.0;
-constexpr double pi_100 = pi / 100.0;
-constexpr double pi_200 = pi / 200.0;
-constexpr double pi_75 = pi / 75.0;
-constexpr double pi_55 = pi / 55.0;
-constexpr double two_pi_100 = (2.0 * pi) / 100.0;
-
-bool in(int f, int lo, int hi) { return f >= lo && f < hi; }  // [lo, hi)
 
 // Entries 40 and 41: a diagonal dive braking to rest in 60 frames, a wait of T, then a slow climb.
 void dive_wait_climb(Enemy_rec& e, double dive, double climb, int side_row) {

@@ -5,22 +5,11 @@
 #include <cmath>
 
 #include "enemy/Enemy_control.h"
+#include "enemy/Enemy_moves_common.h"
+
+using namespace enemy_moves;
 
 namespace {
-
-constexpr double pi = 3.141592653589;
-constexpr double pi_2 = pi / 2.0;
-constexpr double pi_8 = pi / 8.0;
-constexpr double pi_4 = pi / 4.0;
-constexpr double pi3_4 = 3.0 * pi / 4.0;
-constexpr double pi7_8 = 7.0 * pi / 8.0;
-constexpr double pi_40 = pi / 40.0;
-constexpr double pi_100 = pi / 100.0;
-constexpr double two_pi_100 = (2.0 * pi) / 100.0;
-
-bool in(int f, int lo, int hi) { return f >= lo && f < hi; }  // [lo, hi)
-
-int side_row(int row, float m) { return m > 0.0f ? row : 2 - row; }
 
 // Entries 80 and 83: an inward spiral about (W/2, 180) reaching the centre at frame 250, a rest there
 // until T + 250, then an accelerating climb to the side.

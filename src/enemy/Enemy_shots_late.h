@@ -1,21 +1,18 @@
 #pragma once
 // What the shot patterns 202-244 share: their pi values, the firing flash and sound, placing a bullet
 // beside its enemy, and counts by difficulty.
-#include "effects/Effect_main.h"
-#include "enemy/Enemy_control.h"
-#include "play/P_Bullet.h"
-#include "services/Sound_control.h"
+#include "enemy/Enemy_shots_151_201.h"
 
 namespace enemy_shots_late {
 
-inline constexpr double pi = 3.141592653589;
-inline constexpr double two_pi = 6.283185307178;
+using enemy_shots::pi;
+using enemy_shots::two_pi;
 
 inline void flash(float x, float y, int colour, double d3 = 0.0) {
     Singleton<Effect_main>::Get().Enter(11, x, y, 1.0, colour, d3);
 }
-inline void flash(const Bullet_rec& b) { flash(b.pos->x, b.pos->y, b.colour); }
-inline void sound(int slot) { Singleton<Sound_control>::Get().Play_se(slot, 255); }
+inline void flash(const Bullet_rec& b) { enemy_shots::Flash(b); }
+inline void sound(int slot) { enemy_shots::Sound(slot); }
 
 // Places a fresh bullet at the enemy's position plus (dx, dy).
 inline void place(Bullet_rec& b, const Enemy_rec& e, double dx, double dy) {
