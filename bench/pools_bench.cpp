@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "data/Player_Upgrade.h"
-#include "play/Item_main.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
+#include "field/Item_main.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
-#include "services/Load_Main.h"
+#include "core/Load_Main.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
-#include "services/Random.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
+#include "core/Random.h"
 
 namespace boss_detail {
 

@@ -9,7 +9,7 @@
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "services/Sound_control.h"
-#include "services/m_Font_name.h"
+#include "core/m_Font_name.h"
 
 using boss_detail::Cast;
 using boss_detail::Pi;

@@ -7,12 +7,12 @@
 #include "data/SAVE_dat.h"
 #include "effects/Effect_main.h"
 #include "platform/Gfx.h"
-#include "play/FLASH_SCREEN.h"
-#include "play/GAME_state.h"
-#include "play/Item_main.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
-#include "services/Random.h"
+#include "effects/FLASH_SCREEN.h"
+#include "core/GAME_state.h"
+#include "field/Item_main.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 using boss_detail::Cast;

@@ -4,10 +4,10 @@
 #include "boss/Boss_control.h"
 #include "boss/Boss_control_detail.h"
 #include "data/Player_Upgrade.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
 #include "platform/Sys.h"
-#include "services/Random.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 using boss_detail::Pi;

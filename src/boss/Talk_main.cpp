@@ -9,9 +9,9 @@
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "services/Controller.h"
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 #include "services/Sound_control.h"
-#include "services/m_Font_name.h"
+#include "core/m_Font_name.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "services/Area_rect.h"
-#include "services/Move_obj.h"
+#include "core/Area_rect.h"
+#include "core/Move_obj.h"
 
 // One dialogue line as read from a talk file.
 struct Talk_line {

@@ -2,7 +2,7 @@
 // the music change and the effects, keyed on boss kind, character group, talk number and line.
 #include "boss/Talk_main.h"
 #include "platform/Sys.h"
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 #include "services/Sound_control.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "data/SAVE_dat.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "boss/Talk_main.h"
 #include "data/Boss_info.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
-#include "services/Singleton.h"
-#include "services/Text_line_file.h"
+#include "core/Singleton.h"
+#include "core/Text_line_file.h"
 
 namespace {
 

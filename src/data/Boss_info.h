@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "services/Singleton.h"
-#include "services/Text_line_file.h"
+#include "core/Singleton.h"
+#include "core/Text_line_file.h"
 
 inline constexpr int Boss_kind_count = 40;   // 0-37 the cast, 38 an unused slot, 39 the test boss
 inline constexpr int Saved_boss_kinds = 38;  // kinds the save record keeps statistics for

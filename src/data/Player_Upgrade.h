@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 
 struct Replay_header;
 

@@ -9,8 +9,7 @@
 #include "data/Game_constants.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
-#include "services/Controller.h"
-#include "services/Text_line_file.h"
+#include "core/Text_line_file.h"
 
 namespace {
 
@@ -53,10 +52,9 @@ void Replay_main::Reset() {
 }
 
 void Replay_main::Record_frame() {
-    const Controller& pad = Singleton<Controller>::Get();
     bool changed = false;
     for (int i = 0; i < 16; ++i) {
-        const std::uint8_t held = pad.Get_press(i) > 0 ? 1 : 0;
+        const std::uint8_t held = held_source_ != nullptr && held_source_(i) ? 1 : 0;
         if (held != last_state[i]) {
             last_state[i] = held;
             changed = true;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 
 // One change of the logical buttons: the new states and how many frames the previous ones lasted.
 struct Replay_input {
@@ -98,6 +98,11 @@ public:
     std::array<std::uint8_t, 16> last_state{};
     int capture = -1;  // thumbnail image, -1 none
 
+    // Whether a logical button is held this frame. The input service sits above the replay data and
+    // binds its reading here when it is built; unbound, every button reads released.
+    using Held_source = bool (*)(int logical);
+    void Bind_held_source(Held_source source) { held_source_ = source; }
+
     void Reset();
     // Once per frame that runs while recording.
     void Record_frame();
@@ -116,5 +121,6 @@ public:
 
 private:
     bool closed_ = true;  // no open segment waits for its closing record
+    Held_source held_source_ = nullptr;
     void close_segment();
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/Boss_info.h"
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 
 static_assert(std::endian::native == std::endian::little, "the save files are little-endian images");
 

@@ -5,7 +5,7 @@
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "platform/Sys.h"
-#include "services/Random.h"
+#include "core/Random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 
 struct Replay_header;
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "services/Area_rect.h"
-#include "services/Move_obj.h"
-#include "services/Singleton.h"
+#include "core/Area_rect.h"
+#include "core/Move_obj.h"
+#include "core/Singleton.h"
 
 // One effect record. Only the fields that the start-up set-up touches exist so far.
 struct Effect_obj {

@@ -6,13 +6,13 @@
 
 #include "data/Player_Upgrade.h"
 #include "effects/Effect_main.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
-#include "services/Random.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "services/Area_rect.h"
-#include "services/Move_obj.h"
+#include "core/Area_rect.h"
+#include "core/Move_obj.h"
 
 class E_Bullet;
 class Laser_control;

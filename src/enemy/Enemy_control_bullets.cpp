@@ -5,7 +5,7 @@
 
 #include "effects/Effect_main.h"
 #include "enemy/Enemy_control.h"
-#include "play/P_Bullet.h"
+#include "field/P_Bullet.h"
 #include "services/Sound_control.h"
 
 namespace {

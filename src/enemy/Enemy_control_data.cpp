@@ -9,12 +9,12 @@
 #include <string>
 
 #include "enemy/Enemy_control.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 #include "platform/Fio.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
-#include "play/P_Bullet.h"
-#include "services/Random.h"
+#include "field/P_Bullet.h"
+#include "core/Random.h"
 
 namespace {
 

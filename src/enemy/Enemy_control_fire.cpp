@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "enemy/Enemy_control.h"
-#include "play/P_Bullet.h"
+#include "field/P_Bullet.h"
 
 namespace {
 

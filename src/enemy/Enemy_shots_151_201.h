@@ -4,8 +4,8 @@
 
 #include "effects/Effect_main.h"
 #include "enemy/Enemy_control.h"
-#include "play/P_Bullet.h"
-#include "services/Random.h"
+#include "field/P_Bullet.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 namespace enemy_shots {

@@ -7,9 +7,9 @@
 #include "effects/Effect_main.h"
 #include "enemy/Enemy_control.h"
 #include "enemy/Enemy_shots_late.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
-#include "services/Random.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 using namespace enemy_shots_late;

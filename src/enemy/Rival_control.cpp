@@ -8,7 +8,7 @@
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "services/Sound_control.h"
-#include "services/Text_line_file.h"
+#include "core/Text_line_file.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "boss/Boss_control.h"
-#include "services/Area_rect.h"
-#include "services/Move_obj.h"
+#include "core/Area_rect.h"
+#include "core/Move_obj.h"
 
 // The rival's body: the boss body's leading fields, of which the encounter uses a few. Of the head:
 // state 0 inactive, 1 on; frame counts from the start or from the start of the leave sequence.

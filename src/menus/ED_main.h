@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Task.h"
+#include "core/Task.h"
 
 // The ending. Until its texts are played it goes straight on to the staff roll.
 class ED_main : public BaseScene {

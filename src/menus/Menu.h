@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Task.h"
+#include "core/Task.h"
 
 // The title menu. Until its screens exist it offers only starting a run (confirm) and leaving (Escape).
 class Menu : public BaseScene {

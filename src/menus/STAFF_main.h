@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Task.h"
+#include "core/Task.h"
 
 // The staff roll. Until it is built it goes straight on to the secret scene.
 class STAFF_main : public BaseScene {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Task.h"
+#include "core/Task.h"
 
 // The secret scene. Until it is built it returns to the menu.
 class Secret_mode : public BaseScene {

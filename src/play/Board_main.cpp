@@ -9,13 +9,13 @@
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
 #include "effects/Effect_main.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "play/Screen_text.h"
-#include "services/Random.h"
-#include "services/m_Font_name.h"
+#include "core/Random.h"
+#include "core/m_Font_name.h"
 
 namespace {
 

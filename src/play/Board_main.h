@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "services/Area_rect.h"
-#include "services/Smooth_move.h"
-#include "services/Text_line_file.h"
+#include "core/Area_rect.h"
+#include "core/Smooth_move.h"
+#include "core/Text_line_file.h"
 
 // The score board: the screen outside the play area. The stage controller hands it the ship's and
 // the run's values every frame; the board rolls the shown score, animates the bomb icons and draws.

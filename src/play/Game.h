@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "frame/Task.h"
+#include "core/Task.h"
 
 class STG_main;
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "play/GAME_state.h"
-#include "services/Area_rect.h"
-#include "services/Move_obj.h"
+#include "core/GAME_state.h"
+#include "core/Area_rect.h"
+#include "core/Move_obj.h"
 
 class Player_control;
 class Enemy_control;

@@ -12,12 +12,12 @@
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "effects/Effect_main.h"
-#include "play/FLASH_SCREEN.h"
-#include "play/Item_main.h"
-#include "play/Rensa_en.h"
+#include "effects/FLASH_SCREEN.h"
+#include "field/Item_main.h"
+#include "field/Rensa_en.h"
 #include "platform/Rnd.h"
 #include "player/Player_control.h"
-#include "services/Random.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 constexpr int Event_kind_count = 42;

@@ -12,18 +12,18 @@
 
 #include "data/Player_Upgrade.h"
 #include "effects/Effect_main.h"
-#include "frame/m_ASync.h"
-#include "play/Delete_en.h"
-#include "play/Item_main.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
-#include "play/Rensa_en.h"
+#include "core/m_ASync.h"
+#include "field/Delete_en.h"
+#include "field/Item_main.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
+#include "field/Rensa_en.h"
 #include "platform/Rnd.h"
 #include "player/Player_control.h"
-#include "services/Area_rect.h"
-#include "services/Random.h"
+#include "core/Area_rect.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
-#include "services/m_MATH.h"
+#include "core/m_MATH.h"
 
 // A point walked back along angle over length, against a circle grown by extra; strict inequality.
 bool Hit_swept_point(float x, float y, const Point_obj& circle, float length, double extra, double angle);

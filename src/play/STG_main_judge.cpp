@@ -1,6 +1,6 @@
 // The stage controller's entry points into the hit judgement, the stage events and the kill reward.
 #include "boss/Boss_control.h"
-#include "effects/Back_main.h"
+#include "scenery/Back_main.h"
 #include "enemy/Enemy_control.h"
 #include "enemy/Rival_control.h"
 #include "play/Board_main.h"

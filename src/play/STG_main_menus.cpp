@@ -4,8 +4,8 @@
 #include "data/Player_Upgrade.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
-#include "frame/m_ASync.h"
-#include "frame/m_SCREEN_SPD.h"
+#include "core/m_ASync.h"
+#include "core/m_SCREEN_SPD.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "play/STG_main.h"
@@ -13,7 +13,7 @@
 #include "player/Player_control.h"
 #include "services/Controller.h"
 #include "services/Sound_control.h"
-#include "services/Text_line_file.h"
+#include "core/Text_line_file.h"
 
 namespace {
 

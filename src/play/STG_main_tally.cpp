@@ -5,8 +5,8 @@
 
 #include "data/Player_Upgrade.h"
 #include "data/STG_set.h"
-#include "frame/m_ASync.h"
-#include "frame/m_LOAD_SCENE.h"
+#include "core/m_ASync.h"
+#include "core/m_LOAD_SCENE.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
 #include "play/STG_main.h"

@@ -3,12 +3,12 @@
 // pool step; each section only looks at the tags its own ship type or pick gives.
 #include <cmath>
 
-#include "play/FLASH_SCREEN.h"
-#include "play/SCREEN_IMPACT.h"
+#include "effects/FLASH_SCREEN.h"
+#include "effects/SCREEN_IMPACT.h"
 #include "player/Player_control.h"
 #include "player/Player_weapons.h"
 #include "player/Player_weapons2.h"
-#include "services/Random.h"
+#include "core/Random.h"
 
 using weapons::pi;
 using weapons::two_pi;

@@ -5,11 +5,11 @@
 #include "data/Player_Upgrade.h"
 #include "effects/Effect_main.h"
 #include "platform/Sys.h"
-#include "play/FLASH_SCREEN.h"
-#include "play/SCREEN_IMPACT.h"
+#include "effects/FLASH_SCREEN.h"
+#include "effects/SCREEN_IMPACT.h"
 #include "player/Player_control.h"
 #include "services/Controller.h"
-#include "services/Random.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 namespace {

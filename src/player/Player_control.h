@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
 #include "player/Ship_rec.h"
-#include "services/Area_rect.h"
-#include "services/Move_obj.h"
-#include "services/Smooth_move.h"
-#include "services/m_MATH.h"
+#include "core/Area_rect.h"
+#include "core/Move_obj.h"
+#include "core/Smooth_move.h"
+#include "core/m_MATH.h"
 
 // One chain-bonus number floating over the ship.
 struct Popup_rec {

@@ -3,7 +3,7 @@
 #include "data/Player_Upgrade.h"
 #include "platform/Gfx.h"
 #include "player/Player_control.h"
-#include "services/Random.h"
+#include "core/Random.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include "data/Player_Upgrade.h"
 #include "effects/Effect_main.h"
-#include "frame/m_ASync.h"
-#include "play/Delete_en.h"
+#include "core/m_ASync.h"
+#include "field/Delete_en.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
 #include "player/Player_control.h"
-#include "services/Random.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 namespace {

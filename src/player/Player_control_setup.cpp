@@ -8,7 +8,7 @@
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "player/Player_control.h"
-#include "services/Random.h"
+#include "core/Random.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "data/Player_Upgrade.h"
 #include "effects/Effect_main.h"
-#include "play/Delete_en.h"
-#include "play/Item_main.h"
+#include "field/Delete_en.h"
+#include "field/Item_main.h"
 #include "player/Player_control.h"
 #include "services/Controller.h"
-#include "services/Random.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "player/Player_control.h"
 #include "player/Player_weapons.h"
-#include "services/Random.h"
+#include "core/Random.h"
 
 using weapons::pi;
 using weapons::Value_kind;

@@ -5,7 +5,7 @@
 #include "player/Player_control.h"
 #include "player/Player_weapons.h"
 #include "player/Player_weapons2.h"
-#include "services/Random.h"
+#include "core/Random.h"
 
 using weapons::pi;
 using weapons::two_pi;

@@ -3,7 +3,7 @@
 
 #include "player/Player_control.h"
 #include "player/Player_weapons.h"
-#include "services/Random.h"
+#include "core/Random.h"
 #include "services/Sound_control.h"
 
 using weapons::pi;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "services/Move_obj.h"
+#include "core/Move_obj.h"
 
 // The player's ship. Of the head: pos and vel are the ship's position (play-area coordinates) and the
 // velocity that only the inertia event uses, frame counts frames since the stage started (every rhythm

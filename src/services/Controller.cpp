@@ -2,8 +2,8 @@
 
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
-#include "frame/Game_spd.h"
-#include "frame/m_ASync.h"
+#include "core/Game_spd.h"
+#include "core/m_ASync.h"
 #include "platform/Inp.h"
 #include "services/Keyboard.h"
 
@@ -29,7 +29,10 @@ void step_counter(std::int32_t& press, std::int32_t& release, bool held) {
 
 }  // namespace
 
-Controller::Controller() { button_map.fill(-1); }
+Controller::Controller() {
+    button_map.fill(-1);
+    Singleton<Replay_main>::Get().Bind_held_source([](int logical) { return Singleton<Controller>::Get().Get_press(logical) > 0; });
+}
 
 void Controller::Reset() { Reset_from(Singleton<SAVE_dat>::Get().save_rec.pad_map.data()); }
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 
 // Sixteen logical buttons read once per frame into press and release counters. The play reads
 // Game_input, which a replay feeds during playback; Live_input always follows the real pad and keys.

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 
 // Frame counters for all 256 keys. Set 1 moves with the play's input, set 2 with the live input
 // (the one a replay never replaces).

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 
 // All music and sound effects. Effects are requested during the frame and played together at its
 // end; one music track loops at a time.

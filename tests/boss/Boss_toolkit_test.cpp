@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "Boss_fixture.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
 
 namespace {
 

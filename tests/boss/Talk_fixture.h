@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "boss/Talk_main.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 #include "platform/Test_control.h"
 #include "services/Controller.h"
-#include "services/Singleton.h"
+#include "core/Singleton.h"
 #include "services/Sound_control.h"
 
 namespace talk_test {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "Talk_fixture.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 
 using talk_test::Talk_test;
 

@@ -30,7 +30,7 @@ TEST(Cast_table, RecordDefaults) {
 #include <algorithm>
 
 #include "platform/Test_control.h"
-#include "services/Text_line_file_test_support.h"
+#include "core/Text_line_file_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/Player_Upgrade.h"
 #include "data/Replay_main.h"
 #include "data/STG_set.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 
 namespace {
 

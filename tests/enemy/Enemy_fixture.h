@@ -9,10 +9,10 @@
 
 #include "data/Player_Upgrade.h"
 #include "enemy/Enemy_control.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 #include "platform/Rnd.h"
-#include "play/Laser_control.h"
-#include "play/P_Bullet.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
 #include "services/Sound_control.h"
 
 namespace enemy_test {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Enemy_fixture.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 
 namespace {
 

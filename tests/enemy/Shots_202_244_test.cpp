@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Enemy_fixture.h"
-#include "frame/m_ASync.h"
+#include "core/m_ASync.h"
 
 namespace {
 

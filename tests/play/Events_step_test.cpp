@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Hits_stage_fixture.h"
-#include "play/FLASH_SCREEN.h"
+#include "effects/FLASH_SCREEN.h"
 #include "play/STG_main_events.h"
 #include "services/Sound_control.h"
 

@@ -10,8 +10,8 @@
 #include "platform/Gfx.h"
 #include "platform/Test_control.h"
 #include "play/Board_main.h"
-#include "play/Item_main.h"
-#include "play/P_Bullet.h"
+#include "field/Item_main.h"
+#include "field/P_Bullet.h"
 #include "player/Player_control.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include "STG_main_test_support.h"
 #include "boss/Boss_control.h"
 #include "enemy/Enemy_control.h"
-#include "frame/SceneMgr.h"
+#include "app/SceneMgr.h"
 #include "platform/Inp.h"
 #include "platform/Test_control.h"
-#include "play/Delete_en.h"
+#include "field/Delete_en.h"
 #include "play/Game.h"
-#include "play/Item_main.h"
-#include "play/Rensa_en.h"
+#include "field/Item_main.h"
+#include "field/Rensa_en.h"
 #include "player/Player_control.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "boss/Boss_control.h"
 #include "enemy/Enemy_control.h"
 #include "player/Player_control.h"
-#include "services/Random.h"
+#include "core/Random.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
 #include "play/Board_main.h"
-#include "play/P_Bullet.h"
+#include "field/P_Bullet.h"
 #include "player/Player_control.h"
 
 namespace {

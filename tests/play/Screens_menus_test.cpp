@@ -6,7 +6,7 @@
 #include "STG_main_test_support.h"
 #include "Screens_fixture.h"
 #include "data/Player_Upgrade.h"
-#include "frame/m_SCREEN_SPD.h"
+#include "core/m_SCREEN_SPD.h"
 #include "platform/Test_control.h"
 #include "player/Player_control.h"
 #include "services/Sound_control.h"

@@ -5,7 +5,7 @@
 
 #include "STG_main_test_support.h"
 #include "Screens_fixture.h"
-#include "frame/m_LOAD_SCENE.h"
+#include "core/m_LOAD_SCENE.h"
 #include "platform/Gfx.h"
 #include "platform/Test_control.h"
 #include "player/Player_control.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Ship_harness.h"
-#include "services/m_MATH.h"
+#include "core/m_MATH.h"
 
 using ship_test::Harness;
 

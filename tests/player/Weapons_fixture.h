@@ -5,9 +5,9 @@
 #include <set>
 
 #include "data/Player_Upgrade.h"
-#include "frame/m_ASync.h"
-#include "play/FLASH_SCREEN.h"
-#include "play/SCREEN_IMPACT.h"
+#include "core/m_ASync.h"
+#include "effects/FLASH_SCREEN.h"
+#include "effects/SCREEN_IMPACT.h"
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
 #include "player/Player_control.h"

@@ -1,0 +1,19 @@
+#pragma once
+#include "core/Move_obj.h"
+#include "core/Singleton.h"
+
+// A four-corner shape in drawing order around it (lasers).
+struct Quad_shape {
+    Float_pair p[4];
+};
+
+bool Hit_circle_circle(const Point_obj& a, const Point_obj& b);
+bool Hit_circle_quad(const Quad_shape& shape, const Point_obj& c);
+// The path of a circle whose head is at (x, y) and whose tail lies `length` behind it, against (cx, cy).
+bool Hit_swept_circle_d(double x, double y, double cx, double cy, double r1, double r2, double length, double angle);
+
+class m_MATH : public Singleton<m_MATH> {
+public:
+    bool Hit_swept_circle(float x, float y, float cx, float cy, float length, double r1, double r2,
+                          double angle) const;
+};

@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/Area_rect.h"
+#include "core/Move_obj.h"
+#include "core/m_MATH.h"
+
+// One laser: a picture stretched over a rectangle of width across and length along its angle.
+// Of the head: frame is the age, angle2 a spare angle kept in [0, 2 pi), state the routine's tag.
+struct Laser_rec : Move_obj {
+    std::unique_ptr<Quad_shape> draw_quad = std::make_unique<Quad_shape>();
+    std::unique_ptr<Quad_shape> hit_quad = std::make_unique<Quad_shape>();
+    float hit_ratio = 0.6f;
+    std::uint8_t hits_on = 1;
+    std::int32_t aux0 = 0;
+    float width = 0.0f;
+    float length = 0.0f;
+    double move_angle = 0.0;
+    std::uint8_t use_move_angle = 0;  // free: move along move_angle; anchored: keep its own angle
+    float aux1 = 0.0f, aux2 = 0.0f, aux3 = 0.0f;  // per-laser values 1-3 of the routines
+    float aux4 = 0.0f, aux5 = 0.0f;  // two more routine values, which a spawn leaves as they were
+    std::uint8_t grazed = 0;
+    std::uint8_t orbit = 0;  // anchored
+    float anchor_x = 0.0f, anchor_y = 0.0f;
+    double orbit_angle = 0.0;
+    float orbit_radius = 0.0f;
+    std::int32_t value = 10000;
+    std::uint8_t burst_mark = 0;
+    std::int32_t colour_override = -1;
+    // Read by the enemy manager's laser behaviours: entry 400 + kind, the quarter turn the beam
+    // starts from, and the divisor of pi that it turns by each frame.
+    std::int32_t kind = 0;
+    std::int32_t step = 0;
+    float turn_divisor = 0.0f;
+};
+
+class Laser_control {
+public:
+    explicit Laser_control(Area_rect* play_rect);
+    ~Laser_control();
+    Laser_control(const Laser_control&) = delete;
+    Laser_control& operator=(const Laser_control&) = delete;
+
+    int Find_free_slot();
+    int Spawn();
+    int Spawn_graphic(int graphic);
+    int Spawn_at(float x, float y, double angle, float width, float length);
+    Laser_rec& Get_laser(int i) { return *lasers.at(static_cast<std::size_t>(i)); }
+    int Get_top_index() const { return highest_used; }
+    void Set_damage_colour(int i);
+    void Deactivate_all();
+    void Remove(int i);
+    void Update();
+    void Draw();
+    void Clear();
+
+private:
+    Area_rect* play_rect;
+    float play_w, play_h;
+    std::vector<std::unique_ptr<Laser_rec>> lasers;
+    int highest_used = -1;
+};
+
+// Builds the four corners of a width x length rectangle about (cx, cy) along angle.
+void Laser_shape(Quad_shape& q, float cx, float cy, double angle, float width, float length);
+int Rand_sym_155();

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "data/Game_constants.h"
+#include "app/Load_first_window.h"
+#include "platform/Inp.h"
+#include "platform/Sys.h"
+#include "platform/Test_control.h"
+#include "platform/Win.h"
+
+int WinMain();
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game folder of its own for each run: the program writes under save_dat/ relative to it.
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("game_run_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "save_dat");
+        fs::create_directories(dir / "text_dat");
+        old = fs::current_path();
+        fs::current_path(dir);
+        test_control::Set_headless(true);
+        test_control::Set_game_root(dir.string());
+        test_control::Use_manual_clock(true);
+        test_control::Set_key(KEY_INPUT_ESCAPE, true);  // the menu then asks for the exit scene
+        test_control::Clear_debug_log();
+    }
+    void TearDown() override {
+        test_control::Set_question_answer(0);
+        test_control::Clear_keys();
+        test_control::Use_manual_clock(false);
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+    // Frames the run took, from the paced clock.
+    double Run() {
+        const std::int64_t start = test_control::Clock_us();
+        EXPECT_EQ(WinMain(), 0);
+        return (test_control::Clock_us() - start) / (1e6 / 60.0);
+    }
+    void Write_config(std::int32_t window_mode, std::int32_t color_mode, std::int32_t display_mode) {
+        std::int32_t v[3] = {window_mode, color_mode, display_mode};
+        auto* b = reinterpret_cast<std::uint8_t*>(v);
+        for (int i = 0; i < 4; ++i) b[i] ^= static_cast<std::uint8_t>(game_constants::Save_scramble_key & 0xFF);
+        std::FILE* f = std::fopen("save_dat/save_config_07_1_10.vxd", "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(v, 1, sizeof v, f);
+        std::fclose(f);
+    }
+    void Write_first_window(const std::u16string& text) {
+        std::FILE* f = std::fopen("text_dat/first_window.txt", "wb");
+        ASSERT_NE(f, nullptr);
+        for (char16_t c : text) {
+            const unsigned char b[2] = {static_cast<unsigned char>(c & 0xFF), static_cast<unsigned char>(c >> 8)};
+            std::fwrite(b, 1, 2, f);
+        }
+        std::fclose(f);
+    }
+
+    fs::path dir, old;
+};
+
+TEST_F(Program, RunsHeadlessThroughFirstLoadToExit) {
+    const double frames = Run();
+    // Frame 1 loads, frame 2 opens the menu, which waits 30 frames before it reads a key.
+    EXPECT_GE(frames, 30.0);
+    EXPECT_LT(frames, 40.0);
+    EXPECT_EQ(test_control::Settings_seen().bits, 32);
+}
+
+TEST_F(Program, StaysInTheMenuForHundredsOfFramesThenLeaves) {
+    test_control::Clear_keys();
+    int last_frame = 0;
+    test_control::Set_frame_script([&](int frame) {
+        last_frame = frame;
+        test_control::Set_key(KEY_INPUT_ESCAPE, frame >= 400);
+    });
+    const double frames = Run();
+    test_control::Set_frame_script({});
+    EXPECT_GE(last_frame, 400);
+    EXPECT_LT(last_frame, 410);  // the key is read at once, and the exit scene ends the loop
+    EXPECT_NEAR(frames, last_frame, 2.0);
+}
+
+TEST_F(Program, CancelOnTheQuestionEndsBeforeTheWindow) {
+    Write_first_window(u"\uFEFFCaption\r\nWindow or full screen?\r\nShooter %s\r\n");
+    test_control::Set_question_answer(IDCANCEL);
+    EXPECT_EQ(Run(), 0.0);
+    EXPECT_EQ(test_control::Last_question_caption(), L"Caption");  // the mark is dropped
+    EXPECT_EQ(test_control::Last_question(), L"Window or full screen?");
+}
+
+TEST_F(Program, AnswersAndStoredModesChooseTheWindow) {
+    Write_first_window(u"C\nQ\nShooter %s %d\n");
+    test_control::Set_question_answer(IDYES);
+    Run();
+    EXPECT_FALSE(test_control::Settings_seen().windowed);
+    EXPECT_EQ(test_control::Settings_seen().title, L"Shooter 1.20f %d");  // the line is not a format
+
+    Write_config(1, 1, 1);
+    test_control::Set_question_answer(IDCANCEL);  // would end the run at once if it were asked
+    EXPECT_GT(Run(), 0.0);
+    EXPECT_TRUE(test_control::Settings_seen().windowed);
+    EXPECT_EQ(test_control::Settings_seen().bits, 16);
+    EXPECT_EQ(test_control::Settings_seen().fullscreen_mode, 1);
+}
+
+TEST(First_window, MissingFileLeavesBlanks) {
+    test_control::Set_game_root(fs::temp_directory_path().string() + "/no_such_game_folder");
+    test_control::Clear_debug_log();
+    First_window_text t = Load_first_window();
+    EXPECT_EQ(std::wstring(t.caption.data()), L" ");
+    EXPECT_EQ(std::wstring(t.title_format.data()), L" ");
+    EXPECT_TRUE(test_control::Debug_lines().empty());  // silent
+    EXPECT_EQ(Format_title(t.title_format.data(), L"1.20f"), L" ");
+    test_control::Set_game_root(".");
+}
+
+}  // namespace
