@@ -9,9 +9,7 @@ constexpr double kQuarterTurn = 1.5707963267945;
 }  // namespace
 
 bool Hit_circle_circle(const Point_obj& a, const Point_obj& b) {
-    float dx = a.centre->x - b.centre->x;
-    float dy = a.centre->y - b.centre->y;
-    return std::sqrt(dx * dx + dy * dy) <= a.r + b.r;
+    return Hit_circle_circle(a.centre->x, a.centre->y, a.r, b.centre->x, b.centre->y, b.r);
 }
 
 bool Hit_circle_quad(const Quad_shape& s, const Point_obj& c) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "core/Move_obj.h"
 #include "core/Singleton.h"
 
@@ -7,6 +9,12 @@ struct Quad_shape {
     Float_pair p[4];
 };
 
+// Two circles meet when their centres lie no farther apart than the sum of the radii: touching counts.
+// The hit judgement's inner loops call the plain form on circles they copied out by value.
+inline bool Hit_circle_circle(float ax, float ay, float ar, float bx, float by, float br) {
+    const float dx = ax - bx, dy = ay - by;
+    return std::sqrt(dx * dx + dy * dy) <= ar + br;
+}
 bool Hit_circle_circle(const Point_obj& a, const Point_obj& b);
 bool Hit_circle_quad(const Quad_shape& shape, const Point_obj& c);
 // The path of a circle whose head is at (x, y) and whose tail lies `length` behind it, against (cx, cy).

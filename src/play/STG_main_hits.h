@@ -42,10 +42,9 @@ struct Circle {
 
 inline Circle Of(const Point_obj& p) { return Circle{p.centre->x, p.centre->y, p.r}; }
 
-// The same overlap as Hit_circle_circle (distance not greater than the sum of the radii).
+// Contact, bullet hits, graze and items all take the one plain circle test (touching counts).
 inline bool Overlap(const Circle& a, const Circle& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy) <= a.r + b.r;
+    return Hit_circle_circle(a.x, a.y, a.r, b.x, b.y, b.r);
 }
 
 // The radius rule of P_Bullet::Make_hit_circle, without building the pool's heap circle.
