@@ -164,6 +164,33 @@ TEST_F(Save_files, OutOfRangeValuesFromTheFileTakeTheirDefaults) {
     EXPECT_EQ(f[5].stage, -3);
 }
 
+// Entries 0-7 index the input counters, so one bad entry anywhere among them, the last included,
+// puts the whole map back to its default.
+TEST_F(Save_files, OneBadUsedPadEntryResetsTheMap) {
+    const std::array<std::int32_t, 16> pad = {0, 1, 2, 3, 4, 5, 7, 6, -1, -1, -1, -1, -1, -1, -1, -1};
+    const struct {
+        std::size_t entry;
+        std::int32_t value;
+    } cases[] = {{0, -1}, {7, 16}};
+    for (const auto& c : cases) {
+        auto s = Fresh();
+        s->save_rec.pad_map = {8, 9, 10, 11, 12, 13, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1};
+        s->save_rec.pad_map[c.entry] = c.value;
+        ASSERT_TRUE(s->Save());
+        auto t = Fresh();
+        ASSERT_TRUE(t->Load());
+        EXPECT_EQ(t->save_rec.pad_map, pad) << c.entry << " = " << c.value;
+    }
+    // A good map is kept as it is.
+    auto s = Fresh();
+    const std::array<std::int32_t, 16> own = {8, 9, 10, 11, 12, 13, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1};
+    s->save_rec.pad_map = own;
+    ASSERT_TRUE(s->Save());
+    auto t = Fresh();
+    ASSERT_TRUE(t->Load());
+    EXPECT_EQ(t->save_rec.pad_map, own);
+}
+
 // Synthetic older files, written at the documented positions of each field.
 TEST_F(Save_files, OlderFormat10aIsConvertedOnceAndMovedAside) {
     Bytes old(SAVE_dat::Size_10a, 0);

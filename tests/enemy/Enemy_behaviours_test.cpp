@@ -118,6 +118,22 @@ TEST_F(Behaviours, Kind_13_falls_and_kind_16_turns_on_the_player_at_100) {
     EXPECT_NEAR(Bullet(aim).angle, expected, 1e-6);
 }
 
+// Kind 13's fall, by difficulty: d / 150 + 0.02 for d 0 to 3, then its own values for 4 and 5.
+TEST_F(Behaviours, Kind_13_gravity_by_difficulty) {
+    const float gravity[6] = {0.02f, 0.0266667f, 0.0333333f, 0.04f, 0.026666665f, 0.08666666f};
+    for (int d = 0; d < 6; ++d) {
+        SCOPED_TRACE(d);
+        SetUp();
+        Make(d);
+        const int b = Fire(13, 0.0f);
+        Frames(1);
+        EXPECT_NEAR(Bullet(b).vel->y, gravity[d], 1e-6f);
+        Frames(9);
+        EXPECT_NEAR(Bullet(b).vel->y, 10.0f * gravity[d], 1e-5f);
+        EXPECT_FLOAT_EQ(Bullet(b).vel->x, 0.0f);
+    }
+}
+
 TEST_F(Behaviours, Kind_19_circles_its_enemy_then_flies_off) {
     Make(5);
     Enemy_rec& e = Add(200.0f, 200.0f);

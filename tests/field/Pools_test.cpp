@@ -77,6 +77,40 @@ TEST(BulletPool, MotionHalfSpeedAndSecondAngle) {
     EXPECT_NEAR(b.angle, 6.283185307178 - 1.0, 1e-12);
 }
 
+// A grazed bullet counts its frames; with upgrade flag 40 (and upgrades on) it can be grazed again
+// once the count reaches 10.
+TEST(BulletPool, RegrazeAfterTenFrames) {
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    const auto saved_flags = up.flag;
+    const auto saved_off = up.upgrades_off;
+    struct Case {
+        bool flag40, upgrades_on;
+        int frames;
+        std::uint8_t grazed;
+        int grazed_frames;
+    };
+    const Case cases[] = {
+        {true, true, 9, 1, 9},    {true, true, 10, 0, 0},   {true, true, 11, 0, 0},
+        {false, true, 10, 1, 10}, {true, false, 10, 1, 10},
+    };
+    Area_rect r = play_area();
+    for (const Case& c : cases) {
+        up.flag.fill(0);
+        up.flag[40] = c.flag40 ? 1 : 0;
+        up.upgrades_off = c.upgrades_on ? 0 : 1;
+        B_Bullet pool(&r);
+        const int i = pool.Fire_bullet(100.0f, 100.0f, 0);
+        pool.Rec(i).speed = 0.0f;
+        pool.Rec(i).grazed = 1;
+        for (int f = 0; f < c.frames; ++f) pool.Update();
+        EXPECT_EQ(pool.Rec(i).grazed, c.grazed) << c.flag40 << c.upgrades_on << " after " << c.frames;
+        EXPECT_EQ(pool.Rec(i).grazed_frames, c.grazed_frames)
+            << c.flag40 << c.upgrades_on << " after " << c.frames;
+    }
+    up.flag = saved_flags;
+    up.upgrades_off = saved_off;
+}
+
 TEST(BulletPool, ProtectionAndEnemyCounters) {
     Area_rect r = play_area();
     E_Bullet pool(&r, 3);

@@ -142,6 +142,8 @@ TEST_F(Archives, CorruptArchiveGivesOneDebugLineAndPlainFolderIsUsed) {
         {"huge directory size", [](Plain_form& p) { p.put(12, 0xFFFFFFF0, 4); }, true},
         {"offset past the end", [](Plain_form& p) { p.put(22, p.b.size() + 1, 8); p.refresh(); }, true},
         {"offset into the directory", [](Plain_form& p) { p.put(22, 4, 8); p.refresh(); }, true},
+        {"offset at the directory's start", [](Plain_form& p) { p.put(22, 20, 8); p.refresh(); }, true},
+        {"offset at the directory's end", [](Plain_form& p) { p.put(22, 19 + p.get(12, 4), 8); p.refresh(); }, true},
         {"size past the end", [](Plain_form& p) { p.put(30, p.b.size(), 8); p.refresh(); }, true},
         {"size wrapping around", [](Plain_form& p) { p.put(30, ~0ull, 8); p.refresh(); }, true},
         {"name length zero", [](Plain_form& p) { p.put(20, 0, 2); p.refresh(); }, true},

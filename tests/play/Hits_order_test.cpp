@@ -70,6 +70,38 @@ TEST(HitsOrder, MoneyPerHitPaysForEveryEnemyHit) {
     EXPECT_EQ(s.Shot(0).active, 0);
 }
 
+TEST(HitsOrder, LaserHurtsPaysAndKillsButStays) {
+    Test_stage s;
+    s.difficulty = 1;
+    s.stage_event[3] = 9;
+    s.Add_enemy(100.0f, 100.0f, 10.0f, 150);
+    const int guarded = s.Add_enemy(300.0f, 100.0f, 10.0f, 150);
+    s.enemy->enemies[static_cast<std::size_t>(guarded)]->guarded = 1;  // refuses the damage without homing
+    Laser_rec& first = Add_laser(*s.player->lasers, 100.0f, 100.0f, 5.0f, 100);
+    Laser_rec& last = Add_laser(*s.player->lasers, 300.0f, 100.0f, 5.0f, 100);
+    ASSERT_EQ(s.player->Get_laser_top(), 1);
+    Judge_frame(s);
+    // A hit: score 10 and 10 + 10 x difficulty; a refused one pays the money alone.
+    EXPECT_EQ(s.enemy->enemies[0]->hp, 50);
+    EXPECT_EQ(s.enemy->enemies[1]->hp, 150);
+    EXPECT_EQ(s.Ship().score, 10);
+    EXPECT_EQ(s.money, 2 * 20);
+    ASSERT_EQ(s.hit_results.size(), 1u);
+    EXPECT_EQ(s.hit_results[0], std::make_pair(0, 0));
+    Judge_frame(s);
+    EXPECT_EQ(s.enemy->enemies[0]->hp, -50);
+    EXPECT_LT(s.enemy->Enemy_state(0), 0);
+    EXPECT_EQ(s.Ship().score, 20);
+    EXPECT_EQ(s.money, 4 * 20);
+    EXPECT_EQ(s.hit_results.size(), 2u);
+    // The dead enemy is passed over; the lasers stay.
+    Judge_frame(s);
+    EXPECT_EQ(s.Ship().score, 20);
+    EXPECT_EQ(s.money, 5 * 20);
+    EXPECT_EQ(first.active, 1);
+    EXPECT_EQ(last.active, 1);
+}
+
 struct Graze_case {
     const char* name;
     int source;  // 0 enemy bullet, 1 boss bullet, 2 boss bullet with multi-graze, 3 enemy laser, 4 boss laser

@@ -29,6 +29,70 @@ TEST(HitsSweep, StrictTestsLeaveTouchingCirclesApart) {
     EXPECT_TRUE(Hit_swept_circle_c(0.0f, a, c, 0.0));
 }
 
+// The judgement's plain circle test, exactly touching (gap 0) and a quarter pixel apart, straight to
+// the right of the ship at (200, 300): hit radius 3.5, graze radius 3.5 + 15.
+struct Touch_case {
+    const char* what;
+    int kind;  // 0 enemy contact, 1 enemy bullet, 2 graze, 3 item
+    float gap;
+    bool counts;
+};
+
+class HitsTouchJudge : public ::testing::TestWithParam<Touch_case> {};
+
+TEST_P(HitsTouchJudge, PlainTestCountsTouching) {
+    const Touch_case& c = GetParam();
+    Test_stage s;
+    ASSERT_FLOAT_EQ(s.player->hit_r[0], 3.5f);
+    ASSERT_FLOAT_EQ(s.player->graze_r[0], 18.5f);
+    const float y = 300.0f;
+    Item_main& items = Singleton<Item_main>::Get();
+    int bullet = -1;
+    switch (c.kind) {
+        case 0:
+            s.Add_enemy(200.0f + 3.5f + 10.0f + c.gap, y, 10.0f, 1 << 30);
+            break;
+        case 1:
+            bullet = s.Add_enemy_bullet(200.0f + 3.5f + 2.0f + c.gap, y, 2.0f);
+            break;
+        case 2:
+            bullet = s.Add_enemy_bullet(200.0f + 18.5f + 1.0f + c.gap, y, 1.0f);
+            break;
+        case 3: {
+            const int kinds[1] = {0};
+            items.Spawn(200.0f + 3.5f + 10.0f + c.gap, y, kinds, 1);  // items are circles of radius 10
+            break;
+        }
+    }
+    Judge_frame(s);
+    switch (c.kind) {
+        case 0:
+            EXPECT_EQ(s.ship_hit, c.counts ? 1 : 0) << c.what;
+            break;
+        case 1:
+            EXPECT_EQ(s.ship_hit, c.counts ? 1 : 0) << c.what;
+            EXPECT_EQ(s.enemy->bullets->Rec(bullet).active == 0, c.counts) << c.what;
+            break;
+        case 2:
+            EXPECT_EQ(s.Ship().graze, c.counts ? 1 : 0) << c.what;
+            EXPECT_EQ(s.enemy->bullets->Rec(bullet).grazed, c.counts ? 1 : 0) << c.what;
+            EXPECT_EQ(s.ship_hit, 0) << c.what;
+            break;
+        case 3:
+            EXPECT_EQ(items.Get_item(0).active == 0, c.counts) << c.what;
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HitsTouchJudge,
+    ::testing::Values(Touch_case{"ContactTouching", 0, 0.0f, true},
+                      Touch_case{"ContactApart", 0, 0.25f, false},
+                      Touch_case{"BulletTouching", 1, 0.0f, true}, Touch_case{"BulletApart", 1, 0.25f, false},
+                      Touch_case{"GrazeTouching", 2, 0.0f, true}, Touch_case{"GrazeApart", 2, 0.25f, false},
+                      Touch_case{"ItemTouching", 3, 0.0f, true}, Touch_case{"ItemApart", 3, 0.25f, false}),
+    [](const ::testing::TestParamInfo<Touch_case>& i) { return std::string(i.param.what); });
+
 struct Sweep_case {
     const char* what;
     float shot_x, speed, shot_r, enemy_r;

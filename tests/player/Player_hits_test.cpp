@@ -63,6 +63,25 @@ TEST(Player_hits, Zone_c_swings_from_80_to_0_over_666_frames) {
     EXPECT_FLOAT_EQ(h.pc->Satellite_circle(&out)->r, 25.0f);
 }
 
+TEST(Player_hits, Bomb_circle_counts_touching) {
+    Harness h(0, 2, 0);
+    *h.pc->bomb_circle->centre = Float_pair{100.0f, 100.0f};
+    h.pc->bomb_circle->r = 100.0f;
+    const struct {
+        float x, y, r;
+        bool hits;
+    } cases[] = {
+        {250.0f, 100.0f, 50.0f, true}, {250.5f, 100.0f, 50.0f, false},  // touching on the right, then apart
+        {100.0f, 230.0f, 30.0f, true}, {100.0f, 230.5f, 30.0f, false},  // below
+        {160.0f, 180.0f, 0.0f, true},  {160.5f, 180.0f, 0.0f, false},   // a point at distance 100 on a slant
+        {100.0f, 100.0f, 0.0f, true},
+    };
+    for (const auto& c : cases) {
+        const Point_obj other(c.x, c.y, c.r);
+        EXPECT_EQ(h.pc->Bomb_circle_hits(other), c.hits) << c.x << ", " << c.y << " r " << c.r;
+    }
+}
+
 TEST(Player_hits, Drains) {
     Harness h(0, 0, 0);
     Ship_rec& s = h.ship();

@@ -126,6 +126,15 @@ TEST_F(AchievementTest, LastMissingFoundInOrder) {
     achi.Check_unlocks();
     EXPECT_EQ(achi.unlocked[29], 1);
 
+    // Any one of 0 to 28 still locked keeps 29 locked: the first, a clear one, and the last.
+    for (int missing : {0, 18, 28}) {
+        unlock_all_but({missing, 29});
+        rec.kill_count = 99'999;
+        achi.Check_unlocks();
+        EXPECT_EQ(achi.unlocked[missing], 0) << missing;
+        EXPECT_EQ(achi.unlocked[29], 0) << missing;
+    }
+
     // 8 last: 29 only at the next check, 120 frames later.
     unlock_all_but({8, 29});
     rec.staff_seen = 1;
