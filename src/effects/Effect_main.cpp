@@ -106,6 +106,8 @@ Effect_main::Effect_main() {
     enemy_sect_frames.fill(-1);
     for (auto& sheet : event_frame_tiles) sheet.fill(-1);
     ex_images.fill(-1);
+    // Bound to the screen from the start, so an effect entered before the pools are built has an area.
+    Set_play_area(nullptr);
 }
 
 void Effect_main::Make_records() {

@@ -3,6 +3,7 @@
 #include "STG_main_test_support.h"
 #include "boss/Boss_control.h"
 #include "effects/Effect_main.h"
+#include "field/Item_main.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void Loop_frame(STG_main& s, int pad) {
 // down every play frame; when the stage is gone the pool holds nothing of it.
 TEST_F(EffectsInRun, SpellCardsFollowTheBoss) {
     Effect_main& fx = Singleton<Effect_main>::Get();
+    Singleton<Item_main>::Get().Reset();  // a list another test may have emptied under its bound
     std::set<int> kinds;
     bool bound = false, stars_on_boss = false;
     {
