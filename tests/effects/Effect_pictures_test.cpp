@@ -33,6 +33,8 @@ protected:
         ASSERT_NE(made, nullptr);
         root = made;
         test_control::Set_game_root(root);
+        Sys_Set_async_load(0);
+        Singleton<m_ASync>::Get().async_loading_on = 0;
         Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
         flags = up.flag;
         upgrades_off = up.upgrades_off;
