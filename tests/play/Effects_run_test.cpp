@@ -4,6 +4,7 @@
 #include "boss/Boss_control.h"
 #include "effects/Effect_main.h"
 #include "field/Item_main.h"
+#include "platform/Gfx_test_util.h"
 
 namespace {
 
@@ -50,6 +51,40 @@ TEST_F(EffectsInRun, SpellCardsFollowTheBoss) {
     EXPECT_EQ(fx.boss_pos, nullptr);
     EXPECT_EQ(fx.player_pos, nullptr);
     EXPECT_EQ(fx.play_area, fx.screen_rect.get());
+}
+
+// The stage title's plate, subtitle and title draw in that order over one another.
+TEST_F(EffectsInRun, TitleLayersDrawPlateThenSubtitleThenTitle) {
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    Singleton<Item_main>::Get().Reset();
+    auto s = Start_in_frame();
+    const int red = gfx_test::picture(20, 20, std::vector<std::uint32_t>(400, 0xFFFF0000u));
+    const int green = gfx_test::picture(20, 20, std::vector<std::uint32_t>(400, 0xFF00FF00u));
+    const int blue = gfx_test::picture(20, 20, std::vector<std::uint32_t>(400, 0xFF0000FFu));
+    const auto place = [&](int kind, int image) {
+        const int i = fx.Find_free();
+        fx.Init_effect(i, kind);
+        Effect_obj& e = *fx.Record(i);
+        e.x = 200.0f;
+        e.y = 20.0f;
+        e.image = image;
+        return i;
+    };
+    const int title = place(6, blue);
+    place(3, green);
+    place(5, red);
+    // The stage opens under a dark veil, so only the hue of the top layer is compared.
+    s->Draw();
+    std::uint32_t p = gfx_test::rgb(320, 40);
+    EXPECT_GT(p & 0xFF, 0u);
+    EXPECT_EQ(p & 0xFFFF00u, 0u);
+    fx.End_effect(title);
+    s->Draw();
+    p = gfx_test::rgb(320, 40);
+    EXPECT_GT(p & 0xFF00u, 0u);
+    EXPECT_EQ(p & 0xFF00FFu, 0u);
+    s.reset();
+    for (int h : {red, green, blue}) Sys_Delete_handle(h);
 }
 
 }  // namespace
