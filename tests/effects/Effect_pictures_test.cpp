@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -233,6 +234,49 @@ TEST_F(EffectPictures, KeysCannotChangeTheFormatAndLongPathsAreMissing) {
     picture("text_img/jiki_bom_name/flash_bom_name_abcdefghijklmnopqrst_2.png", 18);
     fx().Load_bomb_names(0, 1, 0);
     EXPECT_EQ(fx().flash_name_image, -1);
+}
+
+// The shared tables: music captions by track (13 + k is boss kind k), the stage titles with entry 20
+// ending as the first route-part title, space-padded shot pictures, tile sheets, and -1 for the rest.
+TEST_F(EffectPictures, SharedTablesFillFromTheirFiles) {
+    // Every picture handle of the pool lies between these two members; keep them all and put them back.
+    Effect_main& f = fx();
+    int* first = &f.boss_name_image;
+    int* last = &f.boss_barrier_image;
+    const std::vector<int> kept(first, last + 1);
+
+    picture("text_img/music_name/music_name_STAGE_00.png", 20);
+    picture("text_img/music_name/music_name_" + key_of_boss(5) + ".png", 21);
+    picture("text_img/music_name/music_name_ETC_02.png", 22);
+    picture("text_img/stage_name/stage_title_0_20.png", 23);
+    picture("text_img/stage_name/stage_title_1_00.png", 24);
+    picture("dat/img/eff/shot_eff_ 3.png", 25);
+    picture("dat/img/eff/ex_eff_00.png", 26);
+    picture("dat/img/eff/" + key_of_ship(9) + "_bom_00.png", 27);
+    {
+        const std::filesystem::path p = std::filesystem::path(root) / "dat/img/eff/shot_del_eff.png";
+        std::filesystem::create_directories(p.parent_path());
+        const auto data = screens_test::solid_bmp(80, 20, 0xFFFFFF);
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    }
+    f.Load_images();
+    EXPECT_EQ(width(f.music_name_images[0]), 20);
+    EXPECT_EQ(width(f.music_name_images[13 + 5]), 21);
+    EXPECT_EQ(width(f.music_name_images[53]), 22);
+    EXPECT_EQ(f.music_name_images[12], -1);
+    EXPECT_EQ(width(f.stage_title_images[20]), 24);
+    EXPECT_EQ(width(f.shot_images[3]), 25);
+    EXPECT_EQ(width(f.ex_images[0]), 26);
+    EXPECT_EQ(width(f.ex_images[1]), 26);
+    EXPECT_EQ(width(f.bomb9_image), 27);
+    for (int t : f.shot_delete_tiles) EXPECT_EQ(width(t), 20);
+    EXPECT_EQ(f.delete_tiles[0], -1);
+    EXPECT_EQ(f.spell_card_image, -1);
+
+    for (int* h = first; h <= last; ++h)
+        if (std::find(kept.begin(), kept.end(), *h) == kept.end()) Sys_Delete_handle(*h);
+    std::copy(kept.begin(), kept.end(), first);
 }
 
 }  // namespace
