@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include "platform/detail/Mixer.h"
 
 namespace plat::snd {
 
 namespace {
+
+std::atomic<std::int64_t> g_decoded_bytes{0};
 
 // SDL picks its converters lazily and without a lock; decoding may run on the main thread and
 // on the loading worker, so conversions take turns.
@@ -30,8 +33,8 @@ bool convert_append(std::vector<std::int16_t>& out, SDL_AudioFormat fmt, int cha
     if (len == 0) return true;
     std::lock_guard lock(convert_mutex());
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, fmt, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
-                                         kChannels, kRate);
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, fmt, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kChannels, kRate);
     if (needed < 0) return false;
     const std::size_t at = out.size();
     if (needed == 0) {  // already in the mixer's format
@@ -46,7 +49,8 @@ bool convert_append(std::vector<std::int16_t>& out, SDL_AudioFormat fmt, int cha
     cvt.buf = buf.data();
     cvt.len = static_cast<int>(len);
     if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0) return false;
-    const std::size_t got = static_cast<std::size_t>(cvt.len_cvt) / (sizeof(std::int16_t) * kChannels) * kChannels;
+    const std::size_t got =
+        static_cast<std::size_t>(cvt.len_cvt) / (sizeof(std::int16_t) * kChannels) * kChannels;
     out.resize(at + got);
     std::memcpy(out.data() + at, buf.data(), got * sizeof(std::int16_t));
     return true;
@@ -83,9 +87,12 @@ int mem_seek(void* source, ogg_int64_t offset, int whence) {
     auto* r = static_cast<Memory_reader*>(source);
     const auto size = static_cast<ogg_int64_t>(r->bytes->size());
     ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(r->at);
-    else if (whence == SEEK_END) base = size;
-    else if (whence != SEEK_SET) return -1;
+    if (whence == SEEK_CUR)
+        base = static_cast<ogg_int64_t>(r->at);
+    else if (whence == SEEK_END)
+        base = size;
+    else if (whence != SEEK_SET)
+        return -1;
     const ogg_int64_t to = base + offset;
     if (to < 0 || to > size) return -1;
     r->at = static_cast<std::size_t>(to);
@@ -137,7 +144,178 @@ bool starts_with(const std::vector<std::uint8_t>& b, std::size_t at, const char*
     return b.size() >= at + n && std::memcmp(b.data() + at, tag, n) == 0;
 }
 
+// Opens the file and tells whether it can be streamed: seekable, with audio, and one format in
+// every part of a chained file (a change of rate part-way would move the frame numbering).
+bool stream_info(const std::vector<std::uint8_t>& bytes, Stream_source& info) {
+    Memory_reader reader{&bytes};
+    ov_callbacks cb{mem_read, mem_seek, nullptr, mem_tell};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&reader, &vf, nullptr, 0, cb) != 0) return false;
+    bool ok = ov_seekable(&vf) != 0;
+    const vorbis_info* first = ov_info(&vf, 0);
+    ok = ok && first && first->channels > 0 && first->channels <= 8 && first->rate > 0;
+    for (long i = 1; ok && i < ov_streams(&vf); ++i) {
+        const vorbis_info* part = ov_info(&vf, static_cast<int>(i));
+        ok = part && part->channels == first->channels && part->rate == first->rate;
+    }
+    const ogg_int64_t total = ok ? ov_pcm_total(&vf, -1) : -1;
+    if (ok && total > 0) {
+        info.channels = first->channels;
+        info.rate = first->rate;
+        info.source_frames = static_cast<std::size_t>(total);
+        info.frames = static_cast<std::size_t>(static_cast<unsigned long long>(total) * kRate /
+                                               static_cast<unsigned long long>(first->rate));
+    } else {
+        ok = false;
+    }
+    ov_clear(&vf);
+    return ok;
+}
+
 }  // namespace
+
+std::int64_t decoded_bytes_held() { return g_decoded_bytes.load(); }
+void count_decoded_bytes(std::int64_t delta) { g_decoded_bytes += delta; }
+
+Sound_data open_sound(std::vector<std::uint8_t> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return {};
+    if (starts_with(bytes, 0, "OggS")) {
+        auto src = std::make_shared<Stream_source>();
+        if (stream_info(bytes, *src) && src->frames >= kStreamMinFrames) {
+            src->bytes = std::move(bytes);
+            src->bytes.shrink_to_fit();
+            return {nullptr, std::move(src)};
+        }
+    }
+    return {decode_sound(bytes), nullptr};
+}
+
+// ---- Streaming.
+
+struct Stream_decoder::Impl {
+    std::shared_ptr<const Stream_source> src;
+    Memory_reader reader;
+    OggVorbis_File vf{};
+    bool open = false;
+    SDL_AudioStream* cvt = nullptr;    // null when the file is already in the mixer's format
+    std::vector<std::int16_t> staged;  // converted samples not yet read
+    std::size_t staged_at = 0;
+    std::size_t pos = 0;
+    bool source_done = false;
+    bool damaged = false;
+
+    explicit Impl(std::shared_ptr<const Stream_source> s) : src(std::move(s)), reader{&src->bytes} {
+        ov_callbacks cb{mem_read, mem_seek, nullptr, mem_tell};
+        open = ov_open_callbacks(&reader, &vf, nullptr, 0, cb) == 0;
+        if (open && (src->rate != kRate || src->channels != kChannels)) {
+            std::lock_guard lock(convert_mutex());
+            cvt = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(src->channels),
+                                     static_cast<int>(src->rate), AUDIO_S16SYS, kChannels, kRate);
+        }
+        if (!open || (src->rate != kRate || src->channels != kChannels) != (cvt != nullptr))
+            damage("cannot open");
+    }
+    ~Impl() {
+        if (cvt) SDL_FreeAudioStream(cvt);
+        if (open) ov_clear(&vf);
+    }
+
+    // From here to the next seek the pass is silence; one line in the log for the whole sound,
+    // however often the loop comes back to the damage.
+    void damage(const char* what) {
+        damaged = true;
+        if (!src->damage_reported.exchange(true))
+            debug_log_add(L"Snd: damaged Ogg data (" + from_utf8(what) +
+                          L"); the rest of the pass is silent");
+    }
+
+    void drain_converter() {
+        const int avail = SDL_AudioStreamAvailable(cvt);
+        if (avail <= 0) return;
+        const std::size_t at = staged.size();
+        staged.resize(at + static_cast<std::size_t>(avail) / sizeof(std::int16_t));
+        const int got = SDL_AudioStreamGet(cvt, staged.data() + at, avail);
+        staged.resize(at + static_cast<std::size_t>(std::max(got, 0)) / sizeof(std::int16_t));
+        staged.resize(staged.size() - staged.size() % kChannels);
+    }
+
+    void refill() {
+        staged.clear();
+        staged_at = 0;
+        char buf[8192];
+        int section = 0;
+        const int big_endian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+        const long n = ov_read(&vf, buf, sizeof buf, big_endian, 2, 1, &section);
+        if (n < 0) {
+            // A hole (a lost page) would shift everything after it in time; a worse error stops
+            // the decoder. Either way the pass cannot go on sounding right.
+            damage(n == OV_HOLE ? "a page is missing" : "unreadable data");
+            return;
+        }
+        if (n == 0) {
+            source_done = true;
+            if (cvt && SDL_AudioStreamFlush(cvt) == 0) drain_converter();
+            return;
+        }
+        if (!cvt) {
+            staged.resize(static_cast<std::size_t>(n) / sizeof(std::int16_t));
+            std::memcpy(staged.data(), buf, staged.size() * sizeof(std::int16_t));
+            staged.resize(staged.size() - staged.size() % kChannels);
+            return;
+        }
+        if (SDL_AudioStreamPut(cvt, buf, static_cast<int>(n)) != 0) {
+            damage("cannot convert");
+            return;
+        }
+        drain_converter();
+    }
+
+    void seek(std::size_t frame) {
+        pos = std::min(frame, src->frames);
+        staged.clear();
+        staged_at = 0;
+        source_done = false;
+        damaged = false;
+        if (!open) {
+            damaged = true;
+            return;
+        }
+        if (cvt) SDL_AudioStreamClear(cvt);
+        const auto at = static_cast<ogg_int64_t>(static_cast<unsigned long long>(pos) *
+                                                 static_cast<unsigned long long>(src->rate) / kRate);
+        if (ov_pcm_seek(&vf, at) != 0) damage("cannot seek");
+    }
+
+    std::size_t read(std::int16_t* out, std::size_t n) {
+        n = std::min(n, src->frames - pos);
+        std::size_t done = 0;
+        while (done < n) {
+            if (staged_at < staged.size()) {
+                const std::size_t k = std::min(n - done, (staged.size() - staged_at) / kChannels);
+                std::memcpy(out + done * kChannels, staged.data() + staged_at,
+                            k * kChannels * sizeof(std::int16_t));
+                staged_at += k * kChannels;
+                done += k;
+            } else if (damaged || source_done || !open) {
+                // After damage, or where the resampler gave a few frames fewer than the length.
+                std::fill(out + done * kChannels, out + n * kChannels, std::int16_t{0});
+                done = n;
+            } else {
+                refill();
+            }
+        }
+        pos += done;
+        return done;
+    }
+};
+
+Stream_decoder::Stream_decoder(std::shared_ptr<const Stream_source> src)
+    : impl_(std::make_unique<Impl>(std::move(src))) {}
+Stream_decoder::~Stream_decoder() = default;
+void Stream_decoder::seek(std::size_t frame) { impl_->seek(frame); }
+std::size_t Stream_decoder::read(std::int16_t* out, std::size_t n) { return impl_->read(out, n); }
+std::size_t Stream_decoder::position() const { return impl_->pos; }
+bool Stream_decoder::damaged() const { return impl_->damaged; }
 
 std::shared_ptr<const Pcm> decode_sound(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return nullptr;
@@ -150,6 +328,8 @@ std::shared_ptr<const Pcm> decode_sound(const std::vector<std::uint8_t>& bytes) 
     // A file that decodes to nothing cannot be played and counts as a failed load.
     if (!ok || pcm->frames() == 0) return nullptr;
     pcm->samples.shrink_to_fit();
+    pcm->counted = static_cast<std::int64_t>(pcm->samples.size() * sizeof(std::int16_t));
+    count_decoded_bytes(pcm->counted);
     return pcm;
 }
 
