@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 #include <string>
 
 #include "platform/detail/Mixer.h"
@@ -197,26 +198,54 @@ struct Stream_decoder::Impl {
     Memory_reader reader;
     OggVorbis_File vf{};
     bool open = false;
-    SDL_AudioStream* cvt = nullptr;    // null when the file is already in the mixer's format
-    std::vector<std::int16_t> staged;  // converted samples not yet read
+    std::vector<std::int16_t> staged;  // samples in the mixer's format not yet read
     std::size_t staged_at = 0;
     std::size_t pos = 0;
     bool source_done = false;
     bool damaged = false;
 
+    // Other formats are converted in runs of whole units: in_unit frames of the file give
+    // exactly out_unit frames at kRate, so every run starts where the whole conversion has a
+    // frame of its own and the resampler lines up with it. Each run is converted with `margin`
+    // frames of the file on either side, thrown away afterwards, so that the filter sees what
+    // it sees in one long conversion: the frames agree with the whole decode's but for rounding.
+    bool convert = false;
+    SDL_AudioCVT cvt{};
+    std::size_t in_unit = 1, out_unit = 1, margin = 0, chunk = 0;
+    std::vector<std::int16_t> src_buf;  // decoded frames of the file, from src_first on
+    std::size_t src_first = 0;
+    std::size_t conv_at = 0;  // the file's frame the next run starts at (whole units)
+    std::size_t skip = 0;     // frames of the next run before the position (a seek inside a unit)
+    bool source_eof = false;
+    std::vector<std::uint8_t> work;
+
     explicit Impl(std::shared_ptr<const Stream_source> s) : src(std::move(s)), reader{&src->bytes} {
         ov_callbacks cb{mem_read, mem_seek, nullptr, mem_tell};
         open = ov_open_callbacks(&reader, &vf, nullptr, 0, cb) == 0;
-        if (open && (src->rate != kRate || src->channels != kChannels)) {
-            std::lock_guard lock(convert_mutex());
-            cvt = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(src->channels),
-                                     static_cast<int>(src->rate), AUDIO_S16SYS, kChannels, kRate);
-        }
-        if (!open || (src->rate != kRate || src->channels != kChannels) != (cvt != nullptr))
+        if (!open) {
             damage("cannot open");
+            return;
+        }
+        convert = src->rate != kRate || src->channels != kChannels;
+        if (!convert) return;
+        const auto rate = static_cast<std::size_t>(src->rate);
+        const std::size_t g = std::gcd(rate, static_cast<std::size_t>(kRate));
+        in_unit = rate / g;
+        out_unit = static_cast<std::size_t>(kRate) / g;
+        // The resampler looks a few frames either way (more when it shrinks the rate).
+        margin = rate == static_cast<std::size_t>(kRate)
+                     ? 0
+                     : (128 + 16 * rate / kRate + in_unit - 1) / in_unit * in_unit;
+        chunk = std::max<std::size_t>(1, 8192 / in_unit) * in_unit;
+        int built = -1;
+        {
+            std::lock_guard lock(convert_mutex());
+            built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(src->channels),
+                                      static_cast<int>(src->rate), AUDIO_S16SYS, kChannels, kRate);
+        }
+        if (built <= 0) damage("cannot convert");
     }
     ~Impl() {
-        if (cvt) SDL_FreeAudioStream(cvt);
         if (open) ov_clear(&vf);
     }
 
@@ -229,19 +258,8 @@ struct Stream_decoder::Impl {
                           L"); the rest of the pass is silent");
     }
 
-    void drain_converter() {
-        const int avail = SDL_AudioStreamAvailable(cvt);
-        if (avail <= 0) return;
-        const std::size_t at = staged.size();
-        staged.resize(at + static_cast<std::size_t>(avail) / sizeof(std::int16_t));
-        const int got = SDL_AudioStreamGet(cvt, staged.data() + at, avail);
-        staged.resize(at + static_cast<std::size_t>(std::max(got, 0)) / sizeof(std::int16_t));
-        staged.resize(staged.size() - staged.size() % kChannels);
-    }
-
-    void refill() {
-        staged.clear();
-        staged_at = 0;
+    // The next piece of decoded data from the file; false at its end or on damage.
+    bool read_file(std::vector<std::int16_t>& into) {
         char buf[8192];
         int section = 0;
         const int big_endian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
@@ -250,24 +268,65 @@ struct Stream_decoder::Impl {
             // A hole (a lost page) would shift everything after it in time; a worse error stops
             // the decoder. Either way the pass cannot go on sounding right.
             damage(n == OV_HOLE ? "a page is missing" : "unreadable data");
-            return;
+            return false;
         }
-        if (n == 0) {
-            source_done = true;
-            if (cvt && SDL_AudioStreamFlush(cvt) == 0) drain_converter();
-            return;
-        }
-        if (!cvt) {
-            staged.resize(static_cast<std::size_t>(n) / sizeof(std::int16_t));
-            std::memcpy(staged.data(), buf, staged.size() * sizeof(std::int16_t));
+        if (n == 0) return false;
+        const std::size_t at = into.size();
+        into.resize(at + static_cast<std::size_t>(n) / sizeof(std::int16_t));
+        std::memcpy(into.data() + at, buf, (into.size() - at) * sizeof(std::int16_t));
+        return true;
+    }
+
+    void refill() {
+        staged.clear();
+        staged_at = 0;
+        if (!convert) {
+            if (!read_file(staged) && !damaged) source_done = true;
             staged.resize(staged.size() - staged.size() % kChannels);
             return;
         }
-        if (SDL_AudioStreamPut(cvt, buf, static_cast<int>(n)) != 0) {
+        const auto ch = static_cast<std::size_t>(src->channels);
+        const std::size_t want_end = conv_at + chunk + margin;
+        while (!source_eof && src_first + src_buf.size() / ch < want_end)
+            if (!read_file(src_buf)) {
+                if (damaged) return;
+                source_eof = true;
+            }
+        src_buf.resize(src_buf.size() - src_buf.size() % ch);
+        const std::size_t have_end = src_first + src_buf.size() / ch;
+        if (conv_at >= have_end) {
+            source_done = true;
+            return;
+        }
+        const std::size_t run_end = std::min(conv_at + chunk, have_end);
+        const std::size_t from = std::max(conv_at >= margin ? conv_at - margin : 0, src_first);
+        const std::size_t to = std::min(run_end + margin, have_end);
+        const std::size_t len = (to - from) * ch * sizeof(std::int16_t);
+        work.resize(len * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(work.data(), src_buf.data() + (from - src_first) * ch, len);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(len);
+        if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0) {
             damage("cannot convert");
             return;
         }
-        drain_converter();
+        const std::size_t got = static_cast<std::size_t>(cvt.len_cvt) / (sizeof(std::int16_t) * kChannels);
+        const std::size_t lead = (conv_at - from) / in_unit * out_unit;
+        const std::size_t run = run_end - conv_at == chunk ? chunk / in_unit * out_unit : got;
+        const std::size_t first = std::min(lead + skip, got);
+        const std::size_t last = std::min(lead + run, got);
+        if (last > first) {
+            staged.resize((last - first) * kChannels);
+            std::memcpy(staged.data(), reinterpret_cast<const std::int16_t*>(work.data()) + first * kChannels,
+                        staged.size() * sizeof(std::int16_t));
+        }
+        skip = 0;
+        conv_at = run_end;
+        // Keep only the margin before the next run.
+        const std::size_t keep_from = std::max(conv_at >= margin ? conv_at - margin : 0, src_first);
+        src_buf.erase(src_buf.begin(),
+                      src_buf.begin() + static_cast<std::ptrdiff_t>((keep_from - src_first) * ch));
+        src_first = keep_from;
     }
 
     void seek(std::size_t frame) {
@@ -280,10 +339,17 @@ struct Stream_decoder::Impl {
             damaged = true;
             return;
         }
-        if (cvt) SDL_AudioStreamClear(cvt);
-        const auto at = static_cast<ogg_int64_t>(static_cast<unsigned long long>(pos) *
-                                                 static_cast<unsigned long long>(src->rate) / kRate);
-        if (ov_pcm_seek(&vf, at) != 0) damage("cannot seek");
+        std::size_t at = pos;
+        if (convert) {
+            const std::size_t unit = pos / out_unit;
+            skip = pos - unit * out_unit;
+            conv_at = unit * in_unit;
+            at = conv_at >= margin ? conv_at - margin : 0;
+            src_buf.clear();
+            src_first = at;
+            source_eof = false;
+        }
+        if (ov_pcm_seek(&vf, static_cast<ogg_int64_t>(at)) != 0) damage("cannot seek");
     }
 
     std::size_t read(std::int16_t* out, std::size_t n) {

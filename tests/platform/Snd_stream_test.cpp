@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,42 @@ TEST_F(SoundStream, ALoopedTrackGivesTheWholeDecodesSamplesOverThreeTurns) {
     Snd_Stop(h);
     snd_test::Render(1);
     EXPECT_EQ(snd_test::Decoded_bytes_held(), held_before);
+}
+
+TEST_F(SoundStream, OtherFormatsStreamAsTheWholeDecodeConvertsThem) {
+    // Converted run by run, with the resampler lined up on the whole conversion's frames: the
+    // same frames, also at the loop seam and in a last unit cut short (6.003 s at 48 kHz ends
+    // 144 frames into a unit of 160).
+    struct Case {
+        long rate;
+        int channels;
+    } cases[] = {{44100, 1}, {22050, 1}, {48000, 2}, {32000, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const std::vector<std::uint8_t> bytes =
+            ogg_maker::encode(ogg_maker::music(6.003, c.channels, c.rate), c.channels, c.rate);
+        const std::shared_ptr<const plat::snd::Pcm> whole = plat::snd::decode_sound(bytes);
+        ASSERT_TRUE(whole);
+        int h = load("bgm/other.ogg", bytes);
+        ASSERT_TRUE(snd_test::Is_streamed(h));
+        const auto len = static_cast<std::size_t>(snd_test::Length(h));
+        EXPECT_NEAR(static_cast<double>(len), static_cast<double>(whole->frames()), 2.0);
+        const std::size_t loop = 88200;
+        Snd_Set_loop_start(2000, h);
+        Snd_Play(h, SND_PLAY_LOOP, 1);
+        const std::size_t n = std::min(len, whole->frames());
+        std::vector<float> out = snd_test::Render(static_cast<int>(len + 44100));
+        long bad = 0;
+        auto compare = [&](std::size_t at, std::size_t first, std::size_t count) {
+            for (std::size_t i = 0; i < count * 2; ++i)
+                if (out[at * 2 + i] != whole->samples[first * 2 + i] / 32768.0f) ++bad;
+        };
+        compare(0, 0, n);
+        compare(len, loop, 44100);
+        EXPECT_EQ(bad, 0);
+        Sys_Delete_handle(h);
+        handles.pop_back();
+    }
 }
 
 TEST_F(SoundStream, StopAndResumeContinueTheStream) {
