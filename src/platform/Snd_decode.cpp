@@ -154,13 +154,17 @@ bool stream_info(const std::vector<std::uint8_t>& bytes, Stream_source& info) {
     if (ov_open_callbacks(&reader, &vf, nullptr, 0, cb) != 0) return false;
     bool ok = ov_seekable(&vf) != 0;
     const vorbis_info* first = ov_info(&vf, 0);
-    ok = ok && first && first->channels > 0 && first->channels <= 8 && first->rate > 0;
+    // Rates outside what any recording uses would make the conversion units absurdly large.
+    ok = ok && first && first->channels > 0 && first->channels <= 8 && first->rate >= 1000 &&
+         first->rate <= 384000;
     for (long i = 1; ok && i < ov_streams(&vf); ++i) {
         const vorbis_info* part = ov_info(&vf, static_cast<int>(i));
         ok = part && part->channels == first->channels && part->rate == first->rate;
     }
     const ogg_int64_t total = ok ? ov_pcm_total(&vf, -1) : -1;
-    if (ok && total > 0) {
+    // The length comes from the last page's position, which a broken file may set to anything:
+    // over a day of audio is not a game's track.
+    if (ok && total > 0 && total <= static_cast<ogg_int64_t>(first->rate) * 86400) {
         info.channels = first->channels;
         info.rate = first->rate;
         info.source_frames = static_cast<std::size_t>(total);
@@ -178,11 +182,11 @@ bool stream_info(const std::vector<std::uint8_t>& bytes, Stream_source& info) {
 std::int64_t decoded_bytes_held() { return g_decoded_bytes.load(); }
 void count_decoded_bytes(std::int64_t delta) { g_decoded_bytes += delta; }
 
-Sound_data open_sound(std::vector<std::uint8_t> bytes) {
+Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from) {
     if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return {};
     if (starts_with(bytes, 0, "OggS")) {
         auto src = std::make_shared<Stream_source>();
-        if (stream_info(bytes, *src) && src->frames >= kStreamMinFrames) {
+        if (stream_info(bytes, *src) && src->frames >= std::max<std::size_t>(stream_from, 1)) {
             src->bytes = std::move(bytes);
             src->bytes.shrink_to_fit();
             return {nullptr, std::move(src)};
@@ -378,8 +382,26 @@ struct Stream_decoder::Impl {
 Stream_decoder::Stream_decoder(std::shared_ptr<const Stream_source> src)
     : impl_(std::make_unique<Impl>(std::move(src))) {}
 Stream_decoder::~Stream_decoder() = default;
-void Stream_decoder::seek(std::size_t frame) { impl_->seek(frame); }
-std::size_t Stream_decoder::read(std::int16_t* out, std::size_t n) { return impl_->read(out, n); }
+// Out of memory part-way (a huge conversion unit) is damage like any other, not the end of the
+// streaming worker.
+void Stream_decoder::seek(std::size_t frame) {
+    try {
+        impl_->seek(frame);
+    } catch (...) {
+        impl_->damage("out of memory");
+    }
+}
+std::size_t Stream_decoder::read(std::int16_t* out, std::size_t n) {
+    try {
+        return impl_->read(out, n);
+    } catch (...) {
+        impl_->damage("out of memory");
+        n = std::min(n, impl_->src->frames - impl_->pos);
+        std::fill(out, out + n * kChannels, std::int16_t{0});
+        impl_->pos += n;
+        return n;
+    }
+}
 std::size_t Stream_decoder::position() const { return impl_->pos; }
 bool Stream_decoder::damaged() const { return impl_->damaged; }
 

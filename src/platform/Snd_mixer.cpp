@@ -295,7 +295,12 @@ struct Mixer::Impl {
             return false;
         }
         if (!sv.decoder) {
-            sv.decoder = std::make_unique<Stream_decoder>(sv.src);
+            try {
+                sv.decoder = std::make_unique<Stream_decoder>(sv.src);
+            } catch (...) {  // out of memory: this play stays silent rather than ending the worker
+                sv.ended = true;
+                return false;
+            }
             if (from != 0) sv.decoder->seek(from);
         } else if (restart) {
             sv.decoder->seek(from);

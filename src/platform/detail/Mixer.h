@@ -57,10 +57,11 @@ struct Sound_data {
     std::shared_ptr<const Pcm> pcm;
     std::shared_ptr<const Stream_source> stream;
 };
-// Ogg Vorbis of one format throughout and at least kStreamMinFrames long opens as a stream (only
-// its headers are read); every other sound is decoded whole. Both null when the bytes are not a
-// playable sound. Safe to call from any thread.
-Sound_data open_sound(std::vector<std::uint8_t> bytes);
+// Ogg Vorbis of one format throughout and at least `stream_from` frames long opens as a stream
+// (only its headers and last page are read); every other sound is decoded whole. Both null when
+// the bytes are not a playable sound. Safe to call from any thread. (A fuzz target passes 0 to
+// stream every Ogg file, then reads and seeks with a Stream_decoder.)
+Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from = kStreamMinFrames);
 
 // Decodes a stream source into the mixer's format from any frame on. Each playing voice has one,
 // used by one thread at a time.
