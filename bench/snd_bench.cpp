@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<std::uint8_t>& three_minutes() {
     static const std::vector<std::uint8_t> t =
-        ogg_maker::encode(ogg_maker::music(180.0, 2, 44100), 2, 44100, 0.4f);
+        ogg_maker::encode(ogg_maker::music(180.0, 2, 44100, 0.05), 2, 44100, 0.4f);
     return t;
 }
 

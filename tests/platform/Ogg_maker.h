@@ -71,16 +71,21 @@ inline std::vector<std::uint8_t> encode(const std::vector<std::int16_t>& samples
     return out;
 }
 
-// `seconds` of two tones and a slow sweep, different on each side, at about a third of full scale.
-inline std::vector<std::int16_t> music(double seconds, int channels, long rate) {
+// `seconds` of two tones and a slow sweep, different on each side, at about a third of full scale;
+// with `noise` (0..1 of full scale) a hiss over it, which the encoder needs many more bits for,
+// as it does for real music.
+inline std::vector<std::int16_t> music(double seconds, int channels, long rate, double noise = 0.0) {
+    std::uint32_t seed = 12345;
     const auto frames = static_cast<std::size_t>(seconds * static_cast<double>(rate));
     std::vector<std::int16_t> s(frames * static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / static_cast<double>(rate);
         for (int c = 0; c < channels; ++c) {
             const double f = c == 0 ? 220.0 : 330.0;
+            seed = seed * 1664525u + 1013904223u;
+            const double hiss = noise * (static_cast<double>(seed >> 8) / 8388608.0 - 1.0);
             const double v =
-                0.2 * std::sin(2 * M_PI * f * t) + 0.1 * std::sin(2 * M_PI * (500.0 + 40.0 * t) * t);
+                0.2 * std::sin(2 * M_PI * f * t) + 0.1 * std::sin(2 * M_PI * (500.0 + 40.0 * t) * t) + hiss;
             s[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] =
                 static_cast<std::int16_t>(std::lround(v * 32767.0));
         }
