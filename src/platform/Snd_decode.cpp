@@ -16,7 +16,8 @@ namespace {
 std::atomic<std::int64_t> g_decoded_bytes{0};
 
 // SDL picks its converters lazily and without a lock; decoding may run on the main thread and
-// on the loading worker, so conversions take turns.
+// on the loading worker, so conversions take turns. The streaming worker only builds its
+// converters under the lock: a long sound converted whole must not hold up the music.
 std::mutex& convert_mutex() {
     static std::mutex m;
     return m;

@@ -48,7 +48,7 @@ struct Stream_source {
     int channels = 0;
     long rate = 0;
     std::size_t source_frames = 0;  // at the file's own rate
-    std::size_t frames = 0;         // at kRate: the length the whole decode gives
+    std::size_t frames = 0;  // at kRate: the whole decode's length (within a frame or two when resampled)
     mutable std::atomic<bool> damage_reported{false};
 };
 
