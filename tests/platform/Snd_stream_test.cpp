@@ -200,6 +200,20 @@ TEST_F(SoundStream, StopAndResumeContinueTheStream) {
     EXPECT_EQ(Snd_Is_playing(h), 0);
 }
 
+TEST_F(SoundStream, WithoutADeviceAStreamedPlayEndsAfterItsLength) {
+    snd_test::Use_manual_mixer(false);
+    snd_test::Use_no_device_clock(true);
+    int h = load("bgm/track.ogg", track());  // 6 s
+    Snd_Play(h, SND_PLAY_BACK, 1);
+    snd_test::Advance_no_device_clock_us(5990000);
+    EXPECT_EQ(Snd_Is_playing(h), 1);
+    EXPECT_EQ(snd_test::Position(h), 264159);  // 5.99 s x 44100
+    snd_test::Advance_no_device_clock_us(20000);
+    EXPECT_EQ(Snd_Is_playing(h), 0);
+    snd_test::Use_no_device_clock(false);
+    snd_test::Use_manual_mixer(true);
+}
+
 TEST_F(SoundStream, APlayAskedForDuringTheLoadStartsWhenItIsReady) {
     write("bgm/track.ogg", track());
     test_control::Hold_loads(true);
