@@ -178,6 +178,39 @@ bool stream_info(const std::vector<std::uint8_t>& bytes, Stream_source& info) {
     return ok;
 }
 
+// A WAV file long enough to stream: its samples, still in the file's format; null otherwise.
+std::shared_ptr<Stream_source> wav_stream(const std::vector<std::uint8_t>& bytes, std::size_t stream_from) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return nullptr;
+    std::shared_ptr<Stream_source> src;
+    const std::size_t frame_bytes =
+        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (frame_bytes > 0 && spec.channels <= 8 && spec.freq >= 1000 && spec.freq <= 384000) {
+        const std::size_t frames = len / frame_bytes;
+        const auto at_rate = static_cast<std::size_t>(static_cast<unsigned long long>(frames) * kRate /
+                                                      static_cast<unsigned long long>(spec.freq));
+        if (frames > 0 && at_rate >= std::max<std::size_t>(stream_from, 1)) {
+            src = std::make_shared<Stream_source>();
+            src->wav = true;
+            src->format = spec.format;
+            src->frame_bytes = frame_bytes;
+            src->channels = spec.channels;
+            src->rate = spec.freq;
+            src->source_frames = frames;
+            src->frames = at_rate;
+            src->bytes.assign(buf, buf + frames * frame_bytes);
+            src->counted = static_cast<std::int64_t>(src->bytes.size());
+            count_decoded_bytes(src->counted);
+        }
+    }
+    SDL_FreeWAV(buf);
+    return src;
+}
+
 }  // namespace
 
 std::int64_t decoded_bytes_held() { return g_decoded_bytes.load(); }
@@ -193,6 +226,10 @@ Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from) 
             return {nullptr, std::move(src)};
         }
     }
+    if (starts_with(bytes, 0, "RIFF") && starts_with(bytes, 8, "WAVE")) {
+        auto src = wav_stream(bytes, stream_from);
+        if (src) return {nullptr, std::move(src)};
+    }
     return {decode_sound(bytes), nullptr};
 }
 
@@ -203,6 +240,7 @@ struct Stream_decoder::Impl {
     Memory_reader reader;
     OggVorbis_File vf{};
     bool open = false;
+    std::size_t wav_at = 0;            // next byte of the WAV samples
     std::vector<std::int16_t> staged;  // samples in the mixer's format not yet read
     std::size_t staged_at = 0;
     std::size_t pos = 0;
@@ -216,8 +254,9 @@ struct Stream_decoder::Impl {
     // it sees in one long conversion: the frames agree with the whole decode's but for rounding.
     bool convert = false;
     SDL_AudioCVT cvt{};
+    std::size_t frame_bytes = 0;  // of the file's frames
     std::size_t in_unit = 1, out_unit = 1, margin = 0, chunk = 0;
-    std::vector<std::int16_t> src_buf;  // decoded frames of the file, from src_first on
+    std::vector<std::uint8_t> src_buf;  // the file's frames from src_first on
     std::size_t src_first = 0;
     std::size_t conv_at = 0;  // the file's frame the next run starts at (whole units)
     std::size_t skip = 0;     // frames of the next run before the position (a seek inside a unit)
@@ -225,13 +264,20 @@ struct Stream_decoder::Impl {
     std::vector<std::uint8_t> work;
 
     explicit Impl(std::shared_ptr<const Stream_source> s) : src(std::move(s)), reader{&src->bytes} {
-        ov_callbacks cb{mem_read, mem_seek, nullptr, mem_tell};
-        open = ov_open_callbacks(&reader, &vf, nullptr, 0, cb) == 0;
+        if (src->wav) {
+            open = src->frame_bytes > 0;
+        } else {
+            ov_callbacks cb{mem_read, mem_seek, nullptr, mem_tell};
+            open = ov_open_callbacks(&reader, &vf, nullptr, 0, cb) == 0;
+        }
         if (!open) {
             damage("cannot open");
             return;
         }
-        convert = src->rate != kRate || src->channels != kChannels;
+        const SDL_AudioFormat format = src->wav ? src->format : AUDIO_S16SYS;
+        frame_bytes =
+            src->wav ? src->frame_bytes : static_cast<std::size_t>(src->channels) * sizeof(std::int16_t);
+        convert = src->rate != kRate || src->channels != kChannels || format != AUDIO_S16SYS;
         if (!convert) return;
         const auto rate = static_cast<std::size_t>(src->rate);
         const std::size_t g = std::gcd(rate, static_cast<std::size_t>(kRate));
@@ -245,13 +291,13 @@ struct Stream_decoder::Impl {
         int built = -1;
         {
             std::lock_guard lock(convert_mutex());
-            built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(src->channels),
+            built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(src->channels),
                                       static_cast<int>(src->rate), AUDIO_S16SYS, kChannels, kRate);
         }
         if (built <= 0) damage("cannot convert");
     }
     ~Impl() {
-        if (open) ov_clear(&vf);
+        if (open && !src->wav) ov_clear(&vf);
     }
 
     // From here to the next seek the pass is silence; one line in the log for the whole sound,
@@ -259,12 +305,20 @@ struct Stream_decoder::Impl {
     void damage(const char* what) {
         damaged = true;
         if (!src->damage_reported.exchange(true))
-            debug_log_add(L"Snd: damaged Ogg data (" + from_utf8(what) +
+            debug_log_add(L"Snd: damaged sound data (" + from_utf8(what) +
                           L"); the rest of the pass is silent");
     }
 
-    // The next piece of decoded data from the file; false at its end or on damage.
-    bool read_file(std::vector<std::int16_t>& into) {
+    // Appends the next piece of the file's frames; false at its end or on damage.
+    bool read_file(std::vector<std::uint8_t>& into) {
+        if (src->wav) {
+            const std::size_t n = std::min(8192 / frame_bytes * frame_bytes, src->bytes.size() - wav_at);
+            if (n == 0) return false;
+            into.insert(into.end(), src->bytes.begin() + static_cast<std::ptrdiff_t>(wav_at),
+                        src->bytes.begin() + static_cast<std::ptrdiff_t>(wav_at + n));
+            wav_at += n;
+            return true;
+        }
         char buf[8192];
         int section = 0;
         const int big_endian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
@@ -276,9 +330,7 @@ struct Stream_decoder::Impl {
             return false;
         }
         if (n == 0) return false;
-        const std::size_t at = into.size();
-        into.resize(at + static_cast<std::size_t>(n) / sizeof(std::int16_t));
-        std::memcpy(into.data() + at, buf, (into.size() - at) * sizeof(std::int16_t));
+        into.insert(into.end(), buf, buf + n);
         return true;
     }
 
@@ -286,19 +338,19 @@ struct Stream_decoder::Impl {
         staged.clear();
         staged_at = 0;
         if (!convert) {
-            if (!read_file(staged) && !damaged) source_done = true;
-            staged.resize(staged.size() - staged.size() % kChannels);
+            work.clear();
+            if (!read_file(work) && !damaged) source_done = true;
+            staged.resize(work.size() / frame_bytes * kChannels);
+            std::memcpy(staged.data(), work.data(), staged.size() * sizeof(std::int16_t));
             return;
         }
-        const auto ch = static_cast<std::size_t>(src->channels);
         const std::size_t want_end = conv_at + chunk + margin;
-        while (!source_eof && src_first + src_buf.size() / ch < want_end)
+        while (!source_eof && src_first + src_buf.size() / frame_bytes < want_end)
             if (!read_file(src_buf)) {
                 if (damaged) return;
                 source_eof = true;
             }
-        src_buf.resize(src_buf.size() - src_buf.size() % ch);
-        const std::size_t have_end = src_first + src_buf.size() / ch;
+        const std::size_t have_end = src_first + src_buf.size() / frame_bytes;
         if (conv_at >= have_end) {
             source_done = true;
             return;
@@ -306,9 +358,9 @@ struct Stream_decoder::Impl {
         const std::size_t run_end = std::min(conv_at + chunk, have_end);
         const std::size_t from = std::max(conv_at >= margin ? conv_at - margin : 0, src_first);
         const std::size_t to = std::min(run_end + margin, have_end);
-        const std::size_t len = (to - from) * ch * sizeof(std::int16_t);
+        const std::size_t len = (to - from) * frame_bytes;
         work.resize(len * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-        std::memcpy(work.data(), src_buf.data() + (from - src_first) * ch, len);
+        std::memcpy(work.data(), src_buf.data() + (from - src_first) * frame_bytes, len);
         cvt.buf = work.data();
         cvt.len = static_cast<int>(len);
         if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0) {
@@ -330,7 +382,7 @@ struct Stream_decoder::Impl {
         // Keep only the margin before the next run.
         const std::size_t keep_from = std::max(conv_at >= margin ? conv_at - margin : 0, src_first);
         src_buf.erase(src_buf.begin(),
-                      src_buf.begin() + static_cast<std::ptrdiff_t>((keep_from - src_first) * ch));
+                      src_buf.begin() + static_cast<std::ptrdiff_t>((keep_from - src_first) * frame_bytes));
         src_first = keep_from;
     }
 
@@ -354,7 +406,10 @@ struct Stream_decoder::Impl {
             src_first = at;
             source_eof = false;
         }
-        if (ov_pcm_seek(&vf, static_cast<ogg_int64_t>(at)) != 0) damage("cannot seek");
+        if (src->wav)
+            wav_at = std::min(at, src->source_frames) * frame_bytes;
+        else if (ov_pcm_seek(&vf, static_cast<ogg_int64_t>(at)) != 0)
+            damage("cannot seek");
     }
 
     std::size_t read(std::int16_t* out, std::size_t n) {

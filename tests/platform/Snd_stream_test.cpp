@@ -168,6 +168,71 @@ TEST_F(SoundStream, OtherFormatsStreamAsTheWholeDecodeConvertsThem) {
     }
 }
 
+// A PCM WAV file of `seconds` of the test music, in 8-bit (unsigned) or 16-bit samples.
+std::vector<std::uint8_t> music_wav(double seconds, long rate, int channels, int bits) {
+    const std::vector<std::int16_t> s = ogg_maker::music(seconds, channels, rate);
+    std::vector<std::uint8_t> data;
+    for (std::int16_t v : s) {
+        if (bits == 8) {
+            data.push_back(static_cast<std::uint8_t>((v >> 8) + 128));
+        } else {
+            data.push_back(static_cast<std::uint8_t>(v));
+            data.push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) >> 8));
+        }
+    }
+    std::vector<std::uint8_t> b;
+    auto put = [&](std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    const auto block = static_cast<std::uint32_t>(channels * bits / 8);
+    tag("RIFF");
+    put(static_cast<std::uint32_t>(36 + data.size()), 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate) * block, 4);
+    put(block, 2);
+    put(static_cast<std::uint32_t>(bits), 2);
+    tag("data");
+    put(static_cast<std::uint32_t>(data.size()), 4);
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+TEST_F(SoundStream, LongWavsStreamWithTheWholeDecodesFrames) {
+    struct Case {
+        long rate;
+        int channels;
+        int bits;
+    } cases[] = {{44100, 2, 16}, {22050, 1, 8}, {48000, 2, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const std::vector<std::uint8_t> bytes = music_wav(6.003, c.rate, c.channels, c.bits);
+        const std::shared_ptr<const plat::snd::Pcm> whole = plat::snd::decode_sound(bytes);
+        ASSERT_TRUE(whole);
+        int h = load("bgm/long.wav", bytes);
+        ASSERT_TRUE(snd_test::Is_streamed(h));
+        const auto len = static_cast<std::size_t>(snd_test::Length(h));
+        EXPECT_NEAR(static_cast<double>(len), static_cast<double>(whole->frames()), 2.0);
+        Snd_Set_loop_start(2000, h);
+        Snd_Play(h, SND_PLAY_LOOP, 1);
+        const std::size_t n = std::min(len, whole->frames());
+        std::vector<float> out = snd_test::Render(static_cast<int>(len + 44100));
+        long bad = 0;
+        for (std::size_t i = 0; i < n * 2; ++i)
+            if (out[i] != whole->samples[i] / 32768.0f) ++bad;
+        for (std::size_t i = 0; i < 44100 * 2; ++i)
+            if (out[len * 2 + i] != whole->samples[88200 * 2 + i] / 32768.0f) ++bad;
+        EXPECT_EQ(bad, 0);
+        Sys_Delete_handle(h);
+        handles.pop_back();
+    }
+}
+
 TEST_F(SoundStream, StopAndResumeContinueTheStream) {
     int h = load("bgm/track.ogg", track());
     ASSERT_EQ(Snd_Play(h, SND_PLAY_LOOP, 1), 0);

@@ -1,7 +1,7 @@
 #pragma once
 // Our own software mixer: PCM in the device format, a few voices per sound handle, mixed in the
-// audio callback. Short sounds are decoded whole at load time; long ones (music) stay compressed
-// and a streaming worker decodes each playing voice a little ahead of the mixer. Everything the
+// audio callback. Short sounds are decoded whole at load time; long ones (music) stay as the file
+// has them and a streaming worker decodes each playing voice a little ahead of the mixer. Everything the
 // callback reads is guarded by one mutex that other threads only ever hold for a handful of
 // assignments.
 #include <atomic>
@@ -42,14 +42,20 @@ struct Pcm {
 // when the bytes are not a sound or hold no audio. Safe to call from any thread.
 std::shared_ptr<const Pcm> decode_sound(const std::vector<std::uint8_t>& bytes);
 
-// A long Ogg Vorbis sound, kept as its file and decoded while it plays.
+// A long sound decoded while it plays: an Ogg Vorbis file kept compressed, or the samples of a
+// WAV file kept in their own format and converted while they play.
 struct Stream_source {
-    std::vector<std::uint8_t> bytes;  // the whole file, compressed
+    std::vector<std::uint8_t> bytes;  // the whole Ogg file, or the WAV's samples
+    bool wav = false;
+    std::uint16_t format = 0;  // the WAV samples' SDL format
+    std::size_t frame_bytes = 0;
     int channels = 0;
     long rate = 0;
     std::size_t source_frames = 0;  // at the file's own rate
     std::size_t frames = 0;  // at kRate: the whole decode's length (within a frame or two when resampled)
     mutable std::atomic<bool> damage_reported{false};
+    std::int64_t counted = 0;  // WAV samples: what they add to decoded_bytes_held
+    ~Stream_source() { count_decoded_bytes(-counted); }
 };
 
 // What a sound file loads as: exactly one of the two is set.
@@ -57,8 +63,9 @@ struct Sound_data {
     std::shared_ptr<const Pcm> pcm;
     std::shared_ptr<const Stream_source> stream;
 };
-// Ogg Vorbis of one format throughout and at least `stream_from` frames long opens as a stream
-// (only its headers and last page are read); every other sound is decoded whole. Both null when
+// Sounds at least `stream_from` frames long open as streams: Ogg Vorbis of one format throughout
+// (only its headers and last page are read) and WAV (its samples are read, not converted);
+// every other sound is decoded whole. Both null when
 // the bytes are not a playable sound. Safe to call from any thread. (A fuzz target passes 0 to
 // stream every Ogg file, then reads and seeks with a Stream_decoder.)
 Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from = kStreamMinFrames);
