@@ -1,9 +1,9 @@
 #pragma once
 // Our own software mixer: PCM in the device format, a few voices per sound handle, mixed in the
-// audio callback. Short sounds are decoded whole at load time; long ones (music) stay as the file
-// has them and a streaming worker decodes each playing voice a little ahead of the mixer. Everything the
-// callback reads is guarded by one mutex that other threads only ever hold for a handful of
-// assignments.
+// audio callback. Short sounds are decoded whole at load time; long ones (music) stay as the
+// file has them and a streaming worker decodes each playing voice a little ahead of the mixer.
+// Everything the callback reads is guarded by one mutex that other threads only ever hold for a
+// handful of assignments.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
