@@ -479,10 +479,32 @@ void Mixer::set_gain(Channel& ch, float gain) {
 }
 
 void Mixer::set_loop_start(Channel& ch, std::size_t frame) {
-    std::lock_guard lock(impl_->mutex);
+    Impl& s = *impl_;
+    std::lock_guard lock(s.mutex);
     ch.loop_start = frame;
-    for (Channel::Voice& v : ch.voices)
-        if (v.stream) v.stream->loop_start = frame < ch.length ? frame : 0;
+    for (Channel::Voice& v : ch.voices) {
+        if (!v.stream) continue;
+        Stream_voice& sv = *v.stream;
+        sv.loop_start = frame < ch.length ? frame : 0;
+        if (!v.active || !sv.ring) continue;
+        // What the worker decoded beyond its turn at the end went back to the old loop start:
+        // keep the frames before the turn and have it go on from there, so the new point applies
+        // at the next turn without a gap.
+        std::size_t keep = std::min<std::size_t>(sv.filled, 1);
+        for (; keep < sv.filled; ++keep) {
+            const Block& prev = sv.ring->blocks[(sv.head + keep - 1) % kBlocks];
+            if (sv.ring->blocks[(sv.head + keep) % kBlocks].start != prev.start + prev.count) break;
+        }
+        if (keep == 0) {
+            s.restart_stream(sv, v.pos);
+            continue;
+        }
+        const Block& last = sv.ring->blocks[(sv.head + keep - 1) % kBlocks];
+        sv.filled = keep;
+        ++sv.generation;  // also voids a block the worker is decoding now
+        sv.from = last.start + last.count;
+        s.wake_streaming();
+    }
 }
 
 void Mixer::detach(Channel& ch) {

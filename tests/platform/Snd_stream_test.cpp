@@ -233,6 +233,18 @@ TEST_F(SoundStream, LongWavsStreamWithTheWholeDecodesFrames) {
     }
 }
 
+TEST_F(SoundStream, ALoopStartMovedWhilePlayingAppliesAtTheNextTurnWithoutAGap) {
+    int h = load("bgm/track.ogg", track());
+    const auto len = static_cast<std::size_t>(snd_test::Length(h));
+    Snd_Play(h, SND_PLAY_LOOP, 1);
+    // Near the end the worker has already gone round to the old loop start, 0.
+    snd_test::Render(static_cast<int>(len - 10000));
+    Snd_Set_loop_start(2500, h);
+    std::vector<float> out = snd_test::Render(20000);
+    EXPECT_EQ(mismatches(out, 0, len - 10000, 10000), 0);
+    EXPECT_EQ(mismatches(out, 10000, 110250, 10000), 0);
+}
+
 TEST_F(SoundStream, StopAndResumeContinueTheStream) {
     int h = load("bgm/track.ogg", track());
     ASSERT_EQ(Snd_Play(h, SND_PLAY_LOOP, 1), 0);
