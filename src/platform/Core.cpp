@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cwchar>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -54,10 +55,12 @@ std::shared_ptr<Resource> run_decode(const Decode_fn& decode) {
 // The loading worker. Only decode functions run on it; the table stays on the main thread.
 struct Job {
     int handle;
+    Kind kind;
     Decode_fn decode;
 };
 struct Done {
     int handle;
+    Kind kind;
     std::shared_ptr<Resource> res;
 };
 
@@ -88,7 +91,7 @@ struct Worker {
             std::shared_ptr<Resource> res = run_decode(job.decode);
             job.decode = nullptr;  // whatever it captured goes with it, off the lock
             lock.lock();
-            done.push_back({job.handle, std::move(res)});
+            done.push_back({job.handle, job.kind, std::move(res)});
             busy = false;
             if (jobs.empty()) idle.notify_all();
         }
@@ -123,6 +126,12 @@ Worker& worker() {
 
 bool g_async = false;
 bool g_hold = false;
+Ready_fn g_ready_hooks[8] = {};
+
+void call_ready_hook(Kind kind, int h, bool ready) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (k < std::size(g_ready_hooks) && g_ready_hooks[k]) g_ready_hooks[k](h, ready);
+}
 
 }  // namespace
 
@@ -172,10 +181,15 @@ int load_resource(Kind kind, Decode_fn decode) {
     w.start();
     {
         std::lock_guard lock(w.mutex);
-        w.jobs.push_back({h, std::move(decode)});
+        w.jobs.push_back({h, kind, std::move(decode)});
     }
     w.wake.notify_one();
     return h;
+}
+
+void set_ready_hook(Kind kind, Ready_fn fn) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (k < std::size(g_ready_hooks)) g_ready_hooks[k] = fn;
 }
 
 bool async_enabled() { return g_async; }
@@ -193,14 +207,19 @@ void async_collect() {
     Handle_table& t = table();
     for (Done& d : done) {
         auto it = t.entries.find(d.handle);
-        if (it == t.entries.end()) continue;  // released while it was loading
+        if (it == t.entries.end()) {  // released while it was loading
+            call_ready_hook(d.kind, d.handle, false);
+            continue;
+        }
         --t.pending;
-        if (d.res) {
+        const bool ready = d.res != nullptr;
+        if (ready) {
             it->second.state = State::Ready;
             it->second.res = std::move(d.res);
         } else {
             t.entries.erase(it);  // a failed load leaves a dead number that draws nothing
         }
+        call_ready_hook(d.kind, d.handle, ready);
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "platform/Snd_test_control.h"
 #include "platform/detail/Core.h"
 #include "platform/detail/Mixer.h"
-#include "platform/Snd_test_control.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ using plat::snd::Mixer;
 // destructor, so releasing a handle while it sounds is safe.
 struct Sound : plat::Resource {
     Channel channel;
-    Sound(std::shared_ptr<const plat::snd::Pcm> pcm, int voices) : channel(std::move(pcm), voices) {}
+    Sound(plat::snd::Sound_data data, int voices) : channel(std::move(data), voices) {}
     ~Sound() override { Mixer::get().detach(channel); }
 };
 
@@ -24,6 +27,36 @@ struct Sound : plat::Resource {
 constexpr int kMaxVoices = 32;
 
 std::shared_ptr<Sound> sound(int h) { return plat::handle_get_as<Sound>(h, plat::Kind::Sound); }
+
+// What was asked of a sound while it loaded in the background, done in order once it is ready:
+// the music is started on demand and must not stay silent because its load was still running.
+struct Deferred {
+    bool has_loop = false;
+    int loop_ms = 0;
+    bool has_volume = false;
+    int volume = 0;
+    std::vector<std::pair<int, int>> plays;  // (mode, from_start) since the last stop
+};
+std::unordered_map<int, Deferred>& deferred() {
+    static std::unordered_map<int, Deferred> d;
+    return d;
+}
+Deferred* deferred_of(int h) {
+    if (!plat::handle_is_pending(h)) return nullptr;  // released while loading: nothing to keep
+    auto it = deferred().find(h);
+    return it == deferred().end() ? nullptr : &it->second;
+}
+
+void apply_deferred(int h, bool ready) {
+    auto it = deferred().find(h);
+    if (it == deferred().end()) return;
+    const Deferred d = std::move(it->second);
+    deferred().erase(it);
+    if (!ready) return;
+    if (d.has_loop) Snd_Set_loop_start(d.loop_ms, h);
+    for (const auto& [mode, from_start] : d.plays) Snd_Play(h, mode, from_start);
+    if (d.has_volume) Snd_Set_volume(d.volume, h);
+}
 
 }  // namespace
 
@@ -34,15 +67,28 @@ int Snd_Load(const wchar_t* path, int buffers, int /*a3: always -1, no use here*
     std::vector<std::uint8_t> bytes;
     if (!plat::read_data_file(path, bytes)) return -1;
     const int voices = std::clamp(buffers, 1, kMaxVoices);
-    return plat::load_resource(plat::Kind::Sound, [bytes = std::move(bytes), voices]() -> std::shared_ptr<plat::Resource> {
-        auto pcm = plat::snd::decode_sound(bytes);
-        if (!pcm) return nullptr;
-        return std::make_shared<Sound>(std::move(pcm), voices);
-    });
+    // Long sounds only open here (milliseconds); they decode while they play.
+    const int h = plat::load_resource(
+        plat::Kind::Sound, [bytes = std::move(bytes), voices]() mutable -> std::shared_ptr<plat::Resource> {
+            plat::snd::Sound_data data = plat::snd::open_sound(std::move(bytes));
+            if (!data.pcm && !data.stream) return nullptr;
+            return std::make_shared<Sound>(std::move(data), voices);
+        });
+    if (plat::handle_is_pending(h)) {
+        static const bool hooked = (plat::set_ready_hook(plat::Kind::Sound, apply_deferred), true);
+        (void)hooked;
+        deferred()[h] = Deferred{};
+    }
+    return h;
 }
 
 // Every mode plays in the background: the game never waits for a sound to end.
 int Snd_Play(int h, int mode, int from_start) {
+    if (Deferred* d = deferred_of(h)) {
+        if (d->plays.size() >= static_cast<std::size_t>(kMaxVoices)) d->plays.erase(d->plays.begin());
+        d->plays.emplace_back(mode, from_start);
+        return 0;
+    }
     auto s = sound(h);
     if (!s) return -1;
     Mixer::get().ensure_device();
@@ -52,15 +98,25 @@ int Snd_Play(int h, int mode, int from_start) {
 
 // A point at or past the end of the data loops the whole sound.
 int Snd_Set_loop_start(int ms, int h) {
+    if (Deferred* d = deferred_of(h)) {
+        d->has_loop = true;
+        d->loop_ms = ms;
+        return 0;
+    }
     auto s = sound(h);
     if (!s) return -1;
     const std::int64_t frame = static_cast<std::int64_t>(std::max(ms, 0)) * plat::snd::kRate / 1000;
-    const auto len = static_cast<std::int64_t>(s->channel.pcm->frames());
+    const auto len = static_cast<std::int64_t>(s->channel.length);
     Mixer::get().set_loop_start(s->channel, static_cast<std::size_t>(frame < len ? frame : 0));
     return 0;
 }
 
 int Snd_Set_volume(int volume, int h) {
+    if (Deferred* d = deferred_of(h)) {
+        d->has_volume = true;
+        d->volume = volume;
+        return 0;
+    }
     auto s = sound(h);
     if (!s) return -1;
     Mixer::get().set_gain(s->channel, plat::snd::volume_gain(volume));
@@ -68,13 +124,18 @@ int Snd_Set_volume(int volume, int h) {
 }
 
 int Snd_Stop(int h) {
+    if (Deferred* d = deferred_of(h)) {
+        d->plays.clear();
+        return 0;
+    }
     auto s = sound(h);
     if (!s) return -1;
     Mixer::get().stop(s->channel);
     return 0;
 }
 
-// 0 for -1, 0, pending and released handles: callers treat any non-zero as "still sounding".
+// 0 for -1, 0, pending and released handles (also with a play waiting for the load): callers
+// treat any non-zero as "still sounding".
 int Snd_Is_playing(int h) {
     auto s = sound(h);
     if (!s) return 0;
@@ -107,8 +168,15 @@ int Active_voices(int h) {
 
 long Length(int h) {
     auto s = sound(h);
-    return s ? static_cast<long>(s->channel.pcm->frames()) : -1;
+    return s ? static_cast<long>(s->channel.length) : -1;
 }
+
+bool Is_streamed(int h) {
+    auto s = sound(h);
+    return s && s->channel.stream != nullptr;
+}
+
+long long Decoded_bytes_held() { return plat::snd::decoded_bytes_held(); }
 
 int Rate() { return plat::snd::kRate; }
 

@@ -1,6 +1,9 @@
 #pragma once
-// Sound handles: decoded PCM mixed by our own mixer.
-// -1, 0, pending and released handles do nothing: the setters return -1, Snd_Is_playing 0.
+// Sound handles mixed by our own mixer: short sounds decoded at load time, long ones (music)
+// decoded while they play.
+// -1, 0 and released handles do nothing: the setters return -1, Snd_Is_playing 0. A handle
+// still loading in the background takes plays, stops and settings and carries them out, in
+// order, once it is ready (Snd_Is_playing says 0 until then).
 
 // Every mode plays in the background; only SND_PLAY_LOOP repeats.
 enum { SND_PLAY_NORMAL = 0, SND_PLAY_BACK = 1, SND_PLAY_LOOP = 3 };

@@ -14,10 +14,13 @@ void Advance_no_device_clock_us(std::int64_t us);
 // Mixes the next `frames` stereo frames (interleaved left, right; -1..1) and advances every play.
 std::vector<float> Render(int frames);
 
-long Position(int h);    // frame of the newest playing voice of h, -1 when h is silent or invalid
+long Position(int h);     // frame of the newest playing voice of h, -1 when h is silent or invalid
 int Active_voices(int h);
-long Length(int h);      // frames of decoded audio, -1 for an invalid handle
-int Rate();              // frames a second
+long Length(int h);       // frames of audio, -1 for an invalid handle
+bool Is_streamed(int h);  // decoded while it plays rather than at load time
+int Rate();               // frames a second
+// Decoded audio in memory: whole-decoded sounds and the buffers of playing streamed voices.
+long long Decoded_bytes_held();
 bool Device_open();
 
 }  // namespace snd_test

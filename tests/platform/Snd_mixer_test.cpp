@@ -392,15 +392,19 @@ TEST_F(Sound, BackgroundLoadsPlayOnceReady) {
     ASSERT_GT(bad, 0);
     handles.insert(handles.end(), {h, bad});
     EXPECT_EQ(Sys_Is_loading(h), 1);
-    EXPECT_EQ(Snd_Play(h, SND_PLAY_BACK, 1), -1);  // a pending handle plays nothing
+    // A pending handle sounds nothing yet, but keeps the play for when it is ready.
+    EXPECT_EQ(Snd_Play(h, SND_PLAY_BACK, 1), 0);
+    EXPECT_EQ(Snd_Play(bad, SND_PLAY_BACK, 1), 0);
     EXPECT_EQ(Snd_Is_playing(h), 0);
+    std::vector<float> out = snd_test::Render(10);
+    EXPECT_EQ(ramp_index_sum(out, 9), 0);
     test_control::Hold_loads(false);
     test_control::Finish_loads();
     EXPECT_EQ(Sys_Is_loading(h), 0);
     EXPECT_EQ(Sys_Is_loading(bad), 0);
-    EXPECT_EQ(Snd_Play(h, SND_PLAY_BACK, 1), 0);
-    EXPECT_EQ(Snd_Play(bad, SND_PLAY_BACK, 1), -1);
-    std::vector<float> out = snd_test::Render(1);
+    EXPECT_EQ(Snd_Is_playing(h), 1);
+    EXPECT_EQ(Snd_Play(bad, SND_PLAY_BACK, 1), -1);  // the failed load dropped its play
+    out = snd_test::Render(1);
     EXPECT_EQ(ramp_index_sum(out, 0), 1);
 }
 

@@ -125,4 +125,23 @@ TEST_F(SoundMixer, MusicVolumeBelowFullIsHeardAndTheFadeSilencesIt) {
     snd.Stop_bgm();
 }
 
+// The music room starts a track with background loading on: the track must be heard once its
+// load ends, not stay silent because the play came while it was still loading.
+TEST_F(SoundMixer, ATrackStartedWhileItLoadsIsHeardOnceLoaded) {
+    Sound_control snd;
+    snd.music_volume = 255;
+    test_control::Hold_loads(true);
+    Sys_Set_async_load(1);
+    snd.Play_bgm(2);
+    Sys_Set_async_load(0);
+    ASSERT_GT(snd.bgm[2].handle, 0);
+    EXPECT_EQ(Sys_Is_loading(snd.bgm[2].handle), 1);
+    EXPECT_EQ(peak(snd_test::Render(500)), 0.0f);
+    test_control::Hold_loads(false);
+    test_control::Finish_loads();
+    EXPECT_GT(peak(snd_test::Render(500)), 0.05f);
+    snd.Stop_bgm();
+    EXPECT_EQ(peak(snd_test::Render(500)), 0.0f);
+}
+
 }  // namespace

@@ -33,6 +33,11 @@ std::size_t handle_live_count();
 using Decode_fn = std::function<std::shared_ptr<Resource>()>;
 // Inline: the handle, or -1 when decoding failed. Background: a pending handle at once.
 int load_resource(Kind kind, Decode_fn decode);
+// Called on the main thread once for every background load of that kind when it is collected:
+// ready true when the handle became usable, false when the load failed or the handle was
+// released while it loaded.
+using Ready_fn = void (*)(int h, bool ready);
+void set_ready_hook(Kind kind, Ready_fn fn);
 bool async_enabled();
 void set_async_enabled(bool on);
 int async_pending_count();
