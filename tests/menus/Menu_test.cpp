@@ -81,6 +81,7 @@ TEST_F(Menu_scene, TitleTakesAFreshPressFromFrameFifty) {
         for (int c = 1; c <= 239; ++c) {
             Hold({4});
             m.Update();
+            m.Draw();
             ASSERT_EQ(m.sub_screen, Menu::Title) << c;
             if (c == 9) {
                 EXPECT_EQ(Singleton<Sound_control>::Get().current_track, -1);
