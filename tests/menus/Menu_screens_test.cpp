@@ -1,4 +1,6 @@
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "Menu_fixture.h"
@@ -6,6 +8,9 @@
 #include "menus/Achievement_room.h"
 #include "menus/Config.h"
 #include "menus/Music_room.h"
+#include "platform/Mdl.h"
+#include "platform/detail/Core.h"
+#include "platform/detail/Model.h"
 
 namespace {
 
@@ -348,6 +353,45 @@ TEST_F(Achievement_screen, GridWrapsAndCancelSaves) {
     EXPECT_TRUE(a.back);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.bgm_volume, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A coin of two materials; the second wears the picture.
+constexpr const char* Coin_mqo =
+    "Metasequoia Document\nFormat Text Ver 1.0\n\nMaterial 2 {\n"
+    "\t\"rim\" col(1 1 1 1) dif(0) amb(0) emi(1)\n"
+    "\t\"face\" col(1 1 1 1) dif(0) amb(0) emi(1) tex(\"coin.png\")\n}\n"
+    "Object \"coin\" {\n\tvertex 4 {\n\t\t-50 50 0\n\t\t50 50 0\n\t\t50 -50 0\n\t\t-50 -50 0\n\t}\n"
+    "\tface 1 {\n\t\t4 V(0 1 2 3) M(1) UV(0 0 1 0 1 1 0 1)\n\t}\n}\nEof\n";
+
+TEST_F(Achievement_screen, CoinWearsThePictureOnlyWhenUnlocked) {
+    std::filesystem::create_directories("dat/img/eff");
+    std::ofstream("dat/img/eff/achi_coin.mqo", std::ios::binary) << Coin_mqo;
+    test_control::Set_game_root(dir.string());
+    Save_rec& r = Singleton<SAVE_dat>::Get().save_rec;
+    r.achi_flag.fill(0);
+    r.achi_flag[1] = 1;
+    {
+        Achievement_room a(&strip_x, &strip_y);
+        ASSERT_NE(a.coin, -1);
+        const int t = Mdl_Get_material_tex(a.coin, 1);
+        ASSERT_GE(t, 0);
+        const auto coin = plat::handle_get_as<plat::Model>(a.coin, plat::Kind::Model);
+        a.Enter();
+        EXPECT_EQ(coin->tex_override[static_cast<std::size_t>(t)], -1);  // achievement 0 is locked
+        Hold({2});
+        a.Update();
+        EXPECT_EQ(coin->tex_override[static_cast<std::size_t>(t)], a.coin_texture);
+        Hold();
+        a.Update();
+        Hold({2});
+        a.Update();
+        EXPECT_EQ(coin->tex_override[static_cast<std::size_t>(t)], -1);
+    }
+    test_control::Set_game_root(".");
 }
 
 }  // namespace
