@@ -55,6 +55,7 @@ protected:
         set.record = 1;
         set.after_run = 0;
         Sound_control& sound = Singleton<Sound_control>::Get();
+        sound.Stop_bgm();  // the screens test what plays from silence
         music_volume = sound.music_volume;
         effect_volume = sound.effect_volume;
         saves = 0;
