@@ -20,7 +20,11 @@ void SceneMgr::Initialize() {
     if (current) current->Initialize();
 }
 
-void SceneMgr::Finalize() { current.reset(); }
+// Also the program's end: the scene's own Finalize runs, so what it keeps (the menu's save) is written.
+void SceneMgr::Finalize() {
+    if (current) current->Finalize();
+    current.reset();
+}
 
 std::unique_ptr<Task> SceneMgr::Create(int id) {
     switch (id) {

@@ -23,8 +23,6 @@ public:
     Task* Current() const { return current.get(); }
     bool Exit_requested() const { return exit_requested != 0; }
     int Next_id() const { return next_id; }
-    // Program end: the current scene is deleted without its Finalize.
-    void Delete_current() { current.reset(); }
 
 protected:
     // Builds the scene of an id; null for an unknown id. Tests put their own scenes in its place.

@@ -93,7 +93,8 @@ int WinMain() {
         slow.Count_down();
         Singleton<Fps_main>::Get().Step();
     }
-    scenes.Delete_current();
+    // Closing the window or the exit scene: the current scene finalizes as at any scene change.
+    scenes.Finalize();
     Sys_End();
     return 0;
 }

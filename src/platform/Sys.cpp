@@ -255,6 +255,11 @@ void Sys_End() {
 
 void Sys_Set_always_run(int on) { win().always_run = on != 0; }
 
+// What the game last asked for, for tests (declared in Test_control.h).
+namespace test_control {
+bool Always_run() { return win().always_run; }
+}  // namespace test_control
+
 void Sys_Get_date_time(int out[6]) {
     std::time_t t = std::time(nullptr);
     std::tm tm{};

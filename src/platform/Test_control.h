@@ -50,6 +50,8 @@ std::wstring Last_question_caption();
 const std::vector<std::uint32_t>& Frame_pixels();
 std::uint32_t Pixel(int x, int y);
 std::vector<std::wstring> Debug_lines();
+// Whether the program keeps running while its window is inactive (Sys_Set_always_run).
+bool Always_run();
 void Clear_debug_log();
 
 }  // namespace test_control

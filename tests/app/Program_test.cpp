@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../Menu_script.h"
 #include "data/Game_constants.h"
 #include "app/Load_first_window.h"
 #include "platform/Inp.h"
@@ -33,10 +34,16 @@ protected:
         test_control::Set_headless(true);
         test_control::Set_game_root(dir.string());
         test_control::Use_manual_clock(true);
-        test_control::Set_key(KEY_INPUT_ESCAPE, true);  // the menu then asks for the exit scene
+        // Through the title and the main menu to the exit scene with the cancel key.
+        // The script's count runs on across runs; each run counts from its own first frame.
+        test_control::Set_frame_script([this](int frame) {
+            if (run_first < 0) run_first = frame - 1;
+            test_control::Set_key(KEY_INPUT_X, menu_script::Cancel_held(frame - run_first, 60));
+        });
         test_control::Clear_debug_log();
     }
     void TearDown() override {
+        test_control::Set_frame_script({});
         test_control::Set_question_answer(0);
         test_control::Clear_keys();
         test_control::Use_manual_clock(false);
@@ -45,6 +52,7 @@ protected:
     }
     // Frames the run took, from the paced clock.
     double Run() {
+        run_first = -1;
         const std::int64_t start = test_control::Clock_us();
         EXPECT_EQ(WinMain(), 0);
         return (test_control::Clock_us() - start) / (1e6 / 60.0);
@@ -69,13 +77,14 @@ protected:
     }
 
     fs::path dir, old;
+    int run_first = -1;
 };
 
 TEST_F(Program, RunsHeadlessThroughFirstLoadToExit) {
     const double frames = Run();
-    // Frame 1 loads, frame 2 opens the menu, which waits 30 frames before it reads a key.
-    EXPECT_GE(frames, 30.0);
-    EXPECT_LT(frames, 40.0);
+    // Frame 1 loads, frame 2 opens the title; the cancels from frame 60 leave 40 frames later.
+    EXPECT_GE(frames, 60.0 + menu_script::Exit_frames - 2);
+    EXPECT_LT(frames, 60.0 + menu_script::Exit_frames + 3);
     EXPECT_EQ(test_control::Settings_seen().bits, 32);
 }
 
@@ -84,12 +93,14 @@ TEST_F(Program, StaysInTheMenuForHundredsOfFramesThenLeaves) {
     int last_frame = 0;
     test_control::Set_frame_script([&](int frame) {
         last_frame = frame;
-        test_control::Set_key(KEY_INPUT_ESCAPE, frame >= 400);
+        test_control::Set_key(KEY_INPUT_X, menu_script::Cancel_held(frame, 400));
     });
     const double frames = Run();
     test_control::Set_frame_script({});
-    EXPECT_GE(last_frame, 400);
-    EXPECT_LT(last_frame, 410);  // the key is read at once, and the exit scene ends the loop
+    // The title ended by itself at its 240th frame: the first cancel puts the main menu's cursor on
+    // the exit, the second (frame 405) chooses it, and the exit scene ends the loop 30 frames later.
+    EXPECT_GE(last_frame, 433);
+    EXPECT_LT(last_frame, 438);
     EXPECT_NEAR(frames, last_frame, 2.0);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../Menu_script.h"
 #include "STG_main_test_support.h"
 #include "boss/Boss_control.h"
 #include "enemy/Enemy_control.h"
@@ -319,8 +320,8 @@ TEST_F(ShipRun, ScriptedShipRunPlaysBackToTheSameEnd) {
     EXPECT_EQ(played.y, recorded.y);
 }
 
-// The program's scene manager from the title menu: a key starts the run, which then plays under
-// scripted input until the player pauses and quits.
+// The program's scene manager from the title: through the main menu and the start selection
+// into the run, which then plays under scripted input.
 TEST_F(ShipRun, RunStartsFromTheMenu) {
     SceneMgr scenes;
     scenes.Request_scene(SCENE_MENU);
@@ -328,9 +329,8 @@ TEST_F(ShipRun, RunStartsFromTheMenu) {
     const char keys[256] = {};
     test_control::Clear_keys();
     int f = 0;
-    for (; f < 60 && dynamic_cast<Game*>(scenes.Current()) == nullptr; ++f) {
-        test_control::Set_key(KEY_INPUT_Z, f >= 35);
-        pad.Update_from(0, keys, true, false);
+    for (; f <= menu_script::Run_frame && dynamic_cast<Game*>(scenes.Current()) == nullptr; ++f) {
+        pad.Update_from(menu_script::Decide_held(f) ? Bit(4) : 0, keys, true, false);
         scenes.Update();
         scenes.Draw();
     }
