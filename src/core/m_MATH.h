@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "core/Move_obj.h"
 #include "core/Singleton.h"
 
@@ -6,6 +8,14 @@
 struct Quad_shape {
     Float_pair p[4];
 };
+
+// The heading from one point to another, from two float differences: atan2 by quadrant worked in
+// double precision, then rounded to float. Every aim of the game (ship, enemies, boss) takes this one
+// function, so an aimed volley has the same last bits whichever object fires it; the float atan2 of the
+// C library rounds differently in the last bit for some differences. Both differences 0 give 0.
+inline float Atan2_float(float y, float x) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
 
 bool Hit_circle_circle(const Point_obj& a, const Point_obj& b);
 bool Hit_circle_quad(const Quad_shape& shape, const Point_obj& c);
