@@ -2,7 +2,11 @@
 // A boss on the usual play area with a stand-in player, no upgrades, no replay and fresh save data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "boss/Boss_control.h"
 #include "data/Boss_info.h"
@@ -13,6 +17,8 @@
 #include "core/m_ASync.h"
 #include "core/GAME_state.h"
 #include "field/Item_main.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
 #include "services/Sound_control.h"
@@ -82,4 +88,101 @@ protected:
             if (l.find(line) != std::wstring::npos) return true;
         return false;
     }
+};
+
+// A boss of one kind fought frame by frame exactly as the stage runs it: the play step writes the
+// player's position, the boss update runs its phase, then the stage draws the boss pools (the bullets'
+// own pass, the lasers, the bullets), since drawing takes random draws too. After each frame the
+// requested sounds are taken and cleared, as the main loop plays and clears them.
+class Boss_fight : public Boss_test {
+protected:
+    std::unique_ptr<Boss_control> boss;
+    // Where the player stands in each fighting frame (0 for the first); fixed unless a test sets it.
+    std::function<Float_pair(int)> path;
+    int frames_run = 0;
+    std::vector<int> sounds;  // requested in the last frame
+
+    void SetUp() override {
+        Boss_test::SetUp();
+        Clear_sounds();
+    }
+    void TearDown() override {
+        Clear_sounds();
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        boss.reset();
+    }
+
+    static void Clear_sounds() {
+        for (auto& s : Singleton<Sound_control>::Get().se) s.request = 0;
+    }
+
+    // Builds the boss at a phase (the whole fight from there when whole is set), brings it in, and
+    // stops right before its first fighting frame with the boss at `at`, not moving, and the draw count
+    // at 0. The seed is set before the boss comes in.
+    Boss_control& Start(int kind, int phase, int raw, int seed = 1, bool whole = false,
+                        Float_pair at = Float_pair{200.0f, 100.0f}) {
+        Rnd_Seed(seed);
+        boss = Make(1, raw);
+        boss->Start_boss(kind, whole ? 1 : 0, phase, whole ? 0 : 1);
+        Enter(*boss);
+        Until_fighting(*boss);
+        *boss->body1->pos = at;
+        boss->body1->mover->active = 0;
+        frames_run = 0;
+        Clear_sounds();
+        test_control::Reset_rnd_draws();
+        return *boss;
+    }
+
+    void Step() {
+        if (path) player = path(frames_run);
+        Frame(*boss);
+        boss->bullets->Draw(1, 0);
+        boss->lasers->Draw();
+        boss->bullets->Draw(0, 0);
+        sounds.clear();
+        auto& se = Singleton<Sound_control>::Get().se;
+        for (std::size_t i = 0; i < se.size(); ++i)
+            if (se[i].request != 0) sounds.push_back(static_cast<int>(i));
+        Clear_sounds();
+        ++frames_run;
+    }
+
+    void Run(int n) {
+        for (int k = 0; k < n; ++k) Step();
+    }
+
+    static std::uint64_t Draws() { return test_control::Rnd_draws(); }
+
+    // Live bullets (active, not frozen) and lasers, optionally of one tag.
+    int Bullets(int state = -1) const {
+        int n = 0;
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i) {
+            const Bullet_rec& r = boss->bullets->Rec(i);
+            n += r.active > 0 && (state < 0 || r.state == state) ? 1 : 0;
+        }
+        return n;
+    }
+    int Lasers(int state = -1) const {
+        int n = 0;
+        for (int i = 0; i <= boss->lasers->Get_top_index(); ++i) {
+            const Laser_rec& l = boss->lasers->Get_laser(i);
+            n += l.active == 1 && (state < 0 || l.state == state) ? 1 : 0;
+        }
+        return n;
+    }
+    // The live objects in slot order.
+    std::vector<Bullet_rec*> Live_bullets() const {
+        std::vector<Bullet_rec*> out;
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
+            if (boss->bullets->Rec(i).active > 0) out.push_back(&boss->bullets->Rec(i));
+        return out;
+    }
+    std::vector<Laser_rec*> Live_lasers() const {
+        std::vector<Laser_rec*> out;
+        for (int i = 0; i <= boss->lasers->Get_top_index(); ++i)
+            if (boss->lasers->Get_laser(i).active == 1) out.push_back(&boss->lasers->Get_laser(i));
+        return out;
+    }
+    bool Sounded(int slot) const { return std::find(sounds.begin(), sounds.end(), slot) != sounds.end(); }
 };
