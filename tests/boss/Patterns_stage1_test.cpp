@@ -55,18 +55,21 @@ TEST_F(Patterns, TestBossPilesStillBulletsOnTheCentreWithoutDrawing) {
     }
 }
 
-TEST_F(Patterns, TestBossWholeFightWithItsSpellCardRunsToTheEnd) {
-    Start(39, 0, 0, 5, true);
-    int seen_phase = 0, guard = 0;
-    while (boss->body1->state != 0 && guard < 5000) {
-        if (boss->Phase_state() == 2 && boss->body1->t == 30) boss->body1->hp = 0;  // beaten after 30 frames
-        seen_phase = std::max(seen_phase, boss->Body_phase());
-        Step();
-        ++guard;
+TEST_F(Patterns, WholeFightsWithTheirSpellCardsRunToTheEnd) {
+    // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
+    for (int kind : {39, 0, 1, 2, 3}) {
+        Start(kind, 0, 4, 5, true);
+        int seen_phase = 0, guard = 0;
+        while (boss->body1->state != 0 && guard < 5000) {
+            if (boss->Phase_state() == 2 && boss->body1->t == 30) boss->body1->hp = 0;
+            seen_phase = std::max(seen_phase, boss->Body_phase());
+            Step();
+            ++guard;
+        }
+        EXPECT_EQ(seen_phase, 3) << kind;
+        EXPECT_EQ(boss->body1->state, 0) << kind;
+        EXPECT_LT(guard, 5000) << kind;
     }
-    EXPECT_EQ(seen_phase, 3);
-    EXPECT_EQ(boss->body1->state, 0);
-    EXPECT_LT(guard, 5000);
 }
 
 // ---------------------------------------------------------------- kind 0
