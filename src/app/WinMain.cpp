@@ -56,7 +56,7 @@ int WinMain() {
 
     SceneMgr scenes;
     scenes.Initialize();
-    Singleton<Effect_main>::Get().Set_up();
+    Singleton<Effect_main>::Get().Build_pools();
     Singleton<Item_main>::Get().Set_up();
     Singleton<Achievement>::Get().Load_images();
     Controller& controller = Singleton<Controller>::Get();

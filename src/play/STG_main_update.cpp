@@ -302,6 +302,10 @@ void STG_main::Hand_values_to_board() {
 
 void STG_main::Play_step() {
     const bool pending = loads_pending();
+    // The effects that follow the ship or the boss read these; the pool forgets them when the stage ends.
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    fx.player_pos = player->ship->pos.get();
+    fx.boss_pos = boss ? boss->body1->pos.get() : nullptr;
     Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
 
     if (game_state != GAME_state::Talk && game_state != GAME_state::Stage_clear && in_transition == 0 && !pending) {
