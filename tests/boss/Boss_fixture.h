@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "boss/Boss_control.h"
+#include "core/GAME_state.h"
+#include "core/Load_Main.h"
+#include "core/m_ASync.h"
 #include "data/Boss_info.h"
 #include "data/Player_Upgrade.h"
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
-#include "core/m_ASync.h"
-#include "core/GAME_state.h"
+#include "effects/Effect_main.h"
 #include "field/Item_main.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
@@ -38,6 +40,8 @@ protected:
         Singleton<STG_set>::Get().all_phases = 0;
         Singleton<SAVE_dat>::Get().Set_defaults();
         Singleton<Item_main>::Get().Reset();
+        // The effect pool as the program builds it before its main loop: the spell-card start reads it.
+        Singleton<Effect_main>::Get().Build_pools();
         (void)Singleton<Boss_info>::Get();
         Rnd_Seed(7);
         test_control::Clear_debug_log();
@@ -46,7 +50,8 @@ protected:
     // A boss of the given stage and raw difficulty (ship type 6 has no HP factors).
     std::unique_ptr<Boss_control> Make(int stage = 2, int difficulty = 0, int practice = 0, int ship = 6,
                                        int part = 0) {
-        auto b = std::make_unique<Boss_control>(&rect, stage, part, ship, 0, 0, difficulty, practice, practice);
+        auto b =
+            std::make_unique<Boss_control>(&rect, stage, part, ship, 0, 0, difficulty, practice, practice);
         b->aim_target = &player;
         b->player_circle = &player_circle;
         b->game_state = b->prev_game_state = GAME_state::Play;
@@ -101,13 +106,29 @@ protected:
     std::function<Float_pair(int)> path;
     int frames_run = 0;
     std::vector<int> sounds;  // requested in the last frame
+    // A spawn flash started in the last frame: where, and in which colour (read back from its picture).
+    struct Flash_seen {
+        float x, y;
+        int colour;
+    };
+    std::vector<Flash_seen> flashes;
+    // Picture handles standing for the flash pictures: graphic 33 in colour c is 1000 + c.
+    static constexpr int Flash_picture_base = 1000;
+    decltype(Load_Main::bullet_graph) saved_pictures{};
 
     void SetUp() override {
         Boss_test::SetUp();
         Clear_sounds();
+        Load_Main& pictures = Singleton<Load_Main>::Get();
+        saved_pictures = pictures.bullet_graph;
+        for (std::size_t c = 0; c < pictures.bullet_graph[33].size(); ++c)
+            pictures.bullet_graph[33][c] = Flash_picture_base + static_cast<int>(c);
+        Singleton<Effect_main>::Get().Reset();
     }
     void TearDown() override {
         Clear_sounds();
+        Singleton<Load_Main>::Get().bullet_graph = saved_pictures;
+        Singleton<Effect_main>::Get().Reset();
         Singleton<m_ASync>::Get().loads_pending = 0;
         boss.reset();
     }
@@ -140,6 +161,13 @@ protected:
         boss->bullets->Draw(1, 0);
         boss->lasers->Draw();
         boss->bullets->Draw(0, 0);
+        // The effects started in this frame; the pool is emptied so the next frame counts its own.
+        Effect_main& fx = Singleton<Effect_main>::Get();
+        flashes.clear();
+        for (const auto& e : fx.records)
+            if (e->active != 0 && e->kind == 11 && e->age == 0)
+                flashes.push_back(Flash_seen{e->x, e->y, e->image - Flash_picture_base});
+        fx.Reset();
         sounds.clear();
         auto& se = Singleton<Sound_control>::Get().se;
         for (std::size_t i = 0; i < se.size(); ++i)

@@ -31,15 +31,24 @@ double turn_between(double a, double b) {
 
 float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
 
+// How many of the frame's spawn flashes are in a colour.
+template <class Flashes>
+int flashes_in(const Flashes& f, int colour) {
+    int n = 0;
+    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
+    return n;
+}
+
 // ---------------------------------------------------------------- the test boss
 
 TEST_F(Patterns, TestBossPilesStillBulletsOnTheCentreWithoutDrawing) {
     for (int phase = 0; phase < 4; ++phase) {
         Start(39, phase, 2, 3, false, Float_pair{50.0f, 60.0f});  // where the boss stands plays no part
-        bool any_sound = false;
+        bool any_sound = false, any_flash = false;
         for (int t = 0; t <= 600; ++t) {
             Step();
             any_sound = any_sound || !sounds.empty();
+            any_flash = any_flash || !flashes.empty();
         }
         ASSERT_EQ(Bullets(), 11) << phase;  // t = 0, 60, ..., 600
         for (const Bullet_rec* r : Live_bullets()) {
@@ -51,6 +60,7 @@ TEST_F(Patterns, TestBossPilesStillBulletsOnTheCentreWithoutDrawing) {
         }
         EXPECT_EQ(Draws(), 0u);
         EXPECT_FALSE(any_sound);
+        EXPECT_FALSE(any_flash);
         EXPECT_EQ(Lasers(), 0);
     }
 }
@@ -86,6 +96,10 @@ TEST_F(Patterns, Kind0BarRingsBySizeTurnAndDraw) {
         ASSERT_EQ(Lasers(1), c.bars) << c.raw;
         EXPECT_EQ(Draws(), 1u);  // the ring's base angle
         EXPECT_TRUE(Sounded(39) && Sounded(40));
+        ASSERT_EQ(static_cast<int>(flashes.size()), c.bars);  // one on each bar, at the boss, colour 1
+        EXPECT_EQ(flashes_in(flashes, 1), c.bars);
+        EXPECT_EQ(flashes[0].x, 200.0f);
+        EXPECT_EQ(flashes[0].y, 100.0f);
         Laser_rec& l = *Live_lasers()[0];
         const double a0 = l.orbit_angle;
         // One frame: a pixel out from the boss, horizontal, placed by the pool on its orbit.
@@ -101,6 +115,7 @@ TEST_F(Patterns, Kind0BarRingsBySizeTurnAndDraw) {
         EXPECT_EQ(Draws(), 2u);
         EXPECT_EQ(Lasers(2), c.bars);
         EXPECT_EQ(Live_lasers().back()->angle, pattern_kit::Half_pi);
+        EXPECT_EQ(flashes_in(flashes, 3), c.bars);
     }
 }
 
@@ -112,6 +127,9 @@ TEST_F(Patterns, Kind0CrossesThenSlowRingInOneFrame) {
     EXPECT_EQ(Lasers(1), 11);
     EXPECT_EQ(Bullets(), 5);
     EXPECT_EQ(Draws(), 1u + 2u * 5u);
+    EXPECT_EQ(flashes.size(), 27u);  // every bar in colour 6, every bullet in colour 0
+    EXPECT_EQ(flashes_in(flashes, 6), 22);
+    EXPECT_EQ(flashes_in(flashes, 0), 5);
     const std::vector<Laser_rec*> bars = Live_lasers();
     EXPECT_EQ(bars[0]->angle, 0.0);                   // the horizontal bar first
     EXPECT_EQ(bars[1]->angle, pattern_kit::Half_pi);  // then the vertical one
@@ -131,6 +149,8 @@ TEST_F(Patterns, Kind0CurlingVolleyTurnsExactlyHalfATurn) {
     ASSERT_EQ(Lasers(2), 15);
     EXPECT_EQ(Draws(), 1u);
     EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(flashes.size(), 15u);  // the bullets flash, the bolts do not
+    EXPECT_EQ(flashes_in(flashes, 3), 15);
     Bullet_rec& r = *Live_bullets()[0];
     Laser_rec& l = *Live_lasers()[0];
     // One walk step: 4.5 - 0.06 = 4.44 along the turned angle.
@@ -158,6 +178,12 @@ TEST_F(Patterns, Kind0SpiralRingsByLevelAndTheJumpAtHalfCycle) {
     ASSERT_EQ(Lasers(), 4);
     EXPECT_EQ(Draws(), 1u + 4u);  // base, then one colour per bolt
     for (const Laser_rec* l : Live_lasers()) EXPECT_NEAR(dist(*l->pos, 201.0f, 100.0f), 2.0f, 1e-4);
+    ASSERT_EQ(flashes.size(), 4u);
+    for (const auto& f : flashes) {
+        EXPECT_EQ(f.x, 201.0f);
+        EXPECT_EQ(f.y, 100.0f);
+        EXPECT_TRUE(f.colour >= 3 && f.colour <= 5);  // 3 + a number from 0 to 2
+    }
     struct Case {
         int raw;
         bool fires_at_300;
@@ -177,6 +203,7 @@ TEST_F(Patterns, Kind0LoadsPendingDrawNothingAndFireAtBaseZero) {
     Singleton<m_ASync>::Get().loads_pending = 1;
     Step();
     EXPECT_EQ(Draws(), 0u);
+    EXPECT_EQ(flashes_in(flashes, 3), 4);  // the colour falls back to 3
     const std::vector<Laser_rec*> bolts = Live_lasers();
     ASSERT_EQ(bolts.size(), 4u);
     for (std::size_t i = 0; i < bolts.size(); ++i)
@@ -191,6 +218,7 @@ TEST_F(Patterns, Kind1PairsCurlApartAndSlowByThree) {
     EXPECT_EQ(Bullets(1), 18);
     EXPECT_EQ(Bullets(2), 18);
     EXPECT_EQ(Draws(), 1u);
+    EXPECT_EQ(flashes_in(flashes, 0), 36);
     const std::vector<Bullet_rec*> v = Live_bullets();
     EXPECT_EQ(v[0]->graphic, 10);  // the two-tone graphic by ring index
     EXPECT_EQ(v[2]->graphic, 3);
@@ -215,6 +243,13 @@ TEST_F(Patterns, Kind1PairsBreakOnceAtAge30AndCirclesSurroundThePlayer) {
         EXPECT_EQ(Bullets(4), 10);
         // Base angle and two circle angles, then one draw for each of the 20 circle bullets drawn.
         EXPECT_EQ(Draws(), 3u + 20u);
+        EXPECT_EQ(flashes_in(flashes, 3), 2 * n);
+        EXPECT_EQ(flashes_in(flashes, 2), 20);
+        for (const auto& f : flashes) {
+            if (f.colour == 2) {
+                EXPECT_NEAR(std::hypot(f.x - player.x, f.y - player.y), c.radius, 1e-3);
+            }
+        }
         for (const Bullet_rec* r : Live_bullets()) {
             if (r->state >= 3) {
                 EXPECT_NEAR(dist(*r->pos, player.x, player.y), c.radius, 0.2f);
@@ -257,6 +292,8 @@ TEST_F(Patterns, Kind1StarsOfScissorPairsAndTheJitteredRing) {
         EXPECT_EQ(Lasers(1), c.pairs);
         EXPECT_EQ(Lasers(2), c.pairs);
         EXPECT_EQ(Draws(), 1u);
+        EXPECT_TRUE(flashes.empty());
+        EXPECT_TRUE(Sounded(39) && Sounded(40));
         const std::vector<Laser_rec*> v = Live_lasers();
         // Radial: each points outward along its orbit angle, a pixel from the boss.
         EXPECT_EQ(v[0]->angle, v[0]->orbit_angle);
@@ -270,6 +307,8 @@ TEST_F(Patterns, Kind1StarsOfScissorPairsAndTheJitteredRing) {
     EXPECT_EQ(Lasers(1), 11);
     EXPECT_EQ(Bullets(), 11);
     EXPECT_EQ(Draws(), 1u + 3u * 11u);
+    EXPECT_EQ(flashes_in(flashes, 3), 11);  // the bars, at the boss
+    EXPECT_EQ(flashes_in(flashes, 2), 11);  // the bullets
     Run(99);
     Step();  // a = 100: 20 bars on 11 directions, the ring's draws come after the star's
     EXPECT_EQ(Lasers(2), 20);
@@ -295,6 +334,7 @@ TEST_F(Patterns, Kind2AimedStreamsAndTheFirstSwellingRing) {
     ASSERT_EQ(Bullets(), 16);
     EXPECT_EQ(Draws(), 0u);
     EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(flashes_in(flashes, 6), 16);  // this fan flashes on every bullet
     const double a = static_cast<float>(std::atan2(300.0, 0.0));
     const std::vector<Bullet_rec*> v = Live_bullets();
     EXPECT_NEAR(v[0]->angle, a - 3 * Pi / 120, 1e-12);
@@ -305,6 +345,9 @@ TEST_F(Patterns, Kind2AimedStreamsAndTheFirstSwellingRing) {
     Step();  // t = 5: 10 directions, three layers
     EXPECT_EQ(Bullets(), 16 + 30);
     EXPECT_TRUE(Sounded(40));
+    ASSERT_EQ(flashes.size(), 3u);  // the three layers of direction 0 only
+    EXPECT_EQ(flashes[0].colour, 3);
+    EXPECT_EQ(flashes[2].colour, 5);
 }
 
 TEST_F(Patterns, Kind2PlayerOnTheBossAimsRight) {
@@ -408,6 +451,17 @@ TEST_F(Patterns, Kind2CarriersShedAndShowerFrom162) {
     EXPECT_EQ(showers(), 0);
     Step();  // t = 162: three carriers, three each
     EXPECT_EQ(showers(), 9);
+    EXPECT_EQ(flashes.size(), 9u);
+    for (const auto& f : flashes) EXPECT_TRUE(f.colour >= 0 && f.colour <= 6);
+
+    // While loads are pending the shower draws nothing and its colour is 0.
+    Start(2, 3, 0);
+    Run(162);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws(), before);
+    EXPECT_EQ(flashes_in(flashes, 0), 9);
 }
 
 // ---------------------------------------------------------------- kind 3
@@ -417,6 +471,9 @@ TEST_F(Patterns, Kind3FallingOrbsByPeriod) {
     Step();
     EXPECT_EQ(Bullets(1), 1);
     EXPECT_EQ(Draws(), 1u);  // its drift
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].y, 100.0f);
     const Bullet_rec& orb = *Live_bullets()[0];
     EXPECT_EQ(orb.is_protected, 1);
     EXPECT_NEAR(orb.pos->y, 100.15f, 1e-4);  // falling by its velocity alone
@@ -463,7 +520,10 @@ TEST_F(Patterns, Kind3LasersLeaveAtAge100EveryFiftyAtLevel3) {
     std::vector<int> laser_frames;
     for (int t = 0; t <= 160; ++t) {
         Step();
-        if (Sounded(7)) laser_frames.push_back(t);
+        if (Sounded(7)) {
+            laser_frames.push_back(t);
+            EXPECT_EQ(flashes_in(flashes, 3), 3);  // one on each laser of the fan
+        }
     }
     // The first orb (t = 0) at ages 100 and 150, the second (t = 25) at age 100.
     EXPECT_EQ(laser_frames, (std::vector<int>{100, 125, 150}));
