@@ -8,6 +8,7 @@
 
 #include "../tests/play/Hits_stage_fixture.h"
 #include "core/GAME_state.h"
+#include "effects/Effect_main.h"
 #include "play/STG_main_hits.h"
 
 namespace {
@@ -30,6 +31,10 @@ struct Fight {
     Test_stage s;
 
     explicit Fight(const Row& r) {
+        // The effect pool as the program builds it and the stage binds it: the spawn flashes go there.
+        Effect_main& fx = Singleton<Effect_main>::Get();
+        fx.Build_pools();
+        fx.Set_play_area(s.play_rect.get());
         s.boss = std::make_unique<Boss_control>(s.play_rect.get(), 1, 0, 0, 0, 0, r.raw, 0, 0);
         Boss_control& b = *s.boss;
         *s.Ship().pos = Float_pair{200.0f, 400.0f};
@@ -41,7 +46,14 @@ struct Fight {
         *b.body1->pos = Float_pair{200.0f, 100.0f};
         b.body1->mover->active = 0;
         Rnd_Seed(1);
-        for (int f = 0; f < r.frame; ++f) b.Update();
+        for (int f = 0; f < r.frame; ++f) Frame();
+    }
+
+    // A frame with the effects stepped after it, as the main loop steps them; only the boss update
+    // itself is timed.
+    void Frame() {
+        s.boss->Update();
+        Singleton<Effect_main>::Get().Update();
     }
 
     int Bullets() const {
@@ -65,7 +77,12 @@ void Boss_frame(benchmark::State& state, Row r) {
     Fight f(r);
     state.counters["bullets"] = f.Bullets();
     state.counters["lasers"] = f.Lasers();
-    for (auto _ : state) f.s.boss->Update();
+    for (auto _ : state) {
+        f.s.boss->Update();
+        state.PauseTiming();
+        Singleton<Effect_main>::Get().Update();
+        state.ResumeTiming();
+    }
 }
 
 void Boss_frame_and_hits(benchmark::State& state, Row r) {
@@ -76,6 +93,7 @@ void Boss_frame_and_hits(benchmark::State& state, Row r) {
         f.s.boss->Update();
         Judge_frame(f.s);
         state.PauseTiming();
+        Singleton<Effect_main>::Get().Update();
         f.s.Ship().state = 0;  // a hit ship comes back, so every frame judges a ship in play
         state.ResumeTiming();
     }
