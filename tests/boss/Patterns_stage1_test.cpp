@@ -195,6 +195,12 @@ TEST_F(Patterns, Kind0SpiralRingsByLevelAndTheJumpAtHalfCycle) {
         Step();  // t = 300
         const int n = 2 * c.raw + 4;
         EXPECT_EQ(Draws() - before, c.fires_at_300 ? 1u + static_cast<unsigned>(n) : 0u) << c.raw;
+        if (c.fires_at_300) {
+            // Back to radius 1, now on the boss's left.
+            ASSERT_EQ(static_cast<int>(flashes.size()), n);
+            EXPECT_EQ(flashes[0].x, 199.0f);
+            EXPECT_EQ(flashes[0].y, 100.0f);
+        }
     }
 }
 
@@ -397,12 +403,15 @@ TEST_F(Patterns, Kind2SprayBrakesAndSetsOffBySlot) {
     std::vector<double> before;
     for (const Bullet_rec* r : v) before.push_back(r->angle);
     Step();  // t = 100: the first bullet reaches age 100
+    // Slot 0 (even) turns a quarter forward, slot 1 (odd) a quarter backward a frame later.
     const Bullet_rec& first = *v[0];
-    if (first.state == 0) {
-        EXPECT_NEAR(turn_between(first.angle, before[0]), pattern_kit::Half_pi, 1e-9);
-        EXPECT_GE(first.speed, 1.0f);
-    }
+    ASSERT_EQ(first.state, 0);
+    EXPECT_NEAR(wrap(first.angle - before[0]), pattern_kit::Half_pi, 1e-9);
+    EXPECT_GE(first.speed, 1.6f - 0.6f);
+    EXPECT_LE(first.speed, 1.6f + 0.6f);
     EXPECT_EQ(v[1]->speed, 0.0f);  // still at rest
+    Step();
+    EXPECT_NEAR(wrap(before[1] - v[1]->angle), pattern_kit::Half_pi, 1e-9);
 }
 
 TEST_F(Patterns, Kind2ArmsBrakeFrom92To2) {
