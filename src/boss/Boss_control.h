@@ -35,8 +35,10 @@ struct Boss_body : Move_obj {
     std::int32_t entry_wait = 0;
     std::int32_t time_left = 0;
     std::int32_t anim_row = 0;  // 0 still, 1 moving right, 2 moving left or only vertically
-    std::int32_t t = 0;         // the pattern's clock
+    std::int32_t t = 0;         // the pattern's clock (phase_frame): 0 on a phase's first call
     std::int32_t phase_bonus_copy = 0;
+    // The running phase's own values (also called work_a, work_b, work_c), zeroed at every
+    // phase start so a restarted phase or a new boss never sees what the last one left.
     std::array<double, 3> work{};
     std::unique_ptr<Body_mover_rec> mover = std::make_unique<Body_mover_rec>();
     std::uint8_t whole_fight = 0;
@@ -237,6 +239,7 @@ public:
     Float_pair* aim_target = nullptr;       // the player's position, written every boss frame
     std::unique_ptr<Point_obj> hit_slot;    // the circle last built by Out_boss_Hit
     Point_obj* player_circle = nullptr;     // the player's hit circle, written every boss frame
+    // difficulty is the raw difficulty 0-5 (raw_difficulty); level is 0-3 (4 gives 2, 5 gives 3).
     std::int32_t stage, stage_part, ship_type, pick_2, pick_3, difficulty, level;
     std::int32_t boss_knd = 2;
     std::array<int, 12> dot_cells{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -256,6 +259,7 @@ public:
     int bonus_font = -1;
     int counter_font = -1;
     std::uint8_t failed = 0;
+    // The four upgrade slots of the run (upgrade numbers); 10-13 raise the bullet value.
     std::array<std::int32_t, 4> stage_events{-1, -1, -1, -1};
     std::uint8_t contact_on = 0;
     float contact_alpha = 70.0f;

@@ -8,6 +8,7 @@
 #include "field/P_Bullet.h"
 #include "platform/Sys.h"
 #include "core/Random.h"
+#include "core/m_MATH.h"
 #include "services/Sound_control.h"
 
 using boss_detail::Pi;
@@ -78,7 +79,7 @@ int Boss_control::Fire_from_body(int graphic) { return bullets->Fire_bullet(body
 namespace {
 
 double aim(float from_x, float from_y, float to_x, float to_y) {
-    return static_cast<double>(std::atan2(to_y - from_y, to_x - from_x));
+    return static_cast<double>(Atan2_float(to_y - from_y, to_x - from_x));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 namespace {
 constexpr double kPi = 3.141592653589;
-constexpr double kQuarterTurn = 1.5707963267945;
 }  // namespace
 
 bool Hit_circle_circle(const Point_obj& a, const Point_obj& b) {
@@ -18,14 +17,20 @@ bool Hit_circle_quad(const Quad_shape& s, const Point_obj& c) {
         float dx = p.x - cx, dy = p.y - cy;
         if (std::sqrt(dx * dx + dy * dy) < r) return true;
     }
-    auto angle_at = [&](const Float_pair& o, const Float_pair& to) {
-        double ux = static_cast<double>(to.x) - o.x, uy = static_cast<double>(to.y) - o.y;
-        double vx = static_cast<double>(cx) - o.x, vy = static_cast<double>(cy) - o.y;
-        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
-    };
-    double a = angle_at(s.p[0], s.p[3]);
-    double b = angle_at(s.p[2], s.p[1]);
-    if (0.0 < a && a <= kQuarterTurn && 0.0 <= b && b <= kQuarterTurn) return true;
+    // Inside when the centre lies on the same side of all four edges, whichever side that is: a
+    // rectangle built with one negative size has its corners in the other order, and must still hit.
+    // On an edge counts as inside; a shape shrunk to a point has no inside (its edges decide).
+    bool any_left = false, any_right = false;
+    for (int i = 0; i < 4; ++i) {
+        const Float_pair& o = s.p[i];
+        const Float_pair& to = s.p[(i + 1) % 4];
+        const double ux = static_cast<double>(to.x) - o.x, uy = static_cast<double>(to.y) - o.y;
+        const double vx = static_cast<double>(cx) - o.x, vy = static_cast<double>(cy) - o.y;
+        const double cross = ux * vy - uy * vx;
+        any_left = any_left || cross > 0.0;
+        any_right = any_right || cross < 0.0;
+    }
+    if (any_left != any_right) return true;
     for (int i = 0; i < 4; ++i) {
         const Float_pair& pa = s.p[i];
         const Float_pair& pb = s.p[(i + 1) % 4];

@@ -15,6 +15,15 @@ inline bool Hit_circle_circle(float ax, float ay, float ar, float bx, float by, 
     const float dx = ax - bx, dy = ay - by;
     return std::sqrt(dx * dx + dy * dy) <= ar + br;
 }
+
+// The heading from one point to another, from two float differences: atan2 by quadrant worked in
+// double precision, then rounded to float. Every aim of the game (ship, enemies, boss) takes this one
+// function, so an aimed volley has the same last bits whichever object fires it; the float atan2 of the
+// C library rounds differently in the last bit for some differences. Both differences 0 give 0.
+inline float Atan2_float(float y, float x) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
+
 bool Hit_circle_circle(const Point_obj& a, const Point_obj& b);
 bool Hit_circle_quad(const Quad_shape& shape, const Point_obj& c);
 // The path of a circle whose head is at (x, y) and whose tail lies `length` behind it, against (cx, cy).

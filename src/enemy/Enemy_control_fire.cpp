@@ -4,6 +4,7 @@
 
 #include "enemy/Enemy_control.h"
 #include "field/P_Bullet.h"
+#include "core/m_MATH.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int difficulty_value[6] = {30000, 46666, 63332, 79998, 63332, 129996};
 
 double aim(float from_x, float from_y, const Float_pair& to) {
     const float dx = to.x - from_x, dy = to.y - from_y;
-    return static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)));
+    return Atan2_float(dy, dx);
 }
 
 const Float_pair no_target{};

@@ -10,6 +10,7 @@
 
 // One laser: a picture stretched over a rectangle of width across and length along its angle.
 // Of the head: frame is the age, angle2 a spare angle kept in [0, 2 pi), state the routine's tag.
+// A free laser travels along move_angle while use_move_angle is set, else along angle.
 struct Laser_rec : Move_obj {
     std::unique_ptr<Quad_shape> draw_quad = std::make_unique<Quad_shape>();
     std::unique_ptr<Quad_shape> hit_quad = std::make_unique<Quad_shape>();
@@ -20,8 +21,11 @@ struct Laser_rec : Move_obj {
     float length = 0.0f;
     double move_angle = 0.0;
     std::uint8_t use_move_angle = 0;  // free: move along move_angle; anchored: keep its own angle
-    float aux1 = 0.0f, aux2 = 0.0f, aux3 = 0.0f;  // per-laser values 1-3 of the routines
-    float aux4 = 0.0f, aux5 = 0.0f;  // two more routine values, which a spawn leaves as they were
+    // Per-laser values of the routines (also called memo_a, memo_b, memo_c): a spawn clears
+    // aux1-aux3, which routines may read on a fresh laser; aux4 and aux5 keep what the slot's last laser
+    // left, like speed, so a routine writes them before it reads them. The pool never reads any of them.
+    float aux1 = 0.0f, aux2 = 0.0f, aux3 = 0.0f;
+    float aux4 = 0.0f, aux5 = 0.0f;
     std::uint8_t grazed = 0;
     std::uint8_t orbit = 0;  // anchored
     float anchor_x = 0.0f, anchor_y = 0.0f;

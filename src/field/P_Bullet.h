@@ -7,13 +7,21 @@
 #include "core/Area_rect.h"
 #include "core/Move_obj.h"
 
-// One bullet. Of the head: frame is the bullet's age, graphic the picture kind (0-99; -100 and -200
-// are drawn shapes), state the pattern's own tag; angle2 and work_i are kept and unused.
+// One bullet. Of the head: frame is the bullet's age, graphic the picture kind
+// (0-99; -100 and -200 are drawn shapes), state the pattern's own tag (0 when fired, never read by the
+// pool); angle2 and work_i are kept and unused: nothing moves along angle2.
 struct Bullet_rec : Move_obj {
     std::int32_t kind = 0;  // enemy-bullet behaviour run by the enemy manager
     std::int32_t value = 10000;
-    double move_angle = 0.0;  // direction of motion while use_move_angle is set
+    // The direction of motion while use_move_angle is set (also called angle2 with use_angle2; the head's
+    // own angle2 is a spare that nothing moves by); angle then only turns the sprite.
+    double move_angle = 0.0;
     std::uint8_t use_move_angle = 0;
+    // Scratch values of the routines. A fire clears work3, work4 and work5 (the memo values a pattern
+    // keeps per bullet: memo_a, memo_b, memo_c), because a routine reads them before writing them on a
+    // fresh bullet; work3 is also the hit points the player's shots wear down on a graphic-60 boss
+    // bullet. work1, work2, work6 and work7 keep what the slot's last bullet left, so a routine that
+    // uses them writes them before it reads them.
     float work1 = 0.0f, work2 = 0.0f;
     float work3 = 0.0f, work4 = 0.0f, work5 = 0.0f;
     float work6 = 0.0f, work7 = 0.0f;
@@ -22,7 +30,7 @@ struct Bullet_rec : Move_obj {
     std::uint8_t hit_mark = 0;
     std::uint8_t can_hit = 1;
     std::int32_t grazed_frames = 0;
-    std::int32_t colour_override = -1;
+    std::int32_t colour_override = -1;  // drawn in this colour instead of colour while not -1
     std::uint8_t frozen = 0;
     std::int32_t frozen_colour = 0;
     std::int32_t spare[3] = {0, 0, 0};

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/detail/Core.h"
+
 namespace {
 
 // MT19937 as published in 1998, seeding included: replays made elsewhere must draw the same numbers.
@@ -51,12 +53,21 @@ Mt19937& gen() {
     return g;
 }
 
+// Outputs taken since the last reset; only tests read it, and counting leaves the sequence untouched.
+std::uint64_t outputs = 0;
+
 }  // namespace
+
+namespace plat {
+std::uint64_t rnd_output_count() { return outputs; }
+void rnd_reset_output_count() { outputs = 0; }
+}  // namespace plat
 
 void Rnd_Seed(int seed) { gen().seed(static_cast<std::uint32_t>(seed)); }
 
 int Rnd_Get(int max) {
     std::uint64_t r = gen().next();
+    outputs += 1;
     if (max < 0) return 0;  // still one draw, so the sequence stays in step
     return static_cast<int>((r * (static_cast<std::uint64_t>(max) + 1u)) >> 32);
 }

@@ -21,6 +21,8 @@ void Release_input() { plat::input_script_release(); }
 void Use_manual_clock(bool on) { plat::clock_use_manual(on); }
 void Advance_clock_us(std::int64_t us) { plat::clock_advance_us(us); }
 std::int64_t Clock_us() { return plat::clock_us(); }
+std::uint64_t Rnd_draws() { return plat::rnd_output_count(); }
+void Reset_rnd_draws() { plat::rnd_reset_output_count(); }
 void Hold_loads(bool hold) { plat::async_hold(hold); }
 void Finish_loads() { plat::async_finish_all(); }
 const std::vector<std::uint32_t>& Frame_pixels() { return plat::back_buffer().px; }

@@ -28,6 +28,10 @@ void Use_manual_clock(bool on);
 void Advance_clock_us(std::int64_t us);
 std::int64_t Clock_us();
 
+// The random generator's outputs since the last reset (every Rnd_Get takes one, seeding takes none).
+std::uint64_t Rnd_draws();
+void Reset_rnd_draws();
+
 // Background loading: hold finished loads pending, or finish every load now.
 void Hold_loads(bool hold);
 void Finish_loads();

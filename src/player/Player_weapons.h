@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/m_MATH.h"
+
 // Numbers shared by the ship's firing routines, bombs and specials.
 namespace weapons {
 
@@ -78,8 +80,7 @@ inline std::int32_t bomb_value(float b, std::int32_t difficulty, float m) {
     return static_cast<std::int32_t>(f * b * m);
 }
 
-// atan2 in single precision: the aimed shots take their heading from it, and a double atan2 would
-// give them other last digits.
-inline float Atan2_float(float y, float x) { return std::atan2(y, x); }
+// The aimed shots take their heading from the game's one aim function.
+using ::Atan2_float;
 
 }  // namespace weapons

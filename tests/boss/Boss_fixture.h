@@ -2,17 +2,25 @@
 // A boss on the usual play area with a stand-in player, no upgrades, no replay and fresh save data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "boss/Boss_control.h"
+#include "core/GAME_state.h"
+#include "core/Load_Main.h"
+#include "core/m_ASync.h"
 #include "data/Boss_info.h"
 #include "data/Player_Upgrade.h"
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
-#include "core/m_ASync.h"
-#include "core/GAME_state.h"
+#include "effects/Effect_main.h"
 #include "field/Item_main.h"
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
 #include "services/Sound_control.h"
@@ -32,6 +40,8 @@ protected:
         Singleton<STG_set>::Get().all_phases = 0;
         Singleton<SAVE_dat>::Get().Set_defaults();
         Singleton<Item_main>::Get().Reset();
+        // The effect pool as the program builds it before its main loop: the spell-card start reads it.
+        Singleton<Effect_main>::Get().Build_pools();
         (void)Singleton<Boss_info>::Get();
         Rnd_Seed(7);
         test_control::Clear_debug_log();
@@ -40,7 +50,8 @@ protected:
     // A boss of the given stage and raw difficulty (ship type 6 has no HP factors).
     std::unique_ptr<Boss_control> Make(int stage = 2, int difficulty = 0, int practice = 0, int ship = 6,
                                        int part = 0) {
-        auto b = std::make_unique<Boss_control>(&rect, stage, part, ship, 0, 0, difficulty, practice, practice);
+        auto b =
+            std::make_unique<Boss_control>(&rect, stage, part, ship, 0, 0, difficulty, practice, practice);
         b->aim_target = &player;
         b->player_circle = &player_circle;
         b->game_state = b->prev_game_state = GAME_state::Play;
@@ -82,4 +93,124 @@ protected:
             if (l.find(line) != std::wstring::npos) return true;
         return false;
     }
+};
+
+// A boss of one kind fought frame by frame exactly as the stage runs it: the play step writes the
+// player's position, the boss update runs its phase, then the stage draws the boss pools (the bullets'
+// own pass, the lasers, the bullets), since drawing takes random draws too. After each frame the
+// requested sounds are taken and cleared, as the main loop plays and clears them.
+class Boss_fight : public Boss_test {
+protected:
+    std::unique_ptr<Boss_control> boss;
+    // Where the player stands in each fighting frame (0 for the first); fixed unless a test sets it.
+    std::function<Float_pair(int)> path;
+    int frames_run = 0;
+    std::vector<int> sounds;  // requested in the last frame
+    // A spawn flash started in the last frame: where, and in which colour (read back from its picture).
+    struct Flash_seen {
+        float x, y;
+        int colour;
+    };
+    std::vector<Flash_seen> flashes;
+    // Picture handles standing for the flash pictures: graphic 33 in colour c is 1000 + c.
+    static constexpr int Flash_picture_base = 1000;
+    decltype(Load_Main::bullet_graph) saved_pictures{};
+
+    void SetUp() override {
+        Boss_test::SetUp();
+        Clear_sounds();
+        Load_Main& pictures = Singleton<Load_Main>::Get();
+        saved_pictures = pictures.bullet_graph;
+        for (std::size_t c = 0; c < pictures.bullet_graph[33].size(); ++c)
+            pictures.bullet_graph[33][c] = Flash_picture_base + static_cast<int>(c);
+        Singleton<Effect_main>::Get().Reset();
+    }
+    void TearDown() override {
+        Clear_sounds();
+        Singleton<Load_Main>::Get().bullet_graph = saved_pictures;
+        Singleton<Effect_main>::Get().Reset();
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        boss.reset();
+    }
+
+    static void Clear_sounds() {
+        for (auto& s : Singleton<Sound_control>::Get().se) s.request = 0;
+    }
+
+    // Builds the boss at a phase (the whole fight from there when whole is set), brings it in, and
+    // stops right before its first fighting frame with the boss at `at`, not moving, and the draw count
+    // at 0. The seed is set before the boss comes in.
+    Boss_control& Start(int kind, int phase, int raw, int seed = 1, bool whole = false,
+                        Float_pair at = Float_pair{200.0f, 100.0f}) {
+        Rnd_Seed(seed);
+        boss = Make(1, raw);
+        boss->Start_boss(kind, whole ? 1 : 0, phase, whole ? 0 : 1);
+        Enter(*boss);
+        Until_fighting(*boss);
+        *boss->body1->pos = at;
+        boss->body1->mover->active = 0;
+        frames_run = 0;
+        Clear_sounds();
+        test_control::Reset_rnd_draws();
+        return *boss;
+    }
+
+    void Step() {
+        if (path) player = path(frames_run);
+        Frame(*boss);
+        boss->bullets->Draw(1, 0);
+        boss->lasers->Draw();
+        boss->bullets->Draw(0, 0);
+        // The effects started in this frame; the pool is emptied so the next frame counts its own.
+        Effect_main& fx = Singleton<Effect_main>::Get();
+        flashes.clear();
+        for (const auto& e : fx.records)
+            if (e->active != 0 && e->kind == 11 && e->age == 0)
+                flashes.push_back(Flash_seen{e->x, e->y, e->image - Flash_picture_base});
+        fx.Reset();
+        sounds.clear();
+        auto& se = Singleton<Sound_control>::Get().se;
+        for (std::size_t i = 0; i < se.size(); ++i)
+            if (se[i].request != 0) sounds.push_back(static_cast<int>(i));
+        Clear_sounds();
+        ++frames_run;
+    }
+
+    void Run(int n) {
+        for (int k = 0; k < n; ++k) Step();
+    }
+
+    static std::uint64_t Draws() { return test_control::Rnd_draws(); }
+
+    // Live bullets (active, not frozen) and lasers, optionally of one tag.
+    int Bullets(int state = -1) const {
+        int n = 0;
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i) {
+            const Bullet_rec& r = boss->bullets->Rec(i);
+            n += r.active > 0 && (state < 0 || r.state == state) ? 1 : 0;
+        }
+        return n;
+    }
+    int Lasers(int state = -1) const {
+        int n = 0;
+        for (int i = 0; i <= boss->lasers->Get_top_index(); ++i) {
+            const Laser_rec& l = boss->lasers->Get_laser(i);
+            n += l.active == 1 && (state < 0 || l.state == state) ? 1 : 0;
+        }
+        return n;
+    }
+    // The live objects in slot order.
+    std::vector<Bullet_rec*> Live_bullets() const {
+        std::vector<Bullet_rec*> out;
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
+            if (boss->bullets->Rec(i).active > 0) out.push_back(&boss->bullets->Rec(i));
+        return out;
+    }
+    std::vector<Laser_rec*> Live_lasers() const {
+        std::vector<Laser_rec*> out;
+        for (int i = 0; i <= boss->lasers->Get_top_index(); ++i)
+            if (boss->lasers->Get_laser(i).active == 1) out.push_back(&boss->lasers->Get_laser(i));
+        return out;
+    }
+    bool Sounded(int slot) const { return std::find(sounds.begin(), sounds.end(), slot) != sounds.end(); }
 };

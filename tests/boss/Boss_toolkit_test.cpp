@@ -3,6 +3,7 @@
 #include "Boss_fixture.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
+#include "core/m_MATH.h"
 
 namespace {
 
@@ -82,8 +83,24 @@ TEST_F(BossToolkit, FreshBulletAimsAndRunPhase) {
     b->body1->phase_state = 2;
     *b->body1->pos = Float_pair{100.0f, 100.0f};
     const int i = b->Fire_from_body(3);
-    EXPECT_DOUBLE_EQ(b->Angle_bullet_to_player(i), static_cast<double>(std::atan2(300.0f, 100.0f)));
-    EXPECT_DOUBLE_EQ(b->Angle_bullet_to_point(100.0f, 0.0f, i), static_cast<double>(std::atan2(-100.0f, 0.0f)));
+    // The aim is the double arctangent rounded to float, then widened again.
+    EXPECT_EQ(b->Angle_bullet_to_player(i), static_cast<double>(static_cast<float>(std::atan2(300.0, 100.0))));
+    EXPECT_EQ(b->Angle_bullet_to_point(100.0f, 0.0f, i), static_cast<double>(static_cast<float>(-3.141592653589793 / 2)));
+    // Differences where the float arctangent of the C library lands one bit away.
+    *b->body1->pos = Float_pair{0.0f, 0.0f};
+    struct Diff {
+        float dy, dx;
+    };
+    for (const Diff d : {Diff{-400.0f, -396.0f}, Diff{-400.0f, -377.0f}, Diff{-400.0f, -339.0f}}) {
+        const int k = b->Fire_from_body(3);
+        const double want = static_cast<float>(std::atan2(static_cast<double>(d.dy), static_cast<double>(d.dx)));
+        EXPECT_NE(want, static_cast<double>(std::atan2(d.dy, d.dx)));
+        EXPECT_EQ(b->Angle_bullet_to_point(d.dx, d.dy, k), want);
+        EXPECT_EQ(Atan2_float(d.dy, d.dx), static_cast<float>(want));
+        b->bullets->Remove(k);
+    }
+    *b->body1->pos = Float_pair{100.0f, 100.0f};
+    EXPECT_EQ(Atan2_float(0.0f, 0.0f), 0.0f);  // standing on the point: to the right
     b->Bullet_at(i).value = 85000;
     b->Bullet_at(i).colour = 9;
     b->Run_phase();

@@ -16,7 +16,7 @@ TEST(Geometry, CircleCircleTouchingHits) {
 
 TEST(Geometry, CircleQuad) {
     // An axis-aligned square (0,0)-(10,10) in drawing order.
-    Quad_shape sq{{{0, 0}, {0, 10}, {10, 10}, {10, 0}}};  // the winding the inside test expects
+    Quad_shape sq{{{0, 0}, {0, 10}, {10, 10}, {10, 0}}};  // either winding hits the same
     struct Case {
         float x, y, r;
         bool hit;

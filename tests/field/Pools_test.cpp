@@ -193,6 +193,26 @@ TEST(LaserPool, HitShapeIgnoresNegativeSizes) {
     lasers.Update();
     Point_obj centre(200.0f, 100.0f, 1.0f);
     EXPECT_TRUE(Hit_circle_quad(*lasers.Get_laser(i).hit_quad, centre));
+
+    // The shape itself, mirrored by one negative size, keeps its inside: at the centre, 100 px along the
+    // axis, and not 30 px across it (half the width is 20).
+    const double a = 0.7;
+    const float ax = static_cast<float>(std::cos(a)), ay = static_cast<float>(std::sin(a));
+    struct Size {
+        float w, l;
+    };
+    struct Probe {
+        float along, across;
+        bool hit;
+    };
+    for (const Size z : {Size{40, 300}, Size{-40, 300}, Size{40, -300}, Size{-40, -300}}) {
+        Quad_shape q;
+        Laser_shape(q, 200.0f, 100.0f, a, z.w, z.l);
+        for (const Probe p : {Probe{0, 0, true}, Probe{100, 0, true}, Probe{-100, 5, true}, Probe{0, 30, false}}) {
+            Point_obj c(200.0f + p.along * ax - p.across * ay, 100.0f + p.along * ay + p.across * ax, 1.0f);
+            EXPECT_EQ(Hit_circle_quad(q, c), p.hit) << z.w << " x " << z.l << " at " << p.along << ", " << p.across;
+        }
+    }
 }
 
 TEST(LaserPool, CullEdgesProtectionAndAnchors) {

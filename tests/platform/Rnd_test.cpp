@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Rnd.h"
+#include "platform/Test_control.h"
 
 namespace {
 
@@ -50,6 +51,21 @@ TEST(Rnd, EveryCallConsumesOneOutputAndStaysInRange) {
         ASSERT_GE(v, 0);
         ASSERT_LE(v, 10000);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rnd, DrawCounterCountsOutputsNotSeeds) {
+    Rnd_Seed(5);
+    test_control::Reset_rnd_draws();
+    Rnd_Get(10);
+    Rnd_Get(-1);  // a negative bound still takes an output
+    Rnd_Seed(5);
+    EXPECT_EQ(test_control::Rnd_draws(), 2u);
+    test_control::Reset_rnd_draws();
+    EXPECT_EQ(test_control::Rnd_draws(), 0u);
 }
 
 }  // namespace

@@ -1,22 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_0_0() {}
-void Boss_control::Pattern_0_1() {}
-void Boss_control::Pattern_0_2() {}
-void Boss_control::Pattern_0_3() {}
-void Boss_control::Pattern_1_0() {}
-void Boss_control::Pattern_1_1() {}
-void Boss_control::Pattern_1_2() {}
-void Boss_control::Pattern_1_3() {}
-void Boss_control::Pattern_2_0() {}
-void Boss_control::Pattern_2_1() {}
-void Boss_control::Pattern_2_2() {}
-void Boss_control::Pattern_2_3() {}
-void Boss_control::Pattern_3_0() {}
-void Boss_control::Pattern_3_1() {}
-void Boss_control::Pattern_3_2() {}
-void Boss_control::Pattern_3_3() {}
 void Boss_control::Pattern_4_0() {}
 void Boss_control::Pattern_4_1() {}
 void Boss_control::Pattern_4_2() {}
@@ -314,4 +298,3 @@ void Boss_control::Pattern_37_8() {}
 void Boss_control::Pattern_37_9() {}
 void Boss_control::Pattern_37_10() {}
 void Boss_control::Pattern_37_11() {}
-void Boss_control::Pattern_39() {}

@@ -75,6 +75,10 @@ void debug_log_clear();
 // Uploads a 640 x 480 XRGB frame to the window (no-op without one).
 void present_frame(const std::uint32_t* pixels, int w, int h);
 
+// ---- Random generator: outputs since the last reset (Rnd.cpp), for tests.
+std::uint64_t rnd_output_count();
+void rnd_reset_output_count();
+
 // ---- Clock: microseconds on a steady clock, or on a simulated one that moves only when told.
 std::int64_t clock_us();
 void clock_use_manual(bool on);
