@@ -69,7 +69,7 @@ void type0(Player_control& pc, bool focused) {
             Bullet_rec& b = pc.shots->Rec(static_cast<int>(pc.Spawn_shot()));
             b.pos->x = sx;
             b.pos->y = sy;
-            b.angle = pc.aim != nullptr ? std::atan2(pc.aim->y - sy, pc.aim->x - sx) : -pi / 2;
+            b.angle = pc.aim != nullptr ? Atan2_float(pc.aim->y - sy, pc.aim->x - sx) : -pi / 2;
             b.speed = 80.0f;
             b.graphic = 36;
             b.state = focused ? 0 : 1;
