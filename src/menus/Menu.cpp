@@ -196,6 +196,9 @@ void Menu::Initialize() {
 }
 
 void Menu::Finalize() {
+    // The settings screen stores its volumes when it is left; a program closed while it is open keeps
+    // them too (the result screen's teardown below writes the save).
+    if (sub_screen == Config_page && config) menu::Store_volumes();
     for (int& h : op) menu::Release(h);
     for (int& h : head) menu::Release(h);
     menu::Release(font);

@@ -308,6 +308,21 @@ TEST_F(Menu_scene, ReplayRoomWaitsForTheReturnFade) {
     m.Finalize();
 }
 
+// Closing the program ends the scene through Finalize; what the settings screen changed is kept
+// even though its exit row was never chosen.
+TEST_F(Menu_scene, ClosingOnTheSettingsScreenKeepsItsChanges) {
+    Menu m(&changer);
+    To_main_menu(m);
+    m.cursor = 8;
+    Press(m, {4});
+    ASSERT_EQ(m.sub_screen, Menu::Config_page);
+    Singleton<Sound_control>::Get().music_volume = 77;
+    m.Finalize();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.bgm_volume, 77);
+    EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.se_volume, Singleton<Sound_control>::Get().effect_volume);
+}
+
 TEST_F(Menu_scene, FinalizeAndDestructorReleaseOnce) {
     Menu m(&changer);
     m.Initialize();
