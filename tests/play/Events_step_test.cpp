@@ -217,6 +217,22 @@ TEST_F(EventsKill, RewardOfAKill) {
     EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.kill_count, 1);
 }
 
+TEST_F(EventsKill, KillHealIsAFractionOfTheMaximumHp) {
+    Test_stage s;
+    const int i = Dead_enemy(s);
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    up.upgrades_off = 0;
+    up.kill_heal.up = 0.0015f;  // kill-heal level 10
+    s.Ship().hp_max = 100000;
+    s.Ship().hp = 50000;
+    Enemy_hit_result_of(s, i, 0);
+    EXPECT_EQ(s.Ship().hp, 50150);
+    // Never past the maximum.
+    s.Ship().hp = 99950;
+    Enemy_hit_result_of(s, i, 0);
+    EXPECT_EQ(s.Ship().hp, 100000);
+}
+
 TEST_F(EventsKill, DropsTwiceWithTheItemEventAndOnceMoreForTheExtraDrop) {
     Test_stage s;
     s.stage_event[3] = 22;
