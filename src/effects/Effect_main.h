@@ -38,6 +38,9 @@ public:
     std::vector<std::unique_ptr<Screen_event_rec>> bursts;
     std::int32_t burst_high_water = -1;
     std::unique_ptr<Screen_event_rec> screen_event;
+    // The boss-break sequence (effect kind 13); the boss clears its active byte as it stops its spell
+    // effects.
+    std::unique_ptr<Screen_event_rec> break_seq = std::make_unique<Screen_event_rec>();
     std::uint8_t paused = 0;
 
     void Set_up();

@@ -1,4 +1,5 @@
 #include "Boss_fixture.h"
+#include "effects/Effect_main.h"
 
 namespace {
 
@@ -334,6 +335,14 @@ TEST_F(BossPhase, RestartCountsTheCardOnlyOnAdvance) {
     EXPECT_EQ(b->bonus_show, 0);
     EXPECT_TRUE(Singleton<SAVE_dat>::Get().save_rec.phase_stats == stats);
     EXPECT_EQ(Singleton<Item_main>::Get().Get_used_end(), items);
+}
+
+TEST_F(BossPhase, StoppingTheSpellEffectsEndsTheBreakSequence) {
+    auto b = Make(2, 0);
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    fx.break_seq->active = 1;
+    b->Stop_spell_effects();
+    EXPECT_EQ(fx.break_seq->active, 0);
 }
 
 }  // namespace
