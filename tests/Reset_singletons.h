@@ -1,9 +1,10 @@
 #pragma once
 // Puts every service of the game back to the state a fresh process starts with: each singleton is
 // destroyed and built again in place, the run's generator gets its start-up seed, the debug log is
-// emptied and the test hooks are unset. tests/Reset_singletons.cpp calls it before and after every
-// test, so the whole test binary passes as one process in any order; a fixture that sets singletons
-// up calls it first, then changes what its cases need.
+// emptied, the data folder is the working folder again and the test hooks are unset.
+// tests/Reset_singletons.cpp calls it before and after every test, so the whole test binary passes as
+// one process in any order; a fixture that sets singletons up calls it first, then changes what its
+// cases need. A new singleton gets its line below.
 #include <new>
 
 #include "core/Check_spd.h"
@@ -76,6 +77,7 @@ inline void Reset_singletons() {
     STG_main::Set_trace(nullptr);
     STG_main::Set_draw_trace(nullptr);
     Sys_Set_async_load(0);
+    test_control::Set_game_root(".");
     // Some constructors above draw numbers (the loading screen's snow): the seed comes last. 4357 is
     // the generator's own seed before anyone seeds it.
     Rnd_Seed(4357);

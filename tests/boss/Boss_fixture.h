@@ -4,14 +4,15 @@
 
 #include <memory>
 
+#include "Reset_singletons.h"
 #include "boss/Boss_control.h"
+#include "core/GAME_state.h"
+#include "core/m_ASync.h"
 #include "data/Boss_info.h"
 #include "data/Player_Upgrade.h"
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
-#include "core/m_ASync.h"
-#include "core/GAME_state.h"
 #include "field/Item_main.h"
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
@@ -24,6 +25,7 @@ protected:
     Point_obj player_circle{200.0f, 400.0f, 3.0f};
 
     void SetUp() override {
+        test_support::Reset_singletons();
         Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
         up.flag.fill(0);
         up.upgrades_off = 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Hits_stage_fixture.h"
+#include "Reset_singletons.h"
 #include "effects/FLASH_SCREEN.h"
 #include "play/STG_main_events.h"
 #include "services/Sound_control.h"
@@ -188,6 +189,7 @@ TEST(EventsStep, EventBoxStartsAtTheCentreAndDrifts) {
 class EventsKill : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_support::Reset_singletons();
         Singleton<Replay_main>::Get().playing = 0;
         Singleton<SAVE_dat>::Get().save_rec.kill_count = 0;
     }
