@@ -25,6 +25,7 @@
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
+#include "effects/Effect_main.h"
 #include "enemy/Enemy_control.h"
 #include "field/Item_main.h"
 #include "field/P_Bullet.h"
@@ -178,6 +179,13 @@ std::uint64_t End_digest(STG_main& s) {
         const auto& it = items.Get_item(i);
         d.Add(it.active);
         if (it.active != 0) d.Add(it.kind);
+    }
+    // Effects take drawn numbers too (angles, sizes) and will steer what is shown.
+    for (const auto& r : Singleton<Effect_main>::Get().records) {
+        d.Add(r->active);
+        if (r->active == 0) continue;
+        d.Add(r->kind);
+        d.Add(r->age);
     }
     // Where the run's generator stands.
     d.Add(Rnd_Get(1 << 30));
