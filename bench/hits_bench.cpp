@@ -19,10 +19,17 @@ struct Busy_frame {
         for (int k = 0; k < 50; ++k)
             s.Add_enemy(20.0f + static_cast<float>(k % 10) * 40.0f, 40.0f + static_cast<float>(k / 10) * 30.0f, 12.0f,
                         1 << 30);
-        for (int i = 0; i < 2000; ++i)
-            s.Add_boss_bullet(static_cast<float>(Rnd_Get(400)), static_cast<float>(Rnd_Get(360)), 4.0f);
-        for (int i = 0; i < 1000; ++i)
-            s.Add_enemy_bullet(static_cast<float>(Rnd_Get(400)), static_cast<float>(Rnd_Get(360)), 3.0f);
+        // x before y, in named steps: an argument list leaves the order of its draws to the compiler.
+        for (int i = 0; i < 2000; ++i) {
+            const float x = static_cast<float>(Rnd_Get(400));
+            const float y = static_cast<float>(Rnd_Get(360));
+            s.Add_boss_bullet(x, y, 4.0f);
+        }
+        for (int i = 0; i < 1000; ++i) {
+            const float x = static_cast<float>(Rnd_Get(400));
+            const float y = static_cast<float>(Rnd_Get(360));
+            s.Add_enemy_bullet(x, y, 3.0f);
+        }
         for (int j = 0; j < 200; ++j) {
             const Float_pair at{static_cast<float>(Rnd_Get(400)), static_cast<float>(Rnd_Get(440))};
             shot_at.push_back(at);

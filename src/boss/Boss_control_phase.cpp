@@ -355,11 +355,6 @@ void Boss_control::Record_phase_result() {
 void Boss_control::Restart_phase(int advance) {
     Boss_body& b = *body1;
     const int p = b.phase;
-    // Skipping the last phase ends the fight as beating it would.
-    if (advance != 0 && p >= b.phase_count - 1) {
-        Finish_fight();
-        return;
-    }
     const int q = advance != 0 ? p + 1 : p;
     const int keep = advance != 0 ? 0 : 1;
     b.frame = 0;
@@ -370,6 +365,14 @@ void Boss_control::Restart_phase(int advance) {
         effects().Stop_kind(2);
         hp_ring->mode = 0;
         hp_ring->on = 0;
+    }
+    // Past the last phase there is nothing to run, so skipping it ends the fight. A skipped phase
+    // earns nothing, the last one too: no bonus, no phase result, no drops, no break sequence; the
+    // fight just ends, as it would have after that phase, without running into the table's unused slots.
+    if (q >= b.phase_count) {
+        End_fight();
+        b.phase += 1;
+        return;
     }
     if (Spell_id(q) > 0) {
         Next_phase(220, keep);
@@ -383,6 +386,7 @@ void Boss_control::Stop_spell_effects() {
     End_spell_name(body1->phase);
     effects().Stop_kind(2);
     effects().Stop_kind(1);
+    effects().break_seq->active = 0;
     effects().Stop_kind(13);
 }
 

@@ -152,9 +152,12 @@ void Talk_main::Read_Talk_dat(int kind, int ship, int number, bool ending) {
             if (count == 0 && fields[0][0] == 0xFEFF) Text_line_file::Drop_bom(fields[0].data(), Field_width);
             Talk_line& l = lines[static_cast<std::size_t>(count)];
             l.speaker = Field_int(fields[0].data());
-            const bool fits = Copy_field(l.name, fields[1].data()) & Copy_field(l.text1, fields[3].data()) &
-                              Copy_field(l.text2, fields[4].data());
-            if (!fits) Sys_Print_debug(L"Talk_main : %d行目の文字列が長すぎます [%s]\n", count, path.c_str());
+            // Every field is copied even when an earlier one is too long, so each is its own statement.
+            const bool name_fits = Copy_field(l.name, fields[1].data());
+            const bool text1_fits = Copy_field(l.text1, fields[3].data());
+            const bool text2_fits = Copy_field(l.text2, fields[4].data());
+            if (!(name_fits && text1_fits && text2_fits))
+                Sys_Print_debug(L"Talk_main : %d行目の文字列が長すぎます [%s]\n", count, path.c_str());
             l.portrait = Field_int(fields[2].data());
             const int pictures =
                 l.speaker == 1 || l.speaker == 2 || l.speaker == 3 ? Boss_pictures : Player_pictures;

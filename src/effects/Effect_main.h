@@ -82,6 +82,8 @@ public:
     std::array<float, Portrait_kinds> portrait_dx{};
     std::array<float, Portrait_kinds> portrait_dy{};
     std::int32_t high_water = -1;
+    // The boss-break sequence (effect kind 13); the boss clears its active byte as it stops its spell
+    // effects.
     std::unique_ptr<Emitter_rec> break_seq;
     std::vector<std::unique_ptr<Emitter_rec>> bursts;
     std::int32_t burst_high_water = -1;

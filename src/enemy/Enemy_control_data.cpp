@@ -8,13 +8,14 @@
 #include <limits>
 #include <string>
 
-#include "enemy/Enemy_control.h"
+#include "core/Load_Main.h"
+#include "core/Random.h"
 #include "core/m_ASync.h"
+#include "enemy/Enemy_control.h"
+#include "field/P_Bullet.h"
 #include "platform/Fio.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
-#include "field/P_Bullet.h"
-#include "core/Random.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ constexpr std::size_t field_max = 63;  // a field buffer of 64 with its terminat
 constexpr int file_end = 0xFFFF;
 
 bool is_space(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+// A bullet graphic is a row of the bullet sheets below the laser rows.
+bool Bullet_graphic_ok(int graphic) {
+    if (graphic < 0 || graphic >= 100) return false;
+    for (const Bullet_sheet& sheet : Load_Main::Sheets())
+        if (sheet.row == graphic) return true;
+    return false;
+}
 
 int saturate(std::int64_t v) {
     return static_cast<int>(
@@ -107,7 +116,10 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
         return false;
     };
 
-    level_offset = offset;
+    // The offset is added to every level, and a level is a count of bullets: the same bound.
+    level_offset = std::clamp(offset, -99, 99);
+    if (level_offset != offset)
+        Sys_Print_debug(L"Error:Load_Enemy_dat:level offset %d out of range\n", offset);
     bool random_shots = false, tougher = false, weaker = false, all_guarded = false;
     if (stage != -1) {
         random_shots = Has_event(6);
@@ -167,6 +179,16 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
         if (e.sprite < 0 || e.sprite >= 12) {
             fix(L"sprite");
             e.sprite = 0;
+        }
+        // The bullet picture and colour index the bullet sheets: a graphic without a sheet takes one
+        // of eight colours, a colour past the sheets' twelve the nearest one.
+        if (!Bullet_graphic_ok(e.bullet_graphic)) {
+            fix(L"bullet graphic");
+            e.bullet_graphic = 3;
+        }
+        if (e.bullet_colour < 0 || e.bullet_colour >= Load_Main::Colours) {
+            fix(L"bullet colour");
+            e.bullet_colour = std::clamp(e.bullet_colour, 0, Load_Main::Colours - 1);
         }
         // A level is also a count of bullets in one volley.
         if (e.level < -99 || e.level > 99) {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kPi = Pool_pi;
-constexpr double kTwoPi = Pool_two_pi;
 
 }  // namespace
 

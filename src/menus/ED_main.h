@@ -11,6 +11,7 @@ public:
     void Draw() override {}
 
 private:
-    int character;
-    int last_boss;
+    // Read by the ending's texts once they are played.
+    [[maybe_unused]] int character;
+    [[maybe_unused]] int last_boss;
 };

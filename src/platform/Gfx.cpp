@@ -16,7 +16,9 @@ constexpr int kMaxSide = 8192;
 // (this runs once per sprite).
 std::shared_ptr<Image> image_of(int h) {
     std::shared_ptr<Resource> r = handle_get(h, Kind::Image);
-    if (!r || typeid(*r) != typeid(Image)) return handle_get_as<Image>(h, Kind::Image);
+    if (!r) return nullptr;
+    const Resource& res = *r;
+    if (typeid(res) != typeid(Image)) return handle_get_as<Image>(h, Kind::Image);
     return std::static_pointer_cast<Image>(std::move(r));
 }
 

@@ -175,8 +175,11 @@ void Step_stage_events(Stage& s) {
                 if (t == a + 25 * k) s.event_flash_step = k + 1;
             break;
         case 4:
-            if (t >= a && t <= a + 14 && (t - a) % 3 == 0)
-                fx.Enter(94, cx, cy, Rand_sym_double(events_detail::pi), 1.5 + Rand_sym_double(0.5));
+            if (t >= a && t <= a + 14 && (t - a) % 3 == 0) {
+                const double angle = Rand_sym_double(events_detail::pi);
+                const double size = 1.5 + Rand_sym_double(0.5);
+                fx.Enter(94, cx, cy, angle, size);
+            }
             if (t == a) snd.Play_se(70, 255);
             if (t >= a) P.Drain_shield_gauge(d == 4 ? 25 : 5 * d + 15);
             break;
@@ -191,7 +194,9 @@ void Step_stage_events(Stage& s) {
                 if ((t - a) % 50 == 0) {
                     const float x = static_cast<float>(Rand_upto(static_cast<int>(s.play_w)));
                     const float y = static_cast<float>(Rand_upto(static_cast<int>(s.play_h)));
-                    fx.Enter(95, x, y, Rand_sym_double(events_detail::pi), 1.0 + Rand_sym_double(0.5));
+                    const double angle = Rand_sym_double(events_detail::pi);
+                    const double size = 1.0 + Rand_sym_double(0.5);
+                    fx.Enter(95, x, y, angle, size);
                 }
             }
             break;
@@ -219,6 +224,9 @@ void Step_stage_events(Stage& s) {
             break;
         // 27 has nothing to do here: the next section's set-up gives its life (see Prepare_section).
         case 28:
+            // The upgrade state has no bomb-seal value of its own: nothing defines one, so the mark
+            // takes the height the item-line marker uses (item line x 100), the one height the
+            // upgrade state gives for a line across the play area.
             if (t == a) fx.Enter(82, 450.0f, up.Value(up.item_line) * 100.0f);
             break;
         case 29:
@@ -274,6 +282,8 @@ void Enemy_hit_result_of(Stage& s, int i, int extra_drop) {
     if (has(22)) items.Spawn(at.x, at.y, E.Enemy_drops(i), 6);
     // 3. Score, heal, power and money.
     P.Add_score(100, 0);
+    // The kill-heal value is a fraction of the maximum HP (0.00015 a level, so 0.0015 at level 10,
+    // 150 HP of 100000); added as HP it would round to nothing.
     P.Add_hp(static_cast<int>(up.Value(up.kill_heal) * static_cast<float>(P.ship->hp_max)));
     if (has(41)) P.ship->power = std::clamp(P.ship->power - 166, 0, Player_control::power_full);
     s.Add_money(static_cast<int>((s.difficulty * 0.5 + 0.5) * 100.0));

@@ -496,15 +496,23 @@ private:
         for (int i = 0; i < pool.Get_used_end(); ++i) {
             Bullet_rec& b = pool.Rec(i);
             if (!Live(b)) continue;
-            const Circle c = hits_detail::Bullet_circle(pool, b);
-            Slow_box(b, c);
             if (b.can_hit == 0) continue;
+            const Circle c = hits_detail::Bullet_circle(pool, b);
+            // Each clearing step ends the bullet's turn whether or not it took it: a protected bullet
+            // during a bomb goes to no ship test, graze or slow box.
             if (P.Is_bombing()) {
-                if (Convert(pool, i)) continue;
+                Convert(pool, i);
+                continue;
             }
-            if (Aura_takes(c) && Convert(pool, i)) continue;
+            if (Aura_takes(c)) {
+                Convert(pool, i);
+                continue;
+            }
             if (Special_shapes(pool, i, c, false)) continue;
-            if (Delete_ring_takes(c) && Convert(pool, i)) continue;
+            if (Delete_ring_takes(c)) {
+                Convert(pool, i);
+                continue;
+            }
             {
                 auto& R = Singleton<Rensa_en>::Get();
                 for (std::size_t k = 0; k < R.rings.size() && Live(b); ++k)
@@ -512,7 +520,10 @@ private:
                         Convert(pool, i);
                 if (!Live(b)) continue;
             }
-            if (Satellite_takes(c) && Convert(pool, i)) continue;
+            if (Satellite_takes(c)) {
+                Convert(pool, i);
+                continue;
+            }
             if (hits_detail::Overlap(hit, c) && Bullet_reaches_ship(pool, i, false)) continue;
             if (ship_state() == 0 && b.grazed == 0 && hits_detail::Overlap(graze, c)) {
                 b.grazed = 1;
@@ -521,6 +532,8 @@ private:
             if (b.graphic == 29) Shot_eater(c);
             if (flag(39) && Any_shot_graphic(c, 28) && Convert(pool, i)) continue;
             if (flag(45) && Any_laser_tagged_on(c, -111)) Convert(pool, i);
+            // Last, and only for a bullet that got this far.
+            Slow_box(b, c);
         }
     }
 
@@ -556,9 +569,8 @@ private:
         for (int i = 0; i < pool.Get_used_end(); ++i) {
             Bullet_rec& b = pool.Rec(i);
             if (!Live(b)) continue;
-            const Circle c = hits_detail::Bullet_circle(pool, b);
-            Slow_box(b, c);
             if (b.can_hit == 0) continue;
+            const Circle c = hits_detail::Bullet_circle(pool, b);
             if (b.graphic == 11) {
                 // Exposure bullets only mark the frame for the exposure count.
                 if (Boss_bullet_touches(b, c) && ship_state() != 9) P.Drain_hp(0, 1);
@@ -568,11 +580,20 @@ private:
                 if (Boss_bullet_touches(b, c) && Bullet_reaches_ship(pool, i, true)) continue;
                 if (Shootable_bullet(pool, i, c)) continue;
             } else {
-                if (P.Is_bombing() && Convert(pool, i)) continue;
-                if (Aura_takes(c) && Convert(pool, i)) continue;
+                // As for enemy bullets, a clearing step ends the bullet's turn, taken or protected.
+                if (P.Is_bombing()) {
+                    Convert(pool, i);
+                    continue;
+                }
+                if (Aura_takes(c)) {
+                    Convert(pool, i);
+                    continue;
+                }
                 if (Special_shapes(pool, i, c, true)) continue;
-                if (Delete_ring_takes(c) && Convert(pool, i)) continue;
-                if (Satellite_takes(c) && Convert(pool, i)) continue;
+                if (Delete_ring_takes(c) || Satellite_takes(c)) {
+                    Convert(pool, i);
+                    continue;
+                }
                 if (flag(39) && Any_shot_graphic(c, 28) && Convert(pool, i)) continue;
                 if (Boss_bullet_touches(b, c) && Bullet_reaches_ship(pool, i, true)) continue;
             }
@@ -581,6 +602,7 @@ private:
                 if (b.multi_graze == 0) b.grazed = 1;
             }
             if (flag(45) && Any_laser_tagged_on(c, -111)) Convert(pool, i);
+            Slow_box(b, c);
         }
     }
 

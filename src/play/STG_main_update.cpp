@@ -117,25 +117,28 @@ void STG_main::Unlock_clear_achievements() {
         if (total <= 200 && (d == 4 || d == 5)) a.Unlock(22);
         if (total <= 700 && d == 5) a.Unlock(23);
     }
-    switch (d) {
-        case 1: a.Unlock(0); break;
-        case 2: a.Unlock(0), a.Unlock(1); break;
-        case 3:
-            for (int i = 0; i < 4; ++i) a.Unlock(i);
-            if (toggle) a.Unlock(24);
-            break;
-        case 4:
-            a.Unlock(4);
-            if (stage == 8) a.Unlock(6);
-            break;
-        case 5:
-            a.Unlock(4), a.Unlock(5);
-            if (stage == 8) {
-                a.Unlock(6), a.Unlock(7);
+    // By difficulty, each clear achievement at its own difficulty and every one above it, as the
+    // achievement table has it: 0 from EASY, 1 from NORMAL, 2 from HARD, 3 at UNREAL. The run-end
+    // list gives each of 0-2 one difficulty later (0 from NORMAL, 1 from HARD, 2 only at UNREAL), so
+    // an EASY clear would earn nothing; the table is the one that lets each be earned where it is
+    // first offered, and it wins.
+    if (d >= 0 && d <= 3) a.Unlock(0);
+    if (d >= 1 && d <= 3) a.Unlock(1);
+    if (d >= 2 && d <= 3) a.Unlock(2);
+    if (d == 3) {
+        a.Unlock(3);
+        if (toggle) a.Unlock(24);
+    }
+    if (d == 4 || d == 5) {
+        a.Unlock(4);
+        if (d == 5) a.Unlock(5);
+        if (stage == 8) {
+            a.Unlock(6);
+            if (d == 5) {
+                a.Unlock(7);
                 if (toggle) a.Unlock(25);
             }
-            break;
-        default: break;
+        }
     }
 }
 
@@ -498,6 +501,15 @@ void STG_main::Play_step() {
     play_rect->top = play_y + shake.offset_y;
     play_rect->right = play_x + play_w + shake.offset_x;
     play_rect->bottom = play_y + play_h + shake.offset_y;
+
+    // The ship's bullet-clear bytes are its life-gained and full-power flags. The screen-clear
+    // request above answers and clears what the ship and the hits set; a life that the section
+    // checks give later in the same step (the extra-life event, at the next section's set-up)
+    // is answered here, before the next update of the ship clears the flags unread.
+    if (player->life_gained != 0 || player->full_power != 0) {
+        enemy->bullets->Convert_unprotected();
+        boss->bullets->Convert_unprotected();
+    }
 }
 
 void STG_main::Section_checks() {

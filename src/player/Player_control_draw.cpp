@@ -10,8 +10,6 @@ namespace {
 const Player_Upgrade& up() { return Singleton<Player_Upgrade>::Get(); }
 bool flag(int n) { return up().Get_flag(n) != 0; }
 
-constexpr double pi = 3.141592653589;
-
 int tile_at(const std::array<int, 24>& tiles, int i) {
     return i >= 0 && i < 24 ? tiles[static_cast<std::size_t>(i)] : -1;
 }

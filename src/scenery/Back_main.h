@@ -20,7 +20,9 @@ public:
     std::int32_t frame = 0;
 
 private:
-    int stage, stage_part;
+    // They pick the scenery once it is drawn.
+    [[maybe_unused]] int stage;
+    [[maybe_unused]] int stage_part;
 };
 
 // The background of a run: the scenery and the spell-card backgrounds. Nothing is drawn yet.

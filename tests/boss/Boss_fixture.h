@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Reset_singletons.h"
 #include "boss/Boss_control.h"
 #include "core/GAME_state.h"
 #include "core/Load_Main.h"
@@ -32,6 +33,7 @@ protected:
     Point_obj player_circle{200.0f, 400.0f, 3.0f};
 
     void SetUp() override {
+        test_support::Reset_singletons();
         Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
         up.flag.fill(0);
         up.upgrades_off = 1;

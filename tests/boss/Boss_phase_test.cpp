@@ -1,4 +1,5 @@
 #include "Boss_fixture.h"
+#include "effects/Effect_main.h"
 
 namespace {
 
@@ -321,10 +322,27 @@ TEST_F(BossPhase, RestartCountsTheCardOnlyOnAdvance) {
     EXPECT_EQ(b->body1->entry_wait, 150);
     b->Restart_phase(1);
     EXPECT_EQ(b->Body_phase(), 3);
-    // Skipping the last phase ends the fight instead of running into unused slots.
+    // Skipping the last phase ends the fight and, like any skip, gives nothing for the phase.
+    Until_fighting(*b);
+    const auto stats = Singleton<SAVE_dat>::Get().save_rec.phase_stats;
+    const int items = Singleton<Item_main>::Get().Get_used_end();
+    b->bonus_award = 0;
+    b->bonus_show = 0;
     b->Restart_phase(1);
-    EXPECT_EQ(b->Body_phase(), 3);
-    EXPECT_EQ(b->Phase_state(), 5);
+    EXPECT_EQ(b->body1->state, 0);
+    EXPECT_EQ(b->Body_phase(), 4);
+    EXPECT_EQ(b->bonus_award, 0);
+    EXPECT_EQ(b->bonus_show, 0);
+    EXPECT_TRUE(Singleton<SAVE_dat>::Get().save_rec.phase_stats == stats);
+    EXPECT_EQ(Singleton<Item_main>::Get().Get_used_end(), items);
+}
+
+TEST_F(BossPhase, StoppingTheSpellEffectsEndsTheBreakSequence) {
+    auto b = Make(2, 0);
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    fx.break_seq->active = 1;
+    b->Stop_spell_effects();
+    EXPECT_EQ(fx.break_seq->active, 0);
 }
 
 }  // namespace

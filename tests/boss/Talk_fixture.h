@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "Reset_singletons.h"
 #include "boss/Talk_main.h"
+#include "core/Singleton.h"
 #include "core/m_ASync.h"
 #include "platform/Test_control.h"
 #include "services/Controller.h"
-#include "core/Singleton.h"
 #include "services/Sound_control.h"
 
 namespace talk_test {
@@ -39,6 +40,7 @@ protected:
     std::vector<Effect_entry> effects;
 
     void SetUp() override {
+        test_support::Reset_singletons();
         char tmpl[] = "/tmp/talk_test_XXXXXX";
         const char* made = mkdtemp(tmpl);
         ASSERT_NE(made, nullptr);

@@ -1,3 +1,5 @@
+#include "data/Replay_main.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Replay_main.h"
+#include "Reset_singletons.h"
 #include "platform/Gfx.h"
 #include "platform/Test_control.h"
 #include "services/Controller.h"
@@ -32,6 +34,7 @@ protected:
     fs::path dir;
 
     void SetUp() override {
+        test_support::Reset_singletons();
         old_dir = fs::current_path();
         char tmpl[] = "/tmp/replay_test_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Reset_singletons.h"
 #include "data/Game_constants.h"
 #include "data/SAVE_dat.h"
 #include "platform/Test_control.h"
@@ -23,6 +24,7 @@ using Bytes = std::vector<std::uint8_t>;
 class Save_files : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_support::Reset_singletons();
         char tmpl[] = "/tmp/save_files_XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir_ = tmpl;

@@ -322,24 +322,70 @@ TEST_F(Enemy_data, Out_of_range_numbers_are_mended) {
     const struct {
         int column;
         const char16_t* text;
-        int move_entry, sprite, shot_type, level;
+        int move_entry, sprite, shot_type, level, graphic, colour;
     } cases[] = {
-        {1, u"600", 116, 0, 0, 0},     {1, u"130", 116, 0, 0, 0},   {1, u"305", 116, 0, 0, 0},
-        {1, u"-3", 116, 0, 0, 0},      {1, u"200", 200, 0, 0, 0},   {1, u"115", 115, 0, 0, 0},
-        {2, u"12", 0, 0, 0, 0},        {2, u"-1", 0, 0, 0, 0},      {2, u"11", 0, 11, 0, 0},
-        {9, u"21", 0, 0, -1, 0},       {9, u"20", 0, 0, 20, 0},     {9, u"-7", 0, 0, -7, 0},
-        {10, u"1000000", 0, 0, 0, 99}, {10, u"-500", 0, 0, 0, -99}, {10, u"12", 0, 0, 0, 12},
+        {1, u"600", 116, 0, 0, 0, 0, 0},
+        {1, u"130", 116, 0, 0, 0, 0, 0},
+        {1, u"305", 116, 0, 0, 0, 0, 0},
+        {1, u"-3", 116, 0, 0, 0, 0, 0},
+        {1, u"200", 200, 0, 0, 0, 0, 0},
+        {1, u"115", 115, 0, 0, 0, 0, 0},
+        {2, u"12", 0, 0, 0, 0, 0, 0},
+        {2, u"-1", 0, 0, 0, 0, 0, 0},
+        {2, u"11", 0, 11, 0, 0, 0, 0},
+        {9, u"21", 0, 0, -1, 0, 0, 0},
+        {9, u"20", 0, 0, 20, 0, 0, 0},
+        {9, u"-7", 0, 0, -7, 0, 0, 0},
+        {10, u"1000000", 0, 0, 0, 99, 0, 0},
+        {10, u"-500", 0, 0, 0, -99, 0, 0},
+        {10, u"12", 0, 0, 0, 12, 0, 0},
+        // Bullet graphics 0-86 have a sheet; 87-99 and the laser rows 100-102 have none.
+        {12, u"86", 0, 0, 0, 0, 86, 0},
+        {12, u"87", 0, 0, 0, 0, 3, 0},
+        {12, u"100", 0, 0, 0, 0, 3, 0},
+        {12, u"-1", 0, 0, 0, 0, 3, 0},
+        {13, u"11", 0, 0, 0, 0, 0, 11},
+        {13, u"12", 0, 0, 0, 0, 0, 11},
+        {13, u"-4", 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + " " +
                      std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
         Make(0);
+        test_control::Clear_debug_log();
         ASSERT_TRUE(Load(Row({{c.column, c.text}}) + u"\n@"));
         EXPECT_EQ(E(0).move_entry, c.move_entry);
         EXPECT_EQ(E(0).sprite, c.sprite);
         EXPECT_EQ(E(0).shot_type, c.shot_type);
         EXPECT_EQ(E(0).level, c.level);
+        EXPECT_EQ(E(0).bullet_graphic, c.graphic);
+        EXPECT_EQ(E(0).bullet_colour, c.colour);
         EXPECT_FLOAT_EQ(E(0).radius, 5.0f);
+        // One line for a mended value, none for a good one.
+        const std::string text(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+        const int stored = c.column == 1    ? c.move_entry
+                           : c.column == 2  ? c.sprite
+                           : c.column == 9  ? c.shot_type
+                           : c.column == 10 ? c.level
+                           : c.column == 12 ? c.graphic
+                                            : c.colour;
+        EXPECT_EQ(Logged(L"out of range"), stored != std::stoi(text));
+    }
+}
+
+TEST_F(Enemy_data, Level_offset_is_held_to_the_level_bounds) {
+    const struct {
+        int offset, kept;
+        bool logged;
+    } cases[] = {{3, 3, false}, {99, 99, false}, {100, 99, true}, {-100, -99, true}, {1 << 30, 99, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        Make(0);
+        test_control::Clear_debug_log();
+        Table("e_move_kage_01.csv", header + Row({}) + u"\n@");
+        ASSERT_TRUE(ec->Load_Enemy_dat(0, 1, c.offset, 1, 0));
+        EXPECT_EQ(ec->level_offset, c.kept);
+        EXPECT_EQ(Logged(L"level offset"), c.logged);
     }
 }
 

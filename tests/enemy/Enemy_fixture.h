@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "Reset_singletons.h"
+#include "core/m_ASync.h"
 #include "data/Player_Upgrade.h"
 #include "enemy/Enemy_control.h"
-#include "core/m_ASync.h"
-#include "platform/Rnd.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
+#include "platform/Rnd.h"
 #include "services/Sound_control.h"
 
 namespace enemy_test {
@@ -71,6 +72,7 @@ protected:
     std::unique_ptr<Probe> ec;
 
     void SetUp() override {
+        test_support::Reset_singletons();
         Singleton<m_ASync>::Get().loads_pending = 0;
         Singleton<m_ASync>::Get().async_loading_on = 0;
         Player_Upgrade& up = Singleton<Player_Upgrade>::Get();

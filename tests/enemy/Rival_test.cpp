@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Reset_singletons.h"
 #include "enemy/Rival_control.h"
 #include "platform/Gfx.h"
 #include "platform/Test_control.h"
@@ -22,6 +23,7 @@ protected:
     std::unique_ptr<Rival_control> rc;
 
     void SetUp() override {
+        test_support::Reset_singletons();
         Clear_sounds();
         rc = std::make_unique<Rival_control>(&play_rect, 2, 0, 1);
     }

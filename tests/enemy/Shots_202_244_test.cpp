@@ -23,7 +23,7 @@ const double A = static_cast<double>(static_cast<float>(std::atan2(300.0, 0.0)))
 class Late_shots : public Enemy_test {
 protected:
     // One enemy at (200, 100) in a manager of difficulty d with level offset o.
-    Enemy_rec& Setup(int d, int o = 0, int level = 0) {
+    Enemy_rec& Set_up_enemy(int d, int o = 0, int level = 0) {
         Make(d);
         ec->level_offset = o;
         Enemy_rec& e = Add(200.0f, 100.0f);
@@ -101,7 +101,7 @@ TEST_F(Late_shots, Volley_sizes_and_triggers) {
         {244, 0, 0, 0, 0, 10, 0},  {244, 0, 0, 0, 999, 10, 0},
     };
     for (const Volley& v : cases) {
-        Setup(v.d, v.o, v.level);
+        Set_up_enemy(v.d, v.o, v.level);
         Run(v.entry, v.c);
         const std::string at = "entry " + std::to_string(v.entry) + " d " + std::to_string(v.d) + " o " +
                                std::to_string(v.o) + " c " + std::to_string(v.c);
@@ -128,7 +128,7 @@ TEST_F(Late_shots, Sound_requests) {
         {244, 0, 0, 0, 5, 39, true},
     };
     for (const Request& r : cases) {
-        Setup(r.d, r.o, r.level);
+        Set_up_enemy(r.d, r.o, r.level);
         Clear_sounds();
         Run(r.entry, r.c);
         EXPECT_EQ(Sound_requested(r.slot), r.requested)
@@ -150,7 +150,7 @@ TEST_F(Late_shots, Random_draws_per_call) {
         {242, 0, 5, 0, 0, 4},  {243, 0, 0, 0, 0, 1},  {244, 0, 0, 0, 0, 20},
     };
     for (const Draws& r : cases) {
-        Setup(r.d, r.o, r.level);
+        Set_up_enemy(r.d, r.o, r.level);
         EXPECT_EQ(Draws_during([&] { Run(r.entry, r.c); }), r.draws) << "entry " << r.entry;
     }
 }
@@ -158,7 +158,7 @@ TEST_F(Late_shots, Random_draws_per_call) {
 // 203: two columns 42 px to either side of the enemy, running back away from the player; then pairs of
 // beams swaying in mirror image about A + pi/4 and A - pi/4.
 TEST_F(Late_shots, Columns_then_swaying_beams) {
-    Setup(0);
+    Set_up_enemy(0);
     Run(203, 0);
     const auto b = Live_bullets();
     ASSERT_EQ(b.size(), 16u);
@@ -176,7 +176,7 @@ TEST_F(Late_shots, Columns_then_swaying_beams) {
         EXPECT_EQ(right.draw_mode, 1.0f);
     }
 
-    Setup(0);
+    Set_up_enemy(0);
     Run(203, 201);
     const auto l = Live_lasers();
     ASSERT_EQ(l.size(), 4u);
@@ -195,7 +195,7 @@ TEST_F(Late_shots, Columns_then_swaying_beams) {
 
 // 202: the places step by pi/50 whatever the count while the headings share half a turn.
 TEST_F(Late_shots, Half_ring_places_and_headings) {
-    Setup(5);
+    Set_up_enemy(5);
     Run(202, 10);
     const auto b = Live_bullets();
     ASSERT_EQ(b.size(), 100u);
@@ -210,7 +210,7 @@ TEST_F(Late_shots, Half_ring_places_and_headings) {
 
 // 211: rings on radii R, R/2, R/3 that behaviour 19 picks up in the same frame, tied to their enemy.
 TEST_F(Late_shots, Orbiting_rings_hold_their_enemy_and_radius) {
-    Setup(3);
+    Set_up_enemy(3);
     Add(100.0f, 100.0f);
     Run(211, 0, 1);
     const auto b = Live_bullets();
@@ -231,7 +231,7 @@ TEST_F(Late_shots, Orbiting_rings_hold_their_enemy_and_radius) {
 
 // 212: four anchored beams of kind 1, protected, alternate values, turning by pi/(100 - 8 o).
 TEST_F(Late_shots, Laser_cross_of_four_anchored_beams) {
-    Setup(0, 2);
+    Set_up_enemy(0, 2);
     Run(212, 0);
     const auto l = Live_lasers();
     ASSERT_EQ(l.size(), 4u);
@@ -256,7 +256,7 @@ TEST_F(Late_shots, Laser_cross_of_four_anchored_beams) {
 // 218: the inner cross on the enemy (steps 0-3), the outer one anchored on the radius-100 circle
 // (steps 4-7) and turned a quarter.
 TEST_F(Late_shots, Double_cross_of_turning_beams) {
-    Setup(0);
+    Set_up_enemy(0);
     Run(218, 0);
     const auto l = Live_lasers();
     ASSERT_EQ(l.size(), 8u);
@@ -277,7 +277,7 @@ TEST_F(Late_shots, Double_cross_of_turning_beams) {
 // 214 and 225: walls across the aim line; each bullet aims from its own place, and the outer rows of
 // 225 at points W to either side of the player.
 TEST_F(Late_shots, Walls_aim_from_each_bullets_own_place) {
-    Setup(0);
+    Set_up_enemy(0);
     target = Float_pair{260.0f, 380.0f};
     Run(214, 0);
     auto b = Live_bullets();
@@ -289,7 +289,7 @@ TEST_F(Late_shots, Walls_aim_from_each_bullets_own_place) {
         EXPECT_EQ(Bullet(n).work1, 3.0f);
     }
 
-    Setup(1);
+    Set_up_enemy(1);
     target = Float_pair{260.0f, 380.0f};
     Run(225, 0);
     b = Live_bullets();
@@ -311,7 +311,7 @@ TEST_F(Late_shots, Launch_and_top_speeds_by_difficulty) {
     const float launch[6] = {-2, -1, 0, 1, 2, 3};
     const float top[6] = {3, 4, 5, 6, 5, 13};
     for (int d = 0; d < 6; ++d) {
-        Setup(d);
+        Set_up_enemy(d);
         Run(215, 0);
         Run(221, 0);
         const auto b = Live_bullets();
@@ -323,7 +323,7 @@ TEST_F(Late_shots, Launch_and_top_speeds_by_difficulty) {
 
 // 227: a fan off centre round the held direction; the direction is kept for the rest of the cycle.
 TEST_F(Late_shots, Held_fan_keeps_the_cycles_direction) {
-    Setup(1);
+    Set_up_enemy(1);
     Run(227, 0);
     const double W = A;
     target = Float_pair{400.0f, 100.0f};
@@ -343,20 +343,20 @@ TEST_F(Late_shots, Held_fan_keeps_the_cycles_direction) {
 // Aimed fans centred on the player: 230 (even, gap pi/12 at d 0), 240 with o = 1 exactly on A, 239
 // filling [A - G, A + G].
 TEST_F(Late_shots, Aimed_fans_centre_on_the_player) {
-    Setup(0);
+    Set_up_enemy(0);
     Run(230, 0);
     auto b = Live_bullets();
     ASSERT_EQ(b.size(), 6u);
     EXPECT_NEAR(Bullet(b[0]).angle + Bullet(b[5]).angle, 2 * A, 1e-12);
     EXPECT_NEAR(Bullet(b[1]).angle - Bullet(b[0]).angle, pi / 12, 1e-12);
 
-    Setup(0, 1);
+    Set_up_enemy(0, 1);
     Run(240, 0);
     b = Live_bullets();
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(Bullet(b[0]).angle, A);
 
-    Setup(0, 2);
+    Set_up_enemy(0, 2);
     Run(239, 0);
     b = Live_bullets();
     ASSERT_EQ(b.size(), 4u);
@@ -368,7 +368,7 @@ TEST_F(Late_shots, Aimed_fans_centre_on_the_player) {
 // Alternating values: the even bullets of 234's ring and 241's rings carry 10000 more, with no draw.
 TEST_F(Late_shots, Alternating_values) {
     for (int entry : {234, 241}) {
-        Setup(2, 1, 3);
+        Set_up_enemy(2, 1, 3);
         Run(entry, 0);
         const auto b = Live_bullets();
         ASSERT_GE(b.size(), 4u);
@@ -380,7 +380,7 @@ TEST_F(Late_shots, Alternating_values) {
 // While loads are pending no number is drawn and every random term is 0.
 TEST_F(Late_shots, Loads_pending_gives_straight_patterns) {
     Singleton<m_ASync>::Get().loads_pending = 1;
-    Setup(0, 1);
+    Set_up_enemy(0, 1);
     Run(236, 0);
     Run(238, 0);
     Run(244, 30);
@@ -402,10 +402,10 @@ TEST_F(Late_shots, Loads_pending_gives_straight_patterns) {
 
 // 244's fountain: a straight column at c = 0, widening to 0.975 pi either side of straight up.
 TEST_F(Late_shots, Fountain_widens_with_the_shot_frame) {
-    Setup(0);
+    Set_up_enemy(0);
     Run(244, 0);
     for (int n : Live_bullets()) EXPECT_EQ(Bullet(n).angle, -1.5707963267945);
-    Setup(0);
+    Set_up_enemy(0);
     Rnd_Seed(3);
     for (int c = 60; c < 90; ++c) Run(244, c);
     double widest = 0.0;
@@ -417,12 +417,12 @@ TEST_F(Late_shots, Fountain_widens_with_the_shot_frame) {
 // Through the manager: gate 512 lays the laser cross only on the first shot frame, and a pattern named
 // as the movement entry of an enemy whose gate never runs fires on every frame.
 TEST_F(Late_shots, Run_through_the_gate_and_as_the_movement_entry) {
-    Enemy_rec& e = Setup(0, 0, 1);
+    Enemy_rec& e = Set_up_enemy(0, 0, 1);
     e.shot_type = 12;
     for (int f = 0; f < 3; ++f) ec->Update();
     EXPECT_EQ(Live_lasers().size(), 4u);
 
-    Enemy_rec& m = Setup(0);
+    Enemy_rec& m = Set_up_enemy(0);
     m.move_entry = 205;
     for (int f = 0; f < 3; ++f) ec->Update();
     EXPECT_EQ(Live_bullets().size(), 9u);

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "Reset_singletons.h"
+#include "core/Load_Main.h"
 #include "core/m_ASync.h"
 #include "effects/FLASH_SCREEN.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
 #include "platform/Gfx.h"
 #include "platform/Test_control.h"
-#include "core/Load_Main.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int two_tone() {
 class Pools_draw : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_support::Reset_singletons();
         test_control::Set_headless(true);
         Reset_state();
         picture = two_tone();

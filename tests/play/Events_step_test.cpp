@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Hits_stage_fixture.h"
+#include "Reset_singletons.h"
 #include "effects/FLASH_SCREEN.h"
 #include "play/STG_main_events.h"
 #include "services/Sound_control.h"
@@ -188,6 +189,7 @@ TEST(EventsStep, EventBoxStartsAtTheCentreAndDrifts) {
 class EventsKill : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_support::Reset_singletons();
         Singleton<Replay_main>::Get().playing = 0;
         Singleton<SAVE_dat>::Get().save_rec.kill_count = 0;
     }
@@ -215,6 +217,22 @@ TEST_F(EventsKill, RewardOfAKill) {
     EXPECT_EQ(s.money, 150);  // (2 x 0.5 + 0.5) x 100
     EXPECT_EQ(Live_items(), 3);
     EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.kill_count, 1);
+}
+
+TEST_F(EventsKill, KillHealIsAFractionOfTheMaximumHp) {
+    Test_stage s;
+    const int i = Dead_enemy(s);
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    up.upgrades_off = 0;
+    up.kill_heal.up = 0.0015f;  // kill-heal level 10
+    s.Ship().hp_max = 100000;
+    s.Ship().hp = 50000;
+    Enemy_hit_result_of(s, i, 0);
+    EXPECT_EQ(s.Ship().hp, 50150);
+    // Never past the maximum.
+    s.Ship().hp = 99950;
+    Enemy_hit_result_of(s, i, 0);
+    EXPECT_EQ(s.Ship().hp, 100000);
 }
 
 TEST_F(EventsKill, DropsTwiceWithTheItemEventAndOnceMoreForTheExtraDrop) {

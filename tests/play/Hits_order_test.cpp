@@ -215,6 +215,50 @@ TEST(HitsOrder, SlowBoxSetsAndClearsHalfSpeed) {
     EXPECT_EQ(s.boss->bullets->Rec(inside).half_speed, 0);
 }
 
+TEST(HitsOrder, SlowBoxComesLastAndOnlyForBulletsThatCanHit) {
+    Test_stage s;
+    const int idle = s.Add_enemy_bullet(50.0f, 50.0f, 2.0f);
+    const int boss_idle = s.Add_boss_bullet(60.0f, 50.0f, 2.0f);
+    s.enemy->bullets->Rec(idle).can_hit = 0;
+    s.boss->bullets->Rec(boss_idle).can_hit = 0;
+    s.boss->bullets->Rec(boss_idle).half_speed = 1;
+    s.event_rect = {0.0f, 0.0f, 100.0f, 100.0f, 0.0f, 0.0f};
+    s.stage_event[2] = 29;
+    Judge_frame(s);
+    // Bullets that cannot hit are passed over whole: the box neither slows nor frees them.
+    EXPECT_EQ(s.enemy->bullets->Rec(idle).half_speed, 0);
+    EXPECT_EQ(s.boss->bullets->Rec(boss_idle).half_speed, 1);
+}
+
+TEST(HitsOrder, ProtectedBulletDuringABombGoesToTheNextBullet) {
+    for (const bool boss_pool : {false, true}) {
+        Upgrade_guard g;
+        Test_stage s(1);
+        g.up.upgrades_off = 0;
+        g.up.flag[4] = 1;  // the evasive ship dodges what reaches its hit circle
+        int seed = 1;
+        for (;; ++seed) {
+            Rnd_Seed(seed);
+            if (Rnd_Get(100) > 39) break;
+        }
+        s.Ship().state = 7;
+        const Float_pair at = *s.Ship().pos;
+        const int i = boss_pool ? s.Add_boss_bullet(at.x, at.y, 2.0f) : s.Add_enemy_bullet(at.x, at.y, 2.0f);
+        P_Bullet& pool = boss_pool ? static_cast<P_Bullet&>(*s.boss->bullets) : *s.enemy->bullets;
+        pool.Rec(i).is_protected = 1;
+        pool.Rec(i).half_speed = 1;
+        s.event_rect = {at.x - 10.0f, at.y - 10.0f, at.x + 10.0f, at.y + 10.0f, 0.0f, 0.0f};
+        s.stage_event[2] = 29;
+        Rnd_Seed(seed);
+        Judge_frame(s);
+        // Still there, and never tested against the ship (no dodge) nor against the box.
+        EXPECT_GT(pool.Rec(i).active, 0) << boss_pool;
+        EXPECT_EQ(s.Ship().pos->x, at.x) << boss_pool;
+        EXPECT_EQ(s.Ship().pos->y, at.y) << boss_pool;
+        EXPECT_EQ(pool.Rec(i).half_speed, 1) << boss_pool;
+    }
+}
+
 TEST(HitsOrder, ShootableBulletBecomesAnItemOnlyBelowZero) {
     for (const bool guarded : {false, true}) {
         Test_stage s;

@@ -3,9 +3,11 @@
 
 #include "STG_main_test_support.h"
 #include "boss/Boss_control.h"
-#include "enemy/Enemy_control.h"
-#include "player/Player_control.h"
 #include "core/Random.h"
+#include "enemy/Enemy_control.h"
+#include "field/P_Bullet.h"
+#include "player/Player_control.h"
+#include "services/Achievement.h"
 
 namespace {
 
@@ -350,6 +352,80 @@ TEST_F(StageUnit, NoSaveAfterPlayback) {
     Singleton<Replay_main>::Get().playing = 0;
     { STG_main s; }
     EXPECT_TRUE(std::filesystem::exists("save_dat/save_Vx07_1_20a.vxd"));
+}
+
+TEST_F(StageUnit, ClearAchievementsByDifficultyStageTotalAndRunKind) {
+    struct Case {
+        const char* what;
+        int difficulty, stage, total;
+        std::uint8_t toggle, playing, continued;
+        std::vector<int> unlocked;
+    };
+    const Case cases[] = {
+        {"easy", 0, 6, 0, 0, 0, 0, {0, 18}},
+        {"normal", 1, 6, 0, 0, 0, 0, {0, 1, 18, 19}},
+        {"hard at the total of 50", 2, 6, 50, 0, 0, 0, {0, 1, 2, 20}},
+        {"hard past 50", 2, 6, 51, 0, 0, 0, {0, 1, 2}},
+        {"unreal without upgrades", 3, 6, 0, 0, 0, 0, {0, 1, 2, 3, 18, 19, 20, 21}},
+        {"unreal at 300 with the toggle", 3, 6, 300, 1, 0, 0, {0, 1, 2, 3, 21, 24}},
+        {"extra at stage 7", 4, 7, 0, 1, 0, 0, {4}},
+        {"extra at stage 8, total 200", 4, 8, 200, 1, 0, 0, {4, 6, 22}},
+        {"ab-extra at stage 7", 5, 7, 0, 1, 0, 0, {4, 5}},
+        {"ab-extra at stage 8 without upgrades", 5, 8, 0, 0, 0, 0, {4, 5, 6, 7, 22, 23}},
+        {"ab-extra at stage 8, 700, toggle", 5, 8, 700, 1, 0, 0, {4, 5, 6, 7, 23, 25}},
+        {"replay playback", 3, 6, 0, 1, 1, 0, {}},
+        {"after a continue", 3, 6, 0, 1, 0, 1, {}},
+    };
+    Achievement::Set_save([] { return true; });
+    for (const Case& c : cases) {
+        STG_main s;
+        Achievement& a = Singleton<Achievement>::Get();
+        a.unlocked.fill(0);
+        Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+        up.upgrades_off = 0;
+        up.total_lv.up = static_cast<std::int16_t>(c.total);
+        Singleton<SAVE_dat>::Get().save_rec.option_toggle_5 = c.toggle;
+        Singleton<Replay_main>::Get().playing = c.playing;
+        s.difficulty = c.difficulty;
+        s.stage = c.stage;
+        s.continued = c.continued;
+        s.Unlock_clear_achievements();
+        std::vector<int> got;
+        for (int n = 0; n < Achievement::count; ++n)
+            if (a.unlocked[static_cast<std::size_t>(n)] != 0) got.push_back(n);
+        EXPECT_EQ(got, c.unlocked) << c.what;
+        Singleton<Replay_main>::Get().playing = 0;
+    }
+}
+
+STG_main* life_stage = nullptr;
+void life_at_checks(const char* step) {
+    if (std::string(step) == "checks") life_stage->player->Add_life();
+}
+
+TEST_F(StageUnit, LifeGivenLateInTheStepClearsUnprotectedBulletsAtItsEnd) {
+    const auto fire = [](P_Bullet& pool, float x, std::uint8_t guarded) {
+        const int i = pool.Find_free_slot();
+        pool.Get_bullet(i).Fire(x, 100.0f, 0.0, 0.0f, 0);
+        Bullet_rec& b = pool.Rec(i);
+        b.can_hit = 0;  // out of the hit judgement's way
+        b.is_protected = guarded;
+        return i;
+    };
+    for (const bool life : {false, true}) {
+        STG_main s;
+        const int plain = fire(*s.enemy->bullets, 100.0f, 0);
+        const int guarded = fire(*s.enemy->bullets, 150.0f, 1);
+        const int boss_plain = fire(*s.boss->bullets, 200.0f, 0);
+        // A life from the section checks (the extra-life event's) comes after the screen-clear request.
+        life_stage = &s;
+        if (life) STG_main::Set_trace(life_at_checks);
+        s.Play_step();
+        STG_main::Set_trace(nullptr);
+        EXPECT_EQ(s.enemy->bullets->Rec(plain).active > 0, !life);
+        EXPECT_EQ(s.boss->bullets->Rec(boss_plain).active > 0, !life);
+        EXPECT_GT(s.enemy->bullets->Rec(guarded).active, 0);
+    }
 }
 
 }  // namespace

@@ -8,23 +8,25 @@
 #include <memory>
 #include <string>
 
-#include "data/Player_Upgrade.h"
-#include "data/Replay_main.h"
-#include "data/SAVE_dat.h"
-#include "data/STG_set.h"
+#include "Reset_singletons.h"
+#include "boss/Boss_control.h"
 #include "core/Game_spd.h"
 #include "core/m_ASync.h"
 #include "core/m_LOAD_SCENE.h"
 #include "data/Boss_info.h"
-#include "services/Sound_control.h"
+#include "data/Player_Upgrade.h"
+#include "data/Replay_main.h"
+#include "data/SAVE_dat.h"
+#include "data/STG_set.h"
 #include "platform/Sys.h"
-#include "boss/Boss_control.h"
 #include "play/STG_main.h"
 #include "services/Controller.h"
+#include "services/Sound_control.h"
 
 class Run_test : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_support::Reset_singletons();
         old_dir = std::filesystem::current_path();
         dir = std::filesystem::temp_directory_path() /
               ("stg_run_" + std::to_string(::getpid()) + "_" +

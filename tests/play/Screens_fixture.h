@@ -2,7 +2,6 @@
 // A throw-away game folder for the screen tests: solid pictures (as BMP files under the names the
 // game asks for) and UTF-16 text files, and a clean draw state.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Reset_singletons.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
@@ -106,6 +106,7 @@ protected:
     std::string root;
 
     void SetUp() override {
+        test_support::Reset_singletons();
         char tmpl[] = "/tmp/screens_test_XXXXXX";
         const char* made = mkdtemp(tmpl);
         ASSERT_NE(made, nullptr);

@@ -39,7 +39,8 @@ inline void Reset_services() {
     for (int i = 0; i < Controller::button_count; ++i) c.button_map[static_cast<std::size_t>(i)] = i;
     c.Game_input = Controller::Counter_set{};
     for (auto& s : Singleton<Sound_control>::Get().se) s.request = 0;
-    Singleton<Item_main>::Get().items.clear();
+    // Emptied with its records and highest used slot together, or the pool's update walks freed ones.
+    Singleton<Item_main>::Get().Reset();
     Singleton<Delete_en>::Get().active = 0;
     test_control::Clear_debug_log();
     Rnd_Seed(1234);

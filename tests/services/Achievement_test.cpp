@@ -1,9 +1,11 @@
+#include "services/Achievement.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "services/Achievement.h"
+#include "Reset_singletons.h"
 #include "data/Boss_info.h"
 #include "data/SAVE_dat.h"
 #include "services/Sound_control.h"
@@ -24,6 +26,7 @@ protected:
     Achievement achi;
 
     void SetUp() override {
+        test_support::Reset_singletons();
         save.Set_defaults();
         Achievement::Set_save(counting_save);
         saves = 0;

@@ -1,12 +1,14 @@
+#include "services/Controller.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
 
+#include "Reset_singletons.h"
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "platform/Inp.h"
-#include "services/Controller.h"
 #include "services/Keyboard.h"
 
 namespace {
@@ -20,6 +22,7 @@ protected:
     Replay_main& replay = Singleton<Replay_main>::Get();
 
     void SetUp() override {
+        test_support::Reset_singletons();
         kb.Clear();
         replay.Reset();
         pad.Live_input = Controller::Counter_set{};

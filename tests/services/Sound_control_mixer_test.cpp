@@ -1,7 +1,6 @@
 // The service's volumes heard through the real mixer: a user volume below full is quieter, never
 // silent, and the music fade reaches silence.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Reset_singletons.h"
 #include "data/SAVE_dat.h"
 #include "platform/Snd_test_control.h"
 #include "platform/Sys.h"
@@ -63,6 +63,7 @@ protected:
     fs::path root;
 
     void SetUp() override {
+        test_support::Reset_singletons();
         snd_test::Use_manual_mixer(true);
         Sys_Set_async_load(0);
         Sound_control::Set_backend(nullptr);

@@ -1,12 +1,14 @@
+#include "services/Sound_control.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Reset_singletons.h"
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "platform/Test_control.h"
-#include "services/Sound_control.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ protected:
     bool defaults_ = (Singleton<SAVE_dat>::Get().Set_defaults(), true);
     Sound_control snd;  // a fresh service for every test
     void SetUp() override {
+        test_support::Reset_singletons();
         Sound_control::Set_backend(&fake);
         calls.clear();
         sounding.clear();
