@@ -386,7 +386,7 @@ void Boss_control::Stop_spell_effects() {
     End_spell_name(body1->phase);
     effects().Stop_kind(2);
     effects().Stop_kind(1);
-    effects().break_seq->active = 0;
+    if (effects().break_seq) effects().break_seq->active = 0;
     effects().Stop_kind(13);
 }
 
