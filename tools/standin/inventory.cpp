@@ -391,27 +391,27 @@ void Add_texts(Table& t, const Cast& cast) {
            {"Stand-in data", "Yes: full screen. No: a window. Cancel: quit.", "Shooter %s (stand-in data)"});
     for (const char* f : {"common", "music_text", "talk", "upgrade_name", "spell_name", "spell_name_prac"})
         t.Text(std::string("text_dat/Font_name/") + f + ".txt", {"VL Gothic"});
-    // The in-run menus: 12 lines each; the choices sit on fixed lines.
+    // The in-run menus: 12 lines each, drawn as they stand; the choices sit on fixed lines (the
+    // confirmations answer Yes first). Unused lines hold a space.
     auto menu = [&](const std::string& stem, std::map<int, std::string> lines) {
         std::vector<std::string> out;
-        for (int i = 0; i < 12; ++i)
-            out.push_back(lines.count(i) ? lines[i] : stem + " line " + std::to_string(i));
+        for (int i = 0; i < 12; ++i) out.push_back(lines.count(i) ? lines[i] : " ");
         t.Text("text_dat/game/" + stem + ".txt", out);
     };
-    menu("stop_text_00", {{0, "Paused"}, {1, "Resume"}, {2, "Back to the title"}, {3, "Retry"}});
-    menu("stop_text_01", {{0, "Back to the title?"}, {2, "Yes"}, {3, "No"}});
-    menu("stop_text_02", {{0, "Retry?"}, {4, "Yes"}, {5, "No"}});
-    menu("stop_text_03", {{0, "Save the replay?"}, {2, "Yes"}, {3, "No"}});
-    for (int i = 0; i <= 6; ++i) {
-        std::map<int, std::string> l{{0, "Game over " + std::to_string(i)}};
-        if (i == 0) l[6] = "Continue", l[7] = "Give up";
-        if (i == 4) l[4] = "Yes", l[5] = "No";
-        if (i == 6) l[2] = "Continue (%d left)", l[3] = "Give up";
-        menu("gameover_text_" + Two(i), l);
-    }
+    menu("stop_text_00", {{0, "Resume"}, {1, "Retry"}, {2, "Back to the title"}, {3, "Quit the game"}});
+    menu("stop_text_01", {{0, "Retry from the start?"}, {2, "Yes"}, {3, "No"}});
+    menu("stop_text_02", {{0, "Back to the title?"}, {4, "Yes"}, {5, "No"}});
+    menu("stop_text_03", {{0, "Quit the game?"}, {2, "Yes"}, {3, "No"}});
+    menu("gameover_text_00", {{0, "Game over"}, {6, "Continue"}, {7, "Give up"}});
+    menu("gameover_text_01", {{0, "Game over (extra stage)"}});
+    menu("gameover_text_02", {{0, "Game over (tutorial)"}});
+    menu("gameover_text_03", {{0, "Game over: no continues left"}});
+    menu("gameover_text_04", {{0, "Give up?"}, {4, "Yes"}, {5, "No"}});
+    menu("gameover_text_05", {{0, "Back to the title"}});
+    menu("gameover_text_06", {{0, "Game over in the replay"}, {2, "Continue (%d left)"}, {3, "Give up"}});
     menu("end_stage_00", {{0, "Stage clear"}});
     menu("end_practice_00", {{0, "Practice over"}});
-    menu("replay_00", {{0, "Replay over"}});
+    menu("replay_00", {{0, "Replay"}});
     t.Text("text_dat/game/osake_text.txt", {"Stand-in note"});
     t.Text("text_dat/game/stage_text.txt", {"Stage %d - section %d"});
     for (int i = 0; i < Achievement::count; ++i)
