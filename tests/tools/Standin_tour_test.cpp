@@ -193,7 +193,7 @@ TEST_F(Standin_tour, StartUpTitleStageOneBossTalkAndStageTwo) {
     EXPECT_EQ(shot[300 * 640 + 118] & 0xFFFFFF, 0x7882AAu);  // its frame round the play area
 }
 
-TEST_F(Standin_tour, EveryLaterStageStartsAndPlaysItsFirstSections) {
+TEST_F(Standin_tour, EveryLaterStagePlaysItsFirstTwoMinutes) {
     for (int stage = 2; stage <= 8; ++stage) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         STG_set::Get().start_stage = stage;
@@ -208,7 +208,7 @@ TEST_F(Standin_tour, EveryLaterStageStartsAndPlaysItsFirstSections) {
                 return;
             }
             Run_input(frame);
-            if (frame > run_start + 60 * 60) Quit();
+            if (frame > run_start + 2 * 60 * 60) Quit();  // two minutes: three or four sections
         });
         EXPECT_EQ(WinMain(), 0);
         EXPECT_GE(run_start, 0);
