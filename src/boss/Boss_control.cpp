@@ -179,39 +179,39 @@ std::wstring Stem(int kind) {
 
 std::wstring Dot_path(int kind, const wchar_t* suffix) { return L"dat/img/char/" + Stem(kind) + suffix; }
 
-void Load_sheet(std::array<int, 12>& cells, const std::wstring& path, int w, int h) {
+void Load_sheet(std::array<int, 12>& cells, const Boss_control::Dot_file& f) {
     for (int& c : cells) {
         Sys_Delete_handle(c);
         c = -1;
     }
-    Gfx_Load_tiles(path.c_str(), 12, 4, 3, w, h, cells.data());
+    Gfx_Load_tiles(f.path.c_str(), f.count, f.across, f.down, f.w, f.h, cells.data());
 }
+
+bool Bad_dot_kind(int kind) { return kind < 0 || kind >= Boss_kind_count || kind == 38; }
 
 }  // namespace
 
-void Boss_control::Load_boss_dot(int kind) {
-    if (kind == 37) {
-        Load_sheet(dot_cells, Dot_path(32, L"_02_dot.png"), 108, 87);
-        Load_sheet(dot_cells_2, Dot_path(36, L"_dot.png"), 65, 95);
-        return;
-    }
-    if (kind < 0 || kind >= Boss_kind_count || kind == 38) {
-        Load_sheet(dot_cells, Dot_path(5, L"_dot.png"), 85, 105);
-        Load_sheet(dot_cells_2, Dot_path(5, L"_dot.png"), 85, 105);
-        Sys_Print_debug(L"Boss_control::Load_boss_dot(boss_kndの値が異常です)\n");
-        return;
+std::vector<Boss_control::Dot_file> Boss_control::Dot_files(int kind) {
+    if (kind == 37)
+        return {{Dot_path(32, L"_02_dot.png"), 12, 4, 3, 108, 87},
+                {Dot_path(36, L"_dot.png"), 12, 4, 3, 65, 95}};
+    if (Bad_dot_kind(kind)) {
+        const Dot_file fallback{Dot_path(5, L"_dot.png"), 12, 4, 3, 85, 105};
+        return {fallback, fallback};
     }
     const Dot_sheet d = Dot_sizes[kind];
-    if (kind == 8) {
-        for (int& c : dot_cells) {
-            Sys_Delete_handle(c);
-            c = -1;
-        }
-        Gfx_Load_tiles(Dot_path(8, L"_dot.png").c_str(), 8, 8, 1, d.w, d.h, dot_cells.data());
-        return;
-    }
-    Load_sheet(dot_cells, Dot_path(kind, kind == 33 ? L"_a_dot.png" : L"_dot.png"), d.w, d.h);
-    if (kind == 22) Load_sheet(dot_cells_2, Dot_path(22, L"_02_dot.png"), 70, 100);
+    if (kind == 8) return {{Dot_path(8, L"_dot.png"), 8, 8, 1, d.w, d.h}};
+    std::vector<Dot_file> files{
+        {Dot_path(kind, kind == 33 ? L"_a_dot.png" : L"_dot.png"), 12, 4, 3, d.w, d.h}};
+    if (kind == 22) files.push_back({Dot_path(22, L"_02_dot.png"), 12, 4, 3, 70, 100});
+    return files;
+}
+
+void Boss_control::Load_boss_dot(int kind) {
+    const std::vector<Dot_file> files = Dot_files(kind);
+    Load_sheet(dot_cells, files[0]);
+    if (files.size() > 1) Load_sheet(dot_cells_2, files[1]);
+    if (Bad_dot_kind(kind)) Sys_Print_debug(L"Boss_control::Load_boss_dot(boss_kndの値が異常です)\n");
 }
 
 bool Boss_control::Load_spell_names(int kind) {

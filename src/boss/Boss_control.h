@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Gfx.h"
 #include "core/Area_rect.h"
@@ -90,6 +92,12 @@ int Start_random_move(float x0, float y0, float x1, float y1, float distance, in
 // The boss of a boss stage: its bodies, pools, phase table, banners, ring, zones and contact circle.
 class Boss_control {
 public:
+    // The dot sheets of a boss kind: the first fills dot_cells, a second dot_cells_2.
+    struct Dot_file {
+        std::wstring path;
+        int count, across, down, w, h;
+    };
+    static std::vector<Dot_file> Dot_files(int kind);
     using Pattern = void (Boss_control::*)();
     static constexpr int Phase_slots = 30;
 

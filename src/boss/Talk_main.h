@@ -44,6 +44,9 @@ public:
     // The file a talk is read from.
     static std::wstring Talk_path(int boss_kind, int number, bool ending, const wchar_t* group_key,
                                   const wchar_t* boss_key);
+    // The last line any cue of a talk keys on (talk 0-2 of a boss kind, character group 0-4), so
+    // that a talk file holds at least that many lines plus one.
+    static int Last_cue_line(int boss_kind, int group, int number);
     // The file-name key of a ship type's character group; null outside 0-14.
     static const wchar_t* Group_key(int ship_type);
 

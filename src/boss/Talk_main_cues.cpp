@@ -1,5 +1,8 @@
 // What a stage talk does beside its text: portraits in and out, their pictures, the boss's entrance,
 // the music change and the effects, keyed on boss kind, character group, talk number and line.
+#include <algorithm>
+#include <initializer_list>
+
 #include "boss/Talk_main.h"
 #include "platform/Sys.h"
 #include "core/Singleton.h"
@@ -314,4 +317,37 @@ void Talk_main::Run_cues() {
         if (k == 2 && g == 3) out(Boss, 4);
         if (k == 18 && g == 2) out(Boss, 18);
     }
+}
+
+int Talk_main::Last_cue_line(int boss_kind, int group, int number) {
+    const int g = group >= 0 && group <= 4 ? group : -1;
+    const int k = boss_kind;
+    if (g < 0 || k < 0 || k > 37) return 0;
+    auto top = [](std::initializer_list<int> lines) { return std::max(lines); };
+    if (k == 37) {
+        if (number == 1) {
+            const Last_boss_talk& t = Kind37_talk1[g];
+            return top({t.second_line, t.third_line, t.out, t.sheet, t.back, t.colour, t.music});
+        }
+        static constexpr int noise_line[5] = {26, 17, 23, 14, 14};
+        return number == 2 ? top({noise_line[g], 14}) : 0;
+    }
+    if (number == 1) {
+        if (Talk1_presets[k][g][0] == 0) return 0;
+        if (k == 2 && g == 3) return 4;
+        if (k == 18 && g == 2) return 18;
+        return 0;
+    }
+    if (number != 0) return 0;
+    if (k == 8 && g == 2) return 35;
+    const Efm c = Talk0_efm[k][g];
+    if (c.e < 0) return 0;
+    int last = top({c.e, c.f, c.m});
+    if (k == 17 && g == 3) last = std::max(last, 11);
+    if (k == 26 && g == 3) last = std::max(last, 41);
+    if (k == 24) {
+        static constexpr int mirror_line[5] = {4, 8, 3, 3, 29};
+        last = std::max(last, mirror_line[g]);
+    }
+    return last;
 }

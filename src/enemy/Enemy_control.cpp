@@ -17,18 +17,16 @@
 
 namespace {
 
-struct Sheet {
-    int count, across, down, w, h;
-};
-
 // Sprite sheets by kind: the four animation steps of one anim_row per sheet row.
-constexpr Sheet sheets[12] = {
+constexpr Enemy_control::Sprite_sheet sheets[Enemy_control::sprite_kinds] = {
     {12, 4, 3, 50, 44}, {12, 4, 3, 47, 40}, {12, 4, 3, 47, 40}, {12, 4, 3, 50, 44},
     {12, 4, 3, 47, 40}, {12, 4, 3, 47, 40}, {12, 4, 3, 65, 50}, {12, 4, 3, 50, 44},
     {12, 4, 3, 47, 40}, {12, 4, 3, 47, 40}, {4, 4, 1, 50, 46},  {12, 4, 3, 50, 44},
 };
 
 }  // namespace
+
+std::span<const Enemy_control::Sprite_sheet> Enemy_control::Sprite_sheets() { return sheets; }
 
 Enemy_control::Enemy_control(Area_rect* rect, int, int diff, int)
     : difficulty(diff),
@@ -48,10 +46,10 @@ Enemy_control::Enemy_control(Area_rect* rect, int, int diff, int)
     bullets = std::make_unique<E_Bullet>(play_rect, 0);
     lasers = std::make_unique<Laser_control>(play_rect);
     for (auto& row : sprites) row.fill(-1);
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < sprite_kinds; ++k) {
         wchar_t path[64];
         std::swprintf(path, 64, L"dat/img/enemy/e_%02d.png", k);
-        const Sheet& s = sheets[k];
+        const Sprite_sheet& s = sheets[k];
         Gfx_Load_tiles(path, s.count, s.across, s.down, s.w, s.h,
                        sprites[static_cast<std::size_t>(k)].data());
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/Area_rect.h"
@@ -42,6 +43,12 @@ struct Enemy_rec : Move_obj {
 // through which each enemy moves and shoots and each of their bullets and lasers behaves.
 class Enemy_control {
 public:
+    // The sprite sheet of kind k is dat/img/enemy/e_<k>.png, cut into count tiles of w x h.
+    struct Sprite_sheet {
+        int count, across, down, w, h;
+    };
+    static constexpr int sprite_kinds = 12;
+    static std::span<const Sprite_sheet> Sprite_sheets();
     using Routine = void (Enemy_control::*)(unsigned);
     static constexpr int table_size = 530;
 

@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 #include "platform/detail/Archive.h"
 #include "platform/detail/Core.h"
@@ -95,6 +97,26 @@ bool archive_place(const std::wstring& path, std::string& top, std::string& rel)
     return true;
 }
 
+// Tests watch which data files the program asks for (the loading worker asks too, hence the lock).
+struct File_record {
+    std::mutex lock;
+    bool on = false;
+    std::vector<std::wstring> missing, found;
+};
+File_record& files_asked() {
+    static File_record r;
+    return r;
+}
+void note_request(const std::wstring& path, bool found) {
+    File_record& r = files_asked();
+    std::lock_guard<std::mutex> hold(r.lock);
+    if (!r.on) return;
+    if (found)
+        r.found.push_back(path);  // every read, so that a test can tell when a file is read again
+    else if (std::find(r.missing.begin(), r.missing.end(), path) == r.missing.end())
+        r.missing.push_back(path);
+}
+
 bool read_plain(const std::string& real, std::vector<std::uint8_t>& out) {
     std::FILE* f = std::fopen(real.c_str(), "rb");
     if (!f) return false;
@@ -113,21 +135,48 @@ bool read_plain(const std::string& real, std::vector<std::uint8_t>& out) {
 bool read_data_file(const std::wstring& path, std::vector<std::uint8_t>& out) {
     out.clear();
     std::string real;
-    if (resolve_plain_path(path, real) && read_plain(real, out)) return true;
-    std::string top, rel;
-    return archive_place(path, top, rel) && arc::lookup_read(top, rel, out);
+    bool found = resolve_plain_path(path, real) && read_plain(real, out);
+    if (!found) {
+        std::string top, rel;
+        found = archive_place(path, top, rel) && arc::lookup_read(top, rel, out);
+    }
+    note_request(path, found);
+    return found;
 }
 
 bool data_file_exists(const std::wstring& path) { return data_file_size(path) >= 0; }
 
 std::int64_t data_file_size(const std::wstring& path) {
     std::string real;
+    std::int64_t size = -1;
     if (resolve_plain_path(path, real)) {
         struct stat st{};
-        if (::stat(real.c_str(), &st) == 0) return static_cast<std::int64_t>(st.st_size);
+        if (::stat(real.c_str(), &st) == 0) size = static_cast<std::int64_t>(st.st_size);
     }
-    std::string top, rel;
-    return archive_place(path, top, rel) ? arc::lookup_size(top, rel) : -1;
+    if (size < 0) {
+        std::string top, rel;
+        size = archive_place(path, top, rel) ? arc::lookup_size(top, rel) : -1;
+    }
+    note_request(path, size >= 0);
+    return size;
+}
+
+void record_files(bool on) {
+    File_record& r = files_asked();
+    std::lock_guard<std::mutex> hold(r.lock);
+    r.on = on;
+    r.missing.clear();
+    r.found.clear();
+}
+std::vector<std::wstring> missing_files() {
+    File_record& r = files_asked();
+    std::lock_guard<std::mutex> hold(r.lock);
+    return r.missing;
+}
+std::vector<std::wstring> found_files() {
+    File_record& r = files_asked();
+    std::lock_guard<std::mutex> hold(r.lock);
+    return r.found;
 }
 
 void set_game_root(const std::string& dir) {

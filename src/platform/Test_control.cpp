@@ -14,6 +14,9 @@ void Set_headless(bool on) {
     }
 }
 void Set_game_root(const std::string& dir) { plat::set_game_root(dir); }
+void Record_files(bool on) { plat::record_files(on); }
+std::vector<std::wstring> Missing_files() { return plat::missing_files(); }
+std::vector<std::wstring> Found_files() { return plat::found_files(); }
 void Set_pad(int bits) { plat::input_script_pad(bits); }
 void Set_key(int code, bool down) { plat::input_script_key(code, down); }
 void Clear_keys() { plat::input_script_clear_keys(); }

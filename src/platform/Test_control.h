@@ -12,6 +12,13 @@ void Set_headless(bool on);
 // Data files are looked up under this folder (default: the working folder).
 void Set_game_root(const std::string& dir);
 
+// The data files the program asks for, from the call that turns recording on (which also clears
+// both lists); paths as the game asked for them. Missing files are listed once each, in the order
+// first asked; found ones once per read, in order.
+void Record_files(bool on);
+std::vector<std::wstring> Missing_files();
+std::vector<std::wstring> Found_files();
+
 // Scripted input: what the pad and keys read until changed.
 void Set_pad(int bits);
 void Set_key(int code, bool down);

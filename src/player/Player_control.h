@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "field/Laser_control.h"
@@ -30,6 +31,17 @@ public:
     static constexpr int gauge_full_value = 4000;
     static constexpr int power_full = 50000;
     static constexpr int score_max = 999'999'999;
+
+    // Ship pictures by ship type (13 and 14 use 12's): 24 tiles, 8 across, 3 down, of w x h; then
+    // the option picture.
+    struct Ship_pictures {
+        const wchar_t* ship;
+        int w, h;
+        const wchar_t* option;  // nullptr: none
+        int option_count, option_across, option_down, option_w, option_h;
+    };
+    static constexpr int picture_types = 13;
+    static std::span<const Ship_pictures> Ship_picture_table();
 
     // --- record and pools
     std::unique_ptr<Ship_rec> ship;

@@ -42,15 +42,7 @@ constexpr Type_rows rows = {
 // Options by ship type.
 constexpr int option_count[15] = {0, 0, 0, 2, 2, 0, 4, 4, 0, 8, 0, 4, 8, 8, 8};
 
-// Ship pictures by ship type: 24 tiles, 8 across, 3 down, of this size; then the option picture.
-struct Ship_pictures {
-    const wchar_t* ship;
-    int w, h;
-    const wchar_t* option;  // nullptr: none
-    int option_count, option_across, option_down, option_w, option_h;
-};
-
-constexpr Ship_pictures pictures[13] = {
+constexpr Player_control::Ship_pictures pictures[Player_control::picture_types] = {
     {L"dat/img/char/jiki_00.png", 32, 54, L"dat/img/etc/jiki_option_00.png", 8, 8, 1, 20, 20},
     {L"dat/img/char/jiki_01.png", 35, 52, L"dat/img/etc/jiki_option_01.png", 8, 8, 1, 20, 35},
     {L"dat/img/char/jiki_02.png", 63, 55, nullptr, 0, 0, 0, 0, 0},
@@ -71,6 +63,8 @@ constexpr const wchar_t* bad_type_line = L"Player_control : 自機の種類が�
 const Player_Upgrade& up() { return Singleton<Player_Upgrade>::Get(); }
 
 }  // namespace
+
+std::span<const Player_control::Ship_pictures> Player_control::Ship_picture_table() { return pictures; }
 
 Ship_rec::Ship_rec() {
     for (auto& p : trail) p = std::make_unique<Float_pair>();
@@ -206,7 +200,7 @@ void Player_control::load_pictures() {
     option_tiles.fill(-1);
     digit_tiles.fill(-1);
     if (ship_type < type_count) {
-        const Ship_pictures& p = pictures[std::min<std::uint32_t>(ship_type, 12)];
+        const Player_control::Ship_pictures& p = pictures[std::min<std::uint32_t>(ship_type, 12)];
         Gfx_Load_tiles(p.ship, 24, 8, 3, p.w, p.h, ship_tiles.data());
         if (ship_type == 7) {
             option_tiles[0] = Gfx_Load_image(L"dat/img/etc/jiki_option_03_00.png", 0);
@@ -219,7 +213,7 @@ void Player_control::load_pictures() {
         Sys_Print_debug(bad_type_line);
     }
     if (pick2 < type_count) {
-        const Ship_pictures& p = pictures[std::min<std::uint32_t>(pick2, 12)];
+        const Player_control::Ship_pictures& p = pictures[std::min<std::uint32_t>(pick2, 12)];
         const wchar_t* path = pick2 >= 12 ? L"dat/img/char/jiki_12_bom.png" : p.ship;
         Gfx_Load_tiles(path, 24, 8, 3, p.w, p.h, pick_tiles.data());
     } else {

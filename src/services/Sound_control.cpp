@@ -132,6 +132,10 @@ void Sound_control::Update_se() {
     }
 }
 
+const wchar_t* Sound_control::Se_name(int slot) {
+    return slot >= 0 && slot < se_count ? se_files[slot] : nullptr;
+}
+
 void Sound_control::Load_se() {
     for (int i = 0; i < se_count; ++i) {
         if (se_files[i] == nullptr) continue;

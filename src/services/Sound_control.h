@@ -10,6 +10,8 @@ class Sound_control : public Singleton<Sound_control> {
 public:
     static constexpr int se_count = 88;
     static constexpr int bgm_count = 54;
+    // The effect file of a slot is dat/se/<name>.wav; null for a slot without one.
+    static const wchar_t* Se_name(int slot);
 
     struct Se_slot {
         std::uint8_t request = 0;

@@ -53,6 +53,11 @@ void async_shutdown();
 // Paths are relative to the game folder, '/'-separated; escaping paths are refused.
 bool read_data_file(const std::wstring& path, std::vector<std::uint8_t>& out);
 bool data_file_exists(const std::wstring& path);
+// Tests: the data files asked for, found or not, each once in the order first asked, while
+// recording is on.
+void record_files(bool on);
+std::vector<std::wstring> missing_files();
+std::vector<std::wstring> found_files();
 void set_game_root(const std::string& dir);  // default: the working folder
 const std::string& game_root();
 

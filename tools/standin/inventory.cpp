@@ -1,0 +1,789 @@
+#include "inventory.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "audio.h"
+#include "boss/Boss_control.h"
+#include "boss/Talk_main.h"
+#include "canvas.h"
+#include "content.h"
+#include "core/Load_Main.h"
+#include "data/Boss_info.h"
+#include "enemy/Enemy_control.h"
+#include "pictures.h"
+#include "play/Board_main.h"
+#include "player/Player_control.h"
+#include "services/Achievement.h"
+#include "services/Sound_control.h"
+
+namespace standin {
+
+namespace {
+
+std::string Narrow(const std::wstring& w) {
+    std::string s;
+    for (wchar_t c : w) s.push_back(c < 128 ? static_cast<char>(c) : '?');
+    return s;
+}
+std::string Narrow16(const char16_t* w) {
+    std::string s;
+    for (; *w; ++w) s.push_back(*w < 128 ? static_cast<char>(*w) : '?');
+    return s;
+}
+
+// FNV-1a: every file's seed comes from its path, so no run differs from another.
+std::uint32_t Seed_of(const std::string& path) {
+    std::uint32_t h = 2166136261u;
+    for (char c : path) {
+        h ^= static_cast<std::uint8_t>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// The music paths as the sound service builds them.
+const std::vector<std::string>& Music_paths() {
+    static const std::vector<std::string> paths = [] {
+        auto sound = std::make_unique<Sound_control>();
+        std::vector<std::string> out;
+        for (int track = 0; track < Sound_control::bgm_count; ++track)
+            out.push_back(Narrow(sound->bgm[static_cast<std::size_t>(track)].path.data()));
+        return out;
+    }();
+    return paths;
+}
+
+std::string Two(int n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+std::string Stem(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    std::string s = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::size_t dot = s.rfind('.');
+    return dot == std::string::npos ? s : s.substr(0, dot);
+}
+
+Rgba Colour_of(const std::array<std::int32_t, 3>& c) {
+    return {static_cast<std::uint8_t>(std::clamp(c[0], 0, 255)),
+            static_cast<std::uint8_t>(std::clamp(c[1], 0, 255)),
+            static_cast<std::uint8_t>(std::clamp(c[2], 0, 255)), 255};
+}
+
+// The cast as the game builds it: keys and colours are fixed in the code; names are not needed.
+struct Cast {
+    std::vector<std::string> boss_keys;  // kinds 0-37, then 39 ("Test")
+    std::vector<Rgba> boss_colours;
+    std::vector<int> boss_phases;
+    std::vector<std::string> ship_keys;  // ship types 0-14
+    std::vector<Rgba> ship_colours;
+};
+
+Cast Read_cast() {
+    const auto none = [](const wchar_t*) { return std::unique_ptr<Line_source>(); };
+    auto info = std::make_unique<Boss_info>(none);
+    Cast c;
+    for (int k = 0; k < Boss_kind_count; ++k) {
+        if (k == 38) continue;  // an unused slot: no files
+        const Boss_rec& b = info->bosses[static_cast<std::size_t>(k)];
+        c.boss_keys.push_back(Narrow16(b.key.data()));
+        c.boss_colours.push_back(Colour_of(b.colour));
+        c.boss_phases.push_back(k < Saved_boss_kinds ? b.phase_count + (k == 30 ? 4 : 0) : 0);
+    }
+    for (int s = 0; s < Ship_type_count; ++s) {
+        const Jiki_rec& j = info->ships[static_cast<std::size_t>(s)];
+        c.ship_keys.push_back(Narrow(j.key.data()));
+        c.ship_colours.push_back(Colour_of(j.colour));
+    }
+    return c;
+}
+
+class Table {
+public:
+    std::vector<Job> jobs;
+    std::set<std::string> seen;
+
+    void Add(const std::string& path, std::function<std::string()> make) {
+        if (!seen.insert(path).second) return;  // the first row that names a file makes it
+        jobs.push_back({path, std::move(make)});
+    }
+    void Picture(const std::string& path, std::function<Canvas()> draw) {
+        Add(path, [draw] { return draw().Png(); });
+    }
+    void Panel(const std::string& path, int w, int h, Rgba colour, const std::string& label = "") {
+        const std::string l = label.empty() ? Stem(path) : label;
+        Picture(path, [=] { return standin::Panel(w, h, colour, l); });
+    }
+    void Banner(const std::string& path, int w, int h, Rgba colour, const std::string& words) {
+        Picture(path, [=] { return standin::Banner(w, h, colour, words); });
+    }
+    void Text(const std::string& path, const std::vector<std::string>& lines) {
+        Add(path, [lines] { return Utf16_lines(lines); });
+    }
+    // A line file whose lines say what they are.
+    void Lines(const std::string& path, int count, const std::string& what = "") {
+        std::vector<std::string> lines;
+        const std::string w = what.empty() ? Stem(path) : what;
+        for (int i = 0; i < count; ++i) lines.push_back(w + " line " + std::to_string(i));
+        Text(path, lines);
+    }
+};
+
+constexpr Rgba Grey{150, 150, 165, 255};
+constexpr Rgba Gold{230, 190, 60, 255};
+constexpr Rgba Sky{90, 170, 240, 255};
+
+void Add_bullets(Table& t) {
+    // Several rows may cut one sheet: it is made big enough for each of them.
+    std::map<std::string, std::pair<Grid, int>> sheets;
+    for (const ::Bullet_sheet& s : Load_Main::Sheets()) {
+        const std::string path = Narrow(s.path);
+        auto it = sheets.find(path);
+        if (it == sheets.end()) {
+            sheets[path] = {{s.count, s.across, s.down, s.w, s.h}, s.row};
+        } else {
+            Grid& g = it->second.first;
+            g.count = std::max(g.count, s.count);
+            g.across = std::max(g.across, s.across);
+            g.down = std::max(g.down, s.down);
+            g.w = std::max(g.w, s.w);
+            g.h = std::max(g.h, s.h);
+        }
+    }
+    for (const auto& [path, gr] : sheets) {
+        const Grid g = gr.first;
+        const int row = gr.second;
+        t.Picture(path, [g, row] { return Bullet_sheet(g, row); });
+    }
+    t.Picture("dat/img/bullet/test_b_00.png", [] { return Gem(16, 16, Palette(8), "T"); });
+}
+
+void Add_craft(Table& t, const Cast& cast) {
+    const auto sprite_sheets = Enemy_control::Sprite_sheets();
+    for (int k = 0; k < static_cast<int>(sprite_sheets.size()); ++k) {
+        const auto& s = sprite_sheets[static_cast<std::size_t>(k)];
+        const Grid g{s.count, s.across, s.down, s.w, s.h};
+        t.Picture("dat/img/enemy/e_" + Two(k) + ".png", [g, k] { return Enemy_sheet(g, k); });
+    }
+    const auto ships = Player_control::Ship_picture_table();
+    for (int type = 0; type < static_cast<int>(ships.size()); ++type) {
+        const auto& p = ships[static_cast<std::size_t>(type)];
+        const Grid g{24, 8, 3, p.w, p.h};
+        t.Picture(Narrow(p.ship), [g, type] { return Ship_sheet(g, type); });
+        if (type == static_cast<int>(ships.size()) - 1)
+            t.Picture("dat/img/char/jiki_12_bom.png", [g, type] { return Ship_sheet(g, type); });
+        if (p.option != nullptr) {
+            const Grid og{p.option_count, p.option_across, p.option_down, p.option_w, p.option_h};
+            const Rgba c = cast.ship_colours[static_cast<std::size_t>(type)];
+            t.Picture(Narrow(p.option), [og, c] { return Orb_sheet(og, c); });
+        }
+    }
+    t.Picture("dat/img/etc/jiki_option_03_00.png", [] { return Orb_sheet({1, 1, 1, 20, 20}, Palette(4)); });
+    t.Picture("dat/img/etc/jiki_option_03_01.png", [] { return Orb_sheet({1, 1, 1, 20, 20}, Palette(6)); });
+    t.Picture("dat/img/char/atari.png", [] {
+        Canvas c(12, 12);
+        c.Fill_ellipse(6, 6, 5.5f, 5.5f, Rgba{255, 255, 255, 255});
+        c.Ring(6, 6, 5.5f, 5.5f, 1.5f, Palette(0));
+        return c;
+    });
+    t.Picture("dat/img/etc/soukou_00.png", [] {
+        Canvas c(64, 64);
+        c.Ring(32, 32, 31, 31, 3, With_alpha(Palette(4), 200));
+        return c;
+    });
+    t.Picture("dat/img/eff/wing_00.png", [] { return Glow(96, 32, Palette(4)); });
+    t.Picture("dat/img/eff/grav_00.png", [] {
+        Canvas c(128, 128);
+        c.Ring(64, 64, 63, 63, 2, With_alpha(Palette(6), 160));
+        return c;
+    });
+    t.Picture("dat/img/eff/satellite_00.png", [] { return Orb_sheet({1, 1, 1, 24, 24}, Palette(2)); });
+
+    // Boss dot sheets, from the loader's own list of files per kind.
+    for (int k = 0; k < Boss_kind_count; ++k) {
+        for (const Boss_control::Dot_file& f : Boss_control::Dot_files(k)) {
+            const std::string path = Narrow(f.path);
+            const Grid g{f.count, f.across, f.down, f.w, f.h};
+            const int colour_kind = k == 38 ? 5 : k;
+            const std::size_t i = static_cast<std::size_t>(colour_kind > 38 ? colour_kind - 1 : colour_kind);
+            const Rgba c = cast.boss_colours[std::min(i, cast.boss_colours.size() - 1)];
+            std::string label = Stem(path);
+            label = label.substr(0, label.find("_dot"));
+            t.Picture(path, [g, c, label] { return Boss_sheet(g, c, label); });
+        }
+    }
+}
+
+void Add_board(Table& t) {
+    t.Picture("dat/img/etc/num_00.png", [] {
+        return Digit_sheet({10, 10, 1, 15, 16}, "", Rgba{255, 255, 255, 255});
+    });
+    t.Picture("dat/img/etc/num_04.png", [] {
+        return Digit_sheet({11, 11, 1, 16, 20}, ",", Rgba{255, 255, 255, 255});
+    });
+    t.Picture("dat/img/etc/num_03.png", [] { return Digit_sheet({11, 11, 1, 20, 25}, ",", Gold); });
+    t.Picture("dat/img/etc/num_lv.png", [] { return Digit_sheet({13, 13, 1, 25, 25}, "LV.", Sky); });
+    t.Picture("dat/img/board/board_diff.png", [] {
+        static const char* words[6] = {"EASY", "NORMAL", "HARD", "UNREAL", "AB", "EX"};
+        Canvas c(6 * 110, 20);
+        for (int i = 0; i < 6; ++i) c.Text_centred(110 * i, 0, 110, 20, words[i], 2, Palette(i));
+        return c;
+    });
+    // Board pieces sized to their draw boxes.
+    struct Piece {
+        const char* path;
+        int w, h;
+        int colour;
+    };
+    static constexpr Piece pieces[] = {
+        {"dat/img/board/p_max.png", 60, 20, 2},
+        {"dat/img/board/hp_gauge_00.png", 100, 12, 3},
+        {"dat/img/board/hp_gauge_01.png", 100, 12, 0},
+        {"dat/img/board/barrier_gauge_00.png", 100, 12, 4},
+        {"dat/img/board/barrier_gauge_01.png", 100, 12, 5},
+        {"dat/img/board/hi_score_line_00.png", 110, 4, 9},
+        {"dat/img/board/score_line_00.png", 110, 4, 9},
+        {"dat/img/board/flash_gauge_00.png", 100, 12, 7},
+        {"dat/img/board/bom_cage_00.png", 110, 24, 9},
+        {"dat/img/board/bom_normal.png", 20, 20, 1},
+        {"dat/img/board/bom_special.png", 20, 20, 6},
+        {"dat/img/board/bom_power.png", 20, 20, 0},
+        {"dat/img/board/bom_barrier.png", 20, 20, 4},
+        {"dat/img/board/power_bar.png", 100, 8, 1},
+        {"dat/img/board/shinro_gauge_00.png", 100, 12, 2},
+    };
+    for (const Piece& p : pieces) {
+        const Piece q = p;
+        t.Picture(q.path, [q] { return Bar(q.w, q.h, Palette(q.colour)); });
+    }
+    for (int i = 0; i < 4; ++i)
+        t.Picture("dat/img/board/hp_bar" + std::to_string(i) + ".png",
+                  [i] { return Bar(100, 8, Palette(3 - i)); });
+    for (int i = 0; i < 5; ++i)
+        t.Picture("dat/img/board/barrier_bar" + std::to_string(i) + ".png",
+                  [i] { return Bar(100, 8, Palette(4 + i % 2)); });
+    for (int i = 0; i < 5; ++i)
+        t.Panel("dat/img/test/test_00" + std::to_string(i) + ".png", 64, 64, Palette(i));
+    t.Banner("text_img/etc/moji_sou.png", 60, 20, Grey, "TOTAL");
+    t.Banner("text_img/etc/moji_ten.png", 60, 20, Grey, "PTS");
+    t.Banner("text_img/etc/moji_thrill.png", 60, 20, Grey, "THRILL");
+    t.Picture("dat/img/board/game_board.png", [] { return Board_frame(false); });
+    t.Picture("dat/img/board/game_board_death.png", [] { return Board_frame(true); });
+    for (int k = 0; k < Board_main::Event_kinds; ++k) {
+        const wchar_t* stem = Board_main::Event_stem(k);
+        if (stem == nullptr) continue;
+        const std::string s = Narrow(stem);
+        t.Banner("text_img/cell_eff/event_" + s + ".png", 300, 50, Palette(k),
+                 "EVENT " + std::to_string(k) + " " + s);
+    }
+    t.Picture("dat/img/board/talk_board.png", [] {
+        Canvas c(390, 85, With_alpha(Rgba{20, 20, 40, 255}, 190));
+        c.Frame_rect(0, 0, 390, 85, Grey, 2);
+        return c;
+    });
+    for (int i = 0; i <= 8; ++i) {
+        static const char* letters[9] = {"P", "P", "*", "B", "1", "F", "C", "5", "x"};
+        t.Picture("dat/img/etc/item_" + Two(i) + ".png",
+                  [i] { return Gem(16, 16, Palette(i + 1), letters[i]); });
+    }
+    t.Picture("dat/img/etc/item_10.png", [] { return Glow(32, 32, Rgba{255, 255, 200, 255}); });
+    t.Picture("dat/img/eff/del_en_01.png", [] {
+        Canvas c(64, 64);
+        c.Ring(32, 32, 31, 31, 4, With_alpha(Palette(8), 200));
+        return c;
+    });
+    t.Banner("dat/img/etc/enemy_board.png", 48, 16, Palette(0), "ENEMY");
+    t.Banner("dat/img/eff/spell_000.png", 256, 32, Palette(6), "SPELL CARD");
+    t.Picture("dat/img/eff/spell_eff_00.png", [] {
+        Canvas c(128, 128);
+        c.Ring(64, 64, 63, 63, 6, With_alpha(Palette(6), 180));
+        c.Text_centred(0, 0, 128, 128, "SPELL", 2, Palette(8));
+        return c;
+    });
+    t.Banner("dat/img/etc/bonus_1.png", 256, 32, Gold, "SPELL BONUS");
+    t.Banner("dat/img/etc/bonus_2.png", 256, 32, Grey, "BONUS FAILED");
+}
+
+void Add_screens(Table& t) {
+    t.Picture("dat/img/etc/load_back_00.png", [] {
+        Canvas c(128, 128);
+        c.Ring(64, 64, 60, 60, 8, Sky);
+        c.Ring(64, 64, 40, 40, 4, Gold);
+        return c;
+    });
+    t.Banner("text_img/etc/load_back_01.png", 256, 32, Sky, "NOW LOADING");
+    t.Banner("text_img/etc/load_back_02.png", 256, 32, Sky, "PLEASE WAIT");
+    t.Banner("dat/img/board/circle_logo.png", 256, 64, Gold, "STAND-IN DATA");
+    t.Picture("dat/img/eff/yuki.png", [] { return Glow(12, 12, Rgba{255, 255, 255, 255}); });
+    t.Banner("dat/img/etc/replay_img_00.png", 120, 40, Palette(4), "REPLAY");
+    t.Banner("dat/img/etc/replay_img_01.png", 120, 40, Palette(2), "FAST");
+    t.Banner("dat/img/etc/replay_img_02.png", 120, 40, Palette(6), "SLOW");
+    t.Picture("dat/img/op/b_line_00.png", [] {
+        Canvas c(256, 16, Rgba{255, 255, 255, 160});
+        c.Fill_rect(0, 0, 256, 2, Rgba{255, 255, 255, 255});
+        c.Fill_rect(0, 14, 256, 2, Rgba{255, 255, 255, 255});
+        return c;
+    });
+    const int cells = Achievement::count;
+    t.Picture("dat/img/eff/Achi_img.png", [cells] {
+        Canvas c(4 * 128, 8 * 128);
+        for (int i = 0; i < 32; ++i) {
+            const int x = (i % 4) * 128, y = (i / 4) * 128;
+            c.Fill_ellipse(x + 64.0f, y + 64.0f, 60, 60, i < cells ? Palette(i) : Grey);
+            c.Text_centred(x, y, 128, 128, "ACH " + Two(i), 3, Rgba{20, 20, 30, 255});
+        }
+        return c;
+    });
+    t.Picture("images/Scene_Exit.png", [] {
+        Canvas c(640, 480, Rgba{16, 16, 32, 255});
+        c.Text_centred(0, 0, 640, 480, "GOODBYE", 8, Rgba{230, 230, 240, 255});
+        return c;
+    });
+}
+
+void Add_portraits(Table& t, const Cast& cast) {
+    // The player's sets: one per ship type 0-11, and the three of group 12.
+    for (std::size_t s = 0; s < 12; ++s) {
+        const std::string key = cast.ship_keys[s];
+        const Rgba c = cast.ship_colours[s];
+        for (int i = 0; i < Talk_main::Player_pictures; ++i)
+            t.Picture("dat/img/talk/jiki_" + key + "_" + Two(i) + ".png",
+                      [=] { return Portrait(256, 384, c, key, i); });
+    }
+    for (int set = 0; set < 3; ++set) {
+        const std::string key = "Group_12_" + std::to_string(set);
+        const Rgba c = cast.ship_colours[static_cast<std::size_t>(12 + set)];
+        for (int i = 0; i < Talk_main::Player_pictures; ++i)
+            t.Picture("dat/img/talk/" + key + "_" + Two(i) + ".png",
+                      [=] { return Portrait(256, 384, c, key, i); });
+    }
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
+        const std::string key = cast.boss_keys[k];
+        const Rgba c = cast.boss_colours[k];
+        for (int i = 0; i < Talk_main::Boss_pictures; ++i)
+            t.Picture("dat/img/talk/" + key + "_" + Two(i) + ".png",
+                      [=] { return Portrait(256, 384, c, key, i); });
+    }
+}
+
+void Add_sounds(Table& t) {
+    for (int slot = 0; slot < Sound_control::se_count; ++slot) {
+        const wchar_t* name = Sound_control::Se_name(slot);
+        if (name == nullptr) continue;
+        const std::string n = Narrow(name);
+        const std::string path = "dat/se/" + n + ".wav";
+        t.Add(path, [n, path] { return Effect_wav(n, Seed_of(path)); });
+    }
+    for (int track = 0; track < Sound_control::bgm_count; ++track) {
+        const std::string path = Music_paths()[static_cast<std::size_t>(track)];
+        t.Add(path, [track, path] { return Music_ogg(track, Seed_of(path)); });
+    }
+}
+
+void Add_texts(Table& t, const Cast& cast) {
+    t.Text("text_dat/first_window.txt",
+           {"Stand-in data", "Yes: full screen. No: a window. Cancel: quit.", "Shooter %s (stand-in data)"});
+    for (const char* f : {"common", "music_text", "talk", "upgrade_name", "spell_name", "spell_name_prac"})
+        t.Text(std::string("text_dat/Font_name/") + f + ".txt", {"VL Gothic"});
+    // The in-run menus: 12 lines each, drawn as they stand; the choices sit on fixed lines (the
+    // confirmations answer Yes first). Unused lines hold a space.
+    auto menu = [&](const std::string& stem, std::map<int, std::string> lines) {
+        std::vector<std::string> out;
+        for (int i = 0; i < 12; ++i) out.push_back(lines.count(i) ? lines[i] : " ");
+        t.Text("text_dat/game/" + stem + ".txt", out);
+    };
+    menu("stop_text_00", {{0, "Resume"}, {1, "Retry"}, {2, "Back to the title"}, {3, "Quit the game"}});
+    menu("stop_text_01", {{0, "Retry from the start?"}, {2, "Yes"}, {3, "No"}});
+    menu("stop_text_02", {{0, "Back to the title?"}, {4, "Yes"}, {5, "No"}});
+    menu("stop_text_03", {{0, "Quit the game?"}, {2, "Yes"}, {3, "No"}});
+    menu("gameover_text_00", {{0, "Game over"}, {6, "Continue"}, {7, "Give up"}});
+    menu("gameover_text_01", {{0, "Game over (extra stage)"}});
+    menu("gameover_text_02", {{0, "Game over (tutorial)"}});
+    menu("gameover_text_03", {{0, "Game over: no continues left"}});
+    menu("gameover_text_04", {{0, "Give up?"}, {4, "Yes"}, {5, "No"}});
+    menu("gameover_text_05", {{0, "Back to the title"}});
+    menu("gameover_text_06", {{0, "Game over in the replay"}, {2, "Continue (%d left)"}, {3, "Give up"}});
+    menu("end_stage_00", {{0, "Stage clear"}});
+    menu("end_practice_00", {{0, "Practice over"}});
+    menu("replay_00", {{0, "Replay"}});
+    t.Text("text_dat/game/osake_text.txt", {"Stand-in note"});
+    t.Text("text_dat/game/stage_text.txt", {"Stage %d - section %d"});
+    for (int i = 0; i < Achievement::count; ++i)
+        t.Text("text_dat/achi/achievement_" + Two(i) + ".txt",
+               {"Achievement " + Two(i), "Stand-in goal " + Two(i), "Reward: none"});
+    t.Text("text_dat/achi/achievement_etc.txt", {"Achievements", "Locked"});
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
+        const std::string& key = cast.boss_keys[k];
+        t.Text("text_dat/jiki_name/" + key + ".txt",
+               {key == "Test" ? "Test" : key.substr(0, 4) + " " + key.substr(key.size() - 2)});
+    }
+    for (const std::string& key : cast.ship_keys)
+        t.Text("text_dat/jiki_name/" + key + ".txt", {"Chara " + key.substr(key.size() - 2)});
+    static const char* diffs[6] = {"Easy", "Normal", "Hard", "Unreal", "AB", "EX"};
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
+        const std::string& key = cast.boss_keys[k];
+        for (int p = 0; p < cast.boss_phases[k]; ++p) {
+            std::vector<std::string> lines;
+            for (const char* d : diffs) lines.push_back(key + " card " + std::to_string(p) + " (" + d + ")");
+            t.Text("text_dat/spell_name/" + key + "_" + Two(p) + ".txt", lines);
+        }
+    }
+    // Talks: talks 0-2 of every boss key by every group, long enough for their cues.
+    for (int g = 0; g < 5; ++g) {
+        const std::wstring group = Talk_main::Group_key(g * 3);
+        for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
+            const int kind = k >= 38 ? 39 : static_cast<int>(k);
+            const std::wstring key(cast.boss_keys[k].begin(), cast.boss_keys[k].end());
+            for (int n = 0; n < 3; ++n) {
+                const std::string path =
+                    Narrow(Talk_main::Talk_path(kind, n, false, group.c_str(), key.c_str()));
+                const int lines = std::max(6, Talk_main::Last_cue_line(kind, g, n) + 2);
+                const std::string title = cast.boss_keys[k] + " talk " + std::to_string(n);
+                t.Add(path, [title, lines] { return Talk_file(title, lines); });
+            }
+        }
+        // Ending texts (read as talks).
+        for (int n = 0; n <= 4; ++n) {
+            const std::string path = Narrow(Talk_main::Talk_path(0, n, true, group.c_str(), L""));
+            const std::string title = Narrow(group) + " ending " + std::to_string(n);
+            t.Add(path, [title] { return Talk_file(title, 12); });
+        }
+    }
+    for (int n = 0; n < 4; ++n) {
+        const std::string path = Narrow(Talk_main::Talk_path(-1, n, false, L"", L""));
+        t.Add(path, [n] { return Talk_file("Tutorial " + std::to_string(n), 6); });
+    }
+}
+
+void Add_tables(Table& t) {
+    static const char* factions[3] = {"kage", "ten", "solo"};
+    for (int f = 0; f < 3; ++f)
+        for (int n = 0; n <= 15; ++n)
+            t.Add(std::string("dat/move_dat/e_move_") + factions[f] + "_" + Two(n) + ".csv",
+                  [f, n] { return Enemy_table(f == 1 ? 1 : 0, n); });
+    for (int n = 0; n < 4; ++n)
+        t.Add("dat/move_dat/e_move_tutorial_" + Two(n) + ".csv", [n] { return Tutorial_table(n); });
+}
+
+// ---- Files that no code reads yet (effects, scenery, menus, closing scenes); where the set of
+// files is still open, the range written here is the one chosen. ----
+
+void Add_effects(Table& t, const Cast& cast) {
+    static const char* singles[] = {
+        "full_power",   "Extend_eff",     "item_line",      "warning_00",     "smoke_00",
+        "sun_shine_00", "neppa_line",     "grav_01",        "ex_eff_00",      "yuki_00",
+        "yuki_01",      "jiga_eff_00",    "hotaru_eff",     "e_enter_eff_00", "zanki_seal",
+        "bom_seal",     "low_visibility", "barrier_diff",   "poison_eff",     "haniwa_fire_eff",
+        "noise_00",     "scope_00",       "event_cancel",   "boss_barrier",   "boss_del_eff_00",
+        "del_eff_01",   "spell_card_00",  "bom_special_00", "bom_power_00",   "bom_barrier_00",
+        "flash_bom_00", "hit_hp",         "barrier_00",     "barrier_01",     "barrier_02",
+        "barrier_03",
+    };
+    for (const char* s : singles) {
+        const std::string path = std::string("dat/img/eff/") + s + ".png";
+        const Rgba c = Palette(static_cast<int>(Seed_of(path) % 12));
+        t.Picture(path, [c, path] {
+            Canvas p = Glow(128, 128, c);
+            p.Text_centred(0, 0, 128, 128, Stem(path), 2, Rgba{255, 255, 255, 255});
+            return p;
+        });
+    }
+    for (int i = 1; i <= 15; ++i)
+        t.Panel("dat/img/eff/spell_" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".png", 256, 64,
+                Palette(i));
+    for (int i = 0; i < 20; ++i) {
+        char name[48];
+        std::snprintf(name, sizeof name, "dat/img/eff/shot_eff_%2d.png",
+                      i % 100);  // space-padded, as the loader names them
+        const std::string path = name;
+        t.Picture(path, [i] { return Glow(32, 32, Palette(i)); });
+    }
+    // Tiled effect sheets. The closing scene cuts the leaf sheet at 42 x 49 and the effects at
+    // 44 x 60: 44 x 60 holds both.
+    t.Picture("dat/img/eff/boss_eff_momiji_001.png", [] {
+        return Label_sheet({5, 5, 1, 44, 60}, Palette(1), "L");
+    });
+    t.Picture("dat/img/eff/del_eff_00.png", [] { return Label_sheet({6, 6, 1, 30, 30}, Palette(8), ""); });
+    t.Picture("dat/img/eff/shot_del_eff.png", [] { return Label_sheet({4, 4, 1, 20, 20}, Palette(8), ""); });
+    t.Picture("dat/img/eff/kage_eff.png", [] { return Label_sheet({12, 4, 3, 100, 100}, Palette(11), "K"); });
+    for (int i = 0; i <= 2; ++i)
+        t.Picture("text_img/cell_eff/sub_event_waku_" + Two(i) + ".png", [i] {
+            return Label_sheet({4, 1, 4, 300, 50}, Palette(i), "EVENT");
+        });
+    // Cast-key effect pictures: which keys have them is open, so every key has all five.
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k)
+        for (const char* suffix : {"_bom_00", "_bom_eff_01", "_bom_eff_02", "_drain_eff", "_revive"})
+            t.Panel("dat/img/eff/" + cast.boss_keys[k] + suffix + ".png", 128, 128, cast.boss_colours[k]);
+    for (std::size_t s = 0; s < cast.ship_keys.size(); ++s)
+        for (const char* suffix : {"_bom_00", "_bom_eff_01", "_bom_eff_02", "_drain_eff", "_revive"})
+            t.Panel("dat/img/eff/" + cast.ship_keys[s] + suffix + ".png", 128, 128, cast.ship_colours[s]);
+
+    // Titles and captions.
+    t.Banner("dat/img/eff/stage_title_0_1.png", 400, 60, Sky, "STAGE TITLE");
+    for (int i = 1; i <= 20; ++i)
+        t.Banner("text_img/stage_name/stage_title_0_" + Two(i) + ".png", 400, 60, Sky,
+                 "STAGE " + std::to_string(i));
+    for (int i = 0; i <= 19; ++i)
+        t.Banner("text_img/stage_name/stage_title_1_" + Two(i) + ".png", 400, 40, Gold,
+                 "STAGE NAME " + std::to_string(i));
+    for (int track = 0; track < Sound_control::bgm_count; ++track) {
+        const std::string stem = Stem(Music_paths()[static_cast<std::size_t>(track)]);
+        t.Banner("text_img/music_name/music_name_" + stem + ".png", 300, 24, Grey, "MUSIC " + stem);
+    }
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
+        const std::string& key = cast.boss_keys[k];
+        t.Banner("text_img/boss_name/" + key + "_name.png", 256, 32, cast.boss_colours[k], key);
+        if (key == "Test") continue;
+        t.Banner("text_img/cell_eff/boss_name_" + key + ".png", 300, 40, cast.boss_colours[k], key);
+        t.Banner("text_img/cell_eff/boss_sub_" + key + ".png", 300, 24, cast.boss_colours[k], key + " SUB");
+    }
+    t.Banner("text_img/boss_name/boss_name_00.png", 256, 32, Grey, "BOSS");
+    t.Banner("text_img/boss_name/boss_name_01.png", 256, 32, Grey, "MID BOSS");
+    // Enemy name cards: numbers 0-15 and faction x 100 + table for factions 1 and 2 (our choice).
+    for (int base : {0, 100, 200})
+        for (int n = 0; n <= 15; ++n) {
+            char num[8];
+            std::snprintf(num, sizeof num, "%03d", base + n);
+            t.Banner(std::string("text_img/cell_eff/enemy_name_") + num + ".png", 300, 40, Palette(n),
+                     std::string("ENEMY ") + num);
+            t.Banner(std::string("text_img/cell_eff/enemy_sub_") + num + ".png", 300, 24, Palette(n),
+                     std::string("SUB ") + num);
+        }
+    for (int i = 0; i <= 2; ++i) {
+        t.Panel("text_img/cell_eff/enemy_name_waku_" + Two(i) + ".png", 300, 40, Palette(i), "");
+        t.Panel("text_img/cell_eff/enemy_sect_waku_" + Two(i) + ".png", 300, 40, Palette(i + 3), "");
+    }
+    for (std::size_t s = 0; s < cast.ship_keys.size(); ++s) {
+        const std::string& key = cast.ship_keys[s];
+        const Rgba c = cast.ship_colours[s];
+        t.Banner("text_img/jiki_bom_name/bom_name_" + key + ".png", 300, 32, c, "BOMB " + key);
+        t.Banner("text_img/jiki_bom_name/flash_bom_name_" + key + ".png", 300, 32, c, "FLASH " + key);
+        t.Panel("dat/img/eff/bom_name/bom_waku_" + key + ".png", 320, 40, c, "");
+        t.Panel("dat/img/eff/flash_bom_name/flash_waku_" + key + ".png", 320, 40, c, "");
+    }
+    t.Banner("text_img/jiki_bom_name/bom_name_" + cast.ship_keys[1] + "_2.png", 300, 32, cast.ship_colours[1],
+             "BOMB 2");
+    for (int s : {1, 4, 7, 8, 10})
+        t.Banner(
+            "text_img/jiki_bom_name/flash_bom_name_" + cast.ship_keys[static_cast<std::size_t>(s)] + "_2.png",
+            300, 32, cast.ship_colours[static_cast<std::size_t>(s)], "FLASH 2");
+}
+
+void Add_scenery(Table& t, const Cast& cast) {
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k)
+        for (int i = 0; i < 20; ++i) {
+            const std::string key = cast.boss_keys[k];
+            const Rgba c = cast.boss_colours[k];
+            t.Picture("dat/img/spell_back/" + key + "_" + Two(i) + ".png",
+                      [=] { return Stripes(400, 448, c, key + " " + Two(i)); });
+        }
+    // 2D layers: layer numbers 0-11, five files each (00-04), and the two keyed sets.
+    for (int layer = 0; layer <= 11; ++layer)
+        for (int f = 0; f <= 4; ++f)
+            t.Picture("dat/img/stage/" + Two(layer) + "_" + Two(f) + "_2d.png", [layer, f] {
+                return Stripes(400, 448, Palette(layer), "LAYER " + Two(layer) + "-" + Two(f));
+            });
+    const std::string key29 = cast.boss_keys[29], key30 = cast.boss_keys[30];
+    for (int f = 0; f <= 4; ++f) {
+        t.Picture("dat/img/stage/" + key29 + "_" + Two(f) + "_2d.png",
+                  [=] { return Stripes(400, 448, cast.boss_colours[29], key29); });
+        t.Picture("dat/img/stage/" + key30 + "_" + Two(f) + "_2d.png",
+                  [=] { return Stripes(400, 448, cast.boss_colours[30], key30); });
+    }
+    struct Models {
+        const char* stem;
+        int count;
+    };
+    static constexpr Models stage_models[] = {{"01", 4}, {"02", 3}, {"03", 2}, {"04", 3}, {"05", 4},
+                                              {"06", 5}, {"07", 4}, {"08", 3}, {"09", 3}, {"10", 9},
+                                              {"11", 6}, {"12", 1}, {"13", 1}, {"14", 1}};
+    int seed = 0;
+    for (const Models& m : stage_models)
+        for (int i = 0; i < m.count; ++i) {
+            const int s = seed++;
+            t.Add(std::string("dat/img/stage/") + m.stem + "_" + Two(i) + ".mqo",
+                  [s] { return Scenery_model(s); });
+        }
+    for (const char* stem : {"7_0", "7_1", "7_2", "2_2", "2_3"}) {
+        const int s = seed++;
+        t.Add(std::string("dat/img/stage/") + stem + ".mqo", [s] { return Scenery_model(s); });
+    }
+    t.Add("dat/img/stage/super_haniwa.mqo", [] { return Figure_model(); });
+    for (int i = 0; i <= 7; ++i) {
+        const int s = seed++;
+        t.Add("dat/img/stage/" + key29 + "_" + Two(i) + ".mqo", [s] { return Scenery_model(s); });
+    }
+    for (int i = 0; i <= 4; ++i) {
+        const int s = seed++;
+        t.Add("dat/img/stage/" + key30 + "_" + Two(i) + ".mqo", [s] { return Scenery_model(s); });
+    }
+    for (const char* stem : {"00_00", "01_00", "02_00"}) {
+        const int s = seed++;
+        t.Add(std::string("dat/img/staff/") + stem + ".mqo", [s] { return Scenery_model(s); });
+    }
+    t.Add("dat/img/eff/achi_coin.mqo", [] { return Coin_model(); });
+}
+
+void Add_menus(Table& t, const Cast& cast) {
+    for (int i = 0; i <= 6; ++i)
+        t.Picture("dat/img/op/op_" + Two(i) + ".png", [i] {
+            // Backdrop layers: the first opaque, the rest translucent so the stack shows.
+            return i == 0 ? Stripes(640, 480, Palette(5), "TITLE")
+                          : Stripes(640, 480, With_alpha(Palette(i), 90), "");
+        });
+    static const char* heads[10] = {"START",  "EXTRA", "PRACTICE",    "UPGRADE", "REPLAY",
+                                    "RESULT", "MUSIC", "ACHIEVEMENT", "CONFIG",  "QUIT"};
+    for (int i = 0; i <= 9; ++i)
+        t.Banner("dat/img/op/menu_head_" + Two(i) + ".png", 150, 40, Palette(i), heads[i]);
+    // The two figure strips of the title (names ours): A 4 tiles of 35 x 21, B 4 of 33 x 17, 1 across.
+    t.Picture("dat/img/op/op_fig_a.png", [] { return Label_sheet({4, 1, 4, 35, 21}, Palette(0), ""); });
+    t.Picture("dat/img/op/op_fig_b.png", [] { return Label_sheet({4, 1, 4, 33, 17}, Palette(3), ""); });
+    t.Panel("dat/img/op/char_sel_00.png", 640, 480, Palette(11), "CHARACTER SELECT");
+    t.Picture("dat/img/op/char_sel_01.png", [] { return Gem(32, 32, Palette(2), "*"); });
+    for (int i = 0; i <= 15; ++i) {
+        const std::size_t s = static_cast<std::size_t>(std::min(i, 14));
+        const std::string key = cast.ship_keys[s];
+        t.Picture("dat/img/op/jiki_" + Two(i) + ".png",
+                  [=] { return Portrait(256, 384, cast.ship_colours[s], key, 0); });
+    }
+    t.Picture("dat/img/op/sel_mode_cursol_00.png", [] { return Gem(24, 24, Palette(2), "<"); });
+    t.Picture("dat/img/op/sel_mode_cursol_01.png", [] { return Gem(24, 24, Palette(2), ">"); });
+    t.Banner("dat/img/op/upgrade_button.png", 80, 24, Gold, "UPGRADE");
+    t.Picture("dat/img/op/upgrade_gauge.png", [] { return Bar(200, 12, Gold); });
+    t.Panel("dat/img/op/replay_room_00.png", 640, 480, Palette(5), "REPLAY ROOM");
+    static const char* diffs[6] = {"EASY", "NORMAL", "HARD", "UNREAL", "AB", "EX"};
+    for (int i = 0; i <= 5; ++i)
+        t.Banner("dat/img/etc/img_diff_" + Two(i) + ".png", 200, 40, Palette(i), diffs[i]);
+    t.Banner("dat/img/etc/name_moji_01.png", 200, 24, Grey, "NAME");
+    t.Banner("dat/img/etc/name_moji_02.png", 200, 24, Grey, "END");
+    t.Panel("dat/img/etc/result_chr_03.png", 256, 384, Grey, "RESULT");
+    t.Picture("dat/img/etc/result_cursor.png", [] { return Gem(24, 24, Palette(2), ">"); });
+    for (int i = 0; i <= 3; ++i)
+        t.Panel("dat/img/etc/secret_" + Two(i) + ".png", 640, 480, Palette(6 + i),
+                "SECRET " + std::to_string(i));
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
+        const std::string key = cast.boss_keys[k];
+        if (key == "Test") continue;
+        t.Picture("dat/img/char_stand/" + key + ".png",
+                  [=] { return Portrait(256, 384, cast.boss_colours[k], key, 0); });
+    }
+    t.Picture("dat/img/char_stand/Secret.png", [] { return Portrait(256, 384, Grey, "SECRET", 0); });
+    for (int i = 0; i <= 3; ++i)
+        t.Banner("text_img/sel_char/char_sel_" + Two(i) + ".png", 256, 32, Sky,
+                 "SELECT " + std::to_string(i));
+    for (int i = 0; i <= 12; ++i) {
+        const std::string key = cast.ship_keys[static_cast<std::size_t>(i)];
+        t.Banner("text_img/sel_char/jiki_name_" + Two(i) + ".png", 256, 32,
+                 cast.ship_colours[static_cast<std::size_t>(i)], key);
+        t.Banner("text_img/sel_char/jiki_name_" + Two(i) + "_sub.png", 256, 24,
+                 cast.ship_colours[static_cast<std::size_t>(i)], key + " SUB");
+    }
+    t.Banner("text_img/sel_char/jiki_name_13.png", 256, 32, Grey, "RANDOM");
+    static const char* modes[7] = {"STORY", "EXTRA", "PRACTICE", "TUTORIAL", "MODE 4", "MODE 5", "MODE 6"};
+    for (int i = 0; i <= 6; ++i)
+        t.Banner("text_img/sel_mode/mode_" + Two(i) + ".png", 256, 40, Palette(i), modes[i]);
+    for (int i = 0; i <= 6; ++i)
+        t.Banner("text_img/sel_diff/diff_text_" + Two(i) + ".png", 256, 40, Palette(i),
+                 "DIFFICULTY " + std::to_string(i));
+    for (int i = 0; i <= 2; ++i)
+        t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", 256, 32, Palette(i),
+                 "BOSS OR ENEMY " + std::to_string(i));
+    t.Banner("text_img/sel_prac/prac_sel_boss_00.png", 256, 32, Palette(0), "SELECT BOSS");
+    for (int i = 0; i <= 2; ++i)
+        t.Banner("text_img/sel_prac/prac_sel_enemy_" + Two(i) + ".png", 256, 32, Palette(i),
+                 "SELECT ENEMY " + std::to_string(i));
+    t.Banner("text_img/result/rank_in_00.png", 256, 40, Gold, "RANK IN");
+    t.Banner("text_img/result/rank_out_00.png", 256, 40, Grey, "RANK OUT");
+    t.Banner("text_img/result/result_00.png", 256, 40, Sky, "RESULT");
+    for (int i = 0; i <= 3; ++i)
+        t.Banner("text_img/secret/secret_text_" + Two(i) + ".png", 400, 40, Palette(6),
+                 "SECRET TEXT " + std::to_string(i));
+    for (int i = 0; i <= 12; ++i)
+        t.Banner("text_img/staff/moji_" + Two(i) + ".png", 400, 40, Grey, "STAFF " + std::to_string(i));
+
+    // Closing pictures: types 0 and 4 one each, types 1-3 five per group.
+    auto ending = [&t](const std::string& path, const std::string& label, Rgba c) {
+        t.Add(path, [label, c] {
+            Canvas opaque(640, 480, Mix(c, Rgba{10, 10, 20, 255}, 0.5f));
+            opaque.Text_centred(0, 0, 640, 480, label, 5, Rgba{240, 240, 240, 255});
+            return opaque.Jpeg();
+        });
+    };
+    ending("dat/img/ed/ed_00_00.jpg", "ENDING 0", Palette(5));
+    ending("dat/img/ed/ed_00_01.jpg", "ENDING 4", Palette(7));
+    for (int g = 0; g < 5; ++g) {
+        const std::string group = Narrow(Talk_main::Group_key(g * 3));
+        for (int type = 1; type <= 3; ++type)
+            for (int i = 0; i <= 4; ++i)
+                ending("dat/img/ed/ed_" + group + "_" + Two(type) + "_" + Two(i) + ".jpg",
+                       group + " " + std::to_string(type) + "-" + std::to_string(i), Palette(g * 3 + type));
+    }
+
+    // Menu texts, at the line counts their readers take.
+    for (int i = 0; i <= 3; ++i)
+        t.Text("text_dat/top_start/sel_mode_" + Two(i) + ".txt",
+               {"Mode " + std::to_string(i), "Stand-in help for mode " + std::to_string(i)});
+    t.Lines("text_dat/jiki_select/text_etc.txt", 3);
+    t.Text("text_dat/jiki_select/capa_text.txt",
+           {"Stats", "Speed", "Power", "Range", "Bomb", "Defence", "Skill"});
+    for (const std::string& key : cast.ship_keys)
+        t.Lines("text_dat/jiki_select/jiki_" + key + ".txt", 7, key);
+    t.Lines("text_dat/config/etc_text.txt", 20, "Config");
+    for (int track = 0; track < Sound_control::bgm_count; ++track) {
+        const std::string stem = Stem(Music_paths()[static_cast<std::size_t>(track)]);
+        t.Lines("text_dat/music/bgm_text_" + stem + ".txt", 20, "Track " + stem);
+    }
+    t.Lines("text_dat/music/bgm_text_etc.txt", 3, "Music room");
+    t.Lines("text_dat/music/bgm_text_lock.txt", 20, "Locked");
+    for (int i = 0; i <= 1; ++i) {
+        t.Lines("text_dat/practice/enemy_" + Two(i) + ".txt", 20, "Practice enemies " + std::to_string(i));
+        t.Lines("text_dat/practice/prac_etc_" + Two(i) + ".txt", 20, "Practice " + std::to_string(i));
+    }
+    for (int i = 0; i <= 2; ++i)
+        t.Lines("text_dat/practice/jiki_" + Two(i) + ".txt", 20, "Practice ship " + std::to_string(i));
+    for (const std::string& key : cast.boss_keys)
+        if (key != "Test") t.Lines("text_dat/practice/boss/boss_" + key + ".txt", 20, "Practice " + key);
+    t.Lines("text_dat/upgrade/lock_skill.txt", 20, "Locked skill");
+    t.Lines("text_dat/upgrade/explan_char.txt", 4, "Character");
+    t.Text("text_dat/upgrade/etc_text.txt", {"Upgrades", "Level", "Skill", "Total LV %d", "Money"});
+    t.Lines("text_dat/upgrade/explan_upgrade.txt", 6, "Upgrade");
+    t.Lines("text_dat/upgrade/explan_skill.txt", 5, "Skill");
+    t.Lines("text_dat/upgrade/explan_etc.txt", 3, "Hint");
+    for (const std::string& key : cast.boss_keys) {
+        if (key == "Test") continue;
+        t.Lines("text_dat/upgrade/upgrade_" + key + ".txt", 20, "Upgrade " + key);
+        // Skill texts: the range of indices is open; 00-09 for every key.
+        for (int i = 0; i <= 9; ++i)
+            t.Lines("text_dat/upgrade/skill_" + key + "_" + Two(i) + ".txt", 20, key + " skill " + Two(i));
+    }
+    t.Lines("text_dat/replay/replay_etc.txt", 11, "Replay");
+    t.Lines("text_dat/result/result_etc.txt", 6, "Result");
+}
+
+}  // namespace
+
+std::vector<Job> Inventory() {
+    const Cast cast = Read_cast();
+    Table t;
+    Add_bullets(t);
+    Add_craft(t, cast);
+    Add_board(t);
+    Add_screens(t);
+    Add_portraits(t, cast);
+    Add_sounds(t);
+    Add_texts(t, cast);
+    Add_tables(t);
+    Add_effects(t, cast);
+    Add_scenery(t, cast);
+    Add_menus(t, cast);
+    std::sort(t.jobs.begin(), t.jobs.end(), [](const Job& a, const Job& b) { return a.path < b.path; });
+    return t.jobs;
+}
+
+}  // namespace standin
