@@ -536,6 +536,10 @@ void Add_effects(Table& t, const Cast& cast) {
         const std::string stem = Stem(Music_paths()[static_cast<std::size_t>(track)]);
         t.Banner("text_img/music_name/music_name_" + stem + ".png", 300, 24, Grey, "MUSIC " + stem);
     }
+    // The track caption of a boss theme goes by the key of the boss kind that plays it (kinds 0-37).
+    for (std::size_t k = 0; k < 38 && k < cast.boss_keys.size(); ++k)
+        t.Banner("text_img/music_name/music_name_" + cast.boss_keys[k] + ".png", 300, 24, Grey,
+                 "MUSIC " + cast.boss_keys[k]);
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
         const std::string& key = cast.boss_keys[k];
         t.Banner("text_img/boss_name/" + key + "_name.png", 256, 32, cast.boss_colours[k], key);
