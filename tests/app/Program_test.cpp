@@ -116,6 +116,28 @@ TEST_F(Program, AnswersAndStoredModesChooseTheWindow) {
     EXPECT_EQ(test_control::Settings_seen().fullscreen_mode, 1);
 }
 
+// Without a file, or with blank lines, the box still says what its buttons do; a UTF-8 file is
+// read as UTF-8.
+TEST_F(Program, QuestionHasBuiltInTextWhenTheFileGivesNone) {
+    test_control::Set_question_answer(IDCANCEL);
+    EXPECT_EQ(Run(), 0.0);
+    EXPECT_EQ(test_control::Last_question_caption(), Builtin_caption);
+    EXPECT_EQ(test_control::Last_question(), Builtin_question);
+
+    Write_first_window(u"\uFEFF \r\n\r\nShooter %s\r\n");
+    EXPECT_EQ(Run(), 0.0);
+    EXPECT_EQ(test_control::Last_question_caption(), Builtin_caption);
+    EXPECT_EQ(test_control::Last_question(), Builtin_question);
+
+    std::FILE* f = std::fopen("text_dat/first_window.txt", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("\xEF\xBB\xBF\xE8\xB5\xB7\xE5\x8B\x95\r\nFull screen?\nShooter %s", f);
+    std::fclose(f);
+    EXPECT_EQ(Run(), 0.0);
+    EXPECT_EQ(test_control::Last_question_caption(), L"起動");
+    EXPECT_EQ(test_control::Last_question(), L"Full screen?");
+}
+
 TEST(First_window, MissingFileLeavesBlanks) {
     test_control::Set_game_root(fs::temp_directory_path().string() + "/no_such_game_folder");
     test_control::Clear_debug_log();
