@@ -20,9 +20,8 @@ namespace plat {
 namespace {
 
 constexpr std::uint8_t Png_magic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// The most a PNG may keep of its ancillary chunks (text, ICC profiles) and the largest one chunk
-// may be; the picture data itself is bounded by the side limit.
-constexpr std::size_t Png_chunk_max = 16u << 20;
+// The most a PNG may keep of its ancillary chunks once inflated (text, ICC profiles); no chunk can
+// be longer than the file, so that is the chunk limit; the picture data is bounded by the side limit.
 constexpr std::size_t Png_cache_max = 16u << 20;
 // A progressive JPEG is a few scans; thousands of them are an attack on the decoder's time.
 constexpr int Jpeg_scans_max = 64;
@@ -59,7 +58,7 @@ std::shared_ptr<Image> decode_png(const std::vector<std::uint8_t>& bytes, std::s
     }
     spng_ctx* c = ctx.get();
     spng_set_image_limits(c, Image_side_max, Image_side_max);
-    spng_set_chunk_limits(c, Png_chunk_max, Png_cache_max);
+    spng_set_chunk_limits(c, bytes.size(), Png_cache_max);
     spng_set_crc_action(c, SPNG_CRC_ERROR, SPNG_CRC_ERROR);
     spng_set_png_buffer(c, bytes.data(), bytes.size());
     auto fail = [&](const char* step, int rc) {
@@ -91,12 +90,10 @@ std::shared_ptr<Image> decode_png(const std::vector<std::uint8_t>& bytes, std::s
     spng_trns trns{};
     img->has_alpha = ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
                      ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA || spng_get_trns(c, &trns) == 0;
-    // RGBA bytes to 0xAARRGGBB words in place.
-    for (std::uint32_t& p : img->pixels->px) {
-        const auto* b = reinterpret_cast<const std::uint8_t*>(&p);
-        const std::uint32_t a = img->has_alpha ? b[3] : 0xFFu;
-        p = (a << 24) | (std::uint32_t{b[0]} << 16) | (std::uint32_t{b[1]} << 8) | b[2];
-    }
+    // RGBA bytes (a little-endian 0xAABBGGRR word) to 0xAARRGGBB in place: red and blue swap.
+    const std::uint32_t opaque = img->has_alpha ? 0u : 0xFF000000u;
+    for (std::uint32_t& p : img->pixels->px)
+        p = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu) | opaque;
     return img;
 }
 

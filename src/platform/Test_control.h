@@ -1,5 +1,6 @@
 #pragma once
 // Control of the platform layer for tests and tools only; the game never includes this.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,5 +52,7 @@ const std::vector<std::uint32_t>& Frame_pixels();
 std::uint32_t Pixel(int x, int y);
 std::vector<std::wstring> Debug_lines();
 void Clear_debug_log();
+// How many handles (pictures, sounds, fonts, files, models) are alive now.
+std::size_t Handle_count();
 
 }  // namespace test_control
