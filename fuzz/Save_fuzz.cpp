@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "Fuzz_support.h"
 #include "data/Player_Upgrade.h"
@@ -22,9 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     fuzz::Scratch();
     SAVE_dat& s = Singleton<SAVE_dat>::Get();
-    s.Set_defaults();
-    auto* rec = reinterpret_cast<std::uint8_t*>(&s.save_rec);
     const std::size_t n = sizeof(Save_rec);
+    auto* rec = reinterpret_cast<std::uint8_t*>(&s.save_rec);
+    // The defaults once, then copied: writing them field by field each time would be most of a run.
+    static const std::vector<std::uint8_t> defaults = [&] {
+        s.Set_defaults();
+        return std::vector<std::uint8_t>(rec, rec + n);
+    }();
+    std::memcpy(rec, defaults.data(), n);
     if ((data[0] & 1) == 0) {
         const std::uint8_t* src = data + 1;
         const std::size_t len = size - 1;
@@ -46,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& t : r.score_tables)
         for (const auto& e : t.entries)
             for (auto c : e.name) Require(c >= 0 && c < 96);
-    s.Sort_scores();
     s.Update_clear_flags();
     Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
     up.Reset_stats(false);

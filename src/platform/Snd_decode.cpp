@@ -47,8 +47,9 @@ bool convert_append(std::vector<std::int16_t>& out, SDL_AudioFormat fmt, int cha
     cvt.len = static_cast<int>(len);
     if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0) return false;
     const std::size_t got = static_cast<std::size_t>(cvt.len_cvt) / (sizeof(std::int16_t) * kChannels) * kChannels;
+    // A conversion can leave nothing (a sound shorter than one output frame): nothing to copy then.
     out.resize(at + got);
-    std::memcpy(out.data() + at, buf.data(), got * sizeof(std::int16_t));
+    if (got > 0) std::memcpy(out.data() + at, buf.data(), got * sizeof(std::int16_t));
     return true;
 }
 
