@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,9 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "data/Game_constants.h"
 #include "app/Load_first_window.h"
+#include "data/Game_constants.h"
 #include "platform/Inp.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
@@ -136,6 +138,33 @@ TEST_F(Program, QuestionHasBuiltInTextWhenTheFileGivesNone) {
     EXPECT_EQ(Run(), 0.0);
     EXPECT_EQ(test_control::Last_question_caption(), L"起動");
     EXPECT_EQ(test_control::Last_question(), L"Full screen?");
+}
+
+// A save file of the right size full of random bytes: the game starts, plays a run with the values
+// brought back into their ranges, and leaves when the window is closed.
+TEST_F(Program, PlaysARunWithASaveOfRandomBytes) {
+    std::vector<unsigned char> b(10'856'432);
+    std::uint32_t x = 99;
+    for (auto& v : b) {
+        x = x * 1103515245u + 12345u;
+        v = static_cast<unsigned char>(x >> 16);
+    }
+    std::FILE* f = std::fopen("save_dat/save_Vx07_1_20a.vxd", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    test_control::Clear_keys();
+    test_control::Set_frame_script([](int frame) {
+        test_control::Set_key(KEY_INPUT_Z, frame < 400);
+        if (frame == 600) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    const double frames = Run();
+    test_control::Set_frame_script({});
+    EXPECT_GT(frames, 590.0);
 }
 
 TEST(First_window, MissingFileLeavesBlanks) {

@@ -40,6 +40,7 @@ inline void Reset_services() {
     c.Game_input = Controller::Counter_set{};
     for (auto& s : Singleton<Sound_control>::Get().se) s.request = 0;
     Singleton<Item_main>::Get().items.clear();
+    Singleton<Item_main>::Get().highest_used = -1;  // the pool is empty again
     Singleton<Delete_en>::Get().active = 0;
     test_control::Clear_debug_log();
     Rnd_Seed(1234);
