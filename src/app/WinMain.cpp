@@ -41,7 +41,8 @@ int WinMain() {
     const int color_mode = save.window_cfg.color_mode;
     const int display_mode = save.window_cfg.display_mode;
     if (window_mode == 2) {
-        const int answer = Win_Message_box_yes_no_cancel(text.question.data(), text.caption.data());
+        const int answer = Win_Message_box_yes_no_cancel(First_window_question(text).c_str(),
+                                                         First_window_caption(text).c_str());
         if (answer == IDCANCEL) return 0;
         window_mode = answer == IDYES ? 0 : 1;
     }

@@ -156,6 +156,11 @@ bool Replay_main::Header_in_range(const Replay_header& h) {
     if (!in(h.practice_boss, -1, 39) || !in(h.practice_phase, -1, 29)) return false;
     if (!in(h.practice_faction, -1, 2) || !in(h.practice_table, -1, 15)) return false;
     if (!in(h.practice_level, 1, 9)) return false;
+    // The levels drive the ship's numbers (the shop sells 0-100); name codes pick one of 96 tiles.
+    for (std::uint16_t l : h.upgrade_level)
+        if (l > 100) return false;
+    for (std::int32_t c : h.name)
+        if (!in(c, 0, 95)) return false;
     bool terminated = false;
     for (char16_t c : h.version) terminated = terminated || c == 0;
     return terminated;

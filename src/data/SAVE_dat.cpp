@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 #include "platform/Sys.h"
 
@@ -175,7 +177,8 @@ bool In(int v, int n) { return v >= 0 && v < n; }
 }  // namespace
 
 std::uint8_t* SAVE_dat::Phase_seen(int kind, int difficulty, int phase) {
-    if (!In(kind, Saved_boss_kinds) || !In(difficulty, Difficulty_count) || !In(phase, Max_phases)) return nullptr;
+    if (!In(kind, Saved_boss_kinds) || !In(difficulty, Difficulty_count) || !In(phase, Max_phases))
+        return nullptr;
     return &save_rec.phase_seen[static_cast<std::size_t>(kind)][static_cast<std::size_t>(difficulty)]
                                [static_cast<std::size_t>(phase)];
 }
@@ -208,33 +211,150 @@ bool SAVE_dat::Count_boss_stat(int array, int kind, int difficulty) {
     return true;
 }
 
+namespace {
+
+// One debug line for each field that held values out of its range, however many there were.
+void Report(const wchar_t* field, long count) {
+    if (count > 0)
+        Sys_Print_debug(L"SAVE_dat : %s の値が範囲外です (%d 個)。既定値にしました\n", field,
+                        static_cast<int>(count));
+}
+
+// Every element of a byte, int16 or int32 region (of any nesting) outside lo..hi takes the default;
+// returns how many did.
+template <class T, std::size_t N>
+long Clamp_all(std::array<T, N>& a, std::int64_t lo, std::int64_t hi, std::int64_t dflt) {
+    long bad = 0;
+    for (auto& v : a) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (static_cast<std::int64_t>(v) < lo || static_cast<std::int64_t>(v) > hi) {
+                v = static_cast<T>(dflt);
+                ++bad;
+            }
+        } else {
+            bad += Clamp_all(v, lo, hi, dflt);
+        }
+    }
+    return bad;
+}
+
+template <class T>
+long Clamp_one(T& v, std::int64_t lo, std::int64_t hi, std::int64_t dflt) {
+    if (static_cast<std::int64_t>(v) >= lo && static_cast<std::int64_t>(v) <= hi) return 0;
+    v = static_cast<T>(dflt);
+    return 1;
+}
+
+template <class T>
+void Flag(const wchar_t* field, T& v) {
+    Report(field, Clamp_one(v, 0, 1, 0));
+}
+template <class T, std::size_t N>
+void Flags(const wchar_t* field, std::array<T, N>& a) {
+    Report(field, Clamp_all(a, 0, 1, 0));
+}
+
+// The highest level the upgrade shop sells, and the largest level total a run can carry:
+// 38 kinds at that level and 25 for each of the 63 flags.
+constexpr int Level_max = 100;
+constexpr int Lv_total_max = 38 * Level_max + 63 * 25;
+constexpr std::int32_t Kill_count_max = 9'999'999;
+
+}  // namespace
+
+// Each field against the range the game gives it: an out-of-range value takes the field's default, and
+// each field that had any says so in one debug line. Regions nothing reads (the ship-difficulty
+// block, the boss-record copies) are kept as they are.
 void SAVE_dat::Check_loaded_values() {
     Save_rec& r = save_rec;
     // The input indexes 16-entry counter arrays by the first eight entries.
     bool map_ok = true;
     for (std::size_t i = 0; i < 8; ++i) map_ok = map_ok && In(r.pad_map[i], 16);
+    long pad_bad = 0;
     if (!map_ok) {
         r.pad_map.fill(-1);
         Reset_pad();
+        pad_bad = 1;
     }
     for (std::size_t i = 8; i < 16; ++i)
-        if (r.pad_map[i] != -1 && !In(r.pad_map[i], 16)) r.pad_map[i] = -1;
+        if (r.pad_map[i] != -1 && !In(r.pad_map[i], 16)) {
+            r.pad_map[i] = -1;
+            ++pad_bad;
+        }
+    Report(L"pad_map", pad_bad);
 
-    // Name codes pick one of 96 letter tiles; stage codes pick a stage glyph.
-    auto stage_ok = [](std::int32_t s) { return (s >= 1 && s <= 8) || (s >= -3 && s <= -1) || (s >= 16 && s <= 18); };
+    // Name codes pick one of 96 letter tiles; stage codes pick a stage glyph; the score is never
+    // negative and the level total is at most what a run can have.
+    auto stage_ok = [](std::int32_t s) {
+        return (s >= 1 && s <= 8) || (s >= -3 && s <= -1) || (s >= 16 && s <= 18);
+    };
+    long names = 0, stages = 0, scores = 0, lvs = 0;
     for (int t = 0; t < Score_table_count; ++t) {
         int d = t % Difficulty_count;
+        int e = 0;
         for (auto& en : r.score_tables[static_cast<std::size_t>(t)].entries) {
             bool name_ok = true;
             for (std::int32_t c : en.name) name_ok = name_ok && In(c, 96);
-            if (!name_ok) en.name = Default_name;
-            if (!stage_ok(en.stage)) en.stage = Default_stage(d);
+            if (!name_ok) en.name = Default_name, ++names;
+            if (!stage_ok(en.stage)) en.stage = Default_stage(d), ++stages;
+            if (en.score < 0) en.score = 1000 + 10000 * d + 100000 * (9 - e), ++scores;
+            lvs += Clamp_one(en.lv, 0, Lv_total_max, 0);
+            ++e;
         }
     }
+    Report(L"score_tables name", names);
+    Report(L"score_tables stage", stages);
+    Report(L"score_tables score", scores);
+    Report(L"score_tables lv", lvs);
+
+    Report(L"bgm_volume", Clamp_one(r.bgm_volume, 0, 255, 255));
+    Report(L"se_volume", Clamp_one(r.se_volume, 0, 255, 255));
+    Flags(L"music_heard", r.music_heard);
+    Flag(L"secret_seen", r.secret_seen);
+    Flags(L"ship_secret", r.ship_secret);
+    Flag(L"extra_clear", r.extra_clear);
+    Flag(L"stage8_clear", r.stage8_clear);
+    Flag(L"secret_unlock", r.secret_unlock);
+    Flag(L"ab_clear", r.ab_clear);
+    Flag(L"staff_seen", r.staff_seen);
+    Flag(L"option_toggle_5", r.option_toggle_5);
+    Flag(L"option_toggle_6", r.option_toggle_6);
+    Flag(L"option_toggle_7", r.option_toggle_7);
+    Flags(L"boss_flag_a", r.boss_flag_a);
+    {
+        long bad = 0;
+        for (std::size_t k = 0; k < r.boss_defeated.size(); ++k) {
+            if (r.boss_defeated[k] <= 1) continue;
+            const bool dflt = std::find(std::begin(Boss_b_default_kinds), std::end(Boss_b_default_kinds),
+                                        static_cast<int>(k)) != std::end(Boss_b_default_kinds);
+            r.boss_defeated[k] = dflt ? 1 : 0;
+            ++bad;
+        }
+        Report(L"boss_defeated", bad);
+    }
+    Flags(L"phase_seen", r.phase_seen);
+    Flags(L"upgrade_flag", r.upgrade_flag);
+    Flags(L"bought_flag", r.bought_flag);
+    Report(L"upgrade_level", Clamp_all(r.upgrade_level, 0, Level_max, 0));
+    Report(L"bought_level", Clamp_all(r.bought_level, 0, Level_max, 0));
+    Report(L"money", Clamp_one(r.money, 0, Money_max, 0));
+    Report(L"phase_stats", Clamp_all(r.phase_stats, 0, Stat_cap, 0));
+    Report(L"boss_stats", Clamp_all(r.boss_stats, 0, Stat_cap, 0));
+    Flags(L"clear_flags", r.clear_flags);
+    Flags(L"achi_flag", r.achi_flag);
+    Flags(L"ending_seen", r.ending_seen);
+    Report(L"kill_count", Clamp_one(r.kill_count, 0, Kill_count_max, 0));
+    Flag(L"free_pick_unlock", r.free_pick_unlock);
+    Flags(L"ship_stage8", r.ship_stage8);
+    Flag(L"second_unlock", r.second_unlock);
+    Flags(L"boss_flag_c", r.boss_flag_c);
+    Zero(r.padding_1);
+    Zero(r.padding_2);
+    r.padding_3 = 0;
 }
 
 void SAVE_dat::Check_config_values() {
-    if (!In(window_cfg.window_mode, 3)) window_cfg.window_mode = 2;
-    if (!In(window_cfg.color_mode, 2)) window_cfg.color_mode = 0;
-    if (!In(window_cfg.display_mode, 2)) window_cfg.display_mode = 0;
+    Report(L"window_mode", Clamp_one(window_cfg.window_mode, 0, 2, 2));
+    Report(L"color_mode", Clamp_one(window_cfg.color_mode, 0, 1, 0));
+    Report(L"display_mode", Clamp_one(window_cfg.display_mode, 0, 1, 0));
 }

@@ -1,5 +1,7 @@
 #include "platform/Fio.h"
 
+#include <algorithm>
+
 #include "platform/detail/Archive.h"
 #include "platform/detail/Core.h"
 #include "platform/detail/Text_file.h"
@@ -105,4 +107,13 @@ int Fio_Read_line(wchar_t* buf, int max, int h) {
 int Fio_Read_char(int h) {
     auto f = plat::file_of(h);
     return f ? f->reader.read_char() : 0xFFFF;
+}
+
+long Fio_Read_bytes(const wchar_t* path, unsigned char* buf, long max) {
+    if (!path || (!buf && max > 0) || max < 0) return -1;
+    std::vector<std::uint8_t> bytes;
+    if (!plat::read_data_file(path, bytes)) return -1;
+    const long n = static_cast<long>(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(max)));
+    std::copy(bytes.begin(), bytes.begin() + n, buf);
+    return n;
 }

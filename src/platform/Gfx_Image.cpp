@@ -11,51 +11,12 @@
 
 using namespace plat;
 
-namespace plat {
-
 namespace {
 void init_image_codecs() {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(once, [] { IMG_Init(IMG_INIT_JPG); });
 }
 }  // namespace
-
-std::shared_ptr<Image> decode_image(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return nullptr;
-    init_image_codecs();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return nullptr;
-    const bool alpha = loaded->format->Amask != 0 || SDL_HasColorKey(loaded);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return nullptr;
-    auto px = std::make_shared<Pixels>();
-    px->w = argb->w;
-    px->h = argb->h;
-    px->px.resize(static_cast<std::size_t>(argb->w) * argb->h);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
-        std::uint32_t* out = px->px.data() + static_cast<std::size_t>(y) * argb->w;
-        if (alpha)
-            std::copy(row, row + argb->w, out);
-        else
-            for (int x = 0; x < argb->w; ++x) out[x] = row[x] | 0xFF000000u;
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    auto img = std::make_shared<Image>();
-    img->w = px->w;
-    img->h = px->h;
-    img->pixels = std::move(px);
-    img->has_alpha = alpha;
-    return img;
-}
-
-}  // namespace plat
 
 namespace {
 
@@ -64,11 +25,12 @@ std::shared_ptr<Image> image_of(int h) { return handle_get_as<Image>(h, Kind::Im
 // One file decoded once for all the tiles cut from it (the tiles' loads may run on the worker).
 struct Tile_source {
     std::vector<std::uint8_t> bytes;
+    std::wstring name;
     std::once_flag once;
     std::shared_ptr<Image> whole;
     std::shared_ptr<Image> get() {
         std::call_once(once, [this] {
-            whole = decode_image(bytes);
+            whole = decode_image(bytes, name);
             bytes.clear();
             bytes.shrink_to_fit();
         });
@@ -104,9 +66,10 @@ int Gfx_Load_image(const wchar_t* path, int) {
     if (!path) return -1;
     std::vector<std::uint8_t> bytes;
     if (!read_data_file(path, bytes)) return -1;  // missing: -1 at once, even while loading in the background
-    return load_resource(Kind::Image, [bytes = std::move(bytes)]() -> std::shared_ptr<Resource> {
-        return decode_image(bytes);
-    });
+    return load_resource(
+        Kind::Image, [bytes = std::move(bytes), name = std::wstring(path)]() -> std::shared_ptr<Resource> {
+            return decode_image(bytes, name);
+        });
 }
 
 int Gfx_Load_tiles(const wchar_t* path, int count, int across, int down, int w, int h, int* out) {
@@ -115,6 +78,7 @@ int Gfx_Load_tiles(const wchar_t* path, int count, int across, int down, int w, 
     if (!path || across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > across * down) return -1;
     auto src = std::make_shared<Tile_source>();
     if (!read_data_file(path, src->bytes)) return -1;
+    src->name = path;
     int result = 0;
     for (int i = 0; i < count; ++i) {
         const int tx = (i % across) * w, ty = (i / across) * h;

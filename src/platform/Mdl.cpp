@@ -185,7 +185,8 @@ int Mdl_Load(const wchar_t* path) {
         for (std::size_t i = 0; i < d->texture_names.size(); ++i) {
             std::vector<std::uint8_t> tex;
             // A texture that is missing or cannot be decoded leaves its faces untextured.
-            if (read_data_file(folder + from_utf8(d->texture_names[i]), tex)) d->textures[i] = decode_image(tex);
+            if (read_data_file(folder + from_utf8(d->texture_names[i]), tex))
+                d->textures[i] = decode_image(tex, folder + from_utf8(d->texture_names[i]));
         }
         auto m = std::make_shared<Model>();
         m->tex_override.assign(d->texture_names.size(), -1);

@@ -53,12 +53,36 @@ bool convert_append(std::vector<std::int16_t>& out, SDL_AudioFormat fmt, int cha
     if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0) return false;
     const std::size_t got =
         static_cast<std::size_t>(cvt.len_cvt) / (sizeof(std::int16_t) * kChannels) * kChannels;
+    // A conversion can leave nothing (a sound shorter than one output frame): nothing to copy then.
     out.resize(at + got);
-    std::memcpy(out.data() + at, buf.data(), got * sizeof(std::int16_t));
+    if (got > 0) std::memcpy(out.data() + at, buf.data(), got * sizeof(std::int16_t));
     return true;
 }
 
-bool decode_wav(const std::vector<std::uint8_t>& bytes, Pcm& pcm) {
+// SDL allocates what a chunk declares before it reads it, so a few bytes declaring gigabytes would
+// cost gigabytes. A data chunk cut short keeps what is there (players play a cut file as far as it
+// goes): its declared length becomes what the file holds. Any other chunk past the end refuses the
+// file. Returns false to refuse; `fitted` then holds the bytes to decode.
+bool fit_wav_chunks(const std::vector<std::uint8_t>& b, std::vector<std::uint8_t>& fitted) {
+    fitted = b;
+    std::size_t pos = 12;
+    while (pos + 8 <= fitted.size()) {
+        std::uint8_t* c = fitted.data() + pos;
+        std::size_t len = c[4] | (c[5] << 8) | (c[6] << 16) | (static_cast<std::size_t>(c[7]) << 24);
+        const std::size_t left = fitted.size() - pos - 8;
+        if (len > left) {
+            if (std::memcmp(c, "data", 4) != 0) return false;
+            len = left;
+            for (int i = 0; i < 4; ++i) c[4 + i] = static_cast<std::uint8_t>(len >> (8 * i));
+        }
+        pos += 8 + len + (len & 1);
+    }
+    return true;
+}
+
+bool decode_wav(const std::vector<std::uint8_t>& file, Pcm& pcm) {
+    std::vector<std::uint8_t> bytes;
+    if (!fit_wav_chunks(file, bytes)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return false;
     SDL_AudioSpec spec{};

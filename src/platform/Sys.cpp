@@ -1,13 +1,15 @@
 #include "platform/Sys.h"
-#include "platform/Test_control.h"
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <string>
 
+#include "platform/Test_control.h"
 #include "platform/detail/Core.h"
 
 namespace {
@@ -284,6 +286,16 @@ void Sys_Print_debug(const wchar_t* fmt, ...) {
     std::wstring line = plat::format_wide(fmt, ap);
     va_end(ap);
     plat::debug_log_add(line);
+    // The terminal gets every message too, as one UTF-8 line: the overlay keeps only the last
+    // lines and is gone at exit. A message's own line breaks become spaces.
+    while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
+    for (wchar_t& c : line)
+        if (c == L'\n' || c == L'\r') c = L' ';
+    const std::string out = "game: " + plat::to_utf8(line) + "\n";
+    static std::mutex stderr_mutex;
+    std::lock_guard lock(stderr_mutex);
+    std::fwrite(out.data(), 1, out.size(), stderr);
+    std::fflush(stderr);
 }
 
 namespace test_control {

@@ -36,5 +36,6 @@ std::uint32_t Pixel(int x, int y) {
 }
 std::vector<std::wstring> Debug_lines() { return plat::debug_log_lines(); }
 void Clear_debug_log() { plat::debug_log_clear(); }
+std::size_t Handle_count() { return plat::handle_live_count(); }
 
 }  // namespace test_control

@@ -1,5 +1,6 @@
 #pragma once
 // Control of the platform layer for tests and tools only; the game never includes this.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -64,5 +65,7 @@ std::vector<std::wstring> Debug_lines();
 // Whether the program keeps running while its window is inactive (Sys_Set_always_run).
 bool Always_run();
 void Clear_debug_log();
+// How many handles (pictures, sounds, fonts, files, models) are alive now.
+std::size_t Handle_count();
 
 }  // namespace test_control

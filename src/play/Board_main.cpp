@@ -357,7 +357,9 @@ void Board_main::Draw_gauges() const {
         std::int32_t number;
     };
     const double hp = std::max(0.0, static_cast<double>(gauges[0].x));
-    const int hp_tier = std::clamp(values.max_hp > 0 ? values.hp * 4 / std::max(1, values.max_hp + 1) : 0, 0, 3);
+    // The maximum comes from saved upgrade levels: the product is taken in 64 bits.
+    const int hp_tier = static_cast<int>(std::clamp<std::int64_t>(
+        values.max_hp > 0 ? std::int64_t{values.hp} * 4 / (std::int64_t{values.max_hp} + 1) : 0, 0, 3));
     const Bar bars[3] = {
         {206, hp, static_cast<double>(std::max(1, values.max_hp)), pic.hp_bar[static_cast<std::size_t>(hp_tier)],
          values.hp},

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,10 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../Menu_script.h"
-#include "data/Game_constants.h"
 #include "app/Load_first_window.h"
+#include "data/Game_constants.h"
 #include "platform/Inp.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
@@ -125,6 +127,55 @@ TEST_F(Program, AnswersAndStoredModesChooseTheWindow) {
     EXPECT_TRUE(test_control::Settings_seen().windowed);
     EXPECT_EQ(test_control::Settings_seen().bits, 16);
     EXPECT_EQ(test_control::Settings_seen().fullscreen_mode, 1);
+}
+
+// Without a file, or with blank lines, the box still says what its buttons do; a UTF-8 file is
+// read as UTF-8.
+TEST_F(Program, QuestionHasBuiltInTextWhenTheFileGivesNone) {
+    test_control::Set_question_answer(IDCANCEL);
+    EXPECT_EQ(Run(), 0.0);
+    EXPECT_EQ(test_control::Last_question_caption(), Builtin_caption);
+    EXPECT_EQ(test_control::Last_question(), Builtin_question);
+
+    Write_first_window(u"\uFEFF \r\n\r\nShooter %s\r\n");
+    EXPECT_EQ(Run(), 0.0);
+    EXPECT_EQ(test_control::Last_question_caption(), Builtin_caption);
+    EXPECT_EQ(test_control::Last_question(), Builtin_question);
+
+    std::FILE* f = std::fopen("text_dat/first_window.txt", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("\xEF\xBB\xBF\xE8\xB5\xB7\xE5\x8B\x95\r\nFull screen?\nShooter %s", f);
+    std::fclose(f);
+    EXPECT_EQ(Run(), 0.0);
+    EXPECT_EQ(test_control::Last_question_caption(), L"起動");
+    EXPECT_EQ(test_control::Last_question(), L"Full screen?");
+}
+
+// A save file of the right size full of random bytes: the game starts, plays a run with the values
+// brought back into their ranges, and leaves when the window is closed.
+TEST_F(Program, PlaysARunWithASaveOfRandomBytes) {
+    std::vector<unsigned char> b(10'856'432);
+    std::uint32_t x = 99;
+    for (auto& v : b) {
+        x = x * 1103515245u + 12345u;
+        v = static_cast<unsigned char>(x >> 16);
+    }
+    std::FILE* f = std::fopen("save_dat/save_Vx07_1_20a.vxd", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    test_control::Clear_keys();
+    test_control::Set_frame_script([](int frame) {
+        test_control::Set_key(KEY_INPUT_Z, frame < 400);
+        if (frame == 600) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    const double frames = Run();
+    test_control::Set_frame_script({});
+    EXPECT_GT(frames, 590.0);
 }
 
 TEST(First_window, MissingFileLeavesBlanks) {

@@ -179,7 +179,7 @@ TEST_F(ReplayTest, HeaderRoundTripsAndSlotNamesUseTwoDigits) {
     h.ship1 = 14;
     h.stage = -3;
     h.seed = -42;
-    h.upgrade_level[37] = 60000;
+    h.upgrade_level[37] = 100;  // the highest level the shop sells
     h.fps_average = 59.5f;
     h.upgrades_off = 1;
     replay.run_header = h;
@@ -226,13 +226,24 @@ TEST_F(ReplayTest, LoadRejectsDamagedFilesAndChangesNothing) {
         {"difficulty 6", [&](std::vector<char>& b) { put(b, 0x48, 6); }},
         {"stage 9", [&](std::vector<char>& b) { put(b, 0x58, 9); }},
         {"stage -4", [&](std::vector<char>& b) { put(b, 0x58, -4); }},
-        {"practice at stage 0", [&](std::vector<char>& b) { b[0x78] = 1; put(b, 0x58, 0); }},
-        {"practice at a cleared stage code", [&](std::vector<char>& b) { b[0x78] = 1; put(b, 0x58, -1); }},
+        {"practice at stage 0",
+         [&](std::vector<char>& b) {
+             b[0x78] = 1;
+             put(b, 0x58, 0);
+         }},
+        {"practice at a cleared stage code",
+         [&](std::vector<char>& b) {
+             b[0x78] = 1;
+             put(b, 0x58, -1);
+         }},
         {"boss kind 40", [&](std::vector<char>& b) { put(b, 0x80, 40); }},
         {"phase 30", [&](std::vector<char>& b) { put(b, 0x84, 30); }},
         {"faction 3", [&](std::vector<char>& b) { put(b, 0x8C, 3); }},
         {"table 16", [&](std::vector<char>& b) { put(b, 0x90, 16); }},
         {"level 0", [&](std::vector<char>& b) { put(b, 0x94, 0); }},
+        {"upgrade level 101", [](std::vector<char>& b) { b[0xD8 + 2 * 37] = 101; }},
+        {"upgrade level 65535", [](std::vector<char>& b) { b[0xD8] = b[0xD9] = static_cast<char>(0xFF); }},
+        {"name code 96", [&](std::vector<char>& b) { put(b, 0x08, 96); }},
         {"unterminated version", [](std::vector<char>& b) { std::memset(b.data() + 0x154, 'x', 64); }},
     };
     const std::vector<char>& base = good;

@@ -193,6 +193,49 @@ TEST_F(Save_files, OneBadUsedPadEntryResetsTheMap) {
     EXPECT_EQ(t->save_rec.pad_map, own);
 }
 
+// A save of the right size full of random bytes, or of 0xFF, loads to values inside every range,
+// with one debug line for each field that needed its default, and the ship's numbers stay sane.
+TEST_F(Save_files, RandomBytesLoadToDefaults) {
+    for (int fill = 0; fill < 2; ++fill) {
+        Bytes b(sizeof(Save_rec));
+        std::uint32_t x = 12345;
+        for (auto& v : b) {
+            x = x * 1103515245u + 12345u;
+            v = fill == 0 ? static_cast<std::uint8_t>(x >> 16) : 0xFF;
+        }
+        Write("save_dat/save_Vx07_1_20a.vxd", b);
+        test_control::Clear_debug_log();
+        auto s = Fresh();
+        ASSERT_TRUE(s->Load());
+        const Save_rec& r = s->save_rec;
+        EXPECT_EQ(r.bgm_volume, 255);
+        EXPECT_EQ(r.se_volume, 255);
+        EXPECT_GE(r.money, 0);
+        EXPECT_LE(r.money, Money_max);
+        EXPECT_GE(r.kill_count, 0);
+        EXPECT_LE(r.kill_count, 9'999'999);
+        for (auto v : r.upgrade_level) EXPECT_LE(v, 100);
+        for (auto v : r.bought_level) EXPECT_LE(v, 100);
+        for (auto v : r.music_heard) EXPECT_LE(v, 1);
+        for (auto v : r.achi_flag) EXPECT_LE(v, 1);
+        for (auto v : r.upgrade_flag) EXPECT_LE(v, 1);
+        for (const auto& arr : r.phase_stats)
+            for (const auto& k : arr)
+                for (const auto& d : k)
+                    for (auto v : d) ASSERT_TRUE(v >= 0 && v <= Stat_cap);
+        for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(r.pad_map[i] >= 0 && r.pad_map[i] < 16);
+        for (const auto& t : r.score_tables)
+            for (const auto& e : t.entries) {
+                for (auto c : e.name) ASSERT_TRUE(c >= 0 && c < 96);
+                ASSERT_GE(e.score, 0);
+            }
+        // One line a field, not one a value.
+        const auto lines = test_control::Debug_lines();
+        EXPECT_GT(lines.size(), 10u);
+        EXPECT_LT(lines.size(), 60u);
+    }
+}
+
 // Synthetic older files, written at the documented positions of each field.
 TEST_F(Save_files, OlderFormat10aIsConvertedOnceAndMovedAside) {
     Bytes old(SAVE_dat::Size_10a, 0);

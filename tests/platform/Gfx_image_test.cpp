@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,6 +86,139 @@ TEST_F(Gfx_files, DecodesPngWithAlphaBmpAndJpeg) {
     }
     std::ofstream(dir / "img" / "junk.png") << "not a picture";
     EXPECT_EQ(Gfx_Load_image(L"img/junk.png", 0), -1);
+}
+
+namespace damaged {
+
+std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+void put_be32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+// Recomputes the CRC of the chunk that starts (with its length) at `at`.
+void fix_crc(std::vector<std::uint8_t>& b, std::size_t at) {
+    const std::uint32_t len = (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+    put_be32(b, at + 8 + len, crc32(b.data() + at + 4, len + 4));
+}
+// A cHRM chunk right after IHDR (offset 33), as in the file that froze the old decoder.
+std::vector<std::uint8_t> with_chrm(std::vector<std::uint8_t> png) {
+    std::vector<std::uint8_t> c(12 + 32, 0);
+    put_be32(c, 0, 32);
+    c[4] = 'c', c[5] = 'H', c[6] = 'R', c[7] = 'M';
+    for (int i = 0; i < 8; ++i) put_be32(c, 8 + 4 * i, 31270u + 1000u * i);
+    fix_crc(c, 0);
+    png.insert(png.begin() + 33, c.begin(), c.end());
+    return png;
+}
+// Finds the JPEG frame header (SOF0-SOF2).
+std::size_t jpeg_sof(const std::vector<std::uint8_t>& b) {
+    for (std::size_t i = 2; i + 9 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] >= 0xC0 && b[i + 1] <= 0xC2) return i;
+    return 0;
+}
+
+}  // namespace damaged
+
+// Every damaged picture fails fast, with -1 and one debug line, whatever its kind of damage.
+TEST_F(Gfx_files, DamagedPicturesFailFastWithOneMessage) {
+    using namespace damaged;
+    std::vector<std::uint32_t> px(40 * 30);
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    write("g.png", 40, 30, px);
+    write("g.jpg", 40, 30, px);
+    write("g.bmp", 40, 30, px);
+    const auto png = with_chrm(read_bytes(dir / "img" / "g.png"));
+    const auto jpg = read_bytes(dir / "img" / "g.jpg");
+    const auto bmp = read_bytes(dir / "img" / "g.bmp");
+    ASSERT_GT(png.size(), 120u);
+    const std::size_t sof = jpeg_sof(jpg);
+    ASSERT_GT(sof, 0u);
+    using Bytes = std::vector<std::uint8_t>;
+    auto cut = [](Bytes b, std::size_t n) {
+        b.resize(n);
+        return b;
+    };
+    auto png_size = [&](std::uint32_t w, std::uint32_t h) {
+        Bytes b = png;
+        put_be32(b, 16, w);
+        put_be32(b, 20, h);
+        fix_crc(b, 8);
+        return b;
+    };
+    auto jpg_size = [&](int w, int h) {
+        Bytes b = jpg;
+        b[sof + 5] = static_cast<std::uint8_t>(h >> 8), b[sof + 6] = static_cast<std::uint8_t>(h);
+        b[sof + 7] = static_cast<std::uint8_t>(w >> 8), b[sof + 8] = static_cast<std::uint8_t>(w);
+        return b;
+    };
+    auto bmp_size = [&](std::int32_t w, std::int32_t h) {
+        Bytes b = bmp;
+        std::memcpy(b.data() + 18, &w, 4);
+        std::memcpy(b.data() + 22, &h, 4);
+        return b;
+    };
+    auto flip = [](Bytes b, std::size_t at) {
+        b[at] ^= 0x55;
+        return b;
+    };
+    struct Case {
+        const char* what;
+        const char* ext;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"png cut in the signature", "png", cut(png, 5)},
+        {"png cut in IHDR", "png", cut(png, 20)},
+        {"png cut after IHDR", "png", cut(png, 33)},
+        {"png cut at 60 bytes (in cHRM)", "png", cut(png, 60)},
+        {"png cut in its data", "png", cut(png, png.size() / 2 + 20)},
+        {"png cut before IEND", "png", cut(png, png.size() - 12)},
+        {"png cut in IEND", "png", cut(png, png.size() - 1)},
+        {"png bad IHDR CRC", "png", flip(png, 30)},
+        {"png bad cHRM CRC", "png", flip(png, 33 + 40)},
+        {"png bad data", "png", flip(png, png.size() - 30)},
+        {"png 16000 x 16000", "png", png_size(16000, 16000)},
+        {"png 60000 x 60000", "png", png_size(60000, 60000)},
+        {"png 8193 x 1", "png", png_size(8193, 1)},
+        {"png 0 x 30", "png", png_size(0, 30)},
+        {"png wrong magic", "png", flip(png, 1)},
+        {"jpeg cut in its header", "jpg", cut(jpg, sof + 4)},
+        {"jpeg cut in its data", "jpg", cut(jpg, jpg.size() / 2 + 100)},
+        {"jpeg cut before the end marker", "jpg", cut(jpg, jpg.size() - 2)},
+        {"jpeg 16000 x 16000", "jpg", jpg_size(16000, 16000)},
+        {"jpeg 60000 x 60000", "jpg", jpg_size(60000, 60000)},
+        {"jpeg 0 x 30", "jpg", jpg_size(0, 30)},
+        {"jpeg wrong magic", "jpg", flip(jpg, 1)},
+        {"bmp cut in its header", "bmp", cut(bmp, 20)},
+        {"bmp cut in its rows", "bmp", cut(bmp, bmp.size() - 10)},
+        {"bmp 16000 x 16000", "bmp", bmp_size(16000, 16000)},
+        {"bmp 60000 x -60000", "bmp", bmp_size(60000, -60000)},
+        {"bmp 0 x 30", "bmp", bmp_size(0, 30)},
+        {"empty", "png", Bytes{}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string("bad.") + c.ext;
+        std::ofstream(dir / "img" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()),
+                   static_cast<std::streamsize>(c.bytes.size()));
+        test_control::Clear_debug_log();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Gfx_Load_image(plat::from_utf8("img/" + name).c_str(), 0), -1) << c.what;
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(ms, 500.0) << c.what;
+        EXPECT_EQ(test_control::Debug_lines().size(), 1u) << c.what;
+    }
+    // The undamaged files still load.
+    for (const char* ok : {"img/g.png", "img/g.jpg", "img/g.bmp"})
+        EXPECT_GT(Gfx_Load_image(plat::from_utf8(ok).c_str(), 0), 0) << ok;
 }
 
 TEST_F(Gfx_files, TilesAreCutLeftToRightThenDown) {

@@ -2,6 +2,7 @@
 // The rasterizer's surfaces and draw state, shared by pictures, text and 3D models.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/detail/Core.h"
@@ -63,8 +64,13 @@ Pixels& back_buffer();
 // (x, y) of the current surface, with the current blend mode, value, brightness and clip.
 void blend_pixel(int x, int y, std::uint32_t rgb, int coverage);
 
-// Decodes a PNG, JPEG or BMP file image (thread-safe; the loading worker calls it). Null on failure.
-std::shared_ptr<Image> decode_image(const std::vector<std::uint8_t>& bytes);
+// The largest picture side a file may declare; a larger one fails before anything is allocated.
+inline constexpr int Image_side_max = 8192;
+// Decodes a PNG, JPEG or BMP file image (thread-safe; the loading worker calls it). Null on failure,
+// with the reason in error: a damaged, cut or oversized file fails fast and never loops.
+std::shared_ptr<Image> decode_image_checked(const std::vector<std::uint8_t>& bytes, std::string& error);
+// The same, and a failure writes one debug line naming the file.
+std::shared_ptr<Image> decode_image(const std::vector<std::uint8_t>& bytes, const std::wstring& name = L"");
 
 // Draws the debug log over a copy of the frame that is about to be presented (the back buffer
 // itself keeps what the game drew, for captures).
