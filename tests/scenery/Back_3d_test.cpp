@@ -369,3 +369,74 @@ TEST_F(Back_3d_scene, PartFiveRunsRouteSkyAndBossScenesAndBreaksTheStatue) {
 }
 
 }  // namespace
+
+namespace {
+
+// One frame of each scenery family with stand-in cubes, drawn as the holder draws it (clipped to the
+// play area), against the same frame with every model missing: the models must show, and nothing
+// may spill outside the play area.
+TEST_F(Back_3d_scene, EverySceneryFamilyShowsItsModelsInsideThePlayArea) {
+    struct Case {
+        int stage, part, character, practice, frame;
+    } cases[] = {
+        {1, 0, 0, 0, 5}, {1, 2, 0, 0, 5}, {1, -1, 0, 0, 5},  {1, -5, 0, 0, 5}, {6, -1, 5, 1, 5},
+        {6, 1, 5, 1, 5}, {1, 7, 0, 0, 5}, {1, 100, 0, 0, 1}, {1, 5, 0, 0, 5},  {10, 200, 0, 0, 5},
+    };
+    for (const Case& c : cases) {
+        auto b = Loaded(c.stage, c.part, c.character, c.practice);
+        auto bare = make(c.stage, c.part, c.character, c.practice);
+        for (int& m : bare->models) m = -1;
+        bare->layers = b->layers;
+        std::vector<std::uint32_t> with, without;
+        for (Back_3d* s : {b.get(), bare.get()}) {
+            Gfx_Clear_screen();
+            Gfx_Set_clip(120, 20, 520, 460);
+            for (int f = -1; f <= c.frame; ++f) {
+                s->frame = f;
+                s->Draw();
+            }
+            Gfx_Set_clip(0, 0, 640, 480);
+            (s == b.get() ? with : without) = test_control::Frame_pixels();
+        }
+        bare->layers.clear();  // owned by b
+        int differ = 0, outside = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * 640 + x);
+                const bool inside = x >= 120 && x < 520 && y >= 20 && y < 460;
+                if (inside)
+                    differ += (with[i] & 0xFFFFFF) != (without[i] & 0xFFFFFF);
+                else
+                    outside += (with[i] & 0xFFFFFF) != 0;
+            }
+        EXPECT_GT(differ, 50) << c.stage << " / " << c.part;
+        EXPECT_EQ(outside, 0) << c.stage << " / " << c.part;
+    }
+}
+
+// Stage part -1 under black fog: the far rows at the top of the play area are darker than the near
+// rows at its bottom.
+TEST_F(Back_3d_scene, FogDarkensTheFarRows) {
+    auto b = Loaded(1, -1);
+    b->layers.clear();
+    Gfx_Clear_screen();
+    Gfx_Set_clip(120, 20, 520, 460);
+    b->frame = 10;
+    b->Draw();
+    Gfx_Set_clip(0, 0, 640, 480);
+    const auto brightness = [](int y0, int y1) {
+        long sum = 0, n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 120; x < 520; ++x) {
+                const std::uint32_t p = Rgb(x, y);
+                const int v = static_cast<int>((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF));
+                if (v > 0) sum += v, ++n;
+            }
+        return n ? static_cast<double>(sum) / static_cast<double>(n) : 0.0;
+    };
+    const double far = brightness(20, 170), near = brightness(310, 460);
+    EXPECT_GT(near, 0.0);
+    EXPECT_LT(far, near);
+}
+
+}  // namespace
