@@ -23,7 +23,8 @@ public:
     void Load_scenery(int unused, int part);
     // One frame of the scenery; the owner has already set the clip to the play area.
     void Draw();
-    // The route map's new section (the stage's "move to cell"): the camera glides there in 100 frames.
+    // The route map's new section: the camera glides there in 100 frames. The stage controller calls
+    // this "move to cell" (Move_to_cell).
     void Start_route_move(int column, int row);
 
     void Draw_figure();

@@ -224,13 +224,20 @@ TEST_F(Back_3d_scene, UnknownStagePartShowsTheErrorTextEveryFrame) {
 
 TEST_F(Back_3d_scene, PartMinusFiveFadesInPracticeAndDrawsNinetyNumbersOnEarlyFrames) {
     auto b = Loaded(1, -5, 0, 1);
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 199; ++i) {
         b->Draw();
         ++b->frame;
     }
+    EXPECT_EQ(plat::state_3d().fog_r, 1);  // int(255 - 1.275 x 199)
+    b->Draw();
+    EXPECT_FLOAT_EQ(b->work[4], 200.0f);
     EXPECT_EQ(plat::state_3d().fog_r, 0);
+    EXPECT_EQ(plat::state_3d().fog_g, 0);
     EXPECT_TRUE(plat::state_3d().fog_on);
-    EXPECT_EQ(Rgb(130, 25), 0u);  // the fill under the layers is black from the 200th frame
+    b->practice = 0;  // neither practice nor a boss: back to white at once
+    b->Draw();
+    EXPECT_FLOAT_EQ(b->work[4], 0.0f);
+    EXPECT_EQ(plat::state_3d().fog_r, 255);
 
     // Not fading: white fog; frames -1 to 2 draw three numbers per point, later frames none.
     Rnd_Seed(77);
@@ -389,6 +396,7 @@ TEST_F(Back_3d_scene, EverySceneryFamilyShowsItsModelsInsideThePlayArea) {
         bare->layers = b->layers;
         std::vector<std::uint32_t> with, without;
         for (Back_3d* s : {b.get(), bare.get()}) {
+            Rnd_Seed(11);  // stage part -5 scatters its field by the run's generator
             Gfx_Clear_screen();
             Gfx_Set_clip(120, 20, 520, 460);
             for (int f = -1; f <= c.frame; ++f) {
