@@ -339,7 +339,7 @@ void STG_main::Step_transition(int forced, int advance_special) {
         boss->Clear_zones();
         if (advancing) {
             route_step = Choose_step();
-            back->back3d->Move_to_cell(column + route_step, part_no + 1);
+            back->scenery->Start_route_move(column + route_step, part_no + 1);  // the scenery's "move to cell"
             Smooth_move& marker = board->marker;
             marker.Start(marker.x - static_cast<float>(route_step * 25), marker.y + 25.0f, 100);
             if (route_step != 0) sound.Play_se(3, 255);

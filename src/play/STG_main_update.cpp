@@ -394,18 +394,23 @@ void STG_main::Play_step() {
 
     if (last_state != GAME_state::Stage_clear) {
         trace("background");
-        back->talking = static_cast<std::uint8_t>(game_state == GAME_state::Talk);
-        back->body_active = static_cast<std::uint8_t>(game_state != GAME_state::Talk && boss->body1->state != 0);
-        back->prev_game_state = back->game_state;
-        back->game_state = game_state;
-        back->practice = practice;
+        // The background's flags and its two frame counters (the holder's and the scenery's).
         const int spell = boss->Is_spell_phase();
-        back->spell_start = static_cast<std::uint8_t>(spell > 0 && back->spell_phase <= 0);
-        back->spell_phase = spell;
-        back->boss_knd = boss_knd;
+        const std::uint8_t present =
+            static_cast<std::uint8_t>(game_state != GAME_state::Talk && boss->body1->state != 0);
+        back->game_state = game_state;
+        back->boss_present = present;
+        back->spell_value = spell;
         back->boss_phase = boss->Body_phase();
-        ++back->frame_count;
-        ++back->frame_count2;
+        ++back->frame;
+        Back_3d& scenery = *back->scenery;
+        scenery.talk_break = talk->scenery_switch;
+        scenery.boss_present = present;
+        scenery.practice = static_cast<std::uint8_t>(practice);
+        scenery.spell_value = spell;
+        if (spell == 0) scenery.figure_frame = 0;
+        scenery.boss_phase = boss->Body_phase();
+        ++scenery.frame;
     }
 
     trace("hits");
@@ -443,7 +448,7 @@ void STG_main::Play_step() {
     if (stage_kind == 0) enemy->stage_clock = stage_frame - (part_no == 1 ? 400 : 200);
     if (stage_kind == 1) boss->stage_clock = (part_no == 1 && practice == 0) ? stage_frame - 300 : stage_frame;
     if (stage_kind == 2 || stage_kind == 3) rival->stage_clock = stage_frame;
-    back->frame = stage_frame;
+    back->scenery->section_frame = stage_frame;  // the scenery's section clock
 
     Step_event_box();
 

@@ -10,6 +10,7 @@
 #include "platform/Gfx.h"
 #include "platform/Test_control.h"
 #include "play/Board_main.h"
+#include "scenery/Back_main.h"
 #include "field/Item_main.h"
 #include "field/P_Bullet.h"
 #include "player/Player_control.h"
@@ -119,7 +120,9 @@ TEST_F(StageFlow, AllClearFadesToBlackBeforeTheRunEnds) {
     EXPECT_EQ(s.clear_fade_mode, 2);
     EXPECT_EQ(s.clear_fade, 120);
 
-    // int(120 x 1.0625) = 127 over white leaves half grey.
+    // int(120 x 1.0625) = 127 over white leaves half grey. A stage part without scenery keeps the
+    // background from covering the white.
+    s.back->scenery->stage_part = 6;
     Gfx_Set_clip(0, 0, 640, 480);
     Gfx_Draw_box(0, 0, 640, 480, Gfx_Make_color(255, 255, 255), 1);
     s.Draw();

@@ -13,6 +13,7 @@
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
+#include "scenery/Back_main.h"
 #include "play/Board_main.h"
 #include "field/P_Bullet.h"
 #include "player/Player_control.h"
@@ -129,6 +130,7 @@ TEST_F(Screens_draw, SkippedSlowMotionFrameShowsOnlyTheStoredPicture) {
 
 TEST_F(Screens_draw, FadesAtTheirFrames) {
     STG_main s;
+    s.back->scenery->stage_part = 6;  // no scenery: these pixels are read against a clear screen
     const int white = Gfx_Make_color(255, 255, 255);
     struct Case {
         int all_frames;
@@ -236,6 +238,7 @@ TEST_F(Screens_draw, FlaggedCapturesAreTakenAtTheEndOfTheFrame) {
 TEST_F(Screens_draw, ShipIsDrawnInThePlayfield) {
     write("dat/img/char/jiki_00.png", screens_test::solid_bmp(256, 162, 0xE02020));  // 24 tiles of 32 x 54
     STG_main s;
+    s.back->scenery->stage_part = 6;  // no scenery: these pixels are read against a clear screen
     s.all_frames = 20;
     s.player->ship->state = 0;  // untinted
     s.player->ship->pos->x = 100.0f;
@@ -257,6 +260,7 @@ TEST_F(Screens_draw, PlayFrameScreenshot) {
     s.all_frames = 20;
     s.stage_event = {29, -1, -1, -1};
     s.event_rect = {50.0f, 50.0f, 150.0f, 150.0f, 0.0f, 0.0f};
+    s.back->scenery->stage_part = 6;  // no scenery: these pixels are read against a clear screen
     clean_screen();
     s.Draw();
     Gfx_Save_jpeg(0, 0, 640, 480, L"play_frame.jpg", 80);
