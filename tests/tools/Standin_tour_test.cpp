@@ -193,32 +193,34 @@ TEST_F(Standin_tour, StartUpTitleStageOneBossTalkAndStageTwo) {
     EXPECT_EQ(shot[300 * 640 + 118] & 0xFFFFFF, 0x7882AAu);  // its frame round the play area
 }
 
-TEST_F(Standin_tour, EveryLaterStagePlaysItsFirstTwoMinutes) {
-    for (int stage = 2; stage <= 8; ++stage) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        STG_set::Get().start_stage = stage;
-        test_control::Record_files(true);
-        int run_start = -1;
-        test_control::Set_frame_script([&](int frame) {
-            if (run_start < 0) {
-                if (Reads_of(L"dat/img/board/game_board.png") > 0) run_start = frame;
-                Title_input(frame);
-                // Before every frame of the menus, so that whatever they choose, the run starts here.
-                STG_set::Get().start_stage = stage;
-                return;
-            }
-            Run_input(frame);
-            if (frame > run_start + 2 * 60 * 60) Quit();  // two minutes: three or four sections
-        });
-        EXPECT_EQ(WinMain(), 0);
-        EXPECT_GE(run_start, 0);
-        // Stage 8 is one boss section; the others open with enemy sections.
-        if (stage != 8) {
-            EXPECT_GT(Reads_of(L"dat/move_dat/"), 0);
+// One test a stage, so that the test command can run the stages side by side.
+class Standin_tour_stage : public Standin_tour, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Standin_tour_stage, PlaysItsFirstTwoMinutes) {
+    const int stage = GetParam();
+    STG_set::Get().start_stage = stage;
+    test_control::Record_files(true);
+    int run_start = -1;
+    test_control::Set_frame_script([&](int frame) {
+        if (run_start < 0) {
+            if (Reads_of(L"dat/img/board/game_board.png") > 0) run_start = frame;
+            Title_input(frame);
+            // Before every frame of the menus, so that whatever they choose, the run starts here.
+            STG_set::Get().start_stage = stage;
+            return;
         }
-        Expect_clean_log();
-        test_control::Clear_debug_log();
+        Run_input(frame);
+        if (frame > run_start + 2 * 60 * 60) Quit();  // two minutes: three or four sections
+    });
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_GE(run_start, 0);
+    // Stage 8 is one boss section; the others open with enemy sections.
+    if (stage != 8) {
+        EXPECT_GT(Reads_of(L"dat/move_dat/"), 0);
     }
+    Expect_clean_log();
 }
+
+INSTANTIATE_TEST_SUITE_P(Later, Standin_tour_stage, ::testing::Range(2, 9));
 
 }  // namespace
