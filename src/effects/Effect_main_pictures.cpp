@@ -200,6 +200,9 @@ void Effect_main::Load_bomb_names(int, int ship_type, int) {
     const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
     const int c = ship_type;
     const std::wstring key = ship_key(c);
+    // A new run loads them again: the previous run's pictures go first.
+    for (int* h : {&bomb_name_image, &bomb_frame_image, &flash_name_image, &flash_frame_image})
+        release(*h);
     if (c == 1 && up.Get_flag(5) != 0)
         bomb_name_image = load(64, L"text_img/jiki_bom_name/bom_name_%ls_2.png", ship_key(1).c_str());
     else
@@ -213,7 +216,10 @@ void Effect_main::Load_bomb_names(int, int ship_type, int) {
                                    : L"text_img/jiki_bom_name/flash_bom_name_%ls.png",
                             key.c_str());
     flash_frame_image = load(64, L"dat/img/eff/flash_bom_name/flash_waku_%ls.png", key.c_str());
-    if (c == 0) flash_bomb_image = load(64, L"dat/img/eff/flash_bom_00.png");
+    if (c == 0) {
+        release(flash_bomb_image);
+        flash_bomb_image = load(64, L"dat/img/eff/flash_bom_00.png");
+    }
 
     if (was_on) Sys_Set_async_load(1);
 }
@@ -231,6 +237,8 @@ void Effect_main::Load_boss_images(int boss_kind) {
 }
 
 void Effect_main::Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* events) {
+    // Every section loads its cards again: the previous section's go first.
+    for (int& h : name_card_images) release(h);
     if (is_boss != 0) {
         name_card_images[0] = load(128, L"text_img/cell_eff/boss_name_%ls.png", boss_key(a).c_str());
         name_card_images[1] = load(128, L"text_img/cell_eff/boss_sub_%ls.png", boss_key(b).c_str());
@@ -239,6 +247,7 @@ void Effect_main::Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* e
         name_card_images[1] = load(128, L"text_img/cell_eff/enemy_sub_%03d.png", b);
     }
     if (events == nullptr) return;
+    for (int& h : event_images) release(h);
     for (int i = 0; i < 4; ++i) {
         // No event keeps no picture; 0 is never a picture's handle.
         if (events[i] == -1)
@@ -250,10 +259,16 @@ void Effect_main::Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* e
 
 void Effect_main::Load_replaced_event(int event_kind, int slot) {
     const int h = load_event_banner(event_kind);
-    if (slot >= 0 && slot < static_cast<int>(replaced_event_images.size()))
-        replaced_event_images[static_cast<std::size_t>(slot)] = h;
-    else
+    if (slot >= 0 && slot < static_cast<int>(replaced_event_images.size())) {
+        int& old = replaced_event_images[static_cast<std::size_t>(slot)];
+        release(old);
+        old = h;
+    } else {
         Sys_Delete_handle(h);
+    }
 }
 
-void Effect_main::Load_removed_event(int event_kind) { removed_event_image = load_event_banner(event_kind); }
+void Effect_main::Load_removed_event(int event_kind) {
+    release(removed_event_image);
+    removed_event_image = load_event_banner(event_kind);
+}

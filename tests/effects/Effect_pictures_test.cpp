@@ -195,7 +195,9 @@ TEST_F(EffectPictures, CardsAndEventBanners) {
     EXPECT_EQ(message_lines(), 0);
 
     const int events[4] = {0, 41, 42, -7};
+    const int first_card = fx().name_card_images[0];
     fx().Load_cell_eff(1, 1, 1, events);
+    EXPECT_EQ(width(first_card), -1);  // each section's cards replace the last section's
     EXPECT_EQ(width(fx().name_card_images[0]), 15);
     EXPECT_EQ(fx().name_card_images[1], -1);
     EXPECT_EQ(width(fx().event_images[0]), 13);
@@ -213,6 +215,13 @@ TEST_F(EffectPictures, CardsAndEventBanners) {
     EXPECT_EQ(width(fx().removed_event_image), 13);
     EXPECT_EQ(std::wstring(Stage_event_kind(23)), L"drunk");
     EXPECT_EQ(Stage_event_kind(42), nullptr);
+
+    // Every section, replacement and removal loads again: what it replaces is released.
+    const std::size_t handles = test_control::Handle_count();
+    fx().Load_cell_eff(1, 1, 1, events);
+    fx().Load_replaced_event(41, 2);
+    fx().Load_removed_event(0);
+    EXPECT_EQ(test_control::Handle_count(), handles);
 }
 
 // A key is an argument of the path's format, never part of it; a path longer than its buffer is a
