@@ -330,8 +330,8 @@ void Add_screens(Table& t) {
         c.Fill_rect(0, 14, 256, 2, Rgba{255, 255, 255, 255});
         return c;
     });
-    const int cells = Achievement::count;
-    t.Picture("dat/img/eff/Achi_img.png", [cells] {
+    static constexpr int cells = Achievement::count;
+    t.Picture("dat/img/eff/Achi_img.png", [] {
         Canvas c(4 * 128, 8 * 128);
         for (int i = 0; i < 32; ++i) {
             const int x = (i % 4) * 128, y = (i / 4) * 128;
