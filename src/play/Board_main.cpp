@@ -40,20 +40,11 @@ void draw_panel(int x1, int y1, int x2, int y2, int alpha) {
     Gfx_Draw_box(x1, y1, x2, y2, Gfx_Make_color(255, 255, 255), 0);
 }
 
-constexpr const wchar_t* Stems[Board_main::Event_kinds] = {
-    L"jigen_lv1",   L"jigen_lv2",    L"jigen_lv3",    L"jigen_lv4",    L"kekkai",     L"engo_e",
-    L"meitei",      L"ehpup",        L"ehpdown",      L"hushi",        L"hipow_lv1",  L"hipow_lv2",
-    L"hipow_lv3",   L"hipow_lv4",    L"pene",         L"poison",       L"reverse_lr", L"reverse_ud",
-    L"reverse_lrud", L"low_lv1",     L"low_lv2",      L"low_lv3",      L"item_up",    L"drunk",
-    L"gravity",     L"gravity_anti", L"heiwa",        L"extend",       L"bom_seal",   L"time_area",
-    L"grope",       L"randum_course", L"zanki_seal",  L"kuro_bullet",  L"speed_up",   L"speed_down",
-    L"seal_slow",   L"seal_fast",    L"enemy_lv_up",  L"boss_barrier_up", L"move_slip", L"bankuruwase"};
 
 }  // namespace
 
-const wchar_t* Board_main::Event_stem(int kind) {
-    return kind >= 0 && kind < Event_kinds ? Stems[static_cast<std::size_t>(kind)] : nullptr;
-}
+// The board's event pictures take the same names as the effect pool's event banners.
+const wchar_t* Board_main::Event_stem(int kind) { return kind < Event_kinds ? Stage_event_kind(kind) : nullptr; }
 
 Board_main::Board_main(Area_rect* rect, int ship, int p2, int p3, int diff, int five, int prac)
     : play_rect(rect), ship_type(ship), pick2(p2), pick3(p3), difficulty(diff), fifth(five), practice(prac) {
