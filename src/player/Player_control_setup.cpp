@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Random.h"
 #include "data/Player_Upgrade.h"
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
@@ -8,7 +9,6 @@
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "player/Player_control.h"
-#include "core/Random.h"
 
 namespace {
 
@@ -271,8 +271,20 @@ void Player_control::Reset_for_stage() {
     events = {-1, -1, -1, -1};
 }
 
-// The pictures stay loaded: they are shared handles that the stage's teardown does not own.
-Player_control::~Player_control() { Sys_Close_handle(font); }
+// Every run (a retry, a continue from the menu, a practice run) builds a new ship, and its pictures
+// are loaded for it alone; kept past the teardown they would pile up run after run.
+Player_control::~Player_control() {
+    Sys_Close_handle(font);
+    auto release = [](int& h) {
+        if (h != -1) Sys_Delete_handle(h);
+        h = -1;
+    };
+    for (auto* row : {&ship_tiles, &pick_tiles, &option_tiles})
+        for (int& h : *row) release(h);
+    for (int& h : digit_tiles) release(h);
+    for (int* h : {&test_bullet_img, &hit_mark_img, &shield_img, &wing_img, &grav_img, &skill_img})
+        release(*h);
+}
 
 bool Player_control::Has_event(std::int32_t code) const {
     return std::find(events.begin(), events.end(), code) != events.end();
@@ -280,7 +292,8 @@ bool Player_control::Has_event(std::int32_t code) const {
 
 bool Player_control::Toggle5_applies() const {
     const Replay_main& r = Singleton<Replay_main>::Get();
-    return Singleton<SAVE_dat>::Get().save_rec.option_toggle_5 != 0 || (r.playing != 0 && r.run_header.toggle5 != 0);
+    return Singleton<SAVE_dat>::Get().save_rec.option_toggle_5 != 0 ||
+           (r.playing != 0 && r.run_header.toggle5 != 0);
 }
 
 bool Player_control::Toggle7_applies() const {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "Ship_harness.h"
+#include "platform/Sys.h"
+#include "play/Screens_fixture.h"
 
 using ship_test::Harness;
 
@@ -90,7 +96,8 @@ TEST(Player_setup, Starting_bombs_by_second_pick_within_the_capacity) {
         ship_test::Reset_services();
         ship_test::upgrades().start_bomb_addend.up = c.addend;
         Harness h(0, c.pick2, 0, 1, false);
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(h.ship().bomb[static_cast<std::size_t>(i)], i < c.filled ? 1 : 0) << i;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(h.ship().bomb[static_cast<std::size_t>(i)], i < c.filled ? 1 : 0) << i;
     }
 }
 
@@ -172,4 +179,49 @@ TEST(Player_setup, Stage_reset_keeps_the_run_and_finishes_a_refill) {
     EXPECT_EQ(s.point_stage, 0);
     EXPECT_TRUE(h.pc->popups.empty());
     EXPECT_EQ(h.pc->events, (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
+}
+
+// A ship is built for every run; what it loads must go with it, or a long session piles up pictures
+// run after run. Types 7 (two option pictures) and 4 with its satellite load the odd ones.
+TEST(Player_setup, The_teardown_releases_every_picture_the_ship_loaded) {
+    char tmpl[] = "/tmp/ship_pictures_XXXXXX";
+    const char* made = mkdtemp(tmpl);
+    ASSERT_NE(made, nullptr);
+    const std::filesystem::path root = made;
+    auto picture = [&](const std::wstring& rel, int w, int h) {
+        const std::filesystem::path p = root / std::filesystem::path(rel);
+        std::filesystem::create_directories(p.parent_path());
+        const std::vector<std::uint8_t> bytes = screens_test::solid_bmp(w, h, 0x336699u);
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    for (const auto& p : Player_control::Ship_picture_table()) {
+        picture(p.ship, 8 * p.w, 3 * p.h);
+        if (p.option) picture(p.option, p.option_across * p.option_w, p.option_down * p.option_h);
+    }
+    for (const wchar_t* one :
+         {L"dat/img/char/jiki_12_bom.png", L"dat/img/etc/jiki_option_03_00.png",
+          L"dat/img/etc/jiki_option_03_01.png", L"dat/img/bullet/test_b_00.png", L"dat/img/char/atari.png",
+          L"dat/img/etc/soukou_00.png", L"dat/img/eff/wing_00.png", L"dat/img/eff/grav_00.png",
+          L"dat/img/eff/satellite_00.png"})
+        picture(one, 16, 16);
+    picture(L"dat/img/etc/num_00.png", 150, 16);
+    test_control::Set_game_root(root.string());
+    Sys_Set_async_load(0);
+
+    for (unsigned type : {0u, 4u, 7u}) {
+        SCOPED_TRACE(type);
+        ship_test::Reset_services();
+        ship_test::upgrades().flag[13] = 1;
+        const std::size_t before = test_control::Handle_count();
+        {
+            Harness h(type, type, 0, 1, false);
+            // Ship and pick sheets, digits, the five common pictures, and the satellite for type 4.
+            EXPECT_GE(test_control::Handle_count(), before + 24 + 24 + 10 + 5 + (type == 4 ? 1 : 0));
+        }
+        EXPECT_EQ(test_control::Handle_count(), before);
+    }
+    ship_test::upgrades().flag[13] = 0;
+    test_control::Set_game_root(".");
+    std::filesystem::remove_all(root);
 }
