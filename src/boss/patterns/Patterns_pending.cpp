@@ -91,14 +91,6 @@ void Boss_control::Pattern_18_3() {}
 void Boss_control::Pattern_18_4() {}
 void Boss_control::Pattern_18_5() {}
 void Boss_control::Pattern_18_6() {}
-void Boss_control::Pattern_19_0() {}
-void Boss_control::Pattern_19_1() {}
-void Boss_control::Pattern_19_2() {}
-void Boss_control::Pattern_19_3() {}
-void Boss_control::Pattern_19_4() {}
-void Boss_control::Pattern_19_5() {}
-void Boss_control::Pattern_19_6() {}
-void Boss_control::Pattern_19_7() {}
 void Boss_control::Pattern_20_0() {}
 void Boss_control::Pattern_20_1() {}
 void Boss_control::Pattern_20_2() {}

@@ -1,0 +1,326 @@
+// The stage-5 bosses fought headless through the real boss update, with the stage's drawing of the
+// boss pools after every frame. The boss stands at (200, 100) and the player at (200, 400) unless a
+// test moves them.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage5 = Boss_fight;
+
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+bool same(const Float_pair& p, const Float_pair& q) { return p.x == q.x && p.y == q.y; }
+
+// ---------------------------------------------------------------- kind 19
+
+// A marker's life by its countdown C: the reload sound, the blink between ages C-50 and C-20, the scope shot
+// at C, four recoil frames of 20 px, the fade of 17 a frame from C+6 to C+19 and the removal at C+20. Phase 0
+// lays its marker on the player with the reload sound; phase 2 leaves it on the boss, silent until 50 frames
+// before its shot, and it homes in.
+TEST_F(Stage5, Kind19MarkerLifeByCountdown) {
+    struct Case {
+        int phase, countdown, reload_age;
+        Float_pair at;
+    };
+    for (const Case c : {Case{0, 50, 0, {200.0f, 400.0f}}, Case{2, 250, 200, {200.0f, 100.0f}}}) {
+        SCOPED_TRACE(c.phase);
+        Start(19, c.phase, 0);
+        Step();
+        // The 30-bullet ring (its angle and 30 values) and the marker's value.
+        EXPECT_EQ(Draws(), 32u);
+        ASSERT_EQ(Bullets(1), 1);
+        Bullet_rec* m = nullptr;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 1) m = r;
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->work3, static_cast<float>(c.countdown));
+        EXPECT_EQ(m->can_hit, 0);
+        EXPECT_EQ(m->is_protected, 1);
+        EXPECT_EQ(m->colour_override, 0);
+        EXPECT_EQ(m->grace, 999);
+        // Age 0 opens phase 0's blink window at a multiple of 6; phase 2's window is far off.
+        EXPECT_EQ(m->draw_mode, c.countdown == 50 ? 1.0f : 2.0f);
+        EXPECT_EQ(Sounded(78), c.reload_age == 0);
+        if (c.phase == 0) {
+            EXPECT_TRUE(same(*m->pos, c.at));
+        } else {
+            // Homing: the drift turns towards the player by 0.2 on each axis (left, as px is not greater).
+            EXPECT_FLOAT_EQ(m->vel->x, -0.2f);
+            EXPECT_FLOAT_EQ(m->vel->y, 0.2f);
+        }
+        float last_y = m->pos->y;
+        for (int age = 1; age <= c.countdown + 20; ++age) {
+            Step();
+            const int C = c.countdown;
+            EXPECT_EQ(Sounded(77), age == C) << age;
+            if (age >= 1 && age != c.reload_age && c.phase == 2) {
+                EXPECT_FALSE(Sounded(78)) << age;
+            }
+            if (age == c.reload_age) {
+                EXPECT_TRUE(Sounded(78));
+            }
+            if (age == C + 20) {
+                EXPECT_EQ(m->active, 0);
+                break;
+            }
+            ASSERT_EQ(m->active, 1) << age;
+            // In the window the mode turns 1 at ages that are multiples of 6 and back to 2 three later;
+            // phase 2's window opens at 200, two past a multiple, so it shows 2 until 204.
+            if (age >= C - 50 && age < C - 20) {
+                const bool lit = age % 6 < 3 && age - age % 6 >= C - 50;
+                EXPECT_EQ(m->draw_mode, lit ? 1.0f : 2.0f) << age;
+            } else {
+                EXPECT_EQ(m->draw_mode, 2.0f) << age;
+            }
+            if (age == C) {
+                // The scope shot on the marker's spot, twice a bullet's value, already one step smaller.
+                Bullet_rec* s = nullptr;
+                for (Bullet_rec* r : Live_bullets())
+                    if (r->state == 2) s = r;
+                ASSERT_NE(s, nullptr);
+                EXPECT_TRUE(same(*s->pos, *m->pos));
+                EXPECT_EQ(s->graphic, 19);
+                EXPECT_EQ(s->value % 2, 0);
+                EXPECT_GE(s->value, 2 * 20000);
+                EXPECT_LE(s->value, 2 * 40000);
+                // The walk reaches a shot fired into a higher slot than its marker's in the same frame.
+                int s_slot = -1, m_slot = -1;
+                for (int i = 0; i <= boss->bullets->Highest_used(); ++i) {
+                    if (&boss->bullets->Rec(i) == s) s_slot = i;
+                    if (&boss->bullets->Rec(i) == m) m_slot = i;
+                }
+                EXPECT_NEAR(s->scale, s_slot > m_slot ? 1.4 : 1.5, 1e-8);
+                EXPECT_TRUE(same(*m->vel, Float_pair{0.0f, 0.0f}));
+            }
+            if (age > C) {
+                EXPECT_FLOAT_EQ(m->pos->y - last_y, age <= C + 4 ? -20.0f : 0.0f) << age;
+            }
+            if (age == C + 9) {
+                EXPECT_EQ(Bullets(2), 1);
+            }  // the shot shrinks to 0.5 ...
+            if (age == C + 10) {
+                EXPECT_EQ(Bullets(2), 0);
+            }  // ... and goes at its age 10
+            if (age == C + 19) {
+                EXPECT_FLOAT_EQ(m->alpha, 255.0f - 17.0f * 14.0f);
+            }
+            last_y = m->pos->y;
+        }
+    }
+}
+
+// Phase 1's first line runs down from the boss at 10 px a step towards the player below it: the
+// markers beyond the cull rectangle (50 px outside the play area, from y = 500 on) vanish in the frame
+// they are laid and never shoot, so only c = 0 ... 35 give shots, 50 frames later.
+TEST_F(Stage5, Kind19Phase1MarkersBeyondTheCullRectangleVanishUnfired) {
+    Start(19, 1, 0);
+    std::vector<int> shots;
+    for (int t = 0; t < 200; ++t) {
+        Step();
+        if (Sounded(77)) shots.push_back(t);
+        if (t == 45) {
+            EXPECT_EQ(Bullets(1), 8);
+        }
+    }
+    EXPECT_EQ(shots, (std::vector<int>{50, 55, 60, 65, 70, 75, 80, 85}));
+}
+
+// Phase 3's release at level 0: 19 bullets of graphic 15 from the boss through the marker, each 0.3
+// faster than the last, and six resting bullets on a circle of 20 round it that wake at age 60.
+TEST_F(Stage5, Kind19Phase3LineThroughTheMarkerAndRestingRing) {
+    Start(19, 3, 0);
+    for (int t = 0; t < 50; ++t) Step();
+    EXPECT_EQ(Bullets(3), 0);
+    Step();  // t = 50: the first marker (laid at t = 0) shoots
+    std::vector<Bullet_rec*> line, rest;
+    Bullet_rec* marker = nullptr;
+    for (Bullet_rec* r : Live_bullets()) {
+        if (r->graphic == 15) line.push_back(r);
+        if (r->state == 3) rest.push_back(r);
+        if (r->state == 1 && r->frame == 51) marker = r;
+    }
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(line.size(), 19u);
+    ASSERT_EQ(rest.size(), 6u);
+    for (std::size_t k = 0; k < line.size(); ++k) EXPECT_FLOAT_EQ(line[k]->speed, 1.0f + 0.3f * k);
+    for (Bullet_rec* r : rest) {
+        EXPECT_NEAR(dist(*r->pos, *marker->pos), 20.0f, 1e-3f);
+        EXPECT_EQ(r->speed, 0.0f);
+    }
+    for (int t = 51; t < 110; ++t) Step();
+    EXPECT_EQ(rest[0]->speed, 0.0f);  // age 59
+    Step();
+    EXPECT_FLOAT_EQ(rest[0]->speed, 0.02f);  // age 60
+    for (int t = 111; t < 200; ++t) Step();
+    EXPECT_EQ(rest[0]->speed, 1.5f);
+}
+
+// Phase 5's four lines test c % m of c itself (m = 11 at level 0), so each starts at the first
+// multiple of 11 in its window; the rings round the boss come at c % 200 = 150.
+TEST_F(Stage5, Kind19Phase5LinesStartAtTheFirstMultipleInTheirWindow) {
+    Start(19, 5, 0);
+    std::set<int> reloads;
+    for (int t = 0; t < 800; ++t) {
+        Step();
+        if (Sounded(78)) reloads.insert(t);
+        if (t == 150) {
+            EXPECT_EQ(Bullets(4), 11);
+        }
+    }
+    const std::set<int> expected = {0,   11,  22,  33,  44,  150, 209, 220, 231, 242, 350,
+                                    407, 418, 429, 440, 550, 605, 616, 627, 638, 649, 750};
+    EXPECT_EQ(reloads, expected);
+}
+
+// Phase 6 at level 0: four markers 130 px round the player, ages 0, -10, -20, -30. A marker with a
+// negative age is unseen and inert; awake, it fades at 238 (set solid, then 17 off) while it shrinks.
+TEST_F(Stage5, Kind19Phase6MarkersWakeTenFramesApartAndFadeAt238) {
+    Start(19, 6, 0);
+    Step();
+    std::vector<Bullet_rec*> markers;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 1) markers.push_back(r);
+    ASSERT_EQ(markers.size(), 4u);
+    EXPECT_EQ(markers[1]->frame, -9);
+    EXPECT_EQ(markers[1]->alpha, 0.0f);
+    const Float_pair second = *markers[1]->pos;  // (200, 530), below the player
+    EXPECT_NEAR(second.x, 200.0f, 1e-3f);
+    EXPECT_NEAR(second.y, 530.0f, 1e-3f);
+    for (int t = 1; t < 10; ++t) Step();
+    EXPECT_TRUE(same(*markers[1]->pos, second));
+    EXPECT_EQ(markers[1]->alpha, 0.0f);
+    Step();  // t = 10: it wakes and starts homing, up and to the left
+    EXPECT_EQ(markers[1]->alpha, 255.0f);
+    EXPECT_FLOAT_EQ(markers[1]->vel->x, -0.2f);
+    EXPECT_FLOAT_EQ(markers[1]->vel->y, -0.2f);
+    for (int t = 11; t <= 56; ++t) Step();  // the first marker at age 56
+    EXPECT_EQ(markers[0]->alpha, 238.0f);
+    EXPECT_NEAR(markers[0]->scale, 1.0 - 0.06666667014360428, 1e-12);
+    for (int t = 57; t <= 69; ++t) Step();
+    EXPECT_EQ(markers[0]->alpha, 238.0f);
+    EXPECT_NEAR(markers[0]->scale, 1.0 - 14 * 0.06666667014360428, 1e-9);
+    EXPECT_EQ(Bullets(1), 4);
+    Step();  // the first marker goes at age 70 (and the third one's shot may take its slot at once)
+    EXPECT_EQ(Bullets(1), 3);
+}
+
+// Phase 7 while loads are pending draws nothing: every marker sits a quarter width right of the boss,
+// and each shot sends four bolts along the x axis at speeds 1 to 4, growing 6 a frame to 70.
+TEST_F(Stage5, Kind19Phase7LoadsPendingMarkersSitAQuarterWidthOffAndBoltsGrowTo70) {
+    Start(19, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    EXPECT_TRUE(same(*Live_bullets()[0]->pos, Float_pair{300.0f, 100.0f}));
+    for (int t = 1; t <= 50; ++t) Step();
+    ASSERT_EQ(Lasers(1), 4);
+    EXPECT_TRUE(Sounded(8));
+    std::vector<Laser_rec*> bolts = Live_lasers();
+    for (std::size_t j = 0; j < bolts.size(); ++j) {
+        EXPECT_EQ(bolts[j]->length, 16.0f);
+        EXPECT_EQ(bolts[j]->angle, 0.0);
+        EXPECT_FLOAT_EQ(bolts[j]->pos->x, 200.0f + static_cast<float>(j + 1));
+        EXPECT_EQ(bolts[j]->hit_ratio, 0.5f);
+    }
+    for (int t = 51; t <= 60; ++t) Step();
+    for (std::size_t j = 0; j < 4; ++j) {
+        EXPECT_EQ(bolts[j]->length, 70.0f);
+        EXPECT_FLOAT_EQ(bolts[j]->pos->x, 200.0f + 11.0f * static_cast<float>(j + 1));
+    }
+    EXPECT_EQ(Draws(), 0u);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {19, 0, 300}, {19, 1, 400}, {19, 2, 300}, {19, 3, 300},
+    {19, 4, 300}, {19, 5, 400}, {19, 6, 250}, {19, 7, 200},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kind keeps nothing between phases).
+TEST_F(Stage5, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 2, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage5, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
