@@ -1,12 +1,13 @@
 #include "field/Laser_control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/m_ASync.h"
-#include "platform/Gfx.h"
-#include "platform/Rnd.h"
 #include "field/P_Bullet.h"
 #include "field/Pool_draw.h"
+#include "platform/Gfx.h"
+#include "platform/Rnd.h"
 
 namespace {
 
@@ -153,6 +154,14 @@ void Laser_control::Update() {
     }
 }
 
+namespace {
+
+// Routines let a laser's alpha run below 0 (a fade nothing stops) or above 255; the blend takes the
+// nearest value it can show, and a far-off float never reaches the conversion to int.
+int Blend_alpha(float alpha) { return static_cast<int>(std::clamp(alpha, 0.0f, 255.0f)); }
+
+}  // namespace
+
 void Laser_control::Draw() {
     const float left = play_rect ? play_rect->left : 0.0f;
     const float top = play_rect ? play_rect->top : 0.0f;
@@ -166,14 +175,19 @@ void Laser_control::Draw() {
         if (l.active <= 0) continue;
         if (l.colour_override != -1) l.colour = l.colour_override;
         const Quad_shape& q = *l.draw_quad;
-        if (l.draw_mode == 1.0f) Gfx_Set_blend(GFX_BLEND_ADD, static_cast<int>(l.alpha));
-        else if (l.draw_mode == 2.0f) Gfx_Set_blend(GFX_BLEND_ALPHA, static_cast<int>(l.alpha));
+        if (l.draw_mode == 1.0f)
+            Gfx_Set_blend(GFX_BLEND_ADD, Blend_alpha(l.alpha));
+        else if (l.draw_mode == 2.0f)
+            Gfx_Set_blend(GFX_BLEND_ALPHA, Blend_alpha(l.alpha));
         else if (l.draw_mode == 3.0f) {
             Gfx_Set_blend(GFX_BLEND_ADD, 100 + Rand_sym_155());
-            if (l.graphic == 0) quad(q, 0, 1, 2, 3, Bullet_picture(18, l.colour));
-            else quad(q, 0, 3, 2, 1, Bullet_picture(l.graphic, l.colour));
+            if (l.graphic == 0)
+                quad(q, 0, 1, 2, 3, Bullet_picture(18, l.colour));
+            else
+                quad(q, 0, 3, 2, 1, Bullet_picture(l.graphic, l.colour));
             Gfx_Set_blend(GFX_BLEND_ALPHA, 200);
-        } else if (l.draw_mode == 4.0f) Gfx_Set_blend(GFX_BLEND_INVSRC_DEST, static_cast<int>(l.alpha));
+        } else if (l.draw_mode == 4.0f)
+            Gfx_Set_blend(GFX_BLEND_INVSRC_DEST, Blend_alpha(l.alpha));
         if (l.graphic == 61) {
             Gfx_Set_blend(GFX_BLEND_INVSRC_DEST, 255);
             quad(q, 0, 1, 2, 3, Bullet_picture(61, l.colour));

@@ -1,6 +1,7 @@
 // The stage-5 bosses fought headless through the real boss update, with the stage's drawing of the
 // boss pools after every frame. The boss stands at (200, 100) and the player at (200, 400) unless a
 // test moves them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -238,14 +239,146 @@ TEST_F(Stage5, Kind19Phase7LoadsPendingMarkersSitAQuarterWidthOffAndBoltsGrowTo7
     EXPECT_EQ(Draws(), 0u);
 }
 
+// ---------------------------------------------------------------- kind 20
+
+// The brake-and-aim bullet of each phase, with loads pending so that every draw is 0: it flies out at
+// its speed (angle 0, or the ring's), brakes to rest before its turn age A, turns once onto the player
+// at A and creeps after it, gaining its acceleration a frame up to its top speed. Phase 4's are the
+// ring of a seed bursting at age 100; all of them lie in slots after the seed's and brake once already
+// in the frame of their birth.
+TEST_F(Stage5, Kind20BrakeAndAimByPhase) {
+    struct Case {
+        int phase, born;
+        float fired, brake;
+        int turn_age;
+        float acceleration, top;
+        int born_together;
+    };
+    const Case cases[] = {
+        {0, 0, 10.0f, 0.5f, 60, 0.1f, 1.0f, 1},
+        {1, 0, 10.0f, 1.0f, 30, 0.1f, 0.5f, 1},
+        {2, 0, 5.0f, 0.5f, 60, 0.1f, 0.5f, 1},
+        {4, 100, 10.0f, 1.0f, 30, 0.3f, 2.5f, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Start(20, c.phase, 0, 1, false, Float_pair{200.0f, 220.0f});
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        for (int t = 0; t <= c.born; ++t) Step();
+        std::vector<Bullet_rec*> born;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 1 && r->frame == 1) born.push_back(r);
+        ASSERT_EQ(static_cast<int>(born.size()), c.born_together);
+        for (Bullet_rec* r : born) EXPECT_FLOAT_EQ(r->speed, c.fired - c.brake);
+        Bullet_rec& b = *born[0];
+        for (int age = 1; age < c.turn_age; ++age) {
+            Step();
+            EXPECT_FLOAT_EQ(b.speed, std::max(0.0f, c.fired - c.brake * static_cast<float>(age + 1))) << age;
+        }
+        EXPECT_EQ(b.speed, 0.0f);
+        const Float_pair rest = *b.pos;
+        Step();  // age A: the one aim, from where it rests, with no jitter while loads are pending
+        const double aim = static_cast<double>(Atan2_float(400.0f - rest.y, 200.0f - rest.x));
+        EXPECT_NEAR(b.angle, aim < 0.0 ? aim + Two_pi : aim, 1e-12);
+        EXPECT_FLOAT_EQ(b.speed, c.acceleration);
+        const double turned = b.angle;
+        for (int k = 0; k < 30; ++k) Step();
+        EXPECT_EQ(b.angle, turned);
+        EXPECT_EQ(b.speed, c.top);
+        EXPECT_EQ(Draws(), 0u);
+    }
+}
+
+// The spot search of phase 2 ends with loads pending (every draw is the centre, on the player's own
+// column here): the bullet takes the last spot. With live draws no spot lies within 20 px of the
+// player on either axis.
+TEST_F(Stage5, Kind20Phase2SpotSearchEndsAndKeepsItsDistance) {
+    Start(20, 2, 0);
+    player = Float_pair{200.0f, 220.0f};
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].y, 220.0f);
+    EXPECT_EQ(Draws(), 0u);
+
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    path = [](int f) {
+        return Float_pair{60.0f + static_cast<float>((7 * f) % 280),
+                          80.0f + static_cast<float>((3 * f) % 300)};
+    };
+    Start(20, 2, 5);
+    int spots = 0;
+    for (int f = 0; f < 300; ++f) {
+        Step();
+        for (const auto& fl : flashes) {
+            ++spots;
+            EXPECT_GE(std::fabs(fl.x - player.x), 20.0f) << f;
+            EXPECT_GE(std::fabs(fl.y - player.y), 20.0f) << f;
+        }
+    }
+    EXPECT_EQ(spots, 300);  // one a frame at level 3
+}
+
+// Phase 5 at level 0 with the boss in the middle: the cross at t = 0, two children across each bar at
+// its age 150 (born into later slots, they grow in that frame already), two grandchildren from each
+// child at its age 150, and the removals at ages 610, 440 and 270.
+TEST_F(Stage5, Kind20Phase5CrossFamilyLivesAndDies) {
+    Start(20, 5, 0, 3, false, Float_pair{200.0f, 220.0f});
+    std::vector<int> counts;
+    const std::vector<int> at = {149, 150, 299, 300, 569, 570, 589, 590, 609, 610, 649, 650};
+    for (int t = 0; t <= 650; ++t) {
+        Step();
+        if (t == 100) {
+            EXPECT_TRUE(Sounded(82));
+        }
+        if (t == 150) {
+            EXPECT_TRUE(Sounded(8));
+            std::vector<Laser_rec*> l = Live_lasers();
+            ASSERT_EQ(l.size(), 6u);
+            // A bar reaches 20 + 1.5 H = 680 by age 110; its children take that as their reach.
+            EXPECT_NEAR(l[0]->length, 680.0f, 0.01f);
+            for (std::size_t k = 2; k < 6; ++k) {
+                EXPECT_EQ(l[k]->state, 2);
+                EXPECT_NEAR(l[k]->aux1, 680.0f, 0.01f);
+                EXPECT_NEAR(l[k]->length, 20.0f + 680.0f / 500.0f, 1e-3f);
+            }
+        }
+        if (t == 200) {
+            EXPECT_EQ(flashes.size(), 24u);  // two rows of six to each side of both bars
+        }
+        if (std::find(at.begin(), at.end(), t) != at.end()) counts.push_back(Lasers());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{2, 6, 6, 14, 14, 6, 6, 2, 2, 0, 0, 2}));
+}
+
+// Phase 7's crosses take their length from the raw difficulty, not the level.
+TEST_F(Stage5, Kind20Phase7CrossLengthByRawDifficulty) {
+    struct Case {
+        int raw;
+        float length;
+    };
+    for (const Case c : {Case{0, 100.0f}, Case{4, 300.0f}, Case{5, 350.0f}}) {
+        Start(20, 7, c.raw);
+        Step();
+        ASSERT_EQ(Lasers(1), 2) << c.raw;
+        for (const Laser_rec* l : Live_lasers()) {
+            EXPECT_EQ(l->length, c.length);
+            EXPECT_EQ(l->is_protected, 1);
+            EXPECT_EQ(l->use_move_angle, 1);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
     int kind, phase, frames;
 };
 const Phase_id every_phase[] = {
-    {19, 0, 300}, {19, 1, 400}, {19, 2, 300}, {19, 3, 300},
-    {19, 4, 300}, {19, 5, 400}, {19, 6, 250}, {19, 7, 200},
+    {19, 0, 300}, {19, 1, 400}, {19, 2, 300}, {19, 3, 300}, {19, 4, 300}, {19, 5, 400},
+    {19, 6, 250}, {19, 7, 200}, {20, 0, 150}, {20, 1, 250}, {20, 2, 150}, {20, 3, 250},
+    {20, 4, 200}, {20, 5, 350}, {20, 6, 300}, {20, 7, 250},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

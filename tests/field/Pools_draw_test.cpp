@@ -77,6 +77,25 @@ TEST_F(Pools_draw, LaserPictureRunsFromTheBackEndToTheFront) {
     EXPECT_EQ(rgb(5, 5), kWhite);  // the blend went back to none
 }
 
+// A fade that nothing stops takes a laser's alpha far past the blend's range either way: it shows as
+// the nearest value the blend has, never as whatever a float past the int range converts to.
+TEST_F(Pools_draw, LaserAlphaFarOutOfRangeShowsAsTheNearestBlend) {
+    struct Case {
+        float alpha;
+        std::uint32_t seen;
+    };
+    for (const Case c : {Case{-1.0e12f, 0x000000u}, Case{-300.0f, 0x000000u}, Case{1.0e12f, kRed}}) {
+        Reset_state();
+        Laser_control lasers(&play);
+        const int beam = lasers.Spawn_at(200.0f, 100.0f, 0.0, 20.0f, 200.0f);
+        lasers.Get_laser(beam).draw_mode = 2.0f;
+        lasers.Get_laser(beam).alpha = c.alpha;
+        lasers.Update();
+        lasers.Draw();
+        EXPECT_EQ(rgb(240, 120), c.seen) << c.alpha;
+    }
+}
+
 TEST_F(Pools_draw, LaserGlowOfGraphicZeroUsesPicture18AcrossTheBeam) {
     Laser_control lasers(&play);
     const int beam = lasers.Spawn_at(200.0f, 100.0f, 0.0, 20.0f, 200.0f);

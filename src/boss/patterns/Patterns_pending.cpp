@@ -91,14 +91,6 @@ void Boss_control::Pattern_18_3() {}
 void Boss_control::Pattern_18_4() {}
 void Boss_control::Pattern_18_5() {}
 void Boss_control::Pattern_18_6() {}
-void Boss_control::Pattern_20_0() {}
-void Boss_control::Pattern_20_1() {}
-void Boss_control::Pattern_20_2() {}
-void Boss_control::Pattern_20_3() {}
-void Boss_control::Pattern_20_4() {}
-void Boss_control::Pattern_20_5() {}
-void Boss_control::Pattern_20_6() {}
-void Boss_control::Pattern_20_7() {}
 void Boss_control::Pattern_21_0() {}
 void Boss_control::Pattern_21_1() {}
 void Boss_control::Pattern_21_2() {}
