@@ -370,6 +370,132 @@ TEST_F(Stage5, Kind20Phase7CrossLengthByRawDifficulty) {
     }
 }
 
+// ---------------------------------------------------------------- kind 21
+
+double wrapped(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+// The bounce of phase 0 by where a bullet stands: the right edge is a fixed 380 (a bullet on it
+// bounces), the left and top edges bounce only what is past them, and a bullet past two edges takes
+// both bounces in the same frame.
+TEST_F(Stage5, Kind21BouncesAtTheEdgesByPosition) {
+    struct Case {
+        float x, y;
+        double angle;
+        int state;
+    };
+    const double a = 0.3, pi = pattern_kit::Pi;
+    const Case cases[] = {
+        {380.0f, 200.0f, pi - a, 1}, {379.5f, 200.0f, a, 0},    {0.0f, 0.0f, a, 0},
+        {200.0f, -1.0f, -a, 1},      {-1.0f, -1.0f, pi + a, 1}, {390.0f, -1.0f, a - pi, 1},
+    };
+    Start(21, 0, 0);
+    std::vector<Bullet_rec*> placed;
+    for (const Case& c : cases) {
+        Bullet_rec& r = boss->bullets->Rec(boss->bullets->Fire_bullet(c.x, c.y, 3));
+        r.angle = a;
+        r.speed = 0.0f;
+        placed.push_back(&r);
+    }
+    Step();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_NEAR(placed[k]->angle, wrapped(cases[k].angle), 1e-12) << k;
+        EXPECT_EQ(placed[k]->state, cases[k].state) << k;
+    }
+}
+
+// Phase 1's first glide: a ring bullet halts at f = 150 and glides for g = 120 - 25L frames by
+// (y - H/2) / (g / 2) a frame. At level 0 it lands on its mirror image across y = H/2; at level 1
+// (g = 95, steps of a 47th) it goes 95/47 of the way. It flies on at its old speed at f = g + 149.
+TEST_F(Stage5, Kind21Phase1GlideLandsOnTheMirrorOrJustBeyond) {
+    struct Case {
+        int raw, glide, half;
+    };
+    for (const Case c : {Case{0, 120, 60}, Case{1, 95, 47}}) {
+        SCOPED_TRACE(c.raw);
+        Start(21, 1, c.raw, 4, false, Float_pair{200.0f, 220.0f});
+        for (int t = 0; t < 150; ++t) Step();
+        Bullet_rec* b = nullptr;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 1 && std::fabs(r->pos->y - 220.0f) > 40.0f) b = r;
+        ASSERT_NE(b, nullptr);
+        const float y0 = b->pos->y;
+        const float speed = b->speed;
+        Step();  // f = 150
+        EXPECT_TRUE(Sounded(62));
+        EXPECT_EQ(b->speed, 0.0f);
+        EXPECT_EQ(b->colour_override, 0);
+        for (int f = 151; f < c.glide + 149; ++f) Step();
+        Step();  // f = g + 149: the last glide step, then the old speed (and one move at it)
+        EXPECT_TRUE(Sounded(62));
+        EXPECT_EQ(b->speed, speed);
+        EXPECT_EQ(b->colour_override, -1);
+        const float moved = static_cast<float>(speed * std::sin(b->angle));
+        const float expected = y0 - static_cast<float>(c.glide) * (y0 - 220.0f) / static_cast<float>(c.half);
+        EXPECT_NEAR(b->pos->y - moved, expected, 0.01f);
+        if (c.raw == 0) {
+            EXPECT_NEAR(b->pos->y - moved, 440.0f - y0, 0.01f);
+        }
+    }
+}
+
+// Phase 5 at level 0: a stream bullet halts at f = 100, glides 50 frames through the field's centre to
+// its point mirror image, and leaves at f = 149 at speed 0.6 in state 2.
+TEST_F(Stage5, Kind21Phase5GlideToThePointMirror) {
+    Start(21, 5, 0, 2, false, Float_pair{200.0f, 220.0f});
+    for (int t = 0; t <= 60; ++t) Step();
+    Bullet_rec* b = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1 && r->state == 0) b = r;
+    ASSERT_NE(b, nullptr);
+    for (int t = 61; t < 100; ++t) Step();
+    const Float_pair p0 = *b->pos;
+    for (int t = 100; t < 150; ++t) Step();
+    EXPECT_EQ(b->state, 2);
+    EXPECT_FLOAT_EQ(b->speed, 0.6f);
+    EXPECT_NEAR(b->pos->x - 0.6f * static_cast<float>(std::cos(b->angle)), 400.0f - p0.x, 0.02f);
+    EXPECT_NEAR(b->pos->y - 0.6f * static_cast<float>(std::sin(b->angle)), 440.0f - p0.y, 0.02f);
+}
+
+// Phase 7: 50 frames after the volley its bullets turn about; in the next frame the ship is put where
+// the boss stood and the boss where the ship stood, kept 10 px inside the sides and 5 inside the top
+// and bottom; once a volley.
+TEST_F(Stage5, Kind21Phase7ExchangesBossAndPlayerOncePerVolley) {
+    Start(21, 7, 0);
+    player = Float_pair{395.0f, 438.0f};
+    for (int t = 0; t <= 50; ++t) Step();
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_TRUE(same(player, Float_pair{395.0f, 438.0f}));
+    EXPECT_TRUE(same(*boss->body1->pos, Float_pair{200.0f, 100.0f}));
+    Step();  // t = 51
+    EXPECT_TRUE(same(player, Float_pair{200.0f, 100.0f}));
+    EXPECT_TRUE(same(*boss->body1->pos, Float_pair{390.0f, 435.0f}));
+    player = Float_pair{50.0f, 60.0f};
+    for (int t = 52; t < 250; ++t) Step();
+    EXPECT_TRUE(same(player, Float_pair{50.0f, 60.0f}));
+    EXPECT_TRUE(same(*boss->body1->pos, Float_pair{390.0f, 435.0f}));
+    // From age 120 the bullets come back: speed -1, then 0.1 more every frame.
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_NEAR(r->speed, -1.0f + 0.1f * (250 - 120), 1e-3f);
+    }
+}
+
+// Phase 3's aimed stream fires in every frame from f = g = 150 at level 0 to the cycle's end.
+TEST_F(Stage5, Kind21Phase3StreamFillsTheCycleTail) {
+    Start(21, 3, 0);
+    std::vector<int> frames;
+    for (int t = 0; t < 200; ++t) {
+        Step();
+        if (!flashes.empty() && t != 100) frames.push_back(t);
+    }
+    ASSERT_EQ(frames.size(), 50u);
+    EXPECT_EQ(frames.front(), 150);
+    EXPECT_EQ(frames.back(), 199);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {

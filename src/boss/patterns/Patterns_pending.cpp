@@ -91,14 +91,6 @@ void Boss_control::Pattern_18_3() {}
 void Boss_control::Pattern_18_4() {}
 void Boss_control::Pattern_18_5() {}
 void Boss_control::Pattern_18_6() {}
-void Boss_control::Pattern_21_0() {}
-void Boss_control::Pattern_21_1() {}
-void Boss_control::Pattern_21_2() {}
-void Boss_control::Pattern_21_3() {}
-void Boss_control::Pattern_21_4() {}
-void Boss_control::Pattern_21_5() {}
-void Boss_control::Pattern_21_6() {}
-void Boss_control::Pattern_21_7() {}
 void Boss_control::Pattern_22_0() {}
 void Boss_control::Pattern_22_1() {}
 void Boss_control::Pattern_22_2() {}
