@@ -10,6 +10,8 @@
 
 #include "Boss_fixture.h"
 #include "boss/patterns/Pattern_kit.h"
+#include "effects/FLASH_SCREEN.h"
+#include "effects/SCREEN_IMPACT.h"
 
 namespace {
 
@@ -494,6 +496,120 @@ TEST_F(Stage5, Kind21Phase3StreamFillsTheCycleTail) {
     ASSERT_EQ(frames.size(), 50u);
     EXPECT_EQ(frames.front(), 150);
     EXPECT_EQ(frames.back(), 199);
+}
+
+// ---------------------------------------------------------------- kind 22
+
+// Phase 3 keeps its pick across phases, so it clears it at t = 0: at level 0 the frame t = 100
+// (i = 20 of the 80-frame cycle) fires pick 0's curling ring from body 1 before any pick is drawn,
+// also when an earlier fight left another pick. At level 3 (a 50-frame cycle) t = 100 draws at once.
+TEST_F(Stage5, Kind22Phase3PickStartsAtZeroAndIsFirstDrawnAtTheFirstCycleStart) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Start(22, 3, 0, 5 + run);
+        for (int t = 0; t < 100; ++t) Step();
+        EXPECT_EQ(boss->body2->state, 1);
+        const std::uint64_t before = Draws();
+        Step();                            // t = 100
+        EXPECT_EQ(Draws() - before, 19u);  // the ring's values, no pick
+        EXPECT_EQ(Bullets(2), 19);         // body 1's ring, turning backward
+        EXPECT_EQ(Bullets(1), 0);
+        for (int t = 101; t < 400; ++t) Step();  // picks drawn at 160, 240, 320
+    }
+    Start(22, 3, 3);
+    for (int t = 0; t < 100; ++t) Step();
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_GE(Draws() - before, 1u);
+}
+
+// Phase 5: the warning marks (two a frame, each with its own offset draw and the mark's own turn) and
+// the first huge laser, which comes in from 300 px below at 34 px a frame, rests 493 px on, withdraws
+// from age 230 and goes at age 270.
+TEST_F(Stage5, Kind22Phase5MarksAndTheHugeLaserRestsThenWithdraws) {
+    Start(22, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    for (int t = 1; t < 100; ++t) Step();
+    Step();  // t = 100
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec* l = Live_lasers()[0];
+    EXPECT_EQ(l->pos->x, 200.0f);  // the column marked at t = 0
+    EXPECT_EQ(l->graphic, 30);
+    EXPECT_TRUE(Sounded(34));
+    for (int t = 101; t < 130; ++t) Step();
+    EXPECT_NEAR(l->pos->y, 740.0f - 493.0f, 0.05f);
+    for (int t = 130; t < 330; ++t) Step();
+    EXPECT_NEAR(l->pos->y, 740.0f - 493.0f, 0.05f);  // at rest, shedding bullets
+    for (int t = 330; t < 370; ++t) Step();
+    EXPECT_EQ(l->active, 1);
+    EXPECT_GT(l->pos->y, 740.0f - 493.0f);  // on its way back down
+    Step();                                 // age 270
+    EXPECT_EQ(l->active, 0);
+}
+
+// Phase 6: a seed lying on two hitting beams splits at each (four cross flashes, four sparks) and goes;
+// a cross flash hits only at ages 5 to 9.
+TEST_F(Stage5, Kind22Phase6SeedOnTwoBeamsSplitsTwice) {
+    Start(22, 6, 0);
+    for (double angle : {0.0, pattern_kit::Half_pi}) {
+        const int i = boss->lasers->Spawn();
+        Laser_rec& c = boss->lasers->Get_laser(i);
+        *c.pos = Float_pair{100.0f, 300.0f};
+        c.angle = angle;
+        c.length = 1500.0f;
+        c.width = 10.0f;
+        c.speed = 0.0f;
+        c.state = 1;
+        c.hits_on = 1;
+        c.hit_ratio = 1.0f;
+        c.frame = 56;
+    }
+    boss->lasers->Update();  // their hit shapes
+    Bullet_rec& seed = boss->bullets->Rec(boss->bullets->Fire_bullet(100.0f, 300.0f, 59));
+    seed.state = 1;
+    seed.speed = 0.0f;
+    Step();
+    EXPECT_EQ(seed.active, 0);
+    EXPECT_EQ(Lasers(0), 4);
+    EXPECT_EQ(Lasers(6), 4);  // the seed was in slot 0, an even one
+    std::vector<Laser_rec*> crosses;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 0) crosses.push_back(l);
+    ASSERT_EQ(crosses.size(), 4u);
+    Laser_rec& x = *crosses[0];
+    for (int age = 0; age < 15; ++age) {
+        if (age > 0) Step();
+        EXPECT_EQ(x.hits_on, age >= 5 && age <= 9 ? 1 : 0) << age;
+    }
+    Step();
+    EXPECT_EQ(Lasers(0), 0);
+}
+
+// Phase 7's long beams, 150 frames after they appear: a shake of 15 for 30 frames, a 40-frame flash,
+// the burst sound, and hits only at ages 150 to 159.
+TEST_F(Stage5, Kind22Phase7LongBeamsStrikeAtAge150ForTenFrames) {
+    Start(22, 7, 0);
+    for (int t = 0; t < 300; ++t) Step();
+    EXPECT_EQ(Lasers(10) + Lasers(11) + Lasers(12), 3);
+    Step();  // t = 300, age 150
+    const SCREEN_IMPACT& shake = Singleton<SCREEN_IMPACT>::Get();
+    EXPECT_EQ(shake.active, 1);
+    EXPECT_EQ(shake.frames_left, 30);
+    EXPECT_EQ(shake.amp_x, 15.0f);
+    const FLASH_SCREEN& flash = Singleton<FLASH_SCREEN>::Get();
+    EXPECT_EQ(flash.active, 1);
+    EXPECT_EQ(flash.duration, 40);
+    EXPECT_TRUE(Sounded(10));
+    Laser_rec* beam = nullptr;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 10) beam = l;
+    ASSERT_NE(beam, nullptr);
+    for (int age = 150; age <= 160; ++age) {
+        if (age > 150) Step();
+        EXPECT_EQ(beam->hits_on, age < 160 ? 1 : 0) << age;
+    }
+    EXPECT_NEAR(beam->width, 302.0f - 10.0f / 3.0f, 1e-3f);
 }
 
 // ---------------------------------------------------------------- every phase

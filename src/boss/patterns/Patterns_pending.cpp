@@ -91,14 +91,6 @@ void Boss_control::Pattern_18_3() {}
 void Boss_control::Pattern_18_4() {}
 void Boss_control::Pattern_18_5() {}
 void Boss_control::Pattern_18_6() {}
-void Boss_control::Pattern_22_0() {}
-void Boss_control::Pattern_22_1() {}
-void Boss_control::Pattern_22_2() {}
-void Boss_control::Pattern_22_3() {}
-void Boss_control::Pattern_22_4() {}
-void Boss_control::Pattern_22_5() {}
-void Boss_control::Pattern_22_6() {}
-void Boss_control::Pattern_22_7() {}
 void Boss_control::Pattern_23_0() {}
 void Boss_control::Pattern_23_1() {}
 void Boss_control::Pattern_23_2() {}
