@@ -612,6 +612,107 @@ TEST_F(Stage5, Kind22Phase7LongBeamsStrikeAtAge150ForTenFrames) {
     EXPECT_NEAR(beam->width, 302.0f - 10.0f / 3.0f, 1e-3f);
 }
 
+// ---------------------------------------------------------------- kind 23
+
+// Phase 0 only starts its move at t = 0; its first closing ring comes at the first t >= 50 that is a
+// multiple of 60 - 10L.
+TEST_F(Stage5, Kind23Phase0FirstRingByLevel) {
+    for (const auto& [raw, first] : {std::pair{0, 60}, std::pair{1, 50}, std::pair{2, 80}, std::pair{3, 60}}) {
+        Start(23, 0, raw);
+        int seen = -1;
+        for (int t = 0; t <= 80 && seen < 0; ++t) {
+            Step();
+            if (Sounded(39)) seen = t;
+        }
+        EXPECT_EQ(seen, first) << raw;
+    }
+}
+
+// Phase 4's six afterimages fire from where the boss stood 300, 240, ..., 0 frames ago; at the start
+// of the phase (also of a second fight) the whole trail stands where the boss stands.
+TEST_F(Stage5, Kind23Phase4TrailLagsUpTo300FramesAndRefillsAtTheStart) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Start(23, 4, 0, 3 + run);
+        std::vector<Float_pair> at;
+        for (int t = 0; t <= 550; ++t) {
+            Step();
+            at.push_back(*boss->body1->pos);
+            if (t == 50 || t == 550) {
+                ASSERT_GE(flashes.size(), 6u) << t;  // the first aimed shot of each afterimage, c = 0 to 5
+                for (int c = 0; c < 6; ++c) {
+                    const int when = std::max(0, t - 300 + 60 * c);
+                    EXPECT_EQ(flashes[static_cast<std::size_t>(c)].x, at[static_cast<std::size_t>(when)].x)
+                        << t << " " << c;
+                    EXPECT_EQ(flashes[static_cast<std::size_t>(c)].y, at[static_cast<std::size_t>(when)].y)
+                        << t << " " << c;
+                }
+            }
+        }
+    }
+}
+
+// Phase 5 at level 2: seven satellites of graphic 60 with (0.5L + 1) x (max HP / 6) hit points each
+// (the draw that is not used comes first), out to radius 150 by t = 150; one the player has shot
+// down (turned into an item, as the hit judgement does) fires no more.
+TEST_F(Stage5, Kind23Phase5SatellitesAndASilencedOne) {
+    Start(23, 5, 2);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 7u + 1u + 25u);
+    std::vector<Bullet_rec*> sats;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->graphic == 60) sats.push_back(r);
+    ASSERT_EQ(sats.size(), 7u);
+    for (const Bullet_rec* r : sats) EXPECT_EQ(r->work3, 2.0f * static_cast<float>(boss->body1->max_hp / 6));
+    for (int t = 1; t <= 150; ++t) Step();
+    const Float_pair centre = *boss->body1->pos;
+    for (const Bullet_rec* r : sats) EXPECT_NEAR(dist(*r->pos, centre), 150.0f, 0.01f);
+    for (int t = 151; t < 200; ++t) Step();
+    for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
+        if (boss->bullets->Rec(i).active > 0 && boss->bullets->Rec(i).state == 6)
+            boss->bullets->Convert_to_item(i);
+    int from_six = 0, from_seven = 0;
+    for (int t = 200; t < 260; ++t) {
+        Step();
+        for (const Bullet_rec* r : Live_bullets()) {
+            from_six += r->graphic == 4 ? 1 : 0;
+            from_seven += r->graphic == 21 && r->frame == 1 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(from_six, 0);
+    EXPECT_EQ(from_seven, 10);  // every 6 frames from t = 200
+}
+
+// Phase 7's red circle: radius 4t + 10 while it swells, 410 at t = 100, closing by (40L + 150) over
+// 2600 frames to 250 - 40L + 10. A bullet the circle lets go turns into a fast large bullet and forks
+// once, and still takes its turn in that frame.
+TEST_F(Stage5, Kind23Phase7CircleScheduleAndOneForkPerBulletLetGo) {
+    Start(23, 7, 0);
+    Bullet_rec& b = boss->bullets->Rec(boss->bullets->Fire_bullet(300.0f, 100.0f, 3));
+    b.state = 1;
+    b.speed = 0.0f;
+    b.angle = 1.0;
+    Step();
+    EXPECT_EQ(boss->contact_on, 1);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_EQ(boss->contact_circle.r, 10.0f);
+    EXPECT_EQ(Bullets(3), 2);
+    EXPECT_EQ(b.graphic, 19);
+    EXPECT_EQ(b.speed, 2.0f);
+    EXPECT_NEAR(b.angle, 1.0 + pattern_kit::Pi / 100, 1e-12);
+    Step();
+    EXPECT_EQ(Bullets(3), 2);
+    EXPECT_EQ(boss->contact_circle.r, 14.0f);
+    for (int t = 2; t <= 100; ++t) Step();
+    EXPECT_EQ(boss->contact_circle.r, 410.0f);
+    boss->body1->t = 1400;
+    Step();
+    EXPECT_FLOAT_EQ(boss->contact_circle.r, 400.0f - 150.0f * 1300.0f / 2600.0f + 10.0f);
+    boss->body1->t = 2700;
+    Step();
+    EXPECT_EQ(boss->contact_circle.r, 260.0f);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {

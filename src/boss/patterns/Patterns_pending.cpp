@@ -91,14 +91,6 @@ void Boss_control::Pattern_18_3() {}
 void Boss_control::Pattern_18_4() {}
 void Boss_control::Pattern_18_5() {}
 void Boss_control::Pattern_18_6() {}
-void Boss_control::Pattern_23_0() {}
-void Boss_control::Pattern_23_1() {}
-void Boss_control::Pattern_23_2() {}
-void Boss_control::Pattern_23_3() {}
-void Boss_control::Pattern_23_4() {}
-void Boss_control::Pattern_23_5() {}
-void Boss_control::Pattern_23_6() {}
-void Boss_control::Pattern_23_7() {}
 void Boss_control::Pattern_24_0() {}
 void Boss_control::Pattern_24_1() {}
 void Boss_control::Pattern_24_2() {}
