@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../tests/play/Hits_stage_fixture.h"
 #include "core/GAME_state.h"
@@ -23,6 +24,13 @@ const Row rows[] = {
     {0, 0, 5, 500}, {0, 1, 5, 800}, {0, 2, 5, 550},  {0, 3, 5, 295},  {1, 0, 5, 550},  {1, 1, 5, 500},
     {1, 2, 5, 600}, {1, 3, 5, 750}, {2, 0, 5, 905},  {2, 1, 5, 400},  {2, 2, 5, 729},  {2, 3, 5, 580},
     {3, 0, 5, 592}, {3, 1, 5, 745}, {3, 2, 5, 1060}, {3, 3, 5, 1179}, {39, 0, 5, 660},
+};
+
+// Stage 5: kind 19's markers every four frames with their bolts, kind 20's cross family at its largest
+// (the cross, four children and eight grandchildren shedding rows), kind 22's seeds among the beams in
+// their hitting frames, kind 23's six afterimages in their swaying volleys.
+const Row stage5_rows[] = {
+    {19, 7, 5, 600}, {19, 5, 5, 700}, {20, 5, 5, 400}, {22, 6, 5, 580}, {23, 4, 5, 449},
 };
 
 // A stage with the real ship, pools and a boss of the row's kind fighting its phase, the ship at the
@@ -100,7 +108,9 @@ void Boss_frame_and_hits(benchmark::State& state, Row r) {
 }
 
 const bool registered = [] {
-    for (const Row& r : rows) {
+    std::vector<Row> all(std::begin(rows), std::end(rows));
+    all.insert(all.end(), std::begin(stage5_rows), std::end(stage5_rows));
+    for (const Row& r : all) {
         const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
                                  " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
         benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
