@@ -88,3 +88,34 @@ TEST_F(EffectsInRun, TitleLayersDrawPlateThenSubtitleThenTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bomb's screen event over a play frame: the third ship's red flash fills the play area and leaves
+// the board around it alone.
+TEST_F(EffectsInRun, BombScreenEventOverAPlayFrame) {
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    fx.Build_pools();  // as start-up does, before the stage binds the pool
+    Singleton<Item_main>::Get().Reset();
+    auto s = Start_in_frame();
+    for (int f = 0; f < 12; ++f) Loop_frame(*s, 0);  // past the opening fade
+    fx.Enter(39, 200.0f, 300.0f, 100.0);
+    fx.screen_event->frame = 120;
+    s->Draw();
+    EXPECT_EQ(fx.screen_event->frame, 121);
+    int red = 0, probes = 0;
+    for (int y = 40; y < 440; y += 40)
+        for (int x = 140; x < 520; x += 40) {
+            const std::uint32_t p = gfx_test::rgb(x, y);
+            red += (p >> 16) > 200 && (p & 0xFF) < 60 ? 1 : 0;
+            ++probes;
+        }
+    EXPECT_GT(red * 10, probes * 8);
+    for (int y : {40, 240, 440}) {
+        const std::uint32_t p = gfx_test::rgb(60, y);
+        EXPECT_FALSE((p >> 16) > 200 && ((p >> 8) & 0xFF) < 60) << y;
+    }
+    s.reset();
+}
+
+}  // namespace
