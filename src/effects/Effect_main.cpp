@@ -7,6 +7,7 @@
 #include "effects/SCREEN_IMPACT.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
+#include "platform/Sys.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void Effect_main::Make_records() {
 }
 
 void Effect_main::Build_pools() {
+    Release_tiles(true);
     paused = 0;
     screen_rect = std::make_unique<Area_rect>(0.0f, 0.0f, 640.0f, 480.0f);
     Make_records();
@@ -146,6 +148,7 @@ void Effect_main::Set_play_area(Area_rect* rect) {
 }
 
 void Effect_main::Reset() {
+    Release_tiles(true);
     Make_records();
     if (break_seq) break_seq->active = 0;
     if (screen_event) screen_event->active = 0;
@@ -222,6 +225,28 @@ void Effect_main::Update() {
     }
     Update_break_seq();
     Update_bursts();
+    if (!tile_sets.empty()) Release_tiles(false);
+}
+
+void Effect_main::Release_tiles(bool all) {
+    for (std::size_t s = 0; s < tile_sets.size();) {
+        Tile_set& set = tile_sets[s];
+        bool used = false;
+        for (int i = 0; !all && !used && i <= high_water; ++i) {
+            const Effect_obj* e = Record(i);
+            used = e != nullptr && e->active != 0 && e->kind == 33 && e->tag == set.number;
+        }
+        if (used) {
+            ++s;
+            continue;
+        }
+        for (int h : set.handles)
+            if (h != -1) Sys_Delete_handle(h);
+        // The table holds the newest capture's pieces; once released they read as no picture.
+        if (set.number == tile_set_count)
+            for (auto& column : tile_images) column.fill(-1);
+        tile_sets.erase(tile_sets.begin() + static_cast<std::ptrdiff_t>(s));
+    }
 }
 
 void Effect_main::Calc(int index, int kind) {
@@ -238,7 +263,6 @@ void Effect_main::Calc(int index, int kind) {
         case 9:
         case 10:
         case 11:
-        case 14:
         case 15:
             Calc_general(*e, index, a);
             break;
@@ -246,7 +270,9 @@ void Effect_main::Calc(int index, int kind) {
             Calc_spell_card(index, a);
             break;
         default:
-            show_message(Calc_message);
+            if (!Calc_bomb(*e, index, a) && !Calc_ship(*e, index, a) && !Calc_break(*e, index, a) &&
+                !Calc_marks(*e, index, a))
+                show_message(Calc_message);
             break;
     }
     // Every record moves and ages, also one its step has just ended.
@@ -258,7 +284,7 @@ void Effect_main::Calc(int index, int kind) {
     e->age += 1;
 }
 
-void Effect_main::Enter(int kind, float x, float y, double d1, double d2, double d3, double, double) {
+void Effect_main::Enter(int kind, float x, float y, double d1, double d2, double d3, double d4, double) {
     if (kind < 0 || kind > 107 || record_only(kind)) {
         show_message(Enter_message);
         return;
@@ -290,15 +316,13 @@ void Effect_main::Enter(int kind, float x, float y, double d1, double d2, double
             Enter_hit_spark(x, y);
             break;
         default:
-            // Kind 12 does nothing; the bomb, ship, item, stage-event and boss-break kinds are
-            // accepted here and start their records once they are built.
+            // Kind 12 does nothing.
+            if (!Enter_bomb(kind, x, y, d1) && !Enter_ship(kind, x, y, d1, d2) &&
+                !Enter_break(kind, x, y, d1))
+                Enter_marks(kind, x, y, d1, d2, d3, d4);
             break;
     }
 }
-
-void Effect_main::Update_break_seq() {}
-
-void Effect_main::Update_bursts() {}
 
 void Effect_main::Stop_kind(int kind) {
     for (int i = 0; i <= high_water; ++i) {
@@ -335,7 +359,9 @@ void Effect_main::Draw_kind(int kind, std::uint8_t clip, std::uint8_t unshake) {
             Draw_boss_name(*e, clip, unshake);
         else if (kind == 1 && e->variant == 8)
             Draw_portrait(*e);
-        else
+        else if (kind == 78)
+            Draw_wipe(*e);
+        else if (!Draw_marks(*e, unshake))
             Draw_common(*e, unshake);
     }
     if (clip != 0) Gfx_Set_clip(0, 0, 640, 480);
@@ -367,5 +393,3 @@ void Effect_main::Draw_common(const Effect_obj& e, std::uint8_t unshake) {
     if (e.blend != 0) Gfx_Set_blend(GFX_BLEND_NONE, 0);
     if (e.tinted != 0) Gfx_Set_bright(255, 255, 255);
 }
-
-void Effect_main::Draw_screen_event(int) {}

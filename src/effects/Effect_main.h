@@ -89,6 +89,14 @@ public:
     std::int32_t burst_high_water = -1;
     std::unique_ptr<Screen_event_rec> screen_event;
     std::uint8_t paused = 0;
+    // The pieces of one capture of screen event 33. The tiles cut from it carry its number in their
+    // `tag`; the pieces are released once none of those tiles is live any more.
+    struct Tile_set {
+        std::int32_t number = 0;
+        std::vector<int> handles;
+    };
+    std::vector<Tile_set> tile_sets;
+    std::int32_t tile_set_count = 0;
 
     // The pictures. Every entry is an image handle, -1 where the load failed.
     int boss_name_image = -1;
@@ -154,6 +162,8 @@ public:
     void Calc(int index, int kind);
     void Enter(int kind, float x, float y, double d1 = 0.0, double d2 = 0.0, double d3 = 0.0, double d4 = 0.0,
                double d5 = 0.0);
+    // Releases the tile pieces of every capture whose tiles have all ended (all of them when `all`).
+    void Release_tiles(bool all);
     // The small burst left where a bullet turned into an item.
     void Enter_vanish(float x, float y, double move_angle, float speed, float scale);
     void Enter_spell_card(int kind, int boss_kind, int portrait);
@@ -194,4 +204,19 @@ private:
     void Enter_spawn_flash(float x, float y, double mode, double d2, double d3);
     void Enter_hit_spark(float x, float y);
     void Calc_general(Effect_obj& e, int index, int age);
+
+    // The kinds of the bombs, the ship, the boss break, the pattern marks and cards, and the screen
+    // events, each group in a file of its own. The Enter and Calc parts return false for a kind that
+    // is not theirs; the Draw part only for a kind with its own drawing rule.
+    bool Enter_bomb(int kind, float x, float y, double d1);
+    bool Calc_bomb(Effect_obj& e, int index, int age);
+    bool Enter_ship(int kind, float x, float y, double d1, double d2);
+    bool Calc_ship(Effect_obj& e, int index, int age);
+    void Draw_wipe(const Effect_obj& e);
+    bool Enter_break(int kind, float x, float y, double d1);
+    bool Calc_break(Effect_obj& e, int index, int age);
+    bool Enter_marks(int kind, float x, float y, double d1, double d2, double d3, double d4);
+    bool Calc_marks(Effect_obj& e, int index, int age);
+    bool Draw_marks(const Effect_obj& e, std::uint8_t unshake);
+    void Cut_tiles(int left, int top, int right, int bottom);
 };

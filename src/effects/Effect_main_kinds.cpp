@@ -286,9 +286,8 @@ void Effect_main::Calc_general(Effect_obj& e, int index, int a) {
                 Sys_Print_debug(L"ショットエフェの種類が異常です\n");
             }
             break;
-        case 14:
         case 15:
-            e.age += 1;  // these age two frames per step
+            e.age += 1;  // ages two frames per step
             e.scale += 0.3f;
             if (a > 5) e.alpha -= 30.0f;
             if (a > 20) End_effect(index);

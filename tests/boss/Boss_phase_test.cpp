@@ -242,6 +242,7 @@ TEST_F(BossPhase, DamageRefusalWindow) {
         {4, 1, -1, 3841, true},  {5, 0, -1, 4200, false},
     };
     for (const Case& c : cases) {
+        Singleton<Effect_main>::Get().Stop_kind(107);  // each case starts without a barrier showing
         auto b = Make(2, c.raw);
         b->stage_events[0] = c.event;
         b->Start_boss(0, 1, c.phase, 1);

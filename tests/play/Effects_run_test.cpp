@@ -5,6 +5,7 @@
 #include "effects/Effect_main.h"
 #include "field/Item_main.h"
 #include "platform/Gfx_test_util.h"
+#include "player/Player_control.h"
 
 namespace {
 
@@ -85,6 +86,79 @@ TEST_F(EffectsInRun, TitleLayersDrawPlateThenSubtitleThenTitle) {
     EXPECT_EQ(p & 0xFF00FFu, 0u);
     s.reset();
     for (int h : {red, green, blue}) Sys_Delete_handle(h);
+}
+
+}  // namespace
+
+namespace {
+
+// A bomb's screen event over a play frame: the third ship's red flash fills the play area and leaves
+// the board around it alone.
+TEST_F(EffectsInRun, BombScreenEventOverAPlayFrame) {
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    fx.Build_pools();  // as start-up does, before the stage binds the pool
+    Singleton<Item_main>::Get().Reset();
+    auto s = Start_in_frame();
+    for (int f = 0; f < 12; ++f) Loop_frame(*s, 0);  // past the opening fade
+    fx.Enter(39, 200.0f, 300.0f, 100.0);
+    fx.screen_event->frame = 120;
+    s->Draw();
+    EXPECT_EQ(fx.screen_event->frame, 121);
+    int red = 0, probes = 0;
+    for (int y = 40; y < 440; y += 40)
+        for (int x = 140; x < 520; x += 40) {
+            const std::uint32_t p = gfx_test::rgb(x, y);
+            red += (p >> 16) > 200 && (p & 0xFF) < 60 ? 1 : 0;
+            ++probes;
+        }
+    EXPECT_GT(red * 10, probes * 8);
+    for (int y : {40, 240, 440}) {
+        const std::uint32_t p = gfx_test::rgb(60, y);
+        EXPECT_FALSE((p >> 16) > 200 && ((p >> 8) & 0xFF) < 60) << y;
+    }
+    s.reset();
+}
+
+}  // namespace
+
+namespace {
+
+int Live_kind(const Effect_main& fx, int kind) {
+    int n = 0;
+    for (const auto& r : fx.records) n += r->active != 0 && r->kind == kind ? 1 : 0;
+    return n;
+}
+
+// The ship's bomb in a run: its banner pair comes up at the play area's lower right, and the second
+// ship's screen event runs its timeline in the playfield draw, one frame per play frame.
+TEST_F(EffectsInRun, ABombShowsItsBannerAndRunsItsScreenEvent) {
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    fx.Build_pools();
+    Singleton<Item_main>::Get().Reset();
+    auto s = Start_in_frame();
+    bool started = false;
+    int frames_on = 0, last_frame = -1;
+    for (int f = 0; f < 600; ++f) {  // the ship is in control from about frame 150
+        Loop_frame(*s,
+                   (f >= 195 && f <= 200 ? Bit(7) : 0) | (f == 200 ? Bit(5) : 0));  // bombs go off focused
+        const Screen_event_rec& ev = *fx.screen_event;
+        if (ev.active != 0 && ev.kind == 34) {
+            if (!started) {
+                EXPECT_EQ(Live_kind(fx, 51), 1);
+                EXPECT_EQ(Live_kind(fx, 52), 1);
+                EXPECT_EQ(ev.frame, 1);  // drawn once in the frame it started
+            }
+            started = true;
+            ++frames_on;
+            if (last_frame >= 0) {
+                EXPECT_EQ(ev.frame, last_frame + 1);
+            }
+            last_frame = ev.frame;
+        }
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(frames_on, 350);  // frames 0-349 drawn; the call at 350 ends it
+    s.reset();
 }
 
 }  // namespace
