@@ -9,9 +9,11 @@
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
 #include "menus/Achievement_room.h"
+#include "menus/Char_sel.h"
 #include "menus/Config.h"
 #include "menus/Menu_stand_in.h"
 #include "menus/Music_room.h"
+#include "menus/Prac_sel.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
@@ -58,9 +60,9 @@ std::unique_ptr<Sub_screen> Menu::Make_page(int number, const float* strip_x, co
     switch (number) {
         case Char_sel_normal:
         case Char_sel_extra:
-            return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Char_sel", Role::Start);
+            return std::make_unique<Char_sel>(strip_x, strip_y);
         case Prac_sel_page:
-            return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Prac_sel", Role::Start);
+            return std::make_unique<Prac_sel>(strip_x, strip_y);
         case Upgrade_page:
             return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Upgrade_room", Role::Plain);
         case Replay_page:

@@ -9,6 +9,7 @@
 #include "app/SceneMgr.h"
 #include "core/GAME_state.h"
 #include "menus/Menu.h"
+#include "menus/Prac_sel.h"
 #include "platform/detail/Core.h"
 #include "play/Game.h"
 #include "play/STG_main.h"
@@ -103,13 +104,30 @@ TEST_F(Menu_flow, ThreeRoundTripsThroughTheMenuThenExit) {
         Press(decide);
         ASSERT_EQ(m->sub_screen, Menu::Char_sel_normal) << round;
         Wait(31);
+        // The story mode, NORMAL, character 0, partners 1 and 2.
+        Press(decide);
+        Wait(31);
+        Press(decide);
+        Wait(31);
+        Press(decide);
+        Press(down);
+        Press(decide);
+        Press(down);
+        Press(down);
         Frame(decide);
-        for (int i = 0; i < 29; ++i) Frame();
+        // The 60-frame fade, then the menu's 29.
+        for (int i = 0; i < 89; ++i) Frame();
         ASSERT_NE(The_menu(), nullptr) << round;
         Frame();
         auto* game = dynamic_cast<Game*>(scenes.Current());
         ASSERT_NE(game, nullptr) << round;
         ASSERT_NE(game->Stage(), nullptr) << round;
+        const STG_set& set = Singleton<STG_set>::Get();
+        EXPECT_EQ(set.difficulty, 1) << round;
+        EXPECT_EQ(game->Stage()->stage, 1) << round;
+        EXPECT_EQ(game->Stage()->ship_type, 0) << round;
+        EXPECT_EQ(set.ship2, 1) << round;
+        EXPECT_EQ(set.ship3, 2) << round;
         Wait(30);
         // The run ends as a quit from its pause menu ends it.
         game->Stage()->game_state = GAME_state::To_menu;
@@ -134,6 +152,69 @@ TEST_F(Menu_flow, ThreeRoundTripsThroughTheMenuThenExit) {
     EXPECT_EQ(save.save_rec.money, 500);
     EXPECT_EQ(save.save_rec.bgm_volume, lowered);
     EXPECT_EQ(Singleton<Sound_control>::Get().music_volume, lowered);
+}
+
+// From the title into one phase of a boss met before, and back to the boss list after the run.
+TEST_F(Menu_flow, APhasePracticeAndBackToTheBossList) {
+    Singleton<SAVE_dat>::Get().save_rec.phase_seen[0][1][0] = 1;  // kind 0's first phase on NORMAL
+    scenes.Request_scene(SCENE_MENU);
+    for (int f = 0; f < 56; ++f) Frame(menu_script::Decide_held(f) ? decide : 0);
+    Menu* m = The_menu();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->sub_screen, Menu::Main_menu);
+    Frame();
+    m->cursor = 2;
+    Press(decide);
+    ASSERT_EQ(m->sub_screen, Menu::Prac_sel_page);
+    auto* p = dynamic_cast<Prac_sel*>(m->prac_sel.get());
+    ASSERT_NE(p, nullptr);
+    Wait(31);
+    Press(decide);  // NORMAL
+    Wait(31);
+    Press(down);  // the boss practice
+    Press(decide);
+    Wait(31);
+    ASSERT_EQ(p->step, 2);
+    Press(decide);  // kind 0
+    ASSERT_EQ(p->step, 3);
+    Press(decide);  // its first phase
+    ASSERT_EQ(p->step, 6);
+    Press(decide);
+    Press(down);
+    Press(decide);
+    Press(down);
+    Press(down);
+    Frame(decide);
+    ASSERT_TRUE(p->flash);
+    for (int i = 0; i < 89; ++i) Frame();
+    ASSERT_NE(The_menu(), nullptr);
+    Frame();
+    auto* game = dynamic_cast<Game*>(scenes.Current());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->Stage(), nullptr);
+    const STG_set& set = Singleton<STG_set>::Get();
+    EXPECT_EQ(set.practice, 1);
+    EXPECT_EQ(set.practice_boss, 0);
+    EXPECT_EQ(set.practice_phase, 0);
+    EXPECT_EQ(set.all_phases, 0);
+    EXPECT_EQ(game->Stage()->boss_knd, 0);
+    Wait(30);
+    game->Stage()->game_state = GAME_state::To_menu;
+    Frame();
+    Frame();
+    m = The_menu();
+    ASSERT_NE(m, nullptr);
+    // The run's replay is offered first; leaving that room goes back to the practice list.
+    ASSERT_EQ(m->sub_screen, Menu::Replay_page);
+    Wait(61);
+    Press(cancel);
+    ASSERT_EQ(m->sub_screen, Menu::Prac_sel_page);
+    p = dynamic_cast<Prac_sel*>(m->prac_sel.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->step, 2);
+    EXPECT_EQ(p->target_kind, 1);
+    EXPECT_EQ(p->boss_cursor, 0);
+    scenes.Finalize();
 }
 
 }  // namespace

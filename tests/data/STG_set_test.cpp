@@ -16,6 +16,7 @@ TEST(STGSet, DateTimeSeedWrapsAsUnsigned32Bit) {
     };
     const Case cases[] = {
         {{2025, 1, 1, 1, 1, 1}, 4100625},
+        {{2024, 5, 6, 7, 8, 9}, 1465532416},       // 30,602,880 squared, modulo 2^32
         {{2024, 12, 31, 23, 59, 59}, -234732544},  // the product already wraps
         {{2026, 6, 15, 12, 30, 45}, 52741120},     // product above 2^31
         {{2026, 6, 15, 0, 30, 45}, 0},

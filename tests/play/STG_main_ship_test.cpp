@@ -330,7 +330,8 @@ TEST_F(ShipRun, RunStartsFromTheMenu) {
     test_control::Clear_keys();
     int f = 0;
     for (; f <= menu_script::Run_frame && dynamic_cast<Game*>(scenes.Current()) == nullptr; ++f) {
-        pad.Update_from(menu_script::Decide_held(f) ? Bit(4) : 0, keys, true, false);
+        pad.Update_from((menu_script::Decide_held(f) ? Bit(4) : 0) | (menu_script::Down_held(f) ? Bit(0) : 0), keys,
+                       true, false);
         scenes.Update();
         scenes.Draw();
     }

@@ -23,8 +23,11 @@
 #include "core/Text_line_file.h"
 #include "core/m_ASync.h"
 #include "data/Boss_info.h"
+#include "data/SAVE_dat.h"
 #include "data/STG_set.h"
 #include "enemy/Enemy_control.h"
+#include "menus/Char_sel.h"
+#include "menus/Prac_sel.h"
 #include "platform/Inp.h"
 #include "platform/Test_control.h"
 #include "platform/detail/Core.h"
@@ -282,6 +285,36 @@ TEST_F(Standin, EveryModelParsesAndEverySoundDecodes) {
     }
     EXPECT_EQ(models, 72);
     EXPECT_EQ(sounds, 86 + 54);
+}
+
+// The start selections open their pictures and texts by name: every one is in the folder, the
+// locked look and the characters of the extra unlock alike, and every boss's portrait and text.
+TEST_F(Standin, TheStartSelectionsFindEveryFile) {
+    test_control::Record_files(true);
+    float x = 0.0f, y = 0.0f;
+    Save_rec& r = Singleton<SAVE_dat>::Get().save_rec;
+    for (int unlocked = 0; unlocked <= 1; ++unlocked) {
+        r.second_unlock = static_cast<std::uint8_t>(unlocked);
+        Char_sel c(&x, &y);
+        c.Load_jiki();
+        for (int s = 0; s < c.char_count; ++s) {
+            c.pick1 = s;
+            c.Load_jiki_text(s);
+        }
+    }
+    {
+        Prac_sel p(&x, &y);
+        p.Enter();
+        for (int k = 0; k < Prac_sel::kinds; ++k) p.Load_boss_text(k);
+    }
+    r.second_unlock = 0;
+    test_control::Finish_loads();
+    const auto missing = test_control::Missing_files();
+    test_control::Record_files(false);
+    for (const std::wstring& f : missing) ADD_FAILURE() << "missing: " << Narrow(f);
+    for (const std::wstring& l : test_control::Debug_lines()) {
+        EXPECT_EQ(l.find(L"read_"), std::wstring::npos) << Narrow(l);
+    }
 }
 
 TEST(Standin_generator, TwoGenerationsGiveOneManifestAndLeaveTheSavesAlone) {

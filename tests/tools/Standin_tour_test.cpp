@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../Menu_script.h"
 #include "core/Text_line_file.h"
 #include "data/Boss_info.h"
 #include "data/STG_set.h"
@@ -31,10 +32,12 @@ namespace fs = std::filesystem;
 
 const fs::path Data_dir = GAME_STANDIN_DIR;
 
-// The keys the title screen needs to start a run, in one place: the placeholder menu starts on Z.
-// When the real menus land, tapping Z through their default choices should still reach a run; if
-// it does not, this is the function to change.
-void Title_input(int frame) { test_control::Set_key(KEY_INPUT_Z, frame % 10 < 5); }
+// The keys from the title into a run, the way a player starts one (tests/Menu_script.h); f counts
+// from the menu's first frame, -1 before it.
+void Title_input(int f) {
+    test_control::Set_key(KEY_INPUT_Z, f >= 0 && menu_script::Decide_held(f));
+    test_control::Set_key(KEY_INPUT_DOWN, f >= 0 && menu_script::Down_held(f));
+}
 
 // In the run: shoot (Z held) and let go every eighth frame, so that the talks move on; the ship
 // sways so that aimed shots miss it more often.
@@ -150,13 +153,14 @@ bool Shows_the_play(const std::vector<std::uint32_t>& px) {
 
 TEST_F(Standin_tour, StartUpTitleStageOneBossTalkAndStageTwo) {
     constexpr int Budget = 60 * 60 * 8;  // frames; stage 1 takes about three minutes
-    int run_start = -1, section_seen = -1, shot_frame = -1;
+    int menu_first = -1, run_start = -1, section_seen = -1, shot_frame = -1;
     int talk1_reads = 0, tables_at_talk1 = -1, stage2_frame = -1;
     std::vector<std::uint32_t> shot;
     test_control::Set_frame_script([&](int frame) {
         if (run_start < 0) {
             if (Reads_of(L"dat/img/board/game_board.png") > 0) run_start = frame;
-            Title_input(frame);
+            if (menu_first < 0 && Reads_of(L"dat/img/op/op_00.png") > 0) menu_first = frame - 1;
+            Title_input(menu_first < 0 ? -1 : frame - menu_first);
             return;
         }
         Run_input(frame);
@@ -200,11 +204,12 @@ TEST_P(Standin_tour_stage, PlaysItsFirstTwoMinutes) {
     const int stage = GetParam();
     STG_set::Get().start_stage = stage;
     test_control::Record_files(true);
-    int run_start = -1;
+    int menu_first = -1, run_start = -1;
     test_control::Set_frame_script([&](int frame) {
         if (run_start < 0) {
             if (Reads_of(L"dat/img/board/game_board.png") > 0) run_start = frame;
-            Title_input(frame);
+            if (menu_first < 0 && Reads_of(L"dat/img/op/op_00.png") > 0) menu_first = frame - 1;
+            Title_input(menu_first < 0 ? -1 : frame - menu_first);
             // Before every frame of the menus, so that whatever they choose, the run starts here.
             STG_set::Get().start_stage = stage;
             return;

@@ -745,10 +745,17 @@ void Add_menus(Table& t, const Cast& cast) {
     }
     t.Lines("text_dat/music/bgm_text_etc.txt", 3, "Music room");
     t.Lines("text_dat/music/bgm_text_lock.txt", 20, "Locked");
-    for (int i = 0; i <= 1; ++i) {
-        t.Lines("text_dat/practice/enemy_" + Two(i) + ".txt", 20, "Practice enemies " + std::to_string(i));
-        t.Lines("text_dat/practice/prac_etc_" + Two(i) + ".txt", 20, "Practice " + std::to_string(i));
-    }
+    // The start select screen shows the later of a practice file's first two lines; enemy_02 is the
+    // enemy list's row format (the column label, then the row number).
+    static const char* enemy_texts[7] = {"Kage", "Ten", "%s %02d", "-", "-", "-", "Level"};
+    for (int i = 0; i <= 6; ++i)
+        t.Text("text_dat/practice/enemy_" + Two(i) + ".txt", {"Practice enemies " + std::to_string(i), enemy_texts[i]});
+    static const char* etc_texts[8] = {"Stage",          "Record",
+                                       "Left/Right: boss  Z: phases", "Z: practise this phase",
+                                       "Phase",          "All phases",
+                                       "Captures/Tries", "Up/Down, Z  Shift: upgrades"};
+    for (int i = 0; i <= 7; ++i)
+        t.Text("text_dat/practice/prac_etc_" + Two(i) + ".txt", {"Practice " + std::to_string(i), etc_texts[i]});
     for (int i = 0; i <= 2; ++i)
         t.Lines("text_dat/practice/jiki_" + Two(i) + ".txt", 20, "Practice ship " + std::to_string(i));
     for (const std::string& key : cast.boss_keys)
