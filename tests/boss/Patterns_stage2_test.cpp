@@ -1,0 +1,433 @@
+// The stage-2 bosses (kinds 4-8) fought headless through the real boss update, with the stage's
+// drawing of the boss pools after every frame.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage2 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+double wrap(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+// The smallest turn between two angles, either way.
+double turn_between(double a, double b) {
+    const double d = wrap(a - b);
+    return std::min(d, Two_pi - d);
+}
+
+template <class Flashes>
+int flashes_in(const Flashes& f, int colour) {
+    int n = 0;
+    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
+    return n;
+}
+
+// The line of the boss's last move, from its target back to its start.
+double hop_line(const Boss_control& b) {
+    const Body_mover_rec& m = *b.body1->mover;
+    return std::atan2(m.start_y - m.target_y, m.start_x - m.target_x);
+}
+
+// The aim from a point to the player, through float as the game aims.
+double aim(float from_x, float from_y, const Float_pair& p) {
+    return static_cast<double>(static_cast<float>(std::atan2(double(p.y - from_y), double(p.x - from_x))));
+}
+
+// ---------------------------------------------------------------- kind 4
+
+// From the middle of the top a hop of 200 +- 50 px often finds no point in its box; from here every
+// reach has points in it.
+constexpr Float_pair hop_spot{100.0f, 100.0f};
+
+TEST_F(Stage2, Kind4HopRingsThrowPartnersAlongTheHopLine) {
+    struct Case {
+        int raw, n;
+        float speed_a;
+    };
+    // Rings of 7 L + 9 pairs; the ring bullets at 2 + 0.25 L, the partners at 3.5.
+    for (const Case c : {Case{0, 9, 2.0f}, Case{5, 30, 2.75f}}) {
+        Start(4, 0, c.raw, 1, false, hop_spot);
+        Step();  // a = 0: the hop comes first, so this ring already throws along the new line
+        const Body_mover_rec& m = *boss->body1->mover;
+        ASSERT_EQ(m.active, 1);
+        EXPECT_EQ(m.start_x, 100.0);
+        EXPECT_EQ(m.start_y, 100.0);
+        EXPECT_GE(m.target_x, 20.0f);
+        EXPECT_LE(m.target_x, 380.0f);
+        EXPECT_GE(m.target_y, 30.0f);
+        EXPECT_LE(m.target_y, 250.0f);
+        const double reach = std::hypot(m.target_x - 100.0, m.target_y - 100.0);
+        EXPECT_GE(reach, 150.0 - 1e-3);  // 200 + a draw of up to 50 either way
+        EXPECT_LE(reach, 250.0 + 1e-3);
+        EXPECT_EQ(m.steps, 20);
+        ASSERT_EQ(Bullets(), 2 * c.n);
+        const double beta = hop_line(*boss);
+        const std::vector<Bullet_rec*> v = Live_bullets();
+        for (int i = 0; i < c.n; ++i) {
+            const Bullet_rec& a = *v[static_cast<std::size_t>(2 * i)];
+            const Bullet_rec& p = *v[static_cast<std::size_t>(2 * i + 1)];
+            EXPECT_EQ(a.graphic, 8);
+            EXPECT_EQ(p.graphic, 12);
+            EXPECT_FLOAT_EQ(a.speed, c.speed_a);
+            EXPECT_FLOAT_EQ(p.speed, 3.5f);
+            EXPECT_EQ(a.draw_mode, 1.0f);
+            // Even partners fly back along the hop, odd ones ahead, scattered by up to pi/50.
+            EXPECT_LE(turn_between(p.angle, i % 2 == 0 ? beta : beta + Pi), Pi / 50 + 1e-9) << i;
+            if (i > 0) {
+                const Bullet_rec& before = *v[static_cast<std::size_t>(2 * i - 2)];
+                EXPECT_NEAR(turn_between(a.angle, before.angle), Two_pi / c.n, 1e-9);
+            }
+        }
+        ASSERT_EQ(flashes.size(), 1u);  // on the first partner, at the boss
+        EXPECT_EQ(flashes[0].colour, 6);
+        EXPECT_EQ(flashes[0].x, 100.0f);
+        EXPECT_TRUE(Sounded(39));
+        // a = 4: no hop, one base angle and one scatter per ring index.
+        Run(3);
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, 1u + static_cast<unsigned>(c.n)) << c.raw;
+        EXPECT_EQ(Bullets(), 4 * c.n);
+        Run(15);  // a = 5..19: rings at 8, 12 and 16
+        EXPECT_EQ(Bullets(), 10 * c.n);
+        const std::uint64_t quiet = Draws();
+        Run(40);  // a = 20..59: nothing
+        EXPECT_EQ(Draws(), quiet);
+    }
+}
+
+TEST_F(Stage2, Kind4FailedHopKeepsTheLastLine) {
+    // Loads pending: every draw is 0, so the hop tries 200 px straight to the right a thousand times
+    // (past the box from x = 300) and the partners fly exactly on the old line.
+    Start(4, 0, 0, 1, false, Float_pair{300.0f, 100.0f});
+    Body_mover_rec& m = *boss->body1->mover;
+    m.start_x = 300.0;
+    m.start_y = 200.0;
+    m.target_x = 300.0f;
+    m.target_y = 100.0f;  // the last move went straight up: back along it is down
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    EXPECT_EQ(m.active, 0);
+    EXPECT_EQ(m.target_y, 100.0f);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 18u);
+    EXPECT_NEAR(v[1]->angle, Pi / 2, 1e-12);      // even partner: back down the hop line
+    EXPECT_NEAR(v[3]->angle, 3 * Pi / 2, 1e-12);  // odd partner: ahead, up
+    EXPECT_EQ(v[0]->angle, 0.0);                  // ring base 0
+    EXPECT_FLOAT_EQ(v[1]->pos->y, 103.5f);
+    EXPECT_EQ(boss->body1->pos->x, 300.0f);
+    EXPECT_EQ(boss->body1->pos->y, 100.0f);
+}
+
+TEST_F(Stage2, Kind4ZigzagRingsSweepingStreamsAndAimedVolleys) {
+    for (const int raw : {0, 5}) {
+        const int L = raw == 5 ? 3 : 0;
+        Start(4, 1, raw, 1, false, hop_spot);
+        Step();  // c = 0: a hop and a ring
+        EXPECT_EQ(boss->body1->mover->steps, 10);
+        EXPECT_EQ(Bullets(), 2 * (2 * L + 6));
+        Run(2);
+        std::uint64_t before = Draws();
+        Step();  // c = 3: a ring without a hop
+        EXPECT_EQ(Draws() - before, 1u + static_cast<unsigned>(2 * L + 6));
+        Run(116);  // to c = 119; the last hop (c = 70) has ended
+        ASSERT_EQ(boss->body1->mover->active, 0);
+        const Float_pair at = *boss->body1->pos;
+        const double alpha = aim(at.x, at.y, player);
+        before = Draws();
+        Step();  // c = 120: both streams start straight away from the player
+        EXPECT_EQ(Draws(), before);
+        std::vector<Bullet_rec*> fresh;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(static_cast<int>(fresh.size()), 2 * (L + 3));
+        for (const Bullet_rec* r : fresh) EXPECT_NEAR(turn_between(r->angle, alpha + Pi), 0.0, 1e-9);
+        EXPECT_FLOAT_EQ(fresh[static_cast<std::size_t>(L + 2)]->speed,
+                        3.5f + 0.5f * static_cast<float>(L + 2));
+        EXPECT_EQ(static_cast<int>(flashes.size()), L + 3);  // the first stream only
+        Run(77);
+        Step();  // c = 198: 78 pi/80 round, pi/40 short of the aim on either side
+        fresh.clear();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(static_cast<int>(fresh.size()), 2 * (L + 3));
+        EXPECT_NEAR(turn_between(fresh[0]->angle, alpha - Pi / 40), 0.0, 1e-9);
+        EXPECT_NEAR(turn_between(fresh.back()->angle, alpha + Pi / 40), 0.0, 1e-9);
+        EXPECT_EQ(fresh[0]->value, boss->Bullet_value() + 10000);
+        EXPECT_EQ(fresh.back()->value, boss->Bullet_value());
+        Run(31);
+        before = Draws();
+        Step();  // c = 230: L + 2 aimed bullets, one scatter each
+        EXPECT_EQ(Draws() - before, static_cast<unsigned>(L + 2));
+        fresh.clear();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(static_cast<int>(fresh.size()), L + 2);
+        for (const Bullet_rec* r : fresh) EXPECT_LE(turn_between(r->angle, alpha), Pi / 10 + 1e-9);
+        EXPECT_EQ(flashes.size(), 1u);
+    }
+}
+
+TEST_F(Stage2, Kind4ArmBurstsByLevel) {
+    struct Case {
+        int raw;
+        std::vector<int> bursts;
+    };
+    const Case cases[] = {{0, {0, 95, 190, 285}}, {5, {0, 50, 100, 150, 200, 250, 300}}};
+    for (const Case& c : cases) {
+        Start(4, 2, c.raw, 1, false, hop_spot);
+        std::vector<int> seen;
+        for (int t = 0; t < 350; ++t) {
+            Step();
+            if (Sounded(39)) seen.push_back(t);
+            if (t == 0) {
+                const int n = c.raw == 0 ? 6 : 12;
+                ASSERT_EQ(Bullets(), 5 * n);
+                const std::vector<Bullet_rec*> v = Live_bullets();
+                const int graphics[5] = {3, 10, 19, 10, 3};
+                for (int s = 0; s < 5; ++s) {
+                    EXPECT_EQ(v[static_cast<std::size_t>(s)]->graphic, graphics[s]);
+                    EXPECT_NEAR(turn_between(v[static_cast<std::size_t>(s)]->angle, v[0]->angle), s * Pi / 20,
+                                1e-9);
+                }
+                EXPECT_NEAR(turn_between(v[5]->angle, v[0]->angle), Two_pi / n, 1e-9);
+                EXPECT_EQ(flashes.size(), 5u);
+                EXPECT_EQ(boss->body1->mover->steps, 200);
+            }
+        }
+        EXPECT_EQ(seen, c.bursts) << c.raw;
+    }
+}
+
+TEST_F(Stage2, Kind4FansAccelerateWithoutLimitAndRingsDrawTheirSpeeds) {
+    struct Case {
+        int raw, ring;
+        float gain;
+        std::vector<int> fans;  // in the first period
+    };
+    const Case cases[] = {{0, 15, 0.025f, {0}}, {5, 36, 0.085f, {0, 10, 20, 30}}};
+    for (const Case& c : cases) {
+        Start(4, 3, c.raw, 1, false, hop_spot);
+        std::vector<int> fans;
+        Bullet_rec* first = nullptr;
+        for (int t = 0; t < 90; ++t) {
+            const std::uint64_t before = Draws();
+            const int had = Bullets(1);
+            Step();
+            if (Bullets(1) > had) fans.push_back(t);
+            if (t == 0) {
+                // Aimed down from the boss, pi/20 apart from aim - pi/10.
+                std::vector<Bullet_rec*> fan;
+                for (Bullet_rec* r : Live_bullets())
+                    if (r->state == 1) fan.push_back(r);
+                ASSERT_EQ(fan.size(), 5u);
+                const double alpha = aim(hop_spot.x, hop_spot.y, player);
+                for (int s = 0; s < 5; ++s)
+                    EXPECT_NEAR(fan[static_cast<std::size_t>(s)]->angle, alpha - Pi / 10 + s * Pi / 20, 1e-9);
+                first = fan[0];
+                EXPECT_EQ(Bullets(0), c.ring);
+            }
+            if (t == 30) {
+                // 1.0 plus one gain for each of the 31 frames lived, the frame it was fired included.
+                float expect = 1.0f;
+                for (int k = 0; k <= 30; ++k) expect += c.gain;
+                EXPECT_FLOAT_EQ(first->speed, expect);
+            }
+            if (t == 40) {
+                EXPECT_EQ(Draws() - before, 1u + static_cast<unsigned>(c.ring)) << c.raw;  // no hop, no fan
+                for (const Bullet_rec* r : Live_bullets()) {
+                    if (r->state == 0 && r->frame == 1) {
+                        EXPECT_GE(r->speed, 1.0f);
+                        EXPECT_LE(r->speed, 2.0f);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(fans, c.fans) << c.raw;
+    }
+}
+
+TEST_F(Stage2, Kind4BoltRowsAcrossTheHopLine) {
+    struct Case {
+        int raw;
+        std::vector<int> volleys;
+    };
+    const Case cases[] = {{0, {33, 44, 55}}, {5, {30, 35, 40, 45, 50, 55}}};
+    for (const Case& c : cases) {
+        const int L = c.raw == 5 ? 3 : 0;
+        Start(4, 4, c.raw, 1, false, hop_spot);
+        Step();  // c = 0: a ring of 4 L + 8, no hop yet
+        EXPECT_EQ(Bullets(), 4 * L + 8);
+        EXPECT_EQ(Draws(), 1u);
+        EXPECT_EQ(Lasers(), 0);
+        std::vector<int> seen;
+        for (int t = 1; t < 60; ++t) {
+            const std::uint64_t before = Draws();
+            const int had = Lasers();
+            Step();
+            if (Lasers() > had) {
+                seen.push_back(t);
+                EXPECT_EQ(Lasers() - had, 30);
+                EXPECT_EQ(flashes_in(flashes, 1), 30);
+                if (t != 30) {
+                    EXPECT_EQ(Draws() - before, 1u);  // the draw that sets nothing
+                }
+            }
+            if (t == c.volleys[0]) {
+                // The first row: bolt k = 0 of r = 0 stands 10 (L + 4) px to the left of the hop line
+                // (looking back along it), and has flown one step of 1 + 0.07 + 0.01 L along it.
+                const Float_pair at = *boss->body1->pos;
+                const double beta = hop_line(*boss);
+                const std::vector<Laser_rec*> v = Live_lasers();
+                const Laser_rec& k0 = *v[static_cast<std::size_t>(v.size() - 30)];
+                const Laser_rec& k0r1 = *v[static_cast<std::size_t>(v.size() - 29)];
+                const float d = 10.0f * static_cast<float>(L + 4);
+                const float step = 1.0f + 0.07f + 0.01f * static_cast<float>(L);
+                EXPECT_NEAR(k0.pos->x, at.x + d * std::cos(beta + Pi / 2) + step * std::cos(beta), 1e-3);
+                EXPECT_NEAR(k0.pos->y, at.y + d * std::sin(beta + Pi / 2) + step * std::sin(beta), 1e-3);
+                EXPECT_NEAR(turn_between(k0r1.angle, beta + Pi), 0.0, 1e-9);
+                // Its mirror image through the boss flies the other way.
+                EXPECT_NEAR(k0r1.pos->x, at.x - d * std::cos(beta + Pi / 2) - step * std::cos(beta), 1e-3);
+                EXPECT_FLOAT_EQ(k0.length, 20.0f + 10.0f * L + 0.7f + 0.1f * L);
+                EXPECT_EQ(k0.value, boss->Bullet_value() + 10000);
+                EXPECT_EQ(k0r1.value, boss->Bullet_value());
+                // The side streams: five speeds at right angles to the line.
+                const Laser_rec& side = *v.back();
+                EXPECT_NEAR(turn_between(side.angle, beta - Pi / 2), 0.0, 1e-9);
+                EXPECT_FLOAT_EQ(side.speed, 3.0f + 0.07f + 0.01f * L);
+                EXPECT_EQ(side.grace, 300);
+            }
+        }
+        EXPECT_EQ(seen, c.volleys) << c.raw;
+        EXPECT_EQ(boss->body1->mover->steps, 30);
+    }
+}
+
+// ---------------------------------------------------------------- every phase
+
+TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) {
+    // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
+    for (int kind : {4}) {
+        Start(kind, 0, 4, 5, true);
+        int seen_phase = 0, guard = 0;
+        while (boss->body1->state != 0 && guard < 6000) {
+            if (boss->Phase_state() == 2 && boss->body1->t == 30) boss->body1->hp = 0;
+            seen_phase = std::max(seen_phase, boss->Body_phase());
+            Step();
+            ++guard;
+        }
+        EXPECT_EQ(seen_phase, 4) << kind;
+        EXPECT_EQ(boss->body1->state, 0) << kind;
+        EXPECT_LT(guard, 6000) << kind;
+    }
+}
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+// One cycle of each phase, or the first few hundred frames of the long ones.
+const Phase_id every_phase[] = {
+    {4, 0, 120}, {4, 1, 350}, {4, 2, 350}, {4, 3, 200}, {4, 4, 200},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+class Stage2_digest : public Boss_fight {
+protected:
+    std::vector<std::uint64_t> Digests(const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 4, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+                h = mix(h, static_cast<std::uint64_t>(r->frame));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->pos->y));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            h = mix(h, bits(boss->body1->pos->y));
+            h = mix(h, bits(boss->body1->angle));
+            out.push_back(h);
+        }
+        return out;
+    }
+};
+
+TEST_F(Stage2_digest, SameSeedSameFramesWhateverRanBefore) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    // Every phase of a kind, then all of them again in the reverse order: a phase that kept anything
+    // from an earlier phase or fight would show a different trace the second time.
+    std::vector<std::vector<std::uint64_t>> first;
+    for (const Phase_id& p : every_phase) first.push_back(Digests(p, 11));
+    for (std::size_t k = std::size(every_phase); k-- > 0;) {
+        const Phase_id& p = every_phase[k];
+        EXPECT_EQ(first[k], Digests(p, 11)) << p.kind << "_" << p.phase;
+        EXPECT_NE(first[k], Digests(p, 12)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage2, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && std::isfinite(boss->body1->pos->x) && std::isfinite(boss->body1->pos->y) &&
+                     boss->bullets->Highest_used() < 8000 && boss->lasers->Get_top_index() < 3000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
