@@ -318,11 +318,249 @@ TEST_F(Stage2, Kind4BoltRowsAcrossTheHopLine) {
     }
 }
 
+// ---------------------------------------------------------------- kind 5
+
+TEST_F(Stage2, Kind5SpiralTurnsTheOtherWayEachCycle) {
+    Start(5, 0, 0);
+    Step();  // t = 0: the base angle, the sense turned to -1, four arms and a ring
+    EXPECT_EQ(Draws(), 2u);
+    EXPECT_EQ(boss->body1->work[1], -1.0);
+    ASSERT_EQ(Lasers(1), 4);
+    EXPECT_EQ(Bullets(), 11);
+    EXPECT_EQ(flashes_in(flashes, 5), 4);  // every bolt
+    EXPECT_EQ(flashes_in(flashes, 3), 1);  // the ring's first bullet
+    const double base = boss->body1->work[0];
+    std::vector<Laser_rec*> v = Live_lasers();
+    for (int q = 0; q < 4; ++q)
+        EXPECT_NEAR(turn_between(v[static_cast<std::size_t>(q)]->angle, base + q * Pi / 2), 0.0, 1e-9);
+    EXPECT_FLOAT_EQ(v[0]->speed, 1.075f);  // sped up in its own frame
+    EXPECT_FLOAT_EQ(v[0]->length, 20.75f);
+    Run(10);
+    Step();  // c = 11: the arms have turned back by 2 pi 11 / 589
+    v = Live_lasers();
+    EXPECT_NEAR(turn_between(v.back()->angle, base + 3 * Pi / 2 - Two_pi * 11 / 589), 0.0, 1e-9);
+    Run(588);
+    Step();  // t = 600: a new base, turning forward
+    EXPECT_EQ(boss->body1->work[1], 1.0);
+    const double next = boss->body1->work[0];
+    Run(10);
+    Step();  // t = 611
+    v = Live_lasers();
+    EXPECT_NEAR(turn_between(v.back()->angle, next + 3 * Pi / 2 + Two_pi * 11 / 589), 0.0, 1e-9);
+}
+
+TEST_F(Stage2, Kind5TossedBoltsShrinkThroughNothing) {
+    Start(5, 0, 5);
+    Run(300);
+    const std::uint64_t before = Draws();
+    Step();  // c = 300 at level 3: two tossed bolts (one push each) and a ring
+    EXPECT_EQ(Draws() - before, 3u);
+    std::vector<Laser_rec*> tossed;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 2) tossed.push_back(l);
+    ASSERT_EQ(tossed.size(), 2u);
+    Laser_rec& l = *tossed[0];
+    // -4 plus one gravity step of 2/15; pointing where it moves.
+    EXPECT_FLOAT_EQ(l.vel->y, -4.0f + 2.0f / 15.0f);
+    EXPECT_NEAR(l.angle, wrap(std::atan2(double(l.vel->y), double(l.vel->x))), 1e-6);
+    EXPECT_FLOAT_EQ(l.length, 50.0f - 50.0f / 30.0f);
+    EXPECT_EQ(l.speed, 0.0f);
+    Run(29);  // ages 1..29: thirty steps of 50/30 in all
+    EXPECT_NEAR(l.length, 0.0f, 1e-4);
+    EXPECT_NEAR(l.vel->y, 0.0f, 1e-5);  // the top of the arc
+    Run(5);
+    EXPECT_LT(l.length, 0.0f);  // mirrored, growing again as it falls
+    EXPECT_GT(l.vel->y, 0.0f);
+    EXPECT_TRUE(std::isfinite(l.pos->x));
+}
+
+TEST_F(Stage2, Kind5RingTimetableOfItsBoltsAndThreeBulletRings) {
+    // The draws of a frame are one base angle per ring that fires: the bolt ring every 30 frames
+    // (c < 300), graphic 19 every 60, 10 every 40 and 3 every 20.
+    Start(5, 1, 0);
+    Step();
+    struct Frame_draws {
+        int c;
+        unsigned draws;
+    };
+    const Frame_draws rows[] = {{20, 1}, {30, 1}, {40, 2}, {60, 3}, {120, 4}, {330, 0}, {340, 1}, {360, 3}};
+    int t = 1;
+    for (const Frame_draws& r : rows) {
+        Run(r.c - t);
+        const std::uint64_t before = Draws();
+        Step();
+        t = r.c + 1;
+        EXPECT_EQ(Draws() - before, r.draws) << r.c;
+    }
+}
+
+TEST_F(Stage2, Kind5WallStopsWaitAndACornerStopsForGood) {
+    struct Case {
+        int raw, wait;
+    };
+    for (const Case c : {Case{0, 50}, Case{5, 80}}) {
+        Start(5, 1, c.raw);
+        // Two accelerating bullets of the routine's own kind: one on the right wall, one in the
+        // bottom-right corner.
+        Boss_control& b = *boss;
+        auto place = [&](float x, float y) {
+            pattern_kit::Shot s = pattern_kit::Fire(b, 3);
+            s.r.state = 1;
+            s.r.speed = 2.0f;
+            s.r.angle = 0.0;
+            s.r.pos->x = x;
+            s.r.pos->y = y;
+            return s.i;
+        };
+        const int wall = place(b.play_w, 200.0f);
+        const int corner = place(b.play_w, b.play_h);
+        Step();
+        Bullet_rec& w = b.bullets->Rec(wall);
+        Bullet_rec& k = b.bullets->Rec(corner);
+        ASSERT_EQ(w.state, 2);
+        EXPECT_EQ(w.speed, 0.0f);
+        EXPECT_FLOAT_EQ(w.work3, 2.01f);  // the speed it stopped with, the frame's gain included
+        EXPECT_EQ(w.work4, 0.0f);
+        EXPECT_EQ(k.work3, 0.0f);  // stopped twice: the second stop kept the first one's 0
+        Run(c.wait - 1);           // ages 1 .. wait - 1: still waiting
+        EXPECT_EQ(w.state, 2);
+        EXPECT_EQ(w.pos->x, b.play_w);
+        Step();  // age = wait: off again at its old speed
+        EXPECT_EQ(w.state, 3);
+        EXPECT_FLOAT_EQ(w.speed, 2.01f);
+        EXPECT_FLOAT_EQ(w.pos->x, b.play_w + 2.01f);
+        EXPECT_EQ(k.state, 3);
+        EXPECT_EQ(k.speed, 0.0f);
+        Run(5);
+        EXPECT_EQ(k.pos->x, b.play_w);  // the corner keeps it
+        EXPECT_EQ(k.pos->y, b.play_h);
+    }
+}
+
+TEST_F(Stage2, Kind5SpraysDrawPerBulletAndAgainWhenDrawn) {
+    Start(5, 2, 0);
+    Step();  // t = 0: a tossed bolt (push, value), a spray of 8 (a spare draw and one angle each)
+    // and the eight spray bullets drawn in draw mode 3, one draw each.
+    EXPECT_EQ(Draws(), 2u + 9u + 8u);
+    EXPECT_EQ(Bullets(0), 8);
+    EXPECT_EQ(Lasers(2), 1);
+    Laser_rec& bolt = *Live_lasers()[0];
+    // The player stands right below the boss: level with it counts as left of it.
+    const float vx0 = bolt.vel->x + 0.05f;
+    EXPECT_GE(vx0, -4.0f);
+    EXPECT_LE(vx0, 4.0f);
+    EXPECT_FLOAT_EQ(bolt.vel->y, -4.0f + 2.0f / 30.0f);
+    EXPECT_GE(bolt.value, boss->Bullet_value() - 10000);
+    EXPECT_LE(bolt.value, boss->Bullet_value() + 10000);
+    Run(209);
+    const std::uint64_t before = Draws();
+    Step();  // c = 210: a shower of 19, three draws each, plus the live spray bullets drawn
+    EXPECT_EQ(Bullets(1), 19);
+    EXPECT_EQ(Draws() - before, 3u * 19u + static_cast<unsigned>(Bullets(0)));
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        EXPECT_LE(turn_between(r->angle, -Pi / 2), Pi / 10 + 1e-9);
+        EXPECT_GE(r->vel->y, -4.5f + 0.05f - 1e-5f);
+        EXPECT_LE(r->vel->y, -1.5f + 0.05f + 1e-5f);
+    }
+}
+
+TEST_F(Stage2, Kind5CurtainPeriodFollowsTheRawDifficulty) {
+    struct Case {
+        int raw;
+        std::vector<int> curtains, wide;
+    };
+    // The curtain every (9 - raw) x 20 frames at its half; the wide bolts by level.
+    const Case cases[] = {{0, {90, 270}, {0, 180}},
+                          {4, {50, 150, 250}, {0, 10, 140, 150, 280, 290}},
+                          {5, {40, 120, 200, 280}, {0, 5, 10, 15, 120, 125, 130, 135, 240, 245, 250, 255}}};
+    for (const Case& c : cases) {
+        const int L = c.raw == 5 ? 3 : c.raw == 4 ? 2 : 0;
+        Start(5, 3, c.raw);
+        std::vector<int> curtains, wide;
+        for (int t = 0; t < 300; ++t) {
+            Step();
+            int top = 0, at_boss = 0;
+            for (const auto& f : flashes) {
+                top += f.y == 0.0f ? 1 : 0;
+                at_boss += f.y == 100.0f && f.colour == 4 ? 1 : 0;
+            }
+            if (top > 0) {
+                curtains.push_back(t);
+                EXPECT_EQ(top, 2 * L + 6);
+                const std::vector<Laser_rec*> v = Live_lasers();
+                // The first at the left edge, the last at the right, falling and speeding up.
+                const Laser_rec& last = *v.back();
+                EXPECT_FLOAT_EQ(last.pos->x, 400.0f);
+                EXPECT_FLOAT_EQ(last.pos->y, 0.075f + L / 120.0f);
+                EXPECT_EQ(last.width, 20.0f);
+            }
+            if (at_boss > 0) {
+                wide.push_back(t);
+                int wide_bolts = 0;
+                for (const Laser_rec* l : Live_lasers())
+                    wide_bolts += l->frame == 1 && l->width == 50.0f ? 1 : 0;
+                EXPECT_EQ(wide_bolts, 1);
+            }
+        }
+        EXPECT_EQ(curtains, c.curtains) << c.raw;
+        EXPECT_EQ(wide, c.wide) << c.raw;
+    }
+}
+
+TEST_F(Stage2, Kind5FallsReachTheirCaps) {
+    Start(5, 3, 0);
+    Run(300);
+    float bolt_fall = 0.0f, bullet_fall = 0.0f;
+    for (const Laser_rec* l : Live_lasers())
+        if (l->state == 2) bolt_fall = std::max(bolt_fall, l->vel->y);
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1) bullet_fall = std::max(bullet_fall, r->vel->y);
+    EXPECT_EQ(bolt_fall, 3.5f);
+    EXPECT_EQ(bullet_fall, 3.0f);
+}
+
+TEST_F(Stage2, Kind5FanSteersForFiveHundredFramesThenSpeedsUp) {
+    player = Float_pair{200.0f, 100.0f};  // on the boss: the bolts circle close by and stay in play
+    Start(5, 4, 0);
+    Step();  // t = 0: a fan bolt pushed right (its value drawn) and a ring of 11
+    EXPECT_EQ(Draws(), 2u);
+    EXPECT_EQ(Bullets(), 11);
+    const std::vector<Bullet_rec*> ring = Live_bullets();
+    EXPECT_EQ(ring[0]->graphic, 12);
+    EXPECT_EQ(ring[1]->graphic, 3);
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec& l = *Live_lasers()[0];
+    // Level with the player on both axes: pushed towards the negative side of each, (2 - 0.01, -0.01).
+    EXPECT_FLOAT_EQ(l.vel->x, 1.99f);
+    EXPECT_FLOAT_EQ(l.vel->y, -0.01f);
+    EXPECT_FLOAT_EQ(l.length, 20.0f * std::sqrt(1.99f * 1.99f + 0.01f * 0.01f));
+    EXPECT_EQ(l.grace, 500);
+    EXPECT_EQ(l.width, 25.0f);
+    std::vector<int> fans{0};
+    for (int t = 1; t < 500; ++t) {
+        const int had = Lasers(1);
+        Step();
+        if (Lasers(1) > had) fans.push_back(t);
+    }
+    EXPECT_EQ(fans, (std::vector<int>{0, 9, 18, 27, 36, 45, 54, 306, 315, 324, 333, 342, 351}));
+    ASSERT_EQ(l.frame, 500);
+    ASSERT_EQ(l.active, 1);
+    const Float_pair v{l.vel->x, l.vel->y};
+    EXPECT_EQ(l.speed, 0.0f);
+    Step();  // age 500: the velocity stays, the speed grows
+    EXPECT_EQ(l.vel->x, v.x);
+    EXPECT_EQ(l.vel->y, v.y);
+    EXPECT_FLOAT_EQ(l.speed, 0.01f);
+    Step();
+    EXPECT_FLOAT_EQ(l.speed, 0.02f);
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) {
     // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
-    for (int kind : {4}) {
+    for (int kind : {4, 5}) {
         Start(kind, 0, 4, 5, true);
         int seen_phase = 0, guard = 0;
         while (boss->body1->state != 0 && guard < 6000) {
@@ -343,6 +581,7 @@ struct Phase_id {
 // One cycle of each phase, or the first few hundred frames of the long ones.
 const Phase_id every_phase[] = {
     {4, 0, 120}, {4, 1, 350}, {4, 2, 350}, {4, 3, 200}, {4, 4, 200},
+    {5, 0, 620}, {5, 1, 500}, {5, 2, 300}, {5, 3, 300}, {5, 4, 300},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

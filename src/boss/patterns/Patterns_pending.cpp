@@ -1,11 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_5_0() {}
-void Boss_control::Pattern_5_1() {}
-void Boss_control::Pattern_5_2() {}
-void Boss_control::Pattern_5_3() {}
-void Boss_control::Pattern_5_4() {}
 void Boss_control::Pattern_6_0() {}
 void Boss_control::Pattern_6_1() {}
 void Boss_control::Pattern_6_2() {}
