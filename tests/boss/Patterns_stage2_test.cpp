@@ -556,11 +556,266 @@ TEST_F(Stage2, Kind5FanSteersForFiveHundredFramesThenSpeedsUp) {
     EXPECT_FLOAT_EQ(l.speed, 0.02f);
 }
 
+// ---------------------------------------------------------------- kind 6
+
+TEST_F(Stage2, Kind6RingsAndWeavingPairsBesideTheStoredAim) {
+    Start(6, 0, 0);
+    Step();  // t = 0: the aim stored, ring A (24, drawn values), ring B (8), the first pair
+    EXPECT_EQ(Draws(), 24u + 2u);
+    EXPECT_EQ(Bullets(2), 32);
+    ASSERT_EQ(Bullets(0), 1);
+    ASSERT_EQ(Bullets(1), 1);
+    EXPECT_EQ(flashes.size(), 3u + 1u + 1u);
+    EXPECT_TRUE(Sounded(39) && Sounded(40));
+    const double aim0 = aim(200.0f, 100.0f, player);
+    EXPECT_EQ(boss->body1->work[0], aim0);
+    Bullet_rec* left = nullptr;
+    Bullet_rec* right = nullptr;
+    for (Bullet_rec* r : Live_bullets()) {
+        if (r->state == 0) left = r;
+        if (r->state == 1) right = r;
+    }
+    // At age 0 the weave's sine is sin(pi), next to nothing.
+    EXPECT_NEAR(left->angle, wrap(aim0 - Pi / 2 + Pi / 13), 1e-9);
+    EXPECT_NEAR(right->angle, aim0 + Pi / 2 - Pi / 13, 1e-9);
+    EXPECT_FLOAT_EQ(left->speed, 4.0f);
+    EXPECT_FLOAT_EQ(right->speed, 6.0f);
+    const double start = left->angle;
+    Run(39);  // ages 1..39: a whole period of the weave, back on the mean line
+    EXPECT_NEAR(turn_between(left->angle, start), 0.0, 1e-9);
+    Run(10);
+    EXPECT_GT(turn_between(left->angle, start), 0.1);  // mid-swing
+
+    // Pair windows open one per level: at s = 45 windows 1 and 2, at s = 70 windows 2 to 4.
+    struct Case {
+        int raw, t;
+        unsigned pairs;
+    };
+    for (const Case c : {Case{0, 45, 1}, Case{5, 45, 2}, Case{5, 70, 3}, Case{5, 120, 0}}) {
+        Start(6, 0, c.raw);
+        Run(c.t);
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, 2 * c.pairs) << c.raw << " " << c.t;
+    }
+    // With the player on the boss the aim is 0: straight up and down, each leaning right.
+    player = Float_pair{200.0f, 100.0f};
+    Start(6, 0, 0);
+    Step();
+    for (const Bullet_rec* r : Live_bullets()) {
+        const double expect = r->state == 0 ? wrap(-Pi / 2 + Pi / 13) : Pi / 2 - Pi / 13;
+        if (r->state <= 1) {
+            EXPECT_NEAR(r->angle, expect, 1e-9);
+        }
+    }
+}
+
+TEST_F(Stage2, Kind6SpiralsFromTheCentreCurlAndFlashOnlyWhileTurningForward) {
+    struct Case {
+        int raw, bullets;
+    };
+    for (const Case c : {Case{0, 5}, Case{5, 20}}) {
+        Start(6, 1, c.raw);
+        Step();  // t = 0: the boss jumps to the centre; every set fires its dense five
+        EXPECT_EQ(boss->body1->pos->x, 200.0f);
+        EXPECT_EQ(boss->body1->pos->y, 220.0f);
+        ASSERT_EQ(Bullets(0), c.bullets);
+        // One value each, and one draw each as they are drawn in draw mode 3.
+        EXPECT_EQ(Draws(), 2u * static_cast<unsigned>(c.bullets));
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.bullets);
+        EXPECT_TRUE(Sounded(40));
+        const std::vector<Bullet_rec*> v = Live_bullets();
+        for (int i = 0; i < 5; ++i)  // curled pi/50 in their own frame
+            EXPECT_NEAR(v[static_cast<std::size_t>(i)]->angle, Two_pi * i / 5 + Pi / 50, 1e-9);
+        EXPECT_FLOAT_EQ(v[0]->speed, 3.02f);
+        Bullet_rec& r = *v[0];
+        Run(49);  // ages 1..49: half a turn in all
+        EXPECT_NEAR(turn_between(r.angle, Pi), 0.0, 1e-9);
+        Run(21);  // ages 50..70: back by pi/75 each
+        EXPECT_NEAR(turn_between(r.angle, Pi - 21 * Pi / 75), 0.0, 1e-9);
+        EXPECT_EQ(r.graphic, 3);
+        Step();  // age 71
+        EXPECT_EQ(r.graphic, 10);
+    }
+    // The second half: tag 1, and only set 0's sparse volleys flash.
+    Start(6, 1, 5);
+    Run(600);
+    Step();  // t = 600: dense
+    EXPECT_TRUE(flashes.empty());
+    Run(104);
+    Step();  // t = 705: sparse
+    EXPECT_EQ(flashes.size(), 5u);
+    EXPECT_TRUE(Sounded(39));
+    int fresh_tag1 = 0;
+    for (const Bullet_rec* r : Live_bullets()) fresh_tag1 += r->frame == 1 && r->state == 1 ? 1 : 0;
+    EXPECT_EQ(fresh_tag1, 20);
+}
+
+TEST_F(Stage2, Kind6JitteredRingsOffsetRingsAndSweeps) {
+    struct Case {
+        int raw, ring, d_from_level;
+    };
+    for (const Case c : {Case{0, 10, 0}, Case{5, 40, 1}}) {
+        const int L = c.raw == 5 ? 3 : 0;
+        Start(6, 2, c.raw);
+        Step();  // u = 0: a jittered ring, three draws a bullet
+        EXPECT_EQ(Bullets(2), c.ring);
+        EXPECT_EQ(Draws(), 3u * static_cast<unsigned>(c.ring));
+        EXPECT_EQ(flashes.size(), 1u);
+        EXPECT_TRUE(flashes[0].colour == 3 || flashes[0].colour == 4);
+        Run(129);
+        const double stored_before = boss->body1->work[0];
+        EXPECT_EQ(stored_before, 0.0);
+        std::uint64_t before = Draws();
+        Step();  // u = 130: the aim stored, ring C (and D from level 1)
+        const double a = boss->body1->work[0];
+        EXPECT_EQ(a, aim(boss->body1->pos->x, boss->body1->pos->y, player));
+        EXPECT_EQ(Draws() - before, L >= 1 ? 20u : 10u);
+        EXPECT_EQ(Bullets(0), 10);
+        EXPECT_EQ(Bullets(1), L >= 1 ? 10 : 0);
+        Run(69);
+        before = Draws();
+        Step();  // u = 200: doubled rings only from level 2
+        EXPECT_EQ(Draws() - before, L >= 2 ? 40u : 0u);
+        const double a2 = boss->body1->work[0];
+        Run(79);
+        before = Draws();
+        Step();  // u = 280: the first sweep starts on the aim stored at u = 200
+        EXPECT_EQ(Draws() - before, 10u);
+        EXPECT_EQ(flashes.size(), 10u);
+        std::vector<Bullet_rec*> fresh;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(fresh.size(), 10u);
+        EXPECT_NEAR(turn_between(fresh[0]->angle, a2), 0.0, 1e-9);
+        EXPECT_NEAR(turn_between(fresh[1]->angle, a2 + Pi / 5), 0.0, 1e-9);
+        Run(99);
+        Step();  // u = 380: the turn-back starts from the full swing
+        fresh.clear();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(fresh.size(), 10u);
+        EXPECT_NEAR(turn_between(fresh[0]->angle, a2 + 100 * Two_pi / (750 - 100 * L)), 0.0, 1e-9);
+    }
+}
+
+TEST_F(Stage2, Kind6CurtainsFollowThePlayerTakenAtTheirHalfCycle) {
+    // The player stands at x 100, then at 300 from the second half of the cycle (s = 240 at level 0).
+    path = [](int f) { return Float_pair{f < 240 ? 100.0f : 300.0f, 400.0f}; };
+    Start(6, 3, 0);
+    Step();                  // t = 0: stream 1 above x 95
+    EXPECT_EQ(Draws(), 6u);  // per bullet the tint, then the value
+    ASSERT_EQ(flashes.size(), 3u);
+    EXPECT_EQ(flashes[0].x, 91.0f);
+    EXPECT_EQ(flashes[0].y, -20.0f);
+    EXPECT_EQ(flashes[1].x, 101.0f);
+    EXPECT_EQ(flashes[1].y, -10.0f);
+    EXPECT_EQ(flashes[2].x, 111.0f);
+    const Bullet_rec& fast = *Live_bullets()[0];
+    EXPECT_FLOAT_EQ(fast.speed, 3.1f);
+    EXPECT_FLOAT_EQ(fast.pos->y, -20.0f + 3.1f);
+    Run(27);  // t = 27: curtain 1 (27 % 3 = 0), four bullets above the top
+    std::vector<Bullet_rec*> curtain;
+    for (Bullet_rec* r : Live_bullets())
+        if ((r->state == 0 || r->state == 1) && r->frame == 1) curtain.push_back(r);
+    ASSERT_EQ(curtain.size(), 4u);
+    // Bullet a: (95 - 15, -4 x 27), then one sway of 10 sin(10 pi/20) = 10 and a fall of 8.
+    EXPECT_FLOAT_EQ(curtain[0]->pos->x, 90.0f);
+    EXPECT_FLOAT_EQ(curtain[0]->pos->y, -108.0f + 8.0f);
+    // Bullet b: (95 + 15, -3 x 27) swaying the other way by 5.
+    EXPECT_FLOAT_EQ(curtain[1]->pos->x, 105.0f);
+    EXPECT_EQ(curtain[0]->grace, 500);
+    EXPECT_EQ(curtain[1]->grace, 100);
+    Run(212);
+    Step();  // t = 240 = G: stream 2 above the player's x taken now
+    std::vector<float> xs;
+    for (const auto& f : flashes) xs.push_back(f.x);
+    EXPECT_EQ(xs, (std::vector<float>{291.0f, 301.0f, 311.0f}));
+    Run(26);
+    Step();  // t = 267: s' = 27, curtain 2 above x 295
+    bool found = false;
+    for (const Bullet_rec* r : Live_bullets())
+        found = found || (r->frame == 1 && r->state == 0 && r->pos->x == 290.0f && r->pos->y == -100.0f);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Stage2, Kind6CurtainRingsAfterFrame100) {
+    struct Case {
+        int raw, q, first, second;
+    };
+    // Rings of 3 (L + 2) directions at t % Q = 0, of 4 L + 8 at Q / 2; three bullets each.
+    for (const Case c : {Case{0, 100, 18, 24}, Case{5, 70, 45, 60}}) {
+        Start(6, 3, c.raw);
+        Run(c.q * 2);
+        int ring = 0;
+        for (const Bullet_rec* r : Live_bullets()) ring += r->state == 2 ? 1 : 0;
+        // t = 100 does not count (only t > 100): the one ring so far is the half-step one (150, 105).
+        EXPECT_EQ(ring, c.second) << c.raw;
+        Step();
+        int fresh = 0;
+        for (const Bullet_rec* r : Live_bullets()) fresh += r->state == 2 && r->frame == 1 ? 1 : 0;
+        EXPECT_EQ(fresh, c.first) << c.raw;
+        int at_boss = 0;
+        for (const auto& f : flashes) at_boss += f.y == 100.0f ? 1 : 0;
+        EXPECT_EQ(at_boss, 3);
+    }
+}
+
+TEST_F(Stage2, Kind6RowsFromFixedColumnsSlantsFansAndFountain) {
+    Start(6, 4, 0);
+    Step();  // t = 0: bullets 1, 2, 7 and 8 of the row, one value each
+    EXPECT_EQ(Draws(), 4u);
+    ASSERT_EQ(Bullets(), 4);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    // One sway step at age 0 (sin(pi/2) = 1) and one fall.
+    EXPECT_FLOAT_EQ(v[0]->pos->x, 43.0f);   // 38, tag 7: +5
+    EXPECT_FLOAT_EQ(v[1]->pos->x, 18.0f);   // 28, tag 4: -10
+    EXPECT_FLOAT_EQ(v[2]->pos->x, 335.0f);  // 340, tag 6: -5
+    EXPECT_FLOAT_EQ(v[3]->pos->x, 360.0f);  // 350, tag 5: +10
+    EXPECT_FLOAT_EQ(v[3]->pos->y, -17.0f);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].x, 350.0f);
+    EXPECT_EQ(flashes[0].y, -20.0f);
+    Run(19);
+    Step();  // t = 20: the middle columns join, m = 20 higher
+    int fresh = 0;
+    for (const Bullet_rec* r : Live_bullets()) fresh += r->frame == 1 ? 1 : 0;
+    EXPECT_EQ(fresh, 8);
+    Run(79);
+    // t = 100 at level 0: a slanting bullet (position, speed, value); every bullet in draw mode 3
+    // adds its draw.
+    const std::uint64_t before = Draws();
+    Step();
+    int mode3_after = 0;
+    for (const Bullet_rec* r : Live_bullets()) mode3_after += r->draw_mode == 3.0f ? 1 : 0;
+    // 100 % 4 = 0: a row of eight too.
+    EXPECT_EQ(Draws() - before, 8u + 3u + static_cast<unsigned>(mode3_after));
+    Bullet_rec* slant = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1 && r->graphic == 12) slant = r;
+    ASSERT_NE(slant, nullptr);
+    // Towards the middle whichever side it starts.
+    const float x0 = slant->pos->x - static_cast<float>(std::cos(slant->angle)) * slant->speed;
+    EXPECT_EQ(slant->angle, x0 < 200.0f ? Pi / 4 : 3 * Pi / 4);
+    Run(9);
+    Step();  // t = 110: the fountain (11 - L frames apart)
+    Bullet_rec* fountain = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1 && r->state == 3) fountain = r;
+    ASSERT_NE(fountain, nullptr);
+    EXPECT_EQ(fountain->vel->y, 0.0f);  // gravity from the next frame on
+    EXPECT_LE(turn_between(fountain->angle, -Pi / 2), Pi / 10 + 1e-9);
+    Step();
+    EXPECT_FLOAT_EQ(fountain->vel->y, 0.05f);
+    Run(200);
+    EXPECT_EQ(fountain->vel->y, 6.0f);  // capped
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) {
     // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
-    for (int kind : {4, 5}) {
+    for (int kind : {4, 5, 6}) {
         Start(kind, 0, 4, 5, true);
         int seen_phase = 0, guard = 0;
         while (boss->body1->state != 0 && guard < 6000) {
@@ -580,8 +835,8 @@ struct Phase_id {
 };
 // One cycle of each phase, or the first few hundred frames of the long ones.
 const Phase_id every_phase[] = {
-    {4, 0, 120}, {4, 1, 350}, {4, 2, 350}, {4, 3, 200}, {4, 4, 200},
-    {5, 0, 620}, {5, 1, 500}, {5, 2, 300}, {5, 3, 300}, {5, 4, 300},
+    {4, 0, 120}, {4, 1, 350}, {4, 2, 350}, {4, 3, 200}, {4, 4, 200}, {5, 0, 620}, {5, 1, 500}, {5, 2, 300},
+    {5, 3, 300}, {5, 4, 300}, {6, 0, 150}, {6, 1, 400}, {6, 2, 500}, {6, 3, 480}, {6, 4, 300},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
@@ -607,12 +862,14 @@ protected:
                 h = mix(h, bits(r->speed));
                 h = mix(h, static_cast<std::uint64_t>(r->state));
                 h = mix(h, static_cast<std::uint64_t>(r->frame));
+                h = mix(h, static_cast<std::uint64_t>(r->value));
             }
             for (const Laser_rec* l : Live_lasers()) {
                 h = mix(h, bits(l->pos->x));
                 h = mix(h, bits(l->pos->y));
                 h = mix(h, bits(l->angle));
                 h = mix(h, bits(l->length));
+                h = mix(h, static_cast<std::uint64_t>(l->value));
             }
             h = mix(h, Draws());
             h = mix(h, bits(boss->body1->pos->x));

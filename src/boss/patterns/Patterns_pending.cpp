@@ -1,11 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_6_0() {}
-void Boss_control::Pattern_6_1() {}
-void Boss_control::Pattern_6_2() {}
-void Boss_control::Pattern_6_3() {}
-void Boss_control::Pattern_6_4() {}
 void Boss_control::Pattern_7_0() {}
 void Boss_control::Pattern_7_1() {}
 void Boss_control::Pattern_7_2() {}
