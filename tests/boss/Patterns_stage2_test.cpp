@@ -811,11 +811,212 @@ TEST_F(Stage2, Kind6RowsFromFixedColumnsSlantsFansAndFountain) {
     EXPECT_EQ(fountain->vel->y, 6.0f);  // capped
 }
 
+// ---------------------------------------------------------------- kind 7
+
+TEST_F(Stage2, Kind7BulletsHangStillForFiftyStepsThenDropAndBrake) {
+    Start(7, 0, 0);
+    Step();  // t = 0: the point (one draw), ten bullets of three draws each
+    EXPECT_EQ(Draws(), 1u + 30u);
+    ASSERT_EQ(Bullets(), 10);
+    EXPECT_EQ(flashes_in(flashes, 6), 10);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(boss->body1->work[0], 200.0);
+    const double y0 = boss->body1->work[1];
+    EXPECT_GE(y0, 50.0);
+    EXPECT_LE(y0, 150.0);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    EXPECT_EQ(v[0]->graphic, 10);
+    EXPECT_EQ(v[1]->graphic, 19);
+    EXPECT_EQ(v[2]->graphic, 3);
+    EXPECT_EQ(v[0]->grace, 150);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_LE(std::fabs(flashes[i].x - 200.0f), 50.0f);
+        EXPECT_LE(std::fabs(flashes[i].y - static_cast<float>(y0)), 70.0f);
+        EXPECT_EQ(v[i]->pos->x, flashes[i].x);  // it has not moved
+        EXPECT_EQ(v[i]->pos->y, flashes[i].y);
+    }
+    Bullet_rec& r = *v[0];
+    const Float_pair at = *r.pos;
+    Run(49);  // ages 1..49
+    EXPECT_EQ(r.pos->y, at.y);
+    EXPECT_EQ(r.vel->y, 0.0f);
+    const std::uint64_t before = Draws();
+    Step();  // t = 50: the ten bullets of t = 0 reach age 50, one start speed each
+    EXPECT_EQ(Draws() - before, 10u);
+    // 5 + up to 3 either way, less one brake step already in this frame.
+    EXPECT_GE(r.vel->y, 1.9f - 1e-5f);
+    EXPECT_LE(r.vel->y, 7.9f + 1e-5f);
+    EXPECT_FLOAT_EQ(r.pos->y, at.y + r.vel->y);
+    EXPECT_EQ(r.pos->x, at.x);
+    Run(60);  // braked down to the floor: 2 and 1.9 in turn
+    const float v1 = r.vel->y;
+    Step();
+    const float v2 = r.vel->y;
+    EXPECT_EQ(std::min(v1, v2), 2.0f - 0.1f);
+    EXPECT_EQ(std::max(v1, v2), 2.0f);
+}
+
+TEST_F(Stage2, Kind7PointsAroundThePlayerAvoidItsHole) {
+    struct Case {
+        int raw;
+        float hole;
+    };
+    for (const Case c : {Case{0, 50.0f}, Case{5, 32.0f}}) {
+        const int n = c.raw == 5 ? 6 : 3;
+        Start(7, 1, c.raw);
+        for (int t = 0; t < 50; ++t) {
+            const std::uint64_t before = Draws();
+            Step();
+            if (t % 2 != 0) continue;
+            // Pairs of draws until the point lies outside the hole, then the value.
+            const std::uint64_t d = Draws() - before;
+            EXPECT_GE(d, 3u * static_cast<unsigned>(n));
+            EXPECT_EQ((d - static_cast<unsigned>(n)) % 2, 0u);
+            ASSERT_EQ(static_cast<int>(flashes.size()), n);
+            for (const auto& f : flashes) {
+                const bool in_hole = player.x - c.hole <= f.x && f.x < player.x + c.hole &&
+                                     player.y - c.hole <= f.y && f.y < player.y + c.hole;
+                EXPECT_FALSE(in_hole) << f.x << "," << f.y;
+                EXPECT_LE(std::fabs(f.x - player.x), 250.0f);
+                EXPECT_LE(std::fabs(f.y - player.y), 250.0f);
+            }
+        }
+    }
+}
+
+TEST_F(Stage2, Kind7HoleRedrawsEndWhileLoadsArePending) {
+    // Every draw is 0: each point is the player itself, so the redraws give up after their bound and
+    // keep the last point; nothing is drawn from the generator.
+    Start(7, 1, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    ASSERT_EQ(Bullets(), 6);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->pos->x, player.x);
+        EXPECT_EQ(r->pos->y, player.y);
+        EXPECT_EQ(r->value, boss->Bullet_value());
+    }
+}
+
+TEST_F(Stage2, Kind7SweepingPointDropsGroups) {
+    Start(7, 2, 5);
+    Step();  // c = 0: the height, then six bullets near x = 20
+    EXPECT_EQ(Draws(), 1u + 3u * 6u);
+    const double y0 = boss->body1->work[1];
+    ASSERT_EQ(flashes.size(), 6u);
+    for (const auto& f : flashes) {
+        EXPECT_LE(std::fabs(f.x - 20.0f), 50.0f);
+        EXPECT_LE(std::fabs(f.y - static_cast<float>(y0)), 50.0f);
+    }
+    EXPECT_EQ(Live_bullets()[0]->grace, 0);
+    EXPECT_EQ(Live_bullets()[0]->draw_mode, 0.0f);
+    Run(17);
+    Step();  // c = 18: the point at 380 / 20 x 18 + 20 = 362
+    EXPECT_EQ(boss->body1->work[0], 362.0);
+    for (const auto& f : flashes) EXPECT_LE(std::fabs(f.x - 362.0f), 50.0f);
+    Run(2);  // c = 20: at the right edge, where it stays for the cycle
+    EXPECT_EQ(boss->body1->work[0], 400.0);
+    Run(40);
+    EXPECT_EQ(boss->body1->work[0], 400.0);
+}
+
+TEST_F(Stage2, Kind7RunnersGoRoundThePlayAreaThenWeaveUp) {
+    Start(7, 3, 0);
+    Step();  // t = 0: the third leg drawn, one runner from the top centre
+    EXPECT_EQ(Draws(), 2u);
+    ASSERT_EQ(Bullets(3), 1);
+    Bullet_rec& r = *Live_bullets()[0];
+    const float leg = r.work3;
+    EXPECT_EQ(leg, static_cast<float>(boss->body1->work[1]));
+    EXPECT_GE(leg, 5.0f);
+    EXPECT_LE(leg, 55.0f);
+    Run(31);  // ages 1..31: 32 steps of 6 to the right
+    EXPECT_FLOAT_EQ(r.pos->x, 392.0f);
+    EXPECT_FLOAT_EQ(r.pos->y, 20.0f);
+    Run(70);  // ages 32..101: down the whole height
+    EXPECT_NEAR(r.pos->x, 392.0f, 1e-3);
+    EXPECT_NEAR(r.pos->y, 440.0f, 1e-3);
+    Step();  // age 102: back towards the middle
+    EXPECT_NEAR(r.pos->x, 386.0f, 1e-3);
+    const int turn = static_cast<int>(std::ceil(leg + 102.0f));
+    while (r.frame < turn) {
+        EXPECT_EQ(r.state, 3);
+        Step();
+    }
+    Step();  // age = turn, the first at or past the leg's end
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.angle, Pi);  // weaving up only from the next frame on
+    Step();
+    EXPECT_NEAR(r.angle, wrap(-Pi / 2 + Pi / 2 * std::sin((turn + 1) * Pi / 20)), 1e-9);
+    // The draw at c = 100 (level 0 only) is the second half's leg.
+    Start(7, 3, 0);
+    Run(100);
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 1u);  // 100 % 3 = 1: no runner this frame
+    Start(7, 3, 5);                   // level 3: c never reaches 100
+    Run(50);
+    EXPECT_EQ(Bullets(4), 8);  // c = 25 .. 48 every 3, running left
+}
+
+TEST_F(Stage2, Kind7WarningMarksThenBarsThatSwing) {
+    Start(7, 4, 0);
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    Frame(*boss);  // t = 0, looked at before the effects are cleared
+    std::vector<const Effect_obj*> marks;
+    for (const auto& e : fx.records)
+        if (e->active != 0 && e->kind == 10) marks.push_back(e.get());
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_LE(std::fabs(marks[0]->x - 200.0f), 10.0f);  // from the bottom edge up the middle
+    EXPECT_LE(std::fabs(marks[0]->y - 460.0f), 10.0f);
+    EXPECT_LE(std::fabs(marks[1]->x - 420.0f), 10.0f);  // from the right edge along the middle
+    EXPECT_LE(std::fabs(marks[1]->y - 220.0f), 10.0f);
+    // Four jitters of the routine's own and one draw of each mark as it starts.
+    EXPECT_EQ(Draws(), 4u + 2u);
+    fx.Reset();
+    Clear_sounds();
+    ++frames_run;
+    Run(49);
+    EXPECT_EQ(Lasers(), 0);
+    std::uint64_t before = Draws();
+    Step();  // t = 50: the first four bars
+    EXPECT_EQ(Draws() - before, 12u);
+    ASSERT_EQ(Lasers(), 4);
+    EXPECT_FALSE(Sounded(62));
+    ASSERT_EQ(flashes.size(), 1u);  // on bar 4
+    EXPECT_EQ(flashes[0].x, 394.0f);
+    EXPECT_EQ(flashes[0].y, 210.0f);
+    const std::vector<Laser_rec*> v = Live_lasers();
+    Laser_rec& bar = *v[0];
+    EXPECT_EQ(bar.pos->x, 210.0f);
+    EXPECT_EQ(bar.pos->y, 0.0f);
+    EXPECT_EQ(v[2]->angle, pattern_kit::Half_pi);
+    EXPECT_EQ(bar.is_protected, 1);
+    const float wait = bar.aux1, half = bar.aux2;
+    EXPECT_GE(wait, 200.0f);
+    EXPECT_LE(wait, 300.0f);
+    EXPECT_GE(half, 350.0f);
+    EXPECT_LE(half, 450.0f);
+    Run(199);  // to t = 249: forty volleys, bars beyond the far edge kept too
+    EXPECT_EQ(Lasers(), 160);
+    while (static_cast<float>(bar.frame) < wait) Step();
+    EXPECT_EQ(bar.pos->x, 210.0f);  // still waiting
+    Step();                         // u = 0: onto the centre line
+    EXPECT_EQ(bar.pos->x, 200.0f);
+    EXPECT_EQ(bar.length, 25.0f);
+    Run(40);  // u = 40
+    const float s = static_cast<float>(std::sin(40.0 * (Pi / half)));
+    EXPECT_FLOAT_EQ(bar.pos->x, 200.0f + 200.0f * s);
+    EXPECT_FLOAT_EQ(bar.length, 25.0f + 35.0f * s);
+    EXPECT_EQ(Lasers(), 160);
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) {
     // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
-    for (int kind : {4, 5, 6}) {
+    for (int kind : {4, 5, 6, 7}) {
         Start(kind, 0, 4, 5, true);
         int seen_phase = 0, guard = 0;
         while (boss->body1->state != 0 && guard < 6000) {
