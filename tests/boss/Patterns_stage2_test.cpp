@@ -17,6 +17,8 @@ using Stage2 = Boss_fight;
 constexpr double Pi = pattern_kit::Pi;
 constexpr double Two_pi = pattern_kit::Two_pi;
 
+float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
+
 double wrap(double a) {
     while (a < 0.0) a += Two_pi;
     while (a >= Two_pi) a -= Two_pi;
@@ -1012,11 +1014,212 @@ TEST_F(Stage2, Kind7WarningMarksThenBarsThatSwing) {
     EXPECT_EQ(Lasers(), 160);
 }
 
+// ---------------------------------------------------------------- kind 8
+
+TEST_F(Stage2, Kind8SwaysTiltsAndThrowsFountains) {
+    struct Case {
+        int raw, n;
+        float gravity;
+    };
+    for (const Case c : {Case{0, 15, 0.02f}, Case{5, 30, 0.05f}}) {
+        Start(8, 0, c.raw);
+        Step();  // t = 0: on the centre line, upright, a fountain of three draws a bullet
+        EXPECT_EQ(boss->body1->pos->x, 200.0f);
+        EXPECT_EQ(boss->body1->angle, 0.0);
+        EXPECT_EQ(Draws(), 3u * static_cast<unsigned>(c.n));
+        ASSERT_EQ(Bullets(1), c.n);
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_FALSE(Sounded(39));
+        EXPECT_TRUE(flashes.empty());
+        for (const Bullet_rec* r : Live_bullets()) {
+            EXPECT_LE(turn_between(r->angle, -Pi / 2), Pi / 10 + 1e-9);
+            EXPECT_GE(r->speed, 2.0f);
+            EXPECT_LE(r->speed, 4.0f);
+            EXPECT_FLOAT_EQ(r->vel->y, c.gravity);
+        }
+        Run(49);
+        Step();  // t = 50: sin(pi/2) = 1, full swing right, tilted a quarter turn
+        EXPECT_EQ(boss->body1->pos->x, 350.0f);
+        EXPECT_EQ(boss->body1->pos->y, 100.0f);
+        EXPECT_EQ(boss->body1->angle, Pi * 0.5);
+    }
+}
+
+TEST_F(Stage2, Kind8CirclesEverFasterAndNeverSlowsDown) {
+    Start(8, 1, 0);
+    Step();  // t = 0: phase 1 + 0.03, rate 0.03, a ring of twelve
+    EXPECT_EQ(boss->body1->work[1], static_cast<double>(0.03f));
+    EXPECT_EQ(boss->body1->work[0], 1.0 + static_cast<double>(0.03f));
+    const double phi = boss->body1->work[0] * Pi / 600;
+    EXPECT_EQ(boss->body1->angle, phi);
+    EXPECT_FLOAT_EQ(boss->body1->pos->x, 200.0f - 120.0f * static_cast<float>(std::cos(phi)));
+    EXPECT_EQ(Bullets(1), 12);
+    EXPECT_EQ(Draws(), 12u);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    EXPECT_NEAR(v[1]->angle, Pi / 6, 1e-12);
+    EXPECT_NEAR(v[11]->angle, 11 * Pi / 6, 1e-12);
+    Run(999);  // to t = 999: 200 frames at each of the four rates
+    EXPECT_NEAR(boss->body1->work[1], 60.0, 1e-4);
+    EXPECT_NEAR(dist(*boss->body1->pos, 200.0f, 220.0f), 120.0f, 1e-3);
+    Run(1000);  // the rate is never set back
+    EXPECT_NEAR(boss->body1->work[1], 120.0, 1e-4);
+    // Rings every 8 - L frames.
+    Start(8, 1, 5);
+    Run(20);
+    EXPECT_EQ(Bullets(1), 12 * 4);  // t = 0, 5, 10, 15
+}
+
+TEST_F(Stage2, Kind8UFacesThePlayerAndLeavesTowardsIt) {
+    Start(8, 2, 0);
+    Step();  // t = 0: the aim, one jitter, 48 values
+    EXPECT_EQ(Draws(), 1u + 48u);
+    ASSERT_EQ(Bullets(1), 48);
+    EXPECT_TRUE(flashes.empty());
+    EXPECT_TRUE(Sounded(40));
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    const double alpha = v[0]->angle;
+    EXPECT_LE(turn_between(alpha, aim(200.0f, 100.0f, player)), Pi / 5 + 1e-9);
+    // Where each was laid: one step of 0.1 along alpha back.
+    auto laid = [&](const Bullet_rec* r) {
+        return Float_pair{r->pos->x - 0.1f * static_cast<float>(std::cos(alpha)),
+                          r->pos->y - 0.1f * static_cast<float>(std::sin(alpha))};
+    };
+    for (int i = 0; i < 20; ++i) {
+        const Float_pair p = laid(v[static_cast<std::size_t>(i)]);
+        EXPECT_NEAR(dist(p, 200.0f, 100.0f), 50.0f, 1e-3) << i;
+        EXPECT_EQ(v[static_cast<std::size_t>(i)]->angle, alpha);
+        EXPECT_FLOAT_EQ(v[static_cast<std::size_t>(i)]->speed, 0.1f);
+    }
+    // The arc's first bullet at alpha - pi/2, the middle one towards the player.
+    const Float_pair a0 = laid(v[0]);
+    EXPECT_NEAR(a0.x, 200.0 + 50.0 * std::cos(alpha - Pi / 2), 1e-3);
+    EXPECT_NEAR(a0.y, 100.0 + 50.0 * std::sin(alpha - Pi / 2), 1e-3);
+    // Side 0 runs straight back from that end, 5 px a bullet, 14 of them.
+    const Float_pair s14 = laid(v[33]);
+    EXPECT_NEAR(s14.x, a0.x - 70.0 * std::cos(alpha), 1e-3);
+    EXPECT_NEAR(s14.y, a0.y - 70.0 * std::sin(alpha), 1e-3);
+    // Side 1 from the other end.
+    const Float_pair b1 = laid(v[34]);
+    EXPECT_NEAR(b1.x, 200.0 + 50.0 * std::cos(alpha + Pi / 2) - 5.0 * std::cos(alpha), 1e-3);
+    Run(9);
+    EXPECT_FLOAT_EQ(v[0]->speed, 1.0f);
+    // Volleys every 46 - 7 L frames.
+    Start(8, 2, 5);
+    Run(51);
+    EXPECT_EQ(Bullets(1), 48 * 3);  // t = 0, 25, 50
+}
+
+TEST_F(Stage2, Kind8CagesRoundThePlayerWithStaggeredAges) {
+    player = Float_pair{200.0f, 220.0f};  // every cage well inside the cull rectangle
+    Start(8, 3, 5);
+    Step();  // level 3: seven cages of 48 in one frame
+    EXPECT_EQ(Bullets(1), 336);
+    EXPECT_EQ(Draws(), 1u + 48u * 7u);
+    EXPECT_EQ(flashes.size(), 336u);
+    EXPECT_TRUE(Sounded(40));
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    for (int j = 0; j < 7; ++j) {
+        // Ages 0, -5, ... -30, each one frame older now; at rest about the player, radius 45.
+        const Bullet_rec& first = *v[static_cast<std::size_t>(48 * j)];
+        EXPECT_EQ(first.frame, 1 - 5 * j) << j;
+        EXPECT_EQ(v[static_cast<std::size_t>(48 * j + 47)]->frame, 1 - 5 * j) << j;
+        EXPECT_NEAR(dist(*first.pos, player.x, player.y), 45.0f, 1e-3) << j;
+        EXPECT_EQ(first.speed, 0.0f);
+        if (j > 0) {
+            EXPECT_NEAR(turn_between(first.angle, v[static_cast<std::size_t>(48 * (j - 1))]->angle),
+                        Two_pi / 7, 1e-9);
+        }
+    }
+    Bullet_rec& r = *v[0];
+    Run(29);  // cage 0 at age 30 is first sped up
+    EXPECT_EQ(r.speed, 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(r.speed, 0.1f);
+    Run(100);
+    EXPECT_EQ(r.speed, 4.0f);  // capped at L + 1
+}
+
+TEST_F(Stage2, Kind8CageOutsideTheCullKeepsItsBulletsWhileYoung) {
+    player = Float_pair{0.0f, 440.0f};  // the bottom-left corner: parts of every cage lie outside
+    Start(8, 3, 5);
+    Step();
+    auto cage = [&](int j, int age_now) {
+        int n = 0;
+        for (const Bullet_rec* r : Live_bullets()) n += r->frame == age_now - 5 * j ? 1 : 0;
+        return n;
+    };
+    EXPECT_LT(cage(0, 1), 48);  // age 0: culled at once where it lies outside
+    for (int j = 1; j < 7; ++j) EXPECT_EQ(cage(j, 1), 48) << j;
+    Run(5);
+    EXPECT_LT(cage(1, 6), 48);  // cage 1 has reached age 0
+    for (int j = 2; j < 7; ++j) EXPECT_EQ(cage(j, 6), 48) << j;
+}
+
+TEST_F(Stage2, Kind8BulletBeyondACornerReflectsTwice) {
+    Start(8, 3, 0);
+    Step();
+    Boss_control& b = *boss;
+    pattern_kit::Shot s = pattern_kit::Fire(b, 3);
+    s.r.state = 1;
+    s.r.speed = 0.0f;
+    s.r.angle = 0.3;
+    *s.r.pos = Float_pair{b.play_w + 1.0f, b.play_h + 1.0f};
+    Step();
+    // pi - a, then the negative of that.
+    EXPECT_EQ(s.r.state, 2);
+    EXPECT_NEAR(s.r.angle, wrap(-(Pi - 0.3)), 1e-12);
+    const double kept = s.r.angle;
+    Step();
+    EXPECT_EQ(s.r.angle, kept);  // never reflected again
+}
+
+TEST_F(Stage2, Kind8RingsSpiralInOntoTheSpinningBossAndBurst) {
+    Start(8, 4, 0);
+    Step();  // t = 0: off to the centre in 30 frames
+    EXPECT_EQ(boss->body1->mover->active, 1);
+    EXPECT_EQ(boss->body1->mover->target_x, 200.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 220.0f);
+    EXPECT_EQ(boss->body1->mover->steps, 30);
+    EXPECT_EQ(Draws(), 0u);
+    Run(30);  // t = 30: the spin starts
+    EXPECT_EQ(boss->body1->angle, Pi / 100);
+    Run(69);
+    EXPECT_EQ(Bullets(), 0);
+    const Float_pair at = *boss->body1->pos;
+    const std::uint64_t before = Draws();
+    Step();  // t = 100 = P / 2: volley B, nine bullets, mirrored
+    EXPECT_EQ(Draws() - before, 1u + 9u);
+    ASSERT_EQ(Bullets(), 9);
+    EXPECT_TRUE(Sounded(40));
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    // On the orbit at radius 300, K = 410 / 9 = 45 steps of 2 pi / 410 apart.
+    for (const Bullet_rec* r : v) EXPECT_NEAR(dist(*r->pos, at.x, at.y), 300.0f, 1e-3);
+    auto bearing = [&](const Bullet_rec* r) { return std::atan2(r->pos->y - at.y, r->pos->x - at.x); };
+    // Mirrored: the x offset is flipped, so the bearing steps the other way.
+    EXPECT_NEAR(turn_between(bearing(v[1]), bearing(v[0])), 45 * Two_pi / 410, 1e-4);
+    EXPECT_EQ(v[0]->work4, -1.0f);
+    EXPECT_EQ(v[0]->grace, 500);
+    Bullet_rec& r = *v[0];
+    Run(99);  // age 100
+    EXPECT_NEAR(dist(*r.pos, at.x, at.y), 300.0f - 0.5f * 99.0f, 1e-3);
+    while (r.frame < 600) Step();
+    // Age 599 seen: on the boss, half a pixel out.
+    EXPECT_NEAR(dist(*r.pos, at.x, at.y), 0.5f, 1e-3);
+    Step();  // age 600: released on the boss, not yet moving
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.graphic, 10);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_NEAR(dist(*r.pos, at.x, at.y), 0.0f, 1e-3);
+    Step();  // and off at 2 along the angle it was fired with
+    EXPECT_EQ(r.speed, 2.0f);
+    EXPECT_NEAR(dist(*r.pos, at.x, at.y), 2.0f, 1e-3);
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) {
     // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
-    for (int kind : {4, 5, 6, 7}) {
+    for (int kind : {4, 5, 6, 7, 8}) {
         Start(kind, 0, 4, 5, true);
         int seen_phase = 0, guard = 0;
         while (boss->body1->state != 0 && guard < 6000) {

@@ -1,11 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_8_0() {}
-void Boss_control::Pattern_8_1() {}
-void Boss_control::Pattern_8_2() {}
-void Boss_control::Pattern_8_3() {}
-void Boss_control::Pattern_8_4() {}
 void Boss_control::Pattern_9_0() {}
 void Boss_control::Pattern_9_1() {}
 void Boss_control::Pattern_9_2() {}
