@@ -124,3 +124,60 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+// ---------------------------------------------------------------- stage 2 (kinds 4 to 8)
+namespace {
+
+// The busiest frame of each stage-2 phase at raw difficulty 5 in its first 1,200 frames.
+const Row stage2_rows[] = {
+    {4, 0, 5, 617},  {4, 1, 5, 1129}, {4, 2, 5, 1151}, {4, 3, 5, 561}, {4, 4, 5, 501},
+    {5, 0, 5, 543},  {5, 1, 5, 281},  {5, 2, 5, 301},  {5, 3, 5, 301}, {5, 4, 5, 961},
+    {6, 0, 5, 1151}, {6, 1, 5, 901},  {6, 2, 5, 854},  {6, 3, 5, 946}, {6, 4, 5, 1113},
+    {7, 0, 5, 619},  {7, 1, 5, 49},   {7, 2, 5, 139},  {7, 3, 5, 963}, {7, 4, 5, 246},
+    {8, 0, 5, 876},  {8, 1, 5, 791},  {8, 2, 5, 301},  {8, 3, 5, 451}, {8, 4, 5, 841},
+};
+
+// Kind 8 phase 3 at level 3 lays seven cages of 48 (336 bullets, each with its flash) in one frame;
+// at t = 450 they come on top of the three volleys before. Only that one frame is timed: each
+// iteration fights its way there again untimed.
+constexpr Row cage_volley{8, 3, 5, 450};
+
+void Volley_frame(benchmark::State& state, Row r, bool hits) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<Fight>(r);
+        state.counters["bullets_before"] = f->Bullets();
+        state.ResumeTiming();
+        f->s.boss->Update();
+        if (hits) Judge_frame(f->s);
+        state.PauseTiming();
+        state.counters["bullets"] = f->Bullets();
+        f.reset();
+        Singleton<Effect_main>::Get().Reset();
+        state.ResumeTiming();
+    }
+}
+
+const bool stage2_registered = [] {
+    for (const Row& r : stage2_rows) {
+        const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
+                                 " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
+        benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+        benchmark::RegisterBenchmark(("Boss_frame_and_hits/" + name).c_str(), Boss_frame_and_hits, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+    }
+    benchmark::RegisterBenchmark("Boss_volley_frame/kind 8 phase 3 raw 5 frame 450", Volley_frame,
+                                 cage_volley, false)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(15);
+    benchmark::RegisterBenchmark("Boss_volley_frame_and_hits/kind 8 phase 3 raw 5 frame 450", Volley_frame,
+                                 cage_volley, true)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(15);
+    return true;
+}();
+
+}  // namespace

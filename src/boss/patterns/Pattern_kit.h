@@ -160,3 +160,24 @@ inline void Flicker(Bullet_rec& r, int base_age) {
 }
 
 }  // namespace pattern_kit
+
+// ---------------------------------------------------------------- stage 2 (kinds 4 to 8)
+namespace pattern_kit {
+
+// The direction from the target of body 1's latest move back to where it started (0 when the two
+// coincide). The move record outlives its move, so this stays the last hop's line until a new move
+// starts, a failed hop included.
+inline double Hop_direction(const Boss_control& b) {
+    const Body_mover_rec& m = *b.body1->mover;
+    return std::atan2(m.start_y - static_cast<double>(m.target_y),
+                      m.start_x - static_cast<double>(m.target_x));
+}
+
+// The hop with a random reach: the distance is drawn first (base + up to 50 either way), then the
+// random-point move's tries.
+inline int Hop(Boss_control& b, float base, float x0, float y0, float x1, float y1, int frames) {
+    const float reach = Rand_sym_float(50.0f);
+    return Random_move(b, x0, y0, x1, y1, base + reach, frames);
+}
+
+}  // namespace pattern_kit

@@ -1,31 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_4_0() {}
-void Boss_control::Pattern_4_1() {}
-void Boss_control::Pattern_4_2() {}
-void Boss_control::Pattern_4_3() {}
-void Boss_control::Pattern_4_4() {}
-void Boss_control::Pattern_5_0() {}
-void Boss_control::Pattern_5_1() {}
-void Boss_control::Pattern_5_2() {}
-void Boss_control::Pattern_5_3() {}
-void Boss_control::Pattern_5_4() {}
-void Boss_control::Pattern_6_0() {}
-void Boss_control::Pattern_6_1() {}
-void Boss_control::Pattern_6_2() {}
-void Boss_control::Pattern_6_3() {}
-void Boss_control::Pattern_6_4() {}
-void Boss_control::Pattern_7_0() {}
-void Boss_control::Pattern_7_1() {}
-void Boss_control::Pattern_7_2() {}
-void Boss_control::Pattern_7_3() {}
-void Boss_control::Pattern_7_4() {}
-void Boss_control::Pattern_8_0() {}
-void Boss_control::Pattern_8_1() {}
-void Boss_control::Pattern_8_2() {}
-void Boss_control::Pattern_8_3() {}
-void Boss_control::Pattern_8_4() {}
 void Boss_control::Pattern_9_0() {}
 void Boss_control::Pattern_9_1() {}
 void Boss_control::Pattern_9_2() {}

@@ -1,0 +1,1333 @@
+// The stage-2 bosses (kinds 4-8) fought headless through the real boss update, with the stage's
+// drawing of the boss pools after every frame.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage2 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
+
+double wrap(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+// The smallest turn between two angles, either way.
+double turn_between(double a, double b) {
+    const double d = wrap(a - b);
+    return std::min(d, Two_pi - d);
+}
+
+template <class Flashes>
+int flashes_in(const Flashes& f, int colour) {
+    int n = 0;
+    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
+    return n;
+}
+
+// The line of the boss's last move, from its target back to its start.
+double hop_line(const Boss_control& b) {
+    const Body_mover_rec& m = *b.body1->mover;
+    return std::atan2(m.start_y - m.target_y, m.start_x - m.target_x);
+}
+
+// The aim from a point to the player, through float as the game aims.
+double aim(float from_x, float from_y, const Float_pair& p) {
+    return static_cast<double>(static_cast<float>(std::atan2(double(p.y - from_y), double(p.x - from_x))));
+}
+
+// ---------------------------------------------------------------- kind 4
+
+// From the middle of the top a hop of 200 +- 50 px often finds no point in its box; from here every
+// reach has points in it.
+constexpr Float_pair hop_spot{100.0f, 100.0f};
+
+TEST_F(Stage2, Kind4HopRingsThrowPartnersAlongTheHopLine) {
+    struct Case {
+        int raw, n;
+        float speed_a;
+    };
+    // Rings of 7 L + 9 pairs; the ring bullets at 2 + 0.25 L, the partners at 3.5.
+    for (const Case c : {Case{0, 9, 2.0f}, Case{5, 30, 2.75f}}) {
+        Start(4, 0, c.raw, 1, false, hop_spot);
+        Step();  // a = 0: the hop comes first, so this ring already throws along the new line
+        const Body_mover_rec& m = *boss->body1->mover;
+        ASSERT_EQ(m.active, 1);
+        EXPECT_EQ(m.start_x, 100.0);
+        EXPECT_EQ(m.start_y, 100.0);
+        EXPECT_GE(m.target_x, 20.0f);
+        EXPECT_LE(m.target_x, 380.0f);
+        EXPECT_GE(m.target_y, 30.0f);
+        EXPECT_LE(m.target_y, 250.0f);
+        const double reach = std::hypot(m.target_x - 100.0, m.target_y - 100.0);
+        EXPECT_GE(reach, 150.0 - 1e-3);  // 200 + a draw of up to 50 either way
+        EXPECT_LE(reach, 250.0 + 1e-3);
+        EXPECT_EQ(m.steps, 20);
+        ASSERT_EQ(Bullets(), 2 * c.n);
+        const double beta = hop_line(*boss);
+        const std::vector<Bullet_rec*> v = Live_bullets();
+        for (int i = 0; i < c.n; ++i) {
+            const Bullet_rec& a = *v[static_cast<std::size_t>(2 * i)];
+            const Bullet_rec& p = *v[static_cast<std::size_t>(2 * i + 1)];
+            EXPECT_EQ(a.graphic, 8);
+            EXPECT_EQ(p.graphic, 12);
+            EXPECT_FLOAT_EQ(a.speed, c.speed_a);
+            EXPECT_FLOAT_EQ(p.speed, 3.5f);
+            EXPECT_EQ(a.draw_mode, 1.0f);
+            // Even partners fly back along the hop, odd ones ahead, scattered by up to pi/50.
+            EXPECT_LE(turn_between(p.angle, i % 2 == 0 ? beta : beta + Pi), Pi / 50 + 1e-9) << i;
+            if (i > 0) {
+                const Bullet_rec& before = *v[static_cast<std::size_t>(2 * i - 2)];
+                EXPECT_NEAR(turn_between(a.angle, before.angle), Two_pi / c.n, 1e-9);
+            }
+        }
+        ASSERT_EQ(flashes.size(), 1u);  // on the first partner, at the boss
+        EXPECT_EQ(flashes[0].colour, 6);
+        EXPECT_EQ(flashes[0].x, 100.0f);
+        EXPECT_TRUE(Sounded(39));
+        // a = 4: no hop, one base angle and one scatter per ring index.
+        Run(3);
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, 1u + static_cast<unsigned>(c.n)) << c.raw;
+        EXPECT_EQ(Bullets(), 4 * c.n);
+        Run(15);  // a = 5..19: rings at 8, 12 and 16
+        EXPECT_EQ(Bullets(), 10 * c.n);
+        const std::uint64_t quiet = Draws();
+        Run(40);  // a = 20..59: nothing
+        EXPECT_EQ(Draws(), quiet);
+    }
+}
+
+TEST_F(Stage2, Kind4FailedHopKeepsTheLastLine) {
+    // Loads pending: every draw is 0, so the hop tries 200 px straight to the right a thousand times
+    // (past the box from x = 300) and the partners fly exactly on the old line.
+    Start(4, 0, 0, 1, false, Float_pair{300.0f, 100.0f});
+    Body_mover_rec& m = *boss->body1->mover;
+    m.start_x = 300.0;
+    m.start_y = 200.0;
+    m.target_x = 300.0f;
+    m.target_y = 100.0f;  // the last move went straight up: back along it is down
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    EXPECT_EQ(m.active, 0);
+    EXPECT_EQ(m.target_y, 100.0f);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 18u);
+    EXPECT_NEAR(v[1]->angle, Pi / 2, 1e-12);      // even partner: back down the hop line
+    EXPECT_NEAR(v[3]->angle, 3 * Pi / 2, 1e-12);  // odd partner: ahead, up
+    EXPECT_EQ(v[0]->angle, 0.0);                  // ring base 0
+    EXPECT_FLOAT_EQ(v[1]->pos->y, 103.5f);
+    EXPECT_EQ(boss->body1->pos->x, 300.0f);
+    EXPECT_EQ(boss->body1->pos->y, 100.0f);
+}
+
+TEST_F(Stage2, Kind4ZigzagRingsSweepingStreamsAndAimedVolleys) {
+    for (const int raw : {0, 5}) {
+        const int L = raw == 5 ? 3 : 0;
+        Start(4, 1, raw, 1, false, hop_spot);
+        Step();  // c = 0: a hop and a ring
+        EXPECT_EQ(boss->body1->mover->steps, 10);
+        EXPECT_EQ(Bullets(), 2 * (2 * L + 6));
+        Run(2);
+        std::uint64_t before = Draws();
+        Step();  // c = 3: a ring without a hop
+        EXPECT_EQ(Draws() - before, 1u + static_cast<unsigned>(2 * L + 6));
+        Run(116);  // to c = 119; the last hop (c = 70) has ended
+        ASSERT_EQ(boss->body1->mover->active, 0);
+        const Float_pair at = *boss->body1->pos;
+        const double alpha = aim(at.x, at.y, player);
+        before = Draws();
+        Step();  // c = 120: both streams start straight away from the player
+        EXPECT_EQ(Draws(), before);
+        std::vector<Bullet_rec*> fresh;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(static_cast<int>(fresh.size()), 2 * (L + 3));
+        for (const Bullet_rec* r : fresh) EXPECT_NEAR(turn_between(r->angle, alpha + Pi), 0.0, 1e-9);
+        EXPECT_FLOAT_EQ(fresh[static_cast<std::size_t>(L + 2)]->speed,
+                        3.5f + 0.5f * static_cast<float>(L + 2));
+        EXPECT_EQ(static_cast<int>(flashes.size()), L + 3);  // the first stream only
+        Run(77);
+        Step();  // c = 198: 78 pi/80 round, pi/40 short of the aim on either side
+        fresh.clear();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(static_cast<int>(fresh.size()), 2 * (L + 3));
+        EXPECT_NEAR(turn_between(fresh[0]->angle, alpha - Pi / 40), 0.0, 1e-9);
+        EXPECT_NEAR(turn_between(fresh.back()->angle, alpha + Pi / 40), 0.0, 1e-9);
+        EXPECT_EQ(fresh[0]->value, boss->Bullet_value() + 10000);
+        EXPECT_EQ(fresh.back()->value, boss->Bullet_value());
+        Run(31);
+        before = Draws();
+        Step();  // c = 230: L + 2 aimed bullets, one scatter each
+        EXPECT_EQ(Draws() - before, static_cast<unsigned>(L + 2));
+        fresh.clear();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(static_cast<int>(fresh.size()), L + 2);
+        for (const Bullet_rec* r : fresh) EXPECT_LE(turn_between(r->angle, alpha), Pi / 10 + 1e-9);
+        EXPECT_EQ(flashes.size(), 1u);
+    }
+}
+
+TEST_F(Stage2, Kind4ArmBurstsByLevel) {
+    struct Case {
+        int raw;
+        std::vector<int> bursts;
+    };
+    const Case cases[] = {{0, {0, 95, 190, 285}}, {5, {0, 50, 100, 150, 200, 250, 300}}};
+    for (const Case& c : cases) {
+        Start(4, 2, c.raw, 1, false, hop_spot);
+        std::vector<int> seen;
+        for (int t = 0; t < 350; ++t) {
+            Step();
+            if (Sounded(39)) seen.push_back(t);
+            if (t == 0) {
+                const int n = c.raw == 0 ? 6 : 12;
+                ASSERT_EQ(Bullets(), 5 * n);
+                const std::vector<Bullet_rec*> v = Live_bullets();
+                const int graphics[5] = {3, 10, 19, 10, 3};
+                for (int s = 0; s < 5; ++s) {
+                    EXPECT_EQ(v[static_cast<std::size_t>(s)]->graphic, graphics[s]);
+                    EXPECT_NEAR(turn_between(v[static_cast<std::size_t>(s)]->angle, v[0]->angle), s * Pi / 20,
+                                1e-9);
+                }
+                EXPECT_NEAR(turn_between(v[5]->angle, v[0]->angle), Two_pi / n, 1e-9);
+                EXPECT_EQ(flashes.size(), 5u);
+                EXPECT_EQ(boss->body1->mover->steps, 200);
+            }
+        }
+        EXPECT_EQ(seen, c.bursts) << c.raw;
+    }
+}
+
+TEST_F(Stage2, Kind4FansAccelerateWithoutLimitAndRingsDrawTheirSpeeds) {
+    struct Case {
+        int raw, ring;
+        float gain;
+        std::vector<int> fans;  // in the first period
+    };
+    const Case cases[] = {{0, 15, 0.025f, {0}}, {5, 36, 0.085f, {0, 10, 20, 30}}};
+    for (const Case& c : cases) {
+        Start(4, 3, c.raw, 1, false, hop_spot);
+        std::vector<int> fans;
+        Bullet_rec* first = nullptr;
+        for (int t = 0; t < 90; ++t) {
+            const std::uint64_t before = Draws();
+            const int had = Bullets(1);
+            Step();
+            if (Bullets(1) > had) fans.push_back(t);
+            if (t == 0) {
+                // Aimed down from the boss, pi/20 apart from aim - pi/10.
+                std::vector<Bullet_rec*> fan;
+                for (Bullet_rec* r : Live_bullets())
+                    if (r->state == 1) fan.push_back(r);
+                ASSERT_EQ(fan.size(), 5u);
+                const double alpha = aim(hop_spot.x, hop_spot.y, player);
+                for (int s = 0; s < 5; ++s)
+                    EXPECT_NEAR(fan[static_cast<std::size_t>(s)]->angle, alpha - Pi / 10 + s * Pi / 20, 1e-9);
+                first = fan[0];
+                EXPECT_EQ(Bullets(0), c.ring);
+            }
+            if (t == 30) {
+                // 1.0 plus one gain for each of the 31 frames lived, the frame it was fired included.
+                float expect = 1.0f;
+                for (int k = 0; k <= 30; ++k) expect += c.gain;
+                EXPECT_FLOAT_EQ(first->speed, expect);
+            }
+            if (t == 40) {
+                EXPECT_EQ(Draws() - before, 1u + static_cast<unsigned>(c.ring)) << c.raw;  // no hop, no fan
+                for (const Bullet_rec* r : Live_bullets()) {
+                    if (r->state == 0 && r->frame == 1) {
+                        EXPECT_GE(r->speed, 1.0f);
+                        EXPECT_LE(r->speed, 2.0f);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(fans, c.fans) << c.raw;
+    }
+}
+
+TEST_F(Stage2, Kind4BoltRowsAcrossTheHopLine) {
+    struct Case {
+        int raw;
+        std::vector<int> volleys;
+    };
+    const Case cases[] = {{0, {33, 44, 55}}, {5, {30, 35, 40, 45, 50, 55}}};
+    for (const Case& c : cases) {
+        const int L = c.raw == 5 ? 3 : 0;
+        Start(4, 4, c.raw, 1, false, hop_spot);
+        Step();  // c = 0: a ring of 4 L + 8, no hop yet
+        EXPECT_EQ(Bullets(), 4 * L + 8);
+        EXPECT_EQ(Draws(), 1u);
+        EXPECT_EQ(Lasers(), 0);
+        std::vector<int> seen;
+        for (int t = 1; t < 60; ++t) {
+            const std::uint64_t before = Draws();
+            const int had = Lasers();
+            Step();
+            if (Lasers() > had) {
+                seen.push_back(t);
+                EXPECT_EQ(Lasers() - had, 30);
+                EXPECT_EQ(flashes_in(flashes, 1), 30);
+                if (t != 30) {
+                    EXPECT_EQ(Draws() - before, 1u);  // the draw that sets nothing
+                }
+            }
+            if (t == c.volleys[0]) {
+                // The first row: bolt k = 0 of r = 0 stands 10 (L + 4) px to the left of the hop line
+                // (looking back along it), and has flown one step of 1 + 0.07 + 0.01 L along it.
+                const Float_pair at = *boss->body1->pos;
+                const double beta = hop_line(*boss);
+                const std::vector<Laser_rec*> v = Live_lasers();
+                const Laser_rec& k0 = *v[static_cast<std::size_t>(v.size() - 30)];
+                const Laser_rec& k0r1 = *v[static_cast<std::size_t>(v.size() - 29)];
+                const float d = 10.0f * static_cast<float>(L + 4);
+                const float step = 1.0f + 0.07f + 0.01f * static_cast<float>(L);
+                EXPECT_NEAR(k0.pos->x, at.x + d * std::cos(beta + Pi / 2) + step * std::cos(beta), 1e-3);
+                EXPECT_NEAR(k0.pos->y, at.y + d * std::sin(beta + Pi / 2) + step * std::sin(beta), 1e-3);
+                EXPECT_NEAR(turn_between(k0r1.angle, beta + Pi), 0.0, 1e-9);
+                // Its mirror image through the boss flies the other way.
+                EXPECT_NEAR(k0r1.pos->x, at.x - d * std::cos(beta + Pi / 2) - step * std::cos(beta), 1e-3);
+                EXPECT_FLOAT_EQ(k0.length, 20.0f + 10.0f * L + 0.7f + 0.1f * L);
+                EXPECT_EQ(k0.value, boss->Bullet_value() + 10000);
+                EXPECT_EQ(k0r1.value, boss->Bullet_value());
+                // The side streams: five speeds at right angles to the line.
+                const Laser_rec& side = *v.back();
+                EXPECT_NEAR(turn_between(side.angle, beta - Pi / 2), 0.0, 1e-9);
+                EXPECT_FLOAT_EQ(side.speed, 3.0f + 0.07f + 0.01f * L);
+                EXPECT_EQ(side.grace, 300);
+            }
+        }
+        EXPECT_EQ(seen, c.volleys) << c.raw;
+        EXPECT_EQ(boss->body1->mover->steps, 30);
+    }
+}
+
+// ---------------------------------------------------------------- kind 5
+
+TEST_F(Stage2, Kind5SpiralTurnsTheOtherWayEachCycle) {
+    Start(5, 0, 0);
+    Step();  // t = 0: the base angle, the sense turned to -1, four arms and a ring
+    EXPECT_EQ(Draws(), 2u);
+    EXPECT_EQ(boss->body1->work[1], -1.0);
+    ASSERT_EQ(Lasers(1), 4);
+    EXPECT_EQ(Bullets(), 11);
+    EXPECT_EQ(flashes_in(flashes, 5), 4);  // every bolt
+    EXPECT_EQ(flashes_in(flashes, 3), 1);  // the ring's first bullet
+    const double base = boss->body1->work[0];
+    std::vector<Laser_rec*> v = Live_lasers();
+    for (int q = 0; q < 4; ++q)
+        EXPECT_NEAR(turn_between(v[static_cast<std::size_t>(q)]->angle, base + q * Pi / 2), 0.0, 1e-9);
+    EXPECT_FLOAT_EQ(v[0]->speed, 1.075f);  // sped up in its own frame
+    EXPECT_FLOAT_EQ(v[0]->length, 20.75f);
+    Run(10);
+    Step();  // c = 11: the arms have turned back by 2 pi 11 / 589
+    v = Live_lasers();
+    EXPECT_NEAR(turn_between(v.back()->angle, base + 3 * Pi / 2 - Two_pi * 11 / 589), 0.0, 1e-9);
+    Run(588);
+    Step();  // t = 600: a new base, turning forward
+    EXPECT_EQ(boss->body1->work[1], 1.0);
+    const double next = boss->body1->work[0];
+    Run(10);
+    Step();  // t = 611
+    v = Live_lasers();
+    EXPECT_NEAR(turn_between(v.back()->angle, next + 3 * Pi / 2 + Two_pi * 11 / 589), 0.0, 1e-9);
+}
+
+TEST_F(Stage2, Kind5TossedBoltsShrinkThroughNothing) {
+    Start(5, 0, 5);
+    Run(300);
+    const std::uint64_t before = Draws();
+    Step();  // c = 300 at level 3: two tossed bolts (one push each) and a ring
+    EXPECT_EQ(Draws() - before, 3u);
+    std::vector<Laser_rec*> tossed;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 2) tossed.push_back(l);
+    ASSERT_EQ(tossed.size(), 2u);
+    Laser_rec& l = *tossed[0];
+    // -4 plus one gravity step of 2/15; pointing where it moves.
+    EXPECT_FLOAT_EQ(l.vel->y, -4.0f + 2.0f / 15.0f);
+    EXPECT_NEAR(l.angle, wrap(std::atan2(double(l.vel->y), double(l.vel->x))), 1e-6);
+    EXPECT_FLOAT_EQ(l.length, 50.0f - 50.0f / 30.0f);
+    EXPECT_EQ(l.speed, 0.0f);
+    Run(29);  // ages 1..29: thirty steps of 50/30 in all
+    EXPECT_NEAR(l.length, 0.0f, 1e-4);
+    EXPECT_NEAR(l.vel->y, 0.0f, 1e-5);  // the top of the arc
+    Run(5);
+    EXPECT_LT(l.length, 0.0f);  // mirrored, growing again as it falls
+    EXPECT_GT(l.vel->y, 0.0f);
+    EXPECT_TRUE(std::isfinite(l.pos->x));
+}
+
+TEST_F(Stage2, Kind5RingTimetableOfItsBoltsAndThreeBulletRings) {
+    // The draws of a frame are one base angle per ring that fires: the bolt ring every 30 frames
+    // (c < 300), graphic 19 every 60, 10 every 40 and 3 every 20.
+    Start(5, 1, 0);
+    Step();
+    struct Frame_draws {
+        int c;
+        unsigned draws;
+    };
+    const Frame_draws rows[] = {{20, 1}, {30, 1}, {40, 2}, {60, 3}, {120, 4}, {330, 0}, {340, 1}, {360, 3}};
+    int t = 1;
+    for (const Frame_draws& r : rows) {
+        Run(r.c - t);
+        const std::uint64_t before = Draws();
+        Step();
+        t = r.c + 1;
+        EXPECT_EQ(Draws() - before, r.draws) << r.c;
+    }
+}
+
+TEST_F(Stage2, Kind5WallStopsWaitAndACornerStopsForGood) {
+    struct Case {
+        int raw, wait;
+    };
+    for (const Case c : {Case{0, 50}, Case{5, 80}}) {
+        Start(5, 1, c.raw);
+        // Two accelerating bullets of the routine's own kind: one on the right wall, one in the
+        // bottom-right corner.
+        Boss_control& b = *boss;
+        auto place = [&](float x, float y) {
+            pattern_kit::Shot s = pattern_kit::Fire(b, 3);
+            s.r.state = 1;
+            s.r.speed = 2.0f;
+            s.r.angle = 0.0;
+            s.r.pos->x = x;
+            s.r.pos->y = y;
+            return s.i;
+        };
+        const int wall = place(b.play_w, 200.0f);
+        const int corner = place(b.play_w, b.play_h);
+        Step();
+        Bullet_rec& w = b.bullets->Rec(wall);
+        Bullet_rec& k = b.bullets->Rec(corner);
+        ASSERT_EQ(w.state, 2);
+        EXPECT_EQ(w.speed, 0.0f);
+        EXPECT_FLOAT_EQ(w.work3, 2.01f);  // the speed it stopped with, the frame's gain included
+        EXPECT_EQ(w.work4, 0.0f);
+        EXPECT_EQ(k.work3, 0.0f);  // stopped twice: the second stop kept the first one's 0
+        Run(c.wait - 1);           // ages 1 .. wait - 1: still waiting
+        EXPECT_EQ(w.state, 2);
+        EXPECT_EQ(w.pos->x, b.play_w);
+        Step();  // age = wait: off again at its old speed
+        EXPECT_EQ(w.state, 3);
+        EXPECT_FLOAT_EQ(w.speed, 2.01f);
+        EXPECT_FLOAT_EQ(w.pos->x, b.play_w + 2.01f);
+        EXPECT_EQ(k.state, 3);
+        EXPECT_EQ(k.speed, 0.0f);
+        Run(5);
+        EXPECT_EQ(k.pos->x, b.play_w);  // the corner keeps it
+        EXPECT_EQ(k.pos->y, b.play_h);
+    }
+}
+
+TEST_F(Stage2, Kind5SpraysDrawPerBulletAndAgainWhenDrawn) {
+    Start(5, 2, 0);
+    Step();  // t = 0: a tossed bolt (push, value), a spray of 8 (a spare draw and one angle each)
+    // and the eight spray bullets drawn in draw mode 3, one draw each.
+    EXPECT_EQ(Draws(), 2u + 9u + 8u);
+    EXPECT_EQ(Bullets(0), 8);
+    EXPECT_EQ(Lasers(2), 1);
+    Laser_rec& bolt = *Live_lasers()[0];
+    // The player stands right below the boss: level with it counts as left of it.
+    const float vx0 = bolt.vel->x + 0.05f;
+    EXPECT_GE(vx0, -4.0f);
+    EXPECT_LE(vx0, 4.0f);
+    EXPECT_FLOAT_EQ(bolt.vel->y, -4.0f + 2.0f / 30.0f);
+    EXPECT_GE(bolt.value, boss->Bullet_value() - 10000);
+    EXPECT_LE(bolt.value, boss->Bullet_value() + 10000);
+    Run(209);
+    const std::uint64_t before = Draws();
+    Step();  // c = 210: a shower of 19, three draws each, plus the live spray bullets drawn
+    EXPECT_EQ(Bullets(1), 19);
+    EXPECT_EQ(Draws() - before, 3u * 19u + static_cast<unsigned>(Bullets(0)));
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        EXPECT_LE(turn_between(r->angle, -Pi / 2), Pi / 10 + 1e-9);
+        EXPECT_GE(r->vel->y, -4.5f + 0.05f - 1e-5f);
+        EXPECT_LE(r->vel->y, -1.5f + 0.05f + 1e-5f);
+    }
+}
+
+TEST_F(Stage2, Kind5CurtainPeriodFollowsTheRawDifficulty) {
+    struct Case {
+        int raw;
+        std::vector<int> curtains, wide;
+    };
+    // The curtain every (9 - raw) x 20 frames at its half; the wide bolts by level.
+    const Case cases[] = {{0, {90, 270}, {0, 180}},
+                          {4, {50, 150, 250}, {0, 10, 140, 150, 280, 290}},
+                          {5, {40, 120, 200, 280}, {0, 5, 10, 15, 120, 125, 130, 135, 240, 245, 250, 255}}};
+    for (const Case& c : cases) {
+        const int L = c.raw == 5 ? 3 : c.raw == 4 ? 2 : 0;
+        Start(5, 3, c.raw);
+        std::vector<int> curtains, wide;
+        for (int t = 0; t < 300; ++t) {
+            Step();
+            int top = 0, at_boss = 0;
+            for (const auto& f : flashes) {
+                top += f.y == 0.0f ? 1 : 0;
+                at_boss += f.y == 100.0f && f.colour == 4 ? 1 : 0;
+            }
+            if (top > 0) {
+                curtains.push_back(t);
+                EXPECT_EQ(top, 2 * L + 6);
+                const std::vector<Laser_rec*> v = Live_lasers();
+                // The first at the left edge, the last at the right, falling and speeding up.
+                const Laser_rec& last = *v.back();
+                EXPECT_FLOAT_EQ(last.pos->x, 400.0f);
+                EXPECT_FLOAT_EQ(last.pos->y, 0.075f + L / 120.0f);
+                EXPECT_EQ(last.width, 20.0f);
+            }
+            if (at_boss > 0) {
+                wide.push_back(t);
+                int wide_bolts = 0;
+                for (const Laser_rec* l : Live_lasers())
+                    wide_bolts += l->frame == 1 && l->width == 50.0f ? 1 : 0;
+                EXPECT_EQ(wide_bolts, 1);
+            }
+        }
+        EXPECT_EQ(curtains, c.curtains) << c.raw;
+        EXPECT_EQ(wide, c.wide) << c.raw;
+    }
+}
+
+TEST_F(Stage2, Kind5FallsReachTheirCaps) {
+    Start(5, 3, 0);
+    Run(300);
+    float bolt_fall = 0.0f, bullet_fall = 0.0f;
+    for (const Laser_rec* l : Live_lasers())
+        if (l->state == 2) bolt_fall = std::max(bolt_fall, l->vel->y);
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1) bullet_fall = std::max(bullet_fall, r->vel->y);
+    EXPECT_EQ(bolt_fall, 3.5f);
+    EXPECT_EQ(bullet_fall, 3.0f);
+}
+
+TEST_F(Stage2, Kind5FanSteersForFiveHundredFramesThenSpeedsUp) {
+    player = Float_pair{200.0f, 100.0f};  // on the boss: the bolts circle close by and stay in play
+    Start(5, 4, 0);
+    Step();  // t = 0: a fan bolt pushed right (its value drawn) and a ring of 11
+    EXPECT_EQ(Draws(), 2u);
+    EXPECT_EQ(Bullets(), 11);
+    const std::vector<Bullet_rec*> ring = Live_bullets();
+    EXPECT_EQ(ring[0]->graphic, 12);
+    EXPECT_EQ(ring[1]->graphic, 3);
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec& l = *Live_lasers()[0];
+    // Level with the player on both axes: pushed towards the negative side of each, (2 - 0.01, -0.01).
+    EXPECT_FLOAT_EQ(l.vel->x, 1.99f);
+    EXPECT_FLOAT_EQ(l.vel->y, -0.01f);
+    EXPECT_FLOAT_EQ(l.length, 20.0f * std::sqrt(1.99f * 1.99f + 0.01f * 0.01f));
+    EXPECT_EQ(l.grace, 500);
+    EXPECT_EQ(l.width, 25.0f);
+    std::vector<int> fans{0};
+    for (int t = 1; t < 500; ++t) {
+        const int had = Lasers(1);
+        Step();
+        if (Lasers(1) > had) fans.push_back(t);
+    }
+    EXPECT_EQ(fans, (std::vector<int>{0, 9, 18, 27, 36, 45, 54, 306, 315, 324, 333, 342, 351}));
+    ASSERT_EQ(l.frame, 500);
+    ASSERT_EQ(l.active, 1);
+    const Float_pair v{l.vel->x, l.vel->y};
+    EXPECT_EQ(l.speed, 0.0f);
+    Step();  // age 500: the velocity stays, the speed grows
+    EXPECT_EQ(l.vel->x, v.x);
+    EXPECT_EQ(l.vel->y, v.y);
+    EXPECT_FLOAT_EQ(l.speed, 0.01f);
+    Step();
+    EXPECT_FLOAT_EQ(l.speed, 0.02f);
+}
+
+// ---------------------------------------------------------------- kind 6
+
+TEST_F(Stage2, Kind6RingsAndWeavingPairsBesideTheStoredAim) {
+    Start(6, 0, 0);
+    Step();  // t = 0: the aim stored, ring A (24, drawn values), ring B (8), the first pair
+    EXPECT_EQ(Draws(), 24u + 2u);
+    EXPECT_EQ(Bullets(2), 32);
+    ASSERT_EQ(Bullets(0), 1);
+    ASSERT_EQ(Bullets(1), 1);
+    EXPECT_EQ(flashes.size(), 3u + 1u + 1u);
+    EXPECT_TRUE(Sounded(39) && Sounded(40));
+    const double aim0 = aim(200.0f, 100.0f, player);
+    EXPECT_EQ(boss->body1->work[0], aim0);
+    Bullet_rec* left = nullptr;
+    Bullet_rec* right = nullptr;
+    for (Bullet_rec* r : Live_bullets()) {
+        if (r->state == 0) left = r;
+        if (r->state == 1) right = r;
+    }
+    // At age 0 the weave's sine is sin(pi), next to nothing.
+    EXPECT_NEAR(left->angle, wrap(aim0 - Pi / 2 + Pi / 13), 1e-9);
+    EXPECT_NEAR(right->angle, aim0 + Pi / 2 - Pi / 13, 1e-9);
+    EXPECT_FLOAT_EQ(left->speed, 4.0f);
+    EXPECT_FLOAT_EQ(right->speed, 6.0f);
+    const double start = left->angle;
+    Run(39);  // ages 1..39: a whole period of the weave, back on the mean line
+    EXPECT_NEAR(turn_between(left->angle, start), 0.0, 1e-9);
+    Run(10);
+    EXPECT_GT(turn_between(left->angle, start), 0.1);  // mid-swing
+
+    // Pair windows open one per level: at s = 45 windows 1 and 2, at s = 70 windows 2 to 4.
+    struct Case {
+        int raw, t;
+        unsigned pairs;
+    };
+    for (const Case c : {Case{0, 45, 1}, Case{5, 45, 2}, Case{5, 70, 3}, Case{5, 120, 0}}) {
+        Start(6, 0, c.raw);
+        Run(c.t);
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, 2 * c.pairs) << c.raw << " " << c.t;
+    }
+    // With the player on the boss the aim is 0: straight up and down, each leaning right.
+    player = Float_pair{200.0f, 100.0f};
+    Start(6, 0, 0);
+    Step();
+    for (const Bullet_rec* r : Live_bullets()) {
+        const double expect = r->state == 0 ? wrap(-Pi / 2 + Pi / 13) : Pi / 2 - Pi / 13;
+        if (r->state <= 1) {
+            EXPECT_NEAR(r->angle, expect, 1e-9);
+        }
+    }
+}
+
+TEST_F(Stage2, Kind6SpiralsFromTheCentreCurlAndFlashOnlyWhileTurningForward) {
+    struct Case {
+        int raw, bullets;
+    };
+    for (const Case c : {Case{0, 5}, Case{5, 20}}) {
+        Start(6, 1, c.raw);
+        Step();  // t = 0: the boss jumps to the centre; every set fires its dense five
+        EXPECT_EQ(boss->body1->pos->x, 200.0f);
+        EXPECT_EQ(boss->body1->pos->y, 220.0f);
+        ASSERT_EQ(Bullets(0), c.bullets);
+        // One value each, and one draw each as they are drawn in draw mode 3.
+        EXPECT_EQ(Draws(), 2u * static_cast<unsigned>(c.bullets));
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.bullets);
+        EXPECT_TRUE(Sounded(40));
+        const std::vector<Bullet_rec*> v = Live_bullets();
+        for (int i = 0; i < 5; ++i)  // curled pi/50 in their own frame
+            EXPECT_NEAR(v[static_cast<std::size_t>(i)]->angle, Two_pi * i / 5 + Pi / 50, 1e-9);
+        EXPECT_FLOAT_EQ(v[0]->speed, 3.02f);
+        Bullet_rec& r = *v[0];
+        Run(49);  // ages 1..49: half a turn in all
+        EXPECT_NEAR(turn_between(r.angle, Pi), 0.0, 1e-9);
+        Run(21);  // ages 50..70: back by pi/75 each
+        EXPECT_NEAR(turn_between(r.angle, Pi - 21 * Pi / 75), 0.0, 1e-9);
+        EXPECT_EQ(r.graphic, 3);
+        Step();  // age 71
+        EXPECT_EQ(r.graphic, 10);
+    }
+    // The second half: tag 1, and only set 0's sparse volleys flash.
+    Start(6, 1, 5);
+    Run(600);
+    Step();  // t = 600: dense
+    EXPECT_TRUE(flashes.empty());
+    Run(104);
+    Step();  // t = 705: sparse
+    EXPECT_EQ(flashes.size(), 5u);
+    EXPECT_TRUE(Sounded(39));
+    int fresh_tag1 = 0;
+    for (const Bullet_rec* r : Live_bullets()) fresh_tag1 += r->frame == 1 && r->state == 1 ? 1 : 0;
+    EXPECT_EQ(fresh_tag1, 20);
+}
+
+TEST_F(Stage2, Kind6JitteredRingsOffsetRingsAndSweeps) {
+    struct Case {
+        int raw, ring, d_from_level;
+    };
+    for (const Case c : {Case{0, 10, 0}, Case{5, 40, 1}}) {
+        const int L = c.raw == 5 ? 3 : 0;
+        Start(6, 2, c.raw);
+        Step();  // u = 0: a jittered ring, three draws a bullet
+        EXPECT_EQ(Bullets(2), c.ring);
+        EXPECT_EQ(Draws(), 3u * static_cast<unsigned>(c.ring));
+        EXPECT_EQ(flashes.size(), 1u);
+        EXPECT_TRUE(flashes[0].colour == 3 || flashes[0].colour == 4);
+        Run(129);
+        const double stored_before = boss->body1->work[0];
+        EXPECT_EQ(stored_before, 0.0);
+        std::uint64_t before = Draws();
+        Step();  // u = 130: the aim stored, ring C (and D from level 1)
+        const double a = boss->body1->work[0];
+        EXPECT_EQ(a, aim(boss->body1->pos->x, boss->body1->pos->y, player));
+        EXPECT_EQ(Draws() - before, L >= 1 ? 20u : 10u);
+        EXPECT_EQ(Bullets(0), 10);
+        EXPECT_EQ(Bullets(1), L >= 1 ? 10 : 0);
+        Run(69);
+        before = Draws();
+        Step();  // u = 200: doubled rings only from level 2
+        EXPECT_EQ(Draws() - before, L >= 2 ? 40u : 0u);
+        const double a2 = boss->body1->work[0];
+        Run(79);
+        before = Draws();
+        Step();  // u = 280: the first sweep starts on the aim stored at u = 200
+        EXPECT_EQ(Draws() - before, 10u);
+        EXPECT_EQ(flashes.size(), 10u);
+        std::vector<Bullet_rec*> fresh;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(fresh.size(), 10u);
+        EXPECT_NEAR(turn_between(fresh[0]->angle, a2), 0.0, 1e-9);
+        EXPECT_NEAR(turn_between(fresh[1]->angle, a2 + Pi / 5), 0.0, 1e-9);
+        Run(99);
+        Step();  // u = 380: the turn-back starts from the full swing
+        fresh.clear();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) fresh.push_back(r);
+        ASSERT_EQ(fresh.size(), 10u);
+        EXPECT_NEAR(turn_between(fresh[0]->angle, a2 + 100 * Two_pi / (750 - 100 * L)), 0.0, 1e-9);
+    }
+}
+
+TEST_F(Stage2, Kind6CurtainsFollowThePlayerTakenAtTheirHalfCycle) {
+    // The player stands at x 100, then at 300 from the second half of the cycle (s = 240 at level 0).
+    path = [](int f) { return Float_pair{f < 240 ? 100.0f : 300.0f, 400.0f}; };
+    Start(6, 3, 0);
+    Step();                  // t = 0: stream 1 above x 95
+    EXPECT_EQ(Draws(), 6u);  // per bullet the tint, then the value
+    ASSERT_EQ(flashes.size(), 3u);
+    EXPECT_EQ(flashes[0].x, 91.0f);
+    EXPECT_EQ(flashes[0].y, -20.0f);
+    EXPECT_EQ(flashes[1].x, 101.0f);
+    EXPECT_EQ(flashes[1].y, -10.0f);
+    EXPECT_EQ(flashes[2].x, 111.0f);
+    const Bullet_rec& fast = *Live_bullets()[0];
+    EXPECT_FLOAT_EQ(fast.speed, 3.1f);
+    EXPECT_FLOAT_EQ(fast.pos->y, -20.0f + 3.1f);
+    Run(27);  // t = 27: curtain 1 (27 % 3 = 0), four bullets above the top
+    std::vector<Bullet_rec*> curtain;
+    for (Bullet_rec* r : Live_bullets())
+        if ((r->state == 0 || r->state == 1) && r->frame == 1) curtain.push_back(r);
+    ASSERT_EQ(curtain.size(), 4u);
+    // Bullet a: (95 - 15, -4 x 27), then one sway of 10 sin(10 pi/20) = 10 and a fall of 8.
+    EXPECT_FLOAT_EQ(curtain[0]->pos->x, 90.0f);
+    EXPECT_FLOAT_EQ(curtain[0]->pos->y, -108.0f + 8.0f);
+    // Bullet b: (95 + 15, -3 x 27) swaying the other way by 5.
+    EXPECT_FLOAT_EQ(curtain[1]->pos->x, 105.0f);
+    EXPECT_EQ(curtain[0]->grace, 500);
+    EXPECT_EQ(curtain[1]->grace, 100);
+    Run(212);
+    Step();  // t = 240 = G: stream 2 above the player's x taken now
+    std::vector<float> xs;
+    for (const auto& f : flashes) xs.push_back(f.x);
+    EXPECT_EQ(xs, (std::vector<float>{291.0f, 301.0f, 311.0f}));
+    Run(26);
+    Step();  // t = 267: s' = 27, curtain 2 above x 295
+    bool found = false;
+    for (const Bullet_rec* r : Live_bullets())
+        found = found || (r->frame == 1 && r->state == 0 && r->pos->x == 290.0f && r->pos->y == -100.0f);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Stage2, Kind6CurtainRingsAfterFrame100) {
+    struct Case {
+        int raw, q, first, second;
+    };
+    // Rings of 3 (L + 2) directions at t % Q = 0, of 4 L + 8 at Q / 2; three bullets each.
+    for (const Case c : {Case{0, 100, 18, 24}, Case{5, 70, 45, 60}}) {
+        Start(6, 3, c.raw);
+        Run(c.q * 2);
+        int ring = 0;
+        for (const Bullet_rec* r : Live_bullets()) ring += r->state == 2 ? 1 : 0;
+        // t = 100 does not count (only t > 100): the one ring so far is the half-step one (150, 105).
+        EXPECT_EQ(ring, c.second) << c.raw;
+        Step();
+        int fresh = 0;
+        for (const Bullet_rec* r : Live_bullets()) fresh += r->state == 2 && r->frame == 1 ? 1 : 0;
+        EXPECT_EQ(fresh, c.first) << c.raw;
+        int at_boss = 0;
+        for (const auto& f : flashes) at_boss += f.y == 100.0f ? 1 : 0;
+        EXPECT_EQ(at_boss, 3);
+    }
+}
+
+TEST_F(Stage2, Kind6RowsFromFixedColumnsSlantsFansAndFountain) {
+    Start(6, 4, 0);
+    Step();  // t = 0: bullets 1, 2, 7 and 8 of the row, one value each
+    EXPECT_EQ(Draws(), 4u);
+    ASSERT_EQ(Bullets(), 4);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    // One sway step at age 0 (sin(pi/2) = 1) and one fall.
+    EXPECT_FLOAT_EQ(v[0]->pos->x, 43.0f);   // 38, tag 7: +5
+    EXPECT_FLOAT_EQ(v[1]->pos->x, 18.0f);   // 28, tag 4: -10
+    EXPECT_FLOAT_EQ(v[2]->pos->x, 335.0f);  // 340, tag 6: -5
+    EXPECT_FLOAT_EQ(v[3]->pos->x, 360.0f);  // 350, tag 5: +10
+    EXPECT_FLOAT_EQ(v[3]->pos->y, -17.0f);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].x, 350.0f);
+    EXPECT_EQ(flashes[0].y, -20.0f);
+    Run(19);
+    Step();  // t = 20: the middle columns join, m = 20 higher
+    int fresh = 0;
+    for (const Bullet_rec* r : Live_bullets()) fresh += r->frame == 1 ? 1 : 0;
+    EXPECT_EQ(fresh, 8);
+    Run(79);
+    // t = 100 at level 0: a slanting bullet (position, speed, value); every bullet in draw mode 3
+    // adds its draw.
+    const std::uint64_t before = Draws();
+    Step();
+    int mode3_after = 0;
+    for (const Bullet_rec* r : Live_bullets()) mode3_after += r->draw_mode == 3.0f ? 1 : 0;
+    // 100 % 4 = 0: a row of eight too.
+    EXPECT_EQ(Draws() - before, 8u + 3u + static_cast<unsigned>(mode3_after));
+    Bullet_rec* slant = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1 && r->graphic == 12) slant = r;
+    ASSERT_NE(slant, nullptr);
+    // Towards the middle whichever side it starts.
+    const float x0 = slant->pos->x - static_cast<float>(std::cos(slant->angle)) * slant->speed;
+    EXPECT_EQ(slant->angle, x0 < 200.0f ? Pi / 4 : 3 * Pi / 4);
+    Run(9);
+    Step();  // t = 110: the fountain (11 - L frames apart)
+    Bullet_rec* fountain = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1 && r->state == 3) fountain = r;
+    ASSERT_NE(fountain, nullptr);
+    EXPECT_EQ(fountain->vel->y, 0.0f);  // gravity from the next frame on
+    EXPECT_LE(turn_between(fountain->angle, -Pi / 2), Pi / 10 + 1e-9);
+    Step();
+    EXPECT_FLOAT_EQ(fountain->vel->y, 0.05f);
+    Run(200);
+    EXPECT_EQ(fountain->vel->y, 6.0f);  // capped
+}
+
+// ---------------------------------------------------------------- kind 7
+
+TEST_F(Stage2, Kind7BulletsHangStillForFiftyStepsThenDropAndBrake) {
+    Start(7, 0, 0);
+    Step();  // t = 0: the point (one draw), ten bullets of three draws each
+    EXPECT_EQ(Draws(), 1u + 30u);
+    ASSERT_EQ(Bullets(), 10);
+    EXPECT_EQ(flashes_in(flashes, 6), 10);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(boss->body1->work[0], 200.0);
+    const double y0 = boss->body1->work[1];
+    EXPECT_GE(y0, 50.0);
+    EXPECT_LE(y0, 150.0);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    EXPECT_EQ(v[0]->graphic, 10);
+    EXPECT_EQ(v[1]->graphic, 19);
+    EXPECT_EQ(v[2]->graphic, 3);
+    EXPECT_EQ(v[0]->grace, 150);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_LE(std::fabs(flashes[i].x - 200.0f), 50.0f);
+        EXPECT_LE(std::fabs(flashes[i].y - static_cast<float>(y0)), 70.0f);
+        EXPECT_EQ(v[i]->pos->x, flashes[i].x);  // it has not moved
+        EXPECT_EQ(v[i]->pos->y, flashes[i].y);
+    }
+    Bullet_rec& r = *v[0];
+    const Float_pair at = *r.pos;
+    Run(49);  // ages 1..49
+    EXPECT_EQ(r.pos->y, at.y);
+    EXPECT_EQ(r.vel->y, 0.0f);
+    const std::uint64_t before = Draws();
+    Step();  // t = 50: the ten bullets of t = 0 reach age 50, one start speed each
+    EXPECT_EQ(Draws() - before, 10u);
+    // 5 + up to 3 either way, less one brake step already in this frame.
+    EXPECT_GE(r.vel->y, 1.9f - 1e-5f);
+    EXPECT_LE(r.vel->y, 7.9f + 1e-5f);
+    EXPECT_FLOAT_EQ(r.pos->y, at.y + r.vel->y);
+    EXPECT_EQ(r.pos->x, at.x);
+    Run(60);  // braked down to the floor: 2 and 1.9 in turn
+    const float v1 = r.vel->y;
+    Step();
+    const float v2 = r.vel->y;
+    EXPECT_EQ(std::min(v1, v2), 2.0f - 0.1f);
+    EXPECT_EQ(std::max(v1, v2), 2.0f);
+}
+
+TEST_F(Stage2, Kind7PointsAroundThePlayerAvoidItsHole) {
+    struct Case {
+        int raw;
+        float hole;
+    };
+    for (const Case c : {Case{0, 50.0f}, Case{5, 32.0f}}) {
+        const int n = c.raw == 5 ? 6 : 3;
+        Start(7, 1, c.raw);
+        for (int t = 0; t < 50; ++t) {
+            const std::uint64_t before = Draws();
+            Step();
+            if (t % 2 != 0) continue;
+            // Pairs of draws until the point lies outside the hole, then the value.
+            const std::uint64_t d = Draws() - before;
+            EXPECT_GE(d, 3u * static_cast<unsigned>(n));
+            EXPECT_EQ((d - static_cast<unsigned>(n)) % 2, 0u);
+            ASSERT_EQ(static_cast<int>(flashes.size()), n);
+            for (const auto& f : flashes) {
+                const bool in_hole = player.x - c.hole <= f.x && f.x < player.x + c.hole &&
+                                     player.y - c.hole <= f.y && f.y < player.y + c.hole;
+                EXPECT_FALSE(in_hole) << f.x << "," << f.y;
+                EXPECT_LE(std::fabs(f.x - player.x), 250.0f);
+                EXPECT_LE(std::fabs(f.y - player.y), 250.0f);
+            }
+        }
+    }
+}
+
+TEST_F(Stage2, Kind7HoleRedrawsEndWhileLoadsArePending) {
+    // Every draw is 0: each point is the player itself, so the redraws give up after their bound and
+    // keep the last point; nothing is drawn from the generator.
+    Start(7, 1, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    ASSERT_EQ(Bullets(), 6);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->pos->x, player.x);
+        EXPECT_EQ(r->pos->y, player.y);
+        EXPECT_EQ(r->value, boss->Bullet_value());
+    }
+}
+
+TEST_F(Stage2, Kind7SweepingPointDropsGroups) {
+    Start(7, 2, 5);
+    Step();  // c = 0: the height, then six bullets near x = 20
+    EXPECT_EQ(Draws(), 1u + 3u * 6u);
+    const double y0 = boss->body1->work[1];
+    ASSERT_EQ(flashes.size(), 6u);
+    for (const auto& f : flashes) {
+        EXPECT_LE(std::fabs(f.x - 20.0f), 50.0f);
+        EXPECT_LE(std::fabs(f.y - static_cast<float>(y0)), 50.0f);
+    }
+    EXPECT_EQ(Live_bullets()[0]->grace, 0);
+    EXPECT_EQ(Live_bullets()[0]->draw_mode, 0.0f);
+    Run(17);
+    Step();  // c = 18: the point at 380 / 20 x 18 + 20 = 362
+    EXPECT_EQ(boss->body1->work[0], 362.0);
+    for (const auto& f : flashes) EXPECT_LE(std::fabs(f.x - 362.0f), 50.0f);
+    Run(2);  // c = 20: at the right edge, where it stays for the cycle
+    EXPECT_EQ(boss->body1->work[0], 400.0);
+    Run(40);
+    EXPECT_EQ(boss->body1->work[0], 400.0);
+}
+
+TEST_F(Stage2, Kind7RunnersGoRoundThePlayAreaThenWeaveUp) {
+    Start(7, 3, 0);
+    Step();  // t = 0: the third leg drawn, one runner from the top centre
+    EXPECT_EQ(Draws(), 2u);
+    ASSERT_EQ(Bullets(3), 1);
+    Bullet_rec& r = *Live_bullets()[0];
+    const float leg = r.work3;
+    EXPECT_EQ(leg, static_cast<float>(boss->body1->work[1]));
+    EXPECT_GE(leg, 5.0f);
+    EXPECT_LE(leg, 55.0f);
+    Run(31);  // ages 1..31: 32 steps of 6 to the right
+    EXPECT_FLOAT_EQ(r.pos->x, 392.0f);
+    EXPECT_FLOAT_EQ(r.pos->y, 20.0f);
+    Run(70);  // ages 32..101: down the whole height
+    EXPECT_NEAR(r.pos->x, 392.0f, 1e-3);
+    EXPECT_NEAR(r.pos->y, 440.0f, 1e-3);
+    Step();  // age 102: back towards the middle
+    EXPECT_NEAR(r.pos->x, 386.0f, 1e-3);
+    const int turn = static_cast<int>(std::ceil(leg + 102.0f));
+    while (r.frame < turn) {
+        EXPECT_EQ(r.state, 3);
+        Step();
+    }
+    Step();  // age = turn, the first at or past the leg's end
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.angle, Pi);  // weaving up only from the next frame on
+    Step();
+    EXPECT_NEAR(r.angle, wrap(-Pi / 2 + Pi / 2 * std::sin((turn + 1) * Pi / 20)), 1e-9);
+    // The draw at c = 100 (level 0 only) is the second half's leg.
+    Start(7, 3, 0);
+    Run(100);
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 1u);  // 100 % 3 = 1: no runner this frame
+    Start(7, 3, 5);                   // level 3: c never reaches 100
+    Run(50);
+    EXPECT_EQ(Bullets(4), 8);  // c = 25 .. 48 every 3, running left
+}
+
+TEST_F(Stage2, Kind7WarningMarksThenBarsThatSwing) {
+    Start(7, 4, 0);
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    Frame(*boss);  // t = 0, looked at before the effects are cleared
+    std::vector<const Effect_obj*> marks;
+    for (const auto& e : fx.records)
+        if (e->active != 0 && e->kind == 10) marks.push_back(e.get());
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_LE(std::fabs(marks[0]->x - 200.0f), 10.0f);  // from the bottom edge up the middle
+    EXPECT_LE(std::fabs(marks[0]->y - 460.0f), 10.0f);
+    EXPECT_LE(std::fabs(marks[1]->x - 420.0f), 10.0f);  // from the right edge along the middle
+    EXPECT_LE(std::fabs(marks[1]->y - 220.0f), 10.0f);
+    // Four jitters of the routine's own and one draw of each mark as it starts.
+    EXPECT_EQ(Draws(), 4u + 2u);
+    fx.Reset();
+    Clear_sounds();
+    ++frames_run;
+    Run(49);
+    EXPECT_EQ(Lasers(), 0);
+    std::uint64_t before = Draws();
+    Step();  // t = 50: the first four bars
+    EXPECT_EQ(Draws() - before, 12u);
+    ASSERT_EQ(Lasers(), 4);
+    EXPECT_FALSE(Sounded(62));
+    ASSERT_EQ(flashes.size(), 1u);  // on bar 4
+    EXPECT_EQ(flashes[0].x, 394.0f);
+    EXPECT_EQ(flashes[0].y, 210.0f);
+    const std::vector<Laser_rec*> v = Live_lasers();
+    Laser_rec& bar = *v[0];
+    EXPECT_EQ(bar.pos->x, 210.0f);
+    EXPECT_EQ(bar.pos->y, 0.0f);
+    EXPECT_EQ(v[2]->angle, pattern_kit::Half_pi);
+    EXPECT_EQ(bar.is_protected, 1);
+    const float wait = bar.aux1, half = bar.aux2;
+    EXPECT_GE(wait, 200.0f);
+    EXPECT_LE(wait, 300.0f);
+    EXPECT_GE(half, 350.0f);
+    EXPECT_LE(half, 450.0f);
+    Run(199);  // to t = 249: forty volleys, bars beyond the far edge kept too
+    EXPECT_EQ(Lasers(), 160);
+    while (static_cast<float>(bar.frame) < wait) Step();
+    EXPECT_EQ(bar.pos->x, 210.0f);  // still waiting
+    Step();                         // u = 0: onto the centre line
+    EXPECT_EQ(bar.pos->x, 200.0f);
+    EXPECT_EQ(bar.length, 25.0f);
+    Run(40);  // u = 40
+    const float s = static_cast<float>(std::sin(40.0 * (Pi / half)));
+    EXPECT_FLOAT_EQ(bar.pos->x, 200.0f + 200.0f * s);
+    EXPECT_FLOAT_EQ(bar.length, 25.0f + 35.0f * s);
+    EXPECT_EQ(Lasers(), 160);
+}
+
+// ---------------------------------------------------------------- kind 8
+
+TEST_F(Stage2, Kind8SwaysTiltsAndThrowsFountains) {
+    struct Case {
+        int raw, n;
+        float gravity;
+    };
+    for (const Case c : {Case{0, 15, 0.02f}, Case{5, 30, 0.05f}}) {
+        Start(8, 0, c.raw);
+        Step();  // t = 0: on the centre line, upright, a fountain of three draws a bullet
+        EXPECT_EQ(boss->body1->pos->x, 200.0f);
+        EXPECT_EQ(boss->body1->angle, 0.0);
+        EXPECT_EQ(Draws(), 3u * static_cast<unsigned>(c.n));
+        ASSERT_EQ(Bullets(1), c.n);
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_FALSE(Sounded(39));
+        EXPECT_TRUE(flashes.empty());
+        for (const Bullet_rec* r : Live_bullets()) {
+            EXPECT_LE(turn_between(r->angle, -Pi / 2), Pi / 10 + 1e-9);
+            EXPECT_GE(r->speed, 2.0f);
+            EXPECT_LE(r->speed, 4.0f);
+            EXPECT_FLOAT_EQ(r->vel->y, c.gravity);
+        }
+        Run(49);
+        Step();  // t = 50: sin(pi/2) = 1, full swing right, tilted a quarter turn
+        EXPECT_EQ(boss->body1->pos->x, 350.0f);
+        EXPECT_EQ(boss->body1->pos->y, 100.0f);
+        EXPECT_EQ(boss->body1->angle, Pi * 0.5);
+    }
+}
+
+TEST_F(Stage2, Kind8CirclesEverFasterAndNeverSlowsDown) {
+    Start(8, 1, 0);
+    Step();  // t = 0: phase 1 + 0.03, rate 0.03, a ring of twelve
+    EXPECT_EQ(boss->body1->work[1], static_cast<double>(0.03f));
+    EXPECT_EQ(boss->body1->work[0], 1.0 + static_cast<double>(0.03f));
+    const double phi = boss->body1->work[0] * Pi / 600;
+    EXPECT_EQ(boss->body1->angle, phi);
+    EXPECT_FLOAT_EQ(boss->body1->pos->x, 200.0f - 120.0f * static_cast<float>(std::cos(phi)));
+    EXPECT_EQ(Bullets(1), 12);
+    EXPECT_EQ(Draws(), 12u);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    EXPECT_NEAR(v[1]->angle, Pi / 6, 1e-12);
+    EXPECT_NEAR(v[11]->angle, 11 * Pi / 6, 1e-12);
+    Run(999);  // to t = 999: 200 frames at each of the four rates
+    EXPECT_NEAR(boss->body1->work[1], 60.0, 1e-4);
+    EXPECT_NEAR(dist(*boss->body1->pos, 200.0f, 220.0f), 120.0f, 1e-3);
+    Run(1000);  // the rate is never set back
+    EXPECT_NEAR(boss->body1->work[1], 120.0, 1e-4);
+    // Rings every 8 - L frames.
+    Start(8, 1, 5);
+    Run(20);
+    EXPECT_EQ(Bullets(1), 12 * 4);  // t = 0, 5, 10, 15
+}
+
+TEST_F(Stage2, Kind8UFacesThePlayerAndLeavesTowardsIt) {
+    Start(8, 2, 0);
+    Step();  // t = 0: the aim, one jitter, 48 values
+    EXPECT_EQ(Draws(), 1u + 48u);
+    ASSERT_EQ(Bullets(1), 48);
+    EXPECT_TRUE(flashes.empty());
+    EXPECT_TRUE(Sounded(40));
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    const double alpha = v[0]->angle;
+    EXPECT_LE(turn_between(alpha, aim(200.0f, 100.0f, player)), Pi / 5 + 1e-9);
+    // Where each was laid: one step of 0.1 along alpha back.
+    auto laid = [&](const Bullet_rec* r) {
+        return Float_pair{r->pos->x - 0.1f * static_cast<float>(std::cos(alpha)),
+                          r->pos->y - 0.1f * static_cast<float>(std::sin(alpha))};
+    };
+    for (int i = 0; i < 20; ++i) {
+        const Float_pair p = laid(v[static_cast<std::size_t>(i)]);
+        EXPECT_NEAR(dist(p, 200.0f, 100.0f), 50.0f, 1e-3) << i;
+        EXPECT_EQ(v[static_cast<std::size_t>(i)]->angle, alpha);
+        EXPECT_FLOAT_EQ(v[static_cast<std::size_t>(i)]->speed, 0.1f);
+    }
+    // The arc's first bullet at alpha - pi/2, the middle one towards the player.
+    const Float_pair a0 = laid(v[0]);
+    EXPECT_NEAR(a0.x, 200.0 + 50.0 * std::cos(alpha - Pi / 2), 1e-3);
+    EXPECT_NEAR(a0.y, 100.0 + 50.0 * std::sin(alpha - Pi / 2), 1e-3);
+    // Side 0 runs straight back from that end, 5 px a bullet, 14 of them.
+    const Float_pair s14 = laid(v[33]);
+    EXPECT_NEAR(s14.x, a0.x - 70.0 * std::cos(alpha), 1e-3);
+    EXPECT_NEAR(s14.y, a0.y - 70.0 * std::sin(alpha), 1e-3);
+    // Side 1 from the other end.
+    const Float_pair b1 = laid(v[34]);
+    EXPECT_NEAR(b1.x, 200.0 + 50.0 * std::cos(alpha + Pi / 2) - 5.0 * std::cos(alpha), 1e-3);
+    Run(9);
+    EXPECT_FLOAT_EQ(v[0]->speed, 1.0f);
+    // Volleys every 46 - 7 L frames.
+    Start(8, 2, 5);
+    Run(51);
+    EXPECT_EQ(Bullets(1), 48 * 3);  // t = 0, 25, 50
+}
+
+TEST_F(Stage2, Kind8CagesRoundThePlayerWithStaggeredAges) {
+    player = Float_pair{200.0f, 220.0f};  // every cage well inside the cull rectangle
+    Start(8, 3, 5);
+    Step();  // level 3: seven cages of 48 in one frame
+    EXPECT_EQ(Bullets(1), 336);
+    EXPECT_EQ(Draws(), 1u + 48u * 7u);
+    EXPECT_EQ(flashes.size(), 336u);
+    EXPECT_TRUE(Sounded(40));
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    for (int j = 0; j < 7; ++j) {
+        // Ages 0, -5, ... -30, each one frame older now; at rest about the player, radius 45.
+        const Bullet_rec& first = *v[static_cast<std::size_t>(48 * j)];
+        EXPECT_EQ(first.frame, 1 - 5 * j) << j;
+        EXPECT_EQ(v[static_cast<std::size_t>(48 * j + 47)]->frame, 1 - 5 * j) << j;
+        EXPECT_NEAR(dist(*first.pos, player.x, player.y), 45.0f, 1e-3) << j;
+        EXPECT_EQ(first.speed, 0.0f);
+        if (j > 0) {
+            EXPECT_NEAR(turn_between(first.angle, v[static_cast<std::size_t>(48 * (j - 1))]->angle),
+                        Two_pi / 7, 1e-9);
+        }
+    }
+    Bullet_rec& r = *v[0];
+    Run(29);  // cage 0 at age 30 is first sped up
+    EXPECT_EQ(r.speed, 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(r.speed, 0.1f);
+    Run(100);
+    EXPECT_EQ(r.speed, 4.0f);  // capped at L + 1
+}
+
+TEST_F(Stage2, Kind8CageOutsideTheCullKeepsItsBulletsWhileYoung) {
+    player = Float_pair{0.0f, 440.0f};  // the bottom-left corner: parts of every cage lie outside
+    Start(8, 3, 5);
+    Step();
+    auto cage = [&](int j, int age_now) {
+        int n = 0;
+        for (const Bullet_rec* r : Live_bullets()) n += r->frame == age_now - 5 * j ? 1 : 0;
+        return n;
+    };
+    EXPECT_LT(cage(0, 1), 48);  // age 0: culled at once where it lies outside
+    for (int j = 1; j < 7; ++j) EXPECT_EQ(cage(j, 1), 48) << j;
+    Run(5);
+    EXPECT_LT(cage(1, 6), 48);  // cage 1 has reached age 0
+    for (int j = 2; j < 7; ++j) EXPECT_EQ(cage(j, 6), 48) << j;
+}
+
+TEST_F(Stage2, Kind8BulletBeyondACornerReflectsTwice) {
+    Start(8, 3, 0);
+    Step();
+    Boss_control& b = *boss;
+    pattern_kit::Shot s = pattern_kit::Fire(b, 3);
+    s.r.state = 1;
+    s.r.speed = 0.0f;
+    s.r.angle = 0.3;
+    *s.r.pos = Float_pair{b.play_w + 1.0f, b.play_h + 1.0f};
+    Step();
+    // pi - a, then the negative of that.
+    EXPECT_EQ(s.r.state, 2);
+    EXPECT_NEAR(s.r.angle, wrap(-(Pi - 0.3)), 1e-12);
+    const double kept = s.r.angle;
+    Step();
+    EXPECT_EQ(s.r.angle, kept);  // never reflected again
+}
+
+TEST_F(Stage2, Kind8RingsSpiralInOntoTheSpinningBossAndBurst) {
+    Start(8, 4, 0);
+    Step();  // t = 0: off to the centre in 30 frames
+    EXPECT_EQ(boss->body1->mover->active, 1);
+    EXPECT_EQ(boss->body1->mover->target_x, 200.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 220.0f);
+    EXPECT_EQ(boss->body1->mover->steps, 30);
+    EXPECT_EQ(Draws(), 0u);
+    Run(30);  // t = 30: the spin starts
+    EXPECT_EQ(boss->body1->angle, Pi / 100);
+    Run(69);
+    EXPECT_EQ(Bullets(), 0);
+    const Float_pair at = *boss->body1->pos;
+    const std::uint64_t before = Draws();
+    Step();  // t = 100 = P / 2: volley B, nine bullets, mirrored
+    EXPECT_EQ(Draws() - before, 1u + 9u);
+    ASSERT_EQ(Bullets(), 9);
+    EXPECT_TRUE(Sounded(40));
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    // On the orbit at radius 300, K = 410 / 9 = 45 steps of 2 pi / 410 apart.
+    for (const Bullet_rec* r : v) EXPECT_NEAR(dist(*r->pos, at.x, at.y), 300.0f, 1e-3);
+    auto bearing = [&](const Bullet_rec* r) { return std::atan2(r->pos->y - at.y, r->pos->x - at.x); };
+    // Mirrored: the x offset is flipped, so the bearing steps the other way.
+    EXPECT_NEAR(turn_between(bearing(v[1]), bearing(v[0])), 45 * Two_pi / 410, 1e-4);
+    EXPECT_EQ(v[0]->work4, -1.0f);
+    EXPECT_EQ(v[0]->grace, 500);
+    Bullet_rec& r = *v[0];
+    Run(99);  // age 100
+    EXPECT_NEAR(dist(*r.pos, at.x, at.y), 300.0f - 0.5f * 99.0f, 1e-3);
+    while (r.frame < 600) Step();
+    // Age 599 seen: on the boss, half a pixel out.
+    EXPECT_NEAR(dist(*r.pos, at.x, at.y), 0.5f, 1e-3);
+    Step();  // age 600: released on the boss, not yet moving
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.graphic, 10);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_NEAR(dist(*r.pos, at.x, at.y), 0.0f, 1e-3);
+    Step();  // and off at 2 along the angle it was fired with
+    EXPECT_EQ(r.speed, 2.0f);
+    EXPECT_NEAR(dist(*r.pos, at.x, at.y), 2.0f, 1e-3);
+}
+
+// ---------------------------------------------------------------- every phase
+
+TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) {
+    // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
+    for (int kind : {4, 5, 6, 7, 8}) {
+        Start(kind, 0, 4, 5, true);
+        int seen_phase = 0, guard = 0;
+        while (boss->body1->state != 0 && guard < 6000) {
+            if (boss->Phase_state() == 2 && boss->body1->t == 30) boss->body1->hp = 0;
+            seen_phase = std::max(seen_phase, boss->Body_phase());
+            Step();
+            ++guard;
+        }
+        EXPECT_EQ(seen_phase, 4) << kind;
+        EXPECT_EQ(boss->body1->state, 0) << kind;
+        EXPECT_LT(guard, 6000) << kind;
+    }
+}
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+// One cycle of each phase, or the first few hundred frames of the long ones.
+const Phase_id every_phase[] = {
+    {4, 0, 120}, {4, 1, 350}, {4, 2, 350}, {4, 3, 200}, {4, 4, 200}, {5, 0, 620}, {5, 1, 500}, {5, 2, 300},
+    {5, 3, 300}, {5, 4, 300}, {6, 0, 150}, {6, 1, 400}, {6, 2, 500}, {6, 3, 480}, {6, 4, 300},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+class Stage2_digest : public Boss_fight {
+protected:
+    std::vector<std::uint64_t> Digests(const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 4, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+                h = mix(h, static_cast<std::uint64_t>(r->frame));
+                h = mix(h, static_cast<std::uint64_t>(r->value));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->pos->y));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+                h = mix(h, static_cast<std::uint64_t>(l->value));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            h = mix(h, bits(boss->body1->pos->y));
+            h = mix(h, bits(boss->body1->angle));
+            out.push_back(h);
+        }
+        return out;
+    }
+};
+
+TEST_F(Stage2_digest, SameSeedSameFramesWhateverRanBefore) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    // Every phase of a kind, then all of them again in the reverse order: a phase that kept anything
+    // from an earlier phase or fight would show a different trace the second time.
+    std::vector<std::vector<std::uint64_t>> first;
+    for (const Phase_id& p : every_phase) first.push_back(Digests(p, 11));
+    for (std::size_t k = std::size(every_phase); k-- > 0;) {
+        const Phase_id& p = every_phase[k];
+        EXPECT_EQ(first[k], Digests(p, 11)) << p.kind << "_" << p.phase;
+        EXPECT_NE(first[k], Digests(p, 12)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage2, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && std::isfinite(boss->body1->pos->x) && std::isfinite(boss->body1->pos->y) &&
+                     boss->bullets->Highest_used() < 8000 && boss->lasers->Get_top_index() < 3000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
