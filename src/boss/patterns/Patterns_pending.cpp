@@ -26,12 +26,6 @@ void Boss_control::Pattern_8_1() {}
 void Boss_control::Pattern_8_2() {}
 void Boss_control::Pattern_8_3() {}
 void Boss_control::Pattern_8_4() {}
-void Boss_control::Pattern_9_0() {}
-void Boss_control::Pattern_9_1() {}
-void Boss_control::Pattern_9_2() {}
-void Boss_control::Pattern_9_3() {}
-void Boss_control::Pattern_9_4() {}
-void Boss_control::Pattern_9_5() {}
 void Boss_control::Pattern_10_0() {}
 void Boss_control::Pattern_10_1() {}
 void Boss_control::Pattern_10_2() {}

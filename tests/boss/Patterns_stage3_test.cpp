@@ -1,0 +1,398 @@
+// The stage-3 bosses (kinds 9-13) fought headless through the real boss update, with the stage's drawing
+// of the boss pools after every frame.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage3 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+constexpr double Half_pi = pattern_kit::Half_pi;
+
+double wrap(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+double turn_between(double a, double b) {
+    const double d = wrap(a - b);
+    return std::min(d, Two_pi - d);
+}
+
+template <class Flashes>
+int flashes_in(const Flashes& f, int colour) {
+    int n = 0;
+    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
+    return n;
+}
+
+// ---------------------------------------------------------------- kind 9
+
+TEST_F(Stage3, Kind9RowsAimFromBesideTheBossAndGrow) {
+    struct Case {
+        int raw, ring_bullets;
+        float speed, length;
+    };
+    // Level 0: rings of 8 x 1, bolts 20 long gaining 0.15 speed and 1 px a frame; level 3: 20 x 4,
+    // 50 long gaining 0.3 and 2.
+    for (const Case c : {Case{0, 8, 1.15f, 21.0f}, Case{5, 80, 1.3f, 52.0f}}) {
+        Start(9, 0, c.raw);
+        Step();
+        EXPECT_EQ(Bullets(0), c.ring_bullets) << c.raw;
+        EXPECT_EQ(Draws(), 1u + 2u * static_cast<unsigned>(c.ring_bullets));  // base, then colour and value
+        EXPECT_TRUE(Sounded(39));
+        Run(29);
+        const std::uint64_t before = Draws();
+        Step();  // t = 30: the left row, aimed from (100, 100) at the player (200, 400)
+        ASSERT_EQ(Lasers(1), 5);
+        EXPECT_EQ(Draws() - before, 5u);  // a value per bolt
+        EXPECT_TRUE(Sounded(8));
+        EXPECT_EQ(flashes_in(flashes, 1), 5);
+        // gamma = atan(3): cos 0.316228, sin 0.948683. Bolt 0 sits 20 px across the line, at
+        // (100 - 20 sin, 100 + 20 cos) = (81.02633, 106.32456), then flies 1.15 along gamma.
+        const Laser_rec& l = *Live_lasers()[0];
+        EXPECT_NEAR(l.angle, 1.2490457723982544, 1e-6);
+        EXPECT_FLOAT_EQ(l.speed, c.speed);
+        EXPECT_FLOAT_EQ(l.length, c.length);
+        EXPECT_NEAR(flashes[0].x, 81.02633f, 1e-3);
+        EXPECT_NEAR(flashes[0].y, 106.32456f, 1e-3);
+        EXPECT_NEAR(l.pos->x, 81.02633f + c.speed * 0.316228f, 1e-3);
+        EXPECT_NEAR(l.pos->y, 106.32456f + c.speed * 0.948683f, 1e-3);
+        // The last bolt is 12 px the other side: 32 px from the first.
+        EXPECT_NEAR(std::hypot(Live_lasers()[4]->pos->x - l.pos->x, Live_lasers()[4]->pos->y - l.pos->y),
+                    32.0, 1e-3);
+        Run(29);
+        Step();  // t = 60: the right row from (300, 100), with the longer grace
+        ASSERT_EQ(Lasers(1), 10);
+        const Laser_rec& r = *Live_lasers()[5];
+        EXPECT_NEAR(r.angle, std::atan2(300.0, -100.0), 1e-6);
+        EXPECT_EQ(r.grace, 300);
+        EXPECT_EQ(l.grace, 200);
+    }
+}
+
+TEST_F(Stage3, Kind9CrossTurnsByTheCycleAndLevel3NeverHops) {
+    // Level 0: two bullets an arm every 11 frames; the next cross is turned 11 pi / 250.
+    Start(9, 1, 0);
+    Step();
+    ASSERT_EQ(Bullets(1), 8);
+    EXPECT_EQ(Draws(), 16u);
+    EXPECT_EQ(Live_bullets()[2]->angle, Half_pi);  // arm 1, first speed
+    Run(10);
+    Step();
+    ASSERT_EQ(Bullets(1), 16);
+    EXPECT_NEAR(Live_bullets()[8]->angle, 11 * Pi / 250, 1e-12);
+    Run(18);
+    std::uint64_t before = Draws();
+    Step();  // t = 30: the first left row, its angle drawn first
+    EXPECT_EQ(Draws() - before, 6u);
+    EXPECT_TRUE(Sounded(8));
+    for (const Laser_rec* l : Live_lasers()) EXPECT_LE(turn_between(l->angle, Half_pi), Pi / 4 + 1e-9);
+    Run(4);
+    before = Draws();
+    Step();  // t = 35: the next row, same angle, no fresh draw and no sound
+    EXPECT_EQ(Draws() - before, 5u);
+    EXPECT_FALSE(Sounded(8));
+    EXPECT_EQ(Live_lasers()[0]->angle, Live_lasers()[5]->angle);
+
+    // Level 3: a 90-frame cycle that never reaches the hop; five bullets an arm every 8 frames.
+    Start(9, 1, 5);
+    Step();
+    EXPECT_EQ(Bullets(1), 20);
+    EXPECT_EQ(Draws(), 40u);
+    Run(299);
+    EXPECT_EQ(boss->body1->mover->active, 0);
+    EXPECT_EQ(boss->body1->pos->x, 200.0f);
+    EXPECT_EQ(boss->body1->pos->y, 100.0f);
+}
+
+TEST_F(Stage3, Kind9ColumnsAndSideRowsLaidStill) {
+    Start(9, 2, 0);
+    Step();
+    // Five horizontal bolts at x 200, y 150 + 13, 8, 3, -2, -7; a ring of 12.
+    ASSERT_EQ(Lasers(1), 5);
+    EXPECT_EQ(Bullets(0), 12);
+    EXPECT_EQ(Draws(), 5u + 1u + 24u);
+    EXPECT_TRUE(Sounded(6) && Sounded(39));
+    const float ys[] = {163.0f, 158.0f, 153.0f, 148.0f, 143.0f};
+    for (int j = 0; j < 5; ++j) {
+        const Laser_rec& l = *Live_lasers()[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(l.pos->x, 200.0f, 1e-4);
+        EXPECT_NEAR(l.pos->y, ys[j], 1e-4);
+        EXPECT_EQ(l.angle, 0.0);
+        EXPECT_EQ(l.length, 11.0f);
+        EXPECT_EQ(l.width, 15.0f);
+    }
+    EXPECT_EQ(flashes.size(), 12u);  // the ring's; the bolts have no flash
+    Start(9, 2, 5);
+    Run(400);
+    const std::uint64_t before = Draws();
+    Step();  // u = 400: ten vertical bolts at the edges (c = 0), level 3 offsets 25 .. -15, and a ring
+    EXPECT_EQ(Draws() - before, 10u + 1u + 2u * 84u);
+    std::vector<float> xs;
+    for (const Laser_rec* l : Live_lasers())
+        if (l->frame == 1) xs.push_back(l->pos->x);
+    ASSERT_EQ(xs.size(), 10u);
+    EXPECT_NEAR(xs[0], -25.0f, 1e-4);  // j = 0, left side
+    EXPECT_NEAR(xs[1], 375.0f, 1e-4);  // j = 0, right side
+    EXPECT_NEAR(xs[9], 415.0f, 1e-4);  // j = 4
+}
+
+TEST_F(Stage3, Kind9BoltBecomesABeamAndGoesAtAge80) {
+    Start(9, 4, 0);
+    Step();  // t = 0: a hop and one random bolt pointing into the lower half-turn
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    EXPECT_LE(turn_between(l.angle, Half_pi), Half_pi + 1e-9);
+    EXPECT_EQ(l.pos->x, 200.0f);
+    EXPECT_EQ(l.pos->y, 100.0f);
+    EXPECT_EQ(boss->body1->mover->active, 1);
+    Run(59);
+    EXPECT_EQ(l.length, 70.0f);  // ages 0-59: a pixel a frame
+    EXPECT_EQ(l.width, 15.0f);
+    Step();  // age 60
+    EXPECT_TRUE(Sounded(7));
+    EXPECT_EQ(l.length, 170.0f);
+    EXPECT_EQ(l.width, 17.5f);
+    Run(9);  // ages 61-69
+    EXPECT_EQ(l.width, 40.0f);
+    EXPECT_EQ(l.length, 1070.0f);
+    Run(10);  // ages 70-79
+    EXPECT_EQ(l.width, 0.0f);
+    EXPECT_EQ(l.active, 1);
+    EXPECT_EQ(l.pos->x, 200.0f);  // never moved, though the boss did
+    Step();                       // age 80: gone, although its grace of 200 has not run out
+    EXPECT_EQ(l.active, 0);
+}
+
+TEST_F(Stage3, Kind9Phase5TwoRingsAndBoltsAcrossTheHop) {
+    struct Case {
+        int raw, n;
+        unsigned bolt_at_1;
+    };
+    for (const Case c : {Case{0, 21, 0u}, Case{5, 42, 1u}}) {
+        Start(9, 5, c.raw);
+        Step();
+        // The hop (a distance, then at least one try), the bolt's value, the ring (one unused angle,
+        // then speed, colour and value per bullet).
+        const unsigned ring = 1u + 3u * static_cast<unsigned>(c.n);
+        EXPECT_GE(Draws(), 1u + 1u + 1u + ring);
+        ASSERT_EQ(Bullets(0), c.n);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.n);
+        const Body_mover_rec& m = *boss->body1->mover;
+        ASSERT_EQ(m.active, 1);
+        const double beta = std::atan2(100.0 - m.target_y, 200.0 - m.target_x);
+        ASSERT_EQ(Lasers(1), 1);
+        EXPECT_NEAR(turn_between(Live_lasers()[0]->angle, beta + Half_pi), 0.0, 1e-9);
+        const std::vector<Bullet_rec*> v = Live_bullets();
+        EXPECT_EQ(v[0]->graphic, 3);
+        EXPECT_EQ(v[1]->graphic, 8);
+        EXPECT_EQ(v[2]->graphic, 10);
+        EXPECT_EQ(v[0]->angle, 0.0);
+        EXPECT_NEAR(v[1]->angle, Two_pi / c.n, 1e-12);
+        EXPECT_GE(v[0]->speed, 2.0f);
+        EXPECT_LE(v[0]->speed, 3.0f);
+        EXPECT_NEAR(v[0]->pos->x, 200.0f + v[0]->speed, 1e-4);
+        const std::uint64_t before = Draws();
+        Step();  // t = 1: the second ring (and at level 3 a bolt every frame)
+        EXPECT_EQ(Draws() - before, c.bolt_at_1 + ring) << c.raw;
+        EXPECT_EQ(Bullets(0), 2 * c.n);
+        Run(c.raw == 0 ? 118 : 58);
+        // Level 3 fires its second pair at u = Q = 60 and 61; level 0's cycle restarts at 120.
+        const std::uint64_t at_q = Draws();
+        Step();
+        EXPECT_GE(Draws() - at_q, ring) << c.raw;
+    }
+}
+
+TEST_F(Stage3, Kind9Phase5FailedHopKeepsTheLastMovesDirection) {
+    // Out of reach of the box (y up to 350 at distances up to 210): 1000 misses, the boss stays, and the
+    // bolt lies across the move the record still holds: from (100, 200) to (200, 100), beta = 3 pi / 4.
+    Start(9, 5, 0, 1, false, Float_pair{200.0f, 900.0f});
+    Body_mover_rec& m = *boss->body1->mover;
+    m.start_x = 100.0;
+    m.start_y = 200.0;
+    m.target_x = 200.0f;
+    m.target_y = 100.0f;
+    Step();
+    EXPECT_EQ(Draws(), 1u + 1000u + 1u + 1u + 3u * 21u);
+    EXPECT_EQ(boss->body1->pos->y, 900.0f);
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_NEAR(turn_between(Live_lasers()[0]->angle, 3 * Pi / 4 + Half_pi), 0.0, 1e-12);
+    // Start and target on one point: across a move of no direction is pi / 2.
+    Start(9, 5, 0, 1, false, Float_pair{200.0f, 900.0f});
+    boss->body1->mover->start_x = boss->body1->mover->target_x = 10.0f;
+    boss->body1->mover->start_y = boss->body1->mover->target_y = 10.0f;
+    Step();
+    EXPECT_EQ(Live_lasers()[0]->angle, Half_pi);
+}
+
+TEST_F(Stage3, Kind9SpiralThenAimedGroupsOnTheCircle) {
+    Start(9, 3, 0);
+    Step();
+    // The unused angle, five values, then a ring of 9: 1 + 5 + 1 + 18.
+    EXPECT_EQ(Draws(), 25u);
+    ASSERT_EQ(Lasers(1), 5);
+    // b = 0: the group stands 50 px right of the boss, a row across the radius: (250, 100 + d), d = 8 .. -4.
+    EXPECT_NEAR(Live_lasers()[0]->pos->x, 250.0f, 1e-4);
+    EXPECT_NEAR(Live_lasers()[0]->pos->y, 108.0f, 1e-4);
+    EXPECT_NEAR(Live_lasers()[4]->pos->y, 96.0f, 1e-4);
+    Run(139);
+    std::uint64_t before = Draws();
+    Step();  // t = 140: the hop alone
+    EXPECT_FALSE(Sounded(6));
+    EXPECT_GE(Draws() - before, 2u);
+    // Hold the boss still for the aimed groups.
+    boss->body1->mover->active = 0;
+    *boss->body1->pos = Float_pair{200.0f, 100.0f};
+    Run(59);
+    before = Draws();
+    Step();  // t = 200: the group at (250, 100) aimed at the player (200, 400)
+    EXPECT_EQ(Draws() - before, 5u);
+    const Laser_rec& l = *Live_lasers().back();
+    const double g = std::atan2(300.0, -50.0);
+    EXPECT_NEAR(l.angle, g, 1e-6);
+    // d = -4 across the aim from (250, 100).
+    EXPECT_NEAR(l.pos->x, 250.0 - 4 * std::cos(g + Half_pi), 1e-3);
+    EXPECT_NEAR(l.pos->y, 100.0 - 4 * std::sin(g + Half_pi), 1e-3);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const std::vector<Phase_id> every_phase = {
+    {9, 0, 160}, {9, 1, 240}, {9, 2, 500}, {9, 3, 400}, {9, 4, 200}, {9, 5, 120},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+class Stage3_runs : public Boss_fight {
+protected:
+    std::uint64_t Frame_digest() const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const Bullet_rec* r : Live_bullets()) {
+            h = mix(h, bits(r->pos->x));
+            h = mix(h, bits(r->pos->y));
+            h = mix(h, bits(r->angle));
+            h = mix(h, bits(r->speed));
+            h = mix(h, static_cast<std::uint64_t>(r->state));
+        }
+        for (const Laser_rec* l : Live_lasers()) {
+            h = mix(h, bits(l->pos->x));
+            h = mix(h, bits(l->pos->y));
+            h = mix(h, bits(l->angle));
+            h = mix(h, bits(l->length));
+            h = mix(h, bits(l->width));
+        }
+        h = mix(h, Draws());
+        h = mix(h, bits(boss->body1->pos->x));
+        h = mix(h, bits(boss->body1->pos->y));
+        return h;
+    }
+    std::vector<std::uint64_t> Digests(int frames) {
+        std::vector<std::uint64_t> out;
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            out.push_back(Frame_digest());
+        }
+        return out;
+    }
+};
+
+TEST_F(Stage3_runs, SameSeedSameFrames) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    for (const Phase_id& p : every_phase) {
+        Start(p.kind, p.phase, 2, 11);
+        const auto first = Digests(p.frames);
+        Start(p.kind, p.phase, 2, 11);
+        EXPECT_EQ(first, Digests(p.frames)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage3_runs, RestartedPhaseRunsAsAFreshOne) {
+    // Each phase restarted after the one before it has run a while: nothing the earlier phase left may
+    // change what the restarted one does.
+    for (const Phase_id& p : every_phase) {
+        const int frames = std::min(p.frames, 200);
+        Start(p.kind, p.phase, 3, 21);
+        Rnd_Seed(21);  // both runs draw the same sequence from their first fighting frame
+        const auto fresh = Digests(frames);
+        // Phase 0 follows nothing, so it is restarted after itself.
+        Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
+        Run(150);
+        boss->Restart_phase(p.phase == 0 ? 0 : 1);
+        Until_fighting(*boss);
+        ASSERT_EQ(boss->Body_phase(), p.phase);
+        *boss->body1->pos = Float_pair{200.0f, 100.0f};
+        boss->body1->mover->active = 0;
+        Singleton<Effect_main>::Get().Reset();
+        Rnd_Seed(21);
+        test_control::Reset_rnd_draws();
+        frames_run = 0;
+        EXPECT_EQ(fresh, Digests(frames)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+TEST_F(Stage3_runs, WholeFightsRunEveryPhaseToTheEnd) {
+    for (int kind = 9; kind <= 9; ++kind) {
+        Start(kind, 0, 4, 5, true);
+        int seen_phase = 0, guard = 0;
+        while (boss->body1->state != 0 && guard < 8000) {
+            if (boss->Phase_state() == 2 && boss->body1->t == 90) boss->body1->hp = 0;
+            seen_phase = std::max(seen_phase, boss->Body_phase());
+            Step();
+            ++guard;
+        }
+        EXPECT_EQ(seen_phase, 5) << kind;
+        EXPECT_EQ(boss->body1->state, 0) << kind;
+    }
+}
+
+}  // namespace
