@@ -265,13 +265,222 @@ TEST_F(Stage3, Kind9SpiralThenAimedGroupsOnTheCircle) {
     EXPECT_NEAR(l.pos->y, 100.0 - 4 * std::sin(g + Half_pi), 1e-3);
 }
 
+// ---------------------------------------------------------------- kind 10
+
+// The angle a bullet moving by vel is drawn at.
+double facing(const Bullet_rec& r) { return static_cast<double>(Atan2_float(r.vel->y, r.vel->x)); }
+
+TEST_F(Stage3, Kind10SprayFacesItsVelocityAndBouncesOnce) {
+    struct Case {
+        int raw, n;
+        float fall, after;
+    };
+    // 19 bullets at level 0 (gravity 0.05, then 0.15), 40 at level 3 (0.1, then 0.3).
+    for (const Case c : {Case{0, 19, 0.05f, 0.15f}, Case{5, 40, 0.1f, 0.3f}}) {
+        Start(10, 0, c.raw);
+        Step();
+        ASSERT_EQ(Bullets(1), c.n) << c.raw;
+        EXPECT_EQ(Draws(), 3u * static_cast<unsigned>(c.n));
+        EXPECT_EQ(flashes.size(), 1u);  // the first bullet only
+        EXPECT_TRUE(Sounded(39));
+        const std::vector<Bullet_rec*> v = Live_bullets();
+        EXPECT_EQ(v[0]->graphic, 12);
+        EXPECT_EQ(v[1]->graphic, 3);
+        for (const Bullet_rec* r : v) {
+            EXPECT_EQ(r->speed, 0.0f);
+            EXPECT_EQ(r->angle, wrap(facing(*r)));
+            EXPECT_NEAR(r->pos->x, 200.0f + r->vel->x, 1e-4);
+            EXPECT_NEAR(r->pos->y, 100.0f + r->vel->y, 1e-4);
+            EXPECT_GE(r->vel->y, -6.0f + c.fall - 1e-5f);  // thrown up at 2 to 6
+            EXPECT_LE(r->vel->y, -2.0f + c.fall + 1e-5f);
+        }
+        // On the floor, falling at 3: the bounce frame adds the stronger pull at once.
+        Bullet_rec& r = *v[0];
+        *r.pos = Float_pair{100.0f, 440.0f};
+        *r.vel = Float_pair{0.0f, 3.0f};
+        Step();
+        EXPECT_EQ(r.state, 2);
+        EXPECT_NEAR(r.vel->y, -(3.0f + c.fall) + c.after, 1e-5);
+        EXPECT_NEAR(r.pos->y, 440.0f - (3.0f + c.fall) + c.after, 1e-4);
+        EXPECT_NEAR(r.angle, wrap(facing(r)), 1e-7);
+    }
+}
+
+TEST_F(Stage3, Kind10CrossReboundsAtCornersAndBurstsStopThenLeap) {
+    Start(10, 1, 0);
+    Step();
+    ASSERT_EQ(Bullets(0), 4);
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_EQ(flashes.size(), 1u);
+    EXPECT_NEAR(Live_bullets()[1]->vel->y, 3.0f, 1e-6);  // arm 1 straight down
+    // A bullet out past the top-left corner: both axes reflected in one frame.
+    Bullet_rec& r = *Live_bullets()[0];
+    *r.pos = Float_pair{-1.0f, -1.0f};
+    *r.vel = Float_pair{-3.0f, -2.0f};
+    Step();
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.vel->x, 3.0f);
+    EXPECT_EQ(r.vel->y, 2.0f);
+
+    Start(10, 1, 0);
+    Run(300);
+    std::uint64_t before = Draws();
+    Step();  // u = 300: a burst of 20 on one random base
+    EXPECT_EQ(Draws() - before, 1u + 20u);
+    EXPECT_EQ(Bullets(2), 20);
+    Run(30);  // to age 30: 30 pool steps of 1 and 31 of a tenth, then still
+    std::vector<Bullet_rec*> burst;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 3 && b->frame == 31) burst.push_back(b);
+    ASSERT_EQ(burst.size(), 20u);
+    for (const Bullet_rec* b : burst)
+        EXPECT_NEAR(std::hypot(b->pos->x - 200.0f, b->pos->y - 100.0f), 33.1f, 1e-3);
+    Run(69);
+    before = Draws();
+    Step();  // u = 400: the first burst at age 100 leaps, two draws a bullet and nothing else
+    EXPECT_EQ(Draws() - before, 40u);
+    for (const Bullet_rec* b : burst) {
+        EXPECT_EQ(b->state, 1);
+        EXPECT_GE(b->vel->y, -5.0f);
+        EXPECT_LE(b->vel->y, -1.0f);
+        EXPECT_LE(std::fabs(b->vel->x), 2.0f);
+    }
+}
+
+TEST_F(Stage3, Kind10WallRunEntersRightAndTurnsAtTheFloor) {
+    Start(10, 2, 0);
+    Step();
+    // The entry height, the stream bullet's value, a ring of 12, then the draw pass's opacity for
+    // the one bullet in draw mode 3.
+    EXPECT_EQ(Draws(), 1u + 1u + 1u + 12u + 1u);
+    ASSERT_EQ(Bullets(1), 1);
+    ASSERT_EQ(Bullets(10), 12);
+    Bullet_rec& s = *Live_bullets()[0];
+    const float y0 = static_cast<float>(boss->body1->work[0]);
+    EXPECT_LE(std::fabs(y0), 50.0f);
+    EXPECT_NEAR(s.pos->x, 400.0f - 5.8f, 1e-4);  // pulled right by 0.2 in its first frame
+    EXPECT_NEAR(s.pos->y, y0 + 2.0f, 1e-4);
+    EXPECT_EQ(s.draw_mode, 3.0f);
+    const Bullet_rec& ring = *Live_bullets()[1];
+    EXPECT_NEAR(std::hypot(ring.pos->x - 200.0f, ring.pos->y - 100.0f), 0.1f, 1e-5);
+    EXPECT_EQ(ring.angle, 0.0);
+
+    // Found below the floor: thrown up, then at once clamped and turned back down for one more frame.
+    *s.pos = Float_pair{300.0f, 441.0f};
+    *s.vel = Float_pair{1.0f, 1.0f};
+    Step();
+    EXPECT_EQ(s.state, 2);
+    EXPECT_NEAR(s.vel->x, -2.0f, 1e-6);
+    EXPECT_NEAR(s.vel->y, 5.8f, 1e-5);
+    EXPECT_NEAR(s.pos->y, 445.8f, 1e-4);
+    Step();
+    EXPECT_NEAR(s.vel->y, -6.0f, 1e-5);
+    EXPECT_NEAR(s.pos->y, 434.0f, 1e-4);
+    // Exactly on the floor: it turns away in that frame.
+    Bullet_rec& e = *Live_bullets()[0];
+    e.state = 1;
+    *e.pos = Float_pair{300.0f, 440.0f};
+    *e.vel = Float_pair{0.0f, 1.0f};
+    Step();
+    EXPECT_NEAR(e.pos->y, 434.2f, 1e-4);
+    // A ring bullet past the left edge: its zero vel becomes a negative zero, and it faces pi.
+    Bullet_rec& r = *Live_bullets()[1];
+    r.pos->x = -0.5f;
+    Step();
+    EXPECT_EQ(r.state, 11);
+    EXPECT_EQ(r.angle, static_cast<double>(static_cast<float>(std::atan2(0.0, -0.0))));
+}
+
+TEST_F(Stage3, Kind10EntriesAndTheSweepingFloorSource) {
+    Start(10, 3, 5);  // a 30-frame cycle: graphics 3, 8, 10, 12 at u = 0, 7, 15, 22
+    std::vector<int> graphics;
+    for (int t = 0; t < 30; ++t) {
+        Step();
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) graphics.push_back(r->graphic);
+    }
+    EXPECT_EQ(graphics, (std::vector<int>{3, 8, 10, 12}));
+
+    Start(10, 4, 0);
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    EXPECT_EQ(Draws(), 3u);
+    const Bullet_rec& r = *Live_bullets()[0];
+    EXPECT_NEAR(r.pos->x, 400.0f + r.vel->x, 1e-4);  // cos 0: the right end of the floor
+    EXPECT_NEAR(r.pos->y, 440.0f + r.vel->y, 1e-4);
+    Run(11);
+    Step();  // t = 12: cos(12 pi / 200) x 200 + 200
+    ASSERT_EQ(Bullets(1), 2);
+    const Bullet_rec& q = *Live_bullets()[1];
+    EXPECT_NEAR(q.pos->x - q.vel->x, 200.0f * std::cos(12 * Pi / 200) + 200.0f, 1e-3);
+}
+
+TEST_F(Stage3, Kind10HoldsANearBulletForSixtyFramesWithAWarning) {
+    // The player on the boss: the bullet is held in the frame it is fired, where it was fired.
+    player = Float_pair{200.0f, 100.0f};
+    Start(10, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 3u);
+    EXPECT_TRUE(Sounded(62));
+    Bullet_rec& r = *Live_bullets()[0];
+    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.colour_override, 0);
+    EXPECT_EQ(r.draw_mode, 0.0f);
+    EXPECT_EQ(r.frame, 1);
+    const float vx = r.work3, vy = r.work4;
+    for (int t = 1; t < 60; ++t) {
+        Step();
+        EXPECT_EQ(r.pos->x, 200.0f);
+        EXPECT_EQ(r.pos->y, 100.0f);
+        EXPECT_EQ(r.state, 2);
+    }
+    Step();  // age 60: on again with the velocity it had, and this frame's gravity
+    EXPECT_EQ(r.state, 3);
+    EXPECT_EQ(r.colour_override, -1);
+    EXPECT_EQ(r.draw_mode, 1.0f);
+    EXPECT_EQ(r.vel->x, vx);
+    EXPECT_FLOAT_EQ(r.vel->y, vy + 0.25f);
+    EXPECT_NEAR(r.pos->x, 200.0f + vx, 1e-4);
+
+    // The test on the edge: within r + 50 of the player it holds, just beyond it does not.
+    struct Case {
+        float beyond;
+        int state;
+    };
+    for (const Case c : {Case{-0.25f, 2}, Case{0.5f, 1}}) {
+        player = Float_pair{200.0f, 300.0f};
+        Start(10, 5, 0);
+        Step();
+        Bullet_rec& b = *Live_bullets()[0];
+        ASSERT_EQ(b.state, 1);
+        const float reach = boss->bullets->Radius_of_graphic(12) + 50.0f;
+        *b.pos = Float_pair{200.0f, 300.0f - reach - c.beyond};
+        Step();
+        EXPECT_EQ(b.state, c.state) << c.beyond;
+        EXPECT_EQ(Sounded(62), c.state == 2);
+    }
+
+    // The player far above the field: nothing is ever held.
+    player = Float_pair{200.0f, -1000.0f};
+    Start(10, 5, 5);
+    bool warned = false;
+    for (int t = 0; t < 300; ++t) {
+        Step();
+        warned = warned || Sounded(62);
+    }
+    EXPECT_FALSE(warned);
+    EXPECT_EQ(Bullets(2) + Bullets(3), 0);
+    EXPECT_GT(Bullets(1), 0);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
     int kind, phase, frames;
 };
 const std::vector<Phase_id> every_phase = {
-    {9, 0, 160}, {9, 1, 240}, {9, 2, 500}, {9, 3, 400}, {9, 4, 200}, {9, 5, 120},
+    {9, 0, 160},  {9, 1, 240},  {9, 2, 500},  {9, 3, 400},  {9, 4, 200},  {9, 5, 120},
+    {10, 0, 180}, {10, 1, 560}, {10, 2, 190}, {10, 3, 150}, {10, 4, 200}, {10, 5, 200},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
@@ -381,7 +590,7 @@ TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) {
 }
 
 TEST_F(Stage3_runs, WholeFightsRunEveryPhaseToTheEnd) {
-    for (int kind = 9; kind <= 9; ++kind) {
+    for (int kind = 9; kind <= 10; ++kind) {
         Start(kind, 0, 4, 5, true);
         int seen_phase = 0, guard = 0;
         while (boss->body1->state != 0 && guard < 8000) {
