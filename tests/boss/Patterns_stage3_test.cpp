@@ -7,6 +7,8 @@
 
 #include "Boss_fixture.h"
 #include "boss/patterns/Pattern_kit.h"
+#include "effects/FLASH_SCREEN.h"
+#include "effects/SCREEN_IMPACT.h"
 
 namespace {
 
@@ -473,6 +475,264 @@ TEST_F(Stage3, Kind10HoldsANearBulletForSixtyFramesWithAWarning) {
     EXPECT_GT(Bullets(1), 0);
 }
 
+// ---------------------------------------------------------------- kind 11
+
+TEST_F(Stage3, Kind11StreamsAccelerateAndACornerCostsTwoRebounds) {
+    struct Case {
+        int raw, streams, rebounds;
+        float faster;
+    };
+    for (const Case c : {Case{0, 3, 2, 0.025f}, Case{5, 6, 5, 0.03f}}) {
+        Start(11, 0, c.raw);
+        Step();
+        ASSERT_EQ(Bullets(c.rebounds), c.streams) << c.raw;
+        EXPECT_EQ(Draws(), 1u + static_cast<unsigned>(c.streams));  // the cycle's angle, then values
+        EXPECT_EQ(flashes_in(flashes, 6), c.streams);
+        EXPECT_TRUE(Sounded(39));
+        Bullet_rec& r = *Live_bullets()[0];
+        EXPECT_NEAR(r.speed, 1.0f + c.faster, 1e-6);
+        EXPECT_NEAR(turn_between(Live_bullets()[1]->angle, r.angle), Two_pi / c.streams, 1e-9);
+        // Out past the top-left corner heading 5 pi / 4: x rebounds to 1 (pi - a = -pi / 4), then y
+        // rebounds to 1 (a := pi / 4), two rebounds in one frame.
+        *r.pos = Float_pair{-1.0f, -1.0f};
+        r.angle = 5 * Pi / 4;
+        Step();
+        EXPECT_EQ(r.state, c.rebounds - 2);
+        EXPECT_TRUE(Sounded(63));
+        EXPECT_NEAR(turn_between(r.angle, Pi / 4), 0.0, 1e-9);
+        EXPECT_NEAR(r.pos->x, 1.0f + r.speed * std::cos(Pi / 4), 1e-4);
+        // With no rebound left it passes the wall and keeps accelerating.
+        r.state = 0;
+        *r.pos = Float_pair{-1.0f, 200.0f};
+        r.angle = Pi;
+        const float v = r.speed;
+        Step();
+        EXPECT_NEAR(r.pos->x, -1.0f - (v + c.faster), 1e-4);
+        EXPECT_EQ(r.state, 0);
+    }
+    // One rebound left and a corner: the count goes to -1, which ends the rebounds too.
+    Start(11, 0, 0);
+    Step();
+    Bullet_rec& r = *Live_bullets()[0];
+    r.state = 1;
+    *r.pos = Float_pair{401.0f, 441.0f};
+    Step();
+    EXPECT_EQ(r.state, -1);
+}
+
+TEST_F(Stage3, Kind11CornerCrossesFallTurnAndEndAt300) {
+    Start(11, 1, 0);
+    Step();
+    // Drift and turn, then per corner four laser values, then angle and value of each core.
+    EXPECT_EQ(Draws(), 2u + 2u * (4u + 2u * 2u));
+    ASSERT_EQ(Lasers(1), 4);
+    ASSERT_EQ(Lasers(2), 4);
+    ASSERT_EQ(Bullets(1), 4);
+    EXPECT_EQ(flashes.size(), 2u);  // on each dropping core
+    const std::vector<Laser_rec*> v = Live_lasers();
+    const Laser_rec& moving = *v[0];
+    const Laser_rec& dropping = *v[1];
+    const float c0 = moving.vel->x;
+    EXPECT_GE(c0, 0.2f);
+    EXPECT_LE(c0, 2.2f);
+    EXPECT_EQ(v[4]->vel->x, -c0);  // the right corner drifts left
+    EXPECT_EQ(dropping.vel->x, 0.0f);
+    EXPECT_NEAR(moving.pos->x, c0, 1e-5);
+    EXPECT_NEAR(moving.pos->y, -50.0f + 0.02f, 1e-5);
+    const float tau = moving.aux1;  // 2 pi / (250 + r), r within 50
+    EXPECT_GE(tau, static_cast<float>(Two_pi / 300) - 1e-7f);
+    EXPECT_LE(tau, static_cast<float>(Two_pi / 200) + 1e-7f);
+    EXPECT_NEAR(turn_between(moving.angle, -static_cast<double>(tau)), 0.0, 1e-12);  // left: turned back
+    EXPECT_NEAR(turn_between(v[4]->angle, static_cast<double>(tau)), 0.0, 1e-12);    // right: forward
+    EXPECT_EQ(moving.length, 90.0f);
+    EXPECT_EQ(moving.is_protected, 1);
+    Laser_rec& first = boss->lasers->Get_laser(0);
+    Run(299);
+    EXPECT_EQ(first.active, 1);
+    Step();  // age 300
+    EXPECT_EQ(first.active, 0);
+}
+
+TEST_F(Stage3, Kind11BeamsGrowFromTheBossAndTheSideOnesSwing) {
+    Start(11, 2, 0);
+    Step();
+    // Six idle lasers and three beams, a value each.
+    EXPECT_EQ(Lasers(0), 6);
+    EXPECT_EQ(Lasers(1) + Lasers(2) + Lasers(3), 3);
+    EXPECT_EQ(Draws(), 9u);
+    EXPECT_TRUE(Sounded(8));
+    Laser_rec& side = *Live_lasers()[6];
+    const Laser_rec& middle = *Live_lasers()[8];
+    Run(49);  // ages 0-49: 550 long, centred 180 below the anchor
+    EXPECT_FLOAT_EQ(side.length, 550.0f);
+    EXPECT_NEAR(side.pos->y, 280.0f, 1e-3);
+    EXPECT_NEAR(side.pos->x, 200.0f, 1e-3);
+    EXPECT_EQ(side.hits_on, 0);
+    Step();
+    EXPECT_TRUE(Sounded(7));
+    Run(25);  // to age 75
+    EXPECT_NEAR(side.width, 22.0f, 1e-4);
+    EXPECT_EQ(side.hits_on, 1);
+    Run(74);  // to age 149: the side beam swings pi / 5, the middle one stays down
+    EXPECT_NEAR(turn_between(side.orbit_angle, Half_pi + Pi / 5), 0.0, 1e-9);
+    EXPECT_NEAR(turn_between(middle.orbit_angle, Half_pi), 0.0, 1e-12);
+    Run(61);  // t = 210: the first gravity spray
+    EXPECT_EQ(Bullets(1), 10);
+    Run(39);  // ages 200-249 narrow back to 2 without hitting; removed at 250
+    EXPECT_NEAR(side.width, 2.0f, 1e-3);
+    EXPECT_EQ(side.hits_on, 0);
+    EXPECT_EQ(side.active, 1);
+    Step();
+    EXPECT_EQ(side.active, 0);
+    EXPECT_EQ(Lasers(0), 6);  // the idle ones stay
+
+    Start(11, 2, 0);
+    Run(210);
+    std::uint64_t before = Draws();
+    Step();  // c = 210: one unused angle, then three draws a bullet
+    EXPECT_EQ(Draws() - before, 1u + 30u);
+    EXPECT_EQ(flashes.size(), 1u);  // on the last bullet
+    EXPECT_EQ(flashes_in(flashes, 4), 1);
+    Start(11, 2, 0);
+    Run(110);
+    before = Draws();
+    Step();  // c = 110: the centre source and the two running out 50 px
+    EXPECT_EQ(Draws() - before, 9u);
+    ASSERT_EQ(flashes.size(), 3u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[1].x, 250.0f);
+    EXPECT_EQ(flashes[2].x, 150.0f);
+    EXPECT_EQ(flashes[2].y, 440.0f);
+}
+
+TEST_F(Stage3, Kind11LinesBurstWithShakeAndFlashOnSchedule) {
+    Start(11, 3, 0);
+    SCREEN_IMPACT& shake = Singleton<SCREEN_IMPACT>::Get();
+    FLASH_SCREEN& flash = Singleton<FLASH_SCREEN>::Get();
+    std::vector<int> bursts;
+    for (int t = 0; t <= 520; ++t) {
+        flash.active = 0;
+        shake.active = 0;
+        const std::uint64_t before = Draws();
+        Step();
+        if (t == 0) {
+            // The boss at the centre; a ring of 15, the cycle's angle, the first line.
+            EXPECT_EQ(boss->body1->pos->x, 200.0f);
+            EXPECT_EQ(boss->body1->pos->y, 220.0f);
+            EXPECT_EQ(Draws() - before, 1u + 30u + 1u + 1u);
+            EXPECT_EQ(Bullets(1), 15);
+            EXPECT_EQ(flashes.size(), 1u);
+        }
+        if (t == 50) {
+            EXPECT_EQ(shake.active, 1);
+            EXPECT_EQ(shake.amp_x, 1.0f);
+            EXPECT_EQ(shake.frames_left, 100);
+        }
+        if (t == 360) {
+            EXPECT_EQ(Draws() - before, 5u);  // the fan's values
+        }
+        if (flash.active == 1) {
+            bursts.push_back(t);
+            EXPECT_EQ(flash.duration, 40);
+            EXPECT_EQ(flash.fade_in, 13);
+            EXPECT_EQ(flash.fade_out, 13);
+            EXPECT_EQ(shake.amp_x, 15.0f);
+            EXPECT_EQ(shake.frames_left, 30);
+            EXPECT_TRUE(Sounded(10));
+        }
+        if (t == 159) {
+            const Laser_rec& l = *Live_lasers()[0];
+            EXPECT_NEAR(l.width, 202.0f, 1e-4);
+            EXPECT_EQ(l.hits_on, 1);
+            EXPECT_EQ(l.hit_ratio, 0.3f);
+        }
+        if (t == 180) {
+            EXPECT_EQ(shake.amp_x, 5.0f);
+        }
+        if (t == 409) {
+            // Fanned out about the aim (straight down): +-pi/10 and +-pi/5 at level 0.
+            std::vector<double> fan;
+            for (const Laser_rec* l : Live_lasers())
+                if (l->frame == 50) fan.push_back(l->orbit_angle);
+            ASSERT_EQ(fan.size(), 5u);
+            const double aim = static_cast<double>(Atan2_float(180.0f, 0.0f));  // rounded through float
+            const double want[] = {aim, aim + Pi / 10, aim - Pi / 10, aim + Pi / 5, aim - Pi / 5};
+            for (int k = 0; k < 5; ++k) EXPECT_NEAR(turn_between(fan[k], want[k]), 0.0, 1e-9) << k;
+        }
+    }
+    EXPECT_EQ(bursts, (std::vector<int>{150, 210, 270, 330, 510}));
+}
+
+TEST_F(Stage3, Kind11SwayingBeamsShootAlongThemselvesAndScatterAtWalls) {
+    Start(11, 4, 0);
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    ASSERT_EQ(Lasers(), 4);
+    const Laser_rec& l = *Live_lasers()[1];
+    EXPECT_EQ(l.hit_ratio, 0.6f);
+    // A bullet in the bottom-right corner scatters off both walls: two sets of three draws.
+    const int i = boss->bullets->Fire_bullet(401.0f, 441.0f, 3);
+    Bullet_rec& r = boss->bullets->Rec(i);
+    r.state = 1;
+    r.speed = 50.0f;
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 6u);
+    EXPECT_EQ(r.state, 0);
+    EXPECT_GE(r.speed, 0.6f);
+    EXPECT_LE(r.speed, 1.6f);
+    EXPECT_TRUE(r.graphic == 3 || r.graphic == 10);
+    Run(98);  // ages to 99: 1000 long, 320 out
+    EXPECT_FLOAT_EQ(l.length, 1000.0f);
+    EXPECT_NEAR(l.orbit_radius, 320.0f, 1e-3);
+    Run(25);  // to age 124: 32 wide, not yet hitting
+    EXPECT_NEAR(l.width, 32.0f, 1e-4);
+    EXPECT_EQ(l.hits_on, 0);
+    Run(3);  // ages 125-127
+    EXPECT_EQ(l.hits_on, 1);
+    const int fired = Bullets(1);
+    Step();  // age 128: one fast bullet along each beam
+    EXPECT_EQ(Bullets(1) - fired, 4);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(flashes.empty());
+}
+
+TEST_F(Stage3, Kind11RingOfLasersSpinsDownAndBarsSlideAlongIt) {
+    Start(11, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 30u);
+    Run(2);
+    // Two frames of the move to the centre stop a quarter short: 100 + 0.75 x 120.
+    EXPECT_EQ(boss->body1->pos->x, 200.0f);
+    EXPECT_EQ(boss->body1->pos->y, 190.0f);
+    Run(7);
+    const std::uint64_t before = Draws();
+    Step();  // t = 10
+    EXPECT_EQ(Draws() - before, 4u);
+    ASSERT_EQ(Lasers(1), 4);
+    const Laser_rec& ring = *Live_lasers()[0];
+    EXPECT_NEAR(turn_between(ring.orbit_angle, Pi / 10), 0.0, 1e-12);  // k = 0, the first spin step
+    EXPECT_EQ(ring.orbit_radius, 201.0f);
+    Run(199);  // ages to 199
+    EXPECT_EQ(ring.orbit_radius, 390.0f);
+    EXPECT_EQ(ring.width, 22.0f);
+    EXPECT_EQ(ring.hits_on, 0);
+    Step();  // age 200
+    EXPECT_EQ(ring.hits_on, 1);
+    EXPECT_TRUE(Sounded(7));
+    Run(39);
+    Step();  // t = 250: two bars on each ring laser
+    ASSERT_EQ(Lasers(2), 8);
+    const std::vector<Laser_rec*> v = Live_lasers();
+    const Laser_rec& near = *v[4];
+    const Laser_rec& far = *v[5];
+    // Side 0 at d = 0, 37 px across the ring laser; side 1 at d = 300, 0.5 px the other side.
+    EXPECT_NEAR(std::hypot(near.pos->x - 200.0f, near.pos->y - 190.0f), 37.0, 1e-3);
+    EXPECT_NEAR(std::hypot(far.pos->x - 200.0f, far.pos->y - 190.0f), std::hypot(300.0, 0.5), 1e-2);
+    EXPECT_NEAR(turn_between(near.angle, ring.orbit_angle + Half_pi), 0.0, 1e-6);
+    EXPECT_EQ(near.length, 75.0f);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -481,6 +741,7 @@ struct Phase_id {
 const std::vector<Phase_id> every_phase = {
     {9, 0, 160},  {9, 1, 240},  {9, 2, 500},  {9, 3, 400},  {9, 4, 200},  {9, 5, 120},
     {10, 0, 180}, {10, 1, 560}, {10, 2, 190}, {10, 3, 150}, {10, 4, 200}, {10, 5, 200},
+    {11, 0, 200}, {11, 1, 320}, {11, 2, 450}, {11, 3, 600}, {11, 4, 400}, {11, 5, 400},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
@@ -590,7 +851,7 @@ TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) {
 }
 
 TEST_F(Stage3_runs, WholeFightsRunEveryPhaseToTheEnd) {
-    for (int kind = 9; kind <= 10; ++kind) {
+    for (int kind = 9; kind <= 11; ++kind) {
         Start(kind, 0, 4, 5, true);
         int seen_phase = 0, guard = 0;
         while (boss->body1->state != 0 && guard < 8000) {

@@ -26,12 +26,6 @@ void Boss_control::Pattern_8_1() {}
 void Boss_control::Pattern_8_2() {}
 void Boss_control::Pattern_8_3() {}
 void Boss_control::Pattern_8_4() {}
-void Boss_control::Pattern_11_0() {}
-void Boss_control::Pattern_11_1() {}
-void Boss_control::Pattern_11_2() {}
-void Boss_control::Pattern_11_3() {}
-void Boss_control::Pattern_11_4() {}
-void Boss_control::Pattern_11_5() {}
 void Boss_control::Pattern_12_0() {}
 void Boss_control::Pattern_12_1() {}
 void Boss_control::Pattern_12_2() {}
