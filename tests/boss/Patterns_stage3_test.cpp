@@ -733,6 +733,186 @@ TEST_F(Stage3, Kind11RingOfLasersSpinsDownAndBarsSlideAlongIt) {
     EXPECT_EQ(near.length, 75.0f);
 }
 
+// ---------------------------------------------------------------- kind 12
+
+TEST_F(Stage3, Kind12TossedBoltsSpinBySchedule) {
+    Start(12, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 2u);  // the drift, then the value
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& l = *Live_lasers()[0];
+    EXPECT_LE(std::fabs(l.vel->x), 1.0f);
+    EXPECT_FLOAT_EQ(l.vel->y, -5.0f + 0.05f);
+    EXPECT_NEAR(turn_between(l.angle, -Half_pi + Pi / 20), 0.0, 1e-12);
+    EXPECT_EQ(l.graphic, 51);
+    EXPECT_EQ(l.hit_ratio, 0.6f);
+    Run(59);
+    Step();  // t = 60: not a multiple of 40, so it spins backwards
+    EXPECT_EQ(Lasers(2), 1);
+    // Level 2: every toss (each 40 frames) spins forwards.
+    Start(12, 0, 4);
+    Run(200);
+    EXPECT_EQ(Lasers(1), 5);
+    EXPECT_EQ(Lasers(2), 0);
+}
+
+TEST_F(Stage3, Kind12BarsDrawNothingEverSlideAndSpray) {
+    for (int raw = 0; raw <= 5; ++raw) {
+        Start(12, 1, raw);
+        Run(600);
+        EXPECT_EQ(Draws(), 0u) << raw;
+    }
+    Start(12, 1, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 2);
+    const Laser_rec& bar = *Live_lasers()[0];
+    Run(100);  // ages 0-99 slide 400 - 0.055 x 5050 = 122.25 px down, then it stops
+    EXPECT_NEAR(bar.pos->y, 100.0f + 122.25f, 1e-2);
+    EXPECT_EQ(bar.speed, 0.0f);
+    EXPECT_EQ(Bullets(), 0);
+    Run(7);
+    Step();  // age 108, the first multiple of 9 from 100: two bullets each, back to back
+    ASSERT_EQ(Bullets(3), 4);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    EXPECT_NEAR(turn_between(v[0]->angle, v[1]->angle), Pi, 1e-6);
+    EXPECT_EQ(v[0]->graphic, 3);
+    EXPECT_EQ(v[1]->graphic, 12);
+    EXPECT_TRUE(Sounded(40));
+    // Level 2: four bars, the two kinds swaying in mirror image; a quarter period after age 150 they
+    // stand 150 px either side of the centre.
+    Start(12, 1, 4);
+    Step();
+    ASSERT_EQ(Lasers(2), 2);
+    ASSERT_EQ(Lasers(3), 2);
+    Run(400);
+    for (const Laser_rec* l : Live_lasers()) EXPECT_NEAR(l->pos->x, l->state == 2 ? 350.0f : 50.0f, 1e-3);
+}
+
+TEST_F(Stage3, Kind12CopiesOfOneCircleBrakeToTheirSpeed) {
+    struct Case {
+        int raw, copies, points;
+        float settled;
+    };
+    for (const Case c : {Case{0, 5, 4, 1.0f}, Case{5, 8, 10, 2.5f}}) {
+        Start(12, 2, c.raw);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        ASSERT_EQ(Bullets(3), c.copies * c.points) << c.raw;
+        // Point 0 of the circle stands at angle 0, 100 px right of the boss; one braked step out.
+        const Bullet_rec& r = *Live_bullets()[0];
+        EXPECT_NEAR(std::hypot(r.pos->x - 300.0f, r.pos->y - 100.0f),
+                    0.5f * (c.raw == 0 ? 0.0f : 3.0f) + 5.0f, 1e-3);
+        Run(4);
+        EXPECT_FLOAT_EQ(r.speed, c.settled);
+        Run(10);
+        EXPECT_FLOAT_EQ(r.speed, c.settled);
+    }
+}
+
+TEST_F(Stage3, Kind12LinesPulseThreeTimesAndEndBelowZero) {
+    struct Case {
+        int raw, L;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{4, 2}, Case{5, 3}}) {
+        Start(12, 3, c.raw);
+        Step();
+        ASSERT_EQ(Lasers(), 11);  // six thin lasers, five lines
+        EXPECT_EQ(Draws(), 5u);
+        EXPECT_TRUE(Sounded(82) && Sounded(6));
+        const Laser_rec& line = *Live_lasers()[6];
+        const Laser_rec& thin = *Live_lasers()[0];
+        EXPECT_EQ(line.state, 10);
+        EXPECT_EQ(thin.colour_override, 0);
+        const float L = static_cast<float>(c.L);
+        struct Mark {
+            int age;
+            float width;
+        };
+        const Mark marks[] = {
+            {149, 2.0f},           {159, 72.0f + 10 * L},  {249, 22.0f + 10 * L},  {259, 112.0f + 30 * L},
+            {349, 12.0f + 30 * L}, {359, 122.0f + 60 * L}, {409, 122.0f + 60 * L}, {449, 10 * L - 28.0f},
+        };
+        int age = 0;
+        for (const Mark m : marks) {
+            for (; age < m.age; ++age) {
+                const std::uint64_t before = Draws();
+                Step();
+                if (age + 1 == 150) {
+                    // The first pulse: shake, flash, the kick up and a trail of 5 (L + 6) still bullets
+                    // a line, each with its own random angle.
+                    EXPECT_EQ(Singleton<SCREEN_IMPACT>::Get().amp_x, 15.0f);
+                    EXPECT_EQ(Singleton<FLASH_SCREEN>::Get().duration, 40);
+                    EXPECT_TRUE(Sounded(10));
+                    EXPECT_EQ(boss->body1->mover->target_y, 30.0f);
+                    // (the pool culls at once those of the trail that lie off the field).
+                    EXPECT_EQ(static_cast<int>(flashes.size()), 5 * 5 * (c.L + 6));
+                    EXPECT_EQ(Draws() - before, 5u * 5u * static_cast<unsigned>(c.L + 6));
+                    // d = -250 puts the first trail bullet on the anchor.
+                    EXPECT_NEAR(Live_bullets()[0]->pos->x, 200.0f, 1e-3);
+                    EXPECT_NEAR(Live_bullets()[0]->pos->y, 100.0f, 1e-3);
+                }
+                if (age + 1 == 180) {
+                    EXPECT_EQ(boss->body1->mover->target_y, 150.0f);
+                }
+            }
+            EXPECT_NEAR(line.width, m.width, 2e-3) << c.raw << " age " << m.age;
+        }
+        EXPECT_EQ(line.hits_on, 0);
+        EXPECT_EQ(line.active, 1);
+        EXPECT_FLOAT_EQ(thin.length, 450.0f);
+        Step();  // age 450
+        EXPECT_EQ(line.active, 0);
+    }
+}
+
+TEST_F(Stage3, Kind12CrossedBoltsBrakeRestAndLaunchInwards) {
+    Start(12, 4, 0);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    ASSERT_EQ(Lasers(1), 2);
+    ASSERT_EQ(Lasers(2), 2);
+    Laser_rec& right = *Live_lasers()[0];
+    EXPECT_EQ(right.move_angle, 0.0);
+    EXPECT_EQ(right.value, 30000);  // k = 0: no alternate
+    EXPECT_EQ(Live_lasers()[1]->value, 40000);
+    Run(49);  // to age 49: 4 less fifty steps of 0.055
+    EXPECT_NEAR(right.speed, 1.25f, 1e-4);
+    Run(30);  // ages 50-79 rest
+    EXPECT_EQ(right.speed, 0.0f);
+    Step();  // age 80: down and to the left
+    EXPECT_EQ(right.speed, 3.0f);
+    EXPECT_EQ(right.move_angle, 2.1991148575123);
+    EXPECT_EQ(Lasers(0), 4);  // the up-and-down pair of t = 50, never removed
+    Run(219);
+    EXPECT_EQ(right.active, 1);
+    Step();  // age 300
+    EXPECT_EQ(right.active, 0);
+}
+
+TEST_F(Stage3, Kind12TwoCirclesFarOutTurnApart) {
+    Start(12, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 4u);  // colour then value, for two bullets
+    ASSERT_EQ(Bullets(1), 2);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    // phi = 0: 500 px right of (50, 100) and of (350, 100), heading back towards them.
+    EXPECT_NEAR(v[0]->pos->x, 550.0f - 0.01f, 1e-4);
+    EXPECT_NEAR(v[1]->pos->x, 850.0f - 0.01f, 1e-4);
+    EXPECT_NEAR(v[0]->pos->y, 100.0f, 1e-4);
+    EXPECT_NEAR(turn_between(v[0]->angle, Pi), 0.0, 1e-9);
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes[0].x, 550.0f);
+    EXPECT_TRUE(flashes[0].colour >= 0 && flashes[0].colour <= 6);
+    Run(6);
+    Step();  // t = 7: phi = +-49 pi / 10000
+    const std::vector<Bullet_rec*> w = Live_bullets();
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_NEAR(turn_between(w[2]->angle, 49 * Pi / 10000 + Pi), 0.0, 1e-6);
+    EXPECT_NEAR(turn_between(w[3]->angle, -49 * Pi / 10000 + Pi), 0.0, 1e-6);
+    Run(300);
+    EXPECT_FLOAT_EQ(v[0]->speed, 2.0f);  // accelerated to 0.5 L + 2 and held there
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -742,6 +922,7 @@ const std::vector<Phase_id> every_phase = {
     {9, 0, 160},  {9, 1, 240},  {9, 2, 500},  {9, 3, 400},  {9, 4, 200},  {9, 5, 120},
     {10, 0, 180}, {10, 1, 560}, {10, 2, 190}, {10, 3, 150}, {10, 4, 200}, {10, 5, 200},
     {11, 0, 200}, {11, 1, 320}, {11, 2, 450}, {11, 3, 600}, {11, 4, 400}, {11, 5, 400},
+    {12, 0, 120}, {12, 1, 400}, {12, 2, 100}, {12, 3, 600}, {12, 4, 400}, {12, 5, 200},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
@@ -851,7 +1032,7 @@ TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) {
 }
 
 TEST_F(Stage3_runs, WholeFightsRunEveryPhaseToTheEnd) {
-    for (int kind = 9; kind <= 11; ++kind) {
+    for (int kind = 9; kind <= 12; ++kind) {
         Start(kind, 0, 4, 5, true);
         int seen_phase = 0, guard = 0;
         while (boss->body1->state != 0 && guard < 8000) {
