@@ -913,6 +913,194 @@ TEST_F(Stage3, Kind12TwoCirclesFarOutTurnApart) {
     EXPECT_FLOAT_EQ(v[0]->speed, 2.0f);  // accelerated to 0.5 L + 2 and held there
 }
 
+// ---------------------------------------------------------------- kind 13
+
+TEST_F(Stage3, Kind13EmittersSwingCycleColoursAndDrip) {
+    Start(13, 0, 0);
+    Step();
+    // Two emitters, a triple (angle, speed, three values), then per emitter an unused angle and its
+    // drop's value; the draw pass takes one for each of the three triples in draw mode 3.
+    EXPECT_EQ(Draws(), 2u + 5u + 4u + 3u);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(flashes.empty());
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 7u);
+    // Emitter 1 at x = 90 - 75 sin 0, y = 50 + 35 cos(pi/2), then 1 px right; emitter 2 at 310.
+    EXPECT_NEAR(v[0]->pos->x, 91.0f, 1e-3);
+    EXPECT_NEAR(v[0]->pos->y, 50.0f, 1e-3);
+    EXPECT_NEAR(v[1]->pos->x, 311.0f, 1e-3);
+    EXPECT_EQ(v[0]->colour_override, 1);
+    EXPECT_EQ(v[0]->angle, 3 * Half_pi);  // -pi/2, turned into range by the pool
+    // The drops took higher slots than their emitters, so they fell a first step at once.
+    EXPECT_EQ(v[5]->state, 3);
+    EXPECT_EQ(v[6]->state, 4);
+    EXPECT_FLOAT_EQ(v[5]->speed, 0.05f);
+    EXPECT_NEAR(v[5]->pos->x, 90.0f, 1e-3);
+    EXPECT_NEAR(v[5]->pos->y, 50.05f, 1e-3);
+    Run(5);
+    EXPECT_EQ(v[0]->colour_override, 2);  // a step every five frames of age
+}
+
+TEST_F(Stage3, Kind13ColumnsPickGraphicsStrokeAndWrap) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        Start(13, 1, 0, seed);
+        Step();
+        ASSERT_EQ(Bullets(1), 1);
+        // A second number is drawn only when the first falls below 20 L; it then decides 19 or 10.
+        const int g = Live_bullets()[0]->graphic;
+        EXPECT_EQ(Draws() == 3u, g != 3) << seed;
+        EXPECT_TRUE(Draws() == 2u || Draws() == 3u);
+    }
+    Start(13, 1, 0);
+    Step();
+    const Bullet_rec& r = *Live_bullets()[0];
+    Run(125);  // age 125: the top of the stroke
+    EXPECT_NEAR(r.pos->x, 300.0f, 1e-3);
+    Run(124);  // age 249, the stroke's last frame: it stays there until age 500
+    const float kept = r.pos->x;
+    EXPECT_NEAR(kept, 300.0 * std::sin(249 * Pi / 250), 1e-3);
+    Run(200);
+    EXPECT_EQ(r.pos->x, kept);
+    Run(200);  // to t = 650: both columns complete
+    const int n = Bullets();
+    EXPECT_EQ(n, 21 + 20);  // every 22 frames: t = 0 .. 440 and t = 220 .. 638
+    bool in_field = true;
+    for (int t = 650; t < 1000; ++t) {
+        Step();
+        // Once both columns slide (t = 800), everything wraps within the field.
+        if (t < 800) continue;
+        for (const Bullet_rec* b : Live_bullets())
+            in_field = in_field && b->pos->y >= 0.0f && b->pos->y < 440.0f;
+    }
+    EXPECT_TRUE(in_field);
+    EXPECT_EQ(Bullets(), n);  // none was ever culled
+}
+
+TEST_F(Stage3, Kind13RowsWeaveAndTheSecondStartsAt41) {
+    Start(13, 2, 0);
+    Step();
+    EXPECT_EQ(Draws(), 6u);
+    ASSERT_EQ(flashes.size(), 5u);
+    const float x0 = static_cast<float>(boss->body1->work[0]);
+    EXPECT_GE(x0, 50.0f);
+    EXPECT_LE(x0, 350.0f);
+    EXPECT_NEAR(flashes[1].x, x0 - 40.0f + 8.0f, 1e-4);
+    EXPECT_EQ(flashes[0].y, 0.0f);
+    EXPECT_EQ(flashes_in(flashes, 3), 3);
+    Run(39);
+    Step();  // t = 40: the second row's place is drawn, but only the first row fires
+    EXPECT_EQ(flashes.size(), 5u);
+    Step();  // t = 41
+    EXPECT_EQ(flashes.size(), 10u);
+    EXPECT_EQ(Bullets(2), 0);  // both rows weave alike, under tag 1
+    // The weave: angle pi/5 plus a tenth of pi times the float sine of age x pi / 10.
+    const Bullet_rec& b = *Live_bullets()[0];
+    double want = Pi / 5;
+    for (int a = 0; a <= 41; ++a) want += static_cast<float>(std::sin(a * Pi / 10)) * Pi / 10;
+    EXPECT_NEAR(turn_between(b.angle, want), 0.0, 1e-9);
+}
+
+TEST_F(Stage3, Kind13RosetteOfEmittersComesDownAndStays) {
+    struct Case {
+        int raw, m;
+    };
+    for (const Case c : {Case{0, 8}, Case{5, 20}}) {
+        Start(13, 3, c.raw);
+        Step();
+        int emitters = 0, mode3 = 0;
+        for (const Bullet_rec* r : Live_bullets()) {
+            emitters += r->state < 100 ? 1 : 0;
+            mode3 += r->draw_mode == 3.0f ? 1 : 0;
+        }
+        EXPECT_EQ(emitters, 4 * c.m) << c.raw;
+        // Two stream values, the unused angle, a value per emitter, and the draw pass's one a bullet.
+        EXPECT_EQ(Draws(), 2u + 1u + static_cast<unsigned>(4 * c.m) + static_cast<unsigned>(mode3));
+        // Tag 0: group 0, index 0, both angles 0: (W/2 + 240, H/2 - 300).
+        const Bullet_rec& e = *Live_bullets()[2];
+        EXPECT_EQ(e.state, 0);
+        EXPECT_NEAR(e.pos->x, 440.0f, 1e-3);
+        EXPECT_NEAR(e.pos->y, -80.0f, 1e-3);
+        Run(399);
+        emitters = 0;
+        for (const Bullet_rec* r : Live_bullets()) emitters += r->state < 100 ? 1 : 0;
+        EXPECT_EQ(emitters, 4 * c.m);  // never culled
+    }
+}
+
+TEST_F(Stage3, Kind13PairsDropRingsWhereTheyAreFired) {
+    Start(13, 4, 0);
+    Step();
+    int mode3 = 0;
+    for (const Bullet_rec* r : Live_bullets()) mode3 += r->draw_mode == 3.0f ? 1 : 0;
+    // The unused angle, per emitter its height and value, then per emitter a ring: angle and six values.
+    EXPECT_EQ(Draws(), 1u + 4u + 2u * 7u + static_cast<unsigned>(mode3));
+    ASSERT_EQ(Bullets(3), 12);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    // Emitter 0 at x = 50 heading down, its ring still where it was fired.
+    EXPECT_EQ(v[0]->move_angle, Half_pi);
+    EXPECT_NEAR(v[0]->pos->x, 50.0f, 1e-4);
+    EXPECT_EQ(v[2]->pos->x, 50.0f);
+    EXPECT_NEAR(v[2]->pos->y, v[0]->pos->y - 3.0f, 1e-4);
+    // A ring of emitter 0 at age 30, well inside the field: it rests until age 100, then speeds up to
+    // 0.6 while turning a quarter over 50 frames.
+    Run(29);
+    Step();
+    Bullet_rec* ring = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 3 && b->frame == 1 && ring == nullptr) ring = b;
+    ASSERT_NE(ring, nullptr);
+    Run(99);
+    EXPECT_EQ(ring->speed, 0.0f);
+    const double a0 = ring->angle;
+    Run(50);
+    EXPECT_NEAR(ring->speed, 50 * 0.012f, 1e-4);
+    EXPECT_NEAR(turn_between(ring->angle, a0 + Half_pi), 0.0, 1e-9);
+}
+
+TEST_F(Stage3, Kind13BlockErasesTouchingRainAndLetsRingsThrough) {
+    // The boss near the top: the block (260 x 65, hitting over 0.8: 208 x 52) covers the row where
+    // the rain appears, from x = 96 to 304.
+    Start(13, 5, 0, 1, false, Float_pair{200.0f, 10.0f});
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    EXPECT_TRUE(Sounded(39));
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& block = *Live_lasers()[0];
+    EXPECT_EQ(block.length, 260.0f);
+    EXPECT_EQ(block.width, 65.0f);
+    Run(99);
+    EXPECT_EQ(Bullets(), 0);  // nothing but the block before t = 100
+    Step();                   // t = 100: rain and a ring, both in their first frame
+    const float r = boss->bullets->Radius_of_graphic(8);
+    int expect_kept = 0, rain_flashes = 0;
+    for (const auto& f : flashes) {
+        if (f.colour == 1) continue;  // the ring's
+        ++rain_flashes;
+        const bool touches = f.x >= 96.0f - r && f.x <= 304.0f + r;
+        expect_kept += touches ? 0 : 1;
+    }
+    EXPECT_EQ(rain_flashes, 20);
+    EXPECT_EQ(Bullets(5) + Bullets(6), expect_kept);  // t % 200 = 100: the left-slanting tags
+    EXPECT_LE(expect_kept, 12);
+    EXPECT_EQ(Bullets(3) + Bullets(4), 16);  // fired on the boss, inside the block, and left alone
+    // Later contacts too: a rain bullet whose circle touches the block's hit rectangle as the last
+    // frame left them both is gone after the next frame, wherever the boss has taken the block.
+    int erased = 0;
+    for (int t = 101; t <= 200; ++t) {
+        const Quad_shape q = *block.hit_quad;
+        std::vector<const Bullet_rec*> touching;
+        for (const Bullet_rec* b : Live_bullets()) {
+            if (b->state == 3 || b->state == 4) continue;
+            const Point_obj c(b->pos->x, b->pos->y, r);
+            if (Hit_circle_quad(q, c)) touching.push_back(b);
+        }
+        Step();
+        for (const Bullet_rec* b : touching) EXPECT_TRUE(b->active == 0 || b->frame == 1) << t;
+        erased += static_cast<int>(touching.size());
+    }
+    EXPECT_GT(erased, 0);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -923,6 +1111,7 @@ const std::vector<Phase_id> every_phase = {
     {10, 0, 180}, {10, 1, 560}, {10, 2, 190}, {10, 3, 150}, {10, 4, 200}, {10, 5, 200},
     {11, 0, 200}, {11, 1, 320}, {11, 2, 450}, {11, 3, 600}, {11, 4, 400}, {11, 5, 400},
     {12, 0, 120}, {12, 1, 400}, {12, 2, 100}, {12, 3, 600}, {12, 4, 400}, {12, 5, 200},
+    {13, 0, 200}, {13, 1, 900}, {13, 2, 160}, {13, 3, 320}, {13, 4, 450}, {13, 5, 400},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
@@ -1032,7 +1221,7 @@ TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) {
 }
 
 TEST_F(Stage3_runs, WholeFightsRunEveryPhaseToTheEnd) {
-    for (int kind = 9; kind <= 12; ++kind) {
+    for (int kind = 9; kind <= 13; ++kind) {
         Start(kind, 0, 4, 5, true);
         int seen_phase = 0, guard = 0;
         while (boss->body1->state != 0 && guard < 8000) {

@@ -26,12 +26,6 @@ void Boss_control::Pattern_8_1() {}
 void Boss_control::Pattern_8_2() {}
 void Boss_control::Pattern_8_3() {}
 void Boss_control::Pattern_8_4() {}
-void Boss_control::Pattern_13_0() {}
-void Boss_control::Pattern_13_1() {}
-void Boss_control::Pattern_13_2() {}
-void Boss_control::Pattern_13_3() {}
-void Boss_control::Pattern_13_4() {}
-void Boss_control::Pattern_13_5() {}
 void Boss_control::Pattern_14_0() {}
 void Boss_control::Pattern_14_1() {}
 void Boss_control::Pattern_14_2() {}
