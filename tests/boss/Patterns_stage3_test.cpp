@@ -1132,6 +1132,7 @@ protected:
             h = mix(h, bits(r->angle));
             h = mix(h, bits(r->speed));
             h = mix(h, static_cast<std::uint64_t>(r->state));
+            h = mix(h, static_cast<std::uint64_t>(r->value));
         }
         for (const Laser_rec* l : Live_lasers()) {
             h = mix(h, bits(l->pos->x));
@@ -1139,6 +1140,7 @@ protected:
             h = mix(h, bits(l->angle));
             h = mix(h, bits(l->length));
             h = mix(h, bits(l->width));
+            h = mix(h, static_cast<std::uint64_t>(l->value));
         }
         h = mix(h, Draws());
         h = mix(h, bits(boss->body1->pos->x));
@@ -1162,6 +1164,27 @@ TEST_F(Stage3_runs, SameSeedSameFrames) {
         const auto first = Digests(p.frames);
         Start(p.kind, p.phase, 2, 11);
         EXPECT_EQ(first, Digests(p.frames)) << p.kind << "_" << p.phase;
+        // Another seed changes every phase that draws; kind 12's sliding bars draw nothing at all.
+        Start(p.kind, p.phase, 2, 12);
+        if (p.kind == 12 && p.phase == 1) {
+            EXPECT_EQ(first, Digests(p.frames));
+        } else {
+            EXPECT_NE(first, Digests(p.frames)) << p.kind << "_" << p.phase;
+        }
+    }
+}
+
+TEST_F(Stage3, LoadsPendingDrawNothingAndColoursFallBackToZero) {
+    // Kind 9's ring colours and kind 12's spiral colours come from Rand_upto: 0 and no draw while
+    // loads are pending, like every other random helper.
+    for (const int kind : {9, 12}) {
+        Start(kind, kind == 9 ? 0 : 5, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        EXPECT_EQ(Draws(), 0u) << kind;
+        ASSERT_FALSE(flashes.empty());
+        EXPECT_EQ(flashes_in(flashes, 0), static_cast<int>(flashes.size()));
+        EXPECT_EQ(Live_bullets()[0]->value, 30000);  // a random value of 0 on top of the bullet value
     }
 }
 
