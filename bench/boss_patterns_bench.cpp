@@ -20,10 +20,18 @@ struct Row {
 
 // (kind, phase, raw difficulty, frame to reach): the frame is where the phase at raw difficulty 5 has
 // the most live objects in its first 1,200 frames.
+// Stage 3 (kinds 9-13, the last five lines): kind 13 phase 5 is the block against the full rain, one
+// hit test per rain bullet per frame; 13 phase 3 the rosette of 80 emitters; 11 phase 0 and 12 phase 5
+// are the busiest frames of their kinds.
 const Row rows[] = {
     {0, 0, 5, 500}, {0, 1, 5, 800}, {0, 2, 5, 550},  {0, 3, 5, 295},  {1, 0, 5, 550},  {1, 1, 5, 500},
     {1, 2, 5, 600}, {1, 3, 5, 750}, {2, 0, 5, 905},  {2, 1, 5, 400},  {2, 2, 5, 729},  {2, 3, 5, 580},
     {3, 0, 5, 592}, {3, 1, 5, 745}, {3, 2, 5, 1060}, {3, 3, 5, 1179}, {39, 0, 5, 660},
+    {9, 0, 5, 701}, {9, 1, 5, 631}, {9, 2, 5, 951}, {9, 3, 5, 881}, {9, 4, 5, 501}, {9, 5, 5, 452},
+    {10, 0, 5, 721}, {10, 1, 5, 351}, {10, 2, 5, 1151}, {10, 3, 5, 818}, {10, 4, 5, 481}, {10, 5, 5, 835},
+    {11, 0, 5, 250}, {11, 1, 5, 276}, {11, 2, 5, 871}, {11, 3, 5, 1001}, {11, 4, 5, 1086}, {11, 5, 5, 801},
+    {12, 0, 5, 271}, {12, 1, 5, 682}, {12, 2, 5, 581}, {12, 3, 5, 351}, {12, 4, 5, 1151}, {12, 5, 5, 1021},
+    {13, 0, 5, 271}, {13, 1, 5, 641}, {13, 2, 5, 130}, {13, 3, 5, 99}, {13, 4, 5, 466}, {13, 5, 5, 455},
 };
 
 // Stage 5: kind 19's markers every four frames with their bolts, kind 20's cross family at its largest

@@ -190,7 +190,8 @@ TEST_F(BossPhase, OnePhaseAppearanceEndsAtOnce) {
     EXPECT_EQ(b->body1->state, 0);
     EXPECT_EQ(b->Phase_state(), 1);
     EXPECT_EQ(b->Body_phase(), 1);
-    EXPECT_EQ(Active_items(), 6);  // the bomb set
+    // The bomb set, and the eight bullets of kind 9's first ring (fired in that frame) turned into items.
+    EXPECT_EQ(Active_items(), 6 + 8);
 }
 
 TEST_F(BossPhase, ReplayPlaybackLeavesTheSaveData) {

@@ -1,36 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_9_0() {}
-void Boss_control::Pattern_9_1() {}
-void Boss_control::Pattern_9_2() {}
-void Boss_control::Pattern_9_3() {}
-void Boss_control::Pattern_9_4() {}
-void Boss_control::Pattern_9_5() {}
-void Boss_control::Pattern_10_0() {}
-void Boss_control::Pattern_10_1() {}
-void Boss_control::Pattern_10_2() {}
-void Boss_control::Pattern_10_3() {}
-void Boss_control::Pattern_10_4() {}
-void Boss_control::Pattern_10_5() {}
-void Boss_control::Pattern_11_0() {}
-void Boss_control::Pattern_11_1() {}
-void Boss_control::Pattern_11_2() {}
-void Boss_control::Pattern_11_3() {}
-void Boss_control::Pattern_11_4() {}
-void Boss_control::Pattern_11_5() {}
-void Boss_control::Pattern_12_0() {}
-void Boss_control::Pattern_12_1() {}
-void Boss_control::Pattern_12_2() {}
-void Boss_control::Pattern_12_3() {}
-void Boss_control::Pattern_12_4() {}
-void Boss_control::Pattern_12_5() {}
-void Boss_control::Pattern_13_0() {}
-void Boss_control::Pattern_13_1() {}
-void Boss_control::Pattern_13_2() {}
-void Boss_control::Pattern_13_3() {}
-void Boss_control::Pattern_13_4() {}
-void Boss_control::Pattern_13_5() {}
 void Boss_control::Pattern_14_0() {}
 void Boss_control::Pattern_14_1() {}
 void Boss_control::Pattern_14_2() {}

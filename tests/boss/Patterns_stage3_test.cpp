@@ -1,0 +1,1261 @@
+// The stage-3 bosses (kinds 9-13) fought headless through the real boss update, with the stage's drawing
+// of the boss pools after every frame.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+#include "effects/FLASH_SCREEN.h"
+#include "effects/SCREEN_IMPACT.h"
+
+namespace {
+
+using Stage3 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+constexpr double Half_pi = pattern_kit::Half_pi;
+
+double wrap(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+double turn_between(double a, double b) {
+    const double d = wrap(a - b);
+    return std::min(d, Two_pi - d);
+}
+
+template <class Flashes>
+int flashes_in(const Flashes& f, int colour) {
+    int n = 0;
+    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
+    return n;
+}
+
+// ---------------------------------------------------------------- kind 9
+
+TEST_F(Stage3, Kind9RowsAimFromBesideTheBossAndGrow) {
+    struct Case {
+        int raw, ring_bullets;
+        float speed, length;
+    };
+    // Level 0: rings of 8 x 1, bolts 20 long gaining 0.15 speed and 1 px a frame; level 3: 20 x 4,
+    // 50 long gaining 0.3 and 2.
+    for (const Case c : {Case{0, 8, 1.15f, 21.0f}, Case{5, 80, 1.3f, 52.0f}}) {
+        Start(9, 0, c.raw);
+        Step();
+        EXPECT_EQ(Bullets(0), c.ring_bullets) << c.raw;
+        EXPECT_EQ(Draws(), 1u + 2u * static_cast<unsigned>(c.ring_bullets));  // base, then colour and value
+        EXPECT_TRUE(Sounded(39));
+        Run(29);
+        const std::uint64_t before = Draws();
+        Step();  // t = 30: the left row, aimed from (100, 100) at the player (200, 400)
+        ASSERT_EQ(Lasers(1), 5);
+        EXPECT_EQ(Draws() - before, 5u);  // a value per bolt
+        EXPECT_TRUE(Sounded(8));
+        EXPECT_EQ(flashes_in(flashes, 1), 5);
+        // gamma = atan(3): cos 0.316228, sin 0.948683. Bolt 0 sits 20 px across the line, at
+        // (100 - 20 sin, 100 + 20 cos) = (81.02633, 106.32456), then flies 1.15 along gamma.
+        const Laser_rec& l = *Live_lasers()[0];
+        EXPECT_NEAR(l.angle, 1.2490457723982544, 1e-6);
+        EXPECT_FLOAT_EQ(l.speed, c.speed);
+        EXPECT_FLOAT_EQ(l.length, c.length);
+        EXPECT_NEAR(flashes[0].x, 81.02633f, 1e-3);
+        EXPECT_NEAR(flashes[0].y, 106.32456f, 1e-3);
+        EXPECT_NEAR(l.pos->x, 81.02633f + c.speed * 0.316228f, 1e-3);
+        EXPECT_NEAR(l.pos->y, 106.32456f + c.speed * 0.948683f, 1e-3);
+        // The last bolt is 12 px the other side: 32 px from the first.
+        EXPECT_NEAR(std::hypot(Live_lasers()[4]->pos->x - l.pos->x, Live_lasers()[4]->pos->y - l.pos->y),
+                    32.0, 1e-3);
+        Run(29);
+        Step();  // t = 60: the right row from (300, 100), with the longer grace
+        ASSERT_EQ(Lasers(1), 10);
+        const Laser_rec& r = *Live_lasers()[5];
+        EXPECT_NEAR(r.angle, std::atan2(300.0, -100.0), 1e-6);
+        EXPECT_EQ(r.grace, 300);
+        EXPECT_EQ(l.grace, 200);
+    }
+}
+
+TEST_F(Stage3, Kind9CrossTurnsByTheCycleAndLevel3NeverHops) {
+    // Level 0: two bullets an arm every 11 frames; the next cross is turned 11 pi / 250.
+    Start(9, 1, 0);
+    Step();
+    ASSERT_EQ(Bullets(1), 8);
+    EXPECT_EQ(Draws(), 16u);
+    EXPECT_EQ(Live_bullets()[2]->angle, Half_pi);  // arm 1, first speed
+    Run(10);
+    Step();
+    ASSERT_EQ(Bullets(1), 16);
+    EXPECT_NEAR(Live_bullets()[8]->angle, 11 * Pi / 250, 1e-12);
+    Run(18);
+    std::uint64_t before = Draws();
+    Step();  // t = 30: the first left row, its angle drawn first
+    EXPECT_EQ(Draws() - before, 6u);
+    EXPECT_TRUE(Sounded(8));
+    for (const Laser_rec* l : Live_lasers()) EXPECT_LE(turn_between(l->angle, Half_pi), Pi / 4 + 1e-9);
+    Run(4);
+    before = Draws();
+    Step();  // t = 35: the next row, same angle, no fresh draw and no sound
+    EXPECT_EQ(Draws() - before, 5u);
+    EXPECT_FALSE(Sounded(8));
+    EXPECT_EQ(Live_lasers()[0]->angle, Live_lasers()[5]->angle);
+
+    // Level 3: a 90-frame cycle that never reaches the hop; five bullets an arm every 8 frames.
+    Start(9, 1, 5);
+    Step();
+    EXPECT_EQ(Bullets(1), 20);
+    EXPECT_EQ(Draws(), 40u);
+    Run(299);
+    EXPECT_EQ(boss->body1->mover->active, 0);
+    EXPECT_EQ(boss->body1->pos->x, 200.0f);
+    EXPECT_EQ(boss->body1->pos->y, 100.0f);
+}
+
+TEST_F(Stage3, Kind9ColumnsAndSideRowsLaidStill) {
+    Start(9, 2, 0);
+    Step();
+    // Five horizontal bolts at x 200, y 150 + 13, 8, 3, -2, -7; a ring of 12.
+    ASSERT_EQ(Lasers(1), 5);
+    EXPECT_EQ(Bullets(0), 12);
+    EXPECT_EQ(Draws(), 5u + 1u + 24u);
+    EXPECT_TRUE(Sounded(6) && Sounded(39));
+    const float ys[] = {163.0f, 158.0f, 153.0f, 148.0f, 143.0f};
+    for (int j = 0; j < 5; ++j) {
+        const Laser_rec& l = *Live_lasers()[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(l.pos->x, 200.0f, 1e-4);
+        EXPECT_NEAR(l.pos->y, ys[j], 1e-4);
+        EXPECT_EQ(l.angle, 0.0);
+        EXPECT_EQ(l.length, 11.0f);
+        EXPECT_EQ(l.width, 15.0f);
+    }
+    EXPECT_EQ(flashes.size(), 12u);  // the ring's; the bolts have no flash
+    Start(9, 2, 5);
+    Run(400);
+    const std::uint64_t before = Draws();
+    Step();  // u = 400: ten vertical bolts at the edges (c = 0), level 3 offsets 25 .. -15, and a ring
+    EXPECT_EQ(Draws() - before, 10u + 1u + 2u * 84u);
+    std::vector<float> xs;
+    for (const Laser_rec* l : Live_lasers())
+        if (l->frame == 1) xs.push_back(l->pos->x);
+    ASSERT_EQ(xs.size(), 10u);
+    EXPECT_NEAR(xs[0], -25.0f, 1e-4);  // j = 0, left side
+    EXPECT_NEAR(xs[1], 375.0f, 1e-4);  // j = 0, right side
+    EXPECT_NEAR(xs[9], 415.0f, 1e-4);  // j = 4
+}
+
+TEST_F(Stage3, Kind9BoltBecomesABeamAndGoesAtAge80) {
+    Start(9, 4, 0);
+    Step();  // t = 0: a hop and one random bolt pointing into the lower half-turn
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    EXPECT_LE(turn_between(l.angle, Half_pi), Half_pi + 1e-9);
+    EXPECT_EQ(l.pos->x, 200.0f);
+    EXPECT_EQ(l.pos->y, 100.0f);
+    EXPECT_EQ(boss->body1->mover->active, 1);
+    Run(59);
+    EXPECT_EQ(l.length, 70.0f);  // ages 0-59: a pixel a frame
+    EXPECT_EQ(l.width, 15.0f);
+    Step();  // age 60
+    EXPECT_TRUE(Sounded(7));
+    EXPECT_EQ(l.length, 170.0f);
+    EXPECT_EQ(l.width, 17.5f);
+    Run(9);  // ages 61-69
+    EXPECT_EQ(l.width, 40.0f);
+    EXPECT_EQ(l.length, 1070.0f);
+    Run(10);  // ages 70-79
+    EXPECT_EQ(l.width, 0.0f);
+    EXPECT_EQ(l.active, 1);
+    EXPECT_EQ(l.pos->x, 200.0f);  // never moved, though the boss did
+    Step();                       // age 80: gone, although its grace of 200 has not run out
+    EXPECT_EQ(l.active, 0);
+}
+
+TEST_F(Stage3, Kind9Phase5TwoRingsAndBoltsAcrossTheHop) {
+    struct Case {
+        int raw, n;
+        unsigned bolt_at_1;
+    };
+    for (const Case c : {Case{0, 21, 0u}, Case{5, 42, 1u}}) {
+        Start(9, 5, c.raw);
+        Step();
+        // The hop (a distance, then at least one try), the bolt's value, the ring (one unused angle,
+        // then speed, colour and value per bullet).
+        const unsigned ring = 1u + 3u * static_cast<unsigned>(c.n);
+        EXPECT_GE(Draws(), 1u + 1u + 1u + ring);
+        ASSERT_EQ(Bullets(0), c.n);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.n);
+        const Body_mover_rec& m = *boss->body1->mover;
+        ASSERT_EQ(m.active, 1);
+        const double beta = std::atan2(100.0 - m.target_y, 200.0 - m.target_x);
+        ASSERT_EQ(Lasers(1), 1);
+        EXPECT_NEAR(turn_between(Live_lasers()[0]->angle, beta + Half_pi), 0.0, 1e-9);
+        const std::vector<Bullet_rec*> v = Live_bullets();
+        EXPECT_EQ(v[0]->graphic, 3);
+        EXPECT_EQ(v[1]->graphic, 8);
+        EXPECT_EQ(v[2]->graphic, 10);
+        EXPECT_EQ(v[0]->angle, 0.0);
+        EXPECT_NEAR(v[1]->angle, Two_pi / c.n, 1e-12);
+        EXPECT_GE(v[0]->speed, 2.0f);
+        EXPECT_LE(v[0]->speed, 3.0f);
+        EXPECT_NEAR(v[0]->pos->x, 200.0f + v[0]->speed, 1e-4);
+        const std::uint64_t before = Draws();
+        Step();  // t = 1: the second ring (and at level 3 a bolt every frame)
+        EXPECT_EQ(Draws() - before, c.bolt_at_1 + ring) << c.raw;
+        EXPECT_EQ(Bullets(0), 2 * c.n);
+        Run(c.raw == 0 ? 118 : 58);
+        // Level 3 fires its second pair at u = Q = 60 and 61; level 0's cycle restarts at 120.
+        const std::uint64_t at_q = Draws();
+        Step();
+        EXPECT_GE(Draws() - at_q, ring) << c.raw;
+    }
+}
+
+TEST_F(Stage3, Kind9Phase5FailedHopKeepsTheLastMovesDirection) {
+    // Out of reach of the box (y up to 350 at distances up to 210): 1000 misses, the boss stays, and the
+    // bolt lies across the move the record still holds: from (100, 200) to (200, 100), beta = 3 pi / 4.
+    Start(9, 5, 0, 1, false, Float_pair{200.0f, 900.0f});
+    Body_mover_rec& m = *boss->body1->mover;
+    m.start_x = 100.0;
+    m.start_y = 200.0;
+    m.target_x = 200.0f;
+    m.target_y = 100.0f;
+    Step();
+    EXPECT_EQ(Draws(), 1u + 1000u + 1u + 1u + 3u * 21u);
+    EXPECT_EQ(boss->body1->pos->y, 900.0f);
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_NEAR(turn_between(Live_lasers()[0]->angle, 3 * Pi / 4 + Half_pi), 0.0, 1e-12);
+    // Start and target on one point: across a move of no direction is pi / 2.
+    Start(9, 5, 0, 1, false, Float_pair{200.0f, 900.0f});
+    boss->body1->mover->start_x = boss->body1->mover->target_x = 10.0f;
+    boss->body1->mover->start_y = boss->body1->mover->target_y = 10.0f;
+    Step();
+    EXPECT_EQ(Live_lasers()[0]->angle, Half_pi);
+}
+
+TEST_F(Stage3, Kind9SpiralThenAimedGroupsOnTheCircle) {
+    Start(9, 3, 0);
+    Step();
+    // The unused angle, five values, then a ring of 9: 1 + 5 + 1 + 18.
+    EXPECT_EQ(Draws(), 25u);
+    ASSERT_EQ(Lasers(1), 5);
+    // b = 0: the group stands 50 px right of the boss, a row across the radius: (250, 100 + d), d = 8 .. -4.
+    EXPECT_NEAR(Live_lasers()[0]->pos->x, 250.0f, 1e-4);
+    EXPECT_NEAR(Live_lasers()[0]->pos->y, 108.0f, 1e-4);
+    EXPECT_NEAR(Live_lasers()[4]->pos->y, 96.0f, 1e-4);
+    Run(139);
+    std::uint64_t before = Draws();
+    Step();  // t = 140: the hop alone
+    EXPECT_FALSE(Sounded(6));
+    EXPECT_GE(Draws() - before, 2u);
+    // Hold the boss still for the aimed groups.
+    boss->body1->mover->active = 0;
+    *boss->body1->pos = Float_pair{200.0f, 100.0f};
+    Run(59);
+    before = Draws();
+    Step();  // t = 200: the group at (250, 100) aimed at the player (200, 400)
+    EXPECT_EQ(Draws() - before, 5u);
+    const Laser_rec& l = *Live_lasers().back();
+    const double g = std::atan2(300.0, -50.0);
+    EXPECT_NEAR(l.angle, g, 1e-6);
+    // d = -4 across the aim from (250, 100).
+    EXPECT_NEAR(l.pos->x, 250.0 - 4 * std::cos(g + Half_pi), 1e-3);
+    EXPECT_NEAR(l.pos->y, 100.0 - 4 * std::sin(g + Half_pi), 1e-3);
+}
+
+// ---------------------------------------------------------------- kind 10
+
+// The angle a bullet moving by vel is drawn at.
+double facing(const Bullet_rec& r) { return static_cast<double>(Atan2_float(r.vel->y, r.vel->x)); }
+
+TEST_F(Stage3, Kind10SprayFacesItsVelocityAndBouncesOnce) {
+    struct Case {
+        int raw, n;
+        float fall, after;
+    };
+    // 19 bullets at level 0 (gravity 0.05, then 0.15), 40 at level 3 (0.1, then 0.3).
+    for (const Case c : {Case{0, 19, 0.05f, 0.15f}, Case{5, 40, 0.1f, 0.3f}}) {
+        Start(10, 0, c.raw);
+        Step();
+        ASSERT_EQ(Bullets(1), c.n) << c.raw;
+        EXPECT_EQ(Draws(), 3u * static_cast<unsigned>(c.n));
+        EXPECT_EQ(flashes.size(), 1u);  // the first bullet only
+        EXPECT_TRUE(Sounded(39));
+        const std::vector<Bullet_rec*> v = Live_bullets();
+        EXPECT_EQ(v[0]->graphic, 12);
+        EXPECT_EQ(v[1]->graphic, 3);
+        for (const Bullet_rec* r : v) {
+            EXPECT_EQ(r->speed, 0.0f);
+            EXPECT_EQ(r->angle, wrap(facing(*r)));
+            EXPECT_NEAR(r->pos->x, 200.0f + r->vel->x, 1e-4);
+            EXPECT_NEAR(r->pos->y, 100.0f + r->vel->y, 1e-4);
+            EXPECT_GE(r->vel->y, -6.0f + c.fall - 1e-5f);  // thrown up at 2 to 6
+            EXPECT_LE(r->vel->y, -2.0f + c.fall + 1e-5f);
+        }
+        // On the floor, falling at 3: the bounce frame adds the stronger pull at once.
+        Bullet_rec& r = *v[0];
+        *r.pos = Float_pair{100.0f, 440.0f};
+        *r.vel = Float_pair{0.0f, 3.0f};
+        Step();
+        EXPECT_EQ(r.state, 2);
+        EXPECT_NEAR(r.vel->y, -(3.0f + c.fall) + c.after, 1e-5);
+        EXPECT_NEAR(r.pos->y, 440.0f - (3.0f + c.fall) + c.after, 1e-4);
+        EXPECT_NEAR(r.angle, wrap(facing(r)), 1e-7);
+    }
+}
+
+TEST_F(Stage3, Kind10CrossReboundsAtCornersAndBurstsStopThenLeap) {
+    Start(10, 1, 0);
+    Step();
+    ASSERT_EQ(Bullets(0), 4);
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_EQ(flashes.size(), 1u);
+    EXPECT_NEAR(Live_bullets()[1]->vel->y, 3.0f, 1e-6);  // arm 1 straight down
+    // A bullet out past the top-left corner: both axes reflected in one frame.
+    Bullet_rec& r = *Live_bullets()[0];
+    *r.pos = Float_pair{-1.0f, -1.0f};
+    *r.vel = Float_pair{-3.0f, -2.0f};
+    Step();
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.vel->x, 3.0f);
+    EXPECT_EQ(r.vel->y, 2.0f);
+
+    Start(10, 1, 0);
+    Run(300);
+    std::uint64_t before = Draws();
+    Step();  // u = 300: a burst of 20 on one random base
+    EXPECT_EQ(Draws() - before, 1u + 20u);
+    EXPECT_EQ(Bullets(2), 20);
+    Run(30);  // to age 30: 30 pool steps of 1 and 31 of a tenth, then still
+    std::vector<Bullet_rec*> burst;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 3 && b->frame == 31) burst.push_back(b);
+    ASSERT_EQ(burst.size(), 20u);
+    for (const Bullet_rec* b : burst)
+        EXPECT_NEAR(std::hypot(b->pos->x - 200.0f, b->pos->y - 100.0f), 33.1f, 1e-3);
+    Run(69);
+    before = Draws();
+    Step();  // u = 400: the first burst at age 100 leaps, two draws a bullet and nothing else
+    EXPECT_EQ(Draws() - before, 40u);
+    for (const Bullet_rec* b : burst) {
+        EXPECT_EQ(b->state, 1);
+        EXPECT_GE(b->vel->y, -5.0f);
+        EXPECT_LE(b->vel->y, -1.0f);
+        EXPECT_LE(std::fabs(b->vel->x), 2.0f);
+    }
+}
+
+TEST_F(Stage3, Kind10WallRunEntersRightAndTurnsAtTheFloor) {
+    Start(10, 2, 0);
+    Step();
+    // The entry height, the stream bullet's value, a ring of 12, then the draw pass's opacity for
+    // the one bullet in draw mode 3.
+    EXPECT_EQ(Draws(), 1u + 1u + 1u + 12u + 1u);
+    ASSERT_EQ(Bullets(1), 1);
+    ASSERT_EQ(Bullets(10), 12);
+    Bullet_rec& s = *Live_bullets()[0];
+    const float y0 = static_cast<float>(boss->body1->work[0]);
+    EXPECT_LE(std::fabs(y0), 50.0f);
+    EXPECT_NEAR(s.pos->x, 400.0f - 5.8f, 1e-4);  // pulled right by 0.2 in its first frame
+    EXPECT_NEAR(s.pos->y, y0 + 2.0f, 1e-4);
+    EXPECT_EQ(s.draw_mode, 3.0f);
+    const Bullet_rec& ring = *Live_bullets()[1];
+    EXPECT_NEAR(std::hypot(ring.pos->x - 200.0f, ring.pos->y - 100.0f), 0.1f, 1e-5);
+    EXPECT_EQ(ring.angle, 0.0);
+
+    // Found below the floor: thrown up, then at once clamped and turned back down for one more frame.
+    *s.pos = Float_pair{300.0f, 441.0f};
+    *s.vel = Float_pair{1.0f, 1.0f};
+    Step();
+    EXPECT_EQ(s.state, 2);
+    EXPECT_NEAR(s.vel->x, -2.0f, 1e-6);
+    EXPECT_NEAR(s.vel->y, 5.8f, 1e-5);
+    EXPECT_NEAR(s.pos->y, 445.8f, 1e-4);
+    Step();
+    EXPECT_NEAR(s.vel->y, -6.0f, 1e-5);
+    EXPECT_NEAR(s.pos->y, 434.0f, 1e-4);
+    // Exactly on the floor: it turns away in that frame.
+    Bullet_rec& e = *Live_bullets()[0];
+    e.state = 1;
+    *e.pos = Float_pair{300.0f, 440.0f};
+    *e.vel = Float_pair{0.0f, 1.0f};
+    Step();
+    EXPECT_NEAR(e.pos->y, 434.2f, 1e-4);
+    // A ring bullet past the left edge: its zero vel becomes a negative zero, and it faces pi.
+    Bullet_rec& r = *Live_bullets()[1];
+    r.pos->x = -0.5f;
+    Step();
+    EXPECT_EQ(r.state, 11);
+    EXPECT_EQ(r.angle, static_cast<double>(static_cast<float>(std::atan2(0.0, -0.0))));
+}
+
+TEST_F(Stage3, Kind10EntriesAndTheSweepingFloorSource) {
+    Start(10, 3, 5);  // a 30-frame cycle: graphics 3, 8, 10, 12 at u = 0, 7, 15, 22
+    std::vector<int> graphics;
+    for (int t = 0; t < 30; ++t) {
+        Step();
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) graphics.push_back(r->graphic);
+    }
+    EXPECT_EQ(graphics, (std::vector<int>{3, 8, 10, 12}));
+
+    Start(10, 4, 0);
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    EXPECT_EQ(Draws(), 3u);
+    const Bullet_rec& r = *Live_bullets()[0];
+    EXPECT_NEAR(r.pos->x, 400.0f + r.vel->x, 1e-4);  // cos 0: the right end of the floor
+    EXPECT_NEAR(r.pos->y, 440.0f + r.vel->y, 1e-4);
+    Run(11);
+    Step();  // t = 12: cos(12 pi / 200) x 200 + 200
+    ASSERT_EQ(Bullets(1), 2);
+    const Bullet_rec& q = *Live_bullets()[1];
+    EXPECT_NEAR(q.pos->x - q.vel->x, 200.0f * std::cos(12 * Pi / 200) + 200.0f, 1e-3);
+}
+
+TEST_F(Stage3, Kind10HoldsANearBulletForSixtyFramesWithAWarning) {
+    // The player on the boss: the bullet is held in the frame it is fired, where it was fired.
+    player = Float_pair{200.0f, 100.0f};
+    Start(10, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 3u);
+    EXPECT_TRUE(Sounded(62));
+    Bullet_rec& r = *Live_bullets()[0];
+    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.colour_override, 0);
+    EXPECT_EQ(r.draw_mode, 0.0f);
+    EXPECT_EQ(r.frame, 1);
+    const float vx = r.work3, vy = r.work4;
+    for (int t = 1; t < 60; ++t) {
+        Step();
+        EXPECT_EQ(r.pos->x, 200.0f);
+        EXPECT_EQ(r.pos->y, 100.0f);
+        EXPECT_EQ(r.state, 2);
+    }
+    Step();  // age 60: on again with the velocity it had, and this frame's gravity
+    EXPECT_EQ(r.state, 3);
+    EXPECT_EQ(r.colour_override, -1);
+    EXPECT_EQ(r.draw_mode, 1.0f);
+    EXPECT_EQ(r.vel->x, vx);
+    EXPECT_FLOAT_EQ(r.vel->y, vy + 0.25f);
+    EXPECT_NEAR(r.pos->x, 200.0f + vx, 1e-4);
+
+    // The test on the edge: within r + 50 of the player it holds, just beyond it does not.
+    struct Case {
+        float beyond;
+        int state;
+    };
+    for (const Case c : {Case{-0.25f, 2}, Case{0.5f, 1}}) {
+        player = Float_pair{200.0f, 300.0f};
+        Start(10, 5, 0);
+        Step();
+        Bullet_rec& b = *Live_bullets()[0];
+        ASSERT_EQ(b.state, 1);
+        const float reach = boss->bullets->Radius_of_graphic(12) + 50.0f;
+        *b.pos = Float_pair{200.0f, 300.0f - reach - c.beyond};
+        Step();
+        EXPECT_EQ(b.state, c.state) << c.beyond;
+        EXPECT_EQ(Sounded(62), c.state == 2);
+    }
+
+    // The player far above the field: nothing is ever held.
+    player = Float_pair{200.0f, -1000.0f};
+    Start(10, 5, 5);
+    bool warned = false;
+    for (int t = 0; t < 300; ++t) {
+        Step();
+        warned = warned || Sounded(62);
+    }
+    EXPECT_FALSE(warned);
+    EXPECT_EQ(Bullets(2) + Bullets(3), 0);
+    EXPECT_GT(Bullets(1), 0);
+}
+
+// ---------------------------------------------------------------- kind 11
+
+TEST_F(Stage3, Kind11StreamsAccelerateAndACornerCostsTwoRebounds) {
+    struct Case {
+        int raw, streams, rebounds;
+        float faster;
+    };
+    for (const Case c : {Case{0, 3, 2, 0.025f}, Case{5, 6, 5, 0.03f}}) {
+        Start(11, 0, c.raw);
+        Step();
+        ASSERT_EQ(Bullets(c.rebounds), c.streams) << c.raw;
+        EXPECT_EQ(Draws(), 1u + static_cast<unsigned>(c.streams));  // the cycle's angle, then values
+        EXPECT_EQ(flashes_in(flashes, 6), c.streams);
+        EXPECT_TRUE(Sounded(39));
+        Bullet_rec& r = *Live_bullets()[0];
+        EXPECT_NEAR(r.speed, 1.0f + c.faster, 1e-6);
+        EXPECT_NEAR(turn_between(Live_bullets()[1]->angle, r.angle), Two_pi / c.streams, 1e-9);
+        // Out past the top-left corner heading 5 pi / 4: x rebounds to 1 (pi - a = -pi / 4), then y
+        // rebounds to 1 (a := pi / 4), two rebounds in one frame.
+        *r.pos = Float_pair{-1.0f, -1.0f};
+        r.angle = 5 * Pi / 4;
+        Step();
+        EXPECT_EQ(r.state, c.rebounds - 2);
+        EXPECT_TRUE(Sounded(63));
+        EXPECT_NEAR(turn_between(r.angle, Pi / 4), 0.0, 1e-9);
+        EXPECT_NEAR(r.pos->x, 1.0f + r.speed * std::cos(Pi / 4), 1e-4);
+        // With no rebound left it passes the wall and keeps accelerating.
+        r.state = 0;
+        *r.pos = Float_pair{-1.0f, 200.0f};
+        r.angle = Pi;
+        const float v = r.speed;
+        Step();
+        EXPECT_NEAR(r.pos->x, -1.0f - (v + c.faster), 1e-4);
+        EXPECT_EQ(r.state, 0);
+    }
+    // One rebound left and a corner: the count goes to -1, which ends the rebounds too.
+    Start(11, 0, 0);
+    Step();
+    Bullet_rec& r = *Live_bullets()[0];
+    r.state = 1;
+    *r.pos = Float_pair{401.0f, 441.0f};
+    Step();
+    EXPECT_EQ(r.state, -1);
+}
+
+TEST_F(Stage3, Kind11CornerCrossesFallTurnAndEndAt300) {
+    Start(11, 1, 0);
+    Step();
+    // Drift and turn, then per corner four laser values, then angle and value of each core.
+    EXPECT_EQ(Draws(), 2u + 2u * (4u + 2u * 2u));
+    ASSERT_EQ(Lasers(1), 4);
+    ASSERT_EQ(Lasers(2), 4);
+    ASSERT_EQ(Bullets(1), 4);
+    EXPECT_EQ(flashes.size(), 2u);  // on each dropping core
+    const std::vector<Laser_rec*> v = Live_lasers();
+    const Laser_rec& moving = *v[0];
+    const Laser_rec& dropping = *v[1];
+    const float c0 = moving.vel->x;
+    EXPECT_GE(c0, 0.2f);
+    EXPECT_LE(c0, 2.2f);
+    EXPECT_EQ(v[4]->vel->x, -c0);  // the right corner drifts left
+    EXPECT_EQ(dropping.vel->x, 0.0f);
+    EXPECT_NEAR(moving.pos->x, c0, 1e-5);
+    EXPECT_NEAR(moving.pos->y, -50.0f + 0.02f, 1e-5);
+    const float tau = moving.aux1;  // 2 pi / (250 + r), r within 50
+    EXPECT_GE(tau, static_cast<float>(Two_pi / 300) - 1e-7f);
+    EXPECT_LE(tau, static_cast<float>(Two_pi / 200) + 1e-7f);
+    EXPECT_NEAR(turn_between(moving.angle, -static_cast<double>(tau)), 0.0, 1e-12);  // left: turned back
+    EXPECT_NEAR(turn_between(v[4]->angle, static_cast<double>(tau)), 0.0, 1e-12);    // right: forward
+    EXPECT_EQ(moving.length, 90.0f);
+    EXPECT_EQ(moving.is_protected, 1);
+    Laser_rec& first = boss->lasers->Get_laser(0);
+    Run(299);
+    EXPECT_EQ(first.active, 1);
+    Step();  // age 300
+    EXPECT_EQ(first.active, 0);
+}
+
+TEST_F(Stage3, Kind11BeamsGrowFromTheBossAndTheSideOnesSwing) {
+    Start(11, 2, 0);
+    Step();
+    // Six idle lasers and three beams, a value each.
+    EXPECT_EQ(Lasers(0), 6);
+    EXPECT_EQ(Lasers(1) + Lasers(2) + Lasers(3), 3);
+    EXPECT_EQ(Draws(), 9u);
+    EXPECT_TRUE(Sounded(8));
+    Laser_rec& side = *Live_lasers()[6];
+    const Laser_rec& middle = *Live_lasers()[8];
+    Run(49);  // ages 0-49: 550 long, centred 180 below the anchor
+    EXPECT_FLOAT_EQ(side.length, 550.0f);
+    EXPECT_NEAR(side.pos->y, 280.0f, 1e-3);
+    EXPECT_NEAR(side.pos->x, 200.0f, 1e-3);
+    EXPECT_EQ(side.hits_on, 0);
+    Step();
+    EXPECT_TRUE(Sounded(7));
+    Run(25);  // to age 75
+    EXPECT_NEAR(side.width, 22.0f, 1e-4);
+    EXPECT_EQ(side.hits_on, 1);
+    Run(74);  // to age 149: the side beam swings pi / 5, the middle one stays down
+    EXPECT_NEAR(turn_between(side.orbit_angle, Half_pi + Pi / 5), 0.0, 1e-9);
+    EXPECT_NEAR(turn_between(middle.orbit_angle, Half_pi), 0.0, 1e-12);
+    Run(61);  // t = 210: the first gravity spray
+    EXPECT_EQ(Bullets(1), 10);
+    Run(39);  // ages 200-249 narrow back to 2 without hitting; removed at 250
+    EXPECT_NEAR(side.width, 2.0f, 1e-3);
+    EXPECT_EQ(side.hits_on, 0);
+    EXPECT_EQ(side.active, 1);
+    Step();
+    EXPECT_EQ(side.active, 0);
+    EXPECT_EQ(Lasers(0), 6);  // the idle ones stay
+
+    Start(11, 2, 0);
+    Run(210);
+    std::uint64_t before = Draws();
+    Step();  // c = 210: one unused angle, then three draws a bullet
+    EXPECT_EQ(Draws() - before, 1u + 30u);
+    EXPECT_EQ(flashes.size(), 1u);  // on the last bullet
+    EXPECT_EQ(flashes_in(flashes, 4), 1);
+    Start(11, 2, 0);
+    Run(110);
+    before = Draws();
+    Step();  // c = 110: the centre source and the two running out 50 px
+    EXPECT_EQ(Draws() - before, 9u);
+    ASSERT_EQ(flashes.size(), 3u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[1].x, 250.0f);
+    EXPECT_EQ(flashes[2].x, 150.0f);
+    EXPECT_EQ(flashes[2].y, 440.0f);
+}
+
+TEST_F(Stage3, Kind11LinesBurstWithShakeAndFlashOnSchedule) {
+    Start(11, 3, 0);
+    SCREEN_IMPACT& shake = Singleton<SCREEN_IMPACT>::Get();
+    FLASH_SCREEN& flash = Singleton<FLASH_SCREEN>::Get();
+    std::vector<int> bursts;
+    for (int t = 0; t <= 520; ++t) {
+        flash.active = 0;
+        shake.active = 0;
+        const std::uint64_t before = Draws();
+        Step();
+        if (t == 0) {
+            // The boss at the centre; a ring of 15, the cycle's angle, the first line.
+            EXPECT_EQ(boss->body1->pos->x, 200.0f);
+            EXPECT_EQ(boss->body1->pos->y, 220.0f);
+            EXPECT_EQ(Draws() - before, 1u + 30u + 1u + 1u);
+            EXPECT_EQ(Bullets(1), 15);
+            EXPECT_EQ(flashes.size(), 1u);
+        }
+        if (t == 50) {
+            EXPECT_EQ(shake.active, 1);
+            EXPECT_EQ(shake.amp_x, 1.0f);
+            EXPECT_EQ(shake.frames_left, 100);
+        }
+        if (t == 360) {
+            EXPECT_EQ(Draws() - before, 5u);  // the fan's values
+        }
+        if (flash.active == 1) {
+            bursts.push_back(t);
+            EXPECT_EQ(flash.duration, 40);
+            EXPECT_EQ(flash.fade_in, 13);
+            EXPECT_EQ(flash.fade_out, 13);
+            EXPECT_EQ(shake.amp_x, 15.0f);
+            EXPECT_EQ(shake.frames_left, 30);
+            EXPECT_TRUE(Sounded(10));
+        }
+        if (t == 159) {
+            const Laser_rec& l = *Live_lasers()[0];
+            EXPECT_NEAR(l.width, 202.0f, 1e-4);
+            EXPECT_EQ(l.hits_on, 1);
+            EXPECT_EQ(l.hit_ratio, 0.3f);
+        }
+        if (t == 180) {
+            EXPECT_EQ(shake.amp_x, 5.0f);
+        }
+        if (t == 409) {
+            // Fanned out about the aim (straight down): +-pi/10 and +-pi/5 at level 0.
+            std::vector<double> fan;
+            for (const Laser_rec* l : Live_lasers())
+                if (l->frame == 50) fan.push_back(l->orbit_angle);
+            ASSERT_EQ(fan.size(), 5u);
+            const double aim = static_cast<double>(Atan2_float(180.0f, 0.0f));  // rounded through float
+            const double want[] = {aim, aim + Pi / 10, aim - Pi / 10, aim + Pi / 5, aim - Pi / 5};
+            for (int k = 0; k < 5; ++k) EXPECT_NEAR(turn_between(fan[k], want[k]), 0.0, 1e-9) << k;
+        }
+    }
+    EXPECT_EQ(bursts, (std::vector<int>{150, 210, 270, 330, 510}));
+}
+
+TEST_F(Stage3, Kind11SwayingBeamsShootAlongThemselvesAndScatterAtWalls) {
+    Start(11, 4, 0);
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    ASSERT_EQ(Lasers(), 4);
+    const Laser_rec& l = *Live_lasers()[1];
+    EXPECT_EQ(l.hit_ratio, 0.6f);
+    // A bullet in the bottom-right corner scatters off both walls: two sets of three draws.
+    const int i = boss->bullets->Fire_bullet(401.0f, 441.0f, 3);
+    Bullet_rec& r = boss->bullets->Rec(i);
+    r.state = 1;
+    r.speed = 50.0f;
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 6u);
+    EXPECT_EQ(r.state, 0);
+    EXPECT_GE(r.speed, 0.6f);
+    EXPECT_LE(r.speed, 1.6f);
+    EXPECT_TRUE(r.graphic == 3 || r.graphic == 10);
+    Run(98);  // ages to 99: 1000 long, 320 out
+    EXPECT_FLOAT_EQ(l.length, 1000.0f);
+    EXPECT_NEAR(l.orbit_radius, 320.0f, 1e-3);
+    Run(25);  // to age 124: 32 wide, not yet hitting
+    EXPECT_NEAR(l.width, 32.0f, 1e-4);
+    EXPECT_EQ(l.hits_on, 0);
+    Run(3);  // ages 125-127
+    EXPECT_EQ(l.hits_on, 1);
+    const int fired = Bullets(1);
+    Step();  // age 128: one fast bullet along each beam
+    EXPECT_EQ(Bullets(1) - fired, 4);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(flashes.empty());
+}
+
+TEST_F(Stage3, Kind11RingOfLasersSpinsDownAndBarsSlideAlongIt) {
+    Start(11, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 30u);
+    Run(2);
+    // Two frames of the move to the centre stop a quarter short: 100 + 0.75 x 120.
+    EXPECT_EQ(boss->body1->pos->x, 200.0f);
+    EXPECT_EQ(boss->body1->pos->y, 190.0f);
+    Run(7);
+    const std::uint64_t before = Draws();
+    Step();  // t = 10
+    EXPECT_EQ(Draws() - before, 4u);
+    ASSERT_EQ(Lasers(1), 4);
+    const Laser_rec& ring = *Live_lasers()[0];
+    EXPECT_NEAR(turn_between(ring.orbit_angle, Pi / 10), 0.0, 1e-12);  // k = 0, the first spin step
+    EXPECT_EQ(ring.orbit_radius, 201.0f);
+    Run(199);  // ages to 199
+    EXPECT_EQ(ring.orbit_radius, 390.0f);
+    EXPECT_EQ(ring.width, 22.0f);
+    EXPECT_EQ(ring.hits_on, 0);
+    Step();  // age 200
+    EXPECT_EQ(ring.hits_on, 1);
+    EXPECT_TRUE(Sounded(7));
+    Run(39);
+    Step();  // t = 250: two bars on each ring laser
+    ASSERT_EQ(Lasers(2), 8);
+    const std::vector<Laser_rec*> v = Live_lasers();
+    const Laser_rec& near = *v[4];
+    const Laser_rec& far = *v[5];
+    // Side 0 at d = 0, 37 px across the ring laser; side 1 at d = 300, 0.5 px the other side.
+    EXPECT_NEAR(std::hypot(near.pos->x - 200.0f, near.pos->y - 190.0f), 37.0, 1e-3);
+    EXPECT_NEAR(std::hypot(far.pos->x - 200.0f, far.pos->y - 190.0f), std::hypot(300.0, 0.5), 1e-2);
+    EXPECT_NEAR(turn_between(near.angle, ring.orbit_angle + Half_pi), 0.0, 1e-6);
+    EXPECT_EQ(near.length, 75.0f);
+}
+
+// ---------------------------------------------------------------- kind 12
+
+TEST_F(Stage3, Kind12TossedBoltsSpinBySchedule) {
+    Start(12, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 2u);  // the drift, then the value
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& l = *Live_lasers()[0];
+    EXPECT_LE(std::fabs(l.vel->x), 1.0f);
+    EXPECT_FLOAT_EQ(l.vel->y, -5.0f + 0.05f);
+    EXPECT_NEAR(turn_between(l.angle, -Half_pi + Pi / 20), 0.0, 1e-12);
+    EXPECT_EQ(l.graphic, 51);
+    EXPECT_EQ(l.hit_ratio, 0.6f);
+    Run(59);
+    Step();  // t = 60: not a multiple of 40, so it spins backwards
+    EXPECT_EQ(Lasers(2), 1);
+    // Level 2: every toss (each 40 frames) spins forwards.
+    Start(12, 0, 4);
+    Run(200);
+    EXPECT_EQ(Lasers(1), 5);
+    EXPECT_EQ(Lasers(2), 0);
+}
+
+TEST_F(Stage3, Kind12BarsDrawNothingEverSlideAndSpray) {
+    for (int raw = 0; raw <= 5; ++raw) {
+        Start(12, 1, raw);
+        Run(600);
+        EXPECT_EQ(Draws(), 0u) << raw;
+    }
+    Start(12, 1, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 2);
+    const Laser_rec& bar = *Live_lasers()[0];
+    Run(100);  // ages 0-99 slide 400 - 0.055 x 5050 = 122.25 px down, then it stops
+    EXPECT_NEAR(bar.pos->y, 100.0f + 122.25f, 1e-2);
+    EXPECT_EQ(bar.speed, 0.0f);
+    EXPECT_EQ(Bullets(), 0);
+    Run(7);
+    Step();  // age 108, the first multiple of 9 from 100: two bullets each, back to back
+    ASSERT_EQ(Bullets(3), 4);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    EXPECT_NEAR(turn_between(v[0]->angle, v[1]->angle), Pi, 1e-6);
+    EXPECT_EQ(v[0]->graphic, 3);
+    EXPECT_EQ(v[1]->graphic, 12);
+    EXPECT_TRUE(Sounded(40));
+    // Level 2: four bars, the two kinds swaying in mirror image; a quarter period after age 150 they
+    // stand 150 px either side of the centre.
+    Start(12, 1, 4);
+    Step();
+    ASSERT_EQ(Lasers(2), 2);
+    ASSERT_EQ(Lasers(3), 2);
+    Run(400);
+    for (const Laser_rec* l : Live_lasers()) EXPECT_NEAR(l->pos->x, l->state == 2 ? 350.0f : 50.0f, 1e-3);
+}
+
+TEST_F(Stage3, Kind12CopiesOfOneCircleBrakeToTheirSpeed) {
+    struct Case {
+        int raw, copies, points;
+        float settled;
+    };
+    for (const Case c : {Case{0, 5, 4, 1.0f}, Case{5, 8, 10, 2.5f}}) {
+        Start(12, 2, c.raw);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        ASSERT_EQ(Bullets(3), c.copies * c.points) << c.raw;
+        // Point 0 of the circle stands at angle 0, 100 px right of the boss; one braked step out.
+        const Bullet_rec& r = *Live_bullets()[0];
+        EXPECT_NEAR(std::hypot(r.pos->x - 300.0f, r.pos->y - 100.0f),
+                    0.5f * (c.raw == 0 ? 0.0f : 3.0f) + 5.0f, 1e-3);
+        Run(4);
+        EXPECT_FLOAT_EQ(r.speed, c.settled);
+        Run(10);
+        EXPECT_FLOAT_EQ(r.speed, c.settled);
+    }
+}
+
+TEST_F(Stage3, Kind12LinesPulseThreeTimesAndEndBelowZero) {
+    struct Case {
+        int raw, L;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{4, 2}, Case{5, 3}}) {
+        Start(12, 3, c.raw);
+        Step();
+        ASSERT_EQ(Lasers(), 11);  // six thin lasers, five lines
+        EXPECT_EQ(Draws(), 5u);
+        EXPECT_TRUE(Sounded(82) && Sounded(6));
+        const Laser_rec& line = *Live_lasers()[6];
+        const Laser_rec& thin = *Live_lasers()[0];
+        EXPECT_EQ(line.state, 10);
+        EXPECT_EQ(thin.colour_override, 0);
+        const float L = static_cast<float>(c.L);
+        struct Mark {
+            int age;
+            float width;
+        };
+        const Mark marks[] = {
+            {149, 2.0f},           {159, 72.0f + 10 * L},  {249, 22.0f + 10 * L},  {259, 112.0f + 30 * L},
+            {349, 12.0f + 30 * L}, {359, 122.0f + 60 * L}, {409, 122.0f + 60 * L}, {449, 10 * L - 28.0f},
+        };
+        int age = 0;
+        for (const Mark m : marks) {
+            for (; age < m.age; ++age) {
+                const std::uint64_t before = Draws();
+                Step();
+                if (age + 1 == 150) {
+                    // The first pulse: shake, flash, the kick up and a trail of 5 (L + 6) still bullets
+                    // a line, each with its own random angle.
+                    EXPECT_EQ(Singleton<SCREEN_IMPACT>::Get().amp_x, 15.0f);
+                    EXPECT_EQ(Singleton<FLASH_SCREEN>::Get().duration, 40);
+                    EXPECT_TRUE(Sounded(10));
+                    EXPECT_EQ(boss->body1->mover->target_y, 30.0f);
+                    // (the pool culls at once those of the trail that lie off the field).
+                    EXPECT_EQ(static_cast<int>(flashes.size()), 5 * 5 * (c.L + 6));
+                    EXPECT_EQ(Draws() - before, 5u * 5u * static_cast<unsigned>(c.L + 6));
+                    // d = -250 puts the first trail bullet on the anchor.
+                    EXPECT_NEAR(Live_bullets()[0]->pos->x, 200.0f, 1e-3);
+                    EXPECT_NEAR(Live_bullets()[0]->pos->y, 100.0f, 1e-3);
+                }
+                if (age + 1 == 180) {
+                    EXPECT_EQ(boss->body1->mover->target_y, 150.0f);
+                }
+            }
+            EXPECT_NEAR(line.width, m.width, 2e-3) << c.raw << " age " << m.age;
+        }
+        EXPECT_EQ(line.hits_on, 0);
+        EXPECT_EQ(line.active, 1);
+        EXPECT_FLOAT_EQ(thin.length, 450.0f);
+        Step();  // age 450
+        EXPECT_EQ(line.active, 0);
+    }
+}
+
+TEST_F(Stage3, Kind12CrossedBoltsBrakeRestAndLaunchInwards) {
+    Start(12, 4, 0);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    ASSERT_EQ(Lasers(1), 2);
+    ASSERT_EQ(Lasers(2), 2);
+    Laser_rec& right = *Live_lasers()[0];
+    EXPECT_EQ(right.move_angle, 0.0);
+    EXPECT_EQ(right.value, 30000);  // k = 0: no alternate
+    EXPECT_EQ(Live_lasers()[1]->value, 40000);
+    Run(49);  // to age 49: 4 less fifty steps of 0.055
+    EXPECT_NEAR(right.speed, 1.25f, 1e-4);
+    Run(30);  // ages 50-79 rest
+    EXPECT_EQ(right.speed, 0.0f);
+    Step();  // age 80: down and to the left
+    EXPECT_EQ(right.speed, 3.0f);
+    EXPECT_EQ(right.move_angle, 2.1991148575123);
+    EXPECT_EQ(Lasers(0), 4);  // the up-and-down pair of t = 50, never removed
+    Run(219);
+    EXPECT_EQ(right.active, 1);
+    Step();  // age 300
+    EXPECT_EQ(right.active, 0);
+}
+
+TEST_F(Stage3, Kind12TwoCirclesFarOutTurnApart) {
+    Start(12, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 4u);  // colour then value, for two bullets
+    ASSERT_EQ(Bullets(1), 2);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    // phi = 0: 500 px right of (50, 100) and of (350, 100), heading back towards them.
+    EXPECT_NEAR(v[0]->pos->x, 550.0f - 0.01f, 1e-4);
+    EXPECT_NEAR(v[1]->pos->x, 850.0f - 0.01f, 1e-4);
+    EXPECT_NEAR(v[0]->pos->y, 100.0f, 1e-4);
+    EXPECT_NEAR(turn_between(v[0]->angle, Pi), 0.0, 1e-9);
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes[0].x, 550.0f);
+    EXPECT_TRUE(flashes[0].colour >= 0 && flashes[0].colour <= 6);
+    Run(6);
+    Step();  // t = 7: phi = +-49 pi / 10000
+    const std::vector<Bullet_rec*> w = Live_bullets();
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_NEAR(turn_between(w[2]->angle, 49 * Pi / 10000 + Pi), 0.0, 1e-6);
+    EXPECT_NEAR(turn_between(w[3]->angle, -49 * Pi / 10000 + Pi), 0.0, 1e-6);
+    Run(300);
+    EXPECT_FLOAT_EQ(v[0]->speed, 2.0f);  // accelerated to 0.5 L + 2 and held there
+}
+
+// ---------------------------------------------------------------- kind 13
+
+TEST_F(Stage3, Kind13EmittersSwingCycleColoursAndDrip) {
+    Start(13, 0, 0);
+    Step();
+    // Two emitters, a triple (angle, speed, three values), then per emitter an unused angle and its
+    // drop's value; the draw pass takes one for each of the three triples in draw mode 3.
+    EXPECT_EQ(Draws(), 2u + 5u + 4u + 3u);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(flashes.empty());
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 7u);
+    // Emitter 1 at x = 90 - 75 sin 0, y = 50 + 35 cos(pi/2), then 1 px right; emitter 2 at 310.
+    EXPECT_NEAR(v[0]->pos->x, 91.0f, 1e-3);
+    EXPECT_NEAR(v[0]->pos->y, 50.0f, 1e-3);
+    EXPECT_NEAR(v[1]->pos->x, 311.0f, 1e-3);
+    EXPECT_EQ(v[0]->colour_override, 1);
+    EXPECT_EQ(v[0]->angle, 3 * Half_pi);  // -pi/2, turned into range by the pool
+    // The drops took higher slots than their emitters, so they fell a first step at once.
+    EXPECT_EQ(v[5]->state, 3);
+    EXPECT_EQ(v[6]->state, 4);
+    EXPECT_FLOAT_EQ(v[5]->speed, 0.05f);
+    EXPECT_NEAR(v[5]->pos->x, 90.0f, 1e-3);
+    EXPECT_NEAR(v[5]->pos->y, 50.05f, 1e-3);
+    Run(5);
+    EXPECT_EQ(v[0]->colour_override, 2);  // a step every five frames of age
+}
+
+TEST_F(Stage3, Kind13ColumnsPickGraphicsStrokeAndWrap) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        Start(13, 1, 0, seed);
+        Step();
+        ASSERT_EQ(Bullets(1), 1);
+        // A second number is drawn only when the first falls below 20 L; it then decides 19 or 10.
+        const int g = Live_bullets()[0]->graphic;
+        EXPECT_EQ(Draws() == 3u, g != 3) << seed;
+        EXPECT_TRUE(Draws() == 2u || Draws() == 3u);
+    }
+    Start(13, 1, 0);
+    Step();
+    const Bullet_rec& r = *Live_bullets()[0];
+    Run(125);  // age 125: the top of the stroke
+    EXPECT_NEAR(r.pos->x, 300.0f, 1e-3);
+    Run(124);  // age 249, the stroke's last frame: it stays there until age 500
+    const float kept = r.pos->x;
+    EXPECT_NEAR(kept, 300.0 * std::sin(249 * Pi / 250), 1e-3);
+    Run(200);
+    EXPECT_EQ(r.pos->x, kept);
+    Run(200);  // to t = 650: both columns complete
+    const int n = Bullets();
+    EXPECT_EQ(n, 21 + 20);  // every 22 frames: t = 0 .. 440 and t = 220 .. 638
+    bool in_field = true;
+    for (int t = 650; t < 1000; ++t) {
+        Step();
+        // Once both columns slide (t = 800), everything wraps within the field.
+        if (t < 800) continue;
+        for (const Bullet_rec* b : Live_bullets())
+            in_field = in_field && b->pos->y >= 0.0f && b->pos->y < 440.0f;
+    }
+    EXPECT_TRUE(in_field);
+    EXPECT_EQ(Bullets(), n);  // none was ever culled
+}
+
+TEST_F(Stage3, Kind13RowsWeaveAndTheSecondStartsAt41) {
+    Start(13, 2, 0);
+    Step();
+    EXPECT_EQ(Draws(), 6u);
+    ASSERT_EQ(flashes.size(), 5u);
+    const float x0 = static_cast<float>(boss->body1->work[0]);
+    EXPECT_GE(x0, 50.0f);
+    EXPECT_LE(x0, 350.0f);
+    EXPECT_NEAR(flashes[1].x, x0 - 40.0f + 8.0f, 1e-4);
+    EXPECT_EQ(flashes[0].y, 0.0f);
+    EXPECT_EQ(flashes_in(flashes, 3), 3);
+    Run(39);
+    Step();  // t = 40: the second row's place is drawn, but only the first row fires
+    EXPECT_EQ(flashes.size(), 5u);
+    Step();  // t = 41
+    EXPECT_EQ(flashes.size(), 10u);
+    EXPECT_EQ(Bullets(2), 0);  // both rows weave alike, under tag 1
+    // The weave: angle pi/5 plus a tenth of pi times the float sine of age x pi / 10.
+    const Bullet_rec& b = *Live_bullets()[0];
+    double want = Pi / 5;
+    for (int a = 0; a <= 41; ++a) want += static_cast<float>(std::sin(a * Pi / 10)) * Pi / 10;
+    EXPECT_NEAR(turn_between(b.angle, want), 0.0, 1e-9);
+}
+
+TEST_F(Stage3, Kind13RosetteOfEmittersComesDownAndStays) {
+    struct Case {
+        int raw, m;
+    };
+    for (const Case c : {Case{0, 8}, Case{5, 20}}) {
+        Start(13, 3, c.raw);
+        Step();
+        int emitters = 0, mode3 = 0;
+        for (const Bullet_rec* r : Live_bullets()) {
+            emitters += r->state < 100 ? 1 : 0;
+            mode3 += r->draw_mode == 3.0f ? 1 : 0;
+        }
+        EXPECT_EQ(emitters, 4 * c.m) << c.raw;
+        // Two stream values, the unused angle, a value per emitter, and the draw pass's one a bullet.
+        EXPECT_EQ(Draws(), 2u + 1u + static_cast<unsigned>(4 * c.m) + static_cast<unsigned>(mode3));
+        // Tag 0: group 0, index 0, both angles 0: (W/2 + 240, H/2 - 300).
+        const Bullet_rec& e = *Live_bullets()[2];
+        EXPECT_EQ(e.state, 0);
+        EXPECT_NEAR(e.pos->x, 440.0f, 1e-3);
+        EXPECT_NEAR(e.pos->y, -80.0f, 1e-3);
+        Run(399);
+        emitters = 0;
+        for (const Bullet_rec* r : Live_bullets()) emitters += r->state < 100 ? 1 : 0;
+        EXPECT_EQ(emitters, 4 * c.m);  // never culled
+    }
+}
+
+TEST_F(Stage3, Kind13PairsDropRingsWhereTheyAreFired) {
+    Start(13, 4, 0);
+    Step();
+    int mode3 = 0;
+    for (const Bullet_rec* r : Live_bullets()) mode3 += r->draw_mode == 3.0f ? 1 : 0;
+    // The unused angle, per emitter its height and value, then per emitter a ring: angle and six values.
+    EXPECT_EQ(Draws(), 1u + 4u + 2u * 7u + static_cast<unsigned>(mode3));
+    ASSERT_EQ(Bullets(3), 12);
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    // Emitter 0 at x = 50 heading down, its ring still where it was fired.
+    EXPECT_EQ(v[0]->move_angle, Half_pi);
+    EXPECT_NEAR(v[0]->pos->x, 50.0f, 1e-4);
+    EXPECT_EQ(v[2]->pos->x, 50.0f);
+    EXPECT_NEAR(v[2]->pos->y, v[0]->pos->y - 3.0f, 1e-4);
+    // A ring of emitter 0 at age 30, well inside the field: it rests until age 100, then speeds up to
+    // 0.6 while turning a quarter over 50 frames.
+    Run(29);
+    Step();
+    Bullet_rec* ring = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 3 && b->frame == 1 && ring == nullptr) ring = b;
+    ASSERT_NE(ring, nullptr);
+    Run(99);
+    EXPECT_EQ(ring->speed, 0.0f);
+    const double a0 = ring->angle;
+    Run(50);
+    EXPECT_NEAR(ring->speed, 50 * 0.012f, 1e-4);
+    EXPECT_NEAR(turn_between(ring->angle, a0 + Half_pi), 0.0, 1e-9);
+}
+
+TEST_F(Stage3, Kind13BlockErasesTouchingRainAndLetsRingsThrough) {
+    // The boss near the top: the block (260 x 65, hitting over 0.8: 208 x 52) covers the row where
+    // the rain appears, from x = 96 to 304.
+    Start(13, 5, 0, 1, false, Float_pair{200.0f, 10.0f});
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    EXPECT_TRUE(Sounded(39));
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& block = *Live_lasers()[0];
+    EXPECT_EQ(block.length, 260.0f);
+    EXPECT_EQ(block.width, 65.0f);
+    Run(99);
+    EXPECT_EQ(Bullets(), 0);  // nothing but the block before t = 100
+    Step();                   // t = 100: rain and a ring, both in their first frame
+    const float r = boss->bullets->Radius_of_graphic(8);
+    int expect_kept = 0, rain_flashes = 0;
+    for (const auto& f : flashes) {
+        if (f.colour == 1) continue;  // the ring's
+        ++rain_flashes;
+        const bool touches = f.x >= 96.0f - r && f.x <= 304.0f + r;
+        expect_kept += touches ? 0 : 1;
+    }
+    EXPECT_EQ(rain_flashes, 20);
+    EXPECT_EQ(Bullets(5) + Bullets(6), expect_kept);  // t % 200 = 100: the left-slanting tags
+    EXPECT_LE(expect_kept, 12);
+    EXPECT_EQ(Bullets(3) + Bullets(4), 16);  // fired on the boss, inside the block, and left alone
+    // Later contacts too: a rain bullet whose circle touches the block's hit rectangle as the last
+    // frame left them both is gone after the next frame, wherever the boss has taken the block.
+    int erased = 0;
+    for (int t = 101; t <= 200; ++t) {
+        const Quad_shape q = *block.hit_quad;
+        std::vector<const Bullet_rec*> touching;
+        for (const Bullet_rec* b : Live_bullets()) {
+            if (b->state == 3 || b->state == 4) continue;
+            const Point_obj c(b->pos->x, b->pos->y, r);
+            if (Hit_circle_quad(q, c)) touching.push_back(b);
+        }
+        Step();
+        for (const Bullet_rec* b : touching) EXPECT_TRUE(b->active == 0 || b->frame == 1) << t;
+        erased += static_cast<int>(touching.size());
+    }
+    EXPECT_GT(erased, 0);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const std::vector<Phase_id> every_phase = {
+    {9, 0, 160},  {9, 1, 240},  {9, 2, 500},  {9, 3, 400},  {9, 4, 200},  {9, 5, 120},
+    {10, 0, 180}, {10, 1, 560}, {10, 2, 190}, {10, 3, 150}, {10, 4, 200}, {10, 5, 200},
+    {11, 0, 200}, {11, 1, 320}, {11, 2, 450}, {11, 3, 600}, {11, 4, 400}, {11, 5, 400},
+    {12, 0, 120}, {12, 1, 400}, {12, 2, 100}, {12, 3, 600}, {12, 4, 400}, {12, 5, 200},
+    {13, 0, 200}, {13, 1, 900}, {13, 2, 160}, {13, 3, 320}, {13, 4, 450}, {13, 5, 400},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+class Stage3_runs : public Boss_fight {
+protected:
+    std::uint64_t Frame_digest() const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const Bullet_rec* r : Live_bullets()) {
+            h = mix(h, bits(r->pos->x));
+            h = mix(h, bits(r->pos->y));
+            h = mix(h, bits(r->angle));
+            h = mix(h, bits(r->speed));
+            h = mix(h, static_cast<std::uint64_t>(r->state));
+            h = mix(h, static_cast<std::uint64_t>(r->value));
+        }
+        for (const Laser_rec* l : Live_lasers()) {
+            h = mix(h, bits(l->pos->x));
+            h = mix(h, bits(l->pos->y));
+            h = mix(h, bits(l->angle));
+            h = mix(h, bits(l->length));
+            h = mix(h, bits(l->width));
+            h = mix(h, static_cast<std::uint64_t>(l->value));
+        }
+        h = mix(h, Draws());
+        h = mix(h, bits(boss->body1->pos->x));
+        h = mix(h, bits(boss->body1->pos->y));
+        return h;
+    }
+    std::vector<std::uint64_t> Digests(int frames) {
+        std::vector<std::uint64_t> out;
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            out.push_back(Frame_digest());
+        }
+        return out;
+    }
+};
+
+TEST_F(Stage3_runs, SameSeedSameFrames) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    for (const Phase_id& p : every_phase) {
+        Start(p.kind, p.phase, 2, 11);
+        const auto first = Digests(p.frames);
+        Start(p.kind, p.phase, 2, 11);
+        EXPECT_EQ(first, Digests(p.frames)) << p.kind << "_" << p.phase;
+        // Another seed changes every phase that draws; kind 12's sliding bars draw nothing at all.
+        Start(p.kind, p.phase, 2, 12);
+        if (p.kind == 12 && p.phase == 1) {
+            EXPECT_EQ(first, Digests(p.frames));
+        } else {
+            EXPECT_NE(first, Digests(p.frames)) << p.kind << "_" << p.phase;
+        }
+    }
+}
+
+TEST_F(Stage3, LoadsPendingDrawNothingAndColoursFallBackToZero) {
+    // Kind 9's ring colours and kind 12's spiral colours come from Rand_upto: 0 and no draw while
+    // loads are pending, like every other random helper.
+    for (const int kind : {9, 12}) {
+        Start(kind, kind == 9 ? 0 : 5, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        EXPECT_EQ(Draws(), 0u) << kind;
+        ASSERT_FALSE(flashes.empty());
+        EXPECT_EQ(flashes_in(flashes, 0), static_cast<int>(flashes.size()));
+        EXPECT_EQ(Live_bullets()[0]->value, 30000);  // a random value of 0 on top of the bullet value
+    }
+}
+
+TEST_F(Stage3_runs, RestartedPhaseRunsAsAFreshOne) {
+    // Each phase restarted after the one before it has run a while: nothing the earlier phase left may
+    // change what the restarted one does.
+    for (const Phase_id& p : every_phase) {
+        const int frames = std::min(p.frames, 200);
+        Start(p.kind, p.phase, 3, 21);
+        Rnd_Seed(21);  // both runs draw the same sequence from their first fighting frame
+        const auto fresh = Digests(frames);
+        // Phase 0 follows nothing, so it is restarted after itself.
+        Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
+        Run(150);
+        boss->Restart_phase(p.phase == 0 ? 0 : 1);
+        Until_fighting(*boss);
+        ASSERT_EQ(boss->Body_phase(), p.phase);
+        *boss->body1->pos = Float_pair{200.0f, 100.0f};
+        boss->body1->mover->active = 0;
+        Singleton<Effect_main>::Get().Reset();
+        Rnd_Seed(21);
+        test_control::Reset_rnd_draws();
+        frames_run = 0;
+        EXPECT_EQ(fresh, Digests(frames)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+TEST_F(Stage3_runs, WholeFightsRunEveryPhaseToTheEnd) {
+    for (int kind = 9; kind <= 13; ++kind) {
+        Start(kind, 0, 4, 5, true);
+        int seen_phase = 0, guard = 0;
+        while (boss->body1->state != 0 && guard < 8000) {
+            if (boss->Phase_state() == 2 && boss->body1->t == 90) boss->body1->hp = 0;
+            seen_phase = std::max(seen_phase, boss->Body_phase());
+            Step();
+            ++guard;
+        }
+        EXPECT_EQ(seen_phase, 5) << kind;
+        EXPECT_EQ(boss->body1->state, 0) << kind;
+    }
+}
+
+}  // namespace
