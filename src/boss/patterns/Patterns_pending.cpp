@@ -56,13 +56,6 @@ void Boss_control::Pattern_13_2() {}
 void Boss_control::Pattern_13_3() {}
 void Boss_control::Pattern_13_4() {}
 void Boss_control::Pattern_13_5() {}
-void Boss_control::Pattern_14_0() {}
-void Boss_control::Pattern_14_1() {}
-void Boss_control::Pattern_14_2() {}
-void Boss_control::Pattern_14_3() {}
-void Boss_control::Pattern_14_4() {}
-void Boss_control::Pattern_14_5() {}
-void Boss_control::Pattern_14_6() {}
 void Boss_control::Pattern_15_0() {}
 void Boss_control::Pattern_15_1() {}
 void Boss_control::Pattern_15_2() {}
