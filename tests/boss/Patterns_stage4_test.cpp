@@ -31,6 +31,13 @@ double turn_between(double a, double b) {
 
 float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
 
+template <class Flashes>
+int flashes_in(const Flashes& f, int colour) {
+    int n = 0;
+    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
+    return n;
+}
+
 // A bullet put straight into the boss pool, as if a routine had fired it there.
 Bullet_rec& plant(Boss_control& b, float x, float y, int graphic, int state, double angle, float speed) {
     const int i = b.bullets->Fire_bullet(x, y, graphic);
@@ -221,6 +228,207 @@ TEST_F(Stage4, Kind14StuckBulletLaysSeventeenMinesThenBurstsOnEveryEdge) {
     }
 }
 
+// ---------------------------------------------------------------- kind 15
+
+TEST_F(Stage4, Kind15FormationRadiusByGrowthLawAndMirror) {
+    struct Case {
+        int phase, age_before;
+        float radius_before, radius_at;
+    };
+    // Two-thirds growth: 299 x 0.6666667 (float) at 299, 200 from 300; unit growth: 199, then 200.
+    for (const Case c : {Case{0, 299, 299.0f * 0.6666667f, 200.0f}, Case{2, 199, 199.0f, 200.0f}}) {
+        Start(15, c.phase, 0);
+        Step();
+        Bullet_rec& r = boss->bullets->Rec(0);
+        ASSERT_EQ(r.state, 1);
+        const double heading = r.move_angle;
+        Run(c.age_before);  // the routine has now placed it at age age_before
+        const int n = 11;
+        auto check = [&](int g, float radius) {
+            const double theta = r.work3 * (6.283185307178 / n) + g * 0.006981317007975556 + r.work7;
+            const double dx = r.pos->x - r.work4, dy = r.pos->y - r.work5;
+            EXPECT_NEAR(std::hypot(dx, dy), radius, 2e-3) << c.phase << " age " << g;
+            EXPECT_NEAR(dx, r.work6 * radius * std::cos(theta), 2e-3);
+            EXPECT_NEAR(dy, radius * std::sin(theta), 2e-3);
+            // The centre has come g + 1 pixels along its heading.
+            EXPECT_NEAR(std::hypot(r.work4 - (c.phase == 0 ? 0.0f : 200.0f),
+                                   r.work5 - (c.phase == 0 ? 0.0f : 100.0f)),
+                        g + 1.0f, 1e-2);
+            EXPECT_NEAR(turn_between(std::atan2(r.work5 - (c.phase == 0 ? 0.0 : 100.0),
+                                                r.work4 - (c.phase == 0 ? 0.0 : 200.0)),
+                                     heading),
+                        0.0, 1e-4);
+        };
+        check(c.age_before, c.radius_before);
+        Step();
+        check(c.age_before + 1, c.radius_at);
+    }
+    // Phase 0 at level 0: t = 0 from the top-left corner turning one way, t = 135 from the top-right
+    // mirrored, heading down-left.
+    Start(15, 0, 0);
+    Step();
+    EXPECT_EQ(Bullets(1), 11);
+    EXPECT_EQ(boss->bullets->Rec(0).work6, 1.0f);
+    EXPECT_EQ(Draws(), 1u + 11u);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 11);
+    Run(134);
+    EXPECT_EQ(Bullets(1), 11);
+    Step();  // t = 135 = (270 - 0) / 2
+    ASSERT_EQ(Bullets(1), 22);
+    const Bullet_rec& m = boss->bullets->Rec(11);
+    EXPECT_EQ(m.work6, -1.0f);
+    EXPECT_NEAR(m.move_angle, 2.3561944901917498, 1e-12);
+    EXPECT_NEAR(m.work4, 400.0f + static_cast<float>(std::cos(2.3561944901917498)), 1e-4);
+}
+
+TEST_F(Stage4, Kind15GravityLegsByTheirExactComparisons) {
+    struct Case {
+        float leg, x, y, vx, vy;
+        float leg_after, vx_after, vy_after, y_after;
+    };
+    const Case cases[] = {
+        // Leg 0 is kicked on reaching the floor (y >= H), and leg 1 runs in the same frame.
+        {0.0f, 200.0f, 440.0f, -6.0f, 2.0f, 1.0f, -2.0f, -6.0f + 0.2f, 440.0f + (-6.0f + 0.2f)},
+        {0.0f, 200.0f, 439.99f, -6.0f, 2.0f, 0.0f, -6.0f + 0.2f, 2.0f, 439.99f + 2.0f},
+        // Leg 1 bounces only below the floor (y > H).
+        {1.0f, 200.0f, 440.0f, -2.0f, 3.0f, 1.0f, -2.0f, 3.0f + 0.2f, 440.0f + (3.0f + 0.2f)},
+        {1.0f, 200.0f, 441.0f, -2.0f, 3.0f, 1.0f, -2.0f, -(3.0f + 0.2f), 440.0f - (3.0f + 0.2f)},
+        // Leg 1 on the left wall (x <= 0) is kicked up and right, and leg 2 runs in the same frame.
+        {1.0f, 0.0f, 300.0f, -2.0f, -1.0f, 2.0f, 6.0f - 0.2f, -2.0f, 300.0f - 2.0f},
+    };
+    for (const Case& c : cases) {
+        Start(15, 3, 0);
+        Bullet_rec& r = plant(*boss, c.x, c.y, 8, 1, 0.0, 0.0f);
+        r.work3 = c.leg;
+        *r.vel = Float_pair{c.vx, c.vy};
+        Step();
+        EXPECT_EQ(r.work3, c.leg_after) << c.leg << " " << c.y;
+        EXPECT_FLOAT_EQ(r.vel->x, c.vx_after) << c.leg << " " << c.y;
+        EXPECT_FLOAT_EQ(r.vel->y, c.vy_after) << c.leg << " " << c.y;
+        EXPECT_FLOAT_EQ(r.pos->y, c.y_after) << c.leg << " " << c.y;
+    }
+    // The burst: eleven bullets from the right wall at the height drawn at t % p = 0, one every other frame.
+    Start(15, 3, 0);
+    int thrown = 0;
+    for (int t = 0; t <= 21; ++t) {
+        Step();
+        if (t == 0) {
+            EXPECT_FLOAT_EQ(boss->bullets->Rec(0).pos->x,
+                            400.0f + (-6.0f + 0.2f));  // steered in its own frame
+            EXPECT_EQ(flashes_in(flashes, 1), 1);
+        }
+        thrown += flashes_in(flashes, 1);
+    }
+    EXPECT_EQ(thrown, 11);
+}
+
+TEST_F(Stage4, Kind15CentreRebounds) {
+    struct Case {
+        int state;
+        float cx, cy;
+        double heading, heading_after;
+        int state_after, graphic_after, flashes;
+    };
+    const Case cases[] = {
+        // Out across the top-left corner: both rebounds in one frame, from state 2 to 4.
+        {2, 0.5f, 0.5f, 1.25 * Pi, 0.25 * Pi, 4, 10, 2},
+        // A second rebound, off the right wall.
+        {3, 399.5f, 200.0f, 0.0, Pi, 4, 19, 1},
+        // Still inside after the move: nothing.
+        {2, 1.5f, 1.5f, 1.25 * Pi, 1.25 * Pi, 2, 3, 0},
+    };
+    for (const Case& c : cases) {
+        Start(15, 3, 0);
+        Bullet_rec& r = plant(*boss, c.cx, c.cy, 3, c.state, 0.0, 0.0f);
+        r.work3 = 0.0f;
+        r.work4 = c.cx;
+        r.work5 = c.cy;
+        r.work6 = 1.0f;
+        r.work7 = 0.0f;
+        r.move_angle = c.heading;
+        Step();
+        EXPECT_EQ(r.state, c.state_after) << c.cx;
+        EXPECT_EQ(r.graphic, c.graphic_after) << c.cx;
+        EXPECT_NEAR(turn_between(r.move_angle, c.heading_after), 0.0, 1e-9) << c.cx;
+        int here = 0;
+        for (const auto& f : flashes) here += f.x == r.pos->x && f.y == r.pos->y ? 1 : 0;
+        EXPECT_EQ(here, c.flashes) << c.cx;
+    }
+}
+
+TEST_F(Stage4, Kind15MoveWithNoFittingPointTakesAThousandDrawsAndStays) {
+    Start(15, 2, 0, 1, false, Float_pair{200.0f, 300.0f});  // every point 100 away lies below y = 100
+    Step();
+    // A thousand tries, then the ring's base angle, its mirror draw and eleven values.
+    EXPECT_EQ(Draws(), 1000u + 2u + 11u);
+    EXPECT_EQ(boss->body1->mover->active, 0);
+    Run(5);
+    EXPECT_EQ(boss->body1->pos->x, 200.0f);
+    EXPECT_EQ(boss->body1->pos->y, 300.0f);
+    Start(15, 2, 0);
+    Step();
+    EXPECT_EQ(boss->body1->mover->active, 1);
+    EXPECT_NEAR(std::hypot(boss->body1->mover->target_x - 200.0f, boss->body1->mover->target_y - 100.0f),
+                100.0f, 1e-3);
+}
+
+TEST_F(Stage4, Kind15NeedleShrinksThroughZeroAndStillHits) {
+    Start(15, 1, 1);  // level 1: 30 long, a pixel shorter each frame
+    Step();
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    ASSERT_EQ(l.state, 1);
+    EXPECT_EQ(l.grace, 300);
+    EXPECT_FLOAT_EQ(l.length, 29.0f);
+    Run(29);
+    EXPECT_FLOAT_EQ(l.length, 0.0f);
+    Run(30);
+    EXPECT_FLOAT_EQ(l.length, -30.0f);
+    ASSERT_EQ(l.active, 1);
+    const Point_obj on(l.pos->x, l.pos->y, 3.0f);
+    EXPECT_TRUE(Hit_circle_quad(*l.hit_quad, on));
+    const Point_obj off(l.pos->x + 40.0f, l.pos->y + 40.0f, 3.0f);
+    EXPECT_FALSE(Hit_circle_quad(*l.hit_quad, off));
+    // While loads are pending the sign draw gives 0, so the needle leans left: drift -2 before its steer.
+    Start(15, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    const Laser_rec& p = boss->lasers->Get_laser(0);
+    EXPECT_EQ(p.aux1, -2.0f);
+    EXPECT_FLOAT_EQ(p.vel->x, -2.0f - 0.05f);  // it stands on the player's column
+    EXPECT_FLOAT_EQ(p.vel->y, -4.0f + 2.0f / 30.0f);
+}
+
+TEST_F(Stage4, Kind15WideBoltDropsByLevel) {
+    struct Case {
+        int raw;
+        std::vector<int> dropped;  // resting bullets after t = 0, 1, 2, 3
+    };
+    const Case cases[] = {{0, {1, 1, 1, 2}}, {1, {1, 1, 2, 2}}, {2, {1, 2, 3, 4}}, {5, {2, 4, 6, 8}}};
+    for (const Case& c : cases) {
+        Start(15, 5, c.raw);
+        std::vector<int> seen;
+        for (int t = 0; t < 4; ++t) {
+            Step();
+            seen.push_back(Bullets(1));
+        }
+        EXPECT_EQ(seen, c.dropped) << c.raw;
+    }
+    // The bolt sweeps the ellipse once in 200 frames and goes at age 200; the second starts then.
+    Start(15, 5, 0);
+    Step();
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 1);
+    EXPECT_NEAR(flashes[0].x, 200.0f, 1e-3);
+    EXPECT_NEAR(flashes[0].y, 220.0f - 0.9f * 220.0f, 1e-3);
+    Run(199);
+    EXPECT_EQ(l.active, 1);
+    Step();  // t = 200: the mirrored bolt comes, then age 200 removes the first
+    EXPECT_EQ(l.active, 0);
+    EXPECT_EQ(Lasers(1), 1);
+    EXPECT_EQ(boss->lasers->Get_laser(1).aux1, -1.0f);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -228,6 +436,7 @@ struct Phase_id {
 };
 const Phase_id every_phase[] = {
     {14, 0, 400}, {14, 1, 400}, {14, 2, 450}, {14, 3, 300}, {14, 4, 300}, {14, 5, 420}, {14, 6, 500},
+    {15, 0, 400}, {15, 1, 300}, {15, 2, 400}, {15, 3, 400}, {15, 4, 300}, {15, 5, 400}, {15, 6, 640},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

@@ -56,13 +56,6 @@ void Boss_control::Pattern_13_2() {}
 void Boss_control::Pattern_13_3() {}
 void Boss_control::Pattern_13_4() {}
 void Boss_control::Pattern_13_5() {}
-void Boss_control::Pattern_15_0() {}
-void Boss_control::Pattern_15_1() {}
-void Boss_control::Pattern_15_2() {}
-void Boss_control::Pattern_15_3() {}
-void Boss_control::Pattern_15_4() {}
-void Boss_control::Pattern_15_5() {}
-void Boss_control::Pattern_15_6() {}
 void Boss_control::Pattern_16_0() {}
 void Boss_control::Pattern_16_1() {}
 void Boss_control::Pattern_16_2() {}
