@@ -429,6 +429,173 @@ TEST_F(Stage4, Kind15WideBoltDropsByLevel) {
     EXPECT_EQ(boss->lasers->Get_laser(1).aux1, -1.0f);
 }
 
+// ---------------------------------------------------------------- kind 16
+
+TEST_F(Stage4, Kind16FirstFrameAndTheStreamWindows) {
+    Start(16, 0, 0);
+    Step();
+    ASSERT_EQ(Bullets(), 2);
+    const Bullet_rec& spiral = boss->bullets->Rec(0);
+    const Bullet_rec& stream = boss->bullets->Rec(1);
+    EXPECT_EQ(spiral.state, 0);
+    EXPECT_EQ(spiral.angle, 0.0);
+    EXPECT_EQ(spiral.speed, 2.0f);
+    EXPECT_EQ(stream.state, 1);
+    EXPECT_NEAR(stream.angle, Pi, 1e-12);
+    EXPECT_EQ(stream.speed, 3.0f);
+    EXPECT_EQ(Draws(), 2u);                          // one value each
+    EXPECT_EQ(static_cast<int>(flashes.size()), 1);  // the stream bullet does not flash
+    EXPECT_TRUE(Sounded(39));
+    // The second window is 401 to 500: nothing at 400, a bullet at 500 with a' = 100.
+    struct Case {
+        int t, streams;
+    };
+    for (const Case c : {Case{400, 0}, Case{401, 0}, Case{404, 1}, Case{500, 1}, Case{504, 0}}) {
+        Start(16, 0, 0);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(Bullets(1), c.streams) << c.t;
+        if (c.t == 500) {
+            const Bullet_rec& s = *Live_bullets().back();
+            EXPECT_FLOAT_EQ(s.speed, 100.0f / 20.0f + 3.0f);
+            EXPECT_NEAR(turn_between(s.angle, 100.0 * 100.0 / 25 * 0.08377580409570666), 0.0, 1e-9);
+        }
+    }
+}
+
+TEST_F(Stage4, Kind16SweeperHaltsWhatItPassesAndTheIgniterBurstsIt) {
+    Start(16, 2, 5);
+    // Reach 28: the radius fields are -1, plus 30, plus -1.
+    Bullet_rec& sweeper = plant(*boss, 280.0f, 100.0f, 19, 0, 0.0, 4.0f);
+    Bullet_rec& near = plant(*boss, 307.9f, 100.0f, 15, 2, 0.0, 0.0f);
+    Bullet_rec& edge = plant(*boss, 308.0f, 100.0f, 15, 2, 0.0, 0.0f);
+    Bullet_rec& beside = plant(*boss, 262.0f, 120.0f, 15, 2, 0.0, 0.0f);  // 26.9 from the head
+    Step();
+    EXPECT_EQ(near.state, 3);
+    EXPECT_EQ(near.graphic, 3);
+    EXPECT_EQ(near.speed, 0.0f);
+    EXPECT_EQ(near.colour_override, 0);
+    EXPECT_EQ(edge.state, 2);
+    EXPECT_EQ(beside.state, 3);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(sweeper.state, 0);
+    boss->bullets->Remove(0);  // the sweeper has done its part
+    // The igniter's path of 4 is shorter than its reach, so only its head is tested: 22.9 from the
+    // first rested bullet, 30.5 from the other.
+    Bullet_rec& igniter = plant(*boss, 285.0f, 100.0f, 10, 1, 0.0, 4.0f);
+    const Float_pair rest = *near.pos;
+    const std::uint64_t before = Draws();
+    Step();  // t = 1, odd: no drifting ring
+    EXPECT_EQ(Bullets(3), 1);
+    EXPECT_EQ(beside.state, 3);
+    EXPECT_EQ(edge.state, 2);
+    EXPECT_EQ(igniter.active, 1);
+    EXPECT_EQ(Bullets(4), 4);              // L + 1 sparks
+    EXPECT_EQ(Draws() - before, 4u * 2u);  // angle and value per spark; age 0 makes no smoke
+    int at_rest = 0;
+    for (const Bullet_rec* s : Live_bullets())
+        if (s->state == 4 && std::fabs(dist(*s->pos, rest.x, rest.y) - 2.5f) < 1e-3) ++at_rest;
+    EXPECT_EQ(at_rest, 4);
+}
+
+TEST_F(Stage4, Kind16ScanBandsHaltThenShatter) {
+    struct Case {
+        int raw, t;
+        float y;
+        int state, graphic;
+        int state_after, shards;
+    };
+    // At a = 170 the first band is 185 < y <= 195; at a = 370 the second band is the same.
+    const Case cases[] = {
+        {0, 170, 195.0f, 0, 3, 1, 0},   {0, 170, 185.0f, 0, 3, 0, 0},   {0, 170, 190.0f, 1, 3, 1, 0},
+        {0, 370, 195.0f, 1, 10, -1, 2}, {5, 370, 186.0f, 1, 10, -1, 5}, {5, 370, 190.0f, 1, 3, -1, 2},
+        {0, 370, 185.0f, 1, 10, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Start(16, 4, c.raw);
+        boss->body1->t = c.t;
+        Bullet_rec& r = plant(*boss, 20.0f, c.y, c.graphic, c.state, 0.0, 0.0f);
+        Step();
+        if (c.state_after < 0) {
+            EXPECT_EQ(r.active, 0) << c.t << " " << c.y;
+        } else {
+            EXPECT_EQ(r.state, c.state_after) << c.t << " " << c.y;
+        }
+        int shards = 0;
+        for (const Bullet_rec* s : Live_bullets())
+            if (s->state == 2 && std::fabs(dist(*s->pos, 20.0f, c.y) - 1.5f) < 1e-3) ++shards;
+        EXPECT_EQ(shards, c.shards) << c.t << " " << c.y;
+    }
+}
+
+TEST_F(Stage4, Kind16OneBreakerBurstsTwoTargetsInOneFrame) {
+    Start(16, 5, 0);
+    // The breaker sits in slot 0: its slot must not be handed to the first burst's sparks while the
+    // second target is still to be tested against it.
+    Bullet_rec& breaker = plant(*boss, 200.0f, 300.0f, 10, 0, 0.0, 0.0f);
+    Bullet_rec& a = plant(*boss, 217.0f, 300.0f, 10, 1, 0.0, 0.0f);
+    Bullet_rec& b = plant(*boss, 200.0f, 283.0f, 10, 1, 0.0, 0.0f);
+    Bullet_rec& far = plant(*boss, 200.0f, 319.0f, 10, 1, 0.0, 0.0f);  // reach 18
+    Step();
+    // The targets' slots are free at once and the second burst's sparks take the first of them.
+    EXPECT_EQ(Bullets(0), 0);
+    EXPECT_EQ(Bullets(1), 1);
+    EXPECT_EQ(far.state, 1);
+    EXPECT_EQ(a.state, 2);
+    EXPECT_EQ(breaker.active, 0);
+    (void)b;
+    EXPECT_EQ(Bullets(2), 2 * 30);
+    for (const Bullet_rec* s : Live_bullets()) {
+        if (s->state != 2) continue;
+        EXPECT_LE(std::fabs(s->pos->x - 200.0f), 10.0f + s->speed + 1e-3f);
+        EXPECT_LE(std::fabs(s->pos->y - 300.0f), 10.0f + s->speed + 1e-3f);
+    }
+    // A spark halts once (age / 10)^2 passes its height, and splits 400 later by the same measure.
+    Start(16, 5, 5);
+    Bullet_rec& s = plant(*boss, 50.0f, 100.0f, 3, 2, 0.0, 0.0f);
+    Run(100);  // ages 0 to 99: 99^2 / 100 = 98.01 is not above 100
+    EXPECT_EQ(s.state, 2);
+    Step();  // age 100: 100 > 100 is false too
+    EXPECT_EQ(s.state, 2);
+    Step();  // age 101
+    EXPECT_EQ(s.state, 3);
+    EXPECT_EQ(s.frame, 1);
+    Run(223);  // ages 0 to 222 after the halt: 222^2 / 100 - 400 = 92.84
+    EXPECT_EQ(s.active, 1);
+    Step();  // age 223: 497.29 - 400 = 97.29
+    Step();  // age 224: 501.76 - 400 = 101.76 > 100: one shot down and one up at level 3
+    EXPECT_EQ(s.active, 0);
+    EXPECT_EQ(Bullets(4), 2);
+}
+
+TEST_F(Stage4, Kind16RingBulletsDeflectOffTheBoss) {
+    Start(16, 6, 0);
+    Bullet_rec& small = plant(*boss, 210.0f, 100.0f, 3, 2, 0.0, 0.0f);
+    small.frame = -3;  // a waiting copy is tested as well
+    Bullet_rec& large = plant(*boss, 200.0f, 90.0f, 10, 2, 0.0, 0.0f);
+    Bullet_rec& away = plant(*boss, 200.0f, 200.0f, 10, 2, 0.0, 0.0f);
+    Step();
+    EXPECT_EQ(small.state, 3);
+    EXPECT_EQ(small.graphic, 7);
+    EXPECT_EQ(large.state, 3);
+    EXPECT_EQ(large.graphic, 3);
+    EXPECT_EQ(large.colour_override, 0);
+    EXPECT_EQ(large.alpha, 255.0f);
+    EXPECT_EQ(large.frame, 1);
+    EXPECT_EQ(away.state, 2);
+    EXPECT_TRUE(Sounded(63));
+    EXPECT_TRUE(Sounded(34));  // the bar laser of d = 0
+    EXPECT_EQ(flashes_in(flashes, 2), 2);
+    // The ring's base angle and 5 x 11 values, the bar's value, two draws per deflection.
+    EXPECT_EQ(Draws(), 1u + 55u + 1u + 2u * 2u);
+    EXPECT_EQ(Bullets(2), 55 + 1);
+    // The stacked copies wait 5 r frames each.
+    std::map<int, int> by_age;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && r != &away) ++by_age[r->frame];
+    EXPECT_EQ(by_age, (std::map<int, int>{{-19, 11}, {-14, 11}, {-9, 11}, {-4, 11}, {1, 11}}));
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -437,6 +604,7 @@ struct Phase_id {
 const Phase_id every_phase[] = {
     {14, 0, 400}, {14, 1, 400}, {14, 2, 450}, {14, 3, 300}, {14, 4, 300}, {14, 5, 420}, {14, 6, 500},
     {15, 0, 400}, {15, 1, 300}, {15, 2, 400}, {15, 3, 400}, {15, 4, 300}, {15, 5, 400}, {15, 6, 640},
+    {16, 0, 400}, {16, 1, 400}, {16, 2, 400}, {16, 3, 300}, {16, 4, 500}, {16, 5, 700}, {16, 6, 1000},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
@@ -461,6 +629,7 @@ TEST_F(Stage4, SameSeedSameFrames) {
                 h = mix(h, bits(r->angle));
                 h = mix(h, bits(r->speed));
                 h = mix(h, static_cast<std::uint64_t>(r->state));
+                h = mix(h, static_cast<std::uint64_t>(r->value));
             }
             for (const Laser_rec* l : Live_lasers()) {
                 h = mix(h, bits(l->pos->x));

@@ -56,13 +56,6 @@ void Boss_control::Pattern_13_2() {}
 void Boss_control::Pattern_13_3() {}
 void Boss_control::Pattern_13_4() {}
 void Boss_control::Pattern_13_5() {}
-void Boss_control::Pattern_16_0() {}
-void Boss_control::Pattern_16_1() {}
-void Boss_control::Pattern_16_2() {}
-void Boss_control::Pattern_16_3() {}
-void Boss_control::Pattern_16_4() {}
-void Boss_control::Pattern_16_5() {}
-void Boss_control::Pattern_16_6() {}
 void Boss_control::Pattern_17_0() {}
 void Boss_control::Pattern_17_1() {}
 void Boss_control::Pattern_17_2() {}
