@@ -596,6 +596,156 @@ TEST_F(Stage4, Kind16RingBulletsDeflectOffTheBoss) {
     EXPECT_EQ(by_age, (std::map<int, int>{{-19, 11}, {-14, 11}, {-9, 11}, {-4, 11}, {1, 11}}));
 }
 
+// ---------------------------------------------------------------- kind 17
+
+TEST_F(Stage4, Kind17WarningLineIsHarmfulOnlyInItsWindow) {
+    for (int raw : {0, 2, 5}) {
+        const int L = raw == 5 ? 3 : raw;
+        Start(17, 0, raw);
+        Run(60);  // the boss has all but reached (W/4, H/5); the first pair comes at e = 60
+        Step();
+        Laser_rec& l = boss->lasers->Get_laser(0);
+        ASSERT_EQ(l.state, 1);
+        // Anchored where the boss stands in that frame, and it stays there while the boss moves on.
+        const Float_pair at{l.anchor_x, l.anchor_y};
+        EXPECT_EQ(at.x, boss->body1->pos->x);
+        EXPECT_EQ(at.y, boss->body1->pos->y);
+        EXPECT_NEAR(at.x, 100.0f, 0.2f);
+        EXPECT_NEAR(at.y, 88.0f, 0.2f);
+        const double aim = static_cast<double>(Atan2_float(player.y - at.y, player.x - at.x));
+        EXPECT_TRUE(Sounded(6));
+        std::vector<int> harmful;
+        float widest = 0.0f;
+        int age = 0;
+        for (; l.active == 1 && age < 400;) {
+            if (l.hits_on == 1) harmful.push_back(age);
+            widest = std::max(widest, l.width);
+            if (age == 49) {
+                // Two thirds of a turn closed in 50 steps: on the aim line the pair was laid for.
+                EXPECT_NEAR(turn_between(l.orbit_angle, aim), 0.0, 1e-9) << raw;
+            }
+            if (age == 10 * L + 99) {
+                EXPECT_EQ(l.width, 2.0f);
+            }
+            Step();
+            ++age;
+            EXPECT_EQ(l.anchor_x, at.x);
+        }
+        EXPECT_EQ(age, 10 * L + 150) << raw;  // removed by the step at that age
+        std::vector<int> expect;
+        for (int a = 10 * L + 110; a <= 10 * L + 139; ++a) expect.push_back(a);
+        EXPECT_EQ(harmful, expect) << raw;
+        EXPECT_EQ(widest, 12.0f);
+    }
+}
+
+TEST_F(Stage4, Kind17WallSplitsAtWButNotAt0AndCopiesWaitTwentyFrames) {
+    Start(17, 2, 5);
+    Bullet_rec& right = plant(*boss, 400.0f, 300.0f, 7, 1, 0.0, 0.0f);
+    Bullet_rec& left = plant(*boss, 0.0f, 300.0f, 7, 1, Pi, 0.0f);
+    Step();
+    EXPECT_EQ(right.active, 0);
+    EXPECT_EQ(left.state, 1);
+    EXPECT_TRUE(Sounded(40));
+    // Four copies (L + 1) where the parent was, turned back from the wall within pi/5.
+    int copies = 0;
+    for (const Bullet_rec* c : Live_bullets()) {
+        if (c->state != 2) continue;
+        ++copies;
+        EXPECT_EQ(c->pos->x, 400.0f);
+        EXPECT_EQ(c->graphic, 3);
+        EXPECT_LE(turn_between(c->angle, Pi), 0.6283185307178 + 1e-9);
+        EXPECT_FLOAT_EQ(c->vel->y, 0.03f + 0.03f);  // the parent's pull copied, then its own
+    }
+    EXPECT_EQ(copies, 4);
+    Run(19);  // copy ages 1 to 19 on the wall
+    EXPECT_EQ(Bullets(2), 4);
+    EXPECT_EQ(Bullets(3), 0);
+    EXPECT_EQ(left.state, 1);
+    Step();  // age 20
+    EXPECT_EQ(Bullets(2), 0);
+    EXPECT_EQ(Bullets(3), 16);
+}
+
+TEST_F(Stage4, Kind17CornerSplitsTwiceFromTheParentAsItWas) {
+    struct Case {
+        int raw, copies;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 3}}) {
+        Start(17, 3, c.raw);
+        // The parent is in slot 0, so it is the first free slot once removed: every copy must still come
+        // from the parent as it was.
+        Bullet_rec& parent = plant(*boss, 401.0f, -1.0f, 3, 1, 0.3, 1.0f);
+        Step();
+        EXPECT_EQ(boss->bullets->Rec(0).active, 0);
+        const double pa = 0.3 + 0.015707963267945;
+        int sideways = 0, upright = 0;
+        for (const Bullet_rec* k : Live_bullets()) {
+            if (k->state != 0) continue;
+            EXPECT_EQ(k->graphic, 21);
+            EXPECT_NEAR(dist(*k->pos, 401.0f, -1.0f), 1.0f, 1e-4);
+            EXPECT_EQ(k->speed, 1.0f);
+            if (turn_between(k->angle, Pi - pa) <= 0.6283185307178 + 1e-9) ++sideways;
+            if (turn_between(k->angle, -pa) <= 0.6283185307178 + 1e-9) ++upright;
+        }
+        EXPECT_EQ(sideways, c.copies) << c.raw;
+        EXPECT_EQ(upright, c.copies) << c.raw;
+        (void)parent;
+    }
+}
+
+TEST_F(Stage4, Kind17ReaimsOncePerFrameAndLPlusOneTimes) {
+    for (int raw : {0, 5}) {
+        const int L = raw == 5 ? 3 : 0;
+        Start(17, 5, raw);
+        Bullet_rec& r = plant(*boss, -5.0f, -5.0f, 7, L + 1, 0.0, 0.0f);  // beyond two edges
+        r.colour_override = 0;
+        std::vector<int> states;
+        std::vector<int> graphics;
+        for (int f = 0; f < L + 4; ++f) {
+            Step();
+            states.push_back(r.state);
+            graphics.push_back(r.graphic);
+        }
+        std::vector<int> expect_states, expect_graphics;
+        const int seq[4] = {3, 10, 19, 19};
+        for (int f = 0; f < L + 4; ++f) {
+            expect_states.push_back(std::max(L - f, 0));
+            expect_graphics.push_back(seq[std::min(f, std::min(L, 3))]);
+        }
+        EXPECT_EQ(states, expect_states) << raw;
+        EXPECT_EQ(graphics, expect_graphics) << raw;
+        EXPECT_FLOAT_EQ(r.speed, 0.4f * static_cast<float>(L + 1));
+        EXPECT_EQ(r.colour_override, -1);
+        EXPECT_LT(r.pos->x, 0.0f);  // still outside, done re-aiming
+    }
+}
+
+TEST_F(Stage4, Kind17ColumnsAndLoadsPendingOrbiters) {
+    Start(17, 6, 0);
+    Step();
+    // 14 rows of two, d = H / 13: the left column's last row on the bottom edge.
+    ASSERT_EQ(Bullets(1), 28);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 2);
+    EXPECT_TRUE(sounds.empty());
+    const float d = 440.0f / 13.0f;
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(26).pos->y, 13.0f * d);
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(27).pos->y, 13.0f * d + d * 0.5f);
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(26).pos->x, 1.5f);
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(27).pos->x, 398.5f);
+    // While loads are pending the orbiter's draw is 0: it fires its ring at age 0, and its trail.
+    Start(17, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    EXPECT_EQ(Bullets(1), 1);
+    EXPECT_EQ(Bullets(2), 9 + 1);
+    const Bullet_rec& o = boss->bullets->Rec(0);
+    // Angle parameter 0, radius parameter 0: 150 to the right of the player.
+    EXPECT_FLOAT_EQ(o.pos->x, 350.0f);
+    EXPECT_FLOAT_EQ(o.pos->y, 400.0f);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -605,6 +755,7 @@ const Phase_id every_phase[] = {
     {14, 0, 400}, {14, 1, 400}, {14, 2, 450}, {14, 3, 300}, {14, 4, 300}, {14, 5, 420}, {14, 6, 500},
     {15, 0, 400}, {15, 1, 300}, {15, 2, 400}, {15, 3, 400}, {15, 4, 300}, {15, 5, 400}, {15, 6, 640},
     {16, 0, 400}, {16, 1, 400}, {16, 2, 400}, {16, 3, 300}, {16, 4, 500}, {16, 5, 700}, {16, 6, 1000},
+    {17, 0, 400}, {17, 1, 300}, {17, 2, 300}, {17, 3, 500}, {17, 4, 400}, {17, 5, 400}, {17, 6, 600},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

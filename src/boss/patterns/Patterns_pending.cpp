@@ -56,13 +56,6 @@ void Boss_control::Pattern_13_2() {}
 void Boss_control::Pattern_13_3() {}
 void Boss_control::Pattern_13_4() {}
 void Boss_control::Pattern_13_5() {}
-void Boss_control::Pattern_17_0() {}
-void Boss_control::Pattern_17_1() {}
-void Boss_control::Pattern_17_2() {}
-void Boss_control::Pattern_17_3() {}
-void Boss_control::Pattern_17_4() {}
-void Boss_control::Pattern_17_5() {}
-void Boss_control::Pattern_17_6() {}
 void Boss_control::Pattern_18_0() {}
 void Boss_control::Pattern_18_1() {}
 void Boss_control::Pattern_18_2() {}
