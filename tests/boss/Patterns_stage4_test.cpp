@@ -746,6 +746,186 @@ TEST_F(Stage4, Kind17ColumnsAndLoadsPendingOrbiters) {
     EXPECT_FLOAT_EQ(o.pos->y, 400.0f);
 }
 
+// ---------------------------------------------------------------- kind 18
+
+// The frames (u) in which the survival phase starts a corner dash, and the corner each one heads for.
+struct Dash_seen {
+    std::vector<int> at;
+    std::vector<int> corner;
+};
+
+TEST_F(Stage4, Kind18DashesSpeedUpFromTheSameStartEveryTime) {
+    std::vector<int> expect;
+    int u = 2650;
+    for (int gap = 47; gap >= 8; gap -= 3) {
+        expect.push_back(u);
+        u += gap;
+    }
+    while (u < 3300) {
+        expect.push_back(u);
+        u += 6;
+    }
+    auto run = [&](int raw) {
+        Dash_seen seen;
+        Start(18, 5, raw);
+        for (int t = 0; t < 3300; ++t) {
+            Step();
+            for (const Laser_rec* l : Live_lasers()) {
+                if (l->state != 3 || l->frame != 1) continue;
+                seen.at.push_back(t);
+                const float x = boss->body1->mover->target_x, y = boss->body1->mover->target_y;
+                seen.corner.push_back(x < 200.0f ? (y < 220.0f ? 0 : 3) : (y < 220.0f ? 2 : 1));
+                EXPECT_NEAR(x < 200.0f ? x : 400.0f - x, 50.0f, 50.0f);
+            }
+        }
+        return seen;
+    };
+    const Dash_seen first = run(0);
+    EXPECT_EQ(first.at, expect);
+    ASSERT_EQ(first.corner.size(), expect.size());
+    for (std::size_t i = 0; i < first.corner.size(); ++i)
+        EXPECT_EQ(first.corner[i], static_cast<int>(i % 4)) << i;
+    // A second fight starts from the same clock, whatever the first left behind; so does another level.
+    EXPECT_EQ(run(0).at, expect);
+    EXPECT_EQ(run(5).at, expect);
+}
+
+TEST_F(Stage4, Kind18SurvivalEndsByTimeWithHpUntouched) {
+    Start(18, 5, 2);
+    const int full = boss->body1->max_hp;
+    EXPECT_EQ(boss->body1->hp, full);
+    EXPECT_EQ(boss->body1->state, 2);
+    int frames = 0;
+    while (boss->Phase_state() == 2 && frames < 4000) {
+        Step();
+        ++frames;
+        ASSERT_EQ(boss->body1->hp, full) << frames;
+    }
+    // Ended by its clock, not by damage: the whole 3600 frames of time were used up.
+    EXPECT_EQ(boss->body1->time_left, 0);
+    EXPECT_GE(frames, 3600);
+    EXPECT_LE(frames, 3601);
+}
+
+TEST_F(Stage4, Kind18EdgeBulletSpraysFiftyFramesThenGoes) {
+    struct Case {
+        float x, y;
+        int per_frame;
+    };
+    for (const Case c : {Case{-1.0f, 200.0f, 1}, Case{400.0f, 200.0f, 1}, Case{-1.0f, -1.0f, 2}}) {
+        Start(18, 2, 0);
+        boss->body1->t = 1;  // between the rings
+        Bullet_rec& r = plant(*boss, c.x, c.y, 15, 1, 0.0, 4.0f);
+        std::vector<int> emitted;
+        for (int f = 0; f <= 50; ++f) {
+            Step();
+            int fresh = 0;
+            for (const Bullet_rec* s : Live_bullets()) fresh += s->state == 2 && s->frame == 1 ? 1 : 0;
+            emitted.push_back(fresh);
+            if (f < 50) {
+                ASSERT_EQ(r.active, 1) << f;
+                EXPECT_EQ(r.speed, 0.0f);
+                EXPECT_EQ(r.work3, 0.0f);  // stopped at age 0
+            }
+        }
+        std::vector<int> expect(50, c.per_frame);
+        expect.push_back(0);
+        EXPECT_EQ(emitted, expect) << c.x << " " << c.y;
+        EXPECT_EQ(r.active, 0);
+    }
+}
+
+TEST_F(Stage4, Kind18BurstHeightFollowsTheDamageDone) {
+    struct Case {
+        int hp, max_hp;
+        float height;
+    };
+    // z = (1 - HP / max HP) x 14 x H / 20 at t = 0 and level 0; with loads pending the random half
+    // is 0, so the burst height is z / 2 exactly.
+    const Case cases[] = {
+        {1000, 1000, 0.0f},
+        {500, 1000, 77.0f},
+        {250, 1000, 115.5f},
+        {1000, 0, 154.0f},  // no max HP: taken as no HP left rather than a division by zero
+    };
+    for (const Case& c : cases) {
+        Start(18, 6, 0);
+        boss->body1->hp = c.hp;
+        boss->body1->max_hp = c.max_hp;
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        ASSERT_EQ(Bullets(1), 2);
+        for (const Bullet_rec* r : Live_bullets()) {
+            EXPECT_FLOAT_EQ(r->work4, c.height) << c.hp << "/" << c.max_hp;
+            EXPECT_EQ(r->work3, 5.0f);
+            EXPECT_EQ(r->pos->x, 200.0f);
+        }
+    }
+    // Live draws: the height lies in [0, z], here z = 154; four draws per bullet.
+    Start(18, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    boss->body1->hp = boss->body1->max_hp / 2;
+    Step();
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_GE(r->work4, 0.0f);
+        EXPECT_LE(r->work4, 154.0f + 1e-3f);
+    }
+    EXPECT_EQ(Draws(), 2u * 4u);
+    // A bullet above its burst height becomes two slashes that do its damage.
+    Start(18, 6, 0);
+    boss->body1->t = 1;
+    Bullet_rec& r = plant(*boss, 100.0f, 299.0f, 15, 1, -pattern_kit::Half_pi, 0.0f);
+    r.work3 = 5.0f;
+    r.work4 = 300.0f;
+    r.value = 54321;
+    Step();
+    EXPECT_EQ(r.active, 0);
+    ASSERT_EQ(Lasers(1), 2);
+    for (const Laser_rec* l : Live_lasers()) {
+        EXPECT_EQ(l->value, 54321);
+        EXPECT_EQ(l->hits_on, 0);
+        EXPECT_FLOAT_EQ(l->width, 2.0f + 1.6f);
+        EXPECT_LE(turn_between(l->angle, 0.0), 0.20943951023926666 + 1e-9);
+    }
+    EXPECT_TRUE(Sounded(39));
+}
+
+TEST_F(Stage4, Kind18RingsWaitAndMarksHitFrom70To199) {
+    Start(18, 1, 0);
+    Step();
+    EXPECT_EQ(Bullets(), 12);       // the fan alone: L + 4 directions of three
+    EXPECT_EQ(Draws(), 12u + 12u);  // their values, then one each for drawing them (draw mode 3)
+    Run(26);
+    const std::uint64_t before = Draws();
+    Step();  // t = 27: the first small ring, a base angle then a colour and a value per bullet
+    EXPECT_EQ(Draws() - before, 1u + 15u * 2u + static_cast<unsigned>(Bullets()));
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_GE(flashes[0].colour, 1);
+    EXPECT_LE(flashes[0].colour, 6);
+
+    Start(18, 3, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 8);
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    std::vector<int> harmful;
+    int sound_at = -1;
+    int age = 0;
+    while (l.active == 1 && age < 400) {
+        if (l.hits_on == 1) harmful.push_back(age);
+        if (age == 50) {
+            EXPECT_FLOAT_EQ(l.length, 2010.0f);
+        }
+        Step();
+        ++age;
+        if (Sounded(7) && sound_at < 0) sound_at = age;
+    }
+    EXPECT_EQ(age, 250);
+    EXPECT_EQ(sound_at, 70);
+    std::vector<int> expect;
+    for (int a = 70; a < 200; ++a) expect.push_back(a);
+    EXPECT_EQ(harmful, expect);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -756,6 +936,7 @@ const Phase_id every_phase[] = {
     {15, 0, 400}, {15, 1, 300}, {15, 2, 400}, {15, 3, 400}, {15, 4, 300}, {15, 5, 400}, {15, 6, 640},
     {16, 0, 400}, {16, 1, 400}, {16, 2, 400}, {16, 3, 300}, {16, 4, 500}, {16, 5, 700}, {16, 6, 1000},
     {17, 0, 400}, {17, 1, 300}, {17, 2, 300}, {17, 3, 500}, {17, 4, 400}, {17, 5, 400}, {17, 6, 600},
+    {18, 0, 300}, {18, 1, 400}, {18, 2, 400}, {18, 3, 450}, {18, 4, 300}, {18, 5, 400}, {18, 6, 600},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

@@ -56,13 +56,6 @@ void Boss_control::Pattern_13_2() {}
 void Boss_control::Pattern_13_3() {}
 void Boss_control::Pattern_13_4() {}
 void Boss_control::Pattern_13_5() {}
-void Boss_control::Pattern_18_0() {}
-void Boss_control::Pattern_18_1() {}
-void Boss_control::Pattern_18_2() {}
-void Boss_control::Pattern_18_3() {}
-void Boss_control::Pattern_18_4() {}
-void Boss_control::Pattern_18_5() {}
-void Boss_control::Pattern_18_6() {}
 void Boss_control::Pattern_19_0() {}
 void Boss_control::Pattern_19_1() {}
 void Boss_control::Pattern_19_2() {}
