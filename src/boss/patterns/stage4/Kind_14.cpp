@@ -94,7 +94,7 @@ void Boss_control::Pattern_14_0() {
         const double a = Ring_base();
         for (int k = 0; k < 3; ++k) {
             const float x = Rand_sym_float(play_w / 2.0f) + play_w / 2.0f;
-            const float y = Rand_sym_float(band) + (play_h - band);
+            const float y = Rand_sym_float(band) + play_h - band;
             lay_mine(*this, x, y, a);
         }
     }
