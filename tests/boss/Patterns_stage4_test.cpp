@@ -788,6 +788,16 @@ TEST_F(Stage4, Kind18DashesSpeedUpFromTheSameStartEveryTime) {
     // A second fight starts from the same clock, whatever the first left behind; so does another level.
     EXPECT_EQ(run(0).at, expect);
     EXPECT_EQ(run(5).at, expect);
+    // While loads are pending the offsets are 0: the dashes end 50 pixels in from both edges.
+    Start(18, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(2651);
+    EXPECT_EQ(boss->body1->mover->target_x, 50.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 50.0f);
+    Run(47);
+    EXPECT_EQ(boss->body1->mover->target_x, 350.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 390.0f);
+    EXPECT_EQ(Draws(), 0u);
 }
 
 TEST_F(Stage4, Kind18SurvivalEndsByTimeWithHpUntouched) {
@@ -902,6 +912,14 @@ TEST_F(Stage4, Kind18RingsWaitAndMarksHitFrom70To199) {
     ASSERT_EQ(flashes.size(), 1u);
     EXPECT_GE(flashes[0].colour, 1);
     EXPECT_LE(flashes[0].colour, 6);
+    // The colour's bare draw gives 0 while loads are pending, like every other draw: colour 1.
+    Start(18, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(27);
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 1);
 
     Start(18, 3, 0);
     Step();
