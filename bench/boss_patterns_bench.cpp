@@ -131,6 +131,26 @@ const bool registered = [] {
     return true;
 }();
 
+// Stage 4 (raw difficulty 5): the swept bullet-against-bullet tests of kind 16, kind 14's stuck bullets on
+// every edge with their creeping mines, and kind 18's survival phase in its densest run of corner dashes.
+const Row stage4_rows[] = {
+    {14, 6, 5, 1194}, {16, 2, 5, 1183}, {16, 4, 5, 784}, {16, 5, 5, 675}, {18, 5, 5, 3466},
+};
+
+const bool stage4_registered = [] {
+    for (const Row& r : stage4_rows) {
+        const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
+                                 " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
+        benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+        benchmark::RegisterBenchmark(("Boss_frame_and_hits/" + name).c_str(), Boss_frame_and_hits, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+    }
+    return true;
+}();
+
 }  // namespace
 
 // ---------------------------------------------------------------- stage 2 (kinds 4 to 8)

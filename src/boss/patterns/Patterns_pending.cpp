@@ -1,41 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_14_0() {}
-void Boss_control::Pattern_14_1() {}
-void Boss_control::Pattern_14_2() {}
-void Boss_control::Pattern_14_3() {}
-void Boss_control::Pattern_14_4() {}
-void Boss_control::Pattern_14_5() {}
-void Boss_control::Pattern_14_6() {}
-void Boss_control::Pattern_15_0() {}
-void Boss_control::Pattern_15_1() {}
-void Boss_control::Pattern_15_2() {}
-void Boss_control::Pattern_15_3() {}
-void Boss_control::Pattern_15_4() {}
-void Boss_control::Pattern_15_5() {}
-void Boss_control::Pattern_15_6() {}
-void Boss_control::Pattern_16_0() {}
-void Boss_control::Pattern_16_1() {}
-void Boss_control::Pattern_16_2() {}
-void Boss_control::Pattern_16_3() {}
-void Boss_control::Pattern_16_4() {}
-void Boss_control::Pattern_16_5() {}
-void Boss_control::Pattern_16_6() {}
-void Boss_control::Pattern_17_0() {}
-void Boss_control::Pattern_17_1() {}
-void Boss_control::Pattern_17_2() {}
-void Boss_control::Pattern_17_3() {}
-void Boss_control::Pattern_17_4() {}
-void Boss_control::Pattern_17_5() {}
-void Boss_control::Pattern_17_6() {}
-void Boss_control::Pattern_18_0() {}
-void Boss_control::Pattern_18_1() {}
-void Boss_control::Pattern_18_2() {}
-void Boss_control::Pattern_18_3() {}
-void Boss_control::Pattern_18_4() {}
-void Boss_control::Pattern_18_5() {}
-void Boss_control::Pattern_18_6() {}
 void Boss_control::Pattern_24_0() {}
 void Boss_control::Pattern_24_1() {}
 void Boss_control::Pattern_24_2() {}

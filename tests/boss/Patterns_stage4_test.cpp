@@ -1,0 +1,1037 @@
+// The stage-4 bosses (kinds 14-18) fought headless through the real boss update, with the stage's
+// drawing of the boss pools after every frame.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage4 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+double wrap(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+double turn_between(double a, double b) {
+    const double d = wrap(a - b);
+    return std::min(d, Two_pi - d);
+}
+
+float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
+
+template <class Flashes>
+int flashes_in(const Flashes& f, int colour) {
+    int n = 0;
+    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
+    return n;
+}
+
+// A bullet put straight into the boss pool, as if a routine had fired it there.
+Bullet_rec& plant(Boss_control& b, float x, float y, int graphic, int state, double angle, float speed) {
+    const int i = b.bullets->Fire_bullet(x, y, graphic);
+    Bullet_rec& r = b.bullets->Rec(i);
+    r.state = state;
+    r.angle = angle;
+    r.speed = speed;
+    return r;
+}
+
+// ---------------------------------------------------------------- kind 14
+
+TEST_F(Stage4, Kind14MineLifeByPhase) {
+    struct Case {
+        int phase;
+        bool harmful_at_240;
+    };
+    // Phase 0's mines stay harmful until they go; phase 1's only from 120 to 239.
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        Start(14, c.phase, 0);
+        Step();  // t = 0 lays the first mine in slot 0
+        Bullet_rec& m = boss->bullets->Rec(0);
+        ASSERT_EQ(m.graphic, 11);
+        ASSERT_EQ(m.state, 1);
+        EXPECT_EQ(m.can_hit, 0);
+        EXPECT_EQ(m.colour_override, 0);
+        EXPECT_EQ(m.is_protected, 1);
+        Run(119);  // the routine has seen ages 0 to 119
+        EXPECT_EQ(m.can_hit, 0) << c.phase;
+        EXPECT_NEAR(m.alpha, 155.0f, 0.01f);  // 120 steps of 155/120
+        const float shown = m.alpha;
+        Step();  // age 120: harmful, no alpha step
+        EXPECT_EQ(m.can_hit, 1) << c.phase;
+        EXPECT_EQ(m.alpha, shown);
+        Run(119);  // age 239
+        EXPECT_EQ(m.can_hit, 1) << c.phase;
+        EXPECT_EQ(m.alpha, shown);
+        Step();  // age 240: the fade begins
+        EXPECT_EQ(m.can_hit, c.harmful_at_240 ? 1 : 0) << c.phase;
+        EXPECT_LT(m.alpha, shown);
+        Run(119);  // age 359
+        EXPECT_EQ(m.active, 1);
+        Step();  // age 360
+        EXPECT_EQ(m.active, 0) << c.phase;
+    }
+}
+
+TEST_F(Stage4, Kind14LoadsPendingLandsMinesOnTheBottomCentre) {
+    for (int raw : {0, 5}) {
+        Start(14, 0, raw);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        EXPECT_EQ(Draws(), 0u);
+        const int L = raw == 5 ? 3 : 0;
+        int mines = 0;
+        for (const Bullet_rec* r : Live_bullets()) {
+            if (r->state != 1) continue;
+            ++mines;
+            EXPECT_EQ(r->pos->x, 200.0f);
+            EXPECT_EQ(r->pos->y, 440.0f - (20.0f * L + 40.0f));
+            EXPECT_EQ(r->value, boss->Bullet_value());
+        }
+        EXPECT_EQ(mines, 3);
+        EXPECT_EQ(Bullets(2), 7 * L + 19);
+        EXPECT_EQ(static_cast<int>(flashes.size()), 7 * L + 19);  // the ring flashes, the mines do not
+        EXPECT_TRUE(Sounded(40));
+    }
+    // Phase 5's drifting mines start at age -30, straight down at speed 1.
+    Start(14, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    int drifting = 0;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        ++drifting;
+        EXPECT_EQ(r->frame, -29);
+        EXPECT_EQ(r->move_angle, pattern_kit::Half_pi);
+        EXPECT_NEAR(r->pos->y, 101.0f, 1e-4);
+        EXPECT_EQ(r->alpha, 0.0f);  // not shown before age 0
+    }
+    EXPECT_EQ(drifting, 2);
+}
+
+TEST_F(Stage4, Kind14GuideLineReleasesThirtyBulletsAtAge100) {
+    Start(14, 1, 0);
+    Step();
+    EXPECT_TRUE(Sounded(8));
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec& g = *Live_lasers()[0];
+    EXPECT_EQ(g.hits_on, 0);
+    EXPECT_FLOAT_EQ(g.length, 13.0f);  // lengthened in its own frame
+    Run(99);
+    // 10 + 3 x 100, its near end on the boss.
+    EXPECT_FLOAT_EQ(g.length, 310.0f);
+    EXPECT_NEAR(dist(*g.pos, 200.0f, 100.0f), 155.0f, 1e-3);
+    const double beam = g.orbit_angle;
+    const std::uint64_t before = Draws();
+    Step();  // t = 100: age 100
+    EXPECT_EQ(g.active, 0);
+    // One mine (base angle, x, y, value), then a value for each of the 30 bullets.
+    EXPECT_EQ(Draws() - before, 4u + 30u);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 30);
+    EXPECT_TRUE(Sounded(39));
+    std::map<int, int> by_speed;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 2) continue;
+        ++by_speed[static_cast<int>(r->speed)];
+        const double off = turn_between(r->angle, beam);
+        EXPECT_TRUE(off < 1e-9 || std::fabs(off - 0.06283185307178) < 1e-9);
+        EXPECT_NEAR(dist(*r->pos, 200.0f, 100.0f), r->speed, 1e-3);
+        EXPECT_EQ(r->colour_override, 0);  // age 0: (0 / 3) % 6
+    }
+    ASSERT_EQ(by_speed.size(), 10u);
+    for (int s = 3; s <= 30; s += 3) EXPECT_EQ(by_speed[s], 3) << s;
+}
+
+TEST_F(Stage4, Kind14ThrownBulletsPointAlongTheirDriftWithTheAxesSwapped) {
+    Start(14, 2, 5);
+    Step();
+    // Five mines (a base angle, then x, y and value each) and three throws (drift x, drift y, value).
+    EXPECT_EQ(Draws(), 1u + 5u * 3u + 3u * 3u);
+    EXPECT_EQ(Bullets(2), 3);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 2) continue;
+        EXPECT_GE(r->vel->y, -3.0f + 0.05f);
+        EXPECT_LE(r->vel->y, -1.0f + 0.05f);
+        EXPECT_NEAR(r->angle, wrap(std::atan2(double{r->vel->x}, double{r->vel->y})), 1e-9);
+    }
+}
+
+TEST_F(Stage4, Kind14StuckBulletLaysSeventeenMinesThenBurstsOnEveryEdge) {
+    struct Case {
+        float x, y;
+        double angle;
+        int raw;
+        float edge;
+        float stuck_x, stuck_y;
+        int colour;
+    };
+    const Case cases[] = {
+        {-5.0f, 200.0f, Pi, 0, 1.0f, 0.0f, 200.0f, 0},
+        {200.0f, -5.0f, 1.5 * Pi, 0, 2.0f, 200.0f, 0.0f, 0},
+        {403.0f, 200.0f, 0.0, 4, 3.0f, 400.0f, 200.0f, 0},
+        {200.0f, 443.0f, 0.5 * Pi, 0, 4.0f, 200.0f, 440.0f, 1},
+        {-5.0f, -5.0f, 1.25 * Pi, 0, 1.0f, 0.0f, -5.0f, 0},  // a corner sticks to the left edge only
+    };
+    for (const Case& c : cases) {
+        Start(14, 6, c.raw);
+        boss->lasers->Deactivate_all();
+        Bullet_rec& r = plant(*boss, c.x, c.y, 85, 2, c.angle, 10.0f);
+        r.work3 = 0.0f;
+        int mines = 0;
+        std::vector<int> laid_at;
+        for (int t = 0; t <= 299; ++t) {
+            Step();
+            boss->lasers->Deactivate_all();  // no guide lines: only the planted bullet acts
+            const int now = Bullets(1);
+            if (now > mines) laid_at.push_back(t);
+            mines = now;
+        }
+        ASSERT_EQ(r.active, 1) << c.edge;
+        EXPECT_EQ(r.work3, c.edge);
+        EXPECT_EQ(r.pos->x, c.stuck_x);
+        EXPECT_EQ(r.pos->y, c.stuck_y);
+        EXPECT_EQ(r.speed, 0.0f);
+        EXPECT_EQ(r.colour_override, c.colour);
+        std::vector<int> expect;
+        for (int a = 60; a < 300; a += 15) expect.push_back(a);
+        EXPECT_EQ(laid_at, expect) << c.edge;
+        for (const Bullet_rec* m : Live_bullets())
+            if (m->state == 1) {
+                EXPECT_EQ(m->move_angle, (c.edge - 1.0f) * pattern_kit::Half_pi);
+            }
+        const std::uint64_t before = Draws();
+        Step();  // age 300: the 17th mine, then the burst
+        const int L = c.raw == 4 ? 2 : 0;
+        EXPECT_EQ(Bullets(1), 17) << c.edge;
+        EXPECT_EQ(Bullets(3), 2 * L + 6) << c.edge;
+        EXPECT_EQ(r.active, 0);
+        // The mine: an unused angle, its angle, its value; the burst: an unused angle, then angle and
+        // value per bullet (300 is no guide-line frame at either level).
+        EXPECT_EQ(Draws() - before, 3u + 1u + 2u * static_cast<unsigned>(2 * L + 6)) << c.edge;
+        for (const Bullet_rec* s : Live_bullets()) {
+            if (s->state != 3) continue;
+            EXPECT_LE(turn_between(s->angle, c.angle + Pi), Pi / 2 + 1e-9);
+            EXPECT_NEAR(dist(*s->pos, c.stuck_x, c.stuck_y), 5.0f, 1e-3);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- kind 15
+
+TEST_F(Stage4, Kind15FormationRadiusByGrowthLawAndMirror) {
+    struct Case {
+        int phase, age_before;
+        float radius_before, radius_at;
+    };
+    // Two-thirds growth: 299 x 0.6666667 (float) at 299, 200 from 300; unit growth: 199, then 200.
+    for (const Case c : {Case{0, 299, 299.0f * 0.6666667f, 200.0f}, Case{2, 199, 199.0f, 200.0f}}) {
+        Start(15, c.phase, 0);
+        Step();
+        Bullet_rec& r = boss->bullets->Rec(0);
+        ASSERT_EQ(r.state, 1);
+        const double heading = r.move_angle;
+        Run(c.age_before);  // the routine has now placed it at age age_before
+        const int n = 11;
+        auto check = [&](int g, float radius) {
+            const double theta = r.work3 * (6.283185307178 / n) + g * 0.006981317007975556 + r.work7;
+            const double dx = r.pos->x - r.work4, dy = r.pos->y - r.work5;
+            EXPECT_NEAR(std::hypot(dx, dy), radius, 2e-3) << c.phase << " age " << g;
+            EXPECT_NEAR(dx, r.work6 * radius * std::cos(theta), 2e-3);
+            EXPECT_NEAR(dy, radius * std::sin(theta), 2e-3);
+            // The centre has come g + 1 pixels along its heading.
+            EXPECT_NEAR(std::hypot(r.work4 - (c.phase == 0 ? 0.0f : 200.0f),
+                                   r.work5 - (c.phase == 0 ? 0.0f : 100.0f)),
+                        g + 1.0f, 1e-2);
+            EXPECT_NEAR(turn_between(std::atan2(r.work5 - (c.phase == 0 ? 0.0 : 100.0),
+                                                r.work4 - (c.phase == 0 ? 0.0 : 200.0)),
+                                     heading),
+                        0.0, 1e-4);
+        };
+        check(c.age_before, c.radius_before);
+        Step();
+        check(c.age_before + 1, c.radius_at);
+    }
+    // Phase 0 at level 0: t = 0 from the top-left corner turning one way, t = 135 from the top-right
+    // mirrored, heading down-left.
+    Start(15, 0, 0);
+    Step();
+    EXPECT_EQ(Bullets(1), 11);
+    EXPECT_EQ(boss->bullets->Rec(0).work6, 1.0f);
+    EXPECT_EQ(Draws(), 1u + 11u);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 11);
+    Run(134);
+    EXPECT_EQ(Bullets(1), 11);
+    Step();  // t = 135 = (270 - 0) / 2
+    ASSERT_EQ(Bullets(1), 22);
+    const Bullet_rec& m = boss->bullets->Rec(11);
+    EXPECT_EQ(m.work6, -1.0f);
+    EXPECT_NEAR(m.move_angle, 2.3561944901917498, 1e-12);
+    EXPECT_NEAR(m.work4, 400.0f + static_cast<float>(std::cos(2.3561944901917498)), 1e-4);
+}
+
+TEST_F(Stage4, Kind15GravityLegsByTheirExactComparisons) {
+    struct Case {
+        float leg, x, y, vx, vy;
+        float leg_after, vx_after, vy_after, y_after;
+    };
+    const Case cases[] = {
+        // Leg 0 is kicked on reaching the floor (y >= H), and leg 1 runs in the same frame.
+        {0.0f, 200.0f, 440.0f, -6.0f, 2.0f, 1.0f, -2.0f, -6.0f + 0.2f, 440.0f + (-6.0f + 0.2f)},
+        {0.0f, 200.0f, 439.99f, -6.0f, 2.0f, 0.0f, -6.0f + 0.2f, 2.0f, 439.99f + 2.0f},
+        // Leg 1 bounces only below the floor (y > H).
+        {1.0f, 200.0f, 440.0f, -2.0f, 3.0f, 1.0f, -2.0f, 3.0f + 0.2f, 440.0f + (3.0f + 0.2f)},
+        {1.0f, 200.0f, 441.0f, -2.0f, 3.0f, 1.0f, -2.0f, -(3.0f + 0.2f), 440.0f - (3.0f + 0.2f)},
+        // Leg 1 on the left wall (x <= 0) is kicked up and right, and leg 2 runs in the same frame.
+        {1.0f, 0.0f, 300.0f, -2.0f, -1.0f, 2.0f, 6.0f - 0.2f, -2.0f, 300.0f - 2.0f},
+    };
+    for (const Case& c : cases) {
+        Start(15, 3, 0);
+        Bullet_rec& r = plant(*boss, c.x, c.y, 8, 1, 0.0, 0.0f);
+        r.work3 = c.leg;
+        *r.vel = Float_pair{c.vx, c.vy};
+        Step();
+        EXPECT_EQ(r.work3, c.leg_after) << c.leg << " " << c.y;
+        EXPECT_FLOAT_EQ(r.vel->x, c.vx_after) << c.leg << " " << c.y;
+        EXPECT_FLOAT_EQ(r.vel->y, c.vy_after) << c.leg << " " << c.y;
+        EXPECT_FLOAT_EQ(r.pos->y, c.y_after) << c.leg << " " << c.y;
+    }
+    // The burst: eleven bullets from the right wall at the height drawn at t % p = 0, one every other frame.
+    Start(15, 3, 0);
+    int thrown = 0;
+    for (int t = 0; t <= 21; ++t) {
+        Step();
+        if (t == 0) {
+            EXPECT_FLOAT_EQ(boss->bullets->Rec(0).pos->x,
+                            400.0f + (-6.0f + 0.2f));  // steered in its own frame
+            EXPECT_EQ(flashes_in(flashes, 1), 1);
+        }
+        thrown += flashes_in(flashes, 1);
+    }
+    EXPECT_EQ(thrown, 11);
+}
+
+TEST_F(Stage4, Kind15CentreRebounds) {
+    struct Case {
+        int state;
+        float cx, cy;
+        double heading, heading_after;
+        int state_after, graphic_after, flashes;
+    };
+    const Case cases[] = {
+        // Out across the top-left corner: both rebounds in one frame, from state 2 to 4.
+        {2, 0.5f, 0.5f, 1.25 * Pi, 0.25 * Pi, 4, 10, 2},
+        // A second rebound, off the right wall.
+        {3, 399.5f, 200.0f, 0.0, Pi, 4, 19, 1},
+        // Still inside after the move: nothing.
+        {2, 1.5f, 1.5f, 1.25 * Pi, 1.25 * Pi, 2, 3, 0},
+    };
+    for (const Case& c : cases) {
+        Start(15, 3, 0);
+        Bullet_rec& r = plant(*boss, c.cx, c.cy, 3, c.state, 0.0, 0.0f);
+        r.work3 = 0.0f;
+        r.work4 = c.cx;
+        r.work5 = c.cy;
+        r.work6 = 1.0f;
+        r.work7 = 0.0f;
+        r.move_angle = c.heading;
+        Step();
+        EXPECT_EQ(r.state, c.state_after) << c.cx;
+        EXPECT_EQ(r.graphic, c.graphic_after) << c.cx;
+        EXPECT_NEAR(turn_between(r.move_angle, c.heading_after), 0.0, 1e-9) << c.cx;
+        int here = 0;
+        for (const auto& f : flashes) here += f.x == r.pos->x && f.y == r.pos->y ? 1 : 0;
+        EXPECT_EQ(here, c.flashes) << c.cx;
+    }
+}
+
+TEST_F(Stage4, Kind15MoveWithNoFittingPointTakesAThousandDrawsAndStays) {
+    Start(15, 2, 0, 1, false, Float_pair{200.0f, 300.0f});  // every point 100 away lies below y = 100
+    Step();
+    // A thousand tries, then the ring's base angle, its mirror draw and eleven values.
+    EXPECT_EQ(Draws(), 1000u + 2u + 11u);
+    EXPECT_EQ(boss->body1->mover->active, 0);
+    Run(5);
+    EXPECT_EQ(boss->body1->pos->x, 200.0f);
+    EXPECT_EQ(boss->body1->pos->y, 300.0f);
+    Start(15, 2, 0);
+    Step();
+    EXPECT_EQ(boss->body1->mover->active, 1);
+    EXPECT_NEAR(std::hypot(boss->body1->mover->target_x - 200.0f, boss->body1->mover->target_y - 100.0f),
+                100.0f, 1e-3);
+}
+
+TEST_F(Stage4, Kind15NeedleShrinksThroughZeroAndStillHits) {
+    Start(15, 1, 1);  // level 1: 30 long, a pixel shorter each frame
+    Step();
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    ASSERT_EQ(l.state, 1);
+    EXPECT_EQ(l.grace, 300);
+    EXPECT_FLOAT_EQ(l.length, 29.0f);
+    Run(29);
+    EXPECT_FLOAT_EQ(l.length, 0.0f);
+    Run(30);
+    EXPECT_FLOAT_EQ(l.length, -30.0f);
+    ASSERT_EQ(l.active, 1);
+    const Point_obj on(l.pos->x, l.pos->y, 3.0f);
+    EXPECT_TRUE(Hit_circle_quad(*l.hit_quad, on));
+    const Point_obj off(l.pos->x + 40.0f, l.pos->y + 40.0f, 3.0f);
+    EXPECT_FALSE(Hit_circle_quad(*l.hit_quad, off));
+    // While loads are pending the sign draw gives 0, so the needle leans left: drift -2 before its steer.
+    Start(15, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    const Laser_rec& p = boss->lasers->Get_laser(0);
+    EXPECT_EQ(p.aux1, -2.0f);
+    EXPECT_FLOAT_EQ(p.vel->x, -2.0f - 0.05f);  // it stands on the player's column
+    EXPECT_FLOAT_EQ(p.vel->y, -4.0f + 2.0f / 30.0f);
+}
+
+TEST_F(Stage4, Kind15WideBoltDropsByLevel) {
+    struct Case {
+        int raw;
+        std::vector<int> dropped;  // resting bullets after t = 0, 1, 2, 3
+    };
+    const Case cases[] = {{0, {1, 1, 1, 2}}, {1, {1, 1, 2, 2}}, {2, {1, 2, 3, 4}}, {5, {2, 4, 6, 8}}};
+    for (const Case& c : cases) {
+        Start(15, 5, c.raw);
+        std::vector<int> seen;
+        for (int t = 0; t < 4; ++t) {
+            Step();
+            seen.push_back(Bullets(1));
+        }
+        EXPECT_EQ(seen, c.dropped) << c.raw;
+    }
+    // The bolt sweeps the ellipse once in 200 frames and goes at age 200; the second starts then.
+    Start(15, 5, 0);
+    Step();
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 1);
+    EXPECT_NEAR(flashes[0].x, 200.0f, 1e-3);
+    EXPECT_NEAR(flashes[0].y, 220.0f - 0.9f * 220.0f, 1e-3);
+    Run(199);
+    EXPECT_EQ(l.active, 1);
+    Step();  // t = 200: the mirrored bolt comes, then age 200 removes the first
+    EXPECT_EQ(l.active, 0);
+    EXPECT_EQ(Lasers(1), 1);
+    EXPECT_EQ(boss->lasers->Get_laser(1).aux1, -1.0f);
+}
+
+// ---------------------------------------------------------------- kind 16
+
+TEST_F(Stage4, Kind16FirstFrameAndTheStreamWindows) {
+    Start(16, 0, 0);
+    Step();
+    ASSERT_EQ(Bullets(), 2);
+    const Bullet_rec& spiral = boss->bullets->Rec(0);
+    const Bullet_rec& stream = boss->bullets->Rec(1);
+    EXPECT_EQ(spiral.state, 0);
+    EXPECT_EQ(spiral.angle, 0.0);
+    EXPECT_EQ(spiral.speed, 2.0f);
+    EXPECT_EQ(stream.state, 1);
+    EXPECT_NEAR(stream.angle, Pi, 1e-12);
+    EXPECT_EQ(stream.speed, 3.0f);
+    EXPECT_EQ(Draws(), 2u);                          // one value each
+    EXPECT_EQ(static_cast<int>(flashes.size()), 1);  // the stream bullet does not flash
+    EXPECT_TRUE(Sounded(39));
+    // The second window is 401 to 500: nothing at 400, a bullet at 500 with a' = 100.
+    struct Case {
+        int t, streams;
+    };
+    for (const Case c : {Case{400, 0}, Case{401, 0}, Case{404, 1}, Case{500, 1}, Case{504, 0}}) {
+        Start(16, 0, 0);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(Bullets(1), c.streams) << c.t;
+        if (c.t == 500) {
+            const Bullet_rec& s = *Live_bullets().back();
+            EXPECT_FLOAT_EQ(s.speed, 100.0f / 20.0f + 3.0f);
+            EXPECT_NEAR(turn_between(s.angle, 100.0 * 100.0 / 25 * 0.08377580409570666), 0.0, 1e-9);
+        }
+    }
+}
+
+TEST_F(Stage4, Kind16SweeperHaltsWhatItPassesAndTheIgniterBurstsIt) {
+    Start(16, 2, 5);
+    // Reach 28: the radius fields are -1, plus 30, plus -1.
+    Bullet_rec& sweeper = plant(*boss, 280.0f, 100.0f, 19, 0, 0.0, 4.0f);
+    Bullet_rec& near = plant(*boss, 307.9f, 100.0f, 15, 2, 0.0, 0.0f);
+    Bullet_rec& edge = plant(*boss, 308.0f, 100.0f, 15, 2, 0.0, 0.0f);
+    Bullet_rec& beside = plant(*boss, 262.0f, 120.0f, 15, 2, 0.0, 0.0f);  // 26.9 from the head
+    Step();
+    EXPECT_EQ(near.state, 3);
+    EXPECT_EQ(near.graphic, 3);
+    EXPECT_EQ(near.speed, 0.0f);
+    EXPECT_EQ(near.colour_override, 0);
+    EXPECT_EQ(edge.state, 2);
+    EXPECT_EQ(beside.state, 3);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(sweeper.state, 0);
+    boss->bullets->Remove(0);  // the sweeper has done its part
+    // The igniter's path of 4 is shorter than its reach, so only its head is tested: 22.9 from the
+    // first rested bullet, 30.5 from the other.
+    Bullet_rec& igniter = plant(*boss, 285.0f, 100.0f, 10, 1, 0.0, 4.0f);
+    const Float_pair rest = *near.pos;
+    const std::uint64_t before = Draws();
+    Step();  // t = 1, odd: no drifting ring
+    EXPECT_EQ(Bullets(3), 1);
+    EXPECT_EQ(beside.state, 3);
+    EXPECT_EQ(edge.state, 2);
+    EXPECT_EQ(igniter.active, 1);
+    EXPECT_EQ(Bullets(4), 4);              // L + 1 sparks
+    EXPECT_EQ(Draws() - before, 4u * 2u);  // angle and value per spark; age 0 makes no smoke
+    int at_rest = 0;
+    for (const Bullet_rec* s : Live_bullets())
+        if (s->state == 4 && std::fabs(dist(*s->pos, rest.x, rest.y) - 2.5f) < 1e-3) ++at_rest;
+    EXPECT_EQ(at_rest, 4);
+}
+
+TEST_F(Stage4, Kind16ScanBandsHaltThenShatter) {
+    struct Case {
+        int raw, t;
+        float y;
+        int state, graphic;
+        int state_after, shards;
+    };
+    // At a = 170 the first band is 185 < y <= 195; at a = 370 the second band is the same.
+    const Case cases[] = {
+        {0, 170, 195.0f, 0, 3, 1, 0},   {0, 170, 185.0f, 0, 3, 0, 0},   {0, 170, 190.0f, 1, 3, 1, 0},
+        {0, 370, 195.0f, 1, 10, -1, 2}, {5, 370, 186.0f, 1, 10, -1, 5}, {5, 370, 190.0f, 1, 3, -1, 2},
+        {0, 370, 185.0f, 1, 10, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Start(16, 4, c.raw);
+        boss->body1->t = c.t;
+        Bullet_rec& r = plant(*boss, 20.0f, c.y, c.graphic, c.state, 0.0, 0.0f);
+        Step();
+        if (c.state_after < 0) {
+            EXPECT_EQ(r.active, 0) << c.t << " " << c.y;
+        } else {
+            EXPECT_EQ(r.state, c.state_after) << c.t << " " << c.y;
+        }
+        int shards = 0;
+        for (const Bullet_rec* s : Live_bullets())
+            if (s->state == 2 && std::fabs(dist(*s->pos, 20.0f, c.y) - 1.5f) < 1e-3) ++shards;
+        EXPECT_EQ(shards, c.shards) << c.t << " " << c.y;
+    }
+}
+
+TEST_F(Stage4, Kind16OneBreakerBurstsTwoTargetsInOneFrame) {
+    Start(16, 5, 0);
+    // The breaker sits in slot 0: its slot must not be handed to the first burst's sparks while the
+    // second target is still to be tested against it.
+    Bullet_rec& breaker = plant(*boss, 200.0f, 300.0f, 10, 0, 0.0, 0.0f);
+    Bullet_rec& a = plant(*boss, 217.0f, 300.0f, 10, 1, 0.0, 0.0f);
+    Bullet_rec& b = plant(*boss, 200.0f, 283.0f, 10, 1, 0.0, 0.0f);
+    Bullet_rec& far = plant(*boss, 200.0f, 319.0f, 10, 1, 0.0, 0.0f);  // reach 18
+    Step();
+    // The targets' slots are free at once and the second burst's sparks take the first of them.
+    EXPECT_EQ(Bullets(0), 0);
+    EXPECT_EQ(Bullets(1), 1);
+    EXPECT_EQ(far.state, 1);
+    EXPECT_EQ(a.state, 2);
+    EXPECT_EQ(breaker.active, 0);
+    (void)b;
+    EXPECT_EQ(Bullets(2), 2 * 30);
+    for (const Bullet_rec* s : Live_bullets()) {
+        if (s->state != 2) continue;
+        EXPECT_LE(std::fabs(s->pos->x - 200.0f), 10.0f + s->speed + 1e-3f);
+        EXPECT_LE(std::fabs(s->pos->y - 300.0f), 10.0f + s->speed + 1e-3f);
+    }
+    // A spark halts once (age / 10)^2 passes its height, and splits 400 later by the same measure.
+    Start(16, 5, 5);
+    Bullet_rec& s = plant(*boss, 50.0f, 100.0f, 3, 2, 0.0, 0.0f);
+    Run(100);  // ages 0 to 99: 99^2 / 100 = 98.01 is not above 100
+    EXPECT_EQ(s.state, 2);
+    Step();  // age 100: 100 > 100 is false too
+    EXPECT_EQ(s.state, 2);
+    Step();  // age 101
+    EXPECT_EQ(s.state, 3);
+    EXPECT_EQ(s.frame, 1);
+    Run(223);  // ages 0 to 222 after the halt: 222^2 / 100 - 400 = 92.84
+    EXPECT_EQ(s.active, 1);
+    Step();  // age 223: 497.29 - 400 = 97.29
+    Step();  // age 224: 501.76 - 400 = 101.76 > 100: one shot down and one up at level 3
+    EXPECT_EQ(s.active, 0);
+    EXPECT_EQ(Bullets(4), 2);
+}
+
+TEST_F(Stage4, Kind16RingBulletsDeflectOffTheBoss) {
+    Start(16, 6, 0);
+    Bullet_rec& small = plant(*boss, 210.0f, 100.0f, 3, 2, 0.0, 0.0f);
+    small.frame = -3;  // a waiting copy is tested as well
+    Bullet_rec& large = plant(*boss, 200.0f, 90.0f, 10, 2, 0.0, 0.0f);
+    Bullet_rec& away = plant(*boss, 200.0f, 200.0f, 10, 2, 0.0, 0.0f);
+    Step();
+    EXPECT_EQ(small.state, 3);
+    EXPECT_EQ(small.graphic, 7);
+    EXPECT_EQ(large.state, 3);
+    EXPECT_EQ(large.graphic, 3);
+    EXPECT_EQ(large.colour_override, 0);
+    EXPECT_EQ(large.alpha, 255.0f);
+    EXPECT_EQ(large.frame, 1);
+    EXPECT_EQ(away.state, 2);
+    EXPECT_TRUE(Sounded(63));
+    EXPECT_TRUE(Sounded(34));  // the bar laser of d = 0
+    EXPECT_EQ(flashes_in(flashes, 2), 2);
+    // The ring's base angle and 5 x 11 values, the bar's value, two draws per deflection.
+    EXPECT_EQ(Draws(), 1u + 55u + 1u + 2u * 2u);
+    EXPECT_EQ(Bullets(2), 55 + 1);
+    // The stacked copies wait 5 r frames each.
+    std::map<int, int> by_age;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && r != &away) ++by_age[r->frame];
+    EXPECT_EQ(by_age, (std::map<int, int>{{-19, 11}, {-14, 11}, {-9, 11}, {-4, 11}, {1, 11}}));
+}
+
+// ---------------------------------------------------------------- kind 17
+
+TEST_F(Stage4, Kind17WarningLineIsHarmfulOnlyInItsWindow) {
+    for (int raw : {0, 2, 5}) {
+        const int L = raw == 5 ? 3 : raw;
+        Start(17, 0, raw);
+        Run(60);  // the boss has all but reached (W/4, H/5); the first pair comes at e = 60
+        Step();
+        Laser_rec& l = boss->lasers->Get_laser(0);
+        ASSERT_EQ(l.state, 1);
+        // Anchored where the boss stands in that frame, and it stays there while the boss moves on.
+        const Float_pair at{l.anchor_x, l.anchor_y};
+        EXPECT_EQ(at.x, boss->body1->pos->x);
+        EXPECT_EQ(at.y, boss->body1->pos->y);
+        EXPECT_NEAR(at.x, 100.0f, 0.2f);
+        EXPECT_NEAR(at.y, 88.0f, 0.2f);
+        const double aim = static_cast<double>(Atan2_float(player.y - at.y, player.x - at.x));
+        EXPECT_TRUE(Sounded(6));
+        std::vector<int> harmful;
+        float widest = 0.0f;
+        int age = 0;
+        for (; l.active == 1 && age < 400;) {
+            if (l.hits_on == 1) harmful.push_back(age);
+            widest = std::max(widest, l.width);
+            if (age == 49) {
+                // Two thirds of a turn closed in 50 steps: on the aim line the pair was laid for.
+                EXPECT_NEAR(turn_between(l.orbit_angle, aim), 0.0, 1e-9) << raw;
+            }
+            if (age == 10 * L + 99) {
+                EXPECT_EQ(l.width, 2.0f);
+            }
+            Step();
+            ++age;
+            EXPECT_EQ(l.anchor_x, at.x);
+        }
+        EXPECT_EQ(age, 10 * L + 150) << raw;  // removed by the step at that age
+        std::vector<int> expect;
+        for (int a = 10 * L + 110; a <= 10 * L + 139; ++a) expect.push_back(a);
+        EXPECT_EQ(harmful, expect) << raw;
+        EXPECT_EQ(widest, 12.0f);
+    }
+}
+
+TEST_F(Stage4, Kind17WallSplitsAtWButNotAt0AndCopiesWaitTwentyFrames) {
+    Start(17, 2, 5);
+    Bullet_rec& right = plant(*boss, 400.0f, 300.0f, 7, 1, 0.0, 0.0f);
+    Bullet_rec& left = plant(*boss, 0.0f, 300.0f, 7, 1, Pi, 0.0f);
+    Step();
+    EXPECT_EQ(right.active, 0);
+    EXPECT_EQ(left.state, 1);
+    EXPECT_TRUE(Sounded(40));
+    // Four copies (L + 1) where the parent was, turned back from the wall within pi/5.
+    int copies = 0;
+    for (const Bullet_rec* c : Live_bullets()) {
+        if (c->state != 2) continue;
+        ++copies;
+        EXPECT_EQ(c->pos->x, 400.0f);
+        EXPECT_EQ(c->graphic, 3);
+        EXPECT_LE(turn_between(c->angle, Pi), 0.6283185307178 + 1e-9);
+        EXPECT_FLOAT_EQ(c->vel->y, 0.03f + 0.03f);  // the parent's pull copied, then its own
+    }
+    EXPECT_EQ(copies, 4);
+    Run(19);  // copy ages 1 to 19 on the wall
+    EXPECT_EQ(Bullets(2), 4);
+    EXPECT_EQ(Bullets(3), 0);
+    EXPECT_EQ(left.state, 1);
+    Step();  // age 20
+    EXPECT_EQ(Bullets(2), 0);
+    EXPECT_EQ(Bullets(3), 16);
+}
+
+TEST_F(Stage4, Kind17CornerSplitsTwiceFromTheParentAsItWas) {
+    struct Case {
+        int raw, copies;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 3}}) {
+        Start(17, 3, c.raw);
+        // The parent is in slot 0, so it is the first free slot once removed: every copy must still come
+        // from the parent as it was.
+        Bullet_rec& parent = plant(*boss, 401.0f, -1.0f, 3, 1, 0.3, 1.0f);
+        Step();
+        EXPECT_EQ(boss->bullets->Rec(0).active, 0);
+        const double pa = 0.3 + 0.015707963267945;
+        int sideways = 0, upright = 0;
+        for (const Bullet_rec* k : Live_bullets()) {
+            if (k->state != 0) continue;
+            EXPECT_EQ(k->graphic, 21);
+            EXPECT_NEAR(dist(*k->pos, 401.0f, -1.0f), 1.0f, 1e-4);
+            EXPECT_EQ(k->speed, 1.0f);
+            if (turn_between(k->angle, Pi - pa) <= 0.6283185307178 + 1e-9) ++sideways;
+            if (turn_between(k->angle, -pa) <= 0.6283185307178 + 1e-9) ++upright;
+        }
+        EXPECT_EQ(sideways, c.copies) << c.raw;
+        EXPECT_EQ(upright, c.copies) << c.raw;
+        (void)parent;
+    }
+}
+
+TEST_F(Stage4, Kind17ReaimsOncePerFrameAndLPlusOneTimes) {
+    for (int raw : {0, 5}) {
+        const int L = raw == 5 ? 3 : 0;
+        Start(17, 5, raw);
+        Bullet_rec& r = plant(*boss, -5.0f, -5.0f, 7, L + 1, 0.0, 0.0f);  // beyond two edges
+        r.colour_override = 0;
+        std::vector<int> states;
+        std::vector<int> graphics;
+        for (int f = 0; f < L + 4; ++f) {
+            Step();
+            states.push_back(r.state);
+            graphics.push_back(r.graphic);
+        }
+        std::vector<int> expect_states, expect_graphics;
+        const int seq[4] = {3, 10, 19, 19};
+        for (int f = 0; f < L + 4; ++f) {
+            expect_states.push_back(std::max(L - f, 0));
+            expect_graphics.push_back(seq[std::min(f, std::min(L, 3))]);
+        }
+        EXPECT_EQ(states, expect_states) << raw;
+        EXPECT_EQ(graphics, expect_graphics) << raw;
+        EXPECT_FLOAT_EQ(r.speed, 0.4f * static_cast<float>(L + 1));
+        EXPECT_EQ(r.colour_override, -1);
+        EXPECT_LT(r.pos->x, 0.0f);  // still outside, done re-aiming
+    }
+}
+
+TEST_F(Stage4, Kind17ColumnsAndLoadsPendingOrbiters) {
+    Start(17, 6, 0);
+    Step();
+    // 14 rows of two, d = H / 13: the left column's last row on the bottom edge.
+    ASSERT_EQ(Bullets(1), 28);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 2);
+    EXPECT_TRUE(sounds.empty());
+    const float d = 440.0f / 13.0f;
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(26).pos->y, 13.0f * d);
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(27).pos->y, 13.0f * d + d * 0.5f);
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(26).pos->x, 1.5f);
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(27).pos->x, 398.5f);
+    // While loads are pending the orbiter's draw is 0: it fires its ring at age 0, and its trail.
+    Start(17, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    EXPECT_EQ(Bullets(1), 1);
+    EXPECT_EQ(Bullets(2), 9 + 1);
+    const Bullet_rec& o = boss->bullets->Rec(0);
+    // Angle parameter 0, radius parameter 0: 150 to the right of the player.
+    EXPECT_FLOAT_EQ(o.pos->x, 350.0f);
+    EXPECT_FLOAT_EQ(o.pos->y, 400.0f);
+}
+
+// ---------------------------------------------------------------- kind 18
+
+// The frames (u) in which the survival phase starts a corner dash, and the corner each one heads for.
+struct Dash_seen {
+    std::vector<int> at;
+    std::vector<int> corner;
+};
+
+TEST_F(Stage4, Kind18DashesSpeedUpFromTheSameStartEveryTime) {
+    std::vector<int> expect;
+    int u = 2650;
+    for (int gap = 47; gap >= 8; gap -= 3) {
+        expect.push_back(u);
+        u += gap;
+    }
+    while (u < 3300) {
+        expect.push_back(u);
+        u += 6;
+    }
+    auto run = [&](int raw) {
+        Dash_seen seen;
+        Start(18, 5, raw);
+        for (int t = 0; t < 3300; ++t) {
+            Step();
+            for (const Laser_rec* l : Live_lasers()) {
+                if (l->state != 3 || l->frame != 1) continue;
+                seen.at.push_back(t);
+                const float x = boss->body1->mover->target_x, y = boss->body1->mover->target_y;
+                seen.corner.push_back(x < 200.0f ? (y < 220.0f ? 0 : 3) : (y < 220.0f ? 2 : 1));
+                EXPECT_NEAR(x < 200.0f ? x : 400.0f - x, 50.0f, 50.0f);
+            }
+        }
+        return seen;
+    };
+    const Dash_seen first = run(0);
+    EXPECT_EQ(first.at, expect);
+    ASSERT_EQ(first.corner.size(), expect.size());
+    for (std::size_t i = 0; i < first.corner.size(); ++i)
+        EXPECT_EQ(first.corner[i], static_cast<int>(i % 4)) << i;
+    // A second fight starts from the same clock, whatever the first left behind; so does another level.
+    EXPECT_EQ(run(0).at, expect);
+    EXPECT_EQ(run(5).at, expect);
+    // While loads are pending the offsets are 0: the dashes end 50 pixels in from both edges.
+    Start(18, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(2651);
+    EXPECT_EQ(boss->body1->mover->target_x, 50.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 50.0f);
+    Run(47);
+    EXPECT_EQ(boss->body1->mover->target_x, 350.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 390.0f);
+    EXPECT_EQ(Draws(), 0u);
+}
+
+TEST_F(Stage4, Kind18SurvivalEndsByTimeWithHpUntouched) {
+    Start(18, 5, 2);
+    const int full = boss->body1->max_hp;
+    EXPECT_EQ(boss->body1->hp, full);
+    EXPECT_EQ(boss->body1->state, 2);
+    int frames = 0;
+    while (boss->Phase_state() == 2 && frames < 4000) {
+        Step();
+        ++frames;
+        ASSERT_EQ(boss->body1->hp, full) << frames;
+    }
+    // Ended by its clock, not by damage: the whole 3600 frames of time were used up.
+    EXPECT_EQ(boss->body1->time_left, 0);
+    EXPECT_GE(frames, 3600);
+    EXPECT_LE(frames, 3601);
+}
+
+TEST_F(Stage4, Kind18EdgeBulletSpraysFiftyFramesThenGoes) {
+    struct Case {
+        float x, y;
+        int per_frame;
+    };
+    for (const Case c : {Case{-1.0f, 200.0f, 1}, Case{400.0f, 200.0f, 1}, Case{-1.0f, -1.0f, 2}}) {
+        Start(18, 2, 0);
+        boss->body1->t = 1;  // between the rings
+        Bullet_rec& r = plant(*boss, c.x, c.y, 15, 1, 0.0, 4.0f);
+        std::vector<int> emitted;
+        for (int f = 0; f <= 50; ++f) {
+            Step();
+            int fresh = 0;
+            for (const Bullet_rec* s : Live_bullets()) fresh += s->state == 2 && s->frame == 1 ? 1 : 0;
+            emitted.push_back(fresh);
+            if (f < 50) {
+                ASSERT_EQ(r.active, 1) << f;
+                EXPECT_EQ(r.speed, 0.0f);
+                EXPECT_EQ(r.work3, 0.0f);  // stopped at age 0
+            }
+        }
+        std::vector<int> expect(50, c.per_frame);
+        expect.push_back(0);
+        EXPECT_EQ(emitted, expect) << c.x << " " << c.y;
+        EXPECT_EQ(r.active, 0);
+    }
+}
+
+TEST_F(Stage4, Kind18BurstHeightFollowsTheDamageDone) {
+    struct Case {
+        int hp, max_hp;
+        float height;
+    };
+    // z = (1 - HP / max HP) x 14 x H / 20 at t = 0 and level 0; with loads pending the random half
+    // is 0, so the burst height is z / 2 exactly.
+    const Case cases[] = {
+        {1000, 1000, 0.0f},
+        {500, 1000, 77.0f},
+        {250, 1000, 115.5f},
+        {1000, 0, 154.0f},  // no max HP: taken as no HP left rather than a division by zero
+    };
+    for (const Case& c : cases) {
+        Start(18, 6, 0);
+        boss->body1->hp = c.hp;
+        boss->body1->max_hp = c.max_hp;
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        ASSERT_EQ(Bullets(1), 2);
+        for (const Bullet_rec* r : Live_bullets()) {
+            EXPECT_FLOAT_EQ(r->work4, c.height) << c.hp << "/" << c.max_hp;
+            EXPECT_EQ(r->work3, 5.0f);
+            EXPECT_EQ(r->pos->x, 200.0f);
+        }
+    }
+    // Live draws: the height lies in [0, z], here z = 154; four draws per bullet.
+    Start(18, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    boss->body1->hp = boss->body1->max_hp / 2;
+    Step();
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_GE(r->work4, 0.0f);
+        EXPECT_LE(r->work4, 154.0f + 1e-3f);
+    }
+    EXPECT_EQ(Draws(), 2u * 4u);
+    // A bullet above its burst height becomes two slashes that do its damage.
+    Start(18, 6, 0);
+    boss->body1->t = 1;
+    Bullet_rec& r = plant(*boss, 100.0f, 299.0f, 15, 1, -pattern_kit::Half_pi, 0.0f);
+    r.work3 = 5.0f;
+    r.work4 = 300.0f;
+    r.value = 54321;
+    Step();
+    EXPECT_EQ(r.active, 0);
+    ASSERT_EQ(Lasers(1), 2);
+    for (const Laser_rec* l : Live_lasers()) {
+        EXPECT_EQ(l->value, 54321);
+        EXPECT_EQ(l->hits_on, 0);
+        EXPECT_FLOAT_EQ(l->width, 2.0f + 1.6f);
+        EXPECT_LE(turn_between(l->angle, 0.0), 0.20943951023926666 + 1e-9);
+    }
+    EXPECT_TRUE(Sounded(39));
+}
+
+TEST_F(Stage4, Kind18RingsWaitAndMarksHitFrom70To199) {
+    Start(18, 1, 0);
+    Step();
+    EXPECT_EQ(Bullets(), 12);       // the fan alone: L + 4 directions of three
+    EXPECT_EQ(Draws(), 12u + 12u);  // their values, then one each for drawing them (draw mode 3)
+    Run(26);
+    const std::uint64_t before = Draws();
+    Step();  // t = 27: the first small ring, a base angle then a colour and a value per bullet
+    EXPECT_EQ(Draws() - before, 1u + 15u * 2u + static_cast<unsigned>(Bullets()));
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_GE(flashes[0].colour, 1);
+    EXPECT_LE(flashes[0].colour, 6);
+    // The colour's bare draw gives 0 while loads are pending, like every other draw: colour 1.
+    Start(18, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(27);
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 1);
+
+    Start(18, 3, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 8);
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    std::vector<int> harmful;
+    int sound_at = -1;
+    int age = 0;
+    while (l.active == 1 && age < 400) {
+        if (l.hits_on == 1) harmful.push_back(age);
+        if (age == 50) {
+            EXPECT_FLOAT_EQ(l.length, 2010.0f);
+        }
+        Step();
+        ++age;
+        if (Sounded(7) && sound_at < 0) sound_at = age;
+    }
+    EXPECT_EQ(age, 250);
+    EXPECT_EQ(sound_at, 70);
+    std::vector<int> expect;
+    for (int a = 70; a < 200; ++a) expect.push_back(a);
+    EXPECT_EQ(harmful, expect);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {14, 0, 400}, {14, 1, 400}, {14, 2, 450}, {14, 3, 300}, {14, 4, 300}, {14, 5, 420}, {14, 6, 500},
+    {15, 0, 400}, {15, 1, 300}, {15, 2, 400}, {15, 3, 400}, {15, 4, 300}, {15, 5, 400}, {15, 6, 640},
+    {16, 0, 400}, {16, 1, 400}, {16, 2, 400}, {16, 3, 300}, {16, 4, 500}, {16, 5, 700}, {16, 6, 1000},
+    {17, 0, 400}, {17, 1, 300}, {17, 2, 300}, {17, 3, 500}, {17, 4, 400}, {17, 5, 400}, {17, 6, 600},
+    {18, 0, 300}, {18, 1, 400}, {18, 2, 400}, {18, 3, 450}, {18, 4, 300}, {18, 5, 400}, {18, 6, 600},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+TEST_F(Stage4, SameSeedSameFrames) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 2, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+                h = mix(h, static_cast<std::uint64_t>(r->value));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            h = mix(h, bits(boss->body1->pos->y));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+        EXPECT_NE(first, digests(p, 12)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage4, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 400 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && std::isfinite(r->alpha) &&
+                         (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && std::isfinite(l->width) && l->angle >= 0.0 &&
+                         l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000 &&
+                     std::isfinite(boss->body1->pos->x) && std::isfinite(boss->body1->pos->y);
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
