@@ -132,14 +132,16 @@ bool Replay_main::Save(int slot) {
     ok = (::fsync(::fileno(f)) == 0) && ok;  // on the disk before it replaces the old slot
     ok = (std::fclose(f) == 0) && ok;
 
-    if (ok && capture != -1) {
-        int w = 0, h = 0;
-        Gfx_Get_size(capture, &w, &h);
+    // A capture that is no picture (any more) leaves the slot without a thumbnail; a thumbnail that
+    // cannot be written fails the save like the data file.
+    bool thumbnail = false;
+    int w = 0, h = 0;
+    if (ok && capture != -1 && Gfx_Get_size(capture, &w, &h) == 0 && w > 0 && h > 0) {
         const int image = Gfx_Make_target(w, h, 0);
-        ok = image != -1 && Gfx_Set_target(image) == 0;
-        if (ok) {
+        if (image != -1 && Gfx_Set_target(image) == 0) {
             Gfx_Draw_image(0, 0, capture, 0);
             ok = Gfx_Save_jpeg(0, 0, w, h, wide(image_temp).c_str(), 80) == 0;
+            thumbnail = ok;
         }
         Gfx_Set_target(GFX_BACK_BUFFER);
         if (image != -1) Sys_Delete_handle(image);
@@ -151,8 +153,8 @@ bool Replay_main::Save(int slot) {
         Sys_Print_debug(L"Replay_main : リプレイの保存に失敗しました\n");
         return false;
     }
-    // A replay without a capture must not show the thumbnail of the one it replaced.
-    if (capture == -1)
+    // A replay without a thumbnail must not show the one of the replay it replaced.
+    if (!thumbnail)
         std::remove(image_path.c_str());
     else if (std::rename(image_temp.c_str(), image_path.c_str()) != 0)
         Sys_Print_debug(L"Replay_main : サムネイルの保存に失敗しました\n");

@@ -142,7 +142,10 @@ void Replay_room::Enter(int save) {
     name.fill(0);
     grid_column = grid_row = length = 0;
     save_failed = false;
-    notice = save_mode != 0 && Singleton<STG_set>::Get().after_run != 1;
+    // A tutorial's replay would play back as a story run (its header has no place for the tutorial),
+    // so it is never offered, whatever state the run left.
+    const STG_set& set = Singleton<STG_set>::Get();
+    notice = save_mode != 0 && (set.after_run != 1 || set.tutorial != 0);
 
     // Every visit replaces the pictures and fonts of the last one.
     menu::Release(back_picture);

@@ -40,7 +40,8 @@ public:
     int grid_row = 0;                              // 0-2
     int length = 0;                                // 0-16
     bool save_failed = false;  // the last save did not reach the disk; the notice shows on the slot choice
-    // Set by Enter(1) when the run's replay may not be kept: the dialog is only that notice. Taken
+    // Set by Enter(1) when the run's replay may not be kept (a state of 2, or a tutorial run): the
+    // dialog is only that notice. Taken
     // at entry, so the page keeps its look while it slides away after the replay state is cleared.
     bool notice = false;
     std::array<std::array<wchar_t, 64>, 11> text{};

@@ -301,6 +301,16 @@ TEST_F(Replay_room_test, SaveDialogSteps) {
     EXPECT_TRUE(r.back);
     EXPECT_EQ(set.after_run, 0);
     r.Draw();  // the notice stays while the page slides away
+
+    // Nor is a tutorial's replay offered, even when the run left it saveable.
+    set.after_run = 1;
+    set.tutorial = 1;
+    r.Enter(1);
+    EXPECT_TRUE(r.notice);
+    Press(r, {4});
+    EXPECT_TRUE(r.back);
+    EXPECT_EQ(set.after_run, 0);
+    EXPECT_EQ(r.save_step, 0);
 }
 
 TEST_F(Replay_room_test, NameStopsAtSixteenLetters) {
