@@ -114,7 +114,6 @@ int Replay_room::Header_lv(const Replay_header& h) {
 }
 
 Replay_room::Slot Replay_room::Read_slot(int n, Replay_header& out) {
-    ::mkdir("replay_dat", 0755);
     std::FILE* f = std::fopen(Replay_main::Data_path(n).c_str(), "rb");
     if (f == nullptr) return Slot::Empty;
     // The file must be whole (header, count and exactly that many records) and its values must be
@@ -158,6 +157,7 @@ void Replay_room::Enter(int save) {
     Load_text();
 
     Release_thumbnails();
+    ::mkdir("replay_dat", 0755);
     Replay_main& replay = Singleton<Replay_main>::Get();
     for (int i = 0; i < slot_count; ++i) {
         Replay_header& h = header[Idx(i)];
