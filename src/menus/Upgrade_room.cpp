@@ -411,6 +411,7 @@ void Upgrade_room::Update_skill() {
 
 void Upgrade_room::Leave() {
     Clamp_level();
+    Recount();  // the upgrade state keeps no previewed level either
     skill_cursor = 0;
     slide.Ask(0.0f, 0.0f);
     back = true;

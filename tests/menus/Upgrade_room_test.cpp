@@ -142,6 +142,18 @@ TEST_F(Upgrade_shop, PreviewIsNeverPaidForNorSaved) {
     Press(u, {3});
     Press(u, {1});
     EXPECT_EQ(rec.upgrade_level[0], 1);
+
+    // Leaving the shop straight from a preview keeps nothing of it either.
+    Press(u, {2});
+    Press(u, {0});
+    Press(u, {0});
+    Press(u, {0});
+    EXPECT_EQ(up.level[0], 4);
+    Press(u, {5});
+    EXPECT_TRUE(u.back);
+    EXPECT_EQ(rec.upgrade_level[0], 2);
+    EXPECT_EQ(up.level[0], 2);
+    EXPECT_EQ(rec.money, 1'000'000);
 }
 
 TEST_F(Upgrade_shop, SkillsNeedTheirThreshold) {
