@@ -114,34 +114,51 @@ bool Replay_main::Save(int slot) {
     close_segment();
     make_folder();
 
-    // Written beside the old slot and moved over it only when complete, so a failed write
-    // leaves the old replay as it was.
+    // Both files are written beside the old slot and moved over it only when both are complete, so a
+    // failed write leaves the old replay and its thumbnail as they were.
     const std::string path = Data_path(slot);
     const std::string temp = path + ".tmp";
+    const std::string image_path = Image_path(slot);
+    const std::string image_temp = image_path + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return false;
+    if (f == nullptr) {
+        Sys_Print_debug(L"Replay_main : リプレイの保存に失敗しました\n");
+        return false;
+    }
     const std::int32_t count = static_cast<std::int32_t>(records.size());
     bool ok = write_all(f, &run_header, sizeof run_header) && write_all(f, &count, sizeof count) &&
               write_all(f, records.data(), records.size() * sizeof(Replay_input));
     ok = (std::fflush(f) == 0) && ok;
     ok = (::fsync(::fileno(f)) == 0) && ok;  // on the disk before it replaces the old slot
     ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+
+    // A capture that is no picture (any more) leaves the slot without a thumbnail; a thumbnail that
+    // cannot be written fails the save like the data file.
+    bool thumbnail = false;
+    int w = 0, h = 0;
+    if (ok && capture != -1 && Gfx_Get_size(capture, &w, &h) == 0 && w > 0 && h > 0) {
+        const int image = Gfx_Make_target(w, h, 0);
+        if (image != -1 && Gfx_Set_target(image) == 0) {
+            Gfx_Draw_image(0, 0, capture, 0);
+            ok = Gfx_Save_jpeg(0, 0, w, h, wide(image_temp).c_str(), 80) == 0;
+            thumbnail = ok;
+        }
+        Gfx_Set_target(GFX_BACK_BUFFER);
+        if (image != -1) Sys_Delete_handle(image);
+    }
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
         std::remove(temp.c_str());
+        std::remove(image_temp.c_str());
         Sys_Print_debug(L"Replay_main : リプレイの保存に失敗しました\n");
         return false;
     }
+    // A replay without a thumbnail must not show the one of the replay it replaced.
+    if (!thumbnail)
+        std::remove(image_path.c_str());
+    else if (std::rename(image_temp.c_str(), image_path.c_str()) != 0)
+        Sys_Print_debug(L"Replay_main : サムネイルの保存に失敗しました\n");
     records.clear();
-
-    if (capture == -1) return true;
-    int w = 0, h = 0;
-    Gfx_Get_size(capture, &w, &h);
-    const int image = Gfx_Make_target(w, h, 0);
-    Gfx_Set_target(image);
-    Gfx_Draw_image(0, 0, capture, 0);
-    Gfx_Save_jpeg(0, 0, w, h, wide(Image_path(slot)).c_str(), 80);
-    Gfx_Set_target(GFX_BACK_BUFFER);
-    Sys_Delete_handle(image);
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "menus/Menu_stand_in.h"
 #include "menus/Music_room.h"
 #include "menus/Prac_sel.h"
+#include "menus/Replay_room.h"
+#include "menus/Upgrade_room.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
@@ -64,9 +66,9 @@ std::unique_ptr<Sub_screen> Menu::Make_page(int number, const float* strip_x, co
         case Prac_sel_page:
             return std::make_unique<Prac_sel>(strip_x, strip_y);
         case Upgrade_page:
-            return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Upgrade_room", Role::Plain);
+            return std::make_unique<Upgrade_room>(strip_x, strip_y);
         case Replay_page:
-            return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Replay_room", Role::Start);
+            return std::make_unique<Replay_room>(strip_x, strip_y);
         case Result_page:
             return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Result_room", Role::Result);
         default:
@@ -118,7 +120,8 @@ void Menu::Initialize() {
     Replay_main& replay = Singleton<Replay_main>::Get();
     const bool after_practice = set.practice != 0 && set.play_replay == 0;
     const bool saveable = set.after_run == 1 || set.after_run == 2;
-    if (set.show_result != 0) {
+    // A playback is never ranked, whatever result an earlier run left behind.
+    if (set.show_result != 0 && set.play_replay == 0) {
         sub_screen = Result_page;
         beside = 1;
         cursor = 6;

@@ -302,4 +302,33 @@ TEST_F(ReplayTest, CaptureIsSavedAsTheSlotsJpegThumbnail) {
     EXPECT_FALSE(fs::exists("replay_dat/rep_img_08.jpg"));
 }
 
+TEST_F(ReplayTest, ThumbnailAndDataReplaceTheOldSlotTogether) {
+    const int capture = Gfx_Make_target(40, 30, 0);
+    ASSERT_GT(capture, 0);
+    Replay_input rec{};
+    replay.records = {rec};
+    replay.capture = capture;
+    ASSERT_TRUE(replay.Save(7));
+    const std::vector<char> data = read_file("replay_dat/rep_dat_07.vxd");
+    const std::vector<char> jpeg = read_file("replay_dat/rep_img_07.jpg");
+    ASSERT_FALSE(jpeg.empty());
+
+    // The thumbnail cannot be written: neither file changes and the records stay for another try.
+    fs::create_directory("replay_dat/rep_img_07.jpg.tmp");
+    replay.records = {rec, rec};
+    EXPECT_FALSE(replay.Save(7));
+    EXPECT_EQ(read_file("replay_dat/rep_dat_07.vxd"), data);
+    EXPECT_EQ(read_file("replay_dat/rep_img_07.jpg"), jpeg);
+    EXPECT_FALSE(fs::exists("replay_dat/rep_dat_07.vxd.tmp"));
+    EXPECT_EQ(replay.records.size(), 2u);
+    fs::remove("replay_dat/rep_img_07.jpg.tmp");
+
+    // A new replay without a capture takes the old thumbnail away with the old data.
+    replay.Reset();
+    replay.records = {rec, rec};
+    ASSERT_TRUE(replay.Save(7));
+    EXPECT_NE(read_file("replay_dat/rep_dat_07.vxd"), data);
+    EXPECT_FALSE(fs::exists("replay_dat/rep_img_07.jpg"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Menu_fixture.h"
 #include "menus/Menu_stand_in.h"
 #include "menus/Music_room.h"
+#include "menus/Replay_room.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST_F(Menu_scene, EntryStateFromTheRunSettings) {
         {"practice, nothing to save", 0, 1, 0, 0, 4, 1, 2, 1920, 1920, true, false, -1},
         {"replay played back", 0, 0, 1, 0, 6, 1, 4, 640, 640, true, true, 0},
         {"practice replay played back", 0, 1, 1, 1, 6, 1, 4, 640, 640, true, true, 1},
+        {"playback after a result left behind", 1, 0, 1, 0, 6, 1, 4, 640, 640, true, true, 0},
         {"title", 0, 0, 0, 0, 0, 2, 0, 0, 0, false, false, -1},
     };
     for (const Case& c : cases) {
@@ -64,7 +66,7 @@ TEST_F(Menu_scene, EntryStateFromTheRunSettings) {
         EXPECT_EQ(m.return_fade, c.fade) << c.name;
         EXPECT_EQ(Singleton<Replay_main>::Get().playing, c.playing_cleared ? 0 : 1) << c.name;
         if (c.replay_mode >= 0) {
-            EXPECT_EQ(static_cast<Stand_in_page*>(m.replay_room.get())->Mode(), c.replay_mode) << c.name;
+            EXPECT_EQ(static_cast<Replay_room*>(m.replay_room.get())->save_mode, c.replay_mode) << c.name;
         }
         for (int i = 0; i < 31; ++i) m.strip.Update();
         EXPECT_NEAR(m.strip.x, c.strip_target, 1e-3) << c.name;
@@ -194,11 +196,12 @@ TEST_F(Menu_scene, EachEntrySlidesToItsPageAndCancelComesBack) {
         m.Update();
         EXPECT_NEAR(m.strip.x, 640.0f, 1e-3) << entry;
         EXPECT_EQ(test_control::Always_run(), entry == 5) << entry;
-        // Out again: cancel (the music room and the settings go by their exit rows).
+        // Out again: cancel (the music room and the settings go by their exit rows; in the replay
+        // room the first cancel puts the cursor on EXIT).
         if (entry == 5) {
             m.music_room->cursor = Music_room::exit_entry;
             Press(m, {4});
-        } else if (entry == 8) {
+        } else if (entry == 8 || entry == 4) {
             Press(m, {5});
             Press(m, {5});
         } else {
@@ -281,7 +284,7 @@ TEST_F(Menu_scene, AfterTheResultTheReplayRoomOpensInSaveMode) {
     for (int i = 0; i < 60; ++i) m.Update();
     Press(m, {4});  // the stand-in result page is done
     EXPECT_EQ(m.sub_screen, Menu::Replay_page);
-    EXPECT_EQ(static_cast<Stand_in_page*>(m.replay_room.get())->Mode(), 1);
+    EXPECT_EQ(static_cast<Replay_room*>(m.replay_room.get())->save_mode, 1);
     for (int i = 0; i < 30; ++i) m.Update();
     EXPECT_NEAR(m.strip.x, 640.0f, 1e-3);
     set.after_run = 0;
@@ -303,6 +306,8 @@ TEST_F(Menu_scene, ReplayRoomWaitsForTheReturnFade) {
     EXPECT_TRUE(m.return_fade);
     m.Update();  // the 60th update ends the fade
     EXPECT_FALSE(m.return_fade);
+    Press(m, {5});  // the cursor to EXIT
+    EXPECT_EQ(m.sub_screen, Menu::Replay_page);
     Press(m, {5});
     EXPECT_EQ(m.sub_screen, Menu::Main_menu);
     m.Finalize();
