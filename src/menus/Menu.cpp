@@ -12,6 +12,7 @@
 #include "menus/Config.h"
 #include "menus/Menu_stand_in.h"
 #include "menus/Music_room.h"
+#include "menus/Result_room.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
@@ -66,7 +67,7 @@ std::unique_ptr<Sub_screen> Menu::Make_page(int number, const float* strip_x, co
         case Replay_page:
             return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Replay_room", Role::Start);
         case Result_page:
-            return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Result_room", Role::Result);
+            return std::make_unique<Result_room>(strip_x, strip_y);
         default:
             return nullptr;
     }

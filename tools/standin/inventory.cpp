@@ -664,8 +664,24 @@ void Add_menus(Table& t, const Cast& cast) {
     static const char* diffs[6] = {"EASY", "NORMAL", "HARD", "UNREAL", "AB", "EX"};
     for (int i = 0; i <= 5; ++i)
         t.Banner("dat/img/etc/img_diff_" + Two(i) + ".png", 200, 40, Palette(i), diffs[i]);
-    t.Banner("dat/img/etc/name_moji_01.png", 200, 24, Grey, "NAME");
-    t.Banner("dat/img/etc/name_moji_02.png", 200, 24, Grey, "END");
+    // The result screen's letters: 96 tiles of 40 x 42, 32 across, tile n the character n + 32; and its
+    // letter grid, centred in a 532 x 88 panel, cell (c, r) centred at (15 + 16.08 c, 22 + 23 r).
+    t.Picture("dat/img/etc/name_moji_01.png", [] {
+        Canvas c(32 * 40, 3 * 42);
+        for (int n = 0; n < 96; ++n)
+            c.Text_centred(n % 32 * 40, n / 32 * 42, 40, 42, std::string(1, static_cast<char>(n + 32)), 4,
+                           Rgba{255, 255, 255, 255});
+        return c;
+    });
+    t.Picture("dat/img/etc/name_moji_02.png", [] {
+        Canvas c(532, 88);
+        for (int n = 0; n < 96; ++n) {
+            const int x = 15 + static_cast<int>(16.08f * static_cast<float>(n % 32)) - 8, y = 22 + 23 * (n / 32) - 11;
+            const std::string s = n == 94 ? "<" : (n == 95 ? ">" : std::string(1, static_cast<char>(n + 32)));
+            c.Text_centred(x, y, 16, 22, s, 2, n >= 94 ? Gold : Rgba{230, 230, 230, 255});
+        }
+        return c;
+    });
     t.Panel("dat/img/etc/result_chr_03.png", 256, 384, Grey, "RESULT");
     t.Picture("dat/img/etc/result_cursor.png", [] { return Gem(24, 24, Palette(2), ">"); });
     for (int i = 0; i <= 3; ++i)
