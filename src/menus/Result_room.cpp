@@ -692,9 +692,7 @@ void Result_room::Draw_name() {
     Gfx_Set_bright(255, 255, 255);
     Draw_centred(Stage_tile(run_stage), ox + 355, oy + 198);
     Draw_digits(run_score, 9, ox + 555, oy + 199);
-    if (name_length < Name_length)
-        Draw_letter(grid_c + Grid_columns * grid_r, ox + 100 + 25.0f * static_cast<float>(name_length),
-                    oy + 185);
+    Draw_letter(grid_c + Grid_columns * grid_r, ox + 100 + 25.0f * static_cast<float>(name_length), oy + 185);
 
     menu::Draw_panel(ox + 54, oy + 336, ox + 586, oy + 424, line_picture, 150, 100, 100, 255, true);
     Gfx_Draw_rotated_f(ox + 320, oy + 380, 1.0, 0.0, grid_picture, 1, 0);
