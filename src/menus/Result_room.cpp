@@ -220,6 +220,7 @@ void Result_room::Update() {
 }
 
 void Result_room::Update_ship1() {
+    if (choice1 < 0 || choice1 > 12) choice1 = 0;  // a run's ship 13 or 14 is no row of the list
     if (menu::Repeats(Press(0))) {
         choice1 = (choice1 + 1) % 13;
         Se(0);
