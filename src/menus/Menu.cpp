@@ -15,6 +15,7 @@
 #include "menus/Music_room.h"
 #include "menus/Prac_sel.h"
 #include "menus/Replay_room.h"
+#include "menus/Result_room.h"
 #include "menus/Upgrade_room.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
@@ -70,7 +71,7 @@ std::unique_ptr<Sub_screen> Menu::Make_page(int number, const float* strip_x, co
         case Replay_page:
             return std::make_unique<Replay_room>(strip_x, strip_y);
         case Result_page:
-            return std::make_unique<Stand_in_page>(strip_x, strip_y, L"Result_room", Role::Result);
+            return std::make_unique<Result_room>(strip_x, strip_y);
         default:
             return nullptr;
     }

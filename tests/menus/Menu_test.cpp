@@ -281,8 +281,13 @@ TEST_F(Menu_scene, AfterTheResultTheReplayRoomOpensInSaveMode) {
     set.after_run = 1;
     Menu m(&changer);
     Open(m);
-    for (int i = 0; i < 60; ++i) m.Update();
-    Press(m, {4});  // the stand-in result page is done
+    for (int i = 0; i < 120; ++i) {
+        m.Update();
+        m.Draw();  // the result screen's fade-in runs in its drawing
+    }
+    Press(m, {4});  // a score of 0 ranks out: on to the table
+    EXPECT_EQ(m.sub_screen, Menu::Result_page);
+    Press(m, {4});  // the result screen is done
     EXPECT_EQ(m.sub_screen, Menu::Replay_page);
     EXPECT_EQ(static_cast<Replay_room*>(m.replay_room.get())->save_mode, 1);
     for (int i = 0; i < 30; ++i) m.Update();
@@ -292,7 +297,7 @@ TEST_F(Menu_scene, AfterTheResultTheReplayRoomOpensInSaveMode) {
     EXPECT_EQ(m.sub_screen, Menu::Main_menu);
     EXPECT_EQ(m.cursor, 4);
     m.Finalize();
-    EXPECT_EQ(saves, 1);  // the result screen's teardown
+    EXPECT_EQ(saves, 2);  // leaving the result screen, then its teardown
 }
 
 TEST_F(Menu_scene, ReplayRoomWaitsForTheReturnFade) {

@@ -448,11 +448,11 @@ void Add_texts(Table& t, const Cast& cast) {
                 t.Add(path, [title, lines] { return Talk_file(title, lines); });
             }
         }
-        // Ending texts (read as talks).
+        // Ending texts (read as talks), long enough that every ending turns to its third picture.
         for (int n = 0; n <= 4; ++n) {
             const std::string path = Narrow(Talk_main::Talk_path(0, n, true, group.c_str(), L""));
             const std::string title = Narrow(group) + " ending " + std::to_string(n);
-            t.Add(path, [title] { return Talk_file(title, 12); });
+            t.Add(path, [title] { return Talk_file(title, 30); });
         }
     }
     for (int n = 0; n < 4; ++n) {
@@ -486,6 +486,7 @@ void Add_effects(Table& t, const Cast& cast) {
         "barrier_03",
     };
     for (const char* s : singles) {
+        if (std::string(s) == "hotaru_eff") continue;  // the firefly is a tile of its own, below
         const std::string path = std::string("dat/img/eff/") + s + ".png";
         const Rgba c = Palette(static_cast<int>(Seed_of(path) % 12));
         t.Picture(path, [c, path] {
@@ -504,6 +505,8 @@ void Add_effects(Table& t, const Cast& cast) {
         const std::string path = name;
         t.Picture(path, [i] { return Glow(32, 32, Palette(i)); });
     }
+    // The firefly: the staff roll cuts it as one tile of 42 x 49.
+    t.Picture("dat/img/eff/hotaru_eff.png", [] { return Glow(42, 49, Rgba{255, 230, 140, 255}); });
     // Tiled effect sheets. The closing scene cuts the leaf sheet at 42 x 49 and the effects at
     // 44 x 60: 44 x 60 holds both.
     t.Picture("dat/img/eff/boss_eff_momiji_001.png", [] {
@@ -664,8 +667,25 @@ void Add_menus(Table& t, const Cast& cast) {
     static const char* diffs[6] = {"EASY", "NORMAL", "HARD", "UNREAL", "AB", "EX"};
     for (int i = 0; i <= 5; ++i)
         t.Banner("dat/img/etc/img_diff_" + Two(i) + ".png", 200, 40, Palette(i), diffs[i]);
-    t.Banner("dat/img/etc/name_moji_01.png", 200, 24, Grey, "NAME");
-    t.Banner("dat/img/etc/name_moji_02.png", 200, 24, Grey, "END");
+    // The result screen's letters: 96 tiles of 40 x 42, 32 across, tile n the character n + 32; and its
+    // letter grid, centred in a 532 x 88 panel, cell (c, r) centred at (15 + 16.08 c, 22 + 23 r).
+    t.Picture("dat/img/etc/name_moji_01.png", [] {
+        Canvas c(32 * 40, 3 * 42);
+        for (int n = 0; n < 96; ++n)
+            c.Text_centred(n % 32 * 40, n / 32 * 42, 40, 42, std::string(1, static_cast<char>(n + 32)), 3,
+                           Rgba{255, 255, 255, 255});
+        return c;
+    });
+    t.Picture("dat/img/etc/name_moji_02.png", [] {
+        Canvas c(532, 88);
+        for (int n = 0; n < 96; ++n) {
+            const int x = 15 + static_cast<int>(16.08f * static_cast<float>(n % 32)) - 8,
+                      y = 22 + 23 * (n / 32) - 11;
+            const std::string s = n == 94 ? "<" : (n == 95 ? ">" : std::string(1, static_cast<char>(n + 32)));
+            c.Text_centred(x, y, 16, 22, s, 2, n >= 94 ? Gold : Rgba{230, 230, 230, 255});
+        }
+        return c;
+    });
     t.Panel("dat/img/etc/result_chr_03.png", 256, 384, Grey, "RESULT");
     t.Picture("dat/img/etc/result_cursor.png", [] { return Gem(24, 24, Palette(2), ">"); });
     for (int i = 0; i <= 3; ++i)
