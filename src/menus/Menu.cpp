@@ -11,7 +11,6 @@
 #include "menus/Achievement_room.h"
 #include "menus/Char_sel.h"
 #include "menus/Config.h"
-#include "menus/Menu_stand_in.h"
 #include "menus/Music_room.h"
 #include "menus/Prac_sel.h"
 #include "menus/Replay_room.h"
@@ -59,7 +58,6 @@ void Menu::Release_pictures() {
 }
 
 std::unique_ptr<Sub_screen> Menu::Make_page(int number, const float* strip_x, const float* strip_y) {
-    using Role = Stand_in_page::Role;
     switch (number) {
         case Char_sel_normal:
         case Char_sel_extra:

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Menu_fixture.h"
-#include "menus/Menu_stand_in.h"
 #include "menus/Music_room.h"
 #include "menus/Replay_room.h"
 
