@@ -84,7 +84,7 @@ TEST_F(Replay_round_trip, SavedIntoSlotThreeAndPlayedBackToTheSameEnd) {
     // The title, the main menu's normal start and the start: the run begins.
     scenes.Request_scene(SCENE_MENU);
     for (int f = 0; f <= menu_script::Run_frame && The_game() == nullptr; ++f)
-        Frame(menu_script::Decide_held(f) ? decide : 0);
+        Frame((menu_script::Decide_held(f) ? decide : 0) | (menu_script::Down_held(f) ? down : 0));
     Game* game = The_game();
     ASSERT_NE(game, nullptr);
     ASSERT_NE(game->Stage(), nullptr);
@@ -108,9 +108,11 @@ TEST_F(Replay_round_trip, SavedIntoSlotThreeAndPlayedBackToTheSameEnd) {
     STG_set& set = Singleton<STG_set>::Get();
     ASSERT_EQ(set.after_run, 1);
 
-    // The result screen done, the dialog: yes, slot 3, the name "!!", finish.
-    Wait(61);
-    Press(decide);
+    // The result screen: the run ranks in a fresh save's table and is named "A" (down and right to the
+    // letter, then left twice and up twice to the finish cell), which opens the dialog: yes, slot 3,
+    // the name "!!", finish.
+    Wait(125);
+    for (int bits : {down, right, decide, left, left, up, up, decide}) Press(bits);
     ASSERT_EQ(m->sub_screen, Menu::Replay_page);
     auto* room = static_cast<Replay_room*>(m->replay_room.get());
     ASSERT_EQ(room->save_mode, 1);
