@@ -4,33 +4,33 @@
 
 #include "boss/Boss_control.h"
 #include "boss/Talk_main.h"
+#include "core/Game_spd.h"
+#include "core/Random.h"
+#include "core/m_ASync.h"
+#include "core/m_LOAD_SCENE.h"
 #include "data/Boss_info.h"
 #include "data/Player_Upgrade.h"
 #include "data/Replay_main.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
-#include "scenery/Back_main.h"
 #include "effects/Effect_main.h"
+#include "effects/SCREEN_IMPACT.h"
 #include "enemy/Enemy_control.h"
 #include "enemy/Rival_control.h"
-#include "core/Game_spd.h"
-#include "core/m_ASync.h"
-#include "core/m_LOAD_SCENE.h"
-#include "platform/Gfx.h"
-#include "platform/Rnd.h"
-#include "platform/Snd.h"
-#include "platform/Sys.h"
-#include "play/Board_main.h"
 #include "field/Delete_en.h"
 #include "field/Item_main.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
 #include "field/Rensa_en.h"
-#include "effects/SCREEN_IMPACT.h"
+#include "platform/Gfx.h"
+#include "platform/Rnd.h"
+#include "platform/Snd.h"
+#include "platform/Sys.h"
+#include "play/Board_main.h"
 #include "play/STG_main.h"
 #include "player/Player_control.h"
+#include "scenery/Back_main.h"
 #include "services/Controller.h"
-#include "core/Random.h"
 #include "services/Sound_control.h"
 
 namespace {
@@ -45,7 +45,8 @@ bool upgrade(int n) { return Singleton<Player_Upgrade>::Get().Get_flag(n) != 0; 
 // Boss flag A of a kind: from the replay during playback, else from the save record.
 bool met_before(int kind) {
     if (kind < 0 || kind >= Saved_boss_kinds) return false;
-    if (Singleton<Replay_main>::Get().playing != 0) return Singleton<Replay_main>::Get().run_header.boss_flag_a[kind] != 0;
+    if (Singleton<Replay_main>::Get().playing != 0)
+        return Singleton<Replay_main>::Get().run_header.boss_flag_a[kind] != 0;
     return Singleton<SAVE_dat>::Get().save_rec.boss_flag_a[static_cast<std::size_t>(kind)] != 0;
 }
 
@@ -102,19 +103,31 @@ void STG_main::Build_boss_list() {
     }
     int last = -1;
     switch (stage) {
-        case 2: last = 3; break;
-        case 3: last = 8; break;
-        case 4: last = 13; break;
-        case 5: last = 18; break;
-        case 6: last = 23; break;
-        case 7: last = 31; break;
-        default: break;
+        case 2:
+            last = 3;
+            break;
+        case 3:
+            last = 8;
+            break;
+        case 4:
+            last = 13;
+            break;
+        case 5:
+            last = 18;
+            break;
+        case 6:
+            last = 23;
+            break;
+        case 7:
+            last = 31;
+            break;
+        default:
+            break;
     }
     for (int k = 0; k <= last; ++k) boss_list[static_cast<std::size_t>(k)] = k;
     static constexpr int rivals[4][3] = {{26, 27, 30}, {23, 13, 8}, {31, 22, 12}, {21, 16, 6}};
     if (ship_type >= 0 && ship_type < 12)
-        for (int r : rivals[ship_type / 3])
-            std::replace(boss_list.begin(), boss_list.end(), r, 40);
+        for (int r : rivals[ship_type / 3]) std::replace(boss_list.begin(), boss_list.end(), r, 40);
 }
 
 void STG_main::Build_final_bosses() {
@@ -188,7 +201,8 @@ void STG_main::Prepare_section(int transition, int) {
                 boss_knd = final_boss;
                 if (stage_part == 0) {
                     const int pick = Rnd_Get(1);
-                    if (final_list[static_cast<std::size_t>(pick)] != 40) boss_knd = final_list[static_cast<std::size_t>(pick)];
+                    if (final_list[static_cast<std::size_t>(pick)] != 40)
+                        boss_knd = final_list[static_cast<std::size_t>(pick)];
                 }
             } else {
                 const int next_column = column + route_step;
@@ -205,7 +219,8 @@ void STG_main::Prepare_section(int transition, int) {
                             break;
                         }
                     }
-                    if (boss_knd == 40 && final_boss != 40 && boss_alive[static_cast<std::size_t>(final_boss)] != 0)
+                    if (boss_knd == 40 && final_boss != 40 &&
+                        boss_alive[static_cast<std::size_t>(final_boss)] != 0)
                         boss_knd = final_boss;
                 }
             }
@@ -239,7 +254,8 @@ void STG_main::Prepare_section(int transition, int) {
     // The extra-life event pays once, here, when the run moves on from its section, bomb or no bomb; the
     // per-frame event step keeps no flag for it. A section set up again (a forced transition that stays
     // put) pays nothing, or it could pay without end.
-    if (std::find(stage_event.begin(), stage_event.end(), 27) != stage_event.end() && transition == 0) player->Add_life();
+    if (std::find(stage_event.begin(), stage_event.end(), 27) != stage_event.end() && transition == 0)
+        player->Add_life();
     const bool final_section = stage_kind == 1 && last;
     if (practice == 0 && tutorial == 0 && stage_kind <= 1 && !final_section) {
         Draw_events();
@@ -256,18 +272,23 @@ void STG_main::Prepare_section(int transition, int) {
             enemy->Load_Enemy_dat(0, tutorial_count, 1, -1, 0);
             ++tutorial_count;
         } else if (practice != 0) {
-            enemy->Load_Enemy_dat(set.practice_faction, set.practice_table, set.practice_level, stage, practice);
+            enemy->Load_Enemy_dat(set.practice_faction, set.practice_table, set.practice_level, stage,
+                                  practice);
         } else {
             const int faction = Rand_sym_int_forced(10000, true) < 0 ? 1 : 0;
             int table = Rnd_Get(15);
             if (table == 0) table = 1;
             int level = part_pick[static_cast<std::size_t>(faction)][static_cast<std::size_t>(table)];
-            if (std::find(stage_event.begin(), stage_event.end(), 38) != stage_event.end()) level += Rnd_Get(2) + 1;
+            if (std::find(stage_event.begin(), stage_event.end(), 38) != stage_event.end())
+                level += Rnd_Get(2) + 1;
             level = std::min(level, 9);
             enemy->Load_Enemy_dat(faction, table, level, stage, practice);
             fx.Load_cell_eff(0, table, faction * 100 + level, stage_event.data());
-            fx.Enter(84, 0.0f, 0.0f, stage_event[0], stage_event[1], stage_event[2], stage_event[3]);
-            const int events = static_cast<int>(std::count_if(stage_event.begin(), stage_event.end(), [](int e) { return e != -1; }));
+            // The cards take the frame colour and the number of event rows; their swap flags are 0, as no
+            // event of a fresh section has been replaced yet (the event numbers are no flags).
+            const int events = static_cast<int>(
+                std::count_if(stage_event.begin(), stage_event.end(), [](int e) { return e != -1; }));
+            fx.Enter(84, 0.0f, static_cast<float>(events), 0.0, 0.0, 0.0, 0.0);
             fx.Enter(91, -60.0f, 410.0f, faction, events);
             const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
             if (std::fabs(Rand_sym_float_forced(true, 1.0f)) >= up.Value(up.level_up)) {
@@ -287,7 +308,14 @@ void STG_main::Prepare_section(int transition, int) {
         sound.Load_bgm(stage == 8 ? sound.Bgm_number(2, stage8_track_code) : sound.Bgm_number(1, boss_knd));
         if (!last) {
             fx.Load_cell_eff(1, boss_knd, boss_knd, stage_event.data());
-            fx.Enter(84, 0.0f, 0.0f, boss_knd, stage);
+            // The boss's cards are framed in its cast colour, with a row for each of the section's events.
+            const auto& cast = Singleton<Boss_info>::Get().bosses;
+            const int code = boss_knd >= 0 && static_cast<std::size_t>(boss_knd) < cast.size()
+                                 ? cast[static_cast<std::size_t>(boss_knd)].kind_code
+                                 : 0;
+            const int events = static_cast<int>(
+                std::count_if(stage_event.begin(), stage_event.end(), [](int e) { return e != -1; }));
+            fx.Enter(84, static_cast<float>(code), static_cast<float>(events), 0.0, 0.0, 0.0, 0.0);
         }
     }
 }
@@ -339,7 +367,8 @@ void STG_main::Step_transition(int forced, int advance_special) {
         boss->Clear_zones();
         if (advancing) {
             route_step = Choose_step();
-            back->scenery->Start_route_move(column + route_step, part_no + 1);  // the scenery's "move to cell"
+            back->scenery->Start_route_move(column + route_step,
+                                            part_no + 1);  // the scenery's "move to cell"
             Smooth_move& marker = board->marker;
             marker.Start(marker.x - static_cast<float>(route_step * 25), marker.y + 25.0f, 100);
             if (route_step != 0) sound.Play_se(3, 255);
@@ -395,7 +424,8 @@ void STG_main::Step_transition(int forced, int advance_special) {
 void STG_main::Special_transition() {
     if (special_count++ < 100) return;
     const bool restart = stage_kind == 1 && Last_section() && boss->Body_phase() < boss->Phase_count() - 1 &&
-                         upgrade(62) && practice == 0 && boss->body1->state != 0 && game_state != GAME_state::Talk;
+                         upgrade(62) && practice == 0 && boss->body1->state != 0 &&
+                         game_state != GAME_state::Talk;
     if (restart) {
         Sound_control& sound = Singleton<Sound_control>::Get();
         sound.Play_se(76, 255);
@@ -419,7 +449,8 @@ void STG_main::Next_stage() {
         tally = {stage, ship.power, ship.graze, ship.point_stage, ship.lives};
         const std::int64_t bonus = Practice_bonus();
         ship.score = static_cast<std::int32_t>(std::clamp<std::int64_t>(ship.score + bonus, 0, 999'999'999));
-        Add_money(static_cast<std::int64_t>(static_cast<float>(bonus / 100) * (static_cast<float>(difficulty) * 0.5f + 0.5f)));
+        Add_money(static_cast<std::int64_t>(static_cast<float>(bonus / 100) *
+                                            (static_cast<float>(difficulty) * 0.5f + 0.5f)));
         enemy.reset();
         boss.reset();
         back.reset();
@@ -442,9 +473,10 @@ void STG_main::Next_stage() {
         Set_part_range();
         player->Reset_for_stage();
         enemy = std::make_unique<Enemy_control>(play_rect.get(), stage, difficulty);
-        boss = std::make_unique<Boss_control>(play_rect.get(), stage, stage_part, ship_type, pick2, pick3, difficulty,
-                                              practice, practice);
-        back = std::make_unique<Back_main>(stage, stage_part, ship_type, play_x, play_y, play_w, play_h, practice);
+        boss = std::make_unique<Boss_control>(play_rect.get(), stage, stage_part, ship_type, pick2, pick3,
+                                              difficulty, practice, practice);
+        back = std::make_unique<Back_main>(stage, stage_part, ship_type, play_x, play_y, play_w, play_h,
+                                           practice);
         talk = std::make_unique<Talk_main>(stage, ship_type, play_rect.get());
         Singleton<Delete_en>::Get().Reset(play_rect.get());
         Singleton<Rensa_en>::Get().Reset(play_rect.get());
@@ -584,7 +616,8 @@ void STG_main::Run_loading_loop() {
         Gfx_Draw_rotated_f(320.0f, 240.0f, 1.0, 0.0, load.capture, 0, 0);
         const double wave = std::sin(count * 3.141592653589 / 40.0);
         Gfx_Set_blend(1, static_cast<int>(150.0 + 150.0 * wave));
-        Gfx_Draw_rotated_f(400.0f, static_cast<float>(400.0 + 10.0 * wave), 0.8, 0.0, load.load_back_01, 1, 0);
+        Gfx_Draw_rotated_f(400.0f, static_cast<float>(400.0 + 10.0 * wave), 0.8, 0.0, load.load_back_01, 1,
+                           0);
         Gfx_Set_blend(0, 0);
         Gfx_Present();
         Sys_Wait_vsync(1);

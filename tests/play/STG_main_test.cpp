@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "STG_main_test_support.h"
 #include "boss/Boss_control.h"
 #include "core/Random.h"
+#include "effects/Effect_main.h"
 #include "enemy/Enemy_control.h"
 #include "field/P_Bullet.h"
 #include "player/Player_control.h"
@@ -19,7 +21,8 @@ TEST_F(StageUnit, PartRangeTable) {
         int stage, part, count, low, high;
     };
     const Case cases[] = {
-        {1, 0, 5, -2, 2}, {8, 0, 1, -1, 1}, {3, 0, 11, -2, 2}, {7, 2, 20, -17, 7}, {4, -3, 14, -5, 11}, {5, 5, 17, -14, 6},
+        {1, 0, 5, -2, 2},   {8, 0, 1, -1, 1},    {3, 0, 11, -2, 2},
+        {7, 2, 20, -17, 7}, {4, -3, 14, -5, 11}, {5, 5, 17, -14, 6},
     };
     for (const Case& c : cases) {
         s.stage = c.stage;
@@ -103,7 +106,8 @@ TEST_F(StageUnit, BonusesInSinglePrecision) {
     EXPECT_EQ(s.Practice_bonus(), 6'516'000);
     EXPECT_EQ(s.Clear_bonus(), 6'516'000 + 20'000'000);
     s.extra = 1;  // an extra run counts one stage
-    EXPECT_EQ(s.Practice_bonus(), static_cast<std::int64_t>((500000.0f + 1000000.0f + 120000.0f) * 1.5f * 1.2f));
+    EXPECT_EQ(s.Practice_bonus(),
+              static_cast<std::int64_t>((500000.0f + 1000000.0f + 120000.0f) * 1.5f * 1.2f));
     // Beyond 32 bits the bonus stays exact enough and positive, and the score is held at its cap.
     s.player->ship->graze = 2'000'000;
     s.player->ship->point_stage = 99'999;
@@ -135,8 +139,8 @@ TEST_F(StageUnit, PlayStepOrderAndTalkFirst) {
     STG_main::Set_trace(log_step);
     s.enemy->enemies.push_back(std::make_unique<Enemy_rec>());  // a waiting enemy keeps the section open
     Frame(s);
-    const std::vector<std::string> want = {"events", "player.Update", "enemy.Update", "items",
-                                           "rings",  "background",    "hits",         "timers", "checks"};
+    const std::vector<std::string> want = {"events",     "player.Update", "enemy.Update", "items", "rings",
+                                           "background", "hits",          "timers",       "checks"};
     EXPECT_EQ(log, want);
     log.clear();
     s.stage_kind = 1;
@@ -194,7 +198,10 @@ TEST_F(StageUnit, PauseOpensOnlyWhenAllowed) {
         int stage_frame;
         bool slow, playback, opens;
     };
-    const Case cases[] = {{10, false, false, true}, {-5, false, false, false}, {10, true, false, false}, {10, false, true, false}};
+    const Case cases[] = {{10, false, false, true},
+                          {-5, false, false, false},
+                          {10, true, false, false},
+                          {10, false, true, false}};
     for (const Case& c : cases) {
         STG_main s;
         s.enemy->enemies.push_back(std::make_unique<Enemy_rec>());
@@ -429,3 +436,34 @@ TEST_F(StageUnit, LifeGivenLateInTheStepClearsUnprotectedBulletsAtItsEnd) {
 }
 
 }  // namespace
+
+// A section's cards get a row for each of its events (the event numbers are not the rows' swap
+// flags, so every row shows from the start); a boss section's cards are framed in its cast colour.
+TEST_F(StageUnit, SectionCardsHaveARowPerEvent) {
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    auto rows = [&fx] {
+        int shown = 0, hidden = 0;
+        for (const auto& e : fx.records) {
+            if (e->active == 0 || e->kind != 90) continue;
+            (e->index == 0 ? shown : hidden) += 1;
+        }
+        return std::pair{shown, hidden};
+    };
+    int with_rows = 0;
+    for (int kind : {0, 1, 0, 1}) {
+        SCOPED_TRACE(kind);
+        STG_main s;
+        fx.Reset();
+        s.stage = 2;
+        s.stage_kind = kind;
+        s.part_no = 0;
+        s.stage_event = {3, 9, 12, -1};
+        s.Prepare_section(0, 0);
+        // The set-up settles the section's events itself; the cards show what it holds.
+        const int events = static_cast<int>(
+            std::count_if(s.stage_event.begin(), s.stage_event.end(), [](int e) { return e != -1; }));
+        EXPECT_EQ(rows(), (std::pair{events, 0}));
+        with_rows += events > 0 ? 1 : 0;
+    }
+    EXPECT_GT(with_rows, 0);
+}
