@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -215,4 +217,90 @@ protected:
         return out;
     }
     bool Sounded(int slot) const { return std::find(sounds.begin(), sounds.end(), slot) != sounds.end(); }
+
+    // A fingerprint of the frame just run: every live object's place, direction, speed, size, tag, age
+    // and value, the draws taken so far and the boss's place and tilt. Two runs that differ in anything
+    // a player could see differ here.
+    std::uint64_t Frame_digest() const {
+        std::uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        auto bits = [](auto v) {
+            std::uint64_t out = 0;
+            std::memcpy(&out, &v, sizeof v);
+            return out;
+        };
+        for (const Bullet_rec* r : Live_bullets()) {
+            for (std::uint64_t v : {bits(r->pos->x), bits(r->pos->y), bits(r->angle), bits(r->speed)}) mix(v);
+            for (int v : {r->state, r->frame, r->value}) mix(static_cast<std::uint64_t>(v));
+        }
+        for (const Laser_rec* l : Live_lasers()) {
+            for (std::uint64_t v :
+                 {bits(l->pos->x), bits(l->pos->y), bits(l->angle), bits(l->length), bits(l->width)})
+                mix(v);
+            mix(static_cast<std::uint64_t>(l->value));
+        }
+        mix(Draws());
+        for (std::uint64_t v :
+             {bits(boss->body1->pos->x), bits(boss->body1->pos->y), bits(boss->body1->angle)})
+            mix(v);
+        return h;
+    }
+
+    // The fingerprints of a phase's first frames from a fresh start.
+    std::vector<std::uint64_t> Digests(int kind, int phase, int raw, int seed, int frames) {
+        std::vector<std::uint64_t> out;
+        Start(kind, phase, raw, seed);
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            out.push_back(Frame_digest());
+        }
+        return out;
+    }
+
+    // Every live object finite with its angle kept in [0, 2 pi) (frozen bullets aside), the boss
+    // finite, and the pools within bounds.
+    bool Pools_sound() const {
+        constexpr double two_pi = 6.283185307178;
+        for (const Bullet_rec* r : Live_bullets()) {
+            if (!std::isfinite(r->pos->x) || !std::isfinite(r->pos->y) || !std::isfinite(r->speed) ||
+                !std::isfinite(r->alpha))
+                return false;
+            if (!r->frozen && (r->angle < 0.0 || r->angle >= two_pi)) return false;
+        }
+        for (const Laser_rec* l : Live_lasers()) {
+            if (!std::isfinite(l->pos->x) || !std::isfinite(l->pos->y) || !std::isfinite(l->length) ||
+                !std::isfinite(l->width))
+                return false;
+            if (l->angle < 0.0 || l->angle >= two_pi) return false;
+        }
+        return std::isfinite(boss->body1->pos->x) && std::isfinite(boss->body1->pos->y) &&
+               boss->bullets->Highest_used() < 8000 && boss->lasers->Get_top_index() < 3000;
+    }
+
+    // Each phase (a kind, phase and frame count) at every raw difficulty for its first frames, the
+    // player in a corner or wandering: the pools stay sound.
+    template <class Phases>
+    void Expect_sound_sweep(const Phases& phases, int frames = 150) {
+        const std::function<Float_pair(int)> paths[] = {
+            [](int) {
+                return Float_pair{0.0f, 440.0f};
+            },
+            [](int f) {
+                return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+            },
+        };
+        for (const auto& p : phases) {
+            for (int raw = 0; raw <= 5; ++raw) {
+                path = paths[static_cast<std::size_t>(raw % 2)];
+                Start(p.kind, p.phase, raw, raw + 1);
+                bool ok = true;
+                for (int f = 0; f < frames && ok; ++f) {
+                    Step();
+                    ok = Pools_sound();
+                }
+                EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+            }
+        }
+        path = nullptr;
+    }
 };

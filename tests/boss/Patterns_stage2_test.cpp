@@ -1243,91 +1243,19 @@ const Phase_id every_phase[] = {
     {5, 3, 300}, {5, 4, 300}, {6, 0, 150}, {6, 1, 400}, {6, 2, 500}, {6, 3, 480}, {6, 4, 300},
 };
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
-template <class T>
-std::uint64_t bits(T v) {
-    std::uint64_t out = 0;
-    std::memcpy(&out, &v, sizeof(T));
-    return out;
-}
-
-class Stage2_digest : public Boss_fight {
-protected:
-    std::vector<std::uint64_t> Digests(const Phase_id& p, int seed) {
-        std::vector<std::uint64_t> out;
-        Start(p.kind, p.phase, 4, seed);
-        for (int f = 0; f < p.frames; ++f) {
-            Step();
-            std::uint64_t h = 1469598103934665603ull;
-            for (const Bullet_rec* r : Live_bullets()) {
-                h = mix(h, bits(r->pos->x));
-                h = mix(h, bits(r->pos->y));
-                h = mix(h, bits(r->angle));
-                h = mix(h, bits(r->speed));
-                h = mix(h, static_cast<std::uint64_t>(r->state));
-                h = mix(h, static_cast<std::uint64_t>(r->frame));
-                h = mix(h, static_cast<std::uint64_t>(r->value));
-            }
-            for (const Laser_rec* l : Live_lasers()) {
-                h = mix(h, bits(l->pos->x));
-                h = mix(h, bits(l->pos->y));
-                h = mix(h, bits(l->angle));
-                h = mix(h, bits(l->length));
-                h = mix(h, static_cast<std::uint64_t>(l->value));
-            }
-            h = mix(h, Draws());
-            h = mix(h, bits(boss->body1->pos->x));
-            h = mix(h, bits(boss->body1->pos->y));
-            h = mix(h, bits(boss->body1->angle));
-            out.push_back(h);
-        }
-        return out;
-    }
-};
-
-TEST_F(Stage2_digest, SameSeedSameFramesWhateverRanBefore) {
+TEST_F(Stage2, SameSeedSameFramesWhateverRanBefore) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
     // Every phase of a kind, then all of them again in the reverse order: a phase that kept anything
     // from an earlier phase or fight would show a different trace the second time.
     std::vector<std::vector<std::uint64_t>> first;
-    for (const Phase_id& p : every_phase) first.push_back(Digests(p, 11));
+    for (const Phase_id& p : every_phase) first.push_back(Digests(p.kind, p.phase, 4, 11, p.frames));
     for (std::size_t k = std::size(every_phase); k-- > 0;) {
         const Phase_id& p = every_phase[k];
-        EXPECT_EQ(first[k], Digests(p, 11)) << p.kind << "_" << p.phase;
-        EXPECT_NE(first[k], Digests(p, 12)) << p.kind << "_" << p.phase;
+        EXPECT_EQ(first[k], Digests(p.kind, p.phase, 4, 11, p.frames)) << p.kind << "_" << p.phase;
+        EXPECT_NE(first[k], Digests(p.kind, p.phase, 4, 12, p.frames)) << p.kind << "_" << p.phase;
     }
 }
 
-TEST_F(Stage2, RobustnessSweepKeepsEveryObjectFinite) {
-    const std::function<Float_pair(int)> paths[] = {
-        [](int) {
-            return Float_pair{0.0f, 440.0f};
-        },  // a corner
-        [](int f) {
-            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
-        },
-    };
-    for (const Phase_id& p : every_phase) {
-        for (int raw = 0; raw <= 5; ++raw) {
-            path = paths[static_cast<std::size_t>(raw % 2)];
-            Start(p.kind, p.phase, raw, raw + 1);
-            bool ok = true;
-            for (int f = 0; f < 150 && ok; ++f) {
-                Step();
-                for (const Bullet_rec* r : Live_bullets()) {
-                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
-                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
-                }
-                for (const Laser_rec* l : Live_lasers()) {
-                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
-                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
-                }
-                ok = ok && std::isfinite(boss->body1->pos->x) && std::isfinite(boss->body1->pos->y) &&
-                     boss->bullets->Highest_used() < 8000 && boss->lasers->Get_top_index() < 3000;
-            }
-            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
-        }
-    }
-}
+TEST_F(Stage2, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
 
 }  // namespace

@@ -1114,40 +1114,10 @@ const std::vector<Phase_id> every_phase = {
     {13, 0, 200}, {13, 1, 900}, {13, 2, 160}, {13, 3, 320}, {13, 4, 450}, {13, 5, 400},
 };
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
-template <class T>
-std::uint64_t bits(T v) {
-    std::uint64_t out = 0;
-    std::memcpy(&out, &v, sizeof(T));
-    return out;
-}
-
 class Stage3_runs : public Boss_fight {
 protected:
-    std::uint64_t Frame_digest() const {
-        std::uint64_t h = 1469598103934665603ull;
-        for (const Bullet_rec* r : Live_bullets()) {
-            h = mix(h, bits(r->pos->x));
-            h = mix(h, bits(r->pos->y));
-            h = mix(h, bits(r->angle));
-            h = mix(h, bits(r->speed));
-            h = mix(h, static_cast<std::uint64_t>(r->state));
-            h = mix(h, static_cast<std::uint64_t>(r->value));
-        }
-        for (const Laser_rec* l : Live_lasers()) {
-            h = mix(h, bits(l->pos->x));
-            h = mix(h, bits(l->pos->y));
-            h = mix(h, bits(l->angle));
-            h = mix(h, bits(l->length));
-            h = mix(h, bits(l->width));
-            h = mix(h, static_cast<std::uint64_t>(l->value));
-        }
-        h = mix(h, Draws());
-        h = mix(h, bits(boss->body1->pos->x));
-        h = mix(h, bits(boss->body1->pos->y));
-        return h;
-    }
-    std::vector<std::uint64_t> Digests(int frames) {
+    // The fingerprints of the next frames, from wherever the fight stands.
+    std::vector<std::uint64_t> Trace(int frames) {
         std::vector<std::uint64_t> out;
         for (int f = 0; f < frames; ++f) {
             Step();
@@ -1161,15 +1131,15 @@ TEST_F(Stage3_runs, SameSeedSameFrames) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
     for (const Phase_id& p : every_phase) {
         Start(p.kind, p.phase, 2, 11);
-        const auto first = Digests(p.frames);
+        const auto first = Trace(p.frames);
         Start(p.kind, p.phase, 2, 11);
-        EXPECT_EQ(first, Digests(p.frames)) << p.kind << "_" << p.phase;
+        EXPECT_EQ(first, Trace(p.frames)) << p.kind << "_" << p.phase;
         // Another seed changes every phase that draws; kind 12's sliding bars draw nothing at all.
         Start(p.kind, p.phase, 2, 12);
         if (p.kind == 12 && p.phase == 1) {
-            EXPECT_EQ(first, Digests(p.frames));
+            EXPECT_EQ(first, Trace(p.frames));
         } else {
-            EXPECT_NE(first, Digests(p.frames)) << p.kind << "_" << p.phase;
+            EXPECT_NE(first, Trace(p.frames)) << p.kind << "_" << p.phase;
         }
     }
 }
@@ -1195,7 +1165,7 @@ TEST_F(Stage3_runs, RestartedPhaseRunsAsAFreshOne) {
         const int frames = std::min(p.frames, 200);
         Start(p.kind, p.phase, 3, 21);
         Rnd_Seed(21);  // both runs draw the same sequence from their first fighting frame
-        const auto fresh = Digests(frames);
+        const auto fresh = Trace(frames);
         // Phase 0 follows nothing, so it is restarted after itself.
         Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
         Run(150);
@@ -1208,40 +1178,11 @@ TEST_F(Stage3_runs, RestartedPhaseRunsAsAFreshOne) {
         Rnd_Seed(21);
         test_control::Reset_rnd_draws();
         frames_run = 0;
-        EXPECT_EQ(fresh, Digests(frames)) << p.kind << "_" << p.phase;
+        EXPECT_EQ(fresh, Trace(frames)) << p.kind << "_" << p.phase;
     }
 }
 
-TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) {
-    const std::function<Float_pair(int)> paths[] = {
-        [](int) {
-            return Float_pair{0.0f, 440.0f};
-        },
-        [](int f) {
-            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
-        },
-    };
-    for (const Phase_id& p : every_phase) {
-        for (int raw = 0; raw <= 5; ++raw) {
-            path = paths[static_cast<std::size_t>(raw % 2)];
-            Start(p.kind, p.phase, raw, raw + 1);
-            bool ok = true;
-            for (int f = 0; f < 150 && ok; ++f) {
-                Step();
-                for (const Bullet_rec* r : Live_bullets()) {
-                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
-                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
-                }
-                for (const Laser_rec* l : Live_lasers()) {
-                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
-                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
-                }
-                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
-            }
-            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
-        }
-    }
-}
+TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
 
 TEST_F(Stage3_runs, WholeFightsRunEveryPhaseToTheEnd) {
     for (int kind = 9; kind <= 13; ++kind) {

@@ -957,81 +957,15 @@ const Phase_id every_phase[] = {
     {18, 0, 300}, {18, 1, 400}, {18, 2, 400}, {18, 3, 450}, {18, 4, 300}, {18, 5, 400}, {18, 6, 600},
 };
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
-template <class T>
-std::uint64_t bits(T v) {
-    std::uint64_t out = 0;
-    std::memcpy(&out, &v, sizeof(T));
-    return out;
-}
-
 TEST_F(Stage4, SameSeedSameFrames) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    auto digests = [&](const Phase_id& p, int seed) {
-        std::vector<std::uint64_t> out;
-        Start(p.kind, p.phase, 2, seed);
-        for (int f = 0; f < p.frames; ++f) {
-            Step();
-            std::uint64_t h = 1469598103934665603ull;
-            for (const Bullet_rec* r : Live_bullets()) {
-                h = mix(h, bits(r->pos->x));
-                h = mix(h, bits(r->pos->y));
-                h = mix(h, bits(r->angle));
-                h = mix(h, bits(r->speed));
-                h = mix(h, static_cast<std::uint64_t>(r->state));
-                h = mix(h, static_cast<std::uint64_t>(r->value));
-            }
-            for (const Laser_rec* l : Live_lasers()) {
-                h = mix(h, bits(l->pos->x));
-                h = mix(h, bits(l->angle));
-                h = mix(h, bits(l->length));
-            }
-            h = mix(h, Draws());
-            h = mix(h, bits(boss->body1->pos->x));
-            h = mix(h, bits(boss->body1->pos->y));
-            out.push_back(h);
-        }
-        return out;
-    };
     for (const Phase_id& p : every_phase) {
-        const auto first = digests(p, 11);
-        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
-        EXPECT_NE(first, digests(p, 12)) << p.kind << "_" << p.phase;
+        const auto first = Digests(p.kind, p.phase, 2, 11, p.frames);
+        EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
+        EXPECT_NE(first, Digests(p.kind, p.phase, 2, 12, p.frames)) << p.kind << "_" << p.phase;
     }
 }
 
-TEST_F(Stage4, RobustnessSweepKeepsEveryObjectFinite) {
-    const std::function<Float_pair(int)> paths[] = {
-        [](int) {
-            return Float_pair{0.0f, 440.0f};
-        },
-        [](int f) {
-            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
-        },
-    };
-    for (const Phase_id& p : every_phase) {
-        for (int raw = 0; raw <= 5; ++raw) {
-            path = paths[static_cast<std::size_t>(raw % 2)];
-            Start(p.kind, p.phase, raw, raw + 1);
-            bool ok = true;
-            for (int f = 0; f < 400 && ok; ++f) {
-                Step();
-                for (const Bullet_rec* r : Live_bullets()) {
-                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
-                         std::isfinite(r->speed) && std::isfinite(r->alpha) &&
-                         (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
-                }
-                for (const Laser_rec* l : Live_lasers()) {
-                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
-                         std::isfinite(l->length) && std::isfinite(l->width) && l->angle >= 0.0 &&
-                         l->angle < Two_pi;
-                }
-                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000 &&
-                     std::isfinite(boss->body1->pos->x) && std::isfinite(boss->body1->pos->y);
-            }
-            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
-        }
-    }
-}
+TEST_F(Stage4, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase, 400); }
 
 }  // namespace

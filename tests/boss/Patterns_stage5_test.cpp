@@ -617,7 +617,8 @@ TEST_F(Stage5, Kind22Phase7LongBeamsStrikeAtAge150ForTenFrames) {
 // Phase 0 only starts its move at t = 0; its first closing ring comes at the first t >= 50 that is a
 // multiple of 60 - 10L.
 TEST_F(Stage5, Kind23Phase0FirstRingByLevel) {
-    for (const auto& [raw, first] : {std::pair{0, 60}, std::pair{1, 50}, std::pair{2, 80}, std::pair{3, 60}}) {
+    for (const auto& [raw, first] :
+         {std::pair{0, 60}, std::pair{1, 50}, std::pair{2, 80}, std::pair{3, 60}}) {
         Start(23, 0, raw);
         int seen = -1;
         for (int t = 0; t <= 80 && seen < 0; ++t) {
@@ -724,79 +725,18 @@ const Phase_id every_phase[] = {
     {20, 4, 200}, {20, 5, 350}, {20, 6, 300}, {20, 7, 250},
 };
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
-template <class T>
-std::uint64_t bits(T v) {
-    std::uint64_t out = 0;
-    std::memcpy(&out, &v, sizeof(T));
-    return out;
-}
-
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
-// fight (the kind keeps nothing between phases).
+// fight (the kinds with statics keep nothing between fights that they read before writing).
 TEST_F(Stage5, SameSeedSameFramesAfterAnotherPhaseToo) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    auto digests = [&](const Phase_id& p, int seed) {
-        std::vector<std::uint64_t> out;
-        Start(p.kind, p.phase, 2, seed);
-        for (int f = 0; f < p.frames; ++f) {
-            Step();
-            std::uint64_t h = 1469598103934665603ull;
-            for (const Bullet_rec* r : Live_bullets()) {
-                h = mix(h, bits(r->pos->x));
-                h = mix(h, bits(r->pos->y));
-                h = mix(h, bits(r->angle));
-                h = mix(h, bits(r->speed));
-                h = mix(h, static_cast<std::uint64_t>(r->state));
-            }
-            for (const Laser_rec* l : Live_lasers()) {
-                h = mix(h, bits(l->pos->x));
-                h = mix(h, bits(l->angle));
-                h = mix(h, bits(l->length));
-            }
-            h = mix(h, Draws());
-            h = mix(h, bits(boss->body1->pos->x));
-            out.push_back(h);
-        }
-        return out;
-    };
     for (const Phase_id& p : every_phase) {
-        const auto first = digests(p, 11);
+        const auto first = Digests(p.kind, p.phase, 2, 11, p.frames);
         const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
-        digests(other, 5);
-        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+        Digests(other.kind, other.phase, 2, 5, other.frames);
+        EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
     }
 }
 
-TEST_F(Stage5, RobustnessSweepKeepsEveryObjectFinite) {
-    const std::function<Float_pair(int)> paths[] = {
-        [](int) {
-            return Float_pair{0.0f, 440.0f};
-        },  // a corner
-        [](int f) {
-            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
-        },
-    };
-    for (const Phase_id& p : every_phase) {
-        for (int raw = 0; raw <= 5; ++raw) {
-            path = paths[static_cast<std::size_t>(raw % 2)];
-            Start(p.kind, p.phase, raw, raw + 1);
-            bool ok = true;
-            for (int f = 0; f < 150 && ok; ++f) {
-                Step();
-                for (const Bullet_rec* r : Live_bullets()) {
-                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
-                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
-                }
-                for (const Laser_rec* l : Live_lasers()) {
-                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
-                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
-                }
-                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
-            }
-            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
-        }
-    }
-}
+TEST_F(Stage5, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
 
 }  // namespace
