@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "../tests/play/Hits_stage_fixture.h"
 #include "core/GAME_state.h"
@@ -115,10 +114,10 @@ void Boss_frame_and_hits(benchmark::State& state, Row r) {
     }
 }
 
-const bool registered = [] {
-    std::vector<Row> all(std::begin(rows), std::end(rows));
-    all.insert(all.end(), std::begin(stage5_rows), std::end(stage5_rows));
-    for (const Row& r : all) {
+// The two timings of every row of a table.
+template <class Rows>
+void Register_rows(const Rows& table) {
+    for (const Row& r : table) {
         const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
                                  " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
         benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
@@ -128,6 +127,11 @@ const bool registered = [] {
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(Timed_frames);
     }
+}
+
+const bool registered = [] {
+    Register_rows(rows);
+    Register_rows(stage5_rows);
     return true;
 }();
 
@@ -138,16 +142,7 @@ const Row stage4_rows[] = {
 };
 
 const bool stage4_registered = [] {
-    for (const Row& r : stage4_rows) {
-        const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
-                                 " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
-        benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(Timed_frames);
-        benchmark::RegisterBenchmark(("Boss_frame_and_hits/" + name).c_str(), Boss_frame_and_hits, r)
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(Timed_frames);
-    }
+    Register_rows(stage4_rows);
     return true;
 }();
 
@@ -187,16 +182,7 @@ void Volley_frame(benchmark::State& state, Row r, bool hits) {
 }
 
 const bool stage2_registered = [] {
-    for (const Row& r : stage2_rows) {
-        const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
-                                 " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
-        benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(Timed_frames);
-        benchmark::RegisterBenchmark(("Boss_frame_and_hits/" + name).c_str(), Boss_frame_and_hits, r)
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(Timed_frames);
-    }
+    Register_rows(stage2_rows);
     benchmark::RegisterBenchmark("Boss_volley_frame/kind 8 phase 3 raw 5 frame 450", Volley_frame,
                                  cage_volley, false)
         ->Unit(benchmark::kMicrosecond)
