@@ -21,16 +21,6 @@ void Boss_control::Pattern_25_6() {}
 void Boss_control::Pattern_25_7() {}
 void Boss_control::Pattern_25_8() {}
 void Boss_control::Pattern_25_9() {}
-void Boss_control::Pattern_26_0() {}
-void Boss_control::Pattern_26_1() {}
-void Boss_control::Pattern_26_2() {}
-void Boss_control::Pattern_26_3() {}
-void Boss_control::Pattern_26_4() {}
-void Boss_control::Pattern_26_5() {}
-void Boss_control::Pattern_26_6() {}
-void Boss_control::Pattern_26_7() {}
-void Boss_control::Pattern_26_8() {}
-void Boss_control::Pattern_26_9() {}
 void Boss_control::Pattern_27_0() {}
 void Boss_control::Pattern_27_1() {}
 void Boss_control::Pattern_27_2() {}

@@ -1,0 +1,384 @@
+// The first stage-6 bosses fought headless through the real boss update, with the stage's drawing of
+// the boss pools after every frame. The boss stands at (200, 100) and the player at (200, 400) unless a
+// test moves them; the field is 400 x 440.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage6a = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+// Empties both boss pools, so a test can follow objects of its own.
+void clear_pools(Boss_control& b) {
+    for (int i = 0; i <= b.bullets->Highest_used(); ++i)
+        if (b.bullets->Rec(i).active > 0) b.bullets->Remove(i);
+    for (int i = 0; i <= b.lasers->Get_top_index(); ++i)
+        if (b.lasers->Get_laser(i).active > 0) b.lasers->Remove(i);
+}
+
+// A bullet of the boss pool placed by hand.
+Bullet_rec& place(Boss_control& b, float x, float y, int state, int age, double angle = 0.0,
+                  float speed = 0.0f) {
+    const int i = b.bullets->Fire_bullet(x, y, 3);
+    Bullet_rec& r = b.bullets->Rec(i);
+    r.pos->x = x;
+    r.pos->y = y;
+    r.state = state;
+    r.frame = age;
+    r.angle = angle;
+    r.speed = speed;
+    r.value = 12345;
+    return r;
+}
+
+float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+Bullet_rec* at(const std::vector<Bullet_rec*>& all, float x, float y) {
+    for (Bullet_rec* r : all)
+        if (std::fabs(r->pos->x - x) < 1e-3f && std::fabs(r->pos->y - y) < 1e-3f) return r;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- kind 26
+
+// A chain grows from a rested bullet: the head moves 7 px down a frame, and each link goes 25 frames after
+// it placed its successor, so 26 links stand once the tail dissolves. Each link draws its value and
+// requests the shot sound.
+TEST_F(Stage6a, Kind26ChainHeadAdvancesSevenAndTailDissolves) {
+    Start(26, 0, 0);
+    Step();  // t = 0: the fan
+    clear_pools(*boss);
+    place(*boss, 100.0f, 200.0f, 1, 1);
+    for (int k = 0; k <= 40; ++k) {
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, 1u) << k;
+        EXPECT_TRUE(Sounded(39)) << k;
+        // After step k the head stands 7 (k + 1) px below the first link; links j <= k - 25 are gone.
+        const auto all = Live_bullets();
+        const int first = std::max(0, k - 24);
+        EXPECT_EQ(static_cast<int>(all.size()), k + 2 - first) << k;
+        Bullet_rec* head = at(all, 100.0f, 200.0f + 7.0f * static_cast<float>(k + 1));
+        ASSERT_NE(head, nullptr) << k;
+        EXPECT_EQ(head->state, 1);
+        EXPECT_EQ(head->frame, 1);
+        EXPECT_EQ(head->speed, 0.0f);
+        EXPECT_EQ(head->draw_mode, 1.0f);
+        EXPECT_NE(at(all, 100.0f, 200.0f + 7.0f * static_cast<float>(first)), nullptr) << k;
+        if (first > 0) {
+            EXPECT_EQ(at(all, 100.0f, 200.0f + 7.0f * static_cast<float>(first - 1)), nullptr) << k;
+        }
+    }
+}
+
+// A rested bullet of phase 1 grows a cross of four chains that copy its value (no draws, one sound for the
+// four and none for the links), d = 3 + 2L/3 px a link; the fan comes every 160 - L frames.
+TEST_F(Stage6a, Kind26CrossOfFourChainsAndFanPeriod) {
+    struct Case {
+        int raw;
+        float d;
+        int period, fan_draws;
+    };
+    for (const Case c : {Case{0, 3.0f, 160, 3 * 8}, Case{3, 5.0f, 157, 3 * 20}}) {
+        SCOPED_TRACE(c.raw);
+        Start(26, 1, c.raw);
+        Step();
+        clear_pools(*boss);
+        place(*boss, 200.0f, 200.0f, 1, 1);
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_EQ(Bullets(3), 1);
+        for (int s = 4; s <= 7; ++s) EXPECT_EQ(Bullets(s), 1);
+        for (int k = 1; k <= 10; ++k) {
+            Step();
+            EXPECT_FALSE(Sounded(39)) << k;
+        }
+        EXPECT_EQ(Draws(), before);
+        // After ten more frames each arm reaches 10 d from the centre: 11 links an arm and the centre.
+        const auto all = Live_bullets();
+        EXPECT_EQ(all.size(), 4u * 11u + 1u);
+        const float far = 10.0f * c.d;
+        const Float_pair tips[4] = {
+            {200.0f + far, 200.0f}, {200.0f - far, 200.0f}, {200.0f, 200.0f + far}, {200.0f, 200.0f - far}};
+        for (int s = 0; s < 4; ++s) {
+            Bullet_rec* tip = nullptr;
+            for (Bullet_rec* r : all)
+                if (r->state == 4 + s && std::fabs(r->pos->x - tips[s].x) < 1e-3f &&
+                    std::fabs(r->pos->y - tips[s].y) < 1e-3f)
+                    tip = r;
+            ASSERT_NE(tip, nullptr) << s;
+            EXPECT_EQ(tip->value, 12345);
+            EXPECT_EQ(tip->angle, Pi / 2);
+        }
+        // The centre and links go at age 30; the fan comes again at the period.
+        while (boss->body1->t < c.period - 1) Step();
+        const std::uint64_t quiet = Draws();
+        Step();  // t = period - 1
+        EXPECT_EQ(Draws(), quiet);
+        Step();  // t = period
+        EXPECT_EQ(Draws() - quiet, static_cast<std::uint64_t>(c.fan_draws));
+    }
+}
+
+// Phase 5's emitters wrap across the field until age 100 and leave for good at their first step
+// outside after that, each leaving a resting trail bullet a frame.
+TEST_F(Stage6a, Kind26EmittersWrapBeforeAgeHundredAndGoAfter) {
+    Start(26, 5, 0);
+    Step();
+    clear_pools(*boss);
+    Bullet_rec& young = place(*boss, 398.0f, 200.0f, 0, 50, 0.0, 5.0f);
+    Bullet_rec& old = place(*boss, 398.0f, 300.0f, 1, 100, 0.0, 5.0f);
+    Step();
+    // Both still inside at the test; the move carries them past x = 400.
+    EXPECT_GT(young.pos->x, 400.0f);
+    EXPECT_GT(old.pos->x, 400.0f);
+    EXPECT_EQ(Bullets(2), 2);
+    Step();
+    EXPECT_EQ(old.active, 0);
+    ASSERT_EQ(young.active, 1);
+    // 403 - 400 = 3, then about 5 px on.
+    EXPECT_GT(young.pos->x, 7.0f);
+    EXPECT_LT(young.pos->x, 9.0f);
+    EXPECT_EQ(Bullets(2), 4);  // the old one laid its trail before it went
+    // The trail bullet lies still and goes at age 100.
+    Bullet_rec* trail = at(Live_bullets(), 398.0f, 300.0f);
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->state, 2);
+    EXPECT_EQ(trail->angle, Pi / 2);
+    for (int k = 0; k < 98; ++k) Step();
+    EXPECT_EQ(trail->active, 1);
+    Step();
+    EXPECT_EQ(trail->active, 0);
+}
+
+// Phase 7: the first 200 frames fire only the four stream bullets a frame (one unused draw, then a speed
+// and a value each). A fired bullet crossing the upper line jumps exactly 120 px and leaves a one-frame
+// flash covering the corridor below its crossing point.
+TEST_F(Stage6a, Kind26CorridorJumpOfOneHundredTwentyWithOneFrameFlash) {
+    Start(26, 7, 0);
+    Step();
+    EXPECT_EQ(Draws(), 9u);
+    EXPECT_EQ(Bullets(0), 4);
+    const Bullet_rec* stream = Live_bullets()[0];
+    EXPECT_EQ(stream->graphic, 16);
+    EXPECT_EQ(stream->is_protected, 1);
+    EXPECT_EQ(stream->colour_override, 0);
+    // Line at t = 0: 200 + 140 - 50 sin(200 pi/400) = 290; the first two at 290, the next at 170.
+    EXPECT_NEAR(Live_bullets()[0]->pos->y, 290.0f, 1e-3f);
+    EXPECT_NEAR(Live_bullets()[2]->pos->y, 170.0f, 1e-3f);
+    clear_pools(*boss);
+    // t = 1: upper line 170 + 50 (1 - sin(201 pi/400)) = 170.0015 is below 169: no jump; the bullet falls
+    // to 171. t = 2: upper line 170.006 <= 171: the jump.
+    Bullet_rec& r = place(*boss, 100.0f, 169.0f, 1, 5, Pi / 2, 2.0f);
+    r.value = 77777;
+    Step();
+    EXPECT_EQ(Lasers(), 0);
+    EXPECT_EQ(r.state, 1);
+    EXPECT_NEAR(r.pos->y, 171.0f, 1e-4f);
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 9u);  // the flash copies the value
+    EXPECT_EQ(r.state, 2);
+    EXPECT_NEAR(r.pos->y, 171.0f + 120.0f + 2.0f, 1e-4f);
+    const auto flash = Live_lasers();
+    ASSERT_EQ(flash.size(), 1u);
+    EXPECT_EQ(flash[0]->pos->x, 100.0f);
+    EXPECT_EQ(flash[0]->pos->y, 231.0f);
+    EXPECT_EQ(flash[0]->length, 120.0f);
+    EXPECT_EQ(flash[0]->width, 10.0f);
+    EXPECT_EQ(flash[0]->angle, Pi / 2);
+    EXPECT_EQ(flash[0]->hits_on, 1);
+    EXPECT_EQ(flash[0]->is_protected, 1);
+    EXPECT_EQ(flash[0]->value, 77777);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_FALSE(Sounded(6));
+    Step();
+    EXPECT_EQ(Lasers(), 0);
+    EXPECT_EQ(r.state, 2);  // a jumped bullet never jumps again
+}
+
+// Phase 8's squares stand on the player, growing by g/120 a frame for 120 frames (g = 210 - 20L, 190 - 20L)
+// while turning opposite ways by pi/60; the corner crosses come from t = 152 at L = 0, the bullets on the
+// square's edge (exactly 100 px off) showing plain.
+TEST_F(Stage6a, Kind26SquaresFollowThePlayerAndCornerCrosses) {
+    path = [](int f) { return Float_pair{200.0f + static_cast<float>(f % 7), 400.0f}; };
+    Start(26, 8, 0);
+    Step();
+    EXPECT_TRUE(Sounded(6));
+    auto squares = Live_lasers();
+    ASSERT_EQ(squares.size(), 2u);
+    EXPECT_EQ(squares[0]->graphic, 61);
+    EXPECT_EQ(squares[0]->state, 1);
+    EXPECT_EQ(squares[0]->draw_mode, 0.0f);
+    EXPECT_EQ(squares[1]->state, 2);
+    EXPECT_EQ(squares[1]->draw_mode, 1.0f);
+    EXPECT_EQ(squares[1]->alpha, 150.0f);
+    EXPECT_EQ(squares[0]->hits_on, 0);
+    EXPECT_NEAR(squares[0]->length, 1.75f, 1e-6f);
+    EXPECT_NEAR(squares[1]->width, 190.0f / 120.0f, 1e-6f);
+    EXPECT_NEAR(squares[0]->angle, Pi / 2 - Pi / 60, 1e-9);
+    Run(130);
+    EXPECT_NEAR(squares[0]->length, 210.0f, 1e-3f);
+    EXPECT_NEAR(squares[1]->length, 190.0f, 1e-3f);
+    // 120 turns of pi/60 are a whole turn either way.
+    EXPECT_NEAR(squares[0]->angle, Pi / 2, 1e-6);
+    EXPECT_NEAR(squares[1]->angle, Pi / 2, 1e-6);
+    EXPECT_EQ(squares[0]->pos->x, 200.0f + static_cast<float>(130 % 7));
+    while (boss->body1->t < 152) Step();
+    path = nullptr;
+    player = Float_pair{200.0f, 400.0f};
+    const int before = Bullets(0);
+    Step();  // t = 152
+    const auto all = Live_bullets();
+    EXPECT_EQ(Bullets(0) - before, 16);
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* r : all)
+        if (r->state == 0 && r->frame == 1 && r->angle < 1.0 &&
+            dist(*r->pos, Float_pair{100.0f, 300.0f}) < 2.0f)
+            c = r;
+    ASSERT_NE(c, nullptr);
+    // Corner (-100, -100), cross arm j = 0: angle 152 pi/750.
+    EXPECT_NEAR(c->angle, 152 * 0.004188790204785333, 1e-12);
+    EXPECT_EQ(c->colour_override, 7);
+    EXPECT_EQ(c->draw_mode, 0.0f);
+    EXPECT_EQ(c->grace, 300);
+}
+
+// Phase 9 lays a grid of (2L + 7)^2 tiles with one delay draw each; with every draw 0 while loads are
+// pending, all start at age -300, fade in from t = 300, change their look at 450 and burst at 500 into
+// L + 2 bullets each, 2pi/5 apart.
+TEST_F(Stage6a, Kind26GridOfTilesFadesAndBursts) {
+    Start(26, 9, 5);
+    Step();
+    EXPECT_EQ(Lasers(1), 169);
+    EXPECT_EQ(Draws(), 169u);
+    EXPECT_TRUE(Sounded(6));
+    Start(26, 9, 3);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Lasers(1), 169);
+    Laser_rec& first = *Live_lasers()[0];
+    // Tile (0, 0): 400/13 and 440/13 wide, centred half a tile in.
+    EXPECT_NEAR(first.pos->x, 400.0f / 13.0f * 0.5f, 1e-4f);
+    EXPECT_NEAR(first.pos->y, 440.0f / 13.0f * 0.5f, 1e-4f);
+    EXPECT_NEAR(first.length, 400.0f / 13.0f, 1e-4f);
+    EXPECT_NEAR(first.width, 440.0f / 13.0f, 1e-4f);
+    EXPECT_EQ(first.graphic, 62);
+    EXPECT_EQ(first.draw_mode, 2.0f);
+    EXPECT_EQ(first.hits_on, 0);
+    EXPECT_EQ(first.frame, -299);
+    while (boss->body1->t <= 310) Step();
+    EXPECT_NEAR(first.alpha, 10.0f * 2.55f, 1e-4f);  // walked at age 10
+    while (boss->body1->t <= 450) Step();
+    EXPECT_EQ(first.graphic, 61);
+    while (boss->body1->t < 500) Step();
+    EXPECT_EQ(Bullets(), 0);
+    Step();  // t = 500
+    EXPECT_EQ(Lasers(), 0);
+    EXPECT_EQ(Bullets(1), 169 * 5);
+    EXPECT_TRUE(Sounded(39));
+    const auto burst = Live_bullets();
+    // The first bullet of tile (0, 0): angle 0, speed 1, moved one step.
+    EXPECT_NEAR(burst[0]->pos->x, 400.0f / 13.0f * 0.5f + 1.0f, 1e-4f);
+    EXPECT_EQ(burst[0]->speed, 1.0f);
+    EXPECT_NEAR(burst[1]->angle, 1.2566370614356, 1e-12);
+    EXPECT_EQ(Draws(), 0u);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {26, 0, 200}, {26, 1, 200}, {26, 2, 300}, {26, 3, 250}, {26, 4, 200},
+    {26, 5, 250}, {26, 6, 250}, {26, 7, 300}, {26, 8, 250}, {26, 9, 250},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the statics carry nothing between phases).
+TEST_F(Stage6a, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 2, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage6a, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
