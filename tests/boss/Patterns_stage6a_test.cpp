@@ -296,14 +296,237 @@ TEST_F(Stage6a, Kind26GridOfTilesFadesAndBursts) {
     EXPECT_EQ(Draws(), 0u);
 }
 
+// ---------------------------------------------------------------- kind 27
+
+// The sweep cycles by hand: the count starts at 1 at t = 60, so the first cycle (period 120) has its
+// count 0 at t = 59 and later cycles start where the count comes back to 0; the periods run 120, 115, ...,
+// 20 and stay there. A beam lies along each sweep at counts 3, 8, h + 3 and h + 8 (h = period div 2), from
+// t = 120 on.
+std::vector<int> beam_frames(int until) {
+    std::vector<int> out;
+    int start = 59, period = 120;
+    while (start < until) {
+        const int h = period / 2;
+        for (const int r : {3, 8, h + 3, h + 8})
+            if (start + r >= 120 && start + r < until && r < period) out.push_back(start + r);
+        start += period;
+        period = std::max(period - 5, 20);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(Stage6a, Kind27SweepPeriodsShrinkToTwentyAndRestartAfresh) {
+    // Cycle starts: 59, 179 (period 115), 294 (110), ...; the period-20 cycles start at
+    // 59 + (120 + 115 + ... + 25) = 59 + 2400 - 950 = 1509.
+    const int until = 1600;
+    const std::vector<int> expected = beam_frames(until);
+    ASSERT_EQ(expected[0], 122);  // 59 + 63
+    ASSERT_EQ(expected[2], 182);  // 179 + 3 (59 + 3 and 59 + 8 come before t = 120)
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Start(27, 9, 0, 3 + run);
+        std::vector<int> beams;
+        int jumps_left = 0, jumps_top = 0, late_jumps_top = 0;
+        for (int t = 0; t < (run == 0 ? until : 400); ++t) {
+            Step();
+            if (Sounded(82)) {
+                beams.push_back(t);
+                // One beam laid this frame (a beam 60 frames old may go in the same frame).
+                int fresh = 0;
+                for (const Laser_rec* l : Live_lasers()) fresh += l->frame == 1 ? 1 : 0;
+                EXPECT_EQ(fresh, 1) << t;
+            }
+            const Float_pair p = *boss->body1->pos;
+            if (p.x == -100.0f && p.y == 220.0f) ++jumps_left;
+            if (p.x == 200.0f && p.y == -100.0f && t >= 60 && boss->body1->mover->active == 0)
+                ++(t < 1509 ? jumps_top : late_jumps_top);
+            // In a period-20 cycle the jump to the left edge and the sweep right share count 10, the jump
+            // first (the sweep starts from the edge); h + 10 = 20 never comes.
+            if (t >= 1509 && (t - 1509) % 20 == 10) {
+                const Body_mover_rec& m = *boss->body1->mover;
+                EXPECT_EQ(m.active, 1) << t;
+                EXPECT_EQ(m.start_x, -100.0) << t;
+                EXPECT_EQ(m.start_y, 220.0) << t;
+                EXPECT_EQ(m.target_x, 500.0f) << t;
+            }
+        }
+        std::vector<int> want = expected;
+        if (run == 1)
+            want.erase(std::remove_if(want.begin(), want.end(), [](int t) { return t >= 400; }), want.end());
+        EXPECT_EQ(beams, want);
+        EXPECT_GT(jumps_left, 0);
+        EXPECT_GT(jumps_top, 0);
+        EXPECT_EQ(late_jumps_top, 0);
+    }
+}
+
+// The beam at count h + 3 of the first cycle lies along the sweep right, from (-100, H/2) towards the
+// right edge, so it points back to the left (within atan(220/600) of pi); it widens by 0.8 from age 30 and
+// hits from then, narrows from 50 and goes at 60. The pairs are opposite.
+TEST_F(Stage6a, Kind27SweepBeamLiesAlongTheSweepAndPairsAreOpposite) {
+    Start(27, 9, 0);
+    while (boss->body1->t < 122) Step();
+    Step();  // t = 122: count 63 = h + 3
+    ASSERT_TRUE(Sounded(82));
+    const auto beams = Live_lasers();
+    ASSERT_EQ(beams.size(), 1u);
+    Laser_rec& l = *beams[0];
+    EXPECT_NEAR(l.angle, Pi, 0.36);
+    EXPECT_EQ(l.length, 2000.0f);
+    EXPECT_EQ(l.hits_on, 0);
+    const auto pair = Live_bullets();
+    ASSERT_EQ(pair.size(), 2u);
+    double d = std::fabs(pair[0]->angle - pair[1]->angle);
+    EXPECT_NEAR(d, Pi, 1e-9);
+    EXPECT_EQ(pair[0]->speed, 0.0f);
+    for (int a = 1; a <= 60; ++a) {
+        Step();
+        if (a <= 29) {
+            EXPECT_EQ(l.hits_on, 0) << a;
+        }
+        if (a == 30) {
+            EXPECT_TRUE(Sounded(9));
+        }
+        if (a == 39) {
+            EXPECT_NEAR(l.width, 2.0f + 8.0f, 1e-4f);
+            EXPECT_EQ(l.hits_on, 1);
+        }
+        if (a == 59) {
+            EXPECT_NEAR(l.width, 2.0f, 1e-4f);
+            EXPECT_EQ(l.hits_on, 0);
+        }
+    }
+    EXPECT_EQ(l.active, 0);
+    // The pair bullets creep from age 30 at 0.01 a frame, never past 1.
+    EXPECT_NEAR(pair[0]->speed, 0.01f * 31, 1e-4f);
+}
+
+// Phase 2's needles: graphic 27 in drawn colour 1 at speed 12 (c = 0), a random colour of eight and
+// graphic 76 at age 4 (0 and no draw while loads are pending), stopped in colour 7 at age 5, and at age 100
+// arrows of graphic 12 at L + 3 towards the player.
+TEST_F(Stage6a, Kind27NeedlesBecomeStarsThenArrows) {
+    Start(27, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    auto all = Live_bullets();
+    ASSERT_EQ(all.size(), 5u);
+    Bullet_rec& r = *all[0];
+    EXPECT_EQ(r.graphic, 27);
+    EXPECT_EQ(r.colour_override, 1);
+    EXPECT_EQ(r.speed, 12.0f);
+    // Aimed straight down with no jitter: pi/2 + sin(0) pi/5 - pi/120 + pi/600.
+    EXPECT_NEAR(r.angle, Pi / 2 - 0.026179938779908332 + 0.005235987755981666, 1e-6);
+    EXPECT_TRUE(Sounded(40));
+    Run(3);
+    EXPECT_EQ(r.graphic, 27);
+    Step();  // age 4
+    EXPECT_EQ(r.graphic, 76);
+    EXPECT_EQ(r.colour_override, 0);
+    Step();  // age 5
+    EXPECT_EQ(r.colour_override, 7);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_EQ(r.angle, 0.0);
+    const Float_pair rest = *r.pos;
+    while (r.frame < 100) Step();
+    EXPECT_EQ(r.pos->x, rest.x);
+    EXPECT_EQ(r.graphic, 76);
+    Step();  // age 100
+    EXPECT_EQ(r.graphic, 12);
+    EXPECT_EQ(r.colour_override, 0);
+    EXPECT_EQ(r.draw_mode, 1.0f);
+    EXPECT_EQ(r.speed, 3.0f);
+    EXPECT_NEAR(r.angle, std::atan2(400.0 - rest.y, 200.0 - rest.x), 1e-5);
+    EXPECT_EQ(Draws(), 0u);
+}
+
+// Phase 5: a circle bullet that touches the boss goes; the scissor beams, square to the aim on either side,
+// close on it in 100 frames (L = 0: at t = 160), spit two short lasers a frame at ages 150-199 and go at 200.
+TEST_F(Stage6a, Kind27ScissorBeamsMeetTheAimLine) {
+    Start(27, 5, 0);
+    while (boss->body1->t < 60) Step();
+    const Float_pair b = *boss->body1->pos;
+    EXPECT_NEAR(b.x, 200.0f, 0.5f);
+    EXPECT_NEAR(b.y, 220.0f, 0.5f);
+    clear_pools(*boss);
+    Bullet_rec& on = place(*boss, b.x, b.y, 1, 10, 0.0, 0.5f);
+    Bullet_rec& off = place(*boss, b.x + 150.0f, b.y, 1, 10, 0.0, 0.0f);
+    Step();
+    EXPECT_EQ(on.active, 0);
+    EXPECT_EQ(off.active, 1);
+    EXPECT_NEAR(off.speed, 0.01f, 1e-7f);
+    while (boss->body1->t < 160) Step();
+    Step();  // t = 160
+    const Float_pair anchor = *boss->body1->pos;
+    EXPECT_TRUE(Sounded(8));
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    Laser_rec* s1 = nullptr;
+    Laser_rec* s2 = nullptr;
+    for (Laser_rec* l : Live_lasers()) (l->state == 1 ? s1 : s2) = l;
+    // The aim is straight down (pi/2); the beams start at pi and 0 and have turned once.
+    // (The aim is a float angle, within 1e-7 of pi/2.)
+    EXPECT_NEAR(s1->orbit_angle, Pi - 0.015707963267945, 1e-6);
+    EXPECT_NEAR(s2->orbit_angle, 0.015707963267945, 1e-6);
+    EXPECT_EQ(s1->orbit_radius, 150.0f);
+    Run(99);  // ages 1-99
+    for (Laser_rec* l : {s1, s2}) {
+        EXPECT_NEAR(l->orbit_angle, Pi / 2, 1e-6);
+        EXPECT_NEAR(l->angle, Pi / 2, 1e-6);
+        EXPECT_NEAR(l->pos->x, anchor.x, 1e-2f);
+        EXPECT_NEAR(l->pos->y, anchor.y + 150.0f, 1e-2f);
+    }
+    while (s1->frame < 150) Step();
+    Step();
+    EXPECT_EQ(Lasers(3), 4);
+    EXPECT_TRUE(Sounded(9));
+    while (s1->frame < 200) Step();
+    Step();
+    EXPECT_EQ(s1->active, 0);
+    EXPECT_EQ(s2->active, 0);
+}
+
+// Phase 6: a burst bullet at age 30 becomes a trio of arrows with a negative speed (-3 while loads are
+// pending), so they back upwards against their angles, gaining 0.1 a frame for ages 0 to 58 (59 gains, the
+// first in the same walk), and fall at 2.9 from then on.
+TEST_F(Stage6a, Kind27TriosRiseThenFall) {
+    Start(27, 6, 0);
+    Step();
+    clear_pools(*boss);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    const std::uint64_t drawn = Draws();
+    Bullet_rec& j = place(*boss, 200.0f, 200.0f, 0, 30, 0.3, 0.0f);
+    Step();
+    EXPECT_EQ(Bullets(1), 3);
+    EXPECT_EQ(j.graphic, 12);
+    EXPECT_EQ(j.angle, Pi / 2);
+    EXPECT_NEAR(j.speed, -2.9f, 1e-5f);
+    EXPECT_NEAR(j.pos->y, 200.0f - 2.9f, 1e-4f);
+    std::vector<double> angles;
+    for (const Bullet_rec* r : Live_bullets()) angles.push_back(r->angle);
+    std::sort(angles.begin(), angles.end());
+    EXPECT_NEAR(angles[0], Pi / 4, 1e-9);
+    EXPECT_NEAR(angles[2], 3 * Pi / 4, 1e-9);
+    float lowest = j.pos->y;
+    for (int k = 0; k < 70; ++k) {
+        Step();
+        lowest = std::min(lowest, j.pos->y);
+    }
+    EXPECT_NEAR(j.speed, 2.9f, 1e-4f);
+    EXPECT_LT(lowest, 160.0f);    // about 44 px up
+    EXPECT_GT(j.pos->y, lowest);  // and falling again
+    EXPECT_EQ(Draws(), drawn);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
     int kind, phase, frames;
 };
 const Phase_id every_phase[] = {
-    {26, 0, 200}, {26, 1, 200}, {26, 2, 300}, {26, 3, 250}, {26, 4, 200},
-    {26, 5, 250}, {26, 6, 250}, {26, 7, 300}, {26, 8, 250}, {26, 9, 250},
+    {26, 0, 200}, {26, 1, 200}, {26, 2, 300}, {26, 3, 250}, {26, 4, 200}, {26, 5, 250}, {26, 6, 250},
+    {26, 7, 300}, {26, 8, 250}, {26, 9, 250}, {27, 0, 150}, {27, 1, 200}, {27, 2, 200}, {27, 3, 300},
+    {27, 4, 200}, {27, 5, 400}, {27, 6, 250}, {27, 7, 300}, {27, 8, 250}, {27, 9, 300},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

@@ -21,16 +21,6 @@ void Boss_control::Pattern_25_6() {}
 void Boss_control::Pattern_25_7() {}
 void Boss_control::Pattern_25_8() {}
 void Boss_control::Pattern_25_9() {}
-void Boss_control::Pattern_27_0() {}
-void Boss_control::Pattern_27_1() {}
-void Boss_control::Pattern_27_2() {}
-void Boss_control::Pattern_27_3() {}
-void Boss_control::Pattern_27_4() {}
-void Boss_control::Pattern_27_5() {}
-void Boss_control::Pattern_27_6() {}
-void Boss_control::Pattern_27_7() {}
-void Boss_control::Pattern_27_8() {}
-void Boss_control::Pattern_27_9() {}
 void Boss_control::Pattern_28_0() {}
 void Boss_control::Pattern_28_1() {}
 void Boss_control::Pattern_28_2() {}
