@@ -10,6 +10,7 @@
 
 #include "Boss_fixture.h"
 #include "boss/patterns/Pattern_kit.h"
+#include "effects/SCREEN_IMPACT.h"
 
 namespace {
 
@@ -516,6 +517,188 @@ TEST_F(Stage6a, Kind27TriosRiseThenFall) {
     EXPECT_LT(lowest, 160.0f);    // about 44 px up
     EXPECT_GT(j.pos->y, lowest);  // and falling again
     EXPECT_EQ(Draws(), drawn);
+}
+
+// ---------------------------------------------------------------- kind 28
+
+// A fight that also notes the effects started in each frame, by kind and place, before the pool is
+// emptied for the next.
+class Stage6a_fx : public Boss_fight {
+protected:
+    struct Fx {
+        int kind;
+        float x, y;
+    };
+    std::vector<Fx> fx_seen;
+
+    void Step_fx() {
+        if (path) player = path(frames_run);
+        Frame(*boss);
+        boss->bullets->Draw(1, 0);
+        boss->lasers->Draw();
+        boss->bullets->Draw(0, 0);
+        Effect_main& fx = Singleton<Effect_main>::Get();
+        fx_seen.clear();
+        for (const auto& e : fx.records)
+            if (e->active != 0 && e->age == 0) fx_seen.push_back(Fx{e->kind, e->x, e->y});
+        fx.Reset();
+        Clear_sounds();
+        ++frames_run;
+    }
+    int Fx_count(int kind) const {
+        return static_cast<int>(
+            std::count_if(fx_seen.begin(), fx_seen.end(), [&](const Fx& f) { return f.kind == kind; }));
+    }
+};
+
+// Phase 1 pushes the ship up by 0.3L + 0.6 a frame while it is lower than y = 8, and not at all from there.
+TEST_F(Stage6a, Kind28PushUpStopsEightPixelsFromTheTop) {
+    struct Case {
+        int raw;
+        float from, step;
+        int frames;
+    };
+    for (const Case c : {Case{0, 400.0f, 0.6f, 10}, Case{3, 400.0f, 1.5f, 10}, Case{0, 8.0f, 0.0f, 5},
+                         Case{0, 8.5f, 0.6f, 1}}) {
+        SCOPED_TRACE(c.raw);
+        Start(28, 1, c.raw);
+        player = Float_pair{200.0f, c.from};
+        Run(c.frames);
+        EXPECT_NEAR(player.y, c.from - c.step * static_cast<float>(c.frames), 1e-3f);
+        if (c.from == 8.5f) {
+            Run(3);
+            EXPECT_NEAR(player.y, 7.9f, 1e-5f);  // at or above y = 8 it stays
+        }
+    }
+}
+
+// Phase 7: the gather point follows the boss until u = 99 and sinks 0.3 a frame from u = 200; from then
+// the ship is drawn a (300 - 40L)-th of the way to it each frame, and at u = 200 the point's effect starts
+// with a long small shake.
+TEST_F(Stage6a_fx, Kind28PullTowardsTheSinkingGatherPoint) {
+    Start(28, 7, 0);
+    Step_fx();
+    // Four sprays at u = 0: 90 + 130 + 25 + 11 bullets.
+    EXPECT_EQ(Bullets(), 256);
+    EXPECT_EQ(Fx_count(11), 1);
+    while (boss->body1->t < 200) Step_fx();
+    EXPECT_EQ(player.y, 400.0f);
+    Step_fx();  // u = 200: the point (200, 100 + 0.3)
+    EXPECT_NEAR(player.y, 400.0f + (100.3f - 400.0f) / 300.0f, 1e-4f);
+    EXPECT_EQ(player.x, 200.0f);
+    ASSERT_EQ(Fx_count(69), 1);
+    for (const Fx& f : fx_seen)
+        if (f.kind == 69) {
+            EXPECT_EQ(f.x, 200.0f);
+            EXPECT_NEAR(f.y, 100.3f, 1e-5f);
+        }
+    EXPECT_EQ(Singleton<SCREEN_IMPACT>::Get().active, 1);
+    // Every bullet heads for the point.
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_NEAR(std::cos(r->angle) * (100.3 - r->pos->y) - std::sin(r->angle) * (200.0 - r->pos->x), 0.0,
+                    std::hypot(100.3 - r->pos->y, 200.0 - r->pos->x) * 0.05 + 5.0);
+    }
+    // By u = 548 the ship has been drawn most of the way; the point has sunk 0.3 for u = 200 .. 548.
+    while (boss->body1->t < 549) Step_fx();
+    EXPECT_LT(player.y, 400.0f - 0.6f * (400.0f - 200.0f));
+}
+
+// Phase 8's stages from HP and time left: stage 1 needs more than two thirds of the HP and more than 2400
+// frames, stage 2 more than a third and 1200; each entered stage turns the bullets into items once and waits
+// 8L + 26 (stage 2) or 50 (stage 3) frames before it fires. A halved limit (2970 frames) leaves stage 1 after
+// 570 frames even at full HP.
+TEST_F(Stage6a, Kind28StageTableConvertsOncePerEnteredStage) {
+    Start(28, 8, 0);
+    Boss_body& b = *boss->body1;
+    const int m = b.max_hp;
+    b.hp = m;
+    b.time_left = 2970;
+    Step();  // t = 0, stage 1: a ring of 8 graphic-21 bullets in state 0
+    EXPECT_EQ(Bullets(0), 8);
+    for (const Bullet_rec* r : Live_bullets()) EXPECT_EQ(r->graphic, 21);
+    // Stage 1 lasts while more than 2400 frames remain: 570 frames.
+    int first_empty = -1;
+    while (boss->body1->t < 600 && first_empty < 0) {
+        const int t = boss->body1->t;
+        Step();
+        if (Bullets() == 0) first_empty = t;
+    }
+    EXPECT_NEAR(first_empty, 570, 1);
+    // No new bullets for 26 frames of stage 2, then the ten rings of 7 at c = 0.
+    const int entered = first_empty;
+    place(*boss, 100.0f, 100.0f, 5, 0);  // a bullet laid after the conversion stays
+    while (boss->body1->t < entered + 26) Step();
+    EXPECT_EQ(Bullets(), 1);
+    while (boss->body1->t % 60 != 0) Step();
+    Step();
+    EXPECT_EQ(Bullets(0), 70);
+    // Stage 3 at a third of the HP: one more conversion, then 50 quiet frames.
+    b.hp = m / 3;
+    Step();
+    EXPECT_EQ(Bullets(), 0);
+    place(*boss, 100.0f, 100.0f, 5, 0);
+    for (int k = 0; k < 45; ++k) Step();
+    EXPECT_EQ(Bullets(), 1);
+
+    // A stage entered directly (stage 1 and 2 skipped) still converts once and waits its 50 frames.
+    Start(28, 8, 0);
+    boss->body1->hp = boss->body1->max_hp / 3;
+    place(*boss, 100.0f, 100.0f, 5, 0);
+    Step();
+    EXPECT_EQ(Bullets(), 0);
+    for (int k = 0; k < 50; ++k) {
+        Step();
+        EXPECT_EQ(Bullets(), 0) << k;
+    }
+}
+
+// Phase 2: inside the swinging body a bullet brakes by 0.15 a frame to a tenth of its speed, outside it
+// recovers by 0.05; the test covers the bullet's move of the frame, so a fast one crossing the body counts.
+// The body's centre at t: (130 sin((t + 250) 2pi/500) + 200, 220); R = own radius -1 + 15 + 50 = 64.
+TEST_F(Stage6a, Kind28BodyBrakesAndSweptTouch) {
+    Start(28, 2, 0);
+    Step();
+    clear_pools(*boss);
+    const float gx = static_cast<float>(130 * std::sin(251 * 0.012566370614356) + 200.0);
+    Bullet_rec& in = place(*boss, gx, 220.0f, 0, 5, Pi / 2, 0.5f);
+    in.work3 = 4.0f;
+    Bullet_rec& out = place(*boss, gx + 150.0f, 50.0f, 0, 5, 0.0, 1.0f);
+    out.work3 = 4.0f;
+    Bullet_rec& fast = place(*boss, gx - 150.0f, 220.0f, 0, 5, 0.0, 300.0f);
+    fast.work3 = 300.0f;
+    Bullet_rec& near = place(*boss, gx, 220.0f - 63.0f, 0, 5, 0.0, 0.0f);
+    Bullet_rec& far = place(*boss, gx, 220.0f - 65.0f, 0, 5, 0.0, 0.0f);
+    Step();  // t = 1
+    EXPECT_NEAR(in.speed, 0.35f, 1e-6f);
+    EXPECT_EQ(in.colour_override, 0);
+    EXPECT_NEAR(out.speed, 1.05f, 1e-6f);
+    EXPECT_EQ(out.colour_override, -1);
+    EXPECT_NEAR(fast.speed, 299.85f, 1e-3f);
+    EXPECT_EQ(fast.colour_override, 0);
+    EXPECT_EQ(near.colour_override, 0);
+    EXPECT_EQ(far.colour_override, -1);
+    Step();  // still inside, below s2/10 = 0.4: set to it
+    EXPECT_EQ(in.speed, 0.4f);
+}
+
+// Phase 3: the boss walks a diamond by hand; the first cycle ends 40 px higher than it began (its first leg
+// sinks 0.44 a frame instead of 0.6), later cycles close exactly.
+TEST_F(Stage6a, Kind28DiamondFirstCycleFortyHigher) {
+    Start(28, 3, 3);
+    Step();
+    EXPECT_EQ(boss->body1->anim_row, 2);
+    Run(249);  // end of the first leg
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f - 130.0f, 0.05f);
+    EXPECT_NEAR(boss->body1->pos->y, 100.0f + 110.0f, 0.05f);
+    Step();
+    EXPECT_EQ(boss->body1->anim_row, 1);
+    Run(749);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f, 0.1f);
+    EXPECT_NEAR(boss->body1->pos->y, 60.0f, 0.1f);
+    Run(500);  // the second cycle's lowest corner
+    EXPECT_NEAR(boss->body1->pos->y, 60.0f + 300.0f, 0.1f);
+    Run(500);
+    EXPECT_NEAR(boss->body1->pos->y, 60.0f, 0.1f);
 }
 
 // ---------------------------------------------------------------- every phase

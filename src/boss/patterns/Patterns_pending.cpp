@@ -21,16 +21,6 @@ void Boss_control::Pattern_25_6() {}
 void Boss_control::Pattern_25_7() {}
 void Boss_control::Pattern_25_8() {}
 void Boss_control::Pattern_25_9() {}
-void Boss_control::Pattern_28_0() {}
-void Boss_control::Pattern_28_1() {}
-void Boss_control::Pattern_28_2() {}
-void Boss_control::Pattern_28_3() {}
-void Boss_control::Pattern_28_4() {}
-void Boss_control::Pattern_28_5() {}
-void Boss_control::Pattern_28_6() {}
-void Boss_control::Pattern_28_7() {}
-void Boss_control::Pattern_28_8() {}
-void Boss_control::Pattern_28_9() {}
 void Boss_control::Pattern_29_0() {}
 void Boss_control::Pattern_29_1() {}
 void Boss_control::Pattern_29_2() {}
