@@ -519,6 +519,22 @@ TEST_F(Stage6a, Kind27TriosRiseThenFall) {
     EXPECT_EQ(Draws(), drawn);
 }
 
+// The survival phase ends by time alone: the boss takes no damage and the phase runs out its limit.
+TEST_F(Stage6a, Kind27SurvivalEndsByTimeWithHpUntouched) {
+    Start(27, 9, 2);
+    Boss_body& b = *boss->body1;
+    EXPECT_EQ(b.state, 2);
+    const int hp = b.hp, limit = b.time_left;
+    EXPECT_EQ(limit, 2400);
+    int ran = 0;
+    while (b.phase == 9 && b.state == 2 && ran < limit + 10) {
+        EXPECT_EQ(b.hp, hp);
+        Step();
+        ++ran;
+    }
+    EXPECT_NEAR(ran, limit, 1);
+}
+
 // ---------------------------------------------------------------- kind 28
 
 // A fight that also notes the effects started in each frame, by kind and place, before the pool is
@@ -612,7 +628,10 @@ TEST_F(Stage6a, Kind28StageTableConvertsOncePerEnteredStage) {
     Boss_body& b = *boss->body1;
     const int m = b.max_hp;
     b.hp = m;
-    b.time_left = 2970;
+    // The upgrade event halves a spell card's limit; phase 8 is a spell card, so it starts at 2970.
+    boss->stage_events[0] = 9;
+    b.time_left = boss->Phase_time_limit(8);
+    ASSERT_EQ(b.time_left, 5940 / 2);
     Step();  // t = 0, stage 1: a ring of 8 graphic-21 bullets in state 0
     EXPECT_EQ(Bullets(0), 8);
     for (const Bullet_rec* r : Live_bullets()) EXPECT_EQ(r->graphic, 21);
