@@ -505,6 +505,9 @@ void Boss_control::Pattern_28_8() {
     if (t == 0) {
         Stage2_frames = 0.0;
         Stage3_frames = 0.0;
+        // Stage 2 may be entered directly and fire its c = 30 rings before any c = 0 draw; they then take
+        // this phase's start value, never an angle an earlier fight left.
+        Ring_angle = 0.0;
     }
     const int c = t % 60;
     const int hp = body1->hp, m = body1->max_hp, w = body1->time_left;
