@@ -519,6 +519,38 @@ TEST_F(Stage6a, Kind27TriosRiseThenFall) {
     EXPECT_EQ(Draws(), drawn);
 }
 
+// Phase 3's needles at their later ages: arrows of graphic 12 at speed 6 towards the player at age 100,
+// every fourth (state 0) stopped again as graphic 3 at age 120, and all drifting off at 0.2L + 1.4 at 250.
+TEST_F(Stage6a, Kind27ThrownNeedlesShootStopAndDrift) {
+    Start(27, 3, 0);
+    Step();
+    clear_pools(*boss);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Bullet_rec& stopper = place(*boss, 200.0f, 200.0f, 0, 99);
+    Bullet_rec& runner = place(*boss, 100.0f, 300.0f, 1, 99);
+    Step();  // age 99 -> the walk sees 99: nothing yet
+    EXPECT_EQ(stopper.speed, 0.0f);
+    Step();  // age 100
+    for (Bullet_rec* r : {&stopper, &runner}) {
+        EXPECT_EQ(r->graphic, 12);
+        EXPECT_EQ(r->speed, 6.0f);
+        EXPECT_EQ(r->colour_override, 7);
+    }
+    EXPECT_NEAR(stopper.angle, Pi / 2, 1e-6);                   // (200, 200) to (200, 400)
+    EXPECT_NEAR(runner.angle, std::atan2(100.0, 100.0), 1e-6);  // (100, 300) to (200, 400)
+    while (stopper.frame < 120) Step();
+    Step();  // age 120
+    EXPECT_EQ(stopper.graphic, 3);
+    EXPECT_EQ(stopper.speed, 0.0f);
+    EXPECT_EQ(stopper.colour_override, 0);
+    EXPECT_EQ(runner.speed, 6.0f);
+    while (stopper.frame < 250) Step();
+    Step();  // age 250
+    EXPECT_EQ(stopper.graphic, 12);
+    EXPECT_NEAR(stopper.speed, 1.4f, 1e-6f);
+    EXPECT_EQ(stopper.angle, 0.0);  // the random direction falls on 0 while loads are pending
+}
+
 // The survival phase ends by time alone: the boss takes no damage and the phase runs out its limit.
 TEST_F(Stage6a, Kind27SurvivalEndsByTimeWithHpUntouched) {
     Start(27, 9, 2);
@@ -566,6 +598,31 @@ protected:
             std::count_if(fx_seen.begin(), fx_seen.end(), [&](const Fx& f) { return f.kind == kind; }));
     }
 };
+
+// Phase 0's band rides the rising line: at b = t % 100 it spans e - 70 <= y < e - 50 with
+// e = H + 100 - 10 (b - 50); the line (effect 67) starts at b = 50. At b = 54, e = 500: a bullet at y = 440
+// is lifted by 0.2L + 1.4 after its fall of 0.04 and turns graphic 21; one at 455 only falls.
+TEST_F(Stage6a_fx, Kind28RisingBandLiftsTheBulletsItPasses) {
+    Start(28, 0, 0);
+    int lines = 0;
+    while (boss->body1->t < 54) {
+        const int t = boss->body1->t;
+        Step_fx();
+        lines += Fx_count(67);
+        if (t == 50) {
+            EXPECT_EQ(Fx_count(67), 1);
+        }
+    }
+    EXPECT_EQ(lines, 1);
+    clear_pools(*boss);
+    Bullet_rec& in = place(*boss, 200.0f, 440.0f, 0, 5);
+    Bullet_rec& below = place(*boss, 300.0f, 455.0f, 0, 5);
+    Step_fx();
+    EXPECT_NEAR(in.vel->y, 0.04f - 1.4f, 1e-6f);
+    EXPECT_EQ(in.graphic, 21);
+    EXPECT_NEAR(below.vel->y, 0.04f, 1e-7f);
+    EXPECT_EQ(below.graphic, 3);
+}
 
 // Phase 1 pushes the ship up by 0.3L + 0.6 a frame while it is lower than y = 8, and not at all from there.
 TEST_F(Stage6a, Kind28PushUpStopsEightPixelsFromTheTop) {
