@@ -624,6 +624,32 @@ TEST_F(Stage6a_fx, Kind28RisingBandLiftsTheBulletsItPasses) {
     EXPECT_EQ(below.graphic, 3);
 }
 
+// The glowing bodies are drawn by a fresh effect 68 at each centre every frame: phase 3's five in their
+// fixed order, phase 8's one 20 px above the middle.
+TEST_F(Stage6a_fx, Kind28BodiesDrawnEveryFrame) {
+    Start(28, 3, 0);
+    for (int f = 0; f < 3; ++f) {
+        Step_fx();
+        std::vector<Fx> bodies;
+        for (const Fx& e : fx_seen)
+            if (e.kind == 68) bodies.push_back(e);
+        ASSERT_EQ(bodies.size(), 5u);
+        const float want[5][2] = {{200, 220}, {330, 400}, {70, 400}, {330, 40}, {70, 40}};
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(bodies[static_cast<std::size_t>(k)].x, want[k][0]);
+            EXPECT_EQ(bodies[static_cast<std::size_t>(k)].y, want[k][1]);
+        }
+    }
+    Start(28, 8, 0);
+    Step_fx();
+    ASSERT_EQ(Fx_count(68), 1);
+    for (const Fx& e : fx_seen)
+        if (e.kind == 68) {
+            EXPECT_EQ(e.x, 200.0f);
+            EXPECT_EQ(e.y, 200.0f);
+        }
+}
+
 // Phase 1 pushes the ship up by 0.3L + 0.6 a frame while it is lower than y = 8, and not at all from there.
 TEST_F(Stage6a, Kind28PushUpStopsEightPixelsFromTheTop) {
     struct Case {
