@@ -195,3 +195,32 @@ const bool stage2_registered = [] {
 }();
 
 }  // namespace
+
+// ---------------------------------------------------------------- stage 6 (kinds 26 to 28)
+namespace {
+
+// Raw difficulty 5: kind 26's tile grid of 169 while the first grid's tiles burst and the second is laid,
+// kind 28's swept tests of every bullet against the swinging body, and kind 27's survival spell in its
+// period-20 cycles.
+const Row stage6a_rows[] = {
+    {26, 9, 5, 600},
+    {26, 9, 5, 700},
+    {28, 2, 5, 400},
+    {27, 9, 5, 1600},
+};
+
+const bool stage6a_registered = [] {
+    for (const Row& r : stage6a_rows) {
+        const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
+                                 " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
+        benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+        benchmark::RegisterBenchmark(("Boss_frame_and_hits/" + name).c_str(), Boss_frame_and_hits, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+    }
+    return true;
+}();
+
+}  // namespace

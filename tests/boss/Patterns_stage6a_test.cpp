@@ -1,0 +1,892 @@
+// The first stage-6 bosses fought headless through the real boss update, with the stage's drawing of
+// the boss pools after every frame. The boss stands at (200, 100) and the player at (200, 400) unless a
+// test moves them; the field is 400 x 440.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+#include "effects/SCREEN_IMPACT.h"
+
+namespace {
+
+using Stage6a = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+// Empties both boss pools, so a test can follow objects of its own.
+void clear_pools(Boss_control& b) {
+    for (int i = 0; i <= b.bullets->Highest_used(); ++i)
+        if (b.bullets->Rec(i).active > 0) b.bullets->Remove(i);
+    for (int i = 0; i <= b.lasers->Get_top_index(); ++i)
+        if (b.lasers->Get_laser(i).active > 0) b.lasers->Remove(i);
+}
+
+// A bullet of the boss pool placed by hand.
+Bullet_rec& place(Boss_control& b, float x, float y, int state, int age, double angle = 0.0,
+                  float speed = 0.0f) {
+    const int i = b.bullets->Fire_bullet(x, y, 3);
+    Bullet_rec& r = b.bullets->Rec(i);
+    r.pos->x = x;
+    r.pos->y = y;
+    r.state = state;
+    r.frame = age;
+    r.angle = angle;
+    r.speed = speed;
+    r.value = 12345;
+    return r;
+}
+
+float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+Bullet_rec* at(const std::vector<Bullet_rec*>& all, float x, float y) {
+    for (Bullet_rec* r : all)
+        if (std::fabs(r->pos->x - x) < 1e-3f && std::fabs(r->pos->y - y) < 1e-3f) return r;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- kind 26
+
+// A chain grows from a rested bullet: the head moves 7 px down a frame, and each link goes 25 frames after
+// it placed its successor, so 26 links stand once the tail dissolves. Each link draws its value and
+// requests the shot sound.
+TEST_F(Stage6a, Kind26ChainHeadAdvancesSevenAndTailDissolves) {
+    Start(26, 0, 0);
+    Step();  // t = 0: the fan
+    clear_pools(*boss);
+    place(*boss, 100.0f, 200.0f, 1, 1);
+    for (int k = 0; k <= 40; ++k) {
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, 1u) << k;
+        EXPECT_TRUE(Sounded(39)) << k;
+        // After step k the head stands 7 (k + 1) px below the first link; links j <= k - 25 are gone.
+        const auto all = Live_bullets();
+        const int first = std::max(0, k - 24);
+        EXPECT_EQ(static_cast<int>(all.size()), k + 2 - first) << k;
+        Bullet_rec* head = at(all, 100.0f, 200.0f + 7.0f * static_cast<float>(k + 1));
+        ASSERT_NE(head, nullptr) << k;
+        EXPECT_EQ(head->state, 1);
+        EXPECT_EQ(head->frame, 1);
+        EXPECT_EQ(head->speed, 0.0f);
+        EXPECT_EQ(head->draw_mode, 1.0f);
+        EXPECT_NE(at(all, 100.0f, 200.0f + 7.0f * static_cast<float>(first)), nullptr) << k;
+        if (first > 0) {
+            EXPECT_EQ(at(all, 100.0f, 200.0f + 7.0f * static_cast<float>(first - 1)), nullptr) << k;
+        }
+    }
+}
+
+// A rested bullet of phase 1 grows a cross of four chains that copy its value (no draws, one sound for the
+// four and none for the links), d = 3 + 2L/3 px a link; the fan comes every 160 - L frames.
+TEST_F(Stage6a, Kind26CrossOfFourChainsAndFanPeriod) {
+    struct Case {
+        int raw;
+        float d;
+        int period, fan_draws;
+    };
+    for (const Case c : {Case{0, 3.0f, 160, 3 * 8}, Case{3, 5.0f, 157, 3 * 20}}) {
+        SCOPED_TRACE(c.raw);
+        Start(26, 1, c.raw);
+        Step();
+        clear_pools(*boss);
+        place(*boss, 200.0f, 200.0f, 1, 1);
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_EQ(Bullets(3), 1);
+        for (int s = 4; s <= 7; ++s) EXPECT_EQ(Bullets(s), 1);
+        for (int k = 1; k <= 10; ++k) {
+            Step();
+            EXPECT_FALSE(Sounded(39)) << k;
+        }
+        EXPECT_EQ(Draws(), before);
+        // After ten more frames each arm reaches 10 d from the centre: 11 links an arm and the centre.
+        const auto all = Live_bullets();
+        EXPECT_EQ(all.size(), 4u * 11u + 1u);
+        const float far = 10.0f * c.d;
+        const Float_pair tips[4] = {
+            {200.0f + far, 200.0f}, {200.0f - far, 200.0f}, {200.0f, 200.0f + far}, {200.0f, 200.0f - far}};
+        for (int s = 0; s < 4; ++s) {
+            Bullet_rec* tip = nullptr;
+            for (Bullet_rec* r : all)
+                if (r->state == 4 + s && std::fabs(r->pos->x - tips[s].x) < 1e-3f &&
+                    std::fabs(r->pos->y - tips[s].y) < 1e-3f)
+                    tip = r;
+            ASSERT_NE(tip, nullptr) << s;
+            EXPECT_EQ(tip->value, 12345);
+            EXPECT_EQ(tip->angle, Pi / 2);
+        }
+        // The centre and links go at age 30; the fan comes again at the period.
+        while (boss->body1->t < c.period - 1) Step();
+        const std::uint64_t quiet = Draws();
+        Step();  // t = period - 1
+        EXPECT_EQ(Draws(), quiet);
+        Step();  // t = period
+        EXPECT_EQ(Draws() - quiet, static_cast<std::uint64_t>(c.fan_draws));
+    }
+}
+
+// Phase 5's emitters wrap across the field until age 100 and leave for good at their first step
+// outside after that, each leaving a resting trail bullet a frame.
+TEST_F(Stage6a, Kind26EmittersWrapBeforeAgeHundredAndGoAfter) {
+    Start(26, 5, 0);
+    Step();
+    clear_pools(*boss);
+    Bullet_rec& young = place(*boss, 398.0f, 200.0f, 0, 50, 0.0, 5.0f);
+    Bullet_rec& old = place(*boss, 398.0f, 300.0f, 1, 100, 0.0, 5.0f);
+    Step();
+    // Both still inside at the test; the move carries them past x = 400.
+    EXPECT_GT(young.pos->x, 400.0f);
+    EXPECT_GT(old.pos->x, 400.0f);
+    EXPECT_EQ(Bullets(2), 2);
+    Step();
+    EXPECT_EQ(old.active, 0);
+    ASSERT_EQ(young.active, 1);
+    // 403 - 400 = 3, then about 5 px on.
+    EXPECT_GT(young.pos->x, 7.0f);
+    EXPECT_LT(young.pos->x, 9.0f);
+    EXPECT_EQ(Bullets(2), 4);  // the old one laid its trail before it went
+    // The trail bullet lies still and goes at age 100.
+    Bullet_rec* trail = at(Live_bullets(), 398.0f, 300.0f);
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->state, 2);
+    EXPECT_EQ(trail->angle, Pi / 2);
+    for (int k = 0; k < 98; ++k) Step();
+    EXPECT_EQ(trail->active, 1);
+    Step();
+    EXPECT_EQ(trail->active, 0);
+}
+
+// Phase 7: the first 200 frames fire only the four stream bullets a frame (one unused draw, then a speed
+// and a value each). A fired bullet crossing the upper line jumps exactly 120 px and leaves a one-frame
+// flash covering the corridor below its crossing point.
+TEST_F(Stage6a, Kind26CorridorJumpOfOneHundredTwentyWithOneFrameFlash) {
+    Start(26, 7, 0);
+    Step();
+    EXPECT_EQ(Draws(), 9u);
+    EXPECT_EQ(Bullets(0), 4);
+    const Bullet_rec* stream = Live_bullets()[0];
+    EXPECT_EQ(stream->graphic, 16);
+    EXPECT_EQ(stream->is_protected, 1);
+    EXPECT_EQ(stream->colour_override, 0);
+    // Line at t = 0: 200 + 140 - 50 sin(200 pi/400) = 290; the first two at 290, the next at 170.
+    EXPECT_NEAR(Live_bullets()[0]->pos->y, 290.0f, 1e-3f);
+    EXPECT_NEAR(Live_bullets()[2]->pos->y, 170.0f, 1e-3f);
+    clear_pools(*boss);
+    // t = 1: upper line 170 + 50 (1 - sin(201 pi/400)) = 170.0015 is below 169: no jump; the bullet falls
+    // to 171. t = 2: upper line 170.006 <= 171: the jump.
+    Bullet_rec& r = place(*boss, 100.0f, 169.0f, 1, 5, Pi / 2, 2.0f);
+    r.value = 77777;
+    Step();
+    EXPECT_EQ(Lasers(), 0);
+    EXPECT_EQ(r.state, 1);
+    EXPECT_NEAR(r.pos->y, 171.0f, 1e-4f);
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 9u);  // the flash copies the value
+    EXPECT_EQ(r.state, 2);
+    EXPECT_NEAR(r.pos->y, 171.0f + 120.0f + 2.0f, 1e-4f);
+    const auto flash = Live_lasers();
+    ASSERT_EQ(flash.size(), 1u);
+    EXPECT_EQ(flash[0]->pos->x, 100.0f);
+    EXPECT_EQ(flash[0]->pos->y, 231.0f);
+    EXPECT_EQ(flash[0]->length, 120.0f);
+    EXPECT_EQ(flash[0]->width, 10.0f);
+    EXPECT_EQ(flash[0]->angle, Pi / 2);
+    EXPECT_EQ(flash[0]->hits_on, 1);
+    EXPECT_EQ(flash[0]->is_protected, 1);
+    EXPECT_EQ(flash[0]->value, 77777);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_FALSE(Sounded(6));
+    Step();
+    EXPECT_EQ(Lasers(), 0);
+    EXPECT_EQ(r.state, 2);  // a jumped bullet never jumps again
+}
+
+// Phase 8's squares stand on the player, growing by g/120 a frame for 120 frames (g = 210 - 20L, 190 - 20L)
+// while turning opposite ways by pi/60; the corner crosses come from t = 152 at L = 0, the bullets on the
+// square's edge (exactly 100 px off) showing plain.
+TEST_F(Stage6a, Kind26SquaresFollowThePlayerAndCornerCrosses) {
+    path = [](int f) { return Float_pair{200.0f + static_cast<float>(f % 7), 400.0f}; };
+    Start(26, 8, 0);
+    Step();
+    EXPECT_TRUE(Sounded(6));
+    auto squares = Live_lasers();
+    ASSERT_EQ(squares.size(), 2u);
+    EXPECT_EQ(squares[0]->graphic, 61);
+    EXPECT_EQ(squares[0]->state, 1);
+    EXPECT_EQ(squares[0]->draw_mode, 0.0f);
+    EXPECT_EQ(squares[1]->state, 2);
+    EXPECT_EQ(squares[1]->draw_mode, 1.0f);
+    EXPECT_EQ(squares[1]->alpha, 150.0f);
+    EXPECT_EQ(squares[0]->hits_on, 0);
+    EXPECT_NEAR(squares[0]->length, 1.75f, 1e-6f);
+    EXPECT_NEAR(squares[1]->width, 190.0f / 120.0f, 1e-6f);
+    EXPECT_NEAR(squares[0]->angle, Pi / 2 - Pi / 60, 1e-9);
+    Run(130);
+    EXPECT_NEAR(squares[0]->length, 210.0f, 1e-3f);
+    EXPECT_NEAR(squares[1]->length, 190.0f, 1e-3f);
+    // 120 turns of pi/60 are a whole turn either way.
+    EXPECT_NEAR(squares[0]->angle, Pi / 2, 1e-6);
+    EXPECT_NEAR(squares[1]->angle, Pi / 2, 1e-6);
+    EXPECT_EQ(squares[0]->pos->x, 200.0f + static_cast<float>(130 % 7));
+    while (boss->body1->t < 152) Step();
+    path = nullptr;
+    player = Float_pair{200.0f, 400.0f};
+    const int before = Bullets(0);
+    Step();  // t = 152
+    const auto all = Live_bullets();
+    EXPECT_EQ(Bullets(0) - before, 16);
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* r : all)
+        if (r->state == 0 && r->frame == 1 && r->angle < 1.0 &&
+            dist(*r->pos, Float_pair{100.0f, 300.0f}) < 2.0f)
+            c = r;
+    ASSERT_NE(c, nullptr);
+    // Corner (-100, -100), cross arm j = 0: angle 152 pi/750.
+    EXPECT_NEAR(c->angle, 152 * 0.004188790204785333, 1e-12);
+    EXPECT_EQ(c->colour_override, 7);
+    EXPECT_EQ(c->draw_mode, 0.0f);
+    EXPECT_EQ(c->grace, 300);
+}
+
+// Phase 9 lays a grid of (2L + 7)^2 tiles with one delay draw each; with every draw 0 while loads are
+// pending, all start at age -300, fade in from t = 300, change their look at 450 and burst at 500 into
+// L + 2 bullets each, 2pi/5 apart.
+TEST_F(Stage6a, Kind26GridOfTilesFadesAndBursts) {
+    Start(26, 9, 5);
+    Step();
+    EXPECT_EQ(Lasers(1), 169);
+    EXPECT_EQ(Draws(), 169u);
+    EXPECT_TRUE(Sounded(6));
+    Start(26, 9, 3);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Lasers(1), 169);
+    Laser_rec& first = *Live_lasers()[0];
+    // Tile (0, 0): 400/13 and 440/13 wide, centred half a tile in.
+    EXPECT_NEAR(first.pos->x, 400.0f / 13.0f * 0.5f, 1e-4f);
+    EXPECT_NEAR(first.pos->y, 440.0f / 13.0f * 0.5f, 1e-4f);
+    EXPECT_NEAR(first.length, 400.0f / 13.0f, 1e-4f);
+    EXPECT_NEAR(first.width, 440.0f / 13.0f, 1e-4f);
+    EXPECT_EQ(first.graphic, 62);
+    EXPECT_EQ(first.draw_mode, 2.0f);
+    EXPECT_EQ(first.hits_on, 0);
+    EXPECT_EQ(first.frame, -299);
+    while (boss->body1->t <= 310) Step();
+    EXPECT_NEAR(first.alpha, 10.0f * 2.55f, 1e-4f);  // walked at age 10
+    while (boss->body1->t <= 450) Step();
+    EXPECT_EQ(first.graphic, 61);
+    while (boss->body1->t < 500) Step();
+    EXPECT_EQ(Bullets(), 0);
+    Step();  // t = 500
+    EXPECT_EQ(Lasers(), 0);
+    EXPECT_EQ(Bullets(1), 169 * 5);
+    EXPECT_TRUE(Sounded(39));
+    const auto burst = Live_bullets();
+    // The first bullet of tile (0, 0): angle 0, speed 1, moved one step.
+    EXPECT_NEAR(burst[0]->pos->x, 400.0f / 13.0f * 0.5f + 1.0f, 1e-4f);
+    EXPECT_EQ(burst[0]->speed, 1.0f);
+    EXPECT_NEAR(burst[1]->angle, 1.2566370614356, 1e-12);
+    EXPECT_EQ(Draws(), 0u);
+}
+
+// ---------------------------------------------------------------- kind 27
+
+// The sweep cycles by hand: the count starts at 1 at t = 60, so the first cycle (period 120) has its
+// count 0 at t = 59 and later cycles start where the count comes back to 0; the periods run 120, 115, ...,
+// 20 and stay there. A beam lies along each sweep at counts 3, 8, h + 3 and h + 8 (h = period div 2), from
+// t = 120 on.
+std::vector<int> beam_frames(int until) {
+    std::vector<int> out;
+    int start = 59, period = 120;
+    while (start < until) {
+        const int h = period / 2;
+        for (const int r : {3, 8, h + 3, h + 8})
+            if (start + r >= 120 && start + r < until && r < period) out.push_back(start + r);
+        start += period;
+        period = std::max(period - 5, 20);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(Stage6a, Kind27SweepPeriodsShrinkToTwentyAndRestartAfresh) {
+    // Cycle starts: 59, 179 (period 115), 294 (110), ...; the period-20 cycles start at
+    // 59 + (120 + 115 + ... + 25) = 59 + 2400 - 950 = 1509.
+    const int until = 1600;
+    const std::vector<int> expected = beam_frames(until);
+    ASSERT_EQ(expected[0], 122);  // 59 + 63
+    ASSERT_EQ(expected[2], 182);  // 179 + 3 (59 + 3 and 59 + 8 come before t = 120)
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Start(27, 9, 0, 3 + run);
+        std::vector<int> beams;
+        int jumps_left = 0, jumps_top = 0, late_jumps_top = 0;
+        for (int t = 0; t < (run == 0 ? until : 400); ++t) {
+            Step();
+            if (Sounded(82)) {
+                beams.push_back(t);
+                // One beam laid this frame (a beam 60 frames old may go in the same frame).
+                int fresh = 0;
+                for (const Laser_rec* l : Live_lasers()) fresh += l->frame == 1 ? 1 : 0;
+                EXPECT_EQ(fresh, 1) << t;
+            }
+            const Float_pair p = *boss->body1->pos;
+            if (p.x == -100.0f && p.y == 220.0f) ++jumps_left;
+            if (p.x == 200.0f && p.y == -100.0f && t >= 60 && boss->body1->mover->active == 0)
+                ++(t < 1509 ? jumps_top : late_jumps_top);
+            // In a period-20 cycle the jump to the left edge and the sweep right share count 10, the jump
+            // first (the sweep starts from the edge); h + 10 = 20 never comes.
+            if (t >= 1509 && (t - 1509) % 20 == 10) {
+                const Body_mover_rec& m = *boss->body1->mover;
+                EXPECT_EQ(m.active, 1) << t;
+                EXPECT_EQ(m.start_x, -100.0) << t;
+                EXPECT_EQ(m.start_y, 220.0) << t;
+                EXPECT_EQ(m.target_x, 500.0f) << t;
+            }
+        }
+        std::vector<int> want = expected;
+        if (run == 1)
+            want.erase(std::remove_if(want.begin(), want.end(), [](int t) { return t >= 400; }), want.end());
+        EXPECT_EQ(beams, want);
+        EXPECT_GT(jumps_left, 0);
+        EXPECT_GT(jumps_top, 0);
+        EXPECT_EQ(late_jumps_top, 0);
+    }
+}
+
+// The beam at count h + 3 of the first cycle lies along the sweep right, from (-100, H/2) towards the
+// right edge, so it points back to the left (within atan(220/600) of pi); it widens by 0.8 from age 30 and
+// hits from then, narrows from 50 and goes at 60. The pairs are opposite.
+TEST_F(Stage6a, Kind27SweepBeamLiesAlongTheSweepAndPairsAreOpposite) {
+    Start(27, 9, 0);
+    while (boss->body1->t < 122) Step();
+    Step();  // t = 122: count 63 = h + 3
+    ASSERT_TRUE(Sounded(82));
+    const auto beams = Live_lasers();
+    ASSERT_EQ(beams.size(), 1u);
+    Laser_rec& l = *beams[0];
+    EXPECT_NEAR(l.angle, Pi, 0.36);
+    EXPECT_EQ(l.length, 2000.0f);
+    EXPECT_EQ(l.hits_on, 0);
+    const auto pair = Live_bullets();
+    ASSERT_EQ(pair.size(), 2u);
+    double d = std::fabs(pair[0]->angle - pair[1]->angle);
+    EXPECT_NEAR(d, Pi, 1e-9);
+    EXPECT_EQ(pair[0]->speed, 0.0f);
+    for (int a = 1; a <= 60; ++a) {
+        Step();
+        if (a <= 29) {
+            EXPECT_EQ(l.hits_on, 0) << a;
+        }
+        if (a == 30) {
+            EXPECT_TRUE(Sounded(9));
+        }
+        if (a == 39) {
+            EXPECT_NEAR(l.width, 2.0f + 8.0f, 1e-4f);
+            EXPECT_EQ(l.hits_on, 1);
+        }
+        if (a == 59) {
+            EXPECT_NEAR(l.width, 2.0f, 1e-4f);
+            EXPECT_EQ(l.hits_on, 0);
+        }
+    }
+    EXPECT_EQ(l.active, 0);
+    // The pair bullets creep from age 30 at 0.01 a frame, never past 1.
+    EXPECT_NEAR(pair[0]->speed, 0.01f * 31, 1e-4f);
+}
+
+// Phase 2's needles: graphic 27 in drawn colour 1 at speed 12 (c = 0), a random colour of eight and
+// graphic 76 at age 4 (0 and no draw while loads are pending), stopped in colour 7 at age 5, and at age 100
+// arrows of graphic 12 at L + 3 towards the player.
+TEST_F(Stage6a, Kind27NeedlesBecomeStarsThenArrows) {
+    Start(27, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    auto all = Live_bullets();
+    ASSERT_EQ(all.size(), 5u);
+    Bullet_rec& r = *all[0];
+    EXPECT_EQ(r.graphic, 27);
+    EXPECT_EQ(r.colour_override, 1);
+    EXPECT_EQ(r.speed, 12.0f);
+    // Aimed straight down with no jitter: pi/2 + sin(0) pi/5 - pi/120 + pi/600.
+    EXPECT_NEAR(r.angle, Pi / 2 - 0.026179938779908332 + 0.005235987755981666, 1e-6);
+    EXPECT_TRUE(Sounded(40));
+    Run(3);
+    EXPECT_EQ(r.graphic, 27);
+    Step();  // age 4
+    EXPECT_EQ(r.graphic, 76);
+    EXPECT_EQ(r.colour_override, 0);
+    Step();  // age 5
+    EXPECT_EQ(r.colour_override, 7);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_EQ(r.angle, 0.0);
+    const Float_pair rest = *r.pos;
+    while (r.frame < 100) Step();
+    EXPECT_EQ(r.pos->x, rest.x);
+    EXPECT_EQ(r.graphic, 76);
+    Step();  // age 100
+    EXPECT_EQ(r.graphic, 12);
+    EXPECT_EQ(r.colour_override, 0);
+    EXPECT_EQ(r.draw_mode, 1.0f);
+    EXPECT_EQ(r.speed, 3.0f);
+    EXPECT_NEAR(r.angle, std::atan2(400.0 - rest.y, 200.0 - rest.x), 1e-5);
+    EXPECT_EQ(Draws(), 0u);
+}
+
+// Phase 5: a circle bullet that touches the boss goes; the scissor beams, square to the aim on either side,
+// close on it in 100 frames (L = 0: at t = 160), spit two short lasers a frame at ages 150-199 and go at 200.
+TEST_F(Stage6a, Kind27ScissorBeamsMeetTheAimLine) {
+    Start(27, 5, 0);
+    while (boss->body1->t < 60) Step();
+    const Float_pair b = *boss->body1->pos;
+    EXPECT_NEAR(b.x, 200.0f, 0.5f);
+    EXPECT_NEAR(b.y, 220.0f, 0.5f);
+    clear_pools(*boss);
+    Bullet_rec& on = place(*boss, b.x, b.y, 1, 10, 0.0, 0.5f);
+    Bullet_rec& off = place(*boss, b.x + 150.0f, b.y, 1, 10, 0.0, 0.0f);
+    Step();
+    EXPECT_EQ(on.active, 0);
+    EXPECT_EQ(off.active, 1);
+    EXPECT_NEAR(off.speed, 0.01f, 1e-7f);
+    while (boss->body1->t < 160) Step();
+    Step();  // t = 160
+    const Float_pair anchor = *boss->body1->pos;
+    EXPECT_TRUE(Sounded(8));
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    Laser_rec* s1 = nullptr;
+    Laser_rec* s2 = nullptr;
+    for (Laser_rec* l : Live_lasers()) (l->state == 1 ? s1 : s2) = l;
+    // The aim is straight down (pi/2); the beams start at pi and 0 and have turned once.
+    // (The aim is a float angle, within 1e-7 of pi/2.)
+    EXPECT_NEAR(s1->orbit_angle, Pi - 0.015707963267945, 1e-6);
+    EXPECT_NEAR(s2->orbit_angle, 0.015707963267945, 1e-6);
+    EXPECT_EQ(s1->orbit_radius, 150.0f);
+    Run(99);  // ages 1-99
+    for (Laser_rec* l : {s1, s2}) {
+        EXPECT_NEAR(l->orbit_angle, Pi / 2, 1e-6);
+        EXPECT_NEAR(l->angle, Pi / 2, 1e-6);
+        EXPECT_NEAR(l->pos->x, anchor.x, 1e-2f);
+        EXPECT_NEAR(l->pos->y, anchor.y + 150.0f, 1e-2f);
+    }
+    while (s1->frame < 150) Step();
+    Step();
+    EXPECT_EQ(Lasers(3), 4);
+    EXPECT_TRUE(Sounded(9));
+    while (s1->frame < 200) Step();
+    Step();
+    EXPECT_EQ(s1->active, 0);
+    EXPECT_EQ(s2->active, 0);
+}
+
+// Phase 6: a burst bullet at age 30 becomes a trio of arrows with a negative speed (-3 while loads are
+// pending), so they back upwards against their angles, gaining 0.1 a frame for ages 0 to 58 (59 gains, the
+// first in the same walk), and fall at 2.9 from then on.
+TEST_F(Stage6a, Kind27TriosRiseThenFall) {
+    Start(27, 6, 0);
+    Step();
+    clear_pools(*boss);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    const std::uint64_t drawn = Draws();
+    Bullet_rec& j = place(*boss, 200.0f, 200.0f, 0, 30, 0.3, 0.0f);
+    Step();
+    EXPECT_EQ(Bullets(1), 3);
+    EXPECT_EQ(j.graphic, 12);
+    EXPECT_EQ(j.angle, Pi / 2);
+    EXPECT_NEAR(j.speed, -2.9f, 1e-5f);
+    EXPECT_NEAR(j.pos->y, 200.0f - 2.9f, 1e-4f);
+    std::vector<double> angles;
+    for (const Bullet_rec* r : Live_bullets()) angles.push_back(r->angle);
+    std::sort(angles.begin(), angles.end());
+    EXPECT_NEAR(angles[0], Pi / 4, 1e-9);
+    EXPECT_NEAR(angles[2], 3 * Pi / 4, 1e-9);
+    float lowest = j.pos->y;
+    for (int k = 0; k < 70; ++k) {
+        Step();
+        lowest = std::min(lowest, j.pos->y);
+    }
+    EXPECT_NEAR(j.speed, 2.9f, 1e-4f);
+    EXPECT_LT(lowest, 160.0f);    // about 44 px up
+    EXPECT_GT(j.pos->y, lowest);  // and falling again
+    EXPECT_EQ(Draws(), drawn);
+}
+
+// Phase 3's needles at their later ages: arrows of graphic 12 at speed 6 towards the player at age 100,
+// every fourth (state 0) stopped again as graphic 3 at age 120, and all drifting off at 0.2L + 1.4 at 250.
+TEST_F(Stage6a, Kind27ThrownNeedlesShootStopAndDrift) {
+    Start(27, 3, 0);
+    Step();
+    clear_pools(*boss);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Bullet_rec& stopper = place(*boss, 200.0f, 200.0f, 0, 99);
+    Bullet_rec& runner = place(*boss, 100.0f, 300.0f, 1, 99);
+    Step();  // age 99 -> the walk sees 99: nothing yet
+    EXPECT_EQ(stopper.speed, 0.0f);
+    Step();  // age 100
+    for (Bullet_rec* r : {&stopper, &runner}) {
+        EXPECT_EQ(r->graphic, 12);
+        EXPECT_EQ(r->speed, 6.0f);
+        EXPECT_EQ(r->colour_override, 7);
+    }
+    EXPECT_NEAR(stopper.angle, Pi / 2, 1e-6);                   // (200, 200) to (200, 400)
+    EXPECT_NEAR(runner.angle, std::atan2(100.0, 100.0), 1e-6);  // (100, 300) to (200, 400)
+    while (stopper.frame < 120) Step();
+    Step();  // age 120
+    EXPECT_EQ(stopper.graphic, 3);
+    EXPECT_EQ(stopper.speed, 0.0f);
+    EXPECT_EQ(stopper.colour_override, 0);
+    EXPECT_EQ(runner.speed, 6.0f);
+    while (stopper.frame < 250) Step();
+    Step();  // age 250
+    EXPECT_EQ(stopper.graphic, 12);
+    EXPECT_NEAR(stopper.speed, 1.4f, 1e-6f);
+    EXPECT_EQ(stopper.angle, 0.0);  // the random direction falls on 0 while loads are pending
+}
+
+// The survival phase ends by time alone: the boss takes no damage and the phase runs out its limit.
+TEST_F(Stage6a, Kind27SurvivalEndsByTimeWithHpUntouched) {
+    Start(27, 9, 2);
+    Boss_body& b = *boss->body1;
+    EXPECT_EQ(b.state, 2);
+    const int hp = b.hp, limit = b.time_left;
+    EXPECT_EQ(limit, 2400);
+    int ran = 0;
+    while (b.phase == 9 && b.state == 2 && ran < limit + 10) {
+        EXPECT_EQ(b.hp, hp);
+        Step();
+        ++ran;
+    }
+    EXPECT_NEAR(ran, limit, 1);
+}
+
+// ---------------------------------------------------------------- kind 28
+
+// A fight that also notes the effects started in each frame, by kind and place, before the pool is
+// emptied for the next.
+class Stage6a_fx : public Boss_fight {
+protected:
+    struct Fx {
+        int kind;
+        float x, y;
+    };
+    std::vector<Fx> fx_seen;
+
+    void Step_fx() {
+        if (path) player = path(frames_run);
+        Frame(*boss);
+        boss->bullets->Draw(1, 0);
+        boss->lasers->Draw();
+        boss->bullets->Draw(0, 0);
+        Effect_main& fx = Singleton<Effect_main>::Get();
+        fx_seen.clear();
+        for (const auto& e : fx.records)
+            if (e->active != 0 && e->age == 0) fx_seen.push_back(Fx{e->kind, e->x, e->y});
+        fx.Reset();
+        Clear_sounds();
+        ++frames_run;
+    }
+    int Fx_count(int kind) const {
+        return static_cast<int>(
+            std::count_if(fx_seen.begin(), fx_seen.end(), [&](const Fx& f) { return f.kind == kind; }));
+    }
+};
+
+// Phase 0's band rides the rising line: at b = t % 100 it spans e - 70 <= y < e - 50 with
+// e = H + 100 - 10 (b - 50); the line (effect 67) starts at b = 50. At b = 54, e = 500: a bullet at y = 440
+// is lifted by 0.2L + 1.4 after its fall of 0.04 and turns graphic 21; one at 455 only falls.
+TEST_F(Stage6a_fx, Kind28RisingBandLiftsTheBulletsItPasses) {
+    Start(28, 0, 0);
+    int lines = 0;
+    while (boss->body1->t < 54) {
+        const int t = boss->body1->t;
+        Step_fx();
+        lines += Fx_count(67);
+        if (t == 50) {
+            EXPECT_EQ(Fx_count(67), 1);
+        }
+    }
+    EXPECT_EQ(lines, 1);
+    clear_pools(*boss);
+    Bullet_rec& in = place(*boss, 200.0f, 440.0f, 0, 5);
+    Bullet_rec& below = place(*boss, 300.0f, 455.0f, 0, 5);
+    Step_fx();
+    EXPECT_NEAR(in.vel->y, 0.04f - 1.4f, 1e-6f);
+    EXPECT_EQ(in.graphic, 21);
+    EXPECT_NEAR(below.vel->y, 0.04f, 1e-7f);
+    EXPECT_EQ(below.graphic, 3);
+}
+
+// The glowing bodies are drawn by a fresh effect 68 at each centre every frame: phase 3's five in their
+// fixed order, phase 8's one 20 px above the middle.
+TEST_F(Stage6a_fx, Kind28BodiesDrawnEveryFrame) {
+    Start(28, 3, 0);
+    for (int f = 0; f < 3; ++f) {
+        Step_fx();
+        std::vector<Fx> bodies;
+        for (const Fx& e : fx_seen)
+            if (e.kind == 68) bodies.push_back(e);
+        ASSERT_EQ(bodies.size(), 5u);
+        const float want[5][2] = {{200, 220}, {330, 400}, {70, 400}, {330, 40}, {70, 40}};
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(bodies[static_cast<std::size_t>(k)].x, want[k][0]);
+            EXPECT_EQ(bodies[static_cast<std::size_t>(k)].y, want[k][1]);
+        }
+    }
+    Start(28, 8, 0);
+    Step_fx();
+    ASSERT_EQ(Fx_count(68), 1);
+    for (const Fx& e : fx_seen)
+        if (e.kind == 68) {
+            EXPECT_EQ(e.x, 200.0f);
+            EXPECT_EQ(e.y, 200.0f);
+        }
+}
+
+// Phase 1 pushes the ship up by 0.3L + 0.6 a frame while it is lower than y = 8, and not at all from there.
+TEST_F(Stage6a, Kind28PushUpStopsEightPixelsFromTheTop) {
+    struct Case {
+        int raw;
+        float from, step;
+        int frames;
+    };
+    for (const Case c : {Case{0, 400.0f, 0.6f, 10}, Case{3, 400.0f, 1.5f, 10}, Case{0, 8.0f, 0.0f, 5},
+                         Case{0, 8.5f, 0.6f, 1}}) {
+        SCOPED_TRACE(c.raw);
+        Start(28, 1, c.raw);
+        player = Float_pair{200.0f, c.from};
+        Run(c.frames);
+        EXPECT_NEAR(player.y, c.from - c.step * static_cast<float>(c.frames), 1e-3f);
+        if (c.from == 8.5f) {
+            Run(3);
+            EXPECT_NEAR(player.y, 7.9f, 1e-5f);  // at or above y = 8 it stays
+        }
+    }
+}
+
+// Phase 7: the gather point follows the boss until u = 99 and sinks 0.3 a frame from u = 200; from then
+// the ship is drawn a (300 - 40L)-th of the way to it each frame, and at u = 200 the point's effect starts
+// with a long small shake.
+TEST_F(Stage6a_fx, Kind28PullTowardsTheSinkingGatherPoint) {
+    Start(28, 7, 0);
+    Step_fx();
+    // Four sprays at u = 0: 90 + 130 + 25 + 11 bullets.
+    EXPECT_EQ(Bullets(), 256);
+    EXPECT_EQ(Fx_count(11), 1);
+    while (boss->body1->t < 200) Step_fx();
+    EXPECT_EQ(player.y, 400.0f);
+    Step_fx();  // u = 200: the point (200, 100 + 0.3)
+    EXPECT_NEAR(player.y, 400.0f + (100.3f - 400.0f) / 300.0f, 1e-4f);
+    EXPECT_EQ(player.x, 200.0f);
+    ASSERT_EQ(Fx_count(69), 1);
+    for (const Fx& f : fx_seen)
+        if (f.kind == 69) {
+            EXPECT_EQ(f.x, 200.0f);
+            EXPECT_NEAR(f.y, 100.3f, 1e-5f);
+        }
+    EXPECT_EQ(Singleton<SCREEN_IMPACT>::Get().active, 1);
+    // Every bullet heads for the point.
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_NEAR(std::cos(r->angle) * (100.3 - r->pos->y) - std::sin(r->angle) * (200.0 - r->pos->x), 0.0,
+                    std::hypot(100.3 - r->pos->y, 200.0 - r->pos->x) * 0.05 + 5.0);
+    }
+    // By u = 548 the ship has been drawn most of the way; the point has sunk 0.3 for u = 200 .. 548.
+    while (boss->body1->t < 549) Step_fx();
+    EXPECT_LT(player.y, 400.0f - 0.6f * (400.0f - 200.0f));
+}
+
+// Phase 8's stages from HP and time left: stage 1 needs more than two thirds of the HP and more than 2400
+// frames, stage 2 more than a third and 1200; each entered stage turns the bullets into items once and waits
+// 8L + 26 (stage 2) or 50 (stage 3) frames before it fires. A halved limit (2970 frames) leaves stage 1 after
+// 570 frames even at full HP.
+TEST_F(Stage6a, Kind28StageTableConvertsOncePerEnteredStage) {
+    Start(28, 8, 0);
+    Boss_body& b = *boss->body1;
+    const int m = b.max_hp;
+    b.hp = m;
+    // The upgrade event halves a spell card's limit; phase 8 is a spell card, so it starts at 2970.
+    boss->stage_events[0] = 9;
+    b.time_left = boss->Phase_time_limit(8);
+    ASSERT_EQ(b.time_left, 5940 / 2);
+    Step();  // t = 0, stage 1: a ring of 8 graphic-21 bullets in state 0
+    EXPECT_EQ(Bullets(0), 8);
+    for (const Bullet_rec* r : Live_bullets()) EXPECT_EQ(r->graphic, 21);
+    // Stage 1 lasts while more than 2400 frames remain: 570 frames.
+    int first_empty = -1;
+    while (boss->body1->t < 600 && first_empty < 0) {
+        const int t = boss->body1->t;
+        Step();
+        if (Bullets() == 0) first_empty = t;
+    }
+    EXPECT_NEAR(first_empty, 570, 1);
+    // No new bullets for 26 frames of stage 2, then the ten rings of 7 at c = 0.
+    const int entered = first_empty;
+    place(*boss, 100.0f, 100.0f, 5, 0);  // a bullet laid after the conversion stays
+    while (boss->body1->t < entered + 26) Step();
+    EXPECT_EQ(Bullets(), 1);
+    while (boss->body1->t % 60 != 0) Step();
+    Step();
+    EXPECT_EQ(Bullets(0), 70);
+    // Stage 3 at a third of the HP: one more conversion, then 50 quiet frames.
+    b.hp = m / 3;
+    Step();
+    EXPECT_EQ(Bullets(), 0);
+    place(*boss, 100.0f, 100.0f, 5, 0);
+    for (int k = 0; k < 45; ++k) Step();
+    EXPECT_EQ(Bullets(), 1);
+
+    // A stage entered directly (stage 1 and 2 skipped) still converts once and waits its 50 frames.
+    Start(28, 8, 0);
+    boss->body1->hp = boss->body1->max_hp / 3;
+    place(*boss, 100.0f, 100.0f, 5, 0);
+    Step();
+    EXPECT_EQ(Bullets(), 0);
+    for (int k = 0; k < 50; ++k) {
+        Step();
+        EXPECT_EQ(Bullets(), 0) << k;
+    }
+}
+
+// Phase 2: inside the swinging body a bullet brakes by 0.15 a frame to a tenth of its speed, outside it
+// recovers by 0.05; the test covers the bullet's move of the frame, so a fast one crossing the body counts.
+// The body's centre at t: (130 sin((t + 250) 2pi/500) + 200, 220); R = own radius -1 + 15 + 50 = 64.
+TEST_F(Stage6a, Kind28BodyBrakesAndSweptTouch) {
+    Start(28, 2, 0);
+    Step();
+    clear_pools(*boss);
+    const float gx = static_cast<float>(130 * std::sin(251 * 0.012566370614356) + 200.0);
+    Bullet_rec& in = place(*boss, gx, 220.0f, 0, 5, Pi / 2, 0.5f);
+    in.work3 = 4.0f;
+    Bullet_rec& out = place(*boss, gx + 150.0f, 50.0f, 0, 5, 0.0, 1.0f);
+    out.work3 = 4.0f;
+    Bullet_rec& fast = place(*boss, gx - 150.0f, 220.0f, 0, 5, 0.0, 300.0f);
+    fast.work3 = 300.0f;
+    Bullet_rec& near = place(*boss, gx, 220.0f - 63.0f, 0, 5, 0.0, 0.0f);
+    Bullet_rec& far = place(*boss, gx, 220.0f - 65.0f, 0, 5, 0.0, 0.0f);
+    Step();  // t = 1
+    EXPECT_NEAR(in.speed, 0.35f, 1e-6f);
+    EXPECT_EQ(in.colour_override, 0);
+    EXPECT_NEAR(out.speed, 1.05f, 1e-6f);
+    EXPECT_EQ(out.colour_override, -1);
+    EXPECT_NEAR(fast.speed, 299.85f, 1e-3f);
+    EXPECT_EQ(fast.colour_override, 0);
+    EXPECT_EQ(near.colour_override, 0);
+    EXPECT_EQ(far.colour_override, -1);
+    Step();  // still inside, below s2/10 = 0.4: set to it
+    EXPECT_EQ(in.speed, 0.4f);
+}
+
+// Phase 3: the boss walks a diamond by hand; the first cycle ends 40 px higher than it began (its first leg
+// sinks 0.44 a frame instead of 0.6), later cycles close exactly.
+TEST_F(Stage6a, Kind28DiamondFirstCycleFortyHigher) {
+    Start(28, 3, 3);
+    Step();
+    EXPECT_EQ(boss->body1->anim_row, 2);
+    Run(249);  // end of the first leg
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f - 130.0f, 0.05f);
+    EXPECT_NEAR(boss->body1->pos->y, 100.0f + 110.0f, 0.05f);
+    Step();
+    EXPECT_EQ(boss->body1->anim_row, 1);
+    Run(749);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f, 0.1f);
+    EXPECT_NEAR(boss->body1->pos->y, 60.0f, 0.1f);
+    Run(500);  // the second cycle's lowest corner
+    EXPECT_NEAR(boss->body1->pos->y, 60.0f + 300.0f, 0.1f);
+    Run(500);
+    EXPECT_NEAR(boss->body1->pos->y, 60.0f, 0.1f);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {26, 0, 200}, {26, 1, 200}, {26, 2, 300}, {26, 3, 250}, {26, 4, 200}, {26, 5, 250}, {26, 6, 250},
+    {26, 7, 300}, {26, 8, 250}, {26, 9, 250}, {27, 0, 150}, {27, 1, 200}, {27, 2, 200}, {27, 3, 300},
+    {27, 4, 200}, {27, 5, 400}, {27, 6, 250}, {27, 7, 300}, {27, 8, 250}, {27, 9, 300},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the statics carry nothing between phases).
+TEST_F(Stage6a, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 2, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage6a, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
