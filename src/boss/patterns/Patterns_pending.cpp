@@ -51,16 +51,6 @@ void Boss_control::Pattern_28_6() {}
 void Boss_control::Pattern_28_7() {}
 void Boss_control::Pattern_28_8() {}
 void Boss_control::Pattern_28_9() {}
-void Boss_control::Pattern_29_0() {}
-void Boss_control::Pattern_29_1() {}
-void Boss_control::Pattern_29_2() {}
-void Boss_control::Pattern_29_3() {}
-void Boss_control::Pattern_29_4() {}
-void Boss_control::Pattern_29_5() {}
-void Boss_control::Pattern_29_6() {}
-void Boss_control::Pattern_29_7() {}
-void Boss_control::Pattern_29_8() {}
-void Boss_control::Pattern_29_9() {}
 void Boss_control::Pattern_30_0() {}
 void Boss_control::Pattern_30_1() {}
 void Boss_control::Pattern_30_2() {}
