@@ -647,6 +647,180 @@ TEST_F(Stage6b, Kind29Phase9LinesScatterOnce) {
     EXPECT_EQ(scattered, 1);
 }
 
+// ---------------------------------------------------------------- kind 30
+
+// Phase 0 at level 0: the ring of 40 at t = 0 (the offset and 40 values, a flash each) and no disc; the
+// disc at t = 50, radius 50 less 0.1 in its first scan, aimed straight down.
+TEST_F(Stage6b, Kind30Phase0RingThenDisc) {
+    Start(30, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 41u);
+    EXPECT_EQ(Bullets(2), 40);
+    EXPECT_EQ(Bullets(1), 0);
+    EXPECT_EQ(flashes.size(), 40u);
+    while (boss->body1->t < 50) Step();
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    EXPECT_TRUE(Sounded(6));
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        EXPECT_EQ(r->graphic, -200);
+        EXPECT_EQ(r->scale, 50.0 - static_cast<double>(0.1f));
+        EXPECT_EQ(r->angle, static_cast<double>(static_cast<float>(std::atan2(300.0, 0.0))));
+        EXPECT_EQ(r->speed, 3.0f);
+    }
+}
+
+// The conversion pass under a disc: 2 becomes 3 and 3 becomes 4 only from age 60, each change restarting
+// the age, so a bullet inside the disc changes at most once a frame; 4 stays.
+TEST_F(Stage6b, Kind30DiscConvertsStepByStep) {
+    Start(30, 0, 0);
+    boss->body1->t = 50;  // the disc comes at once, and no ring
+    struct Case {
+        int state, age;
+        int state_after, graphic_after, age_after;
+    };
+    const Case cases[] = {{2, 60, 3, 3, 1}, {2, 59, 2, 10, 60}, {3, 60, 4, 7, 1}, {4, 60, 4, 10, 61}};
+    std::vector<Bullet_rec*> rs;
+    for (const Case& c : cases) {
+        Bullet_rec& r = inject(*boss, 200.0f, 110.0f, c.state);
+        r.graphic = 10;
+        r.frame = c.age;
+        rs.push_back(&r);
+    }
+    Step();
+    for (std::size_t k = 0; k < rs.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(rs[k]->state, cases[k].state_after);
+        EXPECT_EQ(rs[k]->graphic, cases[k].graphic_after);
+        EXPECT_EQ(rs[k]->frame, cases[k].age_after);
+    }
+    EXPECT_EQ(rs[2]->colour_override, 0);
+    EXPECT_EQ(rs[2]->draw_mode, 0.0f);
+    Step();  // still under the disc: the changed one waits, the one that was 59 changes now
+    EXPECT_EQ(rs[0]->state, 3);
+    EXPECT_EQ(rs[0]->graphic, 3);
+    EXPECT_EQ(rs[1]->state, 3);
+    EXPECT_EQ(rs[1]->frame, 1);
+}
+
+// Phase 1: the zones open at 200 beside the boss; a ring keeps its spacing along the rim, so its count
+// is the radius over (2L + 6) x 5, the last bullet while j is below it: 167 and 125 at radius 200
+// (levels 0 and 1), 25, 19, 15, 13 at the floor 30. Nothing is fired before t = 100.
+TEST_F(Stage6b, Kind30Phase1RingsSizedByTheZones) {
+    struct Case {
+        int raw;
+        float radius;
+        int per_zone;
+    };
+    for (const Case c : {Case{0, 200.0f, 167}, Case{1, 200.0f, 125}, Case{0, 30.0f, 25}, Case{1, 30.0f, 19},
+                         Case{2, 30.0f, 15}, Case{3, 30.0f, 13}}) {
+        SCOPED_TRACE(c.raw * 1000 + static_cast<int>(c.radius));
+        Start(30, 1, c.raw);
+        Step();
+        EXPECT_EQ(boss->zone_on[0], 1);
+        EXPECT_EQ(boss->zone_on[1], 1);
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_EQ(boss->zone_circle[0].r, 200.0f - 0.6f);
+        EXPECT_EQ(boss->zone_circle[0].centre->x, 400.0f);
+        EXPECT_EQ(boss->zone_circle[1].centre->x, 0.0f);
+        const int P = 190 - 30 * c.raw;
+        while (boss->body1->t < P) Step();
+        EXPECT_EQ(Bullets(), 0);
+        boss->zone_circle[0].r = c.radius;
+        boss->zone_circle[1].r = c.radius;
+        Step();
+        EXPECT_EQ(Bullets(1), 2 * c.per_zone);
+        // Bullet 0 of zone 0 lies on its rim straight to the right of its centre.
+        const Bullet_rec& b0 = *Live_bullets()[0];
+        EXPECT_NEAR(b0.pos->x - std::cos(b0.angle) * b0.speed, 400.0f + c.radius, 1e-3);
+    }
+}
+
+// Phase 2: the disc's radius stops at 5; the thrown bullets slow by 0.1 to rest and drift down by
+// 0.01 more a frame up to 1.5.
+TEST_F(Stage6b, Kind30Phase2DiscFloorAndThrownBullets) {
+    Start(30, 2, 0);
+    Step();
+    EXPECT_EQ(Bullets(1), 3);
+    EXPECT_EQ(Bullets(2), 45);
+    Bullet_rec* d = nullptr;
+    Bullet_rec* thrown = nullptr;
+    for (Bullet_rec* r : Live_bullets()) {
+        if (r->state == 1 && d == nullptr) d = r;
+        if (r->state == 2 && thrown == nullptr) thrown = r;
+    }
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(thrown, nullptr);
+    const float s0 = thrown->speed;
+    EXPECT_GE(s0, 4.0f - 0.1f);
+    EXPECT_EQ(thrown->vel->y, 0.01f);
+    d->scale = 5.02;
+    Step();
+    EXPECT_EQ(d->scale, 5.0);
+    Step();
+    EXPECT_EQ(d->scale, 5.0);
+    for (int k = 0; k < 200; ++k) Step();
+    EXPECT_EQ(thrown->speed, 0.0f);
+    EXPECT_EQ(thrown->vel->y, 1.5f);
+}
+
+// Phase 3: a rim bullet starts on the red area's edge, so its first scan turns it straight away from R.
+TEST_F(Stage6b, Kind30Phase3RimBulletsFleeTheRedArea) {
+    Start(30, 3, 0);
+    boss->body1->t = 100;
+    Step();
+    const double a = 100 * Pi / 750.0 - Pi / 2.0;
+    const Float_pair R{200.0f + 500.0f * static_cast<float>(std::cos(a)),
+                       220.0f + 500.0f * static_cast<float>(std::sin(a))};
+    int seen = 0;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        ++seen;
+        // Moved once along its new angle, straight out from R.
+        EXPECT_LT(turn_between(r->angle, std::atan2(r->pos->y - R.y, r->pos->x - R.x)), 1e-4);
+        EXPECT_EQ(r->speed, 1.5f);
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(seen, 80);  // most of the rim lies beyond the cull rectangle
+}
+
+// Phase 4: the ring of 15 from offset 0 and the one protected disc, both at t = 0 only; the disc swells by
+// 0.75 sin(age pi / 100) and heads for the player at 0.9 (level 0) or 1.5 (level 3).
+TEST_F(Stage6b, Kind30Phase4OneDiscFollowsThePlayer) {
+    for (const int L : {0, 3}) {
+        SCOPED_TRACE(L);
+        path = [](int f) { return Float_pair{100.0f + static_cast<float>(f), 400.0f}; };
+        Start(30, 4, L);
+        Step();
+        const int n = 5 * L + 15;
+        // A speed and a value a ring bullet, the disc's value, and the disc's two flicker draws when drawn.
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(2 * n + 1 + 2));
+        EXPECT_EQ(Bullets(2), n);
+        Bullet_rec* d = nullptr;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 1) d = r;
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->is_protected, 1);
+        EXPECT_EQ(d->speed, 0.2f * static_cast<float>(L) + 0.9f);
+        EXPECT_EQ(d->scale, 20.0);
+        double scale = 20.0;
+        for (int f = 1; f <= 120; ++f) {
+            const Float_pair at = *d->pos;
+            Step();
+            scale += 0.75 * std::sin(f * Pi / 100.0);
+            EXPECT_NEAR(d->scale, scale, 1e-9);
+            const Float_pair p = path(f);
+            const double aim = static_cast<double>(static_cast<float>(std::atan2(p.y - at.y, p.x - at.x)));
+            EXPECT_NEAR(d->angle, wrap(aim), 1e-6) << f;
+        }
+        int discs = 0;
+        for (const Bullet_rec* r : Live_bullets()) discs += r->graphic == -200 ? 1 : 0;
+        EXPECT_EQ(discs, 1);
+        path = nullptr;
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -655,6 +829,7 @@ struct Phase_id {
 const Phase_id every_phase[] = {
     {29, 0, 250}, {29, 1, 400}, {29, 2, 200}, {29, 3, 250}, {29, 4, 350},
     {29, 5, 400}, {29, 6, 300}, {29, 7, 250}, {29, 8, 300}, {29, 9, 200},
+    {30, 0, 250}, {30, 1, 300}, {30, 2, 250}, {30, 3, 250}, {30, 4, 250},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
