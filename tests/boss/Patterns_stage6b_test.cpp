@@ -821,6 +821,146 @@ TEST_F(Stage6b, Kind30Phase4OneDiscFollowsThePlayer) {
     }
 }
 
+// Phase 5 at level 0: lasers at t = 0, 22, 44, 110, 132, 154 (t mod 22 = 0 in the first 61 frames of
+// each 100), the first across the line of the move started in the same frame; it stretches to 1500,
+// thickens to 24, and at age 100 sheds 14 bullets, one to each side at n x 105 - 250 along it.
+TEST_F(Stage6b, Kind30Phase5GrowingLasersShed) {
+    Start(30, 5, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec* l = Live_lasers()[0];
+    const Body_mover_rec& m = *boss->body1->mover;
+    const double across =
+        static_cast<double>(static_cast<float>(std::atan2(m.target_y - 100.0f, m.target_x - 200.0f))) +
+        Pi / 2.0;
+    EXPECT_NEAR(l->angle, wrap(across), 1e-6);
+    EXPECT_EQ(l->pos->x, 200.0f);
+    EXPECT_EQ(l->length, 25.0f);
+    EXPECT_EQ(l->is_protected, 1);
+    std::vector<int> made{0};
+    for (int t = 1; t <= 160; ++t) {
+        Step();
+        if (Sounded(8)) made.push_back(t);
+        if (t == 69) {
+            EXPECT_EQ(l->length, 1500.0f);
+            EXPECT_EQ(l->width, 24.0f);
+        }
+        if (t == 70) {
+            EXPECT_TRUE(Sounded(7));
+            EXPECT_EQ(l->hits_on, 1);
+            EXPECT_EQ(l->width, 24.0f);
+        }
+        if (t == 100) {
+            EXPECT_EQ(Bullets(1), 14);
+            EXPECT_TRUE(Sounded(40));
+            const Bullet_rec& b0 = *Live_bullets()[0];
+            EXPECT_NEAR(b0.pos->x, l->pos->x - 250.0 * std::cos(l->angle), 1e-3);
+            EXPECT_NEAR(b0.pos->y, l->pos->y - 250.0 * std::sin(l->angle), 1e-3);
+            EXPECT_EQ(b0.speed, 0.0f);
+            EXPECT_EQ(b0.grace, 300);
+        }
+        if (t == 150) {
+            EXPECT_EQ(l->active, 0);
+        }
+    }
+    EXPECT_EQ(made, (std::vector<int>{0, 22, 44, 110, 132, 154}));
+}
+
+// Phase 6: a disc falls from (0, -200) from t = 0 and from (W, -200) at t = 150; the first thrown volley
+// of 55 comes at t = 100.
+TEST_F(Stage6b, Kind30Phase6FallingDiscs) {
+    Start(30, 6, 0);
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    const Bullet_rec& d = *Live_bullets()[0];
+    EXPECT_NEAR(d.pos->x, 0.0f, 1e-6);  // cos of the game's pi / 2 is not quite 0
+    EXPECT_EQ(d.pos->y, -199.0f);
+    EXPECT_EQ(d.scale, 150.0);
+    EXPECT_EQ(d.grace, 1000);
+    EXPECT_TRUE(Sounded(6));
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].y, -200.0f);
+    while (boss->body1->t < 100) Step();
+    EXPECT_EQ(Bullets(2), 0);
+    Step();
+    EXPECT_EQ(Bullets(2), 55);
+    while (boss->body1->t <= 150) Step();
+    EXPECT_EQ(Bullets(1), 2);
+}
+
+// Phase 7 at level 0, t = 0: 60 marks (a draw each), then the two rings (19 and 3 shots, an offset and a
+// value each).
+TEST_F(Stage6b, Kind30Phase7MarksAndRings) {
+    Start(30, 7, 0);
+    Step();
+    EXPECT_EQ(Draws(), 60u + 1u + 19u + 1u + 3u);
+    EXPECT_EQ(Bullets(1), 19);
+    EXPECT_EQ(Bullets(2), 3);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->draw_mode, 2.0f);
+        EXPECT_EQ(r->speed, 1.5f);
+    }
+}
+
+// Phase 8's stages from HP and time against the stored limit 5940: full HP and time give stage 0 and no
+// banner; time starting halved (2970 < 3 x 5940 / 5) is stage 2 at once, banner slot 11 at t = 0 and
+// slot 10 never; HP below a fifth is stage 4 with slot 13.
+TEST_F(Stage6b, Kind30Phase8StagesAndBanners) {
+    struct Case {
+        int time_left;
+        bool low_hp;
+        int slot;
+    };
+    for (const Case c : {Case{5940, false, -1}, Case{2970, false, 11}, Case{5940, true, 13}}) {
+        SCOPED_TRACE(c.slot);
+        Start(30, 8, 0);
+        EXPECT_EQ(boss->phase_time[8], 5940);
+        boss->body1->time_left = c.time_left;
+        if (c.low_hp) boss->body1->hp = boss->body1->max_hp / 5 - 1;
+        Step();
+        EXPECT_EQ(Sounded(44), c.slot >= 0);
+        for (int s = 10; s <= 13; ++s) {
+            EXPECT_EQ(boss->banners[static_cast<std::size_t>(s)].on, s == c.slot ? 1 : 0) << s;
+        }
+        Step();
+        EXPECT_FALSE(Sounded(44));  // once a stage
+    }
+    // A ring fired in stage 0 keeps state 0.
+    Start(30, 8, 0);
+    boss->body1->t = 100;
+    Step();
+    EXPECT_EQ(Bullets(0), 22);
+    boss->body1->time_left = 100;
+    Step();
+    EXPECT_EQ(Bullets(0), 22);
+}
+
+// Phase 9: a disc that sweeps over a resting bullet swallows it and grows by 1, capped at 100.
+TEST_F(Stage6b, Kind30Phase9DiscsSwallowRestingBullets) {
+    Start(30, 9, 0);
+    Step();
+    Bullet_rec* d = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && d == nullptr) d = r;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Bullets(1), 10);
+    EXPECT_EQ(d->scale, 10.0);
+    d->scale = 99.8;
+    const Float_pair at = *d->pos;
+    inject(*boss, at.x, at.y, 2);
+    const int resting = Bullets(2);
+    Step();
+    EXPECT_EQ(d->scale, 100.0);
+    EXPECT_EQ(Bullets(2), resting - 1);
+    // Guide lasers never hit; they start at right angles to the aim.
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    for (const Laser_rec* l : Live_lasers()) {
+        EXPECT_EQ(l->hits_on, 0);
+        EXPECT_EQ(l->orbit_radius, 650.0f);
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {

@@ -51,11 +51,6 @@ void Boss_control::Pattern_28_6() {}
 void Boss_control::Pattern_28_7() {}
 void Boss_control::Pattern_28_8() {}
 void Boss_control::Pattern_28_9() {}
-void Boss_control::Pattern_30_5() {}
-void Boss_control::Pattern_30_6() {}
-void Boss_control::Pattern_30_7() {}
-void Boss_control::Pattern_30_8() {}
-void Boss_control::Pattern_30_9() {}
 void Boss_control::Pattern_31_0() {}
 void Boss_control::Pattern_31_1() {}
 void Boss_control::Pattern_31_2() {}
