@@ -961,6 +961,134 @@ TEST_F(Stage6b, Kind30Phase9DiscsSwallowRestingBullets) {
     }
 }
 
+// ---------------------------------------------------------------- kind 31
+
+// Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry
+// square, wholly outside it, comes out 150 below the exit square: d = 150, a = atan2(-150, 0) - entry
+// angle, at exit - d (cos, sin)(exit angle + a), heading away; it never passes again. Its echo heads
+// back into the exit square and goes in the first frame from age 10 that it is clear of it.
+TEST_F(Stage6b, Kind31Phase0GatesPassBulletsOnce) {
+    Start(31, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 2u);
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    EXPECT_EQ(Bullets(), 0);
+    const auto gates = Live_lasers();
+    const Laser_rec& entry = *gates[0];
+    const Laser_rec& out = *gates[1];
+    EXPECT_EQ(entry.graphic, 61);
+    EXPECT_EQ(entry.hits_on, 0);
+    EXPECT_EQ(out.pos->y, 300.0f);
+    Bullet_rec& r = inject(*boss, 200.0f, 250.0f, 1);
+    r.frame = 40;  // past its slowing and turning
+    const double exit_angle = out.angle;
+    Step();
+    const double a = static_cast<double>(static_cast<float>(std::atan2(-150.0, 0.0))) - entry.angle;
+    EXPECT_EQ(r.state, 3);
+    EXPECT_NEAR(r.pos->x, 200.0 - std::cos(exit_angle + a) * 150.0, 1e-3);
+    EXPECT_NEAR(r.pos->y, 300.0 - std::sin(exit_angle + a) * 150.0, 1e-3);
+    EXPECT_NEAR(turn_between(r.angle, exit_angle + a + Pi), 0.0, 1e-9);
+    ASSERT_EQ(Bullets(4), 1);
+    Bullet_rec* echo = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 4) echo = b;
+    ASSERT_NE(echo, nullptr);
+    EXPECT_NEAR(turn_between(echo->angle, r.angle + Pi), 0.0, 1e-9);
+    const Float_pair kept = *r.pos;
+    for (int k = 1; k < 10; ++k) {
+        Step();
+        EXPECT_EQ(echo->active, 1) << k;
+    }
+    Step();  // age 10, well clear of the small exit square
+    EXPECT_EQ(echo->active, 0);
+    EXPECT_EQ(r.state, 3);
+    EXPECT_EQ(r.pos->x, kept.x);
+    EXPECT_NEAR(entry.width, 2.0f + 12.0f * 1.98f, 1e-3);  // twelve frames of growth so far
+}
+
+// Phase 1 at level 0, t = 0: the row (its offset and 70 values) and the ring (its base and 11 values);
+// a bullet reaching the bottom edge turns back up at 0.5 and goes at age 110.
+TEST_F(Stage6b, Kind31Phase1RowsTurnBackAtTheBottom) {
+    Start(31, 1, 0);
+    Step();
+    EXPECT_EQ(Draws(), 83u);
+    EXPECT_EQ(Bullets(1), 81);
+    Bullet_rec& r = inject(*boss, 100.0f, 440.0f, 1);
+    Step();
+    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.speed, 0.5f);
+    EXPECT_EQ(r.draw_mode, 3.0f);
+    EXPECT_EQ(r.frame, 1);
+    EXPECT_NEAR(r.angle, wrap(-Pi / 2.0), 1e-12);
+    for (int k = 1; k < 110; ++k) Step();
+    EXPECT_EQ(r.active, 1);
+    Step();
+    EXPECT_EQ(r.active, 0);
+}
+
+// Phase 2, t = 0: fourteen bars on the belt and a volley from all of them; the bars at 480 and 640 jump to
+// -320 after the volley, then slide down 1 a frame.
+TEST_F(Stage6b, Kind31Phase2BeltOfBars) {
+    Start(31, 2, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 14);
+    EXPECT_EQ(Bullets(), 14);
+    const auto bars = Live_lasers();
+    EXPECT_EQ(bars[4]->pos->y, 320.0f + 1.0f);
+    EXPECT_EQ(bars[5]->pos->y, -320.0f + 1.0f);
+    EXPECT_EQ(bars[6]->pos->y, -320.0f + 1.0f);
+    for (const Bullet_rec* b : Live_bullets()) {
+        EXPECT_EQ(b->vel->y, 1.0f);
+        EXPECT_EQ(b->grace, 300);
+    }
+}
+
+// Phase 3 at level 0: at t = 0 the boss's disc has radius 0 and the spiral bullet (one unused draw and its
+// value) stays; the first bullet to leave the disc reappears on the player's disc, flying at the player.
+TEST_F(Stage6b, Kind31Phase3PassToThePlayersDisc) {
+    Start(31, 3, 0);
+    Step();
+    EXPECT_EQ(Draws(), 2u);
+    EXPECT_EQ(Bullets(1), 1);
+    EXPECT_TRUE(Sounded(6));
+    bool passed = false;
+    for (int t = 1; t < 400 && !passed; ++t) {
+        Step();
+        for (const Bullet_rec* b : Live_bullets()) {
+            if (b->state != 2) continue;
+            passed = true;
+            const double u = (t - 60) * Pi / 750.0;
+            const float r2 = static_cast<float>(50.0 * std::cos(u) + 100.0);
+            // Moved once towards the player after landing on the rim.
+            EXPECT_NEAR(dist(*b->pos, Float_pair{200.0f, 400.0f}), r2 - b->speed, 1e-2);
+            EXPECT_EQ(b->grace, 200);
+            EXPECT_EQ(b->frame, 1);
+        }
+    }
+    EXPECT_TRUE(passed);
+}
+
+// Phase 4 at level 0: the ring of twenty bars opens 2.5 a frame and turns pi / 150 a frame; all bars
+// fire together first at age 106.
+TEST_F(Stage6b, Kind31Phase4RingOfBars) {
+    Start(31, 4, 0);
+    std::vector<int> volleys;
+    for (int t = 0; t <= 160; ++t) {
+        const int n = Bullets();
+        Step();
+        if (Bullets() > n) volleys.push_back(t);
+        if (t == 50) {
+            ASSERT_EQ(Lasers(1), 20);
+            const Laser_rec& l = *Live_lasers()[0];
+            const double theta = 50 * Pi / 150.0;
+            EXPECT_FLOAT_EQ(l.pos->x, static_cast<float>(200.0f + 125.0f * std::cos(theta)));
+            EXPECT_FLOAT_EQ(l.pos->y, static_cast<float>(220.0f + 125.0f * std::sin(theta)));
+        }
+    }
+    EXPECT_EQ(volleys, (std::vector<int>{106, 159}));
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {

@@ -51,11 +51,6 @@ void Boss_control::Pattern_28_6() {}
 void Boss_control::Pattern_28_7() {}
 void Boss_control::Pattern_28_8() {}
 void Boss_control::Pattern_28_9() {}
-void Boss_control::Pattern_31_0() {}
-void Boss_control::Pattern_31_1() {}
-void Boss_control::Pattern_31_2() {}
-void Boss_control::Pattern_31_3() {}
-void Boss_control::Pattern_31_4() {}
 void Boss_control::Pattern_31_5() {}
 void Boss_control::Pattern_31_6() {}
 void Boss_control::Pattern_31_7() {}
