@@ -1089,6 +1089,100 @@ TEST_F(Stage6b, Kind31Phase4RingOfBars) {
     EXPECT_EQ(volleys, (std::vector<int>{106, 159}));
 }
 
+// Phase 5 at level 0: the boss glides to the centre, the square comes at t = 50 and first fires at its age
+// 50 (t = 100): 4 x 7 bullets on its outline, none before.
+TEST_F(Stage6b, Kind31Phase5SquareFiresAtAge50) {
+    Start(31, 5, 0);
+    while (boss->body1->t < 100) Step();
+    EXPECT_EQ(Bullets(), 0);
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f, 0.5f);
+    EXPECT_NEAR(boss->body1->pos->y, 220.0f, 0.5f);
+    Step();
+    EXPECT_EQ(Bullets(1), 28);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->speed, 0.0f);
+        EXPECT_EQ(r->grace, 200);
+    }
+}
+
+// Phase 6: each square's lattice follows its position, growth and turn; when the square goes, its 99
+// lattice bullets go in the same frame and the place-0 bullet stays at the square's first centre.
+TEST_F(Stage6b, Kind31Phase6LatticesFollowTheirSquares) {
+    Start(31, 6, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    EXPECT_EQ(Bullets(), 200);
+    EXPECT_EQ(Bullets(0), 2);
+    Run(30);
+    const auto squares = Live_lasers();
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state == 0) {
+            EXPECT_NEAR(r->pos->y, 0.0f, 1e-6);
+            continue;
+        }
+        const Laser_rec& l = *squares[static_cast<std::size_t>(r->work3)];
+        // The routine placed it before the pool moved the square down by its speed.
+        const double a = l.length / 2.0f - static_cast<float>(r->state / 10) * l.length / 9.0f;
+        const double b = l.width / 2.0f - static_cast<float>(r->state % 10) * l.width / 9.0f;
+        const double x = l.pos->x + std::cos(l.angle) * a + std::cos(l.angle + Pi / 2.0) * b;
+        const double y = l.pos->y - l.speed + std::sin(l.angle) * a + std::sin(l.angle + Pi / 2.0) * b;
+        EXPECT_NEAR(r->pos->x, x, 1e-2);
+        EXPECT_NEAR(r->pos->y, y, 1e-2);
+    }
+    squares[0]->pos->y = 2000.0f;  // well below the field: it goes in the next frame
+    Step();
+    EXPECT_EQ(squares[0]->active, 0);
+    EXPECT_EQ(Bullets(), 101);
+    EXPECT_EQ(Bullets(0), 2);
+}
+
+// Phase 8's wait between laser rings from whole seconds s of body 1's frame: 2 (100 - s) while s is
+// below 10 (9 - L), else 10 (9 - L): 200 at s = 0, 82 at s = 59, and at level 3 60 from s = 60. Each
+// ring is 4L + 13 lines through each emitter.
+TEST_F(Stage6b, Kind31Phase8RingWait) {
+    struct Case {
+        int raw, s, wait;
+    };
+    for (const Case c : {Case{0, 0, 200}, Case{0, 59, 82}, Case{3, 59, 82}, Case{3, 60, 60}}) {
+        SCOPED_TRACE(c.raw * 100 + c.s);
+        Start(31, 8, c.raw);
+        Step();
+        boss->body1->t = 100;
+        boss->body1->frame = 60 * c.s;
+        Step();
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_EQ(Lasers(1), 2 * (4 * c.raw + 13));
+        int gap = 0;
+        do {
+            Step();
+            ++gap;
+        } while (!Sounded(6) && gap < 400);
+        EXPECT_EQ(gap, c.wait);
+    }
+}
+
+// Phase 9 at level 0: a bar's grid has 2 to 4 bullets along each side; the grid fades from age 120 by
+// 2.125 a frame and is gone at 240.
+TEST_F(Stage6b, Kind31Phase9GridsFadeAndGo) {
+    Start(31, 9, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_EQ(Live_lasers()[0]->graphic, 61);
+    int n = 0;
+    while (n == 0 && boss->body1->t < 40) {
+        Step();
+        n = Bullets(1);
+    }
+    EXPECT_TRUE(std::set<int>({4, 6, 8, 9, 12, 16}).count(n) == 1) << n;
+    Bullet_rec* r = Live_bullets()[0];
+    for (int k = 1; k < 240; ++k) Step();
+    EXPECT_NEAR(r->alpha, 255.0f - 120.0f * 2.125f, 1e-3);
+    Step();
+    EXPECT_TRUE(r->active == 0 || r->frame < 240);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {

@@ -2,6 +2,7 @@
 // to the other, an endless belt of bars down the sides, a dashed ring of bars; rows of falling bullets
 // that turn back at the bottom; and two discs, the boss's and the player's, that pass bullets between
 // them.
+#include <algorithm>
 #include <array>
 
 #include "boss/patterns/Pattern_kit.h"
@@ -346,5 +347,328 @@ void Boss_control::Pattern_31_4() {
             b.is_protected = 0;
             shot_done(*this, b, 6);
         }
+    });
+}
+
+namespace {
+
+constexpr int Sound_laser_1 = 7;
+constexpr int Sound_laser_3 = 9;
+
+// Phase 8's frames until the next ring of lasers; the phase sets it at its t = 0.
+int ring_wait = 0;
+
+// The square a lattice bullet belongs to, kept as its slot index.
+float& square_of(Bullet_rec& r) { return r.work3; }
+
+bool touches(const Point_obj& a, float x, float y, float reach) {
+    const float dx = a.centre->x - x, dy = a.centre->y - y;
+    return std::sqrt(dx * dx + dy * dy) <= a.r + reach;
+}
+
+}  // namespace
+
+void Boss_control::Pattern_31_5() {
+    const int t = body1->t;
+    const int L = level;
+    const float W = play_w, H = play_h;
+    if (t == 0) Start_body_move(W / 2.0f, H / 2.0f, 50, *body1);
+    if (t == 50) {
+        gate(*this, [&](Laser_rec& l) {
+            *l.pos = Float_pair{W / 2.0f, H / 2.0f};
+            l.length = 2.0f;
+            l.width = 2.0f;
+            l.angle = Pi / 4.0;
+            l.speed = 0.0f;
+            l.state = 1;
+        });
+    }
+    const Float_pair p = Player_at(*this);
+    const float keep_clear = static_cast<float>(29 - 3 * L);
+    Walk_lasers(*this, [&](int, Laser_rec& l) {
+        if (l.state != 1) return;
+        const int k = l.frame;
+        const float s = static_cast<float>(std::sin(k * Pi / 750.0));
+        l.width = l.length = 450.0f * s;
+        l.angle = 4.0 * Pi * s;
+        if (k < 50 || k % (50 - 3 * L) != 0) return;
+        const double A = l.length, theta = l.angle;
+        const float lx = l.pos->x, ly = l.pos->y;
+        for (int c = 0; c < 4; ++c) {
+            for (int i = 0; i <= L + 6; ++i) {
+                const double alpha = theta + c * Half_pi;
+                const double q = A / 2.0 - i * A / (L + 7);
+                const double x = lx + std::sin(alpha + Half_pi) * q + std::sin(alpha) * A / 2.0;
+                const double y = ly + std::cos(alpha + Half_pi) * q + std::cos(alpha) * A / 2.0;
+                const int j = Fire(*this, 3).i;
+                Bullet_rec& r = bullets->Rec(j);
+                r.pos->x = static_cast<float>(x);
+                r.pos->y = static_cast<float>(y);
+                // No bullet is born on the player.
+                if (touches(*bullets->Make_hit_circle(j), p.x, p.y, keep_clear)) {
+                    bullets->Remove(j);
+                    continue;
+                }
+                r.angle = static_cast<double>(Atan2_float(ly - r.pos->y, lx - r.pos->x));
+                r.speed = 0.0f;
+                r.colour = Rand_upto(6);
+                r.state = 1;
+                r.draw_mode = 1.0f;
+                r.grace = 200;
+                r.value = Random_bullet_value();
+                Sound(Sound_shot);
+                Flash(r);
+            }
+        }
+    });
+    const float cap = 0.2f * static_cast<float>(L) + 0.9f;
+    const Point_obj* body = Out_boss_Hit(1);
+    Walk_bullets(*this, [&](int i, Bullet_rec& r) {
+        if (r.state != 1) return;
+        if (r.frame >= 50) r.speed = std::min(r.speed + 0.01f, cap);
+        if (Hit_circle_circle(*bullets->Make_hit_circle(i), *body)) r.graphic = 15;
+    });
+}
+
+void Boss_control::Pattern_31_6() {
+    const int t = body1->t;
+    const int L = level;
+    const float W = play_w, H = play_h;
+    if (t % (100 * (6 - L)) == 0) {
+        for (int s = 1; s <= 2; ++s) {
+            gate(*this, [&](Laser_rec& l) {
+                l.pos->x = static_cast<float>(s) * W / 3.0f;
+                l.pos->y = 0.0f;
+                l.length = 10.0f;
+                l.width = 10.0f;
+                l.angle = Rand_sym_double(Two_pi);
+                l.speed = 0.3f * static_cast<float>(L) + 1.1f;
+                l.use_move_angle = 1;
+                l.move_angle = Half_pi;
+                l.state = s;
+            });
+        }
+    }
+    Walk_lasers(*this, [&](int i, Laser_rec& l) {
+        if (l.state != 1 && l.state != 2) return;
+        const int k = l.frame;
+        if (k < 100) {
+            l.length += 3.9f;
+            l.width += 3.9f;
+        }
+        l.angle += l.state == 1 ? Pi / 1500.0 : -Pi / 1500.0;
+        if (k == 0) {
+            const double c = std::cos(l.angle), s = std::sin(l.angle);
+            for (int q = 0; q < 100; ++q) {
+                const double reach = (l.length / 9.0f) * (q / 10) + (l.width / 9.0f) * (q % 10);
+                Bullet_rec& r = bullet_at(*this, 3, static_cast<float>(l.pos->x + c * reach),
+                                          static_cast<float>(l.pos->y + s * reach));
+                r.angle = 0.0;
+                r.speed = 0.0f;
+                r.colour = 6;
+                r.state = q;
+                r.draw_mode = 2.0f;
+                r.grace = 99999;
+                r.is_protected = 1;
+                square_of(r) = static_cast<float>(i);
+                r.value = Random_bullet_value();
+                Sound(Sound_shot);
+            }
+        }
+        if (l.pos->y >= H + std::sqrt(l.width * l.width + l.length * l.length) / 2.0f) lasers->Remove(i);
+    });
+    // Place 0 is state 0 and is left where it was born, as the lattice's rule skips it.
+    Walk_bullets(*this, [&](int i, Bullet_rec& r) {
+        if (r.state < 1) return;
+        const int sq = static_cast<int>(square_of(r));
+        if (sq < 0 || sq > lasers->Get_top_index() || lasers->Get_laser(sq).active != 1) {
+            bullets->Remove(i);
+            return;
+        }
+        const Laser_rec& l = lasers->Get_laser(sq);
+        const int row = r.state / 10, col = r.state % 10;
+        const double a = l.length / 2.0f - static_cast<float>(row) * l.length / 9.0f;
+        const double b = l.width / 2.0f - static_cast<float>(col) * l.width / 9.0f;
+        r.pos->x = static_cast<float>(l.pos->x + std::cos(l.angle) * a + std::cos(l.angle + Half_pi) * b);
+        r.pos->y = static_cast<float>(l.pos->y + std::sin(l.angle) * a + std::sin(l.angle + Half_pi) * b);
+    });
+}
+
+void Boss_control::Pattern_31_8() {
+    const int t = body1->t;
+    const int L = level;
+    const int m = t % 250;
+    const Float_pair at = Boss_at(*this);
+    const Float_pair right{at.x + 100.0f, at.y}, left{at.x - 100.0f, at.y};
+    if (t == 0) ring_wait = 0;
+    if (t % 2 == 0) {
+        for (int j = 0; j < 3; ++j) {
+            const double w = std::sin((t + 5 * j) * Pi / 50.0);
+            for (const Float_pair e : {right, left}) {
+                auto stream = [&](int state, double angle) -> Bullet_rec& {
+                    Bullet_rec& r = bullet_at(*this, 15, e.x, e.y);
+                    r.colour_override = 0;
+                    r.state = state;
+                    r.angle = angle;
+                    r.speed = 8.0f;
+                    r.grace = 100;
+                    r.draw_mode = 1.0f;
+                    r.is_protected = 1;
+                    r.value = Random_bullet_value();
+                    return r;
+                };
+                stream(2, -67.0 * Pi / 72.0 - (3.0 * Pi / 4.0) * w);
+                Bullet_rec& second = stream(3, (3.0 * Pi / 4.0) * w - Pi / 18.0);
+                Flash(second.pos->x, second.pos->y, 0);
+                Sound(Sound_shot);
+            }
+        }
+    }
+    if (t >= 100) {
+        if (ring_wait <= 0) {
+            const int s = body1->frame / 60;
+            ring_wait = s < 10 * (9 - L) ? 2 * (100 - s) : 10 * (9 - L);
+            const double b = Ring_base();
+            const int n = 4 * L + 13;
+            for (int i = 0; i < n; ++i) {
+                for (const Float_pair e : {right, left}) {
+                    Laser_rec& l = Spawn_laser(*this).r;
+                    *l.pos = e;
+                    l.angle = b + i * Two_pi / n;
+                    l.length = 1500.0f;
+                    l.width = 3.0f;
+                    l.speed = 0.0f;
+                    l.hits_on = 0;
+                    l.state = 1;
+                    l.draw_mode = 0.0f;
+                    l.is_protected = 1;
+                    l.graphic = 16;
+                    l.colour_override = 7;
+                    l.value = Random_bullet_value();
+                    Sound(Sound_laser_0);
+                }
+            }
+        }
+        ring_wait -= 1;
+    }
+    if (m % (2 * L + 8) == 0 && m < 150) {
+        for (const Float_pair e : {left, right}) {
+            const double b = Ring_base();
+            const int n = 2 * L + 4;
+            for (int i = 0; i < n; ++i) {
+                Bullet_rec& r = bullet_at(*this, 3, e.x, e.y);
+                r.angle = Ring_angle(b, i, n);
+                r.speed = 1.5f;
+                r.colour_override = 7;
+                r.state = 1;
+                r.draw_mode = 0.0f;
+                r.grace = 0;
+                r.value = Random_bullet_value();
+                Sound(Sound_shot);
+                Flash(r);
+            }
+        }
+    }
+    Walk_lasers(*this, [&](int i, Laser_rec& l) {
+        if (l.state != 1) return;
+        const int k = l.frame;
+        if (k == 50) Sound(Sound_laser_1);
+        if (k >= 50 && k <= 59) {
+            l.hits_on = 1;
+            l.width += 1.0f;
+        }
+        if (k == 100) {
+            l.colour_override = 0;
+            l.draw_mode = 1.0f;
+            Sound(Sound_laser_3);
+        }
+        if (k >= 190 && k <= 199) {
+            l.hits_on = 0;
+            l.width -= 1.0f;
+        }
+        if (k == 200) lasers->Remove(i);
+    });
+    Walk_bullets(*this, [&](int j, Bullet_rec& r) {
+        const int k = r.frame;
+        if (r.state == 1 && m == 100) {
+            r.colour_override = 0;
+            r.draw_mode = 1.0f;
+        }
+        if (r.state != 2 && r.state != 3) return;
+        const double sway = std::sin((k + 20) * Pi / 16.0) * Pi / 12.0;
+        r.angle += r.state == 2 ? -sway : sway;
+        const bool lit = (k + 10) % 40 < 20;
+        r.colour_override = lit ? 0 : 7;
+        r.draw_mode = lit ? 1.0f : 0.0f;
+        if (k == 40 && j % (22 - 4 * L) == 0) {
+            const float x = r.pos->x, y = r.pos->y;
+            const Shot s = Fire(*this, 15);
+            s.r.pos->x = x;
+            s.r.pos->y = y;
+            s.r.colour_override = s.i % 2 == 1 ? 7 : 0;
+            s.r.state = 1;
+            s.r.angle = Rand_sym_double(Two_pi);
+            s.r.speed = Rand_sym_float(0.5f) + 1.2f;
+            s.r.draw_mode = 0.0f;
+            s.r.value = Random_bullet_value();
+            Sound(Sound_shot);
+        }
+    });
+}
+
+void Boss_control::Pattern_31_9() {
+    const int t = body1->t;
+    const int L = level;
+    const float W = play_w, H = play_h;
+    if (t % (90 - 20 * L) == 0) {
+        const int i = gate(*this, [&](Laser_rec& l) {
+            l.pos->x = Rand_sym_float(W / 2.0f) + W / 2.0f;
+            l.pos->y = 0.0f;
+            l.length = 2.0f;
+            l.width = Rand_sym_float(40.0f) + 50.0f;
+            l.speed = 1.0f;
+            l.state = 1;
+        });
+        Laser_rec& l = lasers->Get_laser(i);
+        l.angle = Angle_laser_to_player(i);
+        l.aux1 = static_cast<float>(Rand_sym_int(10) + 20);
+    }
+    Walk_lasers(*this, [&](int i, Laser_rec& l) {
+        if (l.state != 1 && l.state != 2) return;
+        const int k = l.frame;
+        if (k < 100) {
+            l.length += 4.0f;
+            l.speed += 0.08f;
+        }
+        const int P = static_cast<int>(l.aux1);
+        if (P > 0 && k % P == P / 2) {
+            const double A = l.length, B = l.width, theta = l.angle;
+            const int nx = Rand_sym_int((L + 3) / 2) + L + 3;
+            const int ny = Rand_sym_int((L + 3) / 2) + L + 3;
+            // Both counts are at least 2, so the grid's corners are the bar's.
+            for (int a = 0; a < nx; ++a) {
+                for (int b = 0; b < ny; ++b) {
+                    const double u = A / 2.0 - a * A / (nx - 1), v = B / 2.0 - b * B / (ny - 1);
+                    Bullet_rec& r = bullet_at(
+                        *this, 3,
+                        static_cast<float>(l.pos->x + std::cos(theta) * u + std::cos(theta + Half_pi) * v),
+                        static_cast<float>(l.pos->y + std::sin(theta) * u + std::sin(theta + Half_pi) * v));
+                    r.angle = 0.0;
+                    r.speed = 0.0f;
+                    r.colour = 6;
+                    r.state = 1;
+                    r.draw_mode = 1.0f;
+                    r.is_protected = 0;
+                    r.value = Random_bullet_value();
+                    Sound(Sound_shot);
+                }
+            }
+        }
+        if (l.pos->y >= H + std::sqrt(l.width * l.width + l.length * l.length) / 2.0f) lasers->Remove(i);
+    });
+    Walk_bullets(*this, [&](int i, Bullet_rec& r) {
+        if (r.state != 1) return;
+        if (r.frame >= 120 && r.frame <= 239) r.alpha -= 2.125f;
+        if (r.frame == 240) bullets->Remove(i);
     });
 }
