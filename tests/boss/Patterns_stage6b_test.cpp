@@ -1183,6 +1183,77 @@ TEST_F(Stage6b, Kind31Phase9GridsFadeAndGo) {
     EXPECT_TRUE(r->active == 0 || r->frame < 240);
 }
 
+// Phase 7 (survival), stage ends: the beams of stage A still out at t = 1200 go in the frame that makes
+// stage B's forty side rows, and the clearing leaves only the new centre ring (11 at level 0).
+TEST_F(Stage6b, Kind31Phase7StageEndsClearInTheNextStagesFirstFrame) {
+    Start(31, 7, 0);
+    EXPECT_EQ(boss->Survival_flag(7), 1);
+    boss->body1->t = 1100;
+    Run(100);
+    EXPECT_GT(Lasers(1), 0);
+    EXPECT_EQ(Bullets(), 11);  // the ring of t = 1100
+    const int items = Active_items();
+    Step();  // t = 1200
+    EXPECT_EQ(Lasers(1), 0);
+    EXPECT_EQ(Lasers(2), 40);
+    EXPECT_EQ(Bullets(), 11);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->frame, 1);  // only the new ring
+    }
+    EXPECT_GT(Active_items(), items);
+}
+
+// Stage C at level 0: the first bar pair at t = 2500, then gaps of 96 (spawn_wait int(100 - 60 x 100 /
+// 1200) = 95, plus the frame it hits 0) and 91 (int(100 - 60 x 196 / 1200) = 90); rows r and r + 5 flash
+// together.
+TEST_F(Stage6b, Kind31Phase7StageCBarPairs) {
+    Start(31, 7, 0);
+    boss->body1->t = 2400;
+    std::vector<int> pairs;
+    for (int t = 2400; t <= 2700; ++t) {
+        Step();
+        if (Sounded(6)) pairs.push_back(t);
+        if (t == 2500) {
+            std::set<float> rows;
+            for (const Laser_rec* l : Live_lasers())
+                if (l->state == 3) rows.insert(l->pos->y);
+            EXPECT_EQ(rows, (std::set<float>{0.0f, 5.0f * 440.0f / 9.0f}));
+            EXPECT_EQ(Lasers(3), 4);
+        }
+    }
+    EXPECT_EQ(pairs, (std::vector<int>{2500, 2596, 2687}));
+}
+
+// Stage D: with live draws no cross lies within 50 of the player on both axes; with loads pending every
+// draw is 0, the point is the centre on the player, and the redraw still ends after its 1000 tries.
+TEST_F(Stage6b, Kind31Phase7StageDCrossesAwayFromThePlayer) {
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending);
+        player = Float_pair{200.0f, 220.0f};
+        Start(31, 7, 3);
+        boss->body1->t = 3600;
+        Singleton<m_ASync>::Get().loads_pending = pending ? 1 : 0;
+        int crosses = 0;
+        for (int f = 0; f < 700; ++f) {
+            Step();
+            for (const Laser_rec* l : Live_lasers()) {
+                if (l->state != 4 || l->frame != 1) continue;
+                ++crosses;
+                const float dx = l->pos->x - 200.0f, dy = l->pos->y - 220.0f;
+                if (pending) {
+                    EXPECT_EQ(dx, 0.0f);
+                    EXPECT_EQ(dy, 0.0f);
+                } else {
+                    EXPECT_FALSE(dx * dx < 2500.0f && dy * dy < 2500.0f);
+                }
+            }
+        }
+        EXPECT_GE(crosses, 2 * 5);
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        player = Float_pair{200.0f, 400.0f};
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {

@@ -51,7 +51,6 @@ void Boss_control::Pattern_28_6() {}
 void Boss_control::Pattern_28_7() {}
 void Boss_control::Pattern_28_8() {}
 void Boss_control::Pattern_28_9() {}
-void Boss_control::Pattern_31_7() {}
 void Boss_control::Pattern_32_0() {}
 void Boss_control::Pattern_32_1() {}
 void Boss_control::Pattern_32_2() {}

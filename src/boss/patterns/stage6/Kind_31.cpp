@@ -672,3 +672,234 @@ void Boss_control::Pattern_31_9() {
         if (r.frame == 240) bullets->Remove(i);
     });
 }
+
+namespace {
+
+constexpr int Sound_flash = 26;
+constexpr int Sound_arms = 34;
+constexpr int Beam_graphic = 62;
+
+// The survival card's countdown to its next bar pair or cross, and the row of the next bar pair; each
+// is set when its stage begins.
+int spawn_wait = 100;
+int bar_row = 0;
+
+// A beam: hurts, never culled, drawn in colour 0; stage A sounds its spawn with 39, the rest with 6.
+template <class Fields>
+void survival_beam(Boss_control& b, int sound, Fields&& fields) {
+    Laser_rec& l = Spawn_laser(b).r;
+    l.graphic = Beam_graphic;
+    l.speed = 0.0f;
+    l.hits_on = 1;
+    l.hit_ratio = 1.0f;
+    l.draw_mode = 0.0f;
+    l.is_protected = 1;
+    l.colour = 0;
+    l.colour_override = 0;
+    fields(l);
+    l.value = b.Random_bullet_value();
+    Sound(sound);
+}
+
+// The next gap of a stage that shortens as it goes: 100 less (10L + 60) over its 1200 frames.
+int next_wait(int L, int since) {
+    return static_cast<int>(100.0f - static_cast<float>(10 * L + 60) * static_cast<float>(since) / 1200.0f);
+}
+
+}  // namespace
+
+void Boss_control::Pattern_31_7() {
+    const int t = body1->t;
+    const int L = level;
+    const float W = play_w, H = play_h;
+    if (t == 0 || t == 1200 || t == 2400 || t == 3600 || t == 4800) bullets->Convert_all_to_items();
+    if (t == 0) spawn_wait = 100;
+    if (t % 100 == 0) {
+        const double b = Ring_base();
+        const int n = 3 * L + 11;
+        for (int i = 0; i < n; ++i) {
+            Bullet_rec& r = bullet_at(*this, 3, W / 2.0f, H / 2.0f);
+            r.angle = Ring_angle(b, i, n);
+            r.speed = 0.3f * static_cast<float>(L) + 1.0f;
+            r.colour = 0;
+            r.state = 1;
+            r.draw_mode = 1.0f;
+            r.grace = 0;
+            r.value = Random_bullet_value();
+            Sound(Sound_shot);
+            Flash(r);
+        }
+    }
+    if (t < 1200) {
+        // Three laps clockwise round the edges: 15 beams a side, then 10, then 5 wider ones.
+        int start, length, across;
+        float wide_x, wide_y;
+        if (t < 600) {
+            start = t / 150 * 150, length = 150, across = 14, wide_x = W / 14.0f, wide_y = H / 14.0f;
+        } else if (t < 1000) {
+            start = 600 + (t - 600) / 100 * 100, length = 100, across = 9, wide_x = W / 9.0f,
+            wide_y = H / 9.0f;
+        } else {
+            start = 1000 + (t - 1000) / 50 * 50, length = 50, across = 9, wide_x = W / 4.0f,
+            wide_y = H / 4.0f;
+        }
+        const int side = (start - (t < 600 ? 0 : t < 1000 ? 600 : 1000)) / length;
+        if ((t - start) % 10 == 0) {
+            const int k = (t - start) / 10;
+            const float fk = static_cast<float>(k);
+            survival_beam(*this, Sound_shot, [&](Laser_rec& l) {
+                switch (side) {
+                    case 0:
+                        *l.pos = Float_pair{fk * W / static_cast<float>(across), -10.0f};
+                        break;
+                    case 1:
+                        *l.pos = Float_pair{W + 10.0f, fk * H / static_cast<float>(across)};
+                        break;
+                    case 2:
+                        *l.pos = Float_pair{W - fk * W / static_cast<float>(across), H + 10.0f};
+                        break;
+                    default:
+                        *l.pos = Float_pair{-10.0f, H - fk * H / static_cast<float>(across)};
+                        break;
+                }
+                l.angle = side % 2 == 0 ? Half_pi : 0.0;
+                l.width = side % 2 == 0 ? wide_x : wide_y;
+                l.length = 10.0f;
+                l.state = 1;
+                l.aux1 = 550.0f + 50.0f * static_cast<float>(L);
+            });
+        }
+    } else if (t == 1200) {
+        for (int r = 0; r < 20; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                survival_beam(*this, Sound_laser_0, [&](Laser_rec& l) {
+                    *l.pos = Float_pair{static_cast<float>(c) * W, static_cast<float>(r) * H / 19.0f};
+                    l.angle = 0.0;
+                    l.length = 0.0f;
+                    l.width = H / 19.0f;
+                    l.state = 2;
+                    l.frame = -5 * r - 100 * c;
+                    l.aux1 = 450.0f + 50.0f * static_cast<float>(L);
+                });
+            }
+        }
+    } else if (t >= 2400 && t < 3600) {
+        if (t == 2400) {
+            bar_row = 0;
+            spawn_wait = 99;
+        } else if (spawn_wait == 0) {
+            for (const int row : {bar_row, (bar_row + 5) % 10}) {
+                for (int c = 0; c < 2; ++c) {
+                    survival_beam(*this, Sound_laser_0, [&](Laser_rec& l) {
+                        *l.pos = Float_pair{static_cast<float>(c) * W, static_cast<float>(row) * H / 9.0f};
+                        l.angle = 0.0;
+                        l.length = 0.0f;
+                        l.width = H / 9.0f;
+                        l.state = 3;
+                        l.aux1 = W;
+                    });
+                }
+            }
+            spawn_wait = next_wait(L, t - 2400);
+            bar_row = (bar_row + 1) % 10;
+        } else {
+            spawn_wait -= 1;
+        }
+    } else if (t >= 3600 && t < 4800) {
+        if (t == 3600) {
+            spawn_wait = 99;
+        } else if (spawn_wait == 0) {
+            // Away from the player on at least one axis. While loads are pending every draw is 0 and the
+            // point never moves, so the redraw stops after 1000 tries and keeps the last point.
+            const Float_pair p = Player_at(*this);
+            float x = 0.0f, y = 0.0f;
+            for (int tries = 0; tries < 1000; ++tries) {
+                x = Rand_sym_float(W / 2.0f - 25.0f) + W / 2.0f;
+                y = Rand_sym_float(H / 2.0f - 25.0f) + H / 2.0f;
+                if (!((x - p.x) * (x - p.x) < 2500.0f && (y - p.y) * (y - p.y) < 2500.0f)) break;
+            }
+            for (int a = 0; a < 2; ++a) {
+                survival_beam(*this, Sound_laser_0, [&](Laser_rec& l) {
+                    *l.pos = Float_pair{x, y};
+                    l.angle = a * Half_pi;
+                    l.length = 0.0f;
+                    l.width = 0.0f;
+                    l.state = 4;
+                    l.aux1 = 50.0f;
+                });
+            }
+            spawn_wait = next_wait(L, t - 3600);
+        } else {
+            spawn_wait -= 1;
+        }
+    } else if (t == 4800) {
+        // Forty bars at the step of thirty-nine: bar 39 lies on bar 0's line.
+        for (int m = 0; m < 40; ++m) {
+            const double a = m * Two_pi / 39.0;
+            const float x = static_cast<float>(W / 2.0f + 600.0 * std::cos(a));
+            const float y = static_cast<float>(H / 2.0f + 600.0 * std::sin(a));
+            survival_beam(*this, Sound_laser_0, [&](Laser_rec& l) {
+                *l.pos = Float_pair{x, y};
+                l.angle = static_cast<double>(Atan2_float(H / 2.0f - y, W / 2.0f - x));
+                l.length = 2.0f;
+                l.width = 100.0f;
+                l.state = 5;
+                l.frame = -3 * m;
+            });
+        }
+    }
+    Walk_lasers(*this, [&](int i, Laser_rec& l) {
+        const int k = l.frame;
+        switch (l.state) {
+            case 1:
+                if (k >= 0 && k <= 9) l.length += l.aux1 / 10.0f;
+                if (k >= 100 && k <= 109) l.length -= l.aux1 / 10.0f;
+                if (k == 110 || t == 1200) lasers->Remove(i);
+                break;
+            case 2:
+                if (k >= 0) {
+                    if (k % 200 < 100)
+                        l.length += l.aux1 / 100.0f;
+                    else
+                        l.length -= l.aux1 / 100.0f;
+                }
+                if (t == 2400) lasers->Remove(i);
+                break;
+            case 3:
+                if (k >= 0 && k < 10) l.length += l.aux1 / 10.0f;
+                if (k == 10) Sound(Sound_flash);
+                if (k >= 10 && k < 20) l.length -= l.aux1 / 10.0f;
+                if (t == 3600) lasers->Remove(i);
+                break;
+            case 4: {
+                const float fk = static_cast<float>(k);
+                if (k < 60) {
+                    l.length += 0.8333333f;
+                    l.width += 0.8333333f;
+                    l.angle += Pi / 30.0;
+                }
+                if (k == 100) Sound(Sound_arms);
+                if (k > 100 && fk < l.aux1 + 100.0f) l.length += 1000.0f / l.aux1;
+                if (k >= 200 && fk < l.aux1 + 200.0f) l.length -= 1050.0f / l.aux1;
+                if (fk == l.aux1 + 200.0f || t == 4800) lasers->Remove(i);
+                break;
+            }
+            case 5:
+                if (k >= 0) {
+                    const int kk = k % 120;
+                    if (kk == 0) {
+                        const float grown =
+                            static_cast<float>(t - 4800) / (5.1f - 0.7f * static_cast<float>(L)) + 700.0f;
+                        l.aux1 = std::min(grown, 1100.0f);
+                        Sound(Sound_shot);
+                    }
+                    if (kk < 30) l.length += l.aux1 / 30.0f;
+                    if (kk >= 80 && kk < 100) l.length -= l.aux1 / 20.0f;
+                }
+                if (k == 2000) lasers->Remove(i);
+                break;
+            default:
+                break;
+        }
+    });
+}
