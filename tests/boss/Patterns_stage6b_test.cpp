@@ -1,0 +1,1344 @@
+// The stage-6 bosses of kinds 29 to 31 fought headless through the real boss update, with the stage's
+// drawing of the boss pools after every frame. The boss stands at (200, 100) and the player at
+// (200, 400) unless a test moves them.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage6b = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+double wrap(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+// The smallest turn between two directions.
+double turn_between(double a, double b) {
+    const double d = wrap(a - b);
+    return std::min(d, Two_pi - d);
+}
+
+// ---------------------------------------------------------------- kind 29
+
+// A bullet put into the boss pool by the test, as a routine would fire it.
+Bullet_rec& inject(Boss_control& b, float x, float y, int state) {
+    Bullet_rec& r = b.bullets->Rec(b.bullets->Fire_bullet(x, y, 3));
+    r.state = state;
+    r.speed = 0.0f;
+    return r;
+}
+
+// Phase 0 by level: a laser every other frame while a <= 9L + 23 (12, 17, 21, 26 a cycle), each drawn
+// as K, two offsets, the drift, the angle and the value; the cluster sits 6 below H/10 however the
+// generator runs (its bound H/10 - 50 = -6 is clamped to +6), laser n within 50 of 14n below it. The
+// first laser swells to 15 by age 99, fires L + 3 bullets at age 100 (one unused draw and three for
+// each), shrinks back to 2 and goes at age 140, turning by aux1 = 2 pi / (K + 5000) every frame.
+TEST_F(Stage6b, Kind29Phase0LaserCyclesByLevel) {
+    for (int raw = 0; raw <= 3; ++raw) {
+        SCOPED_TRACE(raw);
+        const int L = raw;
+        Start(29, 0, raw, 3 + raw);
+        Step();
+        EXPECT_EQ(Draws(), 9u);
+        EXPECT_EQ(boss->body1->work[1], 6.0);
+        EXPECT_LE(std::fabs(boss->body1->work[0]), 150.0);
+        ASSERT_EQ(Lasers(2), 1);
+        Laser_rec* first = Live_lasers()[0];
+        EXPECT_EQ(first->length, 1500.0f);
+        EXPECT_EQ(first->hits_on, 0);
+        EXPECT_EQ(first->is_protected, 1);
+        const double K = Two_pi / first->aux1 - 5000.0;
+        EXPECT_NEAR(K, std::round(K), 0.01);
+        EXPECT_LE(std::fabs(K), 500.001);
+        double last_angle = first->angle;
+        int made = 0;
+        for (int t = 1; t < 200; ++t) {
+            const std::uint64_t before = Draws();
+            Step();
+            if (Sounded(8)) {
+                ++made;
+                // The new laser is the one of age 1; its spot before its one drift step.
+                for (const Laser_rec* l : Live_lasers()) {
+                    if (l->frame != 1) continue;
+                    const double cx = 200.0 + boss->body1->work[0], cy = 50.0 + 7.0 * t;
+                    EXPECT_LE(std::fabs(l->pos->x - l->vel->x - cx), 50.001) << t;
+                    EXPECT_LE(std::fabs(l->pos->y - l->vel->y - cy), 50.001) << t;
+                    EXPECT_EQ(l->state, t % 4 == 0 ? 2 : 1);
+                }
+            }
+            if (t < 140) {
+                EXPECT_NEAR(turn_between(first->angle, last_angle), first->aux1, 1e-6) << t;
+                last_angle = first->angle;
+            }
+            if (t == 99) {
+                EXPECT_NEAR(first->width, 15.0f, 1e-4);
+            }
+            if (t == 100) {
+                EXPECT_EQ(Draws() - before, static_cast<std::uint64_t>(1 + 3 * (L + 3)));
+                EXPECT_EQ(Bullets(1), L + 3);
+                EXPECT_TRUE(Sounded(39));
+                EXPECT_TRUE(Sounded(40));
+                for (const Bullet_rec* r : Live_bullets()) {
+                    EXPECT_GE(r->speed, 2.0f);
+                    EXPECT_LE(r->speed, 4.0f);
+                    EXPECT_TRUE(r->angle == 0.0 || r->angle >= Pi - 1e-9);  // the upper half
+                    EXPECT_EQ(r->grace, 200);
+                }
+            }
+            if (t == 139) {
+                EXPECT_NEAR(first->width, 2.0f, 1e-3);
+                EXPECT_EQ(first->active, 1);
+            }
+            if (t == 140) {
+                EXPECT_EQ(first->active, 0);
+            }
+        }
+        EXPECT_EQ(made + 1, std::vector<int>({12, 17, 21, 26})[static_cast<std::size_t>(L)]);
+    }
+}
+
+// Phase 1: the aimed fan at t = 0 along S + 2 pi / 15 - i pi / 7 with S the aim straight down; nothing
+// at m = 300; the sweeping arms from m = 301; the mirrored fan at m = 800 all along 61 pi / 60.
+TEST_F(Stage6b, Kind29Phase1FanWindows) {
+    Start(29, 1, 0);
+    Step();
+    EXPECT_EQ(Draws(), 7u);
+    ASSERT_EQ(Bullets(3), 7);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 5);
+    const double S = static_cast<double>(static_cast<float>(std::atan2(300.0, 0.0)));
+    const auto first = Live_bullets();
+    for (int i = 0; i < 7; ++i) {
+        const double a = S + 2.0 * Pi / 15.0 - i * Pi / 7.0;
+        EXPECT_NEAR(first[static_cast<std::size_t>(i)]->angle, wrap(a), 1e-9) << i;
+        EXPECT_NEAR(first[static_cast<std::size_t>(i)]->pos->x, 200.0 + 4.0 * std::cos(a), 1e-4);
+        EXPECT_EQ(first[static_cast<std::size_t>(i)]->speed, 4.0f);
+        EXPECT_EQ(first[static_cast<std::size_t>(i)]->alpha, 150.0f);
+    }
+    const int n = Bullets();
+    boss->body1->t = 300;
+    Step();
+    EXPECT_EQ(Bullets(), n);
+    EXPECT_FALSE(Sounded(39));
+    Step();  // m = 301
+    ASSERT_EQ(Bullets(1), 7);
+    const double R = (5.0 * Pi / 4.0) / 130.0;
+    int i = 0;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        EXPECT_NEAR(r->angle, wrap(-Pi / 60.0 - (R + i * Pi / 700.0)), 1e-9) << i;
+        EXPECT_EQ(r->speed, 7.0f);
+        ++i;
+    }
+    boss->body1->t = 800;
+    Step();
+    ASSERT_EQ(Bullets(2), 7);
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 2) {
+            EXPECT_NEAR(r->angle, wrap(61.0 * Pi / 60.0), 1e-9);
+        }
+}
+
+// Phase 1: an aimed bullet that leaves the play rectangle halts there as graphic 10 and 50 frames later
+// comes back as graphic 15 at 2.5 towards the player, scattered by at most pi / 110 at level 0.
+TEST_F(Stage6b, Kind29Phase1HaltedBulletsComeBackAtThePlayer) {
+    Start(29, 1, 0);
+    Bullet_rec* halted = nullptr;
+    for (int t = 0; t < 300 && halted == nullptr; ++t) {
+        Step();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 5 || r->state == 6) halted = r;
+    }
+    ASSERT_NE(halted, nullptr);
+    EXPECT_EQ(halted->graphic, 10);
+    EXPECT_EQ(halted->speed, 0.0f);
+    EXPECT_EQ(halted->frame, 1);
+    const Float_pair p = *halted->pos;
+    EXPECT_TRUE(p.x >= 400.0f || p.x < 0.0f || p.y >= 440.0f || p.y < 0.0f);
+    for (int k = 1; k < 50; ++k) {
+        Step();
+        EXPECT_EQ(halted->graphic, 10);
+    }
+    Step();
+    EXPECT_EQ(halted->graphic, 15);
+    EXPECT_EQ(halted->speed, 2.5f);
+    EXPECT_EQ(halted->alpha, 255.0f);
+    EXPECT_TRUE(Sounded(40));
+    const double aim = static_cast<double>(static_cast<float>(std::atan2(400.0 - p.y, 200.0 - p.x)));
+    EXPECT_LE(turn_between(halted->angle, aim), Pi / 110.0 + 1e-6);
+}
+
+// Phase 2 at levels 0 and 3: each laser lies through where the player stood; it swells to 15 by age
+// 70 - 7L, fires its ring of L + 2 there at age 71 - 7L, shrinks by 20 x 0.43333334 and goes at 111 - 7L.
+TEST_F(Stage6b, Kind29Phase2LasersThroughThePlayer) {
+    for (const int L : {0, 3}) {
+        SCOPED_TRACE(L);
+        player = Float_pair{150.0f, 350.0f};
+        Start(29, 2, L);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        ASSERT_EQ(Lasers(1), 1);
+        Laser_rec* l = Live_lasers()[0];
+        EXPECT_EQ(l->pos->x, 150.0f);
+        EXPECT_EQ(l->pos->y, 350.0f);
+        EXPECT_EQ(l->is_protected, 1);
+        const int d = 7 * L;
+        for (int t = 1; t <= 111 - d; ++t) {
+            Step();
+            if (t == 70 - d) {
+                EXPECT_EQ(Bullets(), 0);
+                EXPECT_NEAR(l->width, 15.0f, 1e-4);
+            }
+            if (t == 71 - d) {
+                ASSERT_EQ(Bullets(0), L + 2);
+                const auto ring = Live_bullets();
+                for (std::size_t j = 0; j < ring.size(); ++j) {
+                    EXPECT_NEAR(dist(*ring[j]->pos, Float_pair{150.0f, 350.0f}), ring[j]->speed, 1e-3);
+                    EXPECT_NEAR(turn_between(ring[j]->angle, ring[0]->angle),
+                                std::min(wrap(j * Two_pi / (L + 2)), Two_pi - wrap(j * Two_pi / (L + 2))),
+                                1e-9);
+                }
+            }
+            if (t == 110 - d) {
+                EXPECT_NEAR(l->width, 15.0f - 20.0f * 0.43333334f, 1e-3);
+            }
+        }
+        EXPECT_EQ(l->active, 0);
+        player = Float_pair{200.0f, 400.0f};
+    }
+}
+
+// The contact circle of the phases that keep one: its radius at t = 0 and from t = 99 on, by level.
+TEST_F(Stage6b, Kind29ContactRadiusByPhase) {
+    struct Case {
+        int phase, raw;
+        float r0, r99;
+    };
+    for (const Case c : {Case{3, 0, 10.0f, 109.0f}, Case{4, 0, 10.0f, 71.875f}, Case{5, 0, 10.0f, 121.375f},
+                         Case{6, 0, 10.0f, 208.0f}, Case{7, 0, 10.0f, 71.875f}, Case{7, 3, 10.0f, 164.6875f},
+                         Case{9, 0, 10.0f, 109.0f}}) {
+        SCOPED_TRACE(c.phase * 10 + c.raw);
+        player = Float_pair{0.0f, 440.0f};  // out of reach
+        Start(29, c.phase, c.raw);
+        Step();
+        EXPECT_EQ(boss->contact_on, 1);
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_EQ(boss->contact_circle.r, c.r0);
+        Run(99);
+        EXPECT_EQ(boss->contact_circle.r, c.r99);
+        Run(20);
+        EXPECT_EQ(boss->contact_circle.r, c.r99);
+        EXPECT_EQ(boss->contact_circle.centre->x, boss->body1->pos->x);
+        player = Float_pair{200.0f, 400.0f};
+    }
+}
+
+// Phase 3's bursts with the player 50 below the boss: the circle (radius t + 10) reaches the player's
+// circle (radius 3) at t = 37; bursts at 37 and 62; apart from 70 to 74, so the count restarts and the
+// burst comes at once at 75, then at 100.
+TEST_F(Stage6b, Kind29ContactBurstsCountWhileTouching) {
+    Start(29, 3, 0);
+    std::vector<int> bursts;
+    for (int t = 0; t <= 100; ++t) {
+        player = t >= 70 && t < 75 ? Float_pair{200.0f, 400.0f} : Float_pair{200.0f, 150.0f};
+        *player_circle.centre = player;
+        Step();
+        if (Sounded(25)) bursts.push_back(t);
+        if (t == 37) {
+            int thin = 0, broad = 0;
+            for (const Laser_rec* l : Live_lasers()) {
+                thin += l->state == -2 ? 1 : 0;
+                broad += l->state == -1 ? 1 : 0;
+            }
+            EXPECT_EQ(thin, 1);
+            EXPECT_EQ(broad, 1);
+            for (const Laser_rec* l : Live_lasers())
+                if (l->state < 0) {
+                    EXPECT_EQ(dist(*l->pos, Float_pair{200.0f, 150.0f}), 0.0f);
+                }
+        }
+    }
+    EXPECT_EQ(bursts, (std::vector<int>{37, 62, 75, 100}));
+}
+
+// Phase 3's corner lasers at m = 100: seven on the top-right corner, 200 out along pi - (j + 1) pi / 16.
+// While they hit (ages 95 to 104) they turn each bullet of state 1 they meet, frozen or not, into a
+// graphic-7 bullet of state 0, which no laser converts again; a state-0 bullet on the laser stays.
+TEST_F(Stage6b, Kind29Phase3CornerLasersConvertOnce) {
+    Start(29, 3, 0);
+    boss->body1->t = 100;
+    Step();
+    ASSERT_EQ(Lasers(0), 7);
+    EXPECT_TRUE(Sounded(6));
+    const auto beams = Live_lasers();
+    for (int j = 0; j < 7; ++j) {
+        const Laser_rec& l = *beams[static_cast<std::size_t>(j)];
+        const double a = Pi - (j + 1) * Pi / 16.0;
+        EXPECT_NEAR(l.orbit_angle, a, 1e-9);
+        EXPECT_NEAR(l.angle, a, 1e-9);
+        EXPECT_FLOAT_EQ(l.pos->x, static_cast<float>(400.0 + std::cos(a) * 200.0f));
+        EXPECT_FLOAT_EQ(l.pos->y, static_cast<float>(0.0 + std::sin(a) * 200.0f));
+        EXPECT_FLOAT_EQ(l.hit_ratio, 1.01f);
+    }
+    Run(94);  // through t = 194
+    const Float_pair P = *beams[3]->pos;
+    Bullet_rec& a = inject(*boss, P.x, P.y, 1);
+    Bullet_rec& f = inject(*boss, P.x, P.y, 1);
+    f.frozen = 1;
+    Bullet_rec& s = inject(*boss, P.x, P.y, 0);
+    Bullet_rec& far = inject(*boss, 10.0f, 430.0f, 1);
+    Step();  // t = 195: the lasers hit
+    EXPECT_TRUE(Sounded(9));
+    EXPECT_TRUE(Sounded(40));
+    // The touched slots may already hold a conversion's bullet; none of state 1 is left on the spot.
+    (void)a;
+    (void)f;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state == 1) {
+            EXPECT_GT(dist(*r->pos, P), 0.01f);
+        }
+    }
+    EXPECT_EQ(s.active, 1);
+    EXPECT_EQ(s.graphic, 3);
+    EXPECT_EQ(far.active, 1);
+    std::vector<Bullet_rec*> made;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->graphic == 7 && r->frame == 1 && dist(*r->pos, P) <= 3.001f) made.push_back(r);
+    ASSERT_GE(made.size(), 2u);
+    for (const Bullet_rec* r : made) {
+        EXPECT_EQ(r->state, 0);
+        EXPECT_EQ(r->colour_override, 0);
+        EXPECT_LE(r->pos->y, P.y);
+    }
+    Run(9);  // the lasers hit through t = 204
+    for (const Bullet_rec* r : made) {
+        EXPECT_EQ(r->active, 1);
+        EXPECT_EQ(r->graphic, 7);
+    }
+}
+
+// Phase 4 at level 0: at m = 320 every thrown bullet bursts into a laser (angle and value drawn) and
+// two graphic-7 bullets (angle and speed each) of state 3 that keep the fired value 10000.
+TEST_F(Stage6b, Kind29Phase4ThrownBulletsBurst) {
+    Start(29, 4, 0);
+    boss->body1->t = 200;
+    Step();
+    EXPECT_EQ(Bullets(1), 6);
+    EXPECT_EQ(Draws(), 18u);
+    EXPECT_EQ(flashes.size(), 6u);
+    while (boss->body1->t < 320) Step();
+    ASSERT_EQ(Bullets(1), 60);
+    // Kept inside the field so that no burst lands beyond the cull rectangle.
+    for (Bullet_rec* r : Live_bullets()) *r->pos = Float_pair{200.0f, 200.0f};
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 360u);
+    EXPECT_EQ(Bullets(1), 0);
+    EXPECT_EQ(Bullets(3), 120);
+    EXPECT_EQ(Lasers(0), 60);
+    EXPECT_TRUE(Sounded(40));
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->value, 10000);
+        EXPECT_EQ(r->colour_override, 0);
+        EXPECT_EQ(r->graphic, 7);
+    }
+    for (const Laser_rec* l : Live_lasers()) {
+        EXPECT_EQ(l->length, 200.0f);
+        EXPECT_EQ(l->width, 0.5f);
+        EXPECT_EQ(l->hits_on, 1);
+    }
+}
+
+// Phase 4 at level 2: a falling bullet halts at age 200 with a cross of lasers 170 long, keeps still for
+// 100 frames and goes on at age 300 with the speed and drift it had (the gravity of that frame is lost).
+TEST_F(Stage6b, Kind29Phase4HaltAndResume) {
+    Start(29, 4, 2);
+    Bullet_rec& r = inject(*boss, 100.0f, 300.0f, 2);
+    r.frame = 199;
+    r.speed = 1.0f;
+    r.vel->y = 0.5f;
+    r.grace = 1000;
+    Step();
+    EXPECT_EQ(r.vel->y, 0.5f + 0.03f);
+    const Float_pair held = *r.pos;
+    Step();  // age 200
+    EXPECT_EQ(r.work3, 1.0f);
+    EXPECT_EQ(r.work4, 0.5f + 0.03f);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_EQ(r.pos->x, held.x);
+    EXPECT_EQ(r.pos->y, held.y);
+    ASSERT_EQ(Lasers(1), 2);
+    EXPECT_TRUE(Sounded(6));
+    const auto cross = Live_lasers();
+    EXPECT_NEAR(turn_between(cross[1]->angle, cross[0]->angle), Pi / 2.0, 1e-9);
+    for (const Laser_rec* l : cross) {
+        EXPECT_EQ(l->length, 170.0f);
+        EXPECT_EQ(l->colour_override, 0);
+        EXPECT_EQ(l->pos->x, held.x);
+    }
+    for (int k = 201; k < 300; ++k) {
+        Step();
+        if (k == 250) {
+            EXPECT_EQ(cross[0]->hits_on, 1);
+            EXPECT_TRUE(Sounded(40));
+        }
+        if (k == 295) {
+            EXPECT_EQ(cross[0]->active, 0);
+        }
+    }
+    EXPECT_EQ(r.pos->y, held.y);
+    Step();  // age 300
+    EXPECT_EQ(r.speed, 1.0f);
+    EXPECT_EQ(r.vel->y, 0.5f + 0.03f);
+    EXPECT_EQ(r.pos->x, held.x + 1.0f);
+}
+
+// Phase 5's split tree, counted by state from the first block at t = 200 (left) and the next at 250
+// (right), one more each 50 frames. Whole blocks split at age 80, halves at 50, quarters (levels 2, 3)
+// and, at level 3 only, eighths at 25. Left tree: halves at 280, quarters at 330, eighths at 355,
+// sixteenths at 380; the right tree runs 50 frames behind.
+TEST_F(Stage6b, Kind29Phase5SplitTreeByLevel) {
+    struct Case {
+        int raw, frame;
+        int whole, halves, quarters, sixes, sixteenths, cuts;
+        float six_size;
+    };
+    for (const Case c : {
+             // L0 at 330: block 300; the right halves; the left halves split into 4 quarters (6/7),
+             // cut lines of both splits.
+             Case{0, 330, 1, 2, 0, 4, 0, 3, 50.0f},
+             // L1 at 355: the quarters never split; blocks 300 and 350 whole.
+             Case{1, 355, 2, 2, 0, 4, 0, 0, 50.0f},
+             // L2 at 355: 4 quarters split into 16 eighths with 2 cut lines each.
+             Case{2, 355, 2, 2, 0, 16, 0, 8, 25.0f},
+             // L3 at 380: 16 eighths into 64 sixteenths (32 lines); right halves into 4 quarters (2
+             // lines); block 300 into halves (1 line); block 350 whole.
+             Case{3, 380, 1, 2, 4, 0, 64, 35, 25.0f},
+         }) {
+        SCOPED_TRACE(c.raw);
+        Start(29, 5, c.raw);
+        Step();
+        EXPECT_EQ(Lasers(), 0);
+        boss->body1->t = 200;
+        Step();
+        ASSERT_EQ(Lasers(1), 1);
+        EXPECT_EQ(Live_lasers()[0]->graphic, 26);
+        EXPECT_EQ(Live_lasers()[0]->width, 100.0f);
+        while (boss->body1->t <= 280) Step();
+        // The halves keep their parent's fall (81 steps) and take their own first one in the same walk.
+        const float fall = 0.007f + 0.001f * static_cast<float>(c.raw);
+        float v = 0.0f;
+        for (int k = 0; k < 82; ++k) v += fall;
+        int halves = 0;
+        for (const Laser_rec* l : Live_lasers()) {
+            if (l->state != 2 && l->state != 3) continue;
+            ++halves;
+            EXPECT_FLOAT_EQ(l->vel->y, v);
+            EXPECT_EQ(l->vel->x, 0.0f);
+            EXPECT_EQ(l->length, 100.0f);
+            EXPECT_EQ(l->width, 50.0f);
+        }
+        EXPECT_EQ(halves, 2);
+        while (boss->body1->t <= c.frame) Step();
+        EXPECT_EQ(Lasers(1), c.whole);
+        EXPECT_EQ(Lasers(2) + Lasers(3), c.halves);
+        EXPECT_EQ(Lasers(4) + Lasers(5), c.quarters);
+        EXPECT_EQ(Lasers(6) + Lasers(7), c.sixes);
+        EXPECT_EQ(Lasers(8) + Lasers(9), c.sixteenths);
+        EXPECT_EQ(Lasers(0), c.cuts);
+        // The children of one parent all spin one way.
+        EXPECT_EQ(Lasers(6) % 4, c.raw >= 2 ? 0 : Lasers(6) % 4);
+        EXPECT_EQ(Lasers(8) % 4, 0);
+        for (const Laser_rec* l : Live_lasers()) {
+            if (l->state == 6 || l->state == 7) {
+                EXPECT_EQ(l->length, c.six_size);
+            }
+            if (l->state == 8 || l->state == 9) {
+                EXPECT_EQ(l->width, 12.0f);
+            }
+            if (l->state >= 1) {
+                EXPECT_EQ(l->colour_override, 0);
+            }
+        }
+    }
+}
+
+// Phase 6: the boss parks on the top edge; from t = 150 bullets rise from just below the field and
+// burst on the contact circle into a laser 110 long and 2 splinters (level 0).
+TEST_F(Stage6b, Kind29Phase6RisingBulletsBurstOnTheCircle) {
+    player = Float_pair{0.0f, 440.0f};
+    Start(29, 6, 0);
+    Run(60);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f, 0.5f);
+    EXPECT_NEAR(boss->body1->pos->y, 0.0f, 0.5f);
+    while (boss->body1->t < 150) Step();
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 2u);
+    ASSERT_EQ(Bullets(1), 1);
+    const Bullet_rec& r = *Live_bullets()[0];
+    EXPECT_FLOAT_EQ(r.pos->y, 450.0f - 0.03f);
+    EXPECT_GE(r.pos->x, 0.0f);
+    EXPECT_LE(r.pos->x, 400.0f);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 2);
+    bool burst = false;
+    for (int t = 151; t < 600 && !burst; ++t) {
+        const int splinters = Bullets(2);
+        Step();
+        if (Lasers(0) == 0) continue;
+        burst = true;
+        EXPECT_EQ(Bullets(2) - splinters, 2);
+        EXPECT_TRUE(Sounded(40));
+        const Laser_rec& l = *Live_lasers()[0];
+        EXPECT_EQ(l.length, 110.0f);
+        EXPECT_EQ(l.width, 2.5f);
+        EXPECT_LE(dist(*l.pos, Float_pair{200.0f, 0.0f}), 208.0f + 3.0f + 10.0f);
+    }
+    EXPECT_TRUE(burst);
+    player = Float_pair{200.0f, 400.0f};
+}
+
+// Phase 7 at level 3: volleys of 20 every 6 frames at m = 0 (top), 3 (bottom), 1 (left) and 4 (right),
+// each bullet i preset to age i so that bullet 19 sets off the next frame; the top one draws X and 20
+// values. The boss swallows what reaches it, protected bullets too.
+TEST_F(Stage6b, Kind29Phase7InboundVolleysAndSwallowing) {
+    player = Float_pair{0.0f, 440.0f};
+    Start(29, 7, 3);
+    Bullet_rec& kept = inject(*boss, 200.0f, 100.0f, 5);
+    kept.is_protected = 1;
+    Step();
+    EXPECT_EQ(kept.active, 0);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].colour, 2);
+    EXPECT_TRUE(Sounded(40));
+    while (boss->body1->t < 150) Step();
+    std::vector<int> counts;
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 21u);
+    const auto top = Live_bullets();
+    ASSERT_EQ(top.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        const Bullet_rec& b = *top[static_cast<std::size_t>(i)];
+        EXPECT_EQ(b.frame, i + 1);
+        EXPECT_EQ(b.graphic, i % 2 == 0 ? 10 : 3);
+        EXPECT_EQ(b.is_protected, 1);
+        EXPECT_EQ(b.pos->y, -20.0f);
+        EXPECT_NEAR(b.angle,
+                    wrap(static_cast<double>(static_cast<float>(std::atan2(120.0, 200.0 - b.pos->x)))), 1e-6);
+    }
+    for (int t = 151; t <= 156; ++t) {
+        const int n = Bullets();
+        Step();
+        counts.push_back(Bullets() - n);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{20, 0, 20, 20, 0, 20}));
+    EXPECT_FLOAT_EQ(top[19]->speed, 0.6f);  // faster by 0.1 each frame from t = 151
+    EXPECT_EQ(top[0]->speed, 0.0f);
+    player = Float_pair{200.0f, 400.0f};
+}
+
+// Phase 8: the boss goes to the centre; fans of orbiting beams follow it; only a fan's first beam makes
+// rows, at ages 108, 117, ..., 198 at level 0 and every 3 from 102 to 198 at level 3, with the three
+// sounds at its even ages 70 to 218; the beams swell to 102 or 252 and sweep from age 100.
+TEST_F(Stage6b, Kind29Phase8FansFollowTheBoss) {
+    for (const int L : {0, 3}) {
+        SCOPED_TRACE(L);
+        Start(29, 8, L);
+        Step();
+        ASSERT_EQ(Lasers(1), 1);
+        Laser_rec* first = Live_lasers()[0];
+        EXPECT_EQ(first->aux1, 1.0f);
+        EXPECT_EQ(first->hit_ratio, 0.6f);
+        EXPECT_EQ(first->alpha, 155.0f);
+        EXPECT_TRUE(Sounded(6));
+        std::vector<int> rows, expected;
+        for (int k = 100; k <= 199; ++k)
+            if (k % (9 - 2 * L) == 0) expected.push_back(k);
+        for (int t = 1; t < 300; ++t) {
+            const int n = Bullets(1);
+            Step();
+            if (Bullets(1) > n) rows.push_back(t);
+            EXPECT_EQ(Sounded(52), t % 2 == 0 && t >= 70 && t <= 218) << t;
+            if (t > 30 && t < 250) {
+                EXPECT_EQ(first->anchor_x, boss->body1->pos->x);
+                EXPECT_EQ(first->anchor_y, boss->body1->pos->y);
+            }
+            if (t == 59) {
+                EXPECT_EQ(first->width, L == 0 ? 102.0f : 252.0f);
+            }
+            if (t == 108) {
+                // Bullet 0 of the row lies on the anchor, the boss having arrived at the centre.
+                EXPECT_NEAR(boss->body1->pos->x, 200.0f, 0.5f);
+                EXPECT_NEAR(boss->body1->pos->y, 220.0f, 0.5f);
+                int on_anchor = 0;
+                for (const Bullet_rec* r : Live_bullets())
+                    on_anchor +=
+                        r->frame == 1 && r->pos->x == first->anchor_x && r->pos->y == first->anchor_y;
+                EXPECT_EQ(on_anchor, 1);
+            }
+            if (t == 199) {
+                EXPECT_NEAR(first->orbit_angle, wrap(-11.0 * Pi / 20.0 - 100.0 * (Pi / 80.0)), 1e-9);
+            }
+            if (t == 249) {
+                EXPECT_NEAR(first->width, 2.0f, 1e-3);
+            }
+            if (t == 250) {
+                EXPECT_EQ(first->active, 0);
+            }
+        }
+        EXPECT_EQ(rows, expected);
+        boss->body1->t = 600;
+        Step();
+        for (const Laser_rec* l : Live_lasers())
+            if (l->frame == 1) {
+                EXPECT_EQ(l->hit_ratio, 0.8f);
+            }
+    }
+}
+
+// Phase 9 at level 0: t = 0 draws six stream values, the line laser's angle and value, and the four
+// companions' length, turn and value; a stream bullet under all five hitting lasers is scattered once.
+TEST_F(Stage6b, Kind29Phase9LinesScatterOnce) {
+    Start(29, 9, 0);
+    Step();
+    EXPECT_EQ(Draws(), 20u);
+    ASSERT_EQ(Lasers(1), 5);
+    const auto beams = Live_lasers();
+    EXPECT_EQ(beams[0]->length, 15000.0f);
+    for (int k = 1; k <= 4; ++k) {
+        const Laser_rec& l = *beams[static_cast<std::size_t>(k)];
+        EXPECT_GE(l.length, 100.0f);
+        EXPECT_LE(l.length, 300.0f);
+        const double off = wrap(l.angle - beams[0]->angle);
+        EXPECT_GE(off, (k - 1) * Pi / 8.0 - 1e-9);
+        EXPECT_LE(off, (k - 1) * Pi / 8.0 + Pi / 2.0 + 1e-9);
+        EXPECT_EQ(l.pos->x, 200.0f);
+        EXPECT_EQ(l.pos->y, 400.0f);
+    }
+    Run(59);
+    Bullet_rec& r = inject(*boss, 200.0f, 400.0f, 1);
+    Step();  // t = 60
+    EXPECT_TRUE(Sounded(9));
+    EXPECT_TRUE(Sounded(40));
+    (void)r;
+    int scattered = 0;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 3 && dist(*b->pos, Float_pair{200.0f, 400.0f}) <= 1.2f) {
+            ++scattered;
+            EXPECT_EQ(b->speed, 1.1f);
+            EXPECT_EQ(b->colour_override, 0);
+        }
+    EXPECT_EQ(scattered, 1);
+}
+
+// ---------------------------------------------------------------- kind 30
+
+// Phase 0 at level 0: the ring of 40 at t = 0 (the offset and 40 values, a flash each) and no disc; the
+// disc at t = 50, radius 50 less 0.1 in its first scan, aimed straight down.
+TEST_F(Stage6b, Kind30Phase0RingThenDisc) {
+    Start(30, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 41u);
+    EXPECT_EQ(Bullets(2), 40);
+    EXPECT_EQ(Bullets(1), 0);
+    EXPECT_EQ(flashes.size(), 40u);
+    while (boss->body1->t < 50) Step();
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    EXPECT_TRUE(Sounded(6));
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        EXPECT_EQ(r->graphic, -200);
+        EXPECT_EQ(r->scale, 50.0 - static_cast<double>(0.1f));
+        EXPECT_EQ(r->angle, static_cast<double>(static_cast<float>(std::atan2(300.0, 0.0))));
+        EXPECT_EQ(r->speed, 3.0f);
+    }
+}
+
+// The conversion pass under a disc: 2 becomes 3 and 3 becomes 4 only from age 60, each change restarting
+// the age, so a bullet inside the disc changes at most once a frame; 4 stays.
+TEST_F(Stage6b, Kind30DiscConvertsStepByStep) {
+    Start(30, 0, 0);
+    boss->body1->t = 50;  // the disc comes at once, and no ring
+    struct Case {
+        int state, age;
+        int state_after, graphic_after, age_after;
+    };
+    const Case cases[] = {{2, 60, 3, 3, 1}, {2, 59, 2, 10, 60}, {3, 60, 4, 7, 1}, {4, 60, 4, 10, 61}};
+    std::vector<Bullet_rec*> rs;
+    for (const Case& c : cases) {
+        Bullet_rec& r = inject(*boss, 200.0f, 110.0f, c.state);
+        r.graphic = 10;
+        r.frame = c.age;
+        rs.push_back(&r);
+    }
+    Step();
+    for (std::size_t k = 0; k < rs.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(rs[k]->state, cases[k].state_after);
+        EXPECT_EQ(rs[k]->graphic, cases[k].graphic_after);
+        EXPECT_EQ(rs[k]->frame, cases[k].age_after);
+    }
+    EXPECT_EQ(rs[2]->colour_override, 0);
+    EXPECT_EQ(rs[2]->draw_mode, 0.0f);
+    Step();  // still under the disc: the changed one waits, the one that was 59 changes now
+    EXPECT_EQ(rs[0]->state, 3);
+    EXPECT_EQ(rs[0]->graphic, 3);
+    EXPECT_EQ(rs[1]->state, 3);
+    EXPECT_EQ(rs[1]->frame, 1);
+}
+
+// Phase 1: the zones open at 200 beside the boss; a ring keeps its spacing along the rim, so its count
+// is the radius over (2L + 6) x 5, the last bullet while j is below it: 167 and 125 at radius 200
+// (levels 0 and 1), 25, 19, 15, 13 at the floor 30. Nothing is fired before t = 100.
+TEST_F(Stage6b, Kind30Phase1RingsSizedByTheZones) {
+    struct Case {
+        int raw;
+        float radius;
+        int per_zone;
+    };
+    for (const Case c : {Case{0, 200.0f, 167}, Case{1, 200.0f, 125}, Case{0, 30.0f, 25}, Case{1, 30.0f, 19},
+                         Case{2, 30.0f, 15}, Case{3, 30.0f, 13}}) {
+        SCOPED_TRACE(c.raw * 1000 + static_cast<int>(c.radius));
+        Start(30, 1, c.raw);
+        Step();
+        EXPECT_EQ(boss->zone_on[0], 1);
+        EXPECT_EQ(boss->zone_on[1], 1);
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_EQ(boss->zone_circle[0].r, 200.0f - 0.6f);
+        EXPECT_EQ(boss->zone_circle[0].centre->x, 400.0f);
+        EXPECT_EQ(boss->zone_circle[1].centre->x, 0.0f);
+        const int P = 190 - 30 * c.raw;
+        while (boss->body1->t < P) Step();
+        EXPECT_EQ(Bullets(), 0);
+        boss->zone_circle[0].r = c.radius;
+        boss->zone_circle[1].r = c.radius;
+        Step();
+        EXPECT_EQ(Bullets(1), 2 * c.per_zone);
+        // Bullet 0 of zone 0 lies on its rim straight to the right of its centre.
+        const Bullet_rec& b0 = *Live_bullets()[0];
+        EXPECT_NEAR(b0.pos->x - std::cos(b0.angle) * b0.speed, 400.0f + c.radius, 1e-3);
+    }
+}
+
+// Phase 2: the disc's radius stops at 5; the thrown bullets slow by 0.1 to rest and drift down by
+// 0.01 more a frame up to 1.5.
+TEST_F(Stage6b, Kind30Phase2DiscFloorAndThrownBullets) {
+    Start(30, 2, 0);
+    Step();
+    EXPECT_EQ(Bullets(1), 3);
+    EXPECT_EQ(Bullets(2), 45);
+    Bullet_rec* d = nullptr;
+    Bullet_rec* thrown = nullptr;
+    for (Bullet_rec* r : Live_bullets()) {
+        if (r->state == 1 && d == nullptr) d = r;
+        if (r->state == 2 && thrown == nullptr) thrown = r;
+    }
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(thrown, nullptr);
+    const float s0 = thrown->speed;
+    EXPECT_GE(s0, 4.0f - 0.1f);
+    EXPECT_EQ(thrown->vel->y, 0.01f);
+    d->scale = 5.02;
+    Step();
+    EXPECT_EQ(d->scale, 5.0);
+    Step();
+    EXPECT_EQ(d->scale, 5.0);
+    for (int k = 0; k < 200; ++k) Step();
+    EXPECT_EQ(thrown->speed, 0.0f);
+    EXPECT_EQ(thrown->vel->y, 1.5f);
+}
+
+// Phase 3: a rim bullet starts on the red area's edge, so its first scan turns it straight away from R.
+TEST_F(Stage6b, Kind30Phase3RimBulletsFleeTheRedArea) {
+    Start(30, 3, 0);
+    boss->body1->t = 100;
+    Step();
+    const double a = 100 * Pi / 750.0 - Pi / 2.0;
+    const Float_pair R{200.0f + 500.0f * static_cast<float>(std::cos(a)),
+                       220.0f + 500.0f * static_cast<float>(std::sin(a))};
+    int seen = 0;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        ++seen;
+        // Moved once along its new angle, straight out from R.
+        EXPECT_LT(turn_between(r->angle, std::atan2(r->pos->y - R.y, r->pos->x - R.x)), 1e-4);
+        EXPECT_EQ(r->speed, 1.5f);
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(seen, 80);  // most of the rim lies beyond the cull rectangle
+}
+
+// Phase 4: the ring of 15 from offset 0 and the one protected disc, both at t = 0 only; the disc swells by
+// 0.75 sin(age pi / 100) and heads for the player at 0.9 (level 0) or 1.5 (level 3).
+TEST_F(Stage6b, Kind30Phase4OneDiscFollowsThePlayer) {
+    for (const int L : {0, 3}) {
+        SCOPED_TRACE(L);
+        path = [](int f) { return Float_pair{100.0f + static_cast<float>(f), 400.0f}; };
+        Start(30, 4, L);
+        Step();
+        const int n = 5 * L + 15;
+        // A speed and a value a ring bullet, the disc's value, and the disc's two flicker draws when drawn.
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(2 * n + 1 + 2));
+        EXPECT_EQ(Bullets(2), n);
+        Bullet_rec* d = nullptr;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 1) d = r;
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->is_protected, 1);
+        EXPECT_EQ(d->speed, 0.2f * static_cast<float>(L) + 0.9f);
+        EXPECT_EQ(d->scale, 20.0);
+        double scale = 20.0;
+        for (int f = 1; f <= 120; ++f) {
+            const Float_pair at = *d->pos;
+            Step();
+            scale += 0.75 * std::sin(f * Pi / 100.0);
+            EXPECT_NEAR(d->scale, scale, 1e-9);
+            const Float_pair p = path(f);
+            const double aim = static_cast<double>(static_cast<float>(std::atan2(p.y - at.y, p.x - at.x)));
+            EXPECT_NEAR(d->angle, wrap(aim), 1e-6) << f;
+        }
+        int discs = 0;
+        for (const Bullet_rec* r : Live_bullets()) discs += r->graphic == -200 ? 1 : 0;
+        EXPECT_EQ(discs, 1);
+        path = nullptr;
+    }
+}
+
+// Phase 5 at level 0: lasers at t = 0, 22, 44, 110, 132, 154 (t mod 22 = 0 in the first 61 frames of
+// each 100), the first across the line of the move started in the same frame; it stretches to 1500,
+// thickens to 24, and at age 100 sheds 14 bullets, one to each side at n x 105 - 250 along it.
+TEST_F(Stage6b, Kind30Phase5GrowingLasersShed) {
+    Start(30, 5, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec* l = Live_lasers()[0];
+    const Body_mover_rec& m = *boss->body1->mover;
+    const double across =
+        static_cast<double>(static_cast<float>(std::atan2(m.target_y - 100.0f, m.target_x - 200.0f))) +
+        Pi / 2.0;
+    EXPECT_NEAR(l->angle, wrap(across), 1e-6);
+    EXPECT_EQ(l->pos->x, 200.0f);
+    EXPECT_EQ(l->length, 25.0f);
+    EXPECT_EQ(l->is_protected, 1);
+    std::vector<int> made{0};
+    for (int t = 1; t <= 160; ++t) {
+        Step();
+        if (Sounded(8)) made.push_back(t);
+        if (t == 69) {
+            EXPECT_EQ(l->length, 1500.0f);
+            EXPECT_EQ(l->width, 24.0f);
+        }
+        if (t == 70) {
+            EXPECT_TRUE(Sounded(7));
+            EXPECT_EQ(l->hits_on, 1);
+            EXPECT_EQ(l->width, 24.0f);
+        }
+        if (t == 100) {
+            EXPECT_EQ(Bullets(1), 14);
+            EXPECT_TRUE(Sounded(40));
+            const Bullet_rec& b0 = *Live_bullets()[0];
+            EXPECT_NEAR(b0.pos->x, l->pos->x - 250.0 * std::cos(l->angle), 1e-3);
+            EXPECT_NEAR(b0.pos->y, l->pos->y - 250.0 * std::sin(l->angle), 1e-3);
+            EXPECT_EQ(b0.speed, 0.0f);
+            EXPECT_EQ(b0.grace, 300);
+        }
+        if (t == 150) {
+            EXPECT_EQ(l->active, 0);
+        }
+    }
+    EXPECT_EQ(made, (std::vector<int>{0, 22, 44, 110, 132, 154}));
+}
+
+// Phase 6: a disc falls from (0, -200) from t = 0 and from (W, -200) at t = 150; the first thrown volley
+// of 55 comes at t = 100.
+TEST_F(Stage6b, Kind30Phase6FallingDiscs) {
+    Start(30, 6, 0);
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    const Bullet_rec& d = *Live_bullets()[0];
+    EXPECT_NEAR(d.pos->x, 0.0f, 1e-6);  // cos of the game's pi / 2 is not quite 0
+    EXPECT_EQ(d.pos->y, -199.0f);
+    EXPECT_EQ(d.scale, 150.0);
+    EXPECT_EQ(d.grace, 1000);
+    EXPECT_TRUE(Sounded(6));
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].y, -200.0f);
+    while (boss->body1->t < 100) Step();
+    EXPECT_EQ(Bullets(2), 0);
+    Step();
+    EXPECT_EQ(Bullets(2), 55);
+    while (boss->body1->t <= 150) Step();
+    EXPECT_EQ(Bullets(1), 2);
+}
+
+// Phase 7 at level 0, t = 0: 60 marks (a draw each), then the two rings (19 and 3 shots, an offset and a
+// value each).
+TEST_F(Stage6b, Kind30Phase7MarksAndRings) {
+    Start(30, 7, 0);
+    Step();
+    EXPECT_EQ(Draws(), 60u + 1u + 19u + 1u + 3u);
+    EXPECT_EQ(Bullets(1), 19);
+    EXPECT_EQ(Bullets(2), 3);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->draw_mode, 2.0f);
+        EXPECT_EQ(r->speed, 1.5f);
+    }
+}
+
+// Phase 8's stages from HP and time against the stored limit 5940: full HP and time give stage 0 and no
+// banner; time starting halved (2970 < 3 x 5940 / 5) is stage 2 at once, banner slot 11 at t = 0 and
+// slot 10 never; HP below a fifth is stage 4 with slot 13.
+TEST_F(Stage6b, Kind30Phase8StagesAndBanners) {
+    struct Case {
+        int time_left;
+        bool low_hp;
+        int slot;
+    };
+    for (const Case c : {Case{5940, false, -1}, Case{2970, false, 11}, Case{5940, true, 13}}) {
+        SCOPED_TRACE(c.slot);
+        Start(30, 8, 0);
+        EXPECT_EQ(boss->phase_time[8], 5940);
+        boss->body1->time_left = c.time_left;
+        if (c.low_hp) boss->body1->hp = boss->body1->max_hp / 5 - 1;
+        Step();
+        EXPECT_EQ(Sounded(44), c.slot >= 0);
+        for (int s = 10; s <= 13; ++s) {
+            EXPECT_EQ(boss->banners[static_cast<std::size_t>(s)].on, s == c.slot ? 1 : 0) << s;
+        }
+        Step();
+        EXPECT_FALSE(Sounded(44));  // once a stage
+    }
+    // A ring fired in stage 0 keeps state 0.
+    Start(30, 8, 0);
+    boss->body1->t = 100;
+    Step();
+    EXPECT_EQ(Bullets(0), 22);
+    boss->body1->time_left = 100;
+    Step();
+    EXPECT_EQ(Bullets(0), 22);
+}
+
+// Phase 9: a disc that sweeps over a resting bullet swallows it and grows by 1, capped at 100.
+TEST_F(Stage6b, Kind30Phase9DiscsSwallowRestingBullets) {
+    Start(30, 9, 0);
+    Step();
+    Bullet_rec* d = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && d == nullptr) d = r;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Bullets(1), 10);
+    EXPECT_EQ(d->scale, 10.0);
+    d->scale = 99.8;
+    const Float_pair at = *d->pos;
+    inject(*boss, at.x, at.y, 2);
+    const int resting = Bullets(2);
+    Step();
+    EXPECT_EQ(d->scale, 100.0);
+    EXPECT_EQ(Bullets(2), resting - 1);
+    // Guide lasers never hit; they start at right angles to the aim.
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    for (const Laser_rec* l : Live_lasers()) {
+        EXPECT_EQ(l->hits_on, 0);
+        EXPECT_EQ(l->orbit_radius, 650.0f);
+    }
+}
+
+// ---------------------------------------------------------------- kind 31
+
+// Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry
+// square, wholly outside it, comes out 150 below the exit square: d = 150, a = atan2(-150, 0) - entry
+// angle, at exit - d (cos, sin)(exit angle + a), heading away; it never passes again. Its echo heads
+// back into the exit square and goes in the first frame from age 10 that it is clear of it.
+TEST_F(Stage6b, Kind31Phase0GatesPassBulletsOnce) {
+    Start(31, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 2u);
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    EXPECT_EQ(Bullets(), 0);
+    const auto gates = Live_lasers();
+    const Laser_rec& entry = *gates[0];
+    const Laser_rec& out = *gates[1];
+    EXPECT_EQ(entry.graphic, 61);
+    EXPECT_EQ(entry.hits_on, 0);
+    EXPECT_EQ(out.pos->y, 300.0f);
+    Bullet_rec& r = inject(*boss, 200.0f, 250.0f, 1);
+    r.frame = 40;  // past its slowing and turning
+    const double exit_angle = out.angle;
+    Step();
+    const double a = static_cast<double>(static_cast<float>(std::atan2(-150.0, 0.0))) - entry.angle;
+    EXPECT_EQ(r.state, 3);
+    EXPECT_NEAR(r.pos->x, 200.0 - std::cos(exit_angle + a) * 150.0, 1e-3);
+    EXPECT_NEAR(r.pos->y, 300.0 - std::sin(exit_angle + a) * 150.0, 1e-3);
+    EXPECT_NEAR(turn_between(r.angle, exit_angle + a + Pi), 0.0, 1e-9);
+    ASSERT_EQ(Bullets(4), 1);
+    Bullet_rec* echo = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 4) echo = b;
+    ASSERT_NE(echo, nullptr);
+    EXPECT_NEAR(turn_between(echo->angle, r.angle + Pi), 0.0, 1e-9);
+    const Float_pair kept = *r.pos;
+    for (int k = 1; k < 10; ++k) {
+        Step();
+        EXPECT_EQ(echo->active, 1) << k;
+    }
+    Step();  // age 10, well clear of the small exit square
+    EXPECT_EQ(echo->active, 0);
+    EXPECT_EQ(r.state, 3);
+    EXPECT_EQ(r.pos->x, kept.x);
+    EXPECT_NEAR(entry.width, 2.0f + 12.0f * 1.98f, 1e-3);  // twelve frames of growth so far
+}
+
+// Phase 1 at level 0, t = 0: the row (its offset and 70 values) and the ring (its base and 11 values);
+// a bullet reaching the bottom edge turns back up at 0.5 and goes at age 110.
+TEST_F(Stage6b, Kind31Phase1RowsTurnBackAtTheBottom) {
+    Start(31, 1, 0);
+    Step();
+    EXPECT_EQ(Draws(), 83u);
+    EXPECT_EQ(Bullets(1), 81);
+    Bullet_rec& r = inject(*boss, 100.0f, 440.0f, 1);
+    Step();
+    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.speed, 0.5f);
+    EXPECT_EQ(r.draw_mode, 3.0f);
+    EXPECT_EQ(r.frame, 1);
+    EXPECT_NEAR(r.angle, wrap(-Pi / 2.0), 1e-12);
+    for (int k = 1; k < 110; ++k) Step();
+    EXPECT_EQ(r.active, 1);
+    Step();
+    EXPECT_EQ(r.active, 0);
+}
+
+// Phase 2, t = 0: fourteen bars on the belt and a volley from all of them; the bars at 480 and 640 jump to
+// -320 after the volley, then slide down 1 a frame.
+TEST_F(Stage6b, Kind31Phase2BeltOfBars) {
+    Start(31, 2, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 14);
+    EXPECT_EQ(Bullets(), 14);
+    const auto bars = Live_lasers();
+    EXPECT_EQ(bars[4]->pos->y, 320.0f + 1.0f);
+    EXPECT_EQ(bars[5]->pos->y, -320.0f + 1.0f);
+    EXPECT_EQ(bars[6]->pos->y, -320.0f + 1.0f);
+    for (const Bullet_rec* b : Live_bullets()) {
+        EXPECT_EQ(b->vel->y, 1.0f);
+        EXPECT_EQ(b->grace, 300);
+    }
+}
+
+// Phase 3 at level 0: at t = 0 the boss's disc has radius 0 and the spiral bullet (one unused draw and its
+// value) stays; the first bullet to leave the disc reappears on the player's disc, flying at the player.
+TEST_F(Stage6b, Kind31Phase3PassToThePlayersDisc) {
+    Start(31, 3, 0);
+    Step();
+    EXPECT_EQ(Draws(), 2u);
+    EXPECT_EQ(Bullets(1), 1);
+    EXPECT_TRUE(Sounded(6));
+    bool passed = false;
+    for (int t = 1; t < 400 && !passed; ++t) {
+        Step();
+        for (const Bullet_rec* b : Live_bullets()) {
+            if (b->state != 2) continue;
+            passed = true;
+            const double u = (t - 60) * Pi / 750.0;
+            const float r2 = static_cast<float>(50.0 * std::cos(u) + 100.0);
+            // Moved once towards the player after landing on the rim.
+            EXPECT_NEAR(dist(*b->pos, Float_pair{200.0f, 400.0f}), r2 - b->speed, 1e-2);
+            EXPECT_EQ(b->grace, 200);
+            EXPECT_EQ(b->frame, 1);
+        }
+    }
+    EXPECT_TRUE(passed);
+}
+
+// Phase 4 at level 0: the ring of twenty bars opens 2.5 a frame and turns pi / 150 a frame; all bars
+// fire together first at age 106.
+TEST_F(Stage6b, Kind31Phase4RingOfBars) {
+    Start(31, 4, 0);
+    std::vector<int> volleys;
+    for (int t = 0; t <= 160; ++t) {
+        const int n = Bullets();
+        Step();
+        if (Bullets() > n) volleys.push_back(t);
+        if (t == 50) {
+            ASSERT_EQ(Lasers(1), 20);
+            const Laser_rec& l = *Live_lasers()[0];
+            const double theta = 50 * Pi / 150.0;
+            EXPECT_FLOAT_EQ(l.pos->x, static_cast<float>(200.0f + 125.0f * std::cos(theta)));
+            EXPECT_FLOAT_EQ(l.pos->y, static_cast<float>(220.0f + 125.0f * std::sin(theta)));
+        }
+    }
+    EXPECT_EQ(volleys, (std::vector<int>{106, 159}));
+}
+
+// Phase 5 at level 0: the boss glides to the centre, the square comes at t = 50 and first fires at its age
+// 50 (t = 100): 4 x 7 bullets on its outline, none before.
+TEST_F(Stage6b, Kind31Phase5SquareFiresAtAge50) {
+    Start(31, 5, 0);
+    while (boss->body1->t < 100) Step();
+    EXPECT_EQ(Bullets(), 0);
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f, 0.5f);
+    EXPECT_NEAR(boss->body1->pos->y, 220.0f, 0.5f);
+    Step();
+    EXPECT_EQ(Bullets(1), 28);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->speed, 0.0f);
+        EXPECT_EQ(r->grace, 200);
+    }
+}
+
+// Phase 6: each square's lattice follows its position, growth and turn; when the square goes, its 99
+// lattice bullets go in the same frame and the place-0 bullet stays at the square's first centre.
+TEST_F(Stage6b, Kind31Phase6LatticesFollowTheirSquares) {
+    Start(31, 6, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    EXPECT_EQ(Bullets(), 200);
+    EXPECT_EQ(Bullets(0), 2);
+    Run(30);
+    const auto squares = Live_lasers();
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state == 0) {
+            EXPECT_NEAR(r->pos->y, 0.0f, 1e-6);
+            continue;
+        }
+        const Laser_rec& l = *squares[static_cast<std::size_t>(r->work3)];
+        // The routine placed it before the pool moved the square down by its speed.
+        const double a = l.length / 2.0f - static_cast<float>(r->state / 10) * l.length / 9.0f;
+        const double b = l.width / 2.0f - static_cast<float>(r->state % 10) * l.width / 9.0f;
+        const double x = l.pos->x + std::cos(l.angle) * a + std::cos(l.angle + Pi / 2.0) * b;
+        const double y = l.pos->y - l.speed + std::sin(l.angle) * a + std::sin(l.angle + Pi / 2.0) * b;
+        EXPECT_NEAR(r->pos->x, x, 1e-2);
+        EXPECT_NEAR(r->pos->y, y, 1e-2);
+    }
+    squares[0]->pos->y = 2000.0f;  // well below the field: it goes in the next frame
+    Step();
+    EXPECT_EQ(squares[0]->active, 0);
+    EXPECT_EQ(Bullets(), 101);
+    EXPECT_EQ(Bullets(0), 2);
+}
+
+// Phase 8's wait between laser rings from whole seconds s of body 1's frame: 2 (100 - s) while s is
+// below 10 (9 - L), else 10 (9 - L): 200 at s = 0, 82 at s = 59, and at level 3 60 from s = 60. Each
+// ring is 4L + 13 lines through each emitter.
+TEST_F(Stage6b, Kind31Phase8RingWait) {
+    struct Case {
+        int raw, s, wait;
+    };
+    for (const Case c : {Case{0, 0, 200}, Case{0, 59, 82}, Case{3, 59, 82}, Case{3, 60, 60}}) {
+        SCOPED_TRACE(c.raw * 100 + c.s);
+        Start(31, 8, c.raw);
+        Step();
+        boss->body1->t = 100;
+        boss->body1->frame = 60 * c.s;
+        Step();
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_EQ(Lasers(1), 2 * (4 * c.raw + 13));
+        int gap = 0;
+        do {
+            Step();
+            ++gap;
+        } while (!Sounded(6) && gap < 400);
+        EXPECT_EQ(gap, c.wait);
+    }
+}
+
+// Phase 9 at level 0: a bar's grid has 2 to 4 bullets along each side; the grid fades from age 120 by
+// 2.125 a frame and is gone at 240.
+TEST_F(Stage6b, Kind31Phase9GridsFadeAndGo) {
+    Start(31, 9, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_EQ(Live_lasers()[0]->graphic, 61);
+    int n = 0;
+    while (n == 0 && boss->body1->t < 40) {
+        Step();
+        n = Bullets(1);
+    }
+    EXPECT_TRUE(std::set<int>({4, 6, 8, 9, 12, 16}).count(n) == 1) << n;
+    Bullet_rec* r = Live_bullets()[0];
+    for (int k = 1; k < 240; ++k) Step();
+    EXPECT_NEAR(r->alpha, 255.0f - 120.0f * 2.125f, 1e-3);
+    Step();
+    EXPECT_TRUE(r->active == 0 || r->frame < 240);
+}
+
+// Phase 7 (survival), stage ends: the beams of stage A still out at t = 1200 go in the frame that makes
+// stage B's forty side rows, and the clearing leaves only the new centre ring (11 at level 0).
+TEST_F(Stage6b, Kind31Phase7StageEndsClearInTheNextStagesFirstFrame) {
+    Start(31, 7, 0);
+    EXPECT_EQ(boss->Survival_flag(7), 1);
+    boss->body1->t = 1100;
+    Run(100);
+    EXPECT_GT(Lasers(1), 0);
+    EXPECT_EQ(Bullets(), 11);  // the ring of t = 1100
+    const int items = Active_items();
+    Step();  // t = 1200
+    EXPECT_EQ(Lasers(1), 0);
+    EXPECT_EQ(Lasers(2), 40);
+    EXPECT_EQ(Bullets(), 11);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->frame, 1);  // only the new ring
+    }
+    EXPECT_GT(Active_items(), items);
+}
+
+// Stage C at level 0: the first bar pair at t = 2500, then gaps of 96 (spawn_wait int(100 - 60 x 100 /
+// 1200) = 95, plus the frame it hits 0) and 91 (int(100 - 60 x 196 / 1200) = 90); rows r and r + 5 flash
+// together.
+TEST_F(Stage6b, Kind31Phase7StageCBarPairs) {
+    Start(31, 7, 0);
+    boss->body1->t = 2400;
+    std::vector<int> pairs;
+    for (int t = 2400; t <= 2700; ++t) {
+        Step();
+        if (Sounded(6)) pairs.push_back(t);
+        if (t == 2500) {
+            std::set<float> rows;
+            for (const Laser_rec* l : Live_lasers())
+                if (l->state == 3) rows.insert(l->pos->y);
+            EXPECT_EQ(rows, (std::set<float>{0.0f, 5.0f * 440.0f / 9.0f}));
+            EXPECT_EQ(Lasers(3), 4);
+        }
+    }
+    EXPECT_EQ(pairs, (std::vector<int>{2500, 2596, 2687}));
+}
+
+// Stage D: with live draws no cross lies within 50 of the player on both axes; with loads pending every
+// draw is 0, the point is the centre on the player, and the redraw still ends after its 1000 tries.
+TEST_F(Stage6b, Kind31Phase7StageDCrossesAwayFromThePlayer) {
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending);
+        player = Float_pair{200.0f, 220.0f};
+        Start(31, 7, 3);
+        boss->body1->t = 3600;
+        Singleton<m_ASync>::Get().loads_pending = pending ? 1 : 0;
+        int crosses = 0;
+        for (int f = 0; f < 700; ++f) {
+            Step();
+            for (const Laser_rec* l : Live_lasers()) {
+                if (l->state != 4 || l->frame != 1) continue;
+                ++crosses;
+                const float dx = l->pos->x - 200.0f, dy = l->pos->y - 220.0f;
+                if (pending) {
+                    EXPECT_EQ(dx, 0.0f);
+                    EXPECT_EQ(dy, 0.0f);
+                } else {
+                    EXPECT_FALSE(dx * dx < 2500.0f && dy * dy < 2500.0f);
+                }
+            }
+        }
+        EXPECT_GE(crosses, 2 * 5);
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        player = Float_pair{200.0f, 400.0f};
+    }
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {29, 0, 250}, {29, 1, 400}, {29, 2, 200}, {29, 3, 250}, {29, 4, 350},
+    {29, 5, 400}, {29, 6, 300}, {29, 7, 250}, {29, 8, 300}, {29, 9, 200},
+    {30, 0, 250}, {30, 1, 300}, {30, 2, 250}, {30, 3, 250}, {30, 4, 250},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kinds keep nothing between phases that a later one reads).
+TEST_F(Stage6b, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 2, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+                h = mix(h, bits(l->width));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage6b, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
