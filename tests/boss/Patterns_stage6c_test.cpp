@@ -1,0 +1,782 @@
+// Stage-6 bosses of kinds 24, 25 and 32 fought headless through the real boss update, with the stage's
+// drawing of the boss pools after every frame. The boss stands at (200, 100) and the player at
+// (200, 400) unless a test moves them.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+#include "effects/FLASH_SCREEN.h"
+#include "platform/Gfx.h"
+
+namespace {
+
+using Stage6c = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Half_pi = pattern_kit::Half_pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+double wrapped(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+void loads_pending() { Singleton<m_ASync>::Get().loads_pending = 1; }
+
+// A bullet placed by hand before the first frame, so that it takes slot 0 (or the next free one).
+Bullet_rec& place(Boss_control& b, float x, float y, int state, double angle, float speed) {
+    Bullet_rec& r = b.bullets->Rec(b.bullets->Fire_bullet(x, y, 84));
+    r.state = state;
+    r.angle = angle;
+    r.speed = speed;
+    return r;
+}
+
+// ---------------------------------------------------------------- kind 24
+
+// Phase 0 spawns a line whenever (t mod 200) mod (10 - 3 level) is 0. While loads are pending every line
+// lives L = 200 frames (to age 230), so over t = 0..200 none is gone: 21, 30 (0, 7, ..., 196 and 200), 51
+// and 201 lines. At level 1 the lines of t = 196 and 200 are four frames apart.
+TEST_F(Stage6c, Kind24Phase0LineCadenceByLevel) {
+    for (const auto& [raw, lines] :
+         {std::pair{0, 21}, std::pair{1, 30}, std::pair{2, 51}, std::pair{3, 201}}) {
+        SCOPED_TRACE(raw);
+        Start(24, 0, raw);
+        loads_pending();
+        for (int t = 0; t <= 200; ++t) {
+            const int before = Lasers(1);
+            Step();
+            if (raw == 1 && t >= 190) {
+                EXPECT_EQ(Lasers(1) - before, t == 196 || t == 200 ? 1 : 0) << t;
+            }
+        }
+        EXPECT_EQ(Lasers(1), lines);
+    }
+}
+
+// One sprinkler line at level 0 with live draws: the value, then its life. Then, loads pending, a line of
+// life 200: at age 50 it points left (pi/2 + pi/2 sin(pi/2)) at radius 35/2 (length 10 + 0.5 a frame);
+// from age 200 it thickens by 50/200 and grows by 1; at age 230 it fires two shots at 30 along itself
+// and back (its last swing angle, from age 199) and goes. A shot starts at age 10 (anim 10 div 3 = 3).
+TEST_F(Stage6c, Kind24Phase0LineSwingsThickensAndFiresBothWays) {
+    Start(24, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 2u);
+    const Laser_rec& live = *Live_lasers()[0];
+    EXPECT_EQ(live.graphic, 1);
+    EXPECT_EQ(live.hits_on, 0);
+    EXPECT_EQ(live.is_protected, 1);
+    EXPECT_EQ(live.colour_override, 0);
+    EXPECT_FLOAT_EQ(live.hit_ratio, 0.6f);
+    EXPECT_GE(live.aux1, 100.0f);
+    EXPECT_LE(live.aux1, 300.0f);
+
+    Start(24, 0, 0);
+    loads_pending();
+    Run(51);
+    Laser_rec& l = *Live_lasers()[0];
+    EXPECT_NEAR(l.orbit_angle, Pi, 1e-9);
+    EXPECT_EQ(l.orbit_radius, 17.5f);
+    EXPECT_EQ(l.length, 35.5f);
+    EXPECT_NEAR(l.pos->x, 182.5f, 1e-4);
+    EXPECT_NEAR(l.pos->y, 100.0f, 1e-4);
+    Run(150);  // ages 51..200
+    EXPECT_EQ(l.length, 111.0f);
+    EXPECT_EQ(l.width, 2.25f);
+    Run(29);  // ages 201..229
+    EXPECT_EQ(Bullets(1), 0);
+    Step();  // age 230
+    EXPECT_EQ(l.active, 0);
+    EXPECT_EQ(Lasers(1), 23);  // 24 spawned by t = 230
+    ASSERT_EQ(Bullets(1), 2);
+    const double swing = Half_pi + Half_pi * std::sin(199 * Pi / 100);
+    const std::vector<Bullet_rec*> shots = Live_bullets();
+    for (int k = 0; k < 2; ++k) {
+        const Bullet_rec& s = *shots[static_cast<std::size_t>(k)];
+        const double a = swing + k * Pi;
+        EXPECT_NEAR(s.angle, a, 1e-6);
+        EXPECT_EQ(s.speed, 30.0f);
+        EXPECT_NEAR(s.pos->x, 200.0 + 30.0 * std::cos(a), 1e-3);
+        EXPECT_NEAR(s.pos->y, 100.0 + 30.0 * std::sin(a), 1e-3);
+        EXPECT_EQ(s.frame, 11);
+        EXPECT_EQ(s.colour_override, 3);
+        EXPECT_EQ(s.is_protected, 1);
+        EXPECT_EQ(s.value, 30000);
+        EXPECT_EQ(s.graphic, 84);
+    }
+    EXPECT_TRUE(Sounded(39));
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].y, 100.0f);
+    EXPECT_EQ(flashes[0].colour, 0);
+}
+
+// A line of life 150.7 swings to age 149, thickens from 150 and fires and goes at 180.
+TEST_F(Stage6c, Kind24Phase0FractionalLifeEndsAtItsWholePartPlus30) {
+    Start(24, 0, 0);
+    loads_pending();
+    Step();
+    Laser_rec& l = *Live_lasers()[0];
+    l.aux1 = 150.7f;
+    Run(149);  // ages 1..149
+    EXPECT_EQ(l.width, 2.0f);
+    EXPECT_NEAR(l.orbit_angle, Half_pi + Half_pi * std::sin(149 * Pi / 100), 1e-9);
+    Step();
+    EXPECT_FLOAT_EQ(l.width, 2.0f + 50.0f / 150.7f);
+    Run(29);
+    EXPECT_EQ(l.active, 1);
+    EXPECT_EQ(Bullets(1), 0);
+    Step();
+    EXPECT_EQ(l.active, 0);
+    EXPECT_EQ(Bullets(1), 2);
+}
+
+// Phase 1 at level 3: four lines at once (the base angle, then four values), each firing twenty shots
+// at ages 100-119 (spread, value, age per shot).
+TEST_F(Stage6c, Kind24Phase1FanFiresTwentyShotsPerLine) {
+    Start(24, 1, 3);
+    Step();
+    EXPECT_EQ(Draws(), 5u);
+    EXPECT_EQ(Lasers(1), 4);
+    EXPECT_TRUE(Sounded(8));
+    const double base = boss->body1->work[0];
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(Live_lasers()[static_cast<std::size_t>(k)]->orbit_angle, wrapped(base + k * Pi / 2),
+                    1e-9);
+    Run(99);
+    const auto before = Draws();
+    Step();  // age 100
+    EXPECT_EQ(Draws() - before, 12u);
+    EXPECT_EQ(Bullets(1), 4);
+    Run(19);
+    EXPECT_EQ(Bullets(1), 80);
+    EXPECT_EQ(Lasers(1), 4);
+    Step();  // age 120
+    EXPECT_EQ(Lasers(1), 0);
+}
+
+// The rebound limit (2 at level 0) is read once before the four edge tests: a shot one below it meeting
+// the top-left corner turns off both edges (5pi/4 -> pi - 5pi/4 -> pi/4) and ends one above it; a shot
+// that has used its rebounds flies on out.
+TEST_F(Stage6c, Kind24Phase1CornerReboundGoesOneOverTheLimit) {
+    Start(24, 1, 0);
+    loads_pending();
+    Bullet_rec& corner = place(*boss, -5.0f, -5.0f, 1, 5 * Pi / 4, 2.0f);
+    corner.work3 = 1.0f;
+    Bullet_rec& spent = place(*boss, 405.0f, 200.0f, 1, 0.0, 2.0f);
+    spent.work3 = 2.0f;
+    Bullet_rec& side = place(*boss, -1.0f, 200.0f, 1, Pi, 2.0f);
+    Step();
+    EXPECT_EQ(corner.work3, 3.0f);
+    EXPECT_NEAR(corner.angle, Pi / 4, 1e-12);
+    EXPECT_NEAR(corner.pos->x, 2.0 * std::cos(Pi / 4), 1e-5);
+    EXPECT_NEAR(corner.pos->y, 2.0 * std::sin(Pi / 4), 1e-5);
+    EXPECT_EQ(spent.work3, 2.0f);
+    EXPECT_EQ(spent.pos->x, 407.0f);
+    EXPECT_EQ(side.work3, 1.0f);
+    EXPECT_NEAR(side.angle, 0.0, 1e-12);
+    EXPECT_NEAR(side.pos->x, 2.0f, 1e-5);
+}
+
+// Phase 2, loads pending (period 90 at level 0): the lines start at the corners, grow to 160 in 30
+// frames, turn to diagonal + pi/4 cos(aux3 pi/120) until m = 69, thicken to 22 at age 79 and fire two
+// shots (10 and 15) from each corner at age 80.
+TEST_F(Stage6c, Kind24Phase2CornerSweepersFireFromTheCorners) {
+    Start(24, 2, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Lasers(1), 4);
+    EXPECT_TRUE(Sounded(8));
+    const float corners[4][2] = {{0.0f, 0.0f}, {400.0f, 0.0f}, {400.0f, 440.0f}, {0.0f, 440.0f}};
+    for (int k = 0; k < 4; ++k) {
+        const Laser_rec& l = *Live_lasers()[static_cast<std::size_t>(k)];
+        EXPECT_EQ(l.anchor_x, corners[k][0]);
+        EXPECT_EQ(l.anchor_y, corners[k][1]);
+        EXPECT_EQ(l.aux2, 90.0f);
+        const double diagonal = Pi / 4 + k * Pi / 2;
+        // The last line points at 2 pi as a float, which the pool wraps to just above 0.
+        EXPECT_EQ(l.orbit_angle, wrapped(static_cast<float>(static_cast<float>(diagonal) + Pi / 4)));
+    }
+    Run(29);
+    EXPECT_EQ(Live_lasers()[0]->length, 160.0f);
+    Run(49);  // ages 30..78
+    Step();   // 79
+    EXPECT_EQ(Live_lasers()[0]->width, 22.0f);
+    EXPECT_EQ(Bullets(1), 0);
+    Step();  // 80
+    EXPECT_EQ(Live_lasers()[0]->width, 20.0f);
+    ASSERT_EQ(Bullets(1), 8);
+    ASSERT_EQ(flashes.size(), 8u);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(flashes[static_cast<std::size_t>(k)].x, corners[k / 2][0]);
+        EXPECT_EQ(flashes[static_cast<std::size_t>(k)].y, corners[k / 2][1]);
+    }
+    const double theta = static_cast<float>(static_cast<float>(Pi / 4) + Pi / 4 * std::cos(69 * Pi / 120));
+    const Bullet_rec& first = *Live_bullets()[0];
+    EXPECT_EQ(first.speed, 10.0f);
+    EXPECT_NEAR(first.pos->x, 10.0 * std::cos(theta), 1e-4);
+    EXPECT_NEAR(first.pos->y, 10.0 * std::sin(theta), 1e-4);
+    EXPECT_EQ(Live_bullets()[1]->speed, 15.0f);
+}
+
+// Phase 3 at level 0, t = 0: a ring of six lines (base, then two jitters and a value each: 19 draws) and
+// 16 wall lines of 10 (base and 160 values), each with a flash in colour 1. Lines 0 and 5 coincide. At
+// age 100 each line fires five shots (10 to 30) from its anchor.
+TEST_F(Stage6c, Kind24Phase3RingsAndWalls) {
+    Start(24, 3, 0);
+    Step();
+    EXPECT_EQ(Draws(), 180u);
+    EXPECT_EQ(Lasers(1), 6);
+    EXPECT_EQ(flashes.size(), 160u);
+    for (const auto& f : flashes) EXPECT_EQ(f.colour, 1);
+    // Slot i * 10 + j: j = 9 is 128 across its line.
+    EXPECT_NEAR(boss->bullets->Rec(9).pos->x, boss->bullets->Rec(59).pos->x, 1e-3);
+    EXPECT_NEAR(boss->bullets->Rec(9).pos->y, boss->bullets->Rec(59).pos->y, 1e-3);
+    EXPECT_EQ(boss->bullets->Rec(9).is_protected, 0);
+    Run(99);
+    const auto before = Draws();
+    Step();  // t = 100: the first ring's lines are 100 old
+    EXPECT_EQ(Draws() - before, 60u);
+    EXPECT_EQ(Bullets(1), 30);
+    EXPECT_EQ(Lasers(1), 6);  // the ring of t = 60
+    ASSERT_EQ(flashes.size(), 30u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].colour, 1);
+    std::vector<float> speeds;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1) speeds.push_back(r->speed);
+    EXPECT_EQ(std::vector<float>(speeds.begin(), speeds.begin() + 5),
+              (std::vector<float>{10.0f, 15.0f, 20.0f, 25.0f, 30.0f}));
+}
+
+// Phase 4 at level 0, t = 0: two curlers, a ring of 45 and one trail per curler (2 + 1 + 45 + 2 draws).
+// A curler aims at the player from where it stands at age 100 and starts at 0.5; its trail (dropped at
+// its age 0) hurts until age 100 and goes at 150.
+TEST_F(Stage6c, Kind24Phase4CurlerAimsAtAge100AndItsTrailFades) {
+    Start(24, 4, 0);
+    Step();
+    EXPECT_EQ(Draws(), 50u);
+    EXPECT_EQ(Bullets(1), 2);
+    EXPECT_EQ(Bullets(3), 45);
+    EXPECT_EQ(Bullets(2), 2);
+    Bullet_rec& curler = boss->bullets->Rec(0);
+    Bullet_rec& trail = boss->bullets->Rec(47);
+    ASSERT_EQ(trail.state, 2);
+    EXPECT_EQ(trail.alpha, 205.0f - 1.3666667f);
+    EXPECT_EQ(trail.can_hit, 1);
+    EXPECT_NEAR(curler.angle, wrapped(-Half_pi + Pi / 100), 1e-12);
+    Run(99);
+    EXPECT_EQ(trail.can_hit, 1);
+    const Float_pair p = *curler.pos;
+    Step();  // age 100
+    const double aim = wrapped(static_cast<double>(Atan2_float(400.0f - p.y, 200.0f - p.x)));
+    EXPECT_NEAR(curler.angle, aim, 1e-12);
+    EXPECT_EQ(curler.speed, 0.5f);
+    EXPECT_NEAR(curler.pos->x, p.x + 0.5 * std::cos(aim), 1e-4);
+    EXPECT_EQ(trail.can_hit, 0);
+    EXPECT_FALSE(Sounded(40));  // 100 is no multiple of 3
+    Run(2);
+    EXPECT_EQ(curler.speed, 1.5f);
+    EXPECT_TRUE(Sounded(40));
+    Run(47);
+    EXPECT_EQ(trail.active, 1);
+    Step();  // trail age 150
+    EXPECT_EQ(trail.active, 0);
+}
+
+// Phase 5 at level 0: t = 0 draws the store, beam 1's value and a ring of six lines (base and values);
+// at t = 60 beam 1 sprays five shots (offsets, spread, value, age) and the ring fires 30 (value, age).
+// Beam 1 turns pi/150 a frame clockwise and goes at age 360.
+TEST_F(Stage6c, Kind24Phase5BeamsAndRingLines) {
+    Start(24, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 9u);
+    EXPECT_EQ(Lasers(1), 1);
+    EXPECT_EQ(Lasers(3), 6);
+    Laser_rec& beam = *Live_lasers()[0];
+    EXPECT_NEAR(beam.orbit_angle, wrapped(-Half_pi), 1e-12);
+    EXPECT_EQ(beam.draw_mode, 2.0f);
+    EXPECT_EQ(beam.alpha, 200.0f);
+    Run(59);
+    const auto before = Draws();
+    Step();  // t = 60
+    EXPECT_EQ(Draws() - before, 85u);
+    EXPECT_EQ(Bullets(1), 35);
+    EXPECT_EQ(Lasers(3), 0);
+    EXPECT_NEAR(beam.orbit_angle, wrapped(-Half_pi + Pi / 150), 1e-9);
+    // The five spray shots lie within 20 px of the boss on each axis before moving 30.
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(flashes[static_cast<std::size_t>(k)].colour, 1);
+    Run(299);  // to t = 359
+    EXPECT_EQ(Lasers(1), 2);
+    EXPECT_NEAR(beam.orbit_angle, wrapped(-Half_pi), 1e-6);  // a full turn
+    Step();                                                  // t = 360
+    EXPECT_EQ(beam.active, 0);
+    EXPECT_EQ(Lasers(1), 1);
+}
+
+// Phase 6, loads pending at level 0: a ring of 28 at (200, 0) whose centre sinks 0.75 a frame; at age 10
+// bullet 0 is at radius 15 and angle 10 pi/950, bullet 1 mirrored at 2pi/28 + 10 pi/950. Its trails
+// never hurt.
+TEST_F(Stage6c, Kind24Phase6SinkingRingOpensAndMirrors) {
+    Start(24, 6, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(Bullets(3), 28);
+    EXPECT_EQ(Bullets(1), 2);
+    EXPECT_EQ(boss->bullets->Rec(30).state, 2);
+    EXPECT_EQ(boss->bullets->Rec(30).can_hit, 0);
+    Run(10);
+    const Bullet_rec& b0 = boss->bullets->Rec(2);
+    const Bullet_rec& b1 = boss->bullets->Rec(3);
+    EXPECT_EQ(b0.grace, 300);
+    EXPECT_EQ(b0.work5, 8.25f);
+    const double t0 = 10 * Pi / 950, t1 = 1 * Two_pi / 28 + 10 * Pi / 950;
+    EXPECT_NEAR(b0.pos->x, 200.0 + 15.0 * std::cos(t0), 1e-4);
+    EXPECT_NEAR(b0.pos->y, 8.25 + 15.0 * std::sin(t0), 1e-4);
+    EXPECT_NEAR(b1.pos->x, 200.0 - 15.0 * std::cos(t1), 1e-4);
+    EXPECT_NEAR(b1.pos->y, 8.25 + 15.0 * std::sin(t1), 1e-4);
+    EXPECT_NEAR(b1.angle, wrapped(-t1), 1e-9);
+}
+
+// Phase 7 at level 0: the walls lie wholly on one side of the boss (line 0, heading right, from 40 to 12
+// above it); a shot crossing the left wall stands on it for 50 frames turning from 3pi/4 to pi/4, leaves at
+// 30 and is culled through the bottom edge.
+TEST_F(Stage6c, Kind24Phase7ShotTurnsOnTheSideWall) {
+    Start(24, 7, 0);
+    loads_pending();
+    Bullet_rec& s = place(*boss, -3.0f, 200.0f, 1, 3 * Pi / 4, 30.0f);
+    s.frame = 5;
+    s.work4 = 30.0f;
+    s.work5 = static_cast<float>(3 * Pi / 4);
+    Step();
+    EXPECT_EQ(Bullets(0), 80);
+    for (int j = 0; j < 8; ++j) {
+        const Bullet_rec& w = boss->bullets->Rec(1 + j);
+        EXPECT_EQ(w.pos->y, 100.0f + 4.0f * static_cast<float>(j - 10));
+        EXPECT_EQ(w.pos->x, 201.5f);
+    }
+    EXPECT_EQ(s.state, 2);
+    EXPECT_EQ(s.work3, 1.0f);
+    EXPECT_EQ(s.pos->x, 0.0f);
+    EXPECT_EQ(s.pos->y, 200.0f);
+    Run(49);
+    EXPECT_EQ(s.state, 2);
+    EXPECT_EQ(s.pos->x, 0.0f);
+    Step();
+    EXPECT_EQ(s.state, 1);
+    EXPECT_EQ(s.work3, -1.0f);
+    EXPECT_NEAR(s.angle, Pi / 4, 1e-6);
+    EXPECT_NEAR(s.pos->x, 30.0 * std::cos(Pi / 4), 1e-3);
+    EXPECT_NEAR(s.pos->y, 200.0 + 30.0 * std::sin(Pi / 4), 1e-3);
+    Run(15);
+    EXPECT_EQ(s.active, 0);
+}
+
+// Phase 8: the black-out at c = 0 (fade-in 0: whole at once, gone in 10 frames, then a whole white
+// screen), the ring round the player flying along boss -> player, and the ship slowed in c = 1..59 only,
+// while the ring crawls at 30 / 20.
+TEST_F(Stage6c, Kind24Phase8BlackOutAndSlowWindow) {
+    Start(24, 8, 0);
+    Step();
+    EXPECT_EQ(Draws(), 270u);  // 90 bullets: two radii and a value each
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(boss->player_flag, 0);
+    EXPECT_EQ(flashes.size(), 90u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].y, 100.0f);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_NEAR(r->angle, Half_pi, 1e-7);
+        EXPECT_EQ(r->speed, 30.0f);
+    }
+    FLASH_SCREEN& f = Singleton<FLASH_SCREEN>::Get();
+    EXPECT_EQ(f.active, 1);
+    EXPECT_EQ(f.colour, Gfx_Make_color(0, 0, 0));
+    EXPECT_EQ(f.fade_in, 0);
+    EXPECT_EQ(f.fade_out, 5);
+    EXPECT_EQ(f.duration, 10);
+    EXPECT_EQ(f.layer, 0);
+    EXPECT_EQ(f.x2, 640);
+    EXPECT_EQ(f.y2, 480);
+    const int alphas[10] = {255, 255, 255, 255, 255, 255, 204, 153, 102, 51};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(f.Alpha(), alphas[k]) << k;
+        f.Update();
+    }
+    EXPECT_EQ(f.active, 0);
+    EXPECT_EQ(f.colour, Gfx_Make_color(255, 255, 255));
+    EXPECT_EQ(f.x1, 0);
+    EXPECT_EQ(f.y2, 480);
+    for (int t = 1; t <= 300; ++t) {
+        Step();
+        const int c = t % 300;
+        EXPECT_EQ(boss->player_flag, 1 <= c && c <= 59 ? 1 : 0) << t;
+        if (c == 1 || c == 59 || c == 60) {
+            for (const Bullet_rec* r : Live_bullets()) {
+                if (r->state == 1) {
+                    EXPECT_EQ(r->speed, c == 60 ? 30.0f : 1.5f) << t;
+                }
+            }
+        }
+        if (c == 100) {
+            EXPECT_EQ(Bullets(2), 22);
+        }
+        EXPECT_EQ(Sounded(62), c == 190 || c == 0) << t;
+    }
+}
+
+// The slow flag goes with the fight: a one-phase fight ended inside the window leaves the ship free.
+TEST_F(Stage6c, Kind24Phase8FightEndClearsTheSlowFlag) {
+    Start(24, 8, 0);
+    Run(30);
+    EXPECT_EQ(boss->player_flag, 1);
+    boss->body1->hp = 0;
+    for (int k = 0; k < 5 && boss->Phase_state() == 2; ++k) Step();
+    EXPECT_NE(boss->Phase_state(), 2);
+    EXPECT_EQ(boss->player_flag, 0);
+}
+
+// Phase 9 at level 0, loads pending: the first edge throws a shot at the player (from (0, 200): pi/4),
+// the second mirrors it; a shot within 170 of the player crawls at 30 / 30 for 59 frames, then flies at
+// 30 though still near, and leaving the range resets its count.
+TEST_F(Stage6c, Kind24Phase9ThrowThenMirrorAndTheNearCount) {
+    Start(24, 9, 0);
+    loads_pending();
+    boss->player_flag = 1;
+    Bullet_rec& a = place(*boss, -2.0f, 200.0f, 1, Pi, 30.0f);
+    a.work3 = 30.0f;
+    a.work5 = 1.0f;
+    Bullet_rec& n = place(*boss, 200.0f, 300.0f, 1, 0.0, 30.0f);
+    n.work3 = 30.0f;
+    n.work5 = 1.0f;
+    Step();
+    EXPECT_EQ(boss->player_flag, 0);
+    EXPECT_NEAR(a.angle, Pi / 4, 1e-7);
+    EXPECT_EQ(a.work5, -1.0f);
+    EXPECT_NEAR(a.pos->x, 30.0 * std::cos(Pi / 4), 1e-4);
+    // Second contact: the top edge mirrors.
+    *a.pos = Float_pair{100.0f, -1.0f};
+    a.angle = 3 * Pi / 2;
+    EXPECT_EQ(n.work4, 1.0f);
+    EXPECT_EQ(n.speed, 1.0f);
+    Step();
+    EXPECT_NEAR(a.angle, Half_pi, 1e-9);
+    EXPECT_EQ(a.work5, 1.0f);
+    EXPECT_EQ(a.pos->y, 30.0f);
+    Run(57);  // near frames 3..59
+    EXPECT_EQ(n.work4, 59.0f);
+    EXPECT_EQ(n.pos->x, 259.0f);
+    Step();  // 60: full speed though near
+    EXPECT_EQ(n.speed, 30.0f);
+    EXPECT_EQ(n.pos->x, 289.0f);
+    Run(2);  // 319, 349: dx 119 and 149 near (155 < 170), then ...
+    EXPECT_EQ(n.work4, 62.0f);
+    Step();  // ... (349, 300) is 179 away: the count resets
+    EXPECT_EQ(n.work4, 0.0f);
+    EXPECT_EQ(n.pos->x, 379.0f);
+}
+
+// ---------------------------------------------------------------- kind 25
+
+// The formation rule by hand: bullet k of N at age a, sense s, centre (cx, cy), full radius R, growth G.
+Float_pair on_wheel(int k, int n, int a, double omega, float radius, int growth, float s, float cx, float cy,
+                    bool added = false) {
+    const double theta = k * (Two_pi / n) + a * omega;
+    const float r = a < growth ? radius / static_cast<float>(growth) * static_cast<float>(a) : radius;
+    const float c = static_cast<float>(std::cos(theta) * r);
+    return {added ? cx + c * s : cx - c * s, static_cast<float>(std::sin(theta) * r) + cy};
+}
+
+// Phase 0 draws three numbers every frame (x, y, sense) and the values of a new wheel (20 + spoke at
+// level 0). While loads are pending the wheel starts at (W/2, 0), sense +1 (anticlockwise), and falls 2
+// a frame; at age 30 bullet k sits at radius 170/60 x 30 and angle k 2pi/20 + 30 pi/510.
+TEST_F(Stage6c, Kind25Phase0DrawsAndTheFallingWheel) {
+    Start(25, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 24u);
+    EXPECT_TRUE(Sounded(8));
+    Step();
+    EXPECT_EQ(Draws(), 27u);
+
+    Start(25, 0, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(1), 20);
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& sp = *Live_lasers()[0];
+    EXPECT_EQ(sp.graphic, 2);
+    EXPECT_EQ(sp.grace, 300);
+    EXPECT_EQ(sp.hit_ratio, 1.0f);
+    EXPECT_EQ(sp.pos->x, 200.0f);
+    EXPECT_EQ(sp.pos->y, 2.0f);
+    EXPECT_NEAR(sp.angle, wrapped(-Pi / 510), 1e-12);
+    EXPECT_FLOAT_EQ(sp.length, 2.0f + 170.0f * 2 / 60);
+    Run(30);
+    const std::vector<Bullet_rec*> wheel = Live_bullets();
+    for (int k : {0, 5, 13}) {
+        const Bullet_rec& r = *wheel[static_cast<std::size_t>(k)];
+        const Float_pair want = on_wheel(k, 20, 30, Pi / 510, 170.0f, 60, 1.0f, 200.0f, 62.0f);
+        EXPECT_EQ(r.pos->x, want.x) << k;
+        EXPECT_EQ(r.pos->y, want.y) << k;
+        EXPECT_EQ(r.colour_override, (30 / 3) % 8);
+        EXPECT_EQ(r.is_protected, 1);
+    }
+    // Anticlockwise on the screen: bullet 0 starts left of the centre and goes down.
+    EXPECT_LT(wheel[0]->pos->x, 200.0f);
+    EXPECT_GT(wheel[0]->pos->y, 62.0f);
+    Run(40);  // full radius from age 60
+    const Float_pair full = on_wheel(0, 20, 70, Pi / 510, 170.0f, 60, 1.0f, 200.0f, 142.0f);
+    EXPECT_EQ(wheel[0]->pos->x, full.x);
+    EXPECT_EQ(wheel[0]->pos->y, full.y);
+    EXPECT_NEAR(Live_lasers()[0]->length, 342.0f, 1e-3);
+}
+
+// Phase 1, loads pending: a sense draw of 0 gives s = -1, so the inner ring (radius 25) turns with
+// +1; five rings of 15. At level 3 with live draws an armed flying laser (age 60) shatters a protected
+// formation bullet on its line into 4 fragments (angle, speed, value each) and removes it.
+TEST_F(Stage6c, Kind25Phase1SenseAndTheShatteringLaser) {
+    Start(25, 1, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(1), 75);
+    EXPECT_EQ(boss->bullets->Rec(0).work6, 1.0f);   // k = 0, ring 0: -s
+    EXPECT_EQ(boss->bullets->Rec(1).work6, -1.0f);  // ring 1: s
+    EXPECT_EQ(boss->bullets->Rec(4).work7, 125.0f);
+    EXPECT_EQ(Lasers(1), 1);
+
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    Start(25, 1, 3);
+    Run(60);  // flying lasers of t = 0 (left) and 30 (right)
+    Laser_rec& fly = boss->lasers->Get_laser(0);
+    ASSERT_EQ(fly.frame, 60);
+    EXPECT_EQ(fly.is_protected, 1);
+    EXPECT_EQ(fly.speed, 5.0f);
+    Bullet_rec& target = place(*boss, fly.pos->x, fly.pos->y, 1, -Half_pi, 0.0f);
+    target.is_protected = 1;
+    target.work3 = 0.0f;
+    target.work4 = fly.pos->x;
+    target.work5 = fly.pos->y - 1.5f;  // the wheel's fall at level 3 comes first
+    target.work6 = 1.0f;
+    target.work7 = 0.0f;
+    const Float_pair at = *fly.pos;
+    const auto before = Draws();
+    Step();  // age 60: armed
+    EXPECT_EQ(target.active, 0);
+    EXPECT_EQ(Bullets(2), 4);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(fly.speed, 50.0f);
+    // The laser of t = 60 (offset, value) and the fragments.
+    EXPECT_EQ(Draws() - before, 2u + 12u);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 2) continue;
+        EXPECT_EQ(r->graphic, 7);
+        EXPECT_EQ(r->is_protected, 0);
+        EXPECT_GE(r->speed, 0.5f);
+        EXPECT_LE(r->speed, 1.5f);
+        EXPECT_TRUE(r->angle >= Pi - 1e-9 || r->angle == 0.0);  // upwards: between -pi and 0, wrapped
+        EXPECT_NEAR(r->pos->x, at.x + r->speed * std::cos(r->angle), 1e-3);
+    }
+    Run(29);  // to age 89
+    EXPECT_EQ(fly.hits_on, 0);
+    EXPECT_NEAR(fly.width, 2.0f, 1e-4);  // 2 + 5 x 2.6 - 20 x 0.65
+    Step();
+    EXPECT_EQ(fly.active, 0);
+}
+
+// Phase 2: the wheel and its spoke roll from the boss at 2 a frame towards where the player stood at
+// t = 0 (straight down), and keep that line when the player moves.
+TEST_F(Stage6c, Kind25Phase2RollsAlongTheFirstAim) {
+    path = [](int f) { return f == 0 ? Float_pair{200.0f, 400.0f} : Float_pair{50.0f, 300.0f}; };
+    Start(25, 2, 0);
+    loads_pending();
+    Run(20);
+    const Bullet_rec& b0 = *Live_bullets()[0];
+    EXPECT_NEAR(b0.work4, 200.0f, 1e-4);
+    EXPECT_NEAR(b0.work5, 140.0f, 1e-4);  // 20 frames of 2
+    const Float_pair want = on_wheel(0, 18, 19, Pi / 300, 120.0f, 60, 1.0f, b0.work4, b0.work5);
+    EXPECT_EQ(b0.pos->x, want.x);
+    EXPECT_EQ(b0.pos->y, want.y);
+    const Laser_rec& sp = *Live_lasers()[0];
+    EXPECT_NEAR(sp.pos->x, 200.0f, 1e-4);
+    EXPECT_NEAR(sp.pos->y, 140.0f, 1e-4);
+    EXPECT_NEAR(sp.angle, wrapped(-20 * Pi / 300), 1e-9);
+}
+
+// Phase 3 at level 0: t = 0 draws 125 values, the sweep offset, the sweep laser's and five stream
+// values; the wheel bursts at age 100 (one spread each); the right sweep starts at c = 216.
+TEST_F(Stage6c, Kind25Phase3BurstAndSweeps) {
+    Start(25, 3, 0);
+    Step();
+    EXPECT_EQ(Draws(), 132u);
+    EXPECT_TRUE(Sounded(82));
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(Bullets(1), 125);
+    EXPECT_EQ(Bullets(0), 5);
+    ASSERT_EQ(flashes.size(), 5u);
+    EXPECT_EQ(flashes[0].colour, 0);
+    EXPECT_EQ(flashes[0].x, 0.0f);
+    const float offset = static_cast<float>(boss->body1->work[0]);
+    EXPECT_EQ(flashes[0].y, 5.4f * 0 - 100 + 54.0f + offset);
+    EXPECT_EQ(Lasers(1), 1);
+    EXPECT_EQ(Live_lasers()[0]->graphic, 69);
+    Run(99);
+    const auto before = Draws();
+    Step();  // t = 100
+    EXPECT_EQ(Draws() - before, 125u);
+    EXPECT_EQ(Bullets(2), 125);
+    EXPECT_EQ(Bullets(1), 0);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 2) continue;
+        EXPECT_EQ(r->speed, 1.0f);
+        EXPECT_EQ(r->use_move_angle, 1);
+    }
+    for (int t = 101; t <= 216; ++t) {
+        Step();
+        if (t >= 200) {
+            EXPECT_EQ(Sounded(82), t == 216) << t;
+        }
+    }
+}
+
+// Phase 4 makes every bullet (36/64/92/120 by level) and both spokes at t = 0 and nothing later. The
+// wheels start at (W - 50, H/2) and (50, H/2) and both turn anticlockwise; each spoke ends the frame 2
+// px from its centre along the first aim (down).
+TEST_F(Stage6c, Kind25Phase4TwoWheelsOnTheEllipse) {
+    for (const auto& [raw, bullets] :
+         {std::pair{0, 36}, std::pair{1, 64}, std::pair{2, 92}, std::pair{3, 120}}) {
+        SCOPED_TRACE(raw);
+        Start(25, 4, raw);
+        Step();
+        EXPECT_EQ(Bullets(1) + Bullets(2), bullets);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(bullets + 2));
+        Run(60);
+        EXPECT_EQ(Bullets(1) + Bullets(2), bullets);
+        EXPECT_EQ(Lasers(), 2);
+    }
+    Start(25, 4, 0);
+    Step();
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, 350.0f);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->y, 220.0f);
+    EXPECT_EQ(boss->bullets->Rec(18).pos->x, 50.0f);
+    EXPECT_NEAR(boss->bullets->Rec(18).pos->y, 220.0f, 1e-4);
+    Run(90);  // age 90
+    const double e = 90 * Pi / 500;
+    const Float_pair c0{static_cast<float>(200.0 + 150.0 * std::cos(e)),
+                        static_cast<float>(220.0 + 170.0 * std::sin(e))};
+    const Float_pair c1{static_cast<float>(200.0 + 150.0 * std::cos(e + Pi)),
+                        static_cast<float>(220.0 + 170.0 * std::sin(e + Pi))};
+    const Float_pair w0 = on_wheel(0, 18, 90, Pi / 400, 250.0f, 180, 1.0f, c0.x, c0.y);
+    const Float_pair w1 = on_wheel(0, 18, 90, Pi / 400, 250.0f, 180, -1.0f, c1.x, c1.y, true);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, w0.x);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->y, w0.y);
+    EXPECT_EQ(boss->bullets->Rec(18).pos->x, w1.x);
+    EXPECT_EQ(boss->bullets->Rec(18).pos->y, w1.y);
+    // The same offset from both centres: the same sense.
+    EXPECT_NEAR(w0.x - c0.x, w1.x - c1.x, 1e-3);
+    const Laser_rec& s0 = *Live_lasers()[0];
+    EXPECT_NEAR(s0.pos->x, c0.x, 1e-4);
+    EXPECT_NEAR(s0.pos->y, c0.y + 2.0f, 1e-4);
+    EXPECT_NEAR(s0.angle, wrapped(-91 * Pi / 400), 1e-9);
+}
+
+// Playable character 1 fights phase 2 at 8000 and phase 5 at 12000 before the general scaling.
+TEST_F(Stage6c, Kind25CharacterOneHpRows) {
+    auto plain = Make(6, 0, 0, 6);
+    plain->Start_boss(25, 1, -1, 0);
+    auto one = Make(6, 0, 0, 1);
+    one->Start_boss(25, 1, -1, 0);
+    EXPECT_NEAR(one->phase_hp[2], plain->phase_hp[2] * 0.8, 2.0);
+    EXPECT_NEAR(one->phase_hp[5], plain->phase_hp[5] * 1.2, 2.0);
+    EXPECT_EQ(one->phase_hp[0], plain->phase_hp[0]);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {24, 0, 250}, {24, 1, 200}, {24, 2, 200}, {24, 3, 200}, {24, 4, 250},
+    {24, 5, 200}, {24, 6, 250}, {24, 7, 200}, {24, 8, 200}, {24, 9, 250},
+    {25, 0, 200}, {25, 1, 200}, {25, 2, 200}, {25, 3, 250}, {25, 4, 150},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kinds keep nothing between phases).
+TEST_F(Stage6c, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 2, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, boss->player_flag);
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage6c, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
