@@ -8,6 +8,7 @@
 
 #include "Boss_fixture.h"
 #include "boss/patterns/Pattern_kit.h"
+#include "core/m_MATH.h"
 #include "effects/FLASH_SCREEN.h"
 #include "platform/Gfx.h"
 
@@ -682,6 +683,167 @@ TEST_F(Stage6c, Kind25Phase4TwoWheelsOnTheEllipse) {
     EXPECT_NEAR(s0.angle, wrapped(-91 * Pi / 400), 1e-9);
 }
 
+// Phase 5: a flying laser starts at a whole height within 150 of H/2, is launched at age 60 and drops
+// pairs from age 61 when age mod (4 - level) is 0: ages 64..88 (sign +1) at level 0, every age 61..89
+// at level 3 (sign + for even ages). Each pair heads off both ways at right angles to the flight.
+TEST_F(Stage6c, Kind25Phase5DropsPairsAfterTheLaunch) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(raw);
+        Start(25, 5, raw);
+        Step();
+        Laser_rec& l = *Live_lasers()[0];
+        const float h = l.pos->y - 220.0f;
+        EXPECT_EQ(h, std::floor(h));
+        EXPECT_LE(std::fabs(h), 150.0f);
+        EXPECT_EQ(l.pos->x, -100.0f);
+        Run(59);
+        EXPECT_EQ(l.speed, 0.0f);
+        Step();  // age 60
+        EXPECT_EQ(l.speed, 20.0f);
+        EXPECT_EQ(Bullets(1), 0);
+        int pairs = 0;
+        for (int a = 61; a <= 89; ++a) {
+            const int before = Bullets(1);
+            Step();
+            const bool drop = a % (4 - raw) == 0;
+            EXPECT_EQ(Bullets(1) - before, drop ? 2 : 0) << a;
+            if (!drop) continue;
+            ++pairs;
+            std::vector<const Bullet_rec*> fresh;
+            for (const Bullet_rec* r : Live_bullets())
+                if (r->state == 1 && r->frame == 1) fresh.push_back(r);
+            ASSERT_EQ(fresh.size(), 2u);
+            const Bullet_rec& r0 = *fresh[0];
+            const Bullet_rec& r1 = *fresh[1];
+            EXPECT_EQ(r0.work3, a % 2 == 0 ? 1.0f : -1.0f) << a;
+            EXPECT_NEAR(wrapped(r1.move_angle - r0.move_angle), Pi, 1e-6) << a;
+            EXPECT_EQ(r0.grace, 200);
+        }
+        EXPECT_EQ(pairs, raw == 0 ? 7 : 29);
+        Step();  // age 90
+        EXPECT_EQ(l.active, 0);
+    }
+}
+
+// Phase 6 makes all its bullets (48 to 240) and two spokes at t = 0 and nothing later; the wheels bob
+// at (100, H/2 + 170 sin(a pi/900)) and (W - 100, H/2 + 170 sin(a pi/900 + pi)) and turn in opposite
+// senses (both subtract, with senses +1 and -1).
+TEST_F(Stage6c, Kind25Phase6BobbingWheels) {
+    for (const auto& [raw, bullets] :
+         {std::pair{0, 48}, std::pair{1, 104}, std::pair{2, 168}, std::pair{3, 240}}) {
+        SCOPED_TRACE(raw);
+        Start(25, 6, raw);
+        Step();
+        EXPECT_EQ(Bullets(1) + Bullets(2), bullets);
+        EXPECT_EQ(Lasers(), 2);
+        Run(30);
+        EXPECT_EQ(Bullets(1) + Bullets(2), bullets);
+    }
+    Start(25, 6, 0);
+    Run(46);  // age 45
+    const float y1 = static_cast<float>(220.0 + 170.0 * std::sin(45 * Pi / 900));
+    const float y2 = static_cast<float>(220.0 + 170.0 * std::sin(45 * Pi / 900 + Pi));
+    const Float_pair w1 = on_wheel(0, 24, 45, Pi / 600, 300.0f, 180, 1.0f, 100.0f, y1);
+    const Float_pair w2 = on_wheel(0, 24, 45, Pi / 600, 300.0f, 180, -1.0f, 300.0f, y2);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, w1.x);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->y, w1.y);
+    EXPECT_EQ(boss->bullets->Rec(24).pos->x, w2.x);
+    EXPECT_EQ(boss->bullets->Rec(24).pos->y, w2.y);
+    EXPECT_NEAR(w1.x - 100.0f, -(w2.x - 300.0f), 1e-3);  // mirrored: opposite senses
+}
+
+// Phase 7: an emitter past a corner gives two edge lasers (x < 0: angle 0, y < 0: pi/2), one at exactly
+// x = W counts as outside (angle pi); a ring of 11 (base and values) comes from the boss at t = 0; the
+// edge lasers grow by 900/50 to 902 at level 0.
+TEST_F(Stage6c, Kind25Phase7CornerGivesTwoEdgeLasers) {
+    Start(25, 7, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Bullet_rec& corner = place(*boss, -1.0f, -1.0f, 1, -Half_pi, 0.0f);
+    corner.use_move_angle = 1;
+    Bullet_rec& edge = place(*boss, 400.0f, 200.0f, 1, -Half_pi, 0.0f);
+    edge.use_move_angle = 1;
+    Step();
+    EXPECT_EQ(Draws(), 12u + 3u);
+    EXPECT_EQ(corner.active, 0);
+    EXPECT_EQ(edge.active, 0);
+    ASSERT_EQ(Lasers(1), 3);
+    EXPECT_TRUE(Sounded(82));
+    const std::vector<Laser_rec*> ls = Live_lasers();
+    EXPECT_NEAR(ls[0]->angle, 0.0, 1e-12);
+    EXPECT_NEAR(ls[1]->angle, Half_pi, 1e-12);
+    EXPECT_NEAR(ls[2]->angle, Pi, 1e-12);
+    EXPECT_EQ(ls[0]->pos->x, -1.0f);
+    EXPECT_EQ(ls[0]->graphic, 69);
+    EXPECT_EQ(ls[0]->width, 20.0f);
+    EXPECT_EQ(Bullets(1), 11);
+    Run(49);
+    EXPECT_EQ(ls[0]->length, 902.0f);
+    Run(70);
+    EXPECT_EQ(ls[0]->active, 1);  // age 119
+    Step();
+    EXPECT_EQ(ls[0]->active, 0);
+}
+
+// Phase 8 turns only emitters (states 1 and 2) into short edge lasers (the value, then L in [100, 300]);
+// plain ring bullets fly on out.
+TEST_F(Stage6c, Kind25Phase8OnlyEmittersBecomeLasers) {
+    Start(25, 8, 0);
+    Bullet_rec& plain = place(*boss, -1.0f, 200.0f, 0, Pi, 1.0f);
+    Bullet_rec& second = place(*boss, -1.0f, 200.0f, 2, -Half_pi, 0.0f);
+    second.use_move_angle = 1;
+    second.move_angle = Pi;
+    Step();
+    EXPECT_EQ(plain.active, 1);
+    EXPECT_EQ(second.active, 0);
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& l = *Live_lasers()[0];
+    EXPECT_EQ(l.width, 10.0f);
+    EXPECT_GE(l.aux1, 100.0f);
+    EXPECT_LE(l.aux1, 300.0f);
+    // The first emitter ring (base, 19 values), the plain ring (base, 11 values), the laser's two.
+    EXPECT_EQ(Draws(), 20u + 12u + 2u);
+}
+
+// Phase 9: rain draws five numbers a bullet (and one flicker a frame in the draw pass); a rain bullet
+// far outside the field sideways is never culled and turns into a rising laser once y >= H; the laser
+// stays armed from age 60 to its removal at 110 while its width falls below zero, and still hits a
+// player standing on it.
+TEST_F(Stage6c, Kind25Phase9RainNeverCulledAndTheRisingLaserHits) {
+    Start(25, 9, 0);
+    Bullet_rec& drop = place(*boss, -200.0f, 439.5f, 1, -Half_pi, 0.0f);
+    drop.vel->y = 1.0f;
+    drop.grace = 99999;
+    drop.frame = 600;
+    drop.work4 = 0.0f;
+    drop.work3 = 1.0f;
+    Step();
+    EXPECT_EQ(Draws(), 10u + 2u);  // two rain bullets, each flickering once in the draw pass
+    EXPECT_EQ(drop.active, 1);
+    EXPECT_EQ(Lasers(1), 0);
+    Step();
+    EXPECT_EQ(drop.active, 0);
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_TRUE(Sounded(8));
+    Laser_rec& l = *Live_lasers()[0];
+    EXPECT_EQ(l.pos->x, -200.0f);
+    EXPECT_EQ(l.pos->y, 440.5f);
+    Run(59);  // ages 1..59
+    EXPECT_NEAR(l.length, 202.0f, 1e-3);
+    EXPECT_EQ(l.hits_on, 0);
+    for (int a = 60; a <= 109; ++a) {
+        Step();
+        EXPECT_EQ(l.hits_on, 1) << a;
+        if (a == 108) {
+            EXPECT_NEAR(l.width, -0.35f, 1e-4);
+        }
+    }
+    EXPECT_NEAR(l.width, -1.0f, 1e-4);
+    // A player on the laser's centre, in the shape the pool built from the negative width.
+    const Point_obj on(l.pos->x, l.pos->y, 3.0f);
+    EXPECT_TRUE(Hit_circle_quad(*l.hit_quad, on));
+    Step();
+    EXPECT_EQ(l.active, 0);
+}
+
 // Playable character 1 fights phase 2 at 8000 and phase 5 at 12000 before the general scaling.
 TEST_F(Stage6c, Kind25CharacterOneHpRows) {
     auto plain = Make(6, 0, 0, 6);
@@ -699,9 +861,9 @@ struct Phase_id {
     int kind, phase, frames;
 };
 const Phase_id every_phase[] = {
-    {24, 0, 250}, {24, 1, 200}, {24, 2, 200}, {24, 3, 200}, {24, 4, 250},
-    {24, 5, 200}, {24, 6, 250}, {24, 7, 200}, {24, 8, 200}, {24, 9, 250},
-    {25, 0, 200}, {25, 1, 200}, {25, 2, 200}, {25, 3, 250}, {25, 4, 150},
+    {24, 0, 250}, {24, 1, 200}, {24, 2, 200}, {24, 3, 200}, {24, 4, 250}, {24, 5, 200}, {24, 6, 250},
+    {24, 7, 200}, {24, 8, 200}, {24, 9, 250}, {25, 0, 200}, {25, 1, 200}, {25, 2, 200}, {25, 3, 250},
+    {25, 4, 150}, {25, 5, 200}, {25, 6, 150}, {25, 7, 250}, {25, 8, 200}, {25, 9, 250},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
