@@ -855,6 +855,192 @@ TEST_F(Stage6c, Kind25CharacterOneHpRows) {
     EXPECT_EQ(one->phase_hp[0], plain->phase_hp[0]);
 }
 
+// ---------------------------------------------------------------- kind 32
+
+// Phase 0 at level 0, loads pending: bullet 0 (sense +1) curls pi/140 a frame for 100 frames, reverses at
+// age 250 (speed -2, anim 0, warning), turns back for 101 frames (ages 150..250 of state 2) and at its
+// age 250 flies straight on at 2, value 10000 higher, colour free again.
+TEST_F(Stage6c, Kind32Phase0ReversalSequence) {
+    Start(32, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 25u);  // the ring's base and 24 values
+    EXPECT_EQ(Bullets(1), 24);
+    EXPECT_EQ(flashes.size(), 24u);
+
+    Start(32, 0, 0, 1, false, Float_pair{200.0f, 220.0f});
+    loads_pending();
+    Bullet_rec& b = boss->bullets->Rec(0);
+    Run(250);
+    EXPECT_EQ(b.state, 1);
+    EXPECT_NEAR(b.angle, 100 * Pi / 140, 1e-9);
+    const int value = b.value;
+    Step();  // age 250
+    EXPECT_EQ(b.state, 2);
+    EXPECT_EQ(b.speed, -2.0f);
+    EXPECT_EQ(b.colour_override, 0);
+    EXPECT_EQ(b.frame, 1);
+    EXPECT_TRUE(Sounded(62));
+    Run(149);  // state-2 ages 1..149: no turn yet
+    EXPECT_NEAR(b.angle, 100 * Pi / 140, 1e-9);
+    Run(100);  // ages 150..249
+    EXPECT_EQ(b.state, 2);
+    Step();  // age 250
+    EXPECT_EQ(b.state, 3);
+    EXPECT_EQ(b.speed, 2.0f);
+    EXPECT_EQ(b.colour_override, -1);
+    EXPECT_EQ(b.value, value + 10000);
+    EXPECT_NEAR(b.angle, wrapped(-Pi / 140), 1e-9);
+}
+
+// Phase 1 at level 1 fires 16 bullets at t mod 120 = 0, 50 and 100 (velocity x, y, value each) and
+// reverses their velocity at age 150 (gravity 0.08 first).
+TEST_F(Stage6c, Kind32Phase1VolleysAndVelocityReversal) {
+    Start(32, 1, 1);
+    for (int t = 0; t <= 120; ++t) {
+        const auto before = Draws();
+        Step();
+        const bool volley = t % 120 == 0 || t % 120 == 50 || t % 120 == 100;
+        EXPECT_EQ(Draws() - before, volley ? 48u : 0u) << t;
+    }
+    Start(32, 1, 1, 1, false, Float_pair{200.0f, 220.0f});
+    loads_pending();
+    Bullet_rec& b = boss->bullets->Rec(0);
+    Step();
+    EXPECT_EQ(b.vel->x, 0.0f);
+    EXPECT_FLOAT_EQ(b.vel->y, -3.0f + 0.08f);
+    Run(149);  // ages 1..149
+    const float vy = b.vel->y;
+    Step();  // age 150
+    EXPECT_EQ(b.state, 2);
+    EXPECT_EQ(b.vel->y, -(vy + 0.08f));
+    EXPECT_EQ(b.colour_override, 0);
+    EXPECT_TRUE(Sounded(62));
+}
+
+// Phase 2, level 0, loads pending (boss in the middle so no bullet leaves before age 60): every ring
+// bullet drops one copy at age 60 into a later slot, which fades by 4.25 in the same frame. The copy is
+// harmless until its release at 180: out by age 59, 10000 more value at 60, back to 255 and the
+// parent's speed (5) at 180.
+TEST_F(Stage6c, Kind32Phase2CopyFadesOutAndIsReleased) {
+    Start(32, 2, 0, 1, false, Float_pair{200.0f, 220.0f});
+    loads_pending();
+    Run(60);
+    EXPECT_EQ(Bullets(2), 0);
+    Step();  // age 60
+    EXPECT_EQ(Bullets(2), 24);
+    EXPECT_TRUE(Sounded(62));
+    Bullet_rec& copy = boss->bullets->Rec(24);
+    const Bullet_rec& parent = boss->bullets->Rec(0);
+    ASSERT_EQ(copy.state, 2);
+    EXPECT_EQ(copy.alpha, 250.75f);
+    EXPECT_EQ(copy.can_hit, 0);
+    EXPECT_EQ(copy.speed, 0.0f);
+    EXPECT_EQ(copy.work3, 5.0f);
+    EXPECT_EQ(copy.value, parent.value);
+    const int value = copy.value;
+    Run(59);  // age 59
+    EXPECT_NEAR(copy.alpha, 0.0f, 1e-3);
+    Step();  // 60
+    EXPECT_EQ(copy.value, value + 10000);
+    Run(119);  // 179
+    EXPECT_EQ(copy.can_hit, 0);
+    EXPECT_EQ(copy.state, 2);
+    Step();  // 180
+    EXPECT_EQ(copy.state, 3);
+    EXPECT_EQ(copy.alpha, 255.0f);
+    EXPECT_EQ(copy.can_hit, 1);
+    EXPECT_EQ(copy.speed, 5.0f);
+}
+
+// Phase 3 at level 0: the aimed three at t = 120 (pi/12 apart about the aim, straight down) drop a copy
+// every 10 frames from age 9.
+TEST_F(Stage6c, Kind32Phase3AimedThreeDropCopiesEveryTenFrames) {
+    Start(32, 3, 0);
+    Run(120);
+    Step();  // t = 120
+    std::vector<Bullet_rec*> aimed;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 3 && r->graphic == 8) aimed.push_back(r);
+    ASSERT_EQ(aimed.size(), 3u);
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(aimed[static_cast<std::size_t>(k)]->angle, aim + Pi / 12 - k * Pi / 12, 1e-9);
+        EXPECT_EQ(aimed[static_cast<std::size_t>(k)]->speed, 4.0f);
+    }
+    for (int a = 1; a <= 29; ++a) {
+        int copies_before = 0;
+        for (const Bullet_rec* r : Live_bullets()) copies_before += r->state == 2 && r->graphic == 8 ? 1 : 0;
+        Step();
+        int copies = 0;
+        for (const Bullet_rec* r : Live_bullets()) copies += r->state == 2 && r->graphic == 8 ? 1 : 0;
+        EXPECT_EQ(copies - copies_before, a % 10 == 9 ? 3 : 0) << a;
+    }
+}
+
+// Phase 4 at level 0, loads pending: the 61 circle bullets round the player's place at the cycle start
+// all start inwards at t = 60, pause harmless at t = 120 (warning) and fly on at t = 210 with 10000
+// more value.
+TEST_F(Stage6c, Kind32Phase4CircleMovesAndPausesTogether) {
+    Start(32, 4, 0);
+    Step();
+    EXPECT_EQ(Draws(), 27u);  // the base angle, one circle value, the ring's base and 12 x (speed, value)
+
+    Start(32, 4, 0);
+    loads_pending();
+    Step();
+    const Bullet_rec& first = boss->bullets->Rec(0);
+    EXPECT_NEAR(first.pos->x, 400.0f, 1e-4);
+    EXPECT_NEAR(first.pos->y, 400.0f, 1e-4);
+    EXPECT_NEAR(first.angle, Pi, 1e-9);
+    EXPECT_EQ(first.grace, 300);
+    Run(59);  // t = 1..59
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state == 1) {
+            EXPECT_EQ(r->speed, 0.0f);
+        }
+    }
+    Step();  // t = 60
+    EXPECT_EQ(Bullets(1), 61);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state == 1) {
+            EXPECT_EQ(r->speed, 2.0f);
+        }
+    }
+    const int value = first.value;
+    Run(59);
+    EXPECT_EQ(Bullets(2), 0);
+    Step();  // t = 120
+    EXPECT_EQ(Bullets(2), 61);
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(first.can_hit, 0);
+    EXPECT_EQ(first.speed, 0.0f);
+    Run(89);  // to t = 209
+    EXPECT_EQ(first.value, value + 10000);
+    EXPECT_EQ(first.state, 2);
+    Step();  // t = 210
+    EXPECT_EQ(first.state, 0);
+    EXPECT_EQ(first.speed, 2.0f);
+    EXPECT_EQ(first.alpha, 255.0f);
+    EXPECT_EQ(first.can_hit, 1);
+}
+
+// The ship-type HP factors of kind 32 before the general scaling.
+TEST_F(Stage6c, Kind32ShipTypeHpFactors) {
+    auto plain = Make(6, 0, 0, 6);
+    plain->Start_boss(32, 1, -1, 0);
+    struct Case {
+        int ship, phase;
+        double factor;
+    };
+    for (const Case& c : {Case{0, 4, 0.7}, Case{2, 2, 0.8}, Case{3, 4, 0.6}, Case{4, 1, 1.2}, Case{4, 5, 1.4},
+                          Case{0, 3, 1.0}, Case{4, 2, 1.0}}) {
+        auto b = Make(6, 0, 0, c.ship);
+        b->Start_boss(32, 1, -1, 0);
+        const auto p = static_cast<std::size_t>(c.phase);
+        EXPECT_NEAR(b->phase_hp[p], plain->phase_hp[p] * c.factor, 2.0) << c.ship << " " << c.phase;
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
