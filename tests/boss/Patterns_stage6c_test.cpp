@@ -1024,6 +1024,117 @@ TEST_F(Stage6c, Kind32Phase4CircleMovesAndPausesTogether) {
     EXPECT_EQ(first.can_hit, 1);
 }
 
+// Phase 5 at level 0, loads pending (x 200, pause age 60): both rows stop together at age 60, harmless,
+// keep the vertical speed they had and restart with it at the release 90 frames later.
+TEST_F(Stage6c, Kind32Phase5RowsPauseTogether) {
+    Start(32, 5, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(Bullets(1), 6);
+    EXPECT_EQ(Bullets(2), 6);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, 200.0f - 30.0f);
+    EXPECT_EQ(boss->bullets->Rec(1).pos->y, 440.0f + -0.1f);
+    Run(59);
+    Step();  // age 60
+    EXPECT_EQ(Bullets(3), 6);
+    EXPECT_EQ(Bullets(4), 6);
+    EXPECT_TRUE(Sounded(62));
+    const Bullet_rec& top = boss->bullets->Rec(0);
+    EXPECT_EQ(top.can_hit, 0);
+    EXPECT_EQ(top.vel->y, 0.0f);
+    const float kept = top.work5;
+    EXPECT_NEAR(kept, 61 * 0.1f, 1e-4);
+    Run(89);
+    EXPECT_EQ(top.state, 3);
+    Step();  // pause age 90
+    EXPECT_EQ(top.state, 5);
+    EXPECT_EQ(top.can_hit, 1);
+    EXPECT_EQ(top.alpha, 255.0f);
+    EXPECT_EQ(top.vel->y, kept);  // restored; the pull resumes in the next frame
+}
+
+// Phase 6: each spinner drops its first copy at age 0 on the boss; the copy hurts, fades in from 50 and
+// starts at 2 at age 60.
+TEST_F(Stage6c, Kind32Phase6FirstCopyOnTheBoss) {
+    Start(32, 6, 0);
+    Step();
+    EXPECT_EQ(Draws(), 33u);  // 11 x (vx, vy, angle)
+    EXPECT_EQ(Bullets(2), 11);
+    ASSERT_EQ(Bullets(1), 11);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        EXPECT_EQ(r->pos->x, 200.0f);
+        EXPECT_EQ(r->pos->y, 100.0f);
+        EXPECT_EQ(r->can_hit, 1);
+        EXPECT_EQ(r->alpha, 50.0f + 3.4166667f);
+    }
+}
+
+// Phase 9 at level 0: a bullet of c = 0 has 2.5 at u = 74 and jerks to -6.25, faint and harmless (heart
+// sound), and resumes at 2.5 at u = 99.
+TEST_F(Stage6c, Kind32Phase9Jerk) {
+    Start(32, 9, 0);
+    const Bullet_rec& b = boss->bullets->Rec(0);
+    Run(74);
+    EXPECT_NEAR(b.speed, 1.0f + 74 * 0.02f, 1e-4);
+    Step();  // u = 74
+    EXPECT_NEAR(b.speed, -6.25f, 1e-4);
+    EXPECT_EQ(b.state, 2);
+    EXPECT_EQ(b.alpha, 100.0f);
+    EXPECT_EQ(b.can_hit, 0);
+    EXPECT_EQ(b.colour_override, 0);
+    EXPECT_TRUE(Sounded(83));
+    Run(24);
+    EXPECT_EQ(b.state, 2);
+    Step();  // u = 99
+    EXPECT_NEAR(b.speed, 2.5f, 1e-4);
+    EXPECT_EQ(b.state, 1);
+    EXPECT_EQ(b.alpha, 255.0f);
+    EXPECT_EQ(b.can_hit, 1);
+    EXPECT_EQ(b.is_protected, 1);
+}
+
+// Phase 8's stages are half-open ranges of t: the first cross comes at 1020 at level 0 and at 1005 at
+// level 3; a spiral bar (t = 3000, level 0) pauses at age 20 and is removed 400 frames after the pause.
+TEST_F(Stage6c, Kind32Phase8StageBoundsAndTheSpiralBarsEnd) {
+    for (const auto& [raw, first] : {std::pair{0, 1020}, std::pair{3, 1005}}) {
+        SCOPED_TRACE(raw);
+        Start(32, 8, raw, 1, false, Float_pair{200.0f, 220.0f});
+        boss->body1->t = 999;
+        Step();
+        for (int t = 1000; t <= first; ++t) {
+            Step();
+            EXPECT_EQ(Lasers(1), t == first ? 2 : 0) << t;
+        }
+    }
+    Start(32, 8, 0, 1, false, Float_pair{200.0f, 220.0f});
+    boss->body1->t = 3000;
+    Step();
+    Laser_rec& bar = boss->lasers->Get_laser(0);
+    ASSERT_EQ(bar.state, 7);
+    EXPECT_EQ(bar.orbit, 1);
+    EXPECT_EQ(bar.anchor_x, 200.0f);
+    EXPECT_EQ(bar.orbit_radius, 75.0f / 2 - 10 + 1.5f);
+    Run(19);
+    EXPECT_EQ(bar.state, 7);
+    Step();  // age 20
+    EXPECT_EQ(bar.state, 8);
+    EXPECT_EQ(bar.hits_on, 0);
+    Run(90);
+    EXPECT_EQ(bar.state, 9);
+    EXPECT_EQ(bar.hits_on, 1);
+    // Held near the centre, so that the pool's cull (from age 300 off the field) leaves it to the routine.
+    for (int k = 0; k < 309; ++k) {
+        bar.orbit_radius = 10.0f;
+        Step();
+    }
+    EXPECT_EQ(bar.active, 1);
+    EXPECT_EQ(bar.state, 9);
+    bar.orbit_radius = 10.0f;
+    Step();  // 400 after the pause
+    EXPECT_EQ(bar.active, 0);
+}
+
 // The ship-type HP factors of kind 32 before the general scaling.
 TEST_F(Stage6c, Kind32ShipTypeHpFactors) {
     auto plain = Make(6, 0, 0, 6);

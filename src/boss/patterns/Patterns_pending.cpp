@@ -61,11 +61,6 @@ void Boss_control::Pattern_31_6() {}
 void Boss_control::Pattern_31_7() {}
 void Boss_control::Pattern_31_8() {}
 void Boss_control::Pattern_31_9() {}
-void Boss_control::Pattern_32_5() {}
-void Boss_control::Pattern_32_6() {}
-void Boss_control::Pattern_32_7() {}
-void Boss_control::Pattern_32_8() {}
-void Boss_control::Pattern_32_9() {}
 void Boss_control::Pattern_33_0() {}
 void Boss_control::Pattern_33_1() {}
 void Boss_control::Pattern_33_2() {}
