@@ -1135,6 +1135,44 @@ TEST_F(Stage6c, Kind32Phase8StageBoundsAndTheSpiralBarsEnd) {
     EXPECT_EQ(bar.active, 0);
 }
 
+// Phase 7 at level 0: the ring of c = 0 (six at speed 8 on the even ring, no draws) drops its first
+// copies at age 0 (alpha 150, then the fade of the same frame) and the next at age 21.
+TEST_F(Stage6c, Kind32Phase7EvenRingAndCopies) {
+    Start(32, 7, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    ASSERT_EQ(Bullets(2), 6);
+    for (int i = 0; i < 6; ++i) {
+        const Bullet_rec& r = boss->bullets->Rec(i);
+        EXPECT_NEAR(r.angle, i * Two_pi / 6, 1e-12);
+        EXPECT_EQ(r.speed, 8.0f);
+        EXPECT_EQ(r.value, boss->Bullet_value() + 10000);
+    }
+    ASSERT_EQ(Bullets(1), 6);
+    EXPECT_EQ(boss->bullets->Rec(6).alpha, 150.0f - 2.1666667f);
+    EXPECT_EQ(boss->bullets->Rec(6).can_hit, 1);
+    Run(20);
+    EXPECT_EQ(Bullets(1), 6);
+    Step();  // age 21
+    EXPECT_EQ(Bullets(1), 12);
+}
+
+// The survival phase ends by its time alone, its HP untouched.
+TEST_F(Stage6c, Kind32Phase8EndsByTimeWithHpUntouched) {
+    Start(32, 8, 0, 1, false, Float_pair{200.0f, 220.0f});
+    const int hp = boss->body1->hp;
+    EXPECT_EQ(boss->body1->state, 2);
+    boss->body1->time_left = 5;
+    int frames = 0;
+    while (boss->Phase_state() == 2 && frames < 20) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NE(boss->Phase_state(), 2);
+    EXPECT_LE(frames, 6);
+    EXPECT_EQ(boss->body1->hp, hp);
+}
+
 // The ship-type HP factors of kind 32 before the general scaling.
 TEST_F(Stage6c, Kind32ShipTypeHpFactors) {
     auto plain = Make(6, 0, 0, 6);
