@@ -1,36 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_24_0() {}
-void Boss_control::Pattern_24_1() {}
-void Boss_control::Pattern_24_2() {}
-void Boss_control::Pattern_24_3() {}
-void Boss_control::Pattern_24_4() {}
-void Boss_control::Pattern_24_5() {}
-void Boss_control::Pattern_24_6() {}
-void Boss_control::Pattern_24_7() {}
-void Boss_control::Pattern_24_8() {}
-void Boss_control::Pattern_24_9() {}
-void Boss_control::Pattern_25_0() {}
-void Boss_control::Pattern_25_1() {}
-void Boss_control::Pattern_25_2() {}
-void Boss_control::Pattern_25_3() {}
-void Boss_control::Pattern_25_4() {}
-void Boss_control::Pattern_25_5() {}
-void Boss_control::Pattern_25_6() {}
-void Boss_control::Pattern_25_7() {}
-void Boss_control::Pattern_25_8() {}
-void Boss_control::Pattern_25_9() {}
-void Boss_control::Pattern_32_0() {}
-void Boss_control::Pattern_32_1() {}
-void Boss_control::Pattern_32_2() {}
-void Boss_control::Pattern_32_3() {}
-void Boss_control::Pattern_32_4() {}
-void Boss_control::Pattern_32_5() {}
-void Boss_control::Pattern_32_6() {}
-void Boss_control::Pattern_32_7() {}
-void Boss_control::Pattern_32_8() {}
-void Boss_control::Pattern_32_9() {}
 void Boss_control::Pattern_33_0() {}
 void Boss_control::Pattern_33_1() {}
 void Boss_control::Pattern_33_2() {}

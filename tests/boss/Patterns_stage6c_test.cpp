@@ -1,0 +1,1279 @@
+// Stage-6 bosses of kinds 24, 25 and 32 fought headless through the real boss update, with the stage's
+// drawing of the boss pools after every frame. The boss stands at (200, 100) and the player at
+// (200, 400) unless a test moves them.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+#include "core/m_MATH.h"
+#include "effects/FLASH_SCREEN.h"
+#include "platform/Gfx.h"
+
+namespace {
+
+using Stage6c = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Half_pi = pattern_kit::Half_pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+double wrapped(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+void loads_pending() { Singleton<m_ASync>::Get().loads_pending = 1; }
+
+// A bullet placed by hand before the first frame, so that it takes slot 0 (or the next free one).
+Bullet_rec& place(Boss_control& b, float x, float y, int state, double angle, float speed) {
+    Bullet_rec& r = b.bullets->Rec(b.bullets->Fire_bullet(x, y, 84));
+    r.state = state;
+    r.angle = angle;
+    r.speed = speed;
+    return r;
+}
+
+// ---------------------------------------------------------------- kind 24
+
+// Phase 0 spawns a line whenever (t mod 200) mod (10 - 3 level) is 0. While loads are pending every line
+// lives L = 200 frames (to age 230), so over t = 0..200 none is gone: 21, 30 (0, 7, ..., 196 and 200), 51
+// and 201 lines. At level 1 the lines of t = 196 and 200 are four frames apart.
+TEST_F(Stage6c, Kind24Phase0LineCadenceByLevel) {
+    for (const auto& [raw, lines] :
+         {std::pair{0, 21}, std::pair{1, 30}, std::pair{2, 51}, std::pair{3, 201}}) {
+        SCOPED_TRACE(raw);
+        Start(24, 0, raw);
+        loads_pending();
+        for (int t = 0; t <= 200; ++t) {
+            const int before = Lasers(1);
+            Step();
+            if (raw == 1 && t >= 190) {
+                EXPECT_EQ(Lasers(1) - before, t == 196 || t == 200 ? 1 : 0) << t;
+            }
+        }
+        EXPECT_EQ(Lasers(1), lines);
+    }
+}
+
+// One sprinkler line at level 0 with live draws: the value, then its life. Then, loads pending, a line of
+// life 200: at age 50 it points left (pi/2 + pi/2 sin(pi/2)) at radius 35/2 (length 10 + 0.5 a frame);
+// from age 200 it thickens by 50/200 and grows by 1; at age 230 it fires two shots at 30 along itself
+// and back (its last swing angle, from age 199) and goes. A shot starts at age 10 (anim 10 div 3 = 3).
+TEST_F(Stage6c, Kind24Phase0LineSwingsThickensAndFiresBothWays) {
+    Start(24, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 2u);
+    const Laser_rec& live = *Live_lasers()[0];
+    EXPECT_EQ(live.graphic, 1);
+    EXPECT_EQ(live.hits_on, 0);
+    EXPECT_EQ(live.is_protected, 1);
+    EXPECT_EQ(live.colour_override, 0);
+    EXPECT_FLOAT_EQ(live.hit_ratio, 0.6f);
+    EXPECT_GE(live.aux1, 100.0f);
+    EXPECT_LE(live.aux1, 300.0f);
+
+    Start(24, 0, 0);
+    loads_pending();
+    Run(51);
+    Laser_rec& l = *Live_lasers()[0];
+    EXPECT_NEAR(l.orbit_angle, Pi, 1e-9);
+    EXPECT_EQ(l.orbit_radius, 17.5f);
+    EXPECT_EQ(l.length, 35.5f);
+    EXPECT_NEAR(l.pos->x, 182.5f, 1e-4);
+    EXPECT_NEAR(l.pos->y, 100.0f, 1e-4);
+    Run(150);  // ages 51..200
+    EXPECT_EQ(l.length, 111.0f);
+    EXPECT_EQ(l.width, 2.25f);
+    Run(29);  // ages 201..229
+    EXPECT_EQ(Bullets(1), 0);
+    Step();  // age 230
+    EXPECT_EQ(l.active, 0);
+    EXPECT_EQ(Lasers(1), 23);  // 24 spawned by t = 230
+    ASSERT_EQ(Bullets(1), 2);
+    const double swing = Half_pi + Half_pi * std::sin(199 * Pi / 100);
+    const std::vector<Bullet_rec*> shots = Live_bullets();
+    for (int k = 0; k < 2; ++k) {
+        const Bullet_rec& s = *shots[static_cast<std::size_t>(k)];
+        const double a = swing + k * Pi;
+        EXPECT_NEAR(s.angle, a, 1e-6);
+        EXPECT_EQ(s.speed, 30.0f);
+        EXPECT_NEAR(s.pos->x, 200.0 + 30.0 * std::cos(a), 1e-3);
+        EXPECT_NEAR(s.pos->y, 100.0 + 30.0 * std::sin(a), 1e-3);
+        EXPECT_EQ(s.frame, 11);
+        EXPECT_EQ(s.colour_override, 3);
+        EXPECT_EQ(s.is_protected, 1);
+        EXPECT_EQ(s.value, 30000);
+        EXPECT_EQ(s.graphic, 84);
+    }
+    EXPECT_TRUE(Sounded(39));
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].y, 100.0f);
+    EXPECT_EQ(flashes[0].colour, 0);
+}
+
+// A line of life 150.7 swings to age 149, thickens from 150 and fires and goes at 180.
+TEST_F(Stage6c, Kind24Phase0FractionalLifeEndsAtItsWholePartPlus30) {
+    Start(24, 0, 0);
+    loads_pending();
+    Step();
+    Laser_rec& l = *Live_lasers()[0];
+    l.aux1 = 150.7f;
+    Run(149);  // ages 1..149
+    EXPECT_EQ(l.width, 2.0f);
+    EXPECT_NEAR(l.orbit_angle, Half_pi + Half_pi * std::sin(149 * Pi / 100), 1e-9);
+    Step();
+    EXPECT_FLOAT_EQ(l.width, 2.0f + 50.0f / 150.7f);
+    Run(29);
+    EXPECT_EQ(l.active, 1);
+    EXPECT_EQ(Bullets(1), 0);
+    Step();
+    EXPECT_EQ(l.active, 0);
+    EXPECT_EQ(Bullets(1), 2);
+}
+
+// Phase 1 at level 3: four lines at once (the base angle, then four values), each firing twenty shots
+// at ages 100-119 (spread, value, age per shot).
+TEST_F(Stage6c, Kind24Phase1FanFiresTwentyShotsPerLine) {
+    Start(24, 1, 3);
+    Step();
+    EXPECT_EQ(Draws(), 5u);
+    EXPECT_EQ(Lasers(1), 4);
+    EXPECT_TRUE(Sounded(8));
+    const double base = boss->body1->work[0];
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(Live_lasers()[static_cast<std::size_t>(k)]->orbit_angle, wrapped(base + k * Pi / 2),
+                    1e-9);
+    Run(99);
+    const auto before = Draws();
+    Step();  // age 100
+    EXPECT_EQ(Draws() - before, 12u);
+    EXPECT_EQ(Bullets(1), 4);
+    Run(19);
+    EXPECT_EQ(Bullets(1), 80);
+    EXPECT_EQ(Lasers(1), 4);
+    Step();  // age 120
+    EXPECT_EQ(Lasers(1), 0);
+}
+
+// The rebound limit (2 at level 0) is read once before the four edge tests: a shot one below it meeting
+// the top-left corner turns off both edges (5pi/4 -> pi - 5pi/4 -> pi/4) and ends one above it; a shot
+// that has used its rebounds flies on out.
+TEST_F(Stage6c, Kind24Phase1CornerReboundGoesOneOverTheLimit) {
+    Start(24, 1, 0);
+    loads_pending();
+    Bullet_rec& corner = place(*boss, -5.0f, -5.0f, 1, 5 * Pi / 4, 2.0f);
+    corner.work3 = 1.0f;
+    Bullet_rec& spent = place(*boss, 405.0f, 200.0f, 1, 0.0, 2.0f);
+    spent.work3 = 2.0f;
+    Bullet_rec& side = place(*boss, -1.0f, 200.0f, 1, Pi, 2.0f);
+    Step();
+    EXPECT_EQ(corner.work3, 3.0f);
+    EXPECT_NEAR(corner.angle, Pi / 4, 1e-12);
+    EXPECT_NEAR(corner.pos->x, 2.0 * std::cos(Pi / 4), 1e-5);
+    EXPECT_NEAR(corner.pos->y, 2.0 * std::sin(Pi / 4), 1e-5);
+    EXPECT_EQ(spent.work3, 2.0f);
+    EXPECT_EQ(spent.pos->x, 407.0f);
+    EXPECT_EQ(side.work3, 1.0f);
+    EXPECT_NEAR(side.angle, 0.0, 1e-12);
+    EXPECT_NEAR(side.pos->x, 2.0f, 1e-5);
+}
+
+// Phase 2, loads pending (period 90 at level 0): the lines start at the corners, grow to 160 in 30
+// frames, turn to diagonal + pi/4 cos(aux3 pi/120) until m = 69, thicken to 22 at age 79 and fire two
+// shots (10 and 15) from each corner at age 80.
+TEST_F(Stage6c, Kind24Phase2CornerSweepersFireFromTheCorners) {
+    Start(24, 2, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Lasers(1), 4);
+    EXPECT_TRUE(Sounded(8));
+    const float corners[4][2] = {{0.0f, 0.0f}, {400.0f, 0.0f}, {400.0f, 440.0f}, {0.0f, 440.0f}};
+    for (int k = 0; k < 4; ++k) {
+        const Laser_rec& l = *Live_lasers()[static_cast<std::size_t>(k)];
+        EXPECT_EQ(l.anchor_x, corners[k][0]);
+        EXPECT_EQ(l.anchor_y, corners[k][1]);
+        EXPECT_EQ(l.aux2, 90.0f);
+        const double diagonal = Pi / 4 + k * Pi / 2;
+        // The last line points at 2 pi as a float, which the pool wraps to just above 0.
+        EXPECT_EQ(l.orbit_angle, wrapped(static_cast<float>(static_cast<float>(diagonal) + Pi / 4)));
+    }
+    Run(29);
+    EXPECT_EQ(Live_lasers()[0]->length, 160.0f);
+    Run(49);  // ages 30..78
+    Step();   // 79
+    EXPECT_EQ(Live_lasers()[0]->width, 22.0f);
+    EXPECT_EQ(Bullets(1), 0);
+    Step();  // 80
+    EXPECT_EQ(Live_lasers()[0]->width, 20.0f);
+    ASSERT_EQ(Bullets(1), 8);
+    ASSERT_EQ(flashes.size(), 8u);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(flashes[static_cast<std::size_t>(k)].x, corners[k / 2][0]);
+        EXPECT_EQ(flashes[static_cast<std::size_t>(k)].y, corners[k / 2][1]);
+    }
+    const double theta = static_cast<float>(static_cast<float>(Pi / 4) + Pi / 4 * std::cos(69 * Pi / 120));
+    const Bullet_rec& first = *Live_bullets()[0];
+    EXPECT_EQ(first.speed, 10.0f);
+    EXPECT_NEAR(first.pos->x, 10.0 * std::cos(theta), 1e-4);
+    EXPECT_NEAR(first.pos->y, 10.0 * std::sin(theta), 1e-4);
+    EXPECT_EQ(Live_bullets()[1]->speed, 15.0f);
+}
+
+// Phase 3 at level 0, t = 0: a ring of six lines (base, then two jitters and a value each: 19 draws) and
+// 16 wall lines of 10 (base and 160 values), each with a flash in colour 1. Lines 0 and 5 coincide. At
+// age 100 each line fires five shots (10 to 30) from its anchor.
+TEST_F(Stage6c, Kind24Phase3RingsAndWalls) {
+    Start(24, 3, 0);
+    Step();
+    EXPECT_EQ(Draws(), 180u);
+    EXPECT_EQ(Lasers(1), 6);
+    EXPECT_EQ(flashes.size(), 160u);
+    for (const auto& f : flashes) EXPECT_EQ(f.colour, 1);
+    // Slot i * 10 + j: j = 9 is 128 across its line.
+    EXPECT_NEAR(boss->bullets->Rec(9).pos->x, boss->bullets->Rec(59).pos->x, 1e-3);
+    EXPECT_NEAR(boss->bullets->Rec(9).pos->y, boss->bullets->Rec(59).pos->y, 1e-3);
+    EXPECT_EQ(boss->bullets->Rec(9).is_protected, 0);
+    Run(99);
+    const auto before = Draws();
+    Step();  // t = 100: the first ring's lines are 100 old
+    EXPECT_EQ(Draws() - before, 60u);
+    EXPECT_EQ(Bullets(1), 30);
+    EXPECT_EQ(Lasers(1), 6);  // the ring of t = 60
+    ASSERT_EQ(flashes.size(), 30u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].colour, 1);
+    std::vector<float> speeds;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1) speeds.push_back(r->speed);
+    EXPECT_EQ(std::vector<float>(speeds.begin(), speeds.begin() + 5),
+              (std::vector<float>{10.0f, 15.0f, 20.0f, 25.0f, 30.0f}));
+}
+
+// Phase 4 at level 0, t = 0: two curlers, a ring of 45 and one trail per curler (2 + 1 + 45 + 2 draws).
+// A curler aims at the player from where it stands at age 100 and starts at 0.5; its trail (dropped at
+// its age 0) hurts until age 100 and goes at 150.
+TEST_F(Stage6c, Kind24Phase4CurlerAimsAtAge100AndItsTrailFades) {
+    Start(24, 4, 0);
+    Step();
+    EXPECT_EQ(Draws(), 50u);
+    EXPECT_EQ(Bullets(1), 2);
+    EXPECT_EQ(Bullets(3), 45);
+    EXPECT_EQ(Bullets(2), 2);
+    Bullet_rec& curler = boss->bullets->Rec(0);
+    Bullet_rec& trail = boss->bullets->Rec(47);
+    ASSERT_EQ(trail.state, 2);
+    EXPECT_EQ(trail.alpha, 205.0f - 1.3666667f);
+    EXPECT_EQ(trail.can_hit, 1);
+    EXPECT_NEAR(curler.angle, wrapped(-Half_pi + Pi / 100), 1e-12);
+    Run(99);
+    EXPECT_EQ(trail.can_hit, 1);
+    const Float_pair p = *curler.pos;
+    Step();  // age 100
+    const double aim = wrapped(static_cast<double>(Atan2_float(400.0f - p.y, 200.0f - p.x)));
+    EXPECT_NEAR(curler.angle, aim, 1e-12);
+    EXPECT_EQ(curler.speed, 0.5f);
+    EXPECT_NEAR(curler.pos->x, p.x + 0.5 * std::cos(aim), 1e-4);
+    EXPECT_EQ(trail.can_hit, 0);
+    EXPECT_FALSE(Sounded(40));  // 100 is no multiple of 3
+    Run(2);
+    EXPECT_EQ(curler.speed, 1.5f);
+    EXPECT_TRUE(Sounded(40));
+    Run(47);
+    EXPECT_EQ(trail.active, 1);
+    Step();  // trail age 150
+    EXPECT_EQ(trail.active, 0);
+}
+
+// Phase 5 at level 0: t = 0 draws the store, beam 1's value and a ring of six lines (base and values);
+// at t = 60 beam 1 sprays five shots (offsets, spread, value, age) and the ring fires 30 (value, age).
+// Beam 1 turns pi/150 a frame clockwise and goes at age 360.
+TEST_F(Stage6c, Kind24Phase5BeamsAndRingLines) {
+    Start(24, 5, 0);
+    Step();
+    EXPECT_EQ(Draws(), 9u);
+    EXPECT_EQ(Lasers(1), 1);
+    EXPECT_EQ(Lasers(3), 6);
+    Laser_rec& beam = *Live_lasers()[0];
+    EXPECT_NEAR(beam.orbit_angle, wrapped(-Half_pi), 1e-12);
+    EXPECT_EQ(beam.draw_mode, 2.0f);
+    EXPECT_EQ(beam.alpha, 200.0f);
+    Run(59);
+    const auto before = Draws();
+    Step();  // t = 60
+    EXPECT_EQ(Draws() - before, 85u);
+    EXPECT_EQ(Bullets(1), 35);
+    EXPECT_EQ(Lasers(3), 0);
+    EXPECT_NEAR(beam.orbit_angle, wrapped(-Half_pi + Pi / 150), 1e-9);
+    // The five spray shots lie within 20 px of the boss on each axis before moving 30.
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(flashes[static_cast<std::size_t>(k)].colour, 1);
+    Run(299);  // to t = 359
+    EXPECT_EQ(Lasers(1), 2);
+    EXPECT_NEAR(beam.orbit_angle, wrapped(-Half_pi), 1e-6);  // a full turn
+    Step();                                                  // t = 360
+    EXPECT_EQ(beam.active, 0);
+    EXPECT_EQ(Lasers(1), 1);
+}
+
+// Phase 6, loads pending at level 0: a ring of 28 at (200, 0) whose centre sinks 0.75 a frame; at age 10
+// bullet 0 is at radius 15 and angle 10 pi/950, bullet 1 mirrored at 2pi/28 + 10 pi/950. Its trails
+// never hurt.
+TEST_F(Stage6c, Kind24Phase6SinkingRingOpensAndMirrors) {
+    Start(24, 6, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(Bullets(3), 28);
+    EXPECT_EQ(Bullets(1), 2);
+    EXPECT_EQ(boss->bullets->Rec(30).state, 2);
+    EXPECT_EQ(boss->bullets->Rec(30).can_hit, 0);
+    Run(10);
+    const Bullet_rec& b0 = boss->bullets->Rec(2);
+    const Bullet_rec& b1 = boss->bullets->Rec(3);
+    EXPECT_EQ(b0.grace, 300);
+    EXPECT_EQ(b0.work5, 8.25f);
+    const double t0 = 10 * Pi / 950, t1 = 1 * Two_pi / 28 + 10 * Pi / 950;
+    EXPECT_NEAR(b0.pos->x, 200.0 + 15.0 * std::cos(t0), 1e-4);
+    EXPECT_NEAR(b0.pos->y, 8.25 + 15.0 * std::sin(t0), 1e-4);
+    EXPECT_NEAR(b1.pos->x, 200.0 - 15.0 * std::cos(t1), 1e-4);
+    EXPECT_NEAR(b1.pos->y, 8.25 + 15.0 * std::sin(t1), 1e-4);
+    EXPECT_NEAR(b1.angle, wrapped(-t1), 1e-9);
+}
+
+// Phase 7 at level 0: the walls lie wholly on one side of the boss (line 0, heading right, from 40 to 12
+// above it); a shot crossing the left wall stands on it for 50 frames turning from 3pi/4 to pi/4, leaves at
+// 30 and is culled through the bottom edge.
+TEST_F(Stage6c, Kind24Phase7ShotTurnsOnTheSideWall) {
+    Start(24, 7, 0);
+    loads_pending();
+    Bullet_rec& s = place(*boss, -3.0f, 200.0f, 1, 3 * Pi / 4, 30.0f);
+    s.frame = 5;
+    s.work4 = 30.0f;
+    s.work5 = static_cast<float>(3 * Pi / 4);
+    Step();
+    EXPECT_EQ(Bullets(0), 80);
+    for (int j = 0; j < 8; ++j) {
+        const Bullet_rec& w = boss->bullets->Rec(1 + j);
+        EXPECT_EQ(w.pos->y, 100.0f + 4.0f * static_cast<float>(j - 10));
+        EXPECT_EQ(w.pos->x, 201.5f);
+    }
+    EXPECT_EQ(s.state, 2);
+    EXPECT_EQ(s.work3, 1.0f);
+    EXPECT_EQ(s.pos->x, 0.0f);
+    EXPECT_EQ(s.pos->y, 200.0f);
+    Run(49);
+    EXPECT_EQ(s.state, 2);
+    EXPECT_EQ(s.pos->x, 0.0f);
+    Step();
+    EXPECT_EQ(s.state, 1);
+    EXPECT_EQ(s.work3, -1.0f);
+    EXPECT_NEAR(s.angle, Pi / 4, 1e-6);
+    EXPECT_NEAR(s.pos->x, 30.0 * std::cos(Pi / 4), 1e-3);
+    EXPECT_NEAR(s.pos->y, 200.0 + 30.0 * std::sin(Pi / 4), 1e-3);
+    Run(15);
+    EXPECT_EQ(s.active, 0);
+}
+
+// Phase 8: the black-out at c = 0 (fade-in 0: whole at once, gone in 10 frames, then a whole white
+// screen), the ring round the player flying along boss -> player, and the ship slowed in c = 1..59 only,
+// while the ring crawls at 30 / 20.
+TEST_F(Stage6c, Kind24Phase8BlackOutAndSlowWindow) {
+    Start(24, 8, 0);
+    Step();
+    EXPECT_EQ(Draws(), 270u);  // 90 bullets: two radii and a value each
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(boss->player_flag, 0);
+    EXPECT_EQ(flashes.size(), 90u);
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].y, 100.0f);
+    for (const Bullet_rec* r : Live_bullets()) {
+        EXPECT_NEAR(r->angle, Half_pi, 1e-7);
+        EXPECT_EQ(r->speed, 30.0f);
+    }
+    FLASH_SCREEN& f = Singleton<FLASH_SCREEN>::Get();
+    EXPECT_EQ(f.active, 1);
+    EXPECT_EQ(f.colour, Gfx_Make_color(0, 0, 0));
+    EXPECT_EQ(f.fade_in, 0);
+    EXPECT_EQ(f.fade_out, 5);
+    EXPECT_EQ(f.duration, 10);
+    EXPECT_EQ(f.layer, 0);
+    EXPECT_EQ(f.x2, 640);
+    EXPECT_EQ(f.y2, 480);
+    const int alphas[10] = {255, 255, 255, 255, 255, 255, 204, 153, 102, 51};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(f.Alpha(), alphas[k]) << k;
+        f.Update();
+    }
+    EXPECT_EQ(f.active, 0);
+    EXPECT_EQ(f.colour, Gfx_Make_color(255, 255, 255));
+    EXPECT_EQ(f.x1, 0);
+    EXPECT_EQ(f.y2, 480);
+    for (int t = 1; t <= 300; ++t) {
+        Step();
+        const int c = t % 300;
+        EXPECT_EQ(boss->player_flag, 1 <= c && c <= 59 ? 1 : 0) << t;
+        if (c == 1 || c == 59 || c == 60) {
+            for (const Bullet_rec* r : Live_bullets()) {
+                if (r->state == 1) {
+                    EXPECT_EQ(r->speed, c == 60 ? 30.0f : 1.5f) << t;
+                }
+            }
+        }
+        if (c == 100) {
+            EXPECT_EQ(Bullets(2), 22);
+        }
+        EXPECT_EQ(Sounded(62), c == 190 || c == 0) << t;
+    }
+}
+
+// The slow flag goes with the fight: a one-phase fight ended inside the window leaves the ship free.
+TEST_F(Stage6c, Kind24Phase8FightEndClearsTheSlowFlag) {
+    Start(24, 8, 0);
+    Run(30);
+    EXPECT_EQ(boss->player_flag, 1);
+    boss->body1->hp = 0;
+    for (int k = 0; k < 5 && boss->Phase_state() == 2; ++k) Step();
+    EXPECT_NE(boss->Phase_state(), 2);
+    EXPECT_EQ(boss->player_flag, 0);
+}
+
+// Phase 9 at level 0, loads pending: the first edge throws a shot at the player (from (0, 200): pi/4),
+// the second mirrors it; a shot within 170 of the player crawls at 30 / 30 for 59 frames, then flies at
+// 30 though still near, and leaving the range resets its count.
+TEST_F(Stage6c, Kind24Phase9ThrowThenMirrorAndTheNearCount) {
+    Start(24, 9, 0);
+    loads_pending();
+    boss->player_flag = 1;
+    Bullet_rec& a = place(*boss, -2.0f, 200.0f, 1, Pi, 30.0f);
+    a.work3 = 30.0f;
+    a.work5 = 1.0f;
+    Bullet_rec& n = place(*boss, 200.0f, 300.0f, 1, 0.0, 30.0f);
+    n.work3 = 30.0f;
+    n.work5 = 1.0f;
+    Step();
+    EXPECT_EQ(boss->player_flag, 0);
+    EXPECT_NEAR(a.angle, Pi / 4, 1e-7);
+    EXPECT_EQ(a.work5, -1.0f);
+    EXPECT_NEAR(a.pos->x, 30.0 * std::cos(Pi / 4), 1e-4);
+    // Second contact: the top edge mirrors.
+    *a.pos = Float_pair{100.0f, -1.0f};
+    a.angle = 3 * Pi / 2;
+    EXPECT_EQ(n.work4, 1.0f);
+    EXPECT_EQ(n.speed, 1.0f);
+    Step();
+    EXPECT_NEAR(a.angle, Half_pi, 1e-9);
+    EXPECT_EQ(a.work5, 1.0f);
+    EXPECT_EQ(a.pos->y, 30.0f);
+    Run(57);  // near frames 3..59
+    EXPECT_EQ(n.work4, 59.0f);
+    EXPECT_EQ(n.pos->x, 259.0f);
+    Step();  // 60: full speed though near
+    EXPECT_EQ(n.speed, 30.0f);
+    EXPECT_EQ(n.pos->x, 289.0f);
+    Run(2);  // 319, 349: dx 119 and 149 near (155 < 170), then ...
+    EXPECT_EQ(n.work4, 62.0f);
+    Step();  // ... (349, 300) is 179 away: the count resets
+    EXPECT_EQ(n.work4, 0.0f);
+    EXPECT_EQ(n.pos->x, 379.0f);
+}
+
+// ---------------------------------------------------------------- kind 25
+
+// The formation rule by hand: bullet k of N at age a, sense s, centre (cx, cy), full radius R, growth G.
+Float_pair on_wheel(int k, int n, int a, double omega, float radius, int growth, float s, float cx, float cy,
+                    bool added = false) {
+    const double theta = k * (Two_pi / n) + a * omega;
+    const float r = a < growth ? radius / static_cast<float>(growth) * static_cast<float>(a) : radius;
+    const float c = static_cast<float>(std::cos(theta) * r);
+    return {added ? cx + c * s : cx - c * s, static_cast<float>(std::sin(theta) * r) + cy};
+}
+
+// Phase 0 draws three numbers every frame (x, y, sense) and the values of a new wheel (20 + spoke at
+// level 0). While loads are pending the wheel starts at (W/2, 0), sense +1 (anticlockwise), and falls 2
+// a frame; at age 30 bullet k sits at radius 170/60 x 30 and angle k 2pi/20 + 30 pi/510.
+TEST_F(Stage6c, Kind25Phase0DrawsAndTheFallingWheel) {
+    Start(25, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 24u);
+    EXPECT_TRUE(Sounded(8));
+    Step();
+    EXPECT_EQ(Draws(), 27u);
+
+    Start(25, 0, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(1), 20);
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& sp = *Live_lasers()[0];
+    EXPECT_EQ(sp.graphic, 2);
+    EXPECT_EQ(sp.grace, 300);
+    EXPECT_EQ(sp.hit_ratio, 1.0f);
+    EXPECT_EQ(sp.pos->x, 200.0f);
+    EXPECT_EQ(sp.pos->y, 2.0f);
+    EXPECT_NEAR(sp.angle, wrapped(-Pi / 510), 1e-12);
+    EXPECT_FLOAT_EQ(sp.length, 2.0f + 170.0f * 2 / 60);
+    Run(30);
+    const std::vector<Bullet_rec*> wheel = Live_bullets();
+    for (int k : {0, 5, 13}) {
+        const Bullet_rec& r = *wheel[static_cast<std::size_t>(k)];
+        const Float_pair want = on_wheel(k, 20, 30, Pi / 510, 170.0f, 60, 1.0f, 200.0f, 62.0f);
+        EXPECT_EQ(r.pos->x, want.x) << k;
+        EXPECT_EQ(r.pos->y, want.y) << k;
+        EXPECT_EQ(r.colour_override, (30 / 3) % 8);
+        EXPECT_EQ(r.is_protected, 1);
+    }
+    // Anticlockwise on the screen: bullet 0 starts left of the centre and goes down.
+    EXPECT_LT(wheel[0]->pos->x, 200.0f);
+    EXPECT_GT(wheel[0]->pos->y, 62.0f);
+    Run(40);  // full radius from age 60
+    const Float_pair full = on_wheel(0, 20, 70, Pi / 510, 170.0f, 60, 1.0f, 200.0f, 142.0f);
+    EXPECT_EQ(wheel[0]->pos->x, full.x);
+    EXPECT_EQ(wheel[0]->pos->y, full.y);
+    EXPECT_NEAR(Live_lasers()[0]->length, 342.0f, 1e-3);
+}
+
+// Phase 1, loads pending: a sense draw of 0 gives s = -1, so the inner ring (radius 25) turns with
+// +1; five rings of 15. At level 3 with live draws an armed flying laser (age 60) shatters a protected
+// formation bullet on its line into 4 fragments (angle, speed, value each) and removes it.
+TEST_F(Stage6c, Kind25Phase1SenseAndTheShatteringLaser) {
+    Start(25, 1, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(1), 75);
+    EXPECT_EQ(boss->bullets->Rec(0).work6, 1.0f);   // k = 0, ring 0: -s
+    EXPECT_EQ(boss->bullets->Rec(1).work6, -1.0f);  // ring 1: s
+    EXPECT_EQ(boss->bullets->Rec(4).work7, 125.0f);
+    EXPECT_EQ(Lasers(1), 1);
+
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    Start(25, 1, 3);
+    Run(60);  // flying lasers of t = 0 (left) and 30 (right)
+    Laser_rec& fly = boss->lasers->Get_laser(0);
+    ASSERT_EQ(fly.frame, 60);
+    EXPECT_EQ(fly.is_protected, 1);
+    EXPECT_EQ(fly.speed, 5.0f);
+    Bullet_rec& target = place(*boss, fly.pos->x, fly.pos->y, 1, -Half_pi, 0.0f);
+    target.is_protected = 1;
+    target.work3 = 0.0f;
+    target.work4 = fly.pos->x;
+    target.work5 = fly.pos->y - 1.5f;  // the wheel's fall at level 3 comes first
+    target.work6 = 1.0f;
+    target.work7 = 0.0f;
+    const Float_pair at = *fly.pos;
+    const auto before = Draws();
+    Step();  // age 60: armed
+    EXPECT_EQ(target.active, 0);
+    EXPECT_EQ(Bullets(2), 4);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(fly.speed, 50.0f);
+    // The laser of t = 60 (offset, value) and the fragments.
+    EXPECT_EQ(Draws() - before, 2u + 12u);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 2) continue;
+        EXPECT_EQ(r->graphic, 7);
+        EXPECT_EQ(r->is_protected, 0);
+        EXPECT_GE(r->speed, 0.5f);
+        EXPECT_LE(r->speed, 1.5f);
+        EXPECT_TRUE(r->angle >= Pi - 1e-9 || r->angle == 0.0);  // upwards: between -pi and 0, wrapped
+        EXPECT_NEAR(r->pos->x, at.x + r->speed * std::cos(r->angle), 1e-3);
+    }
+    Run(29);  // to age 89
+    EXPECT_EQ(fly.hits_on, 0);
+    EXPECT_NEAR(fly.width, 2.0f, 1e-4);  // 2 + 5 x 2.6 - 20 x 0.65
+    Step();
+    EXPECT_EQ(fly.active, 0);
+}
+
+// Phase 2: the wheel and its spoke roll from the boss at 2 a frame towards where the player stood at
+// t = 0 (straight down), and keep that line when the player moves.
+TEST_F(Stage6c, Kind25Phase2RollsAlongTheFirstAim) {
+    path = [](int f) { return f == 0 ? Float_pair{200.0f, 400.0f} : Float_pair{50.0f, 300.0f}; };
+    Start(25, 2, 0);
+    loads_pending();
+    Run(20);
+    const Bullet_rec& b0 = *Live_bullets()[0];
+    EXPECT_NEAR(b0.work4, 200.0f, 1e-4);
+    EXPECT_NEAR(b0.work5, 140.0f, 1e-4);  // 20 frames of 2
+    const Float_pair want = on_wheel(0, 18, 19, Pi / 300, 120.0f, 60, 1.0f, b0.work4, b0.work5);
+    EXPECT_EQ(b0.pos->x, want.x);
+    EXPECT_EQ(b0.pos->y, want.y);
+    const Laser_rec& sp = *Live_lasers()[0];
+    EXPECT_NEAR(sp.pos->x, 200.0f, 1e-4);
+    EXPECT_NEAR(sp.pos->y, 140.0f, 1e-4);
+    EXPECT_NEAR(sp.angle, wrapped(-20 * Pi / 300), 1e-9);
+}
+
+// Phase 3 at level 0: t = 0 draws 125 values, the sweep offset, the sweep laser's and five stream
+// values; the wheel bursts at age 100 (one spread each); the right sweep starts at c = 216.
+TEST_F(Stage6c, Kind25Phase3BurstAndSweeps) {
+    Start(25, 3, 0);
+    Step();
+    EXPECT_EQ(Draws(), 132u);
+    EXPECT_TRUE(Sounded(82));
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(Bullets(1), 125);
+    EXPECT_EQ(Bullets(0), 5);
+    ASSERT_EQ(flashes.size(), 5u);
+    EXPECT_EQ(flashes[0].colour, 0);
+    EXPECT_EQ(flashes[0].x, 0.0f);
+    const float offset = static_cast<float>(boss->body1->work[0]);
+    EXPECT_EQ(flashes[0].y, 5.4f * 0 - 100 + 54.0f + offset);
+    EXPECT_EQ(Lasers(1), 1);
+    EXPECT_EQ(Live_lasers()[0]->graphic, 69);
+    Run(99);
+    const auto before = Draws();
+    Step();  // t = 100
+    EXPECT_EQ(Draws() - before, 125u);
+    EXPECT_EQ(Bullets(2), 125);
+    EXPECT_EQ(Bullets(1), 0);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 2) continue;
+        EXPECT_EQ(r->speed, 1.0f);
+        EXPECT_EQ(r->use_move_angle, 1);
+    }
+    for (int t = 101; t <= 216; ++t) {
+        Step();
+        if (t >= 200) {
+            EXPECT_EQ(Sounded(82), t == 216) << t;
+        }
+    }
+}
+
+// Phase 4 makes every bullet (36/64/92/120 by level) and both spokes at t = 0 and nothing later. The
+// wheels start at (W - 50, H/2) and (50, H/2) and both turn anticlockwise; each spoke ends the frame 2
+// px from its centre along the first aim (down).
+TEST_F(Stage6c, Kind25Phase4TwoWheelsOnTheEllipse) {
+    for (const auto& [raw, bullets] :
+         {std::pair{0, 36}, std::pair{1, 64}, std::pair{2, 92}, std::pair{3, 120}}) {
+        SCOPED_TRACE(raw);
+        Start(25, 4, raw);
+        Step();
+        EXPECT_EQ(Bullets(1) + Bullets(2), bullets);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(bullets + 2));
+        Run(60);
+        EXPECT_EQ(Bullets(1) + Bullets(2), bullets);
+        EXPECT_EQ(Lasers(), 2);
+    }
+    Start(25, 4, 0);
+    Step();
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, 350.0f);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->y, 220.0f);
+    EXPECT_EQ(boss->bullets->Rec(18).pos->x, 50.0f);
+    EXPECT_NEAR(boss->bullets->Rec(18).pos->y, 220.0f, 1e-4);
+    Run(90);  // age 90
+    const double e = 90 * Pi / 500;
+    const Float_pair c0{static_cast<float>(200.0 + 150.0 * std::cos(e)),
+                        static_cast<float>(220.0 + 170.0 * std::sin(e))};
+    const Float_pair c1{static_cast<float>(200.0 + 150.0 * std::cos(e + Pi)),
+                        static_cast<float>(220.0 + 170.0 * std::sin(e + Pi))};
+    const Float_pair w0 = on_wheel(0, 18, 90, Pi / 400, 250.0f, 180, 1.0f, c0.x, c0.y);
+    const Float_pair w1 = on_wheel(0, 18, 90, Pi / 400, 250.0f, 180, -1.0f, c1.x, c1.y, true);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, w0.x);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->y, w0.y);
+    EXPECT_EQ(boss->bullets->Rec(18).pos->x, w1.x);
+    EXPECT_EQ(boss->bullets->Rec(18).pos->y, w1.y);
+    // The same offset from both centres: the same sense.
+    EXPECT_NEAR(w0.x - c0.x, w1.x - c1.x, 1e-3);
+    const Laser_rec& s0 = *Live_lasers()[0];
+    EXPECT_NEAR(s0.pos->x, c0.x, 1e-4);
+    EXPECT_NEAR(s0.pos->y, c0.y + 2.0f, 1e-4);
+    EXPECT_NEAR(s0.angle, wrapped(-91 * Pi / 400), 1e-9);
+}
+
+// Phase 5: a flying laser starts at a whole height within 150 of H/2, is launched at age 60 and drops
+// pairs from age 61 when age mod (4 - level) is 0: ages 64..88 (sign +1) at level 0, every age 61..89
+// at level 3 (sign + for even ages). Each pair heads off both ways at right angles to the flight.
+TEST_F(Stage6c, Kind25Phase5DropsPairsAfterTheLaunch) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(raw);
+        Start(25, 5, raw);
+        Step();
+        Laser_rec& l = *Live_lasers()[0];
+        const float h = l.pos->y - 220.0f;
+        EXPECT_EQ(h, std::floor(h));
+        EXPECT_LE(std::fabs(h), 150.0f);
+        EXPECT_EQ(l.pos->x, -100.0f);
+        Run(59);
+        EXPECT_EQ(l.speed, 0.0f);
+        Step();  // age 60
+        EXPECT_EQ(l.speed, 20.0f);
+        EXPECT_EQ(Bullets(1), 0);
+        int pairs = 0;
+        for (int a = 61; a <= 89; ++a) {
+            const int before = Bullets(1);
+            Step();
+            const bool drop = a % (4 - raw) == 0;
+            EXPECT_EQ(Bullets(1) - before, drop ? 2 : 0) << a;
+            if (!drop) continue;
+            ++pairs;
+            std::vector<const Bullet_rec*> fresh;
+            for (const Bullet_rec* r : Live_bullets())
+                if (r->state == 1 && r->frame == 1) fresh.push_back(r);
+            ASSERT_EQ(fresh.size(), 2u);
+            const Bullet_rec& r0 = *fresh[0];
+            const Bullet_rec& r1 = *fresh[1];
+            EXPECT_EQ(r0.work3, a % 2 == 0 ? 1.0f : -1.0f) << a;
+            EXPECT_NEAR(wrapped(r1.move_angle - r0.move_angle), Pi, 1e-6) << a;
+            EXPECT_EQ(r0.grace, 200);
+        }
+        EXPECT_EQ(pairs, raw == 0 ? 7 : 29);
+        Step();  // age 90
+        EXPECT_EQ(l.active, 0);
+    }
+}
+
+// Phase 6 makes all its bullets (48 to 240) and two spokes at t = 0 and nothing later; the wheels bob
+// at (100, H/2 + 170 sin(a pi/900)) and (W - 100, H/2 + 170 sin(a pi/900 + pi)) and turn in opposite
+// senses (both subtract, with senses +1 and -1).
+TEST_F(Stage6c, Kind25Phase6BobbingWheels) {
+    for (const auto& [raw, bullets] :
+         {std::pair{0, 48}, std::pair{1, 104}, std::pair{2, 168}, std::pair{3, 240}}) {
+        SCOPED_TRACE(raw);
+        Start(25, 6, raw);
+        Step();
+        EXPECT_EQ(Bullets(1) + Bullets(2), bullets);
+        EXPECT_EQ(Lasers(), 2);
+        Run(30);
+        EXPECT_EQ(Bullets(1) + Bullets(2), bullets);
+    }
+    Start(25, 6, 0);
+    Run(46);  // age 45
+    const float y1 = static_cast<float>(220.0 + 170.0 * std::sin(45 * Pi / 900));
+    const float y2 = static_cast<float>(220.0 + 170.0 * std::sin(45 * Pi / 900 + Pi));
+    const Float_pair w1 = on_wheel(0, 24, 45, Pi / 600, 300.0f, 180, 1.0f, 100.0f, y1);
+    const Float_pair w2 = on_wheel(0, 24, 45, Pi / 600, 300.0f, 180, -1.0f, 300.0f, y2);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, w1.x);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->y, w1.y);
+    EXPECT_EQ(boss->bullets->Rec(24).pos->x, w2.x);
+    EXPECT_EQ(boss->bullets->Rec(24).pos->y, w2.y);
+    EXPECT_NEAR(w1.x - 100.0f, -(w2.x - 300.0f), 1e-3);  // mirrored: opposite senses
+}
+
+// Phase 7: an emitter past a corner gives two edge lasers (x < 0: angle 0, y < 0: pi/2), one at exactly
+// x = W counts as outside (angle pi); a ring of 11 (base and values) comes from the boss at t = 0; the
+// edge lasers grow by 900/50 to 902 at level 0.
+TEST_F(Stage6c, Kind25Phase7CornerGivesTwoEdgeLasers) {
+    Start(25, 7, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Bullet_rec& corner = place(*boss, -1.0f, -1.0f, 1, -Half_pi, 0.0f);
+    corner.use_move_angle = 1;
+    Bullet_rec& edge = place(*boss, 400.0f, 200.0f, 1, -Half_pi, 0.0f);
+    edge.use_move_angle = 1;
+    Step();
+    EXPECT_EQ(Draws(), 12u + 3u);
+    EXPECT_EQ(corner.active, 0);
+    EXPECT_EQ(edge.active, 0);
+    ASSERT_EQ(Lasers(1), 3);
+    EXPECT_TRUE(Sounded(82));
+    const std::vector<Laser_rec*> ls = Live_lasers();
+    EXPECT_NEAR(ls[0]->angle, 0.0, 1e-12);
+    EXPECT_NEAR(ls[1]->angle, Half_pi, 1e-12);
+    EXPECT_NEAR(ls[2]->angle, Pi, 1e-12);
+    EXPECT_EQ(ls[0]->pos->x, -1.0f);
+    EXPECT_EQ(ls[0]->graphic, 69);
+    EXPECT_EQ(ls[0]->width, 20.0f);
+    EXPECT_EQ(Bullets(1), 11);
+    Run(49);
+    EXPECT_EQ(ls[0]->length, 902.0f);
+    Run(70);
+    EXPECT_EQ(ls[0]->active, 1);  // age 119
+    Step();
+    EXPECT_EQ(ls[0]->active, 0);
+}
+
+// Phase 8 turns only emitters (states 1 and 2) into short edge lasers (the value, then L in [100, 300]);
+// plain ring bullets fly on out.
+TEST_F(Stage6c, Kind25Phase8OnlyEmittersBecomeLasers) {
+    Start(25, 8, 0);
+    Bullet_rec& plain = place(*boss, -1.0f, 200.0f, 0, Pi, 1.0f);
+    Bullet_rec& second = place(*boss, -1.0f, 200.0f, 2, -Half_pi, 0.0f);
+    second.use_move_angle = 1;
+    second.move_angle = Pi;
+    Step();
+    EXPECT_EQ(plain.active, 1);
+    EXPECT_EQ(second.active, 0);
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& l = *Live_lasers()[0];
+    EXPECT_EQ(l.width, 10.0f);
+    EXPECT_GE(l.aux1, 100.0f);
+    EXPECT_LE(l.aux1, 300.0f);
+    // The first emitter ring (base, 19 values), the plain ring (base, 11 values), the laser's two.
+    EXPECT_EQ(Draws(), 20u + 12u + 2u);
+}
+
+// Phase 9: rain draws five numbers a bullet (and one flicker a frame in the draw pass); a rain bullet
+// far outside the field sideways is never culled and turns into a rising laser once y >= H; the laser
+// stays armed from age 60 to its removal at 110 while its width falls below zero, and still hits a
+// player standing on it.
+TEST_F(Stage6c, Kind25Phase9RainNeverCulledAndTheRisingLaserHits) {
+    Start(25, 9, 0);
+    Bullet_rec& drop = place(*boss, -200.0f, 439.5f, 1, -Half_pi, 0.0f);
+    drop.vel->y = 1.0f;
+    drop.grace = 99999;
+    drop.frame = 600;
+    drop.work4 = 0.0f;
+    drop.work3 = 1.0f;
+    Step();
+    EXPECT_EQ(Draws(), 10u + 2u);  // two rain bullets, each flickering once in the draw pass
+    EXPECT_EQ(drop.active, 1);
+    EXPECT_EQ(Lasers(1), 0);
+    Step();
+    EXPECT_EQ(drop.active, 0);
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_TRUE(Sounded(8));
+    Laser_rec& l = *Live_lasers()[0];
+    EXPECT_EQ(l.pos->x, -200.0f);
+    EXPECT_EQ(l.pos->y, 440.5f);
+    Run(59);  // ages 1..59
+    EXPECT_NEAR(l.length, 202.0f, 1e-3);
+    EXPECT_EQ(l.hits_on, 0);
+    for (int a = 60; a <= 109; ++a) {
+        Step();
+        EXPECT_EQ(l.hits_on, 1) << a;
+        if (a == 108) {
+            EXPECT_NEAR(l.width, -0.35f, 1e-4);
+        }
+    }
+    EXPECT_NEAR(l.width, -1.0f, 1e-4);
+    // A player on the laser's centre, in the shape the pool built from the negative width.
+    const Point_obj on(l.pos->x, l.pos->y, 3.0f);
+    EXPECT_TRUE(Hit_circle_quad(*l.hit_quad, on));
+    Step();
+    EXPECT_EQ(l.active, 0);
+}
+
+// Playable character 1 fights phase 2 at 8000 and phase 5 at 12000 before the general scaling.
+TEST_F(Stage6c, Kind25CharacterOneHpRows) {
+    auto plain = Make(6, 0, 0, 6);
+    plain->Start_boss(25, 1, -1, 0);
+    auto one = Make(6, 0, 0, 1);
+    one->Start_boss(25, 1, -1, 0);
+    EXPECT_NEAR(one->phase_hp[2], plain->phase_hp[2] * 0.8, 2.0);
+    EXPECT_NEAR(one->phase_hp[5], plain->phase_hp[5] * 1.2, 2.0);
+    EXPECT_EQ(one->phase_hp[0], plain->phase_hp[0]);
+}
+
+// ---------------------------------------------------------------- kind 32
+
+// Phase 0 at level 0, loads pending: bullet 0 (sense +1) curls pi/140 a frame for 100 frames, reverses at
+// age 250 (speed -2, anim 0, warning), turns back for 101 frames (ages 150..250 of state 2) and at its
+// age 250 flies straight on at 2, value 10000 higher, colour free again.
+TEST_F(Stage6c, Kind32Phase0ReversalSequence) {
+    Start(32, 0, 0);
+    Step();
+    EXPECT_EQ(Draws(), 25u);  // the ring's base and 24 values
+    EXPECT_EQ(Bullets(1), 24);
+    EXPECT_EQ(flashes.size(), 24u);
+
+    Start(32, 0, 0, 1, false, Float_pair{200.0f, 220.0f});
+    loads_pending();
+    Bullet_rec& b = boss->bullets->Rec(0);
+    Run(250);
+    EXPECT_EQ(b.state, 1);
+    EXPECT_NEAR(b.angle, 100 * Pi / 140, 1e-9);
+    const int value = b.value;
+    Step();  // age 250
+    EXPECT_EQ(b.state, 2);
+    EXPECT_EQ(b.speed, -2.0f);
+    EXPECT_EQ(b.colour_override, 0);
+    EXPECT_EQ(b.frame, 1);
+    EXPECT_TRUE(Sounded(62));
+    Run(149);  // state-2 ages 1..149: no turn yet
+    EXPECT_NEAR(b.angle, 100 * Pi / 140, 1e-9);
+    Run(100);  // ages 150..249
+    EXPECT_EQ(b.state, 2);
+    Step();  // age 250
+    EXPECT_EQ(b.state, 3);
+    EXPECT_EQ(b.speed, 2.0f);
+    EXPECT_EQ(b.colour_override, -1);
+    EXPECT_EQ(b.value, value + 10000);
+    EXPECT_NEAR(b.angle, wrapped(-Pi / 140), 1e-9);
+}
+
+// Phase 1 at level 1 fires 16 bullets at t mod 120 = 0, 50 and 100 (velocity x, y, value each) and
+// reverses their velocity at age 150 (gravity 0.08 first).
+TEST_F(Stage6c, Kind32Phase1VolleysAndVelocityReversal) {
+    Start(32, 1, 1);
+    for (int t = 0; t <= 120; ++t) {
+        const auto before = Draws();
+        Step();
+        const bool volley = t % 120 == 0 || t % 120 == 50 || t % 120 == 100;
+        EXPECT_EQ(Draws() - before, volley ? 48u : 0u) << t;
+    }
+    Start(32, 1, 1, 1, false, Float_pair{200.0f, 220.0f});
+    loads_pending();
+    Bullet_rec& b = boss->bullets->Rec(0);
+    Step();
+    EXPECT_EQ(b.vel->x, 0.0f);
+    EXPECT_FLOAT_EQ(b.vel->y, -3.0f + 0.08f);
+    Run(149);  // ages 1..149
+    const float vy = b.vel->y;
+    Step();  // age 150
+    EXPECT_EQ(b.state, 2);
+    EXPECT_EQ(b.vel->y, -(vy + 0.08f));
+    EXPECT_EQ(b.colour_override, 0);
+    EXPECT_TRUE(Sounded(62));
+}
+
+// Phase 2, level 0, loads pending (boss in the middle so no bullet leaves before age 60): every ring
+// bullet drops one copy at age 60 into a later slot, which fades by 4.25 in the same frame. The copy is
+// harmless until its release at 180: out by age 59, 10000 more value at 60, back to 255 and the
+// parent's speed (5) at 180.
+TEST_F(Stage6c, Kind32Phase2CopyFadesOutAndIsReleased) {
+    Start(32, 2, 0, 1, false, Float_pair{200.0f, 220.0f});
+    loads_pending();
+    Run(60);
+    EXPECT_EQ(Bullets(2), 0);
+    Step();  // age 60
+    EXPECT_EQ(Bullets(2), 24);
+    EXPECT_TRUE(Sounded(62));
+    Bullet_rec& copy = boss->bullets->Rec(24);
+    const Bullet_rec& parent = boss->bullets->Rec(0);
+    ASSERT_EQ(copy.state, 2);
+    EXPECT_EQ(copy.alpha, 250.75f);
+    EXPECT_EQ(copy.can_hit, 0);
+    EXPECT_EQ(copy.speed, 0.0f);
+    EXPECT_EQ(copy.work3, 5.0f);
+    EXPECT_EQ(copy.value, parent.value);
+    const int value = copy.value;
+    Run(59);  // age 59
+    EXPECT_NEAR(copy.alpha, 0.0f, 1e-3);
+    Step();  // 60
+    EXPECT_EQ(copy.value, value + 10000);
+    Run(119);  // 179
+    EXPECT_EQ(copy.can_hit, 0);
+    EXPECT_EQ(copy.state, 2);
+    Step();  // 180
+    EXPECT_EQ(copy.state, 3);
+    EXPECT_EQ(copy.alpha, 255.0f);
+    EXPECT_EQ(copy.can_hit, 1);
+    EXPECT_EQ(copy.speed, 5.0f);
+}
+
+// Phase 3 at level 0: the aimed three at t = 120 (pi/12 apart about the aim, straight down) drop a copy
+// every 10 frames from age 9.
+TEST_F(Stage6c, Kind32Phase3AimedThreeDropCopiesEveryTenFrames) {
+    Start(32, 3, 0);
+    Run(120);
+    Step();  // t = 120
+    std::vector<Bullet_rec*> aimed;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 3 && r->graphic == 8) aimed.push_back(r);
+    ASSERT_EQ(aimed.size(), 3u);
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(aimed[static_cast<std::size_t>(k)]->angle, aim + Pi / 12 - k * Pi / 12, 1e-9);
+        EXPECT_EQ(aimed[static_cast<std::size_t>(k)]->speed, 4.0f);
+    }
+    for (int a = 1; a <= 29; ++a) {
+        int copies_before = 0;
+        for (const Bullet_rec* r : Live_bullets()) copies_before += r->state == 2 && r->graphic == 8 ? 1 : 0;
+        Step();
+        int copies = 0;
+        for (const Bullet_rec* r : Live_bullets()) copies += r->state == 2 && r->graphic == 8 ? 1 : 0;
+        EXPECT_EQ(copies - copies_before, a % 10 == 9 ? 3 : 0) << a;
+    }
+}
+
+// Phase 4 at level 0, loads pending: the 61 circle bullets round the player's place at the cycle start
+// all start inwards at t = 60, pause harmless at t = 120 (warning) and fly on at t = 210 with 10000
+// more value.
+TEST_F(Stage6c, Kind32Phase4CircleMovesAndPausesTogether) {
+    Start(32, 4, 0);
+    Step();
+    EXPECT_EQ(Draws(), 27u);  // the base angle, one circle value, the ring's base and 12 x (speed, value)
+
+    Start(32, 4, 0);
+    loads_pending();
+    Step();
+    const Bullet_rec& first = boss->bullets->Rec(0);
+    EXPECT_NEAR(first.pos->x, 400.0f, 1e-4);
+    EXPECT_NEAR(first.pos->y, 400.0f, 1e-4);
+    EXPECT_NEAR(first.angle, Pi, 1e-9);
+    EXPECT_EQ(first.grace, 300);
+    Run(59);  // t = 1..59
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state == 1) {
+            EXPECT_EQ(r->speed, 0.0f);
+        }
+    }
+    Step();  // t = 60
+    EXPECT_EQ(Bullets(1), 61);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state == 1) {
+            EXPECT_EQ(r->speed, 2.0f);
+        }
+    }
+    const int value = first.value;
+    Run(59);
+    EXPECT_EQ(Bullets(2), 0);
+    Step();  // t = 120
+    EXPECT_EQ(Bullets(2), 61);
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(first.can_hit, 0);
+    EXPECT_EQ(first.speed, 0.0f);
+    Run(89);  // to t = 209
+    EXPECT_EQ(first.value, value + 10000);
+    EXPECT_EQ(first.state, 2);
+    Step();  // t = 210
+    EXPECT_EQ(first.state, 0);
+    EXPECT_EQ(first.speed, 2.0f);
+    EXPECT_EQ(first.alpha, 255.0f);
+    EXPECT_EQ(first.can_hit, 1);
+}
+
+// Phase 5 at level 0, loads pending (x 200, pause age 60): both rows stop together at age 60, harmless,
+// keep the vertical speed they had and restart with it at the release 90 frames later.
+TEST_F(Stage6c, Kind32Phase5RowsPauseTogether) {
+    Start(32, 5, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(Bullets(1), 6);
+    EXPECT_EQ(Bullets(2), 6);
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, 200.0f - 30.0f);
+    EXPECT_EQ(boss->bullets->Rec(1).pos->y, 440.0f + -0.1f);
+    Run(59);
+    Step();  // age 60
+    EXPECT_EQ(Bullets(3), 6);
+    EXPECT_EQ(Bullets(4), 6);
+    EXPECT_TRUE(Sounded(62));
+    const Bullet_rec& top = boss->bullets->Rec(0);
+    EXPECT_EQ(top.can_hit, 0);
+    EXPECT_EQ(top.vel->y, 0.0f);
+    const float kept = top.work5;
+    EXPECT_NEAR(kept, 61 * 0.1f, 1e-4);
+    Run(89);
+    EXPECT_EQ(top.state, 3);
+    Step();  // pause age 90
+    EXPECT_EQ(top.state, 5);
+    EXPECT_EQ(top.can_hit, 1);
+    EXPECT_EQ(top.alpha, 255.0f);
+    EXPECT_EQ(top.vel->y, kept);  // restored; the pull resumes in the next frame
+}
+
+// Phase 6: each spinner drops its first copy at age 0 on the boss; the copy hurts, fades in from 50 and
+// starts at 2 at age 60.
+TEST_F(Stage6c, Kind32Phase6FirstCopyOnTheBoss) {
+    Start(32, 6, 0);
+    Step();
+    EXPECT_EQ(Draws(), 33u);  // 11 x (vx, vy, angle)
+    EXPECT_EQ(Bullets(2), 11);
+    ASSERT_EQ(Bullets(1), 11);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 1) continue;
+        EXPECT_EQ(r->pos->x, 200.0f);
+        EXPECT_EQ(r->pos->y, 100.0f);
+        EXPECT_EQ(r->can_hit, 1);
+        EXPECT_EQ(r->alpha, 50.0f + 3.4166667f);
+    }
+}
+
+// Phase 9 at level 0: a bullet of c = 0 has 2.5 at u = 74 and jerks to -6.25, faint and harmless (heart
+// sound), and resumes at 2.5 at u = 99.
+TEST_F(Stage6c, Kind32Phase9Jerk) {
+    Start(32, 9, 0);
+    const Bullet_rec& b = boss->bullets->Rec(0);
+    Run(74);
+    EXPECT_NEAR(b.speed, 1.0f + 74 * 0.02f, 1e-4);
+    Step();  // u = 74
+    EXPECT_NEAR(b.speed, -6.25f, 1e-4);
+    EXPECT_EQ(b.state, 2);
+    EXPECT_EQ(b.alpha, 100.0f);
+    EXPECT_EQ(b.can_hit, 0);
+    EXPECT_EQ(b.colour_override, 0);
+    EXPECT_TRUE(Sounded(83));
+    Run(24);
+    EXPECT_EQ(b.state, 2);
+    Step();  // u = 99
+    EXPECT_NEAR(b.speed, 2.5f, 1e-4);
+    EXPECT_EQ(b.state, 1);
+    EXPECT_EQ(b.alpha, 255.0f);
+    EXPECT_EQ(b.can_hit, 1);
+    EXPECT_EQ(b.is_protected, 1);
+}
+
+// Phase 8's stages are half-open ranges of t: the first cross comes at 1020 at level 0 and at 1005 at
+// level 3; a spiral bar (t = 3000, level 0) pauses at age 20 and is removed 400 frames after the pause.
+TEST_F(Stage6c, Kind32Phase8StageBoundsAndTheSpiralBarsEnd) {
+    for (const auto& [raw, first] : {std::pair{0, 1020}, std::pair{3, 1005}}) {
+        SCOPED_TRACE(raw);
+        Start(32, 8, raw, 1, false, Float_pair{200.0f, 220.0f});
+        boss->body1->t = 999;
+        Step();
+        for (int t = 1000; t <= first; ++t) {
+            Step();
+            EXPECT_EQ(Lasers(1), t == first ? 2 : 0) << t;
+        }
+    }
+    Start(32, 8, 0, 1, false, Float_pair{200.0f, 220.0f});
+    boss->body1->t = 3000;
+    Step();
+    Laser_rec& bar = boss->lasers->Get_laser(0);
+    ASSERT_EQ(bar.state, 7);
+    EXPECT_EQ(bar.orbit, 1);
+    EXPECT_EQ(bar.anchor_x, 200.0f);
+    EXPECT_EQ(bar.orbit_radius, 75.0f / 2 - 10 + 1.5f);
+    Run(19);
+    EXPECT_EQ(bar.state, 7);
+    Step();  // age 20
+    EXPECT_EQ(bar.state, 8);
+    EXPECT_EQ(bar.hits_on, 0);
+    Run(90);
+    EXPECT_EQ(bar.state, 9);
+    EXPECT_EQ(bar.hits_on, 1);
+    // Held near the centre, so that the pool's cull (from age 300 off the field) leaves it to the routine.
+    for (int k = 0; k < 309; ++k) {
+        bar.orbit_radius = 10.0f;
+        Step();
+    }
+    EXPECT_EQ(bar.active, 1);
+    EXPECT_EQ(bar.state, 9);
+    bar.orbit_radius = 10.0f;
+    Step();  // 400 after the pause
+    EXPECT_EQ(bar.active, 0);
+}
+
+// Phase 7 at level 0: the ring of c = 0 (six at speed 8 on the even ring, no draws) drops its first
+// copies at age 0 (alpha 150, then the fade of the same frame) and the next at age 21.
+TEST_F(Stage6c, Kind32Phase7EvenRingAndCopies) {
+    Start(32, 7, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Step();
+    EXPECT_EQ(Draws(), 0u);
+    ASSERT_EQ(Bullets(2), 6);
+    for (int i = 0; i < 6; ++i) {
+        const Bullet_rec& r = boss->bullets->Rec(i);
+        EXPECT_NEAR(r.angle, i * Two_pi / 6, 1e-12);
+        EXPECT_EQ(r.speed, 8.0f);
+        EXPECT_EQ(r.value, boss->Bullet_value() + 10000);
+    }
+    ASSERT_EQ(Bullets(1), 6);
+    EXPECT_EQ(boss->bullets->Rec(6).alpha, 150.0f - 2.1666667f);
+    EXPECT_EQ(boss->bullets->Rec(6).can_hit, 1);
+    Run(20);
+    EXPECT_EQ(Bullets(1), 6);
+    Step();  // age 21
+    EXPECT_EQ(Bullets(1), 12);
+}
+
+// The survival phase ends by its time alone, its HP untouched.
+TEST_F(Stage6c, Kind32Phase8EndsByTimeWithHpUntouched) {
+    Start(32, 8, 0, 1, false, Float_pair{200.0f, 220.0f});
+    const int hp = boss->body1->hp;
+    EXPECT_EQ(boss->body1->state, 2);
+    boss->body1->time_left = 5;
+    int frames = 0;
+    while (boss->Phase_state() == 2 && frames < 20) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NE(boss->Phase_state(), 2);
+    EXPECT_LE(frames, 6);
+    EXPECT_EQ(boss->body1->hp, hp);
+}
+
+// The ship-type HP factors of kind 32 before the general scaling.
+TEST_F(Stage6c, Kind32ShipTypeHpFactors) {
+    auto plain = Make(6, 0, 0, 6);
+    plain->Start_boss(32, 1, -1, 0);
+    struct Case {
+        int ship, phase;
+        double factor;
+    };
+    for (const Case& c : {Case{0, 4, 0.7}, Case{2, 2, 0.8}, Case{3, 4, 0.6}, Case{4, 1, 1.2}, Case{4, 5, 1.4},
+                          Case{0, 3, 1.0}, Case{4, 2, 1.0}}) {
+        auto b = Make(6, 0, 0, c.ship);
+        b->Start_boss(32, 1, -1, 0);
+        const auto p = static_cast<std::size_t>(c.phase);
+        EXPECT_NEAR(b->phase_hp[p], plain->phase_hp[p] * c.factor, 2.0) << c.ship << " " << c.phase;
+    }
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {24, 0, 250}, {24, 1, 200}, {24, 2, 200}, {24, 3, 200}, {24, 4, 250}, {24, 5, 200}, {24, 6, 250},
+    {24, 7, 200}, {24, 8, 200}, {24, 9, 250}, {25, 0, 200}, {25, 1, 200}, {25, 2, 200}, {25, 3, 250},
+    {25, 4, 150}, {25, 5, 200}, {25, 6, 150}, {25, 7, 250}, {25, 8, 200}, {25, 9, 250},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kinds keep nothing between phases).
+TEST_F(Stage6c, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 2, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, boss->player_flag);
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage6c, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
