@@ -91,12 +91,6 @@ void Boss_control::Pattern_32_6() {}
 void Boss_control::Pattern_32_7() {}
 void Boss_control::Pattern_32_8() {}
 void Boss_control::Pattern_32_9() {}
-void Boss_control::Pattern_33_0() {}
-void Boss_control::Pattern_33_1() {}
-void Boss_control::Pattern_33_2() {}
-void Boss_control::Pattern_33_3() {}
-void Boss_control::Pattern_33_4() {}
-void Boss_control::Pattern_33_5() {}
 void Boss_control::Pattern_33_6() {}
 void Boss_control::Pattern_33_7() {}
 void Boss_control::Pattern_33_8() {}
