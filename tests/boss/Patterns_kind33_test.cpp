@@ -584,12 +584,488 @@ TEST_F(Kind33, MirroredBoltStillHits) {
     EXPECT_FALSE(Hit_circle_quad(*l.hit_quad, off));
 }
 
+// ---------------------------------------------------------------- phases 6 to 11
+
+// Phase 6: ten bolts 50 px apart on one shared (dx, dy) every 40 frames (200 at raw 4), falling faster by
+// 0.02 a frame.
+TEST_F(Kind33, Phase6RowSharesItsOffset) {
+    for (const int raw : {0, 4}) {
+        SCOPED_TRACE(raw);
+        Start(33, 6, raw);
+        Step();
+        ASSERT_EQ(Lasers(1), 10);
+        EXPECT_TRUE(Sounded(40));
+        const std::vector<Laser_rec*> row = Live_lasers();
+        for (int c = 1; c < 10; ++c) {
+            EXPECT_NEAR(row[static_cast<std::size_t>(c)]->pos->x - row[0]->pos->x,
+                        50.0f * static_cast<float>(c), 1e-3);
+            EXPECT_EQ(row[static_cast<std::size_t>(c)]->pos->y, row[0]->pos->y);
+        }
+        EXPECT_LE(std::fabs(row[0]->pos->x), 25.0f + 1e-3f);
+        EXPECT_LE(std::fabs(row[0]->pos->y - 1.02f), 32.0f + 1e-3f);
+        EXPECT_FLOAT_EQ(row[0]->speed, 1.02f);
+        boss->body1->t = 40;
+        const std::uint64_t before = Draws();
+        Step();
+        // dx, dy, then value and face for each bolt; nothing at raw 4.
+        EXPECT_EQ(Draws() - before, raw == 4 ? 0u : 22u);
+        EXPECT_EQ(Lasers(1), raw == 4 ? 10 : 20);
+    }
+}
+
+// Phase 7: the ring period 10 x raw + 70; 100 bullets (60 at raw 4), the odd ones curling pi/210 a frame
+// for exactly 200 frames; the guide lines grow to 602/302 (502/202 at raw 4) and arm at 120; the dice
+// start straight above their corners and circle them, large and small the opposite ways.
+TEST_F(Kind33, Phase7RingsGuidesAndCirclingDice) {
+    for (int raw = 0; raw <= 5; ++raw) {
+        SCOPED_TRACE(raw);
+        const int period = 10 * raw + 70;
+        const int n = raw == 4 ? 60 : 100;
+        Start(33, 7, raw);
+        Step();
+        EXPECT_EQ(Bullets(1), n);
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_TRUE(Sounded(8));
+        ASSERT_EQ(Lasers(1), 8);
+        EXPECT_EQ(Lasers(2), 2);
+        EXPECT_EQ(Lasers(3), 2);
+        const std::vector<Laser_rec*> l = Live_lasers();
+        // Slots: 8 guides, the two large dice, the two small ones. At age 0: straight above the corners.
+        EXPECT_NEAR(l[8]->pos->x, 50.0f, 1e-3);
+        EXPECT_NEAR(l[8]->pos->y, 190.0f, 1e-3);
+        EXPECT_NEAR(l[9]->pos->x, 350.0f, 1e-3);
+        EXPECT_NEAR(l[10]->pos->y, 290.0f, 1e-3);
+        Bullet_rec* odd = Live_bullets()[1];
+        Bullet_rec* even = Live_bullets()[2];
+        EXPECT_NEAR(odd->angle, Two_pi / n + Pi / 210, 1e-12);
+        EXPECT_NEAR(even->angle, Two_pi * 2 / n, 1e-12);
+        std::vector<int> rings;
+        for (int t = 1; t <= 200; ++t) {
+            Step();
+            if (Sounded(39)) rings.push_back(t);
+            if (t == 5) {
+                // Clockwise for the large die of the left corner, mirrored on the right.
+                EXPECT_GT(l[8]->pos->x, 50.0f);
+                EXPECT_LT(l[9]->pos->x, 350.0f);
+                EXPECT_LT(l[10]->pos->x, 50.0f);
+                EXPECT_GT(l[11]->pos->x, 350.0f);
+            }
+            if (t == 60) {
+                EXPECT_NEAR(l[0]->length, raw == 4 ? 502.0f : 602.0f, 1e-2);
+                EXPECT_NEAR(l[1]->length, raw == 4 ? 202.0f : 302.0f, 1e-2);
+                EXPECT_NEAR(l[8]->length, 60.0f, 1e-3);
+                EXPECT_NEAR(l[10]->length, 40.0f, 1e-3);
+            }
+            if (t == 119) {
+                EXPECT_EQ(l[0]->hits_on, 0);
+            }
+            if (t == 130) {
+                EXPECT_EQ(l[0]->hits_on, 1);
+                EXPECT_NEAR(l[0]->width, 15.0f, 1e-4);
+                EXPECT_NEAR(l[1]->width, 10.0f, 1e-4);
+            }
+        }
+        EXPECT_EQ(rings.front(), period);
+        EXPECT_NEAR(odd->angle, Two_pi / n + 200 * Pi / 210, 1e-9);
+        if (even->active) {
+            EXPECT_NEAR(even->angle, Two_pi * 2 / n, 1e-12);
+        }
+    }
+}
+
+// Phase 8: the tumble every 3 frames (42 px picture 6 or 7 on multiples of 6, a 32 px face on 3 mod 6),
+// the dice sound on multiples of 13, the rebound before age 600 and none from 600.
+TEST_F(Kind33, Phase8DiceTumbleAndRebound) {
+    Start(33, 8, 0);
+    Step();
+    ASSERT_EQ(Lasers(10), 1);
+    Laser_rec& die = *Live_lasers()[0];
+    EXPECT_TRUE(Sounded(84));
+    EXPECT_EQ(die.length, 42.0f);
+    EXPECT_EQ(die.is_protected, 0);
+    for (int a = 1; a <= 26; ++a) {
+        SCOPED_TRACE(a);
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Sounded(84), a % 13 == 0);
+        if (a % 6 == 0) {
+            EXPECT_EQ(die.length, 42.0f);
+            EXPECT_TRUE(die.colour_override == 6 || die.colour_override == 7);
+        }
+        if (a % 6 == 3) {
+            EXPECT_EQ(die.length, 32.0f);
+            EXPECT_LE(die.colour_override, 5);
+        }
+        // The boss's next move (t = 50) and spawn (t = 30) are later; only the die draws.
+        EXPECT_EQ(Draws() - before, a % 3 == 0 ? 3u : 0u);
+    }
+    // Dice put by hand just past the left edge, heading left, at ages without a tumble: at 598 it comes
+    // back, at 601 it leaves.
+    for (const int age : {598, 601}) {
+        SCOPED_TRACE(age);
+        Start(33, 8, 0);
+        boss->body1->t = 1;
+        const int i = boss->lasers->Spawn();
+        Laser_rec& l = boss->lasers->Get_laser(i);
+        *l.pos = Float_pair{-1.0f, 200.0f};
+        l.use_move_angle = 1;
+        l.move_angle = Pi;
+        l.speed = 3.5f;
+        l.state = 10;
+        l.frame = age;
+        Step();
+        EXPECT_NEAR(l.pos->x, age == 598 ? 3.5f : -4.5f, 1e-4);
+    }
+}
+
+// The face volley table of phases 9 and 11, fired by a bolt at age 90 (a bolt put by hand at (200, 200)).
+TEST_F(Kind33, FaceVolleysByFace) {
+    struct Case {
+        int face, bullets, graphic;
+        bool base;  // one base angle drawn before the volley
+    };
+    const Case cases[] = {{0, 1, 12, false}, {1, 20, 8, false}, {2, 24, 15, false},
+                          {3, 4, 19, false}, {4, 10, 10, true}, {5, 18, 13, true},
+                          {6, 28, 15, true}, {7, 40, 19, true}, {8, 54, 10, true}};
+    for (const int phase : {9, 11}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(phase * 100 + c.face);
+            Start(33, phase, 0);
+            boss->body1->t = 1;
+            const int i = boss->lasers->Spawn();
+            Laser_rec& l = boss->lasers->Get_laser(i);
+            *l.pos = Float_pair{200.0f, 200.0f};
+            l.graphic = 81;
+            l.speed = 0.0f;
+            l.state = 1;
+            l.colour_override = c.face;
+            l.frame = 90;
+            const std::uint64_t before = Draws();
+            Step();
+            ASSERT_EQ(Bullets(1), c.bullets);
+            EXPECT_EQ(Draws() - before, static_cast<std::uint64_t>(c.bullets + (c.base ? 1 : 0)));
+            const Bullet_rec& first = *Live_bullets()[0];
+            EXPECT_EQ(first.graphic, c.graphic);
+            EXPECT_EQ(first.draw_mode, 1.0f);
+            if (phase == 9) {
+                EXPECT_TRUE(Sounded(40));
+            }
+            if (phase == 11) {
+                EXPECT_EQ(Sounded(39), c.face != 0);
+            }
+            if (c.face == 0) {
+                // Aimed straight down at the player, at 5.
+                EXPECT_EQ(first.speed, 5.0f);
+                EXPECT_NEAR(first.angle, static_cast<double>(static_cast<float>(Pi / 2)), 1e-12);
+                EXPECT_NEAR(first.pos->y, 205.0f, 1e-3);
+            }
+            if (c.face == 1) {
+                // Line 0 at aim - pi/20, bullet k at 1 + 0.2k; line 1 pi/10 further.
+                EXPECT_NEAR(first.angle, static_cast<float>(Pi / 2) - Pi / 20, 1e-9);
+                EXPECT_FLOAT_EQ(Live_bullets()[9]->speed, 1.0f + 0.2f * 9.0f);
+                EXPECT_NEAR(Live_bullets()[10]->angle, static_cast<float>(Pi / 2) - Pi / 20 + Pi / 10, 1e-9);
+            }
+        }
+    }
+}
+
+// Face 9 rings instead: seven rings of ten at ages 92 .. 116 in phase 9; in phase 11 at 90, 120, 150 ...
+TEST_F(Kind33, FaceNineRings) {
+    struct Case {
+        int phase, from, to;
+        std::vector<int> ages;
+        int sound;
+    };
+    const Case cases[] = {{9, 85, 130, {92, 96, 100, 104, 108, 112, 116}, 39},
+                          {11, 85, 155, {90, 120, 150}, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Start(33, c.phase, 0);
+        boss->body1->t = 1;
+        const int i = boss->lasers->Spawn();
+        Laser_rec& l = boss->lasers->Get_laser(i);
+        *l.pos = Float_pair{200.0f, 200.0f};
+        l.graphic = 81;
+        l.speed = 0.0f;
+        l.state = 1;
+        l.colour_override = 9;
+        l.frame = c.from;
+        boss->body1->t = c.phase == 9 ? 1 : 1;
+        std::vector<int> seen;
+        for (int a = c.from; a <= c.to; ++a) {
+            const int before = Bullets(1);
+            const std::uint64_t draws = Draws();
+            Step();
+            // Phase 9 spawns its own bolts every 15 frames; count only rings of graphic 17.
+            int fresh = 0;
+            for (const Bullet_rec* r : Live_bullets()) fresh += r->graphic == 17 && r->frame == 1 ? 1 : 0;
+            if (fresh > 0) {
+                seen.push_back(a);
+                EXPECT_EQ(fresh, 10);
+                EXPECT_TRUE(Sounded(c.sound));
+                EXPECT_GE(Draws() - draws, 11u);  // the unused draw, then ten values
+                for (const Bullet_rec* r : Live_bullets())
+                    if (r->graphic == 17 && r->frame == 1) {
+                        EXPECT_NEAR(std::remainder(r->angle - a * Pi / 100, Two_pi / 10), 0.0, 1e-9);
+                    }
+            }
+            (void)before;
+        }
+        EXPECT_EQ(seen, c.ages);
+    }
+}
+
+// Phase 9's bolt lives 180 frames: harmless opening, armed 60 .. 119, harmless closing, removed at 180.
+TEST_F(Kind33, Phase9BoltLife) {
+    Start(33, 9, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec& bolt = *Live_lasers()[0];
+    EXPECT_EQ(bolt.hits_on, 0);
+    EXPECT_EQ(bolt.is_protected, 1);
+    EXPECT_TRUE(Sounded(39));
+    for (int a = 1; a <= 180; ++a) {
+        Step();
+        if (a == 59) {
+            EXPECT_NEAR(bolt.width, 50.0 * std::sin(59 * Pi / 120), 1e-4);
+        }
+        if (a == 60) {
+            EXPECT_EQ(bolt.hits_on, 1);
+        }
+        if (a == 100) {
+            EXPECT_NEAR(bolt.width, 50.0 * std::sin(59 * Pi / 120), 1e-4);
+        }
+        if (a == 120) {
+            EXPECT_EQ(bolt.hits_on, 0);
+            EXPECT_EQ(bolt.width, 50.0f);
+        }
+        if (a == 179) {
+            EXPECT_EQ(bolt.active, 1);
+        }
+    }
+    EXPECT_EQ(bolt.active, 0);
+}
+
+// Phase 10: dice every 5 frames (50 at raw 4) drawn with the dice sheet, under gravity; a die out on two
+// sides bounces on both in one frame with one dice sound.
+TEST_F(Kind33, Phase10DiceBounceOnBothSides) {
+    for (const int raw : {0, 4}) {
+        Start(33, 10, raw);
+        Step();
+        ASSERT_EQ(Lasers(1), 1);
+        EXPECT_EQ(Live_lasers()[0]->graphic, 80);
+        EXPECT_TRUE(Sounded(39));
+        for (int t = 1; t <= 5; ++t) Step();
+        EXPECT_EQ(Lasers(1), raw == 4 ? 1 : 2);
+    }
+    Start(33, 10, 0);
+    boss->body1->t = 1;
+    const int i = boss->lasers->Spawn();
+    Laser_rec& l = boss->lasers->Get_laser(i);
+    *l.pos = Float_pair{-1.0f, -1.0f};
+    *l.vel = Float_pair{-1.0f, -1.0f};
+    l.speed = 0.0f;
+    l.state = 1;
+    l.frame = 10;  // 10 mod 6 = 4: no nudge
+    Step();
+    EXPECT_TRUE(Sounded(84));
+    EXPECT_FLOAT_EQ(l.vel->x, 1.0f);
+    EXPECT_FLOAT_EQ(l.vel->y, 0.9f);
+    EXPECT_FLOAT_EQ(l.pos->x, 1.0f);
+    EXPECT_FLOAT_EQ(l.pos->y, 0.9f);
+}
+
+// Phase 11: the five bolts coast to a stop by 60, hit from 60, swing from 120 and speed up again.
+TEST_F(Kind33, Phase11FanCoastsAndSwings) {
+    Start(33, 11, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 5);
+    EXPECT_TRUE(Sounded(40));
+    Laser_rec& b0 = *Live_lasers()[0];
+    EXPECT_NEAR(b0.angle, Pi / 6, 1e-12);
+    EXPECT_EQ(b0.hits_on, 0);
+    for (int a = 1; a <= 60; ++a) Step();
+    EXPECT_NEAR(b0.speed, 0.0f, 1e-4);
+    EXPECT_EQ(b0.hits_on, 1);
+    while (frames_run <= 120) Step();
+    EXPECT_NEAR(b0.width, 50.0 * std::sin(30 * Pi / 40), 1e-4);
+    EXPECT_NEAR(b0.speed, 1.0f / 15.0f, 1e-4);
+}
+
+// ---------------------------------------------------------------- phases 12 to 14
+
+// Phase 12 with loads pending: X = W/2 and s = -1, so the flower falls from (200, 0) and its inner bullet
+// 0 sits at (200 + r cos phi, 1.5 (a + 1) + r sin phi); the drop point is drawn every frame.
+TEST_F(Kind33, Phase12FlowerSinksAndOpens) {
+    Start(33, 12, 0);
+    Step();
+    // X, s, four line values, 45 bullets of an angle and a value each.
+    EXPECT_EQ(Draws(), 2u + 4u + 90u);
+    EXPECT_EQ(Lasers(1), 2);
+    EXPECT_EQ(Lasers(3), 2);
+    EXPECT_EQ(Bullets(1), 30);
+    EXPECT_EQ(Bullets(2), 15);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_TRUE(Sounded(40));
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 2u);
+
+    Start(33, 12, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    for (int t = 0; t <= 60; ++t) Step();
+    const Bullet_rec* inner = nullptr;
+    const Bullet_rec* outer = nullptr;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->frame == 61 && r->state == 1 && r->work3 == 0.0f) inner = r;
+        if (r->frame == 61 && r->state == 2 && r->work3 == 1.0f) outer = r;
+    }
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(outer, nullptr);
+    const double phi = 60 * Pi / 800;
+    EXPECT_NEAR(inner->pos->x, 200.0 + 100.0 * std::cos(phi), 1e-3);
+    EXPECT_NEAR(inner->pos->y, 1.5 * 61 + 100.0 * std::sin(phi), 1e-3);
+    // Outer bullet 1: phi = 2 pi/15 + 60 pi/600, r = 60 x 5/3 = 100, mirrored by s = -1.
+    const double psi = Two_pi / 15 + 60 * Pi / 600;
+    EXPECT_NEAR(outer->pos->x, 200.0 - 100.0 * std::cos(psi), 1e-3);
+    EXPECT_NEAR(outer->pos->y, 1.5 * 61 + 100.0 * std::sin(psi), 1e-3);
+    const Laser_rec& line = *Live_lasers()[0];
+    EXPECT_NEAR(line.length, 302.0f, 1e-3);
+    EXPECT_NEAR(line.pos->y, 1.5f * 61.0f, 1e-3);
+    EXPECT_EQ(line.grace, 600);
+}
+
+// Phase 13 with loads pending: J = 0 and every spin and stop gives face 0, so at raw 0 each reel pays
+// 2 coins per matching reel (4) on multiples of 10 in f 75 .. 149, else one coin on multiples of 19.
+TEST_F(Kind33, Phase13PayoutOnFaceZero) {
+    Start(33, 13, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    std::vector<int> per_frame(150, 0);
+    for (int t = 0; t < 150; ++t) {
+        Step();
+        for (const Bullet_rec* r : Live_bullets())
+            per_frame[static_cast<std::size_t>(t)] += r->frame == 1 ? 1 : 0;
+        if (t == 9) {
+            ASSERT_EQ(Lasers(1), 3);
+            EXPECT_NEAR(Live_lasers()[0]->length, 64.0f, 1e-4);
+            EXPECT_NEAR(Live_lasers()[0]->pos->x, 150.0f, 1e-4);
+            EXPECT_NEAR(Live_lasers()[0]->pos->y, 50.0f, 1e-4);
+        }
+        if (t == 15) {
+            EXPECT_TRUE(Sounded(86));
+        }
+        if (t == 60) {
+            EXPECT_TRUE(Sounded(38));
+            EXPECT_TRUE(Sounded(75));
+        }
+    }
+    for (int t = 0; t < 150; ++t) {
+        int expected = 0;
+        if (t >= 75 && t % 10 == 0)
+            expected = 12;
+        else if (t >= 75 && t % 19 == 0)
+            expected = 3;
+        EXPECT_EQ(per_frame[static_cast<std::size_t>(t)], expected) << t;
+    }
+    // A coin pops up at 3 and falls under gravity: vel y = -3 + 0.05 a frame.
+    const Bullet_rec* coin = Live_bullets()[0];
+    EXPECT_EQ(coin->graphic, 82);
+    EXPECT_EQ(coin->draw_mode, 3.0f);
+    EXPECT_EQ(coin->is_protected, 1);
+}
+
+// Phase 13 with live draws: every reel stops on the frame's common face at raw levels other than 4, and
+// with face F on all three each reel pays 2 (floor(F/2) + 2) coins every 10 - F frames.
+TEST_F(Kind33, Phase13ReelsMatchAndPayByFace) {
+    for (const int raw : {0, 5}) {
+        Start(33, 13, raw, 3);
+        for (int t = 0; t <= 60; ++t) Step();
+        const std::vector<Laser_rec*> reels = Live_lasers();
+        ASSERT_EQ(reels.size(), 3u);
+        EXPECT_EQ(reels[0]->colour_override, reels[1]->colour_override);
+        EXPECT_EQ(reels[0]->colour_override, reels[2]->colour_override);
+    }
+    struct Case {
+        int face, t, coins;
+    };
+    // Face 9: every frame, 6 coins per matching reel; face 0 at a multiple of 10: 2 per matching reel.
+    for (const Case c : {Case{9, 81, 36}, Case{0, 80, 12}, Case{4, 84, 24}}) {
+        SCOPED_TRACE(c.face);
+        Start(33, 13, 0);
+        while (frames_run < 61) Step();
+        for (Laser_rec* l : Live_lasers()) l->colour_override = c.face;
+        boss->body1->t = c.t;
+        Step();
+        int fresh = 0;
+        for (const Bullet_rec* r : Live_bullets()) fresh += r->graphic == 82 ? 1 : 0;
+        EXPECT_EQ(fresh, c.coins);
+        EXPECT_TRUE(Sounded(87));
+    }
+    // At raw 5 a lone face 9 meets a zero single-coin period: it pays nothing and nothing breaks.
+    Start(33, 13, 5);
+    while (frames_run < 61) Step();
+    std::vector<Laser_rec*> reels = Live_lasers();
+    reels[0]->colour_override = 9;
+    reels[1]->colour_override = 0;
+    reels[2]->colour_override = 1;
+    boss->body1->t = 81;  // f = 81; reel 1 (face 0): 81 mod 9 = 0 pays one, reel 2 (face 1): 81 mod 8 = 1
+    Step();
+    int coins = 0;
+    for (const Bullet_rec* r : Live_bullets()) coins += r->graphic == 82 ? 1 : 0;
+    EXPECT_EQ(coins, 1);
+}
+
+// A coin's picture flips every 4 frames by its age mod 3, negative ages included.
+TEST_F(Kind33, Phase13CoinPicturesFromNegativeAges) {
+    Start(33, 13, 0);
+    boss->body1->t = 1;
+    Step();
+    const int i = boss->bullets->Fire_bullet(100.0f, 200.0f, 82);
+    Bullet_rec& coin = boss->bullets->Rec(i);
+    coin.state = 1;
+    coin.speed = 0.0f;
+    coin.colour_override = 0;
+    coin.frame = -8;
+    Step();
+    EXPECT_EQ(coin.colour_override, 1);
+    for (int k = 0; k < 4; ++k) Step();
+    EXPECT_EQ(coin.colour_override, 2);
+    for (int k = 0; k < 4; ++k) Step();
+    EXPECT_EQ(coin.colour_override, 0);
+    EXPECT_FLOAT_EQ(coin.vel->y, 0.45f);  // nine frames of 0.05
+}
+
+// Phase 14 at t = 0: a flower of 25 + 15, a die, five falling bolts; the bolts swing with period 100.
+TEST_F(Kind33, Phase14FlowerDieAndBolts) {
+    Start(33, 14, 0);
+    Step();
+    EXPECT_EQ(Lasers(1), 2);
+    EXPECT_EQ(Lasers(3), 2);
+    EXPECT_EQ(Lasers(10), 1);
+    ASSERT_EQ(Lasers(4), 5);
+    EXPECT_EQ(Bullets(1), 25);
+    EXPECT_EQ(Bullets(2), 15);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(Sounded(6));
+    const Laser_rec* bolt = nullptr;
+    for (const Laser_rec* l : Live_lasers())
+        if (l->state == 4 && bolt == nullptr) bolt = l;
+    EXPECT_NEAR(bolt->pos->x, 100.0f, 1e-3);
+    EXPECT_FLOAT_EQ(bolt->speed, 1.02f);
+    for (int a = 1; a <= 25; ++a) Step();
+    EXPECT_NEAR(bolt->width, 50.0f, 1e-4);  // 50 sin(25 pi/50)
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
     int phase, frames;
 };
-const Phase_id every_phase[] = {{0, 250}, {1, 500}, {2, 250}, {3, 250}, {4, 250}, {5, 450}};
+const Phase_id every_phase[] = {{0, 250},  {1, 500},  {2, 250},  {3, 250},  {4, 250},
+                                {5, 450},  {6, 250},  {7, 250},  {8, 300},  {9, 250},
+                                {10, 250}, {11, 250}, {12, 250}, {13, 300}, {14, 250}};
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
 template <class T>

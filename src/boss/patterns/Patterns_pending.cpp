@@ -91,15 +91,6 @@ void Boss_control::Pattern_32_6() {}
 void Boss_control::Pattern_32_7() {}
 void Boss_control::Pattern_32_8() {}
 void Boss_control::Pattern_32_9() {}
-void Boss_control::Pattern_33_6() {}
-void Boss_control::Pattern_33_7() {}
-void Boss_control::Pattern_33_8() {}
-void Boss_control::Pattern_33_9() {}
-void Boss_control::Pattern_33_10() {}
-void Boss_control::Pattern_33_11() {}
-void Boss_control::Pattern_33_12() {}
-void Boss_control::Pattern_33_13() {}
-void Boss_control::Pattern_33_14() {}
 void Boss_control::Pattern_33_15() {}
 void Boss_control::Pattern_33_16() {}
 void Boss_control::Pattern_33_17() {}
