@@ -1058,14 +1058,239 @@ TEST_F(Kind33, Phase14FlowerDieAndBolts) {
     EXPECT_NEAR(bolt->width, 50.0f, 1e-4);  // 50 sin(25 pi/50)
 }
 
+// ---------------------------------------------------------------- phases 15 to 17
+
+// Phase 15's dice by t window (3.5 before 1000, none in the pause, 2.5 from 1200, 1.5 on the multiples
+// of 125 from 2200: 2250 and 2375, not 2200 itself), the fan bolts with the middle windows and from 2400, and
+// the reels at 2400 after the bolts.
+TEST_F(Kind33, Phase15TimelineByWindow) {
+    struct Case {
+        int t;
+        float die_speed;  // 0: no die
+        int fans, reels;
+    };
+    const Case cases[] = {{0, 3.5f, 0, 0},    {950, 3.5f, 0, 0},  {1000, 0.0f, 0, 0}, {1100, 0.0f, 0, 0},
+                          {1200, 2.5f, 3, 0}, {2100, 2.5f, 3, 0}, {2200, 0.0f, 0, 0}, {2250, 1.5f, 0, 0},
+                          {2375, 1.5f, 0, 0}, {2300, 0.0f, 0, 0}, {2400, 0.0f, 3, 3}, {2550, 0.0f, 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        Start(33, 15, 0);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(Lasers(10), c.die_speed > 0.0f ? 1 : 0);
+        for (const Laser_rec* l : Live_lasers())
+            if (l->state == 10) {
+                EXPECT_FLOAT_EQ(l->aux3, c.die_speed);
+                EXPECT_EQ(l->is_protected, 1);
+            }
+        EXPECT_EQ(Sounded(84), c.die_speed > 0.0f);
+        EXPECT_EQ(Lasers(20), c.fans);
+        EXPECT_EQ(Sounded(11), c.fans > 0);
+        EXPECT_EQ(Lasers(1), c.reels);
+        if (c.reels > 0) {
+            // Bolts first, then the reels at (W/2 - 50 + 50k, 50).
+            const std::vector<Laser_rec*> l = Live_lasers();
+            ASSERT_EQ(l.size(), 6u);
+            EXPECT_EQ(l[0]->state, 20);
+            EXPECT_EQ(l[3]->state, 1);
+            EXPECT_NEAR(l[3]->pos->x, 150.0f, 1e-4);
+            EXPECT_NEAR(l[5]->pos->y, 50.0f, 1e-4);
+        }
+    }
+}
+
+// A phase-15 die rolls 300 frames (slowing by a hundredth of its speed a frame from 200), rests 60 on a
+// drawn face and then plays it under state 11 + face.
+TEST_F(Kind33, Phase15DieLife) {
+    Start(33, 15, 0);
+    Step();
+    Laser_rec& die = *Live_lasers()[0];
+    ASSERT_EQ(die.state, 10);
+    for (int a = 1; a < 300; ++a) Step();
+    EXPECT_NEAR(die.speed, 0.0f, 1e-4);
+    Step();  // a = 300
+    EXPECT_EQ(die.speed, 0.0f);
+    EXPECT_EQ(die.length, 32.0f);
+    const int face = die.colour_override;
+    EXPECT_LE(face, 5);
+    for (int a = 301; a <= 360; ++a) Step();
+    EXPECT_EQ(die.state, 11 + face);
+    EXPECT_EQ(die.frame, 1);
+}
+
+// Phase 15's reels at raw 0 with loads pending (every face 0): spin sound at f = 25, stop at 100, and
+// no coin before the payout half (t = 2400 + 125); at raw 4 the spin sound plays at 50 and 125.
+TEST_F(Kind33, Phase15ReelsPayFromHalfCycle) {
+    for (const int raw : {0, 4}) {
+        SCOPED_TRACE(raw);
+        Start(33, 15, raw);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = 2400;
+        std::vector<int> spin;
+        int first_coin = -1;
+        for (int a = 0; a <= 260; ++a) {
+            Step();
+            if (Sounded(raw == 4 ? 85 : 86)) spin.push_back(a);
+            if (first_coin < 0 && Bullets(1) > 0) first_coin = a;
+            if (a == (raw == 4 ? 200 : 100)) {
+                EXPECT_TRUE(Sounded(38));
+                EXPECT_TRUE(Sounded(75));
+            }
+        }
+        if (raw == 4) {
+            EXPECT_EQ(spin, (std::vector<int>{50, 125}));
+            EXPECT_EQ(first_coin, 255);  // f from 250, the first multiple of 15 - 0
+        } else {
+            EXPECT_EQ(spin, (std::vector<int>{25}));
+            EXPECT_EQ(first_coin, 130);  // f from 125, the first multiple of 10 - 0
+        }
+    }
+}
+
+// Phase 16: n + 1 lines each way through the cell borders per stage, armed from 120; the last stage has
+// 9 each way.
+TEST_F(Kind33, Phase16GridByStage) {
+    struct Case {
+        int t, lines;
+        float first_x;
+    };
+    for (const Case c : {Case{0, 1, 200.0f}, Case{600, 2, 400.0f / 3.0f}, Case{3000, 9, 40.0f}}) {
+        SCOPED_TRACE(c.t);
+        Start(33, 16, 0);
+        boss->body1->t = c.t;
+        Step();
+        ASSERT_EQ(Lasers(1), 2 * c.lines);
+        EXPECT_TRUE(Sounded(6));
+        const Laser_rec& first = *Live_lasers()[0];
+        EXPECT_NEAR(first.pos->x, c.first_x, 1e-3);
+        EXPECT_EQ(first.hits_on, 0);
+        EXPECT_EQ(first.angle, 0.0);
+        EXPECT_NEAR(Live_lasers()[static_cast<std::size_t>(c.lines)]->angle, Pi / 2, 1e-12);
+    }
+    Start(33, 16, 0);
+    for (int t = 0; t <= 129; ++t) Step();
+    const Laser_rec& line = *Live_lasers()[0];
+    EXPECT_EQ(line.hits_on, 1);
+    EXPECT_NEAR(line.width, 10.0f, 1e-4);
+    EXPECT_NEAR(line.length, 2.0f + 120.0f * 33.333332f, 1e-1);
+}
+
+// Phase 16's cursor tile: 22 steps on ages 0, 2, 4, 7, ..., 142, then at 150 it lands on the player's
+// cell (the last matching cell on a border) with sound 38 at volume 255; rings at 200, 280, 360 and 440
+// converge on it (22 bullets in the first stage) until it goes at 480.
+TEST_F(Kind33, Phase16CursorStepsAndLandsOnThePlayer) {
+    const std::vector<int> steps = {0,  2,  4,  7,  10, 14, 18, 23,  28,  34,  40,
+                                    47, 54, 62, 70, 79, 88, 98, 108, 119, 130, 142};
+    struct Case {
+        Float_pair player, lands;
+    };
+    // The first stage: 2 x 2 cells of 200 x 220.
+    const Case cases[] = {{{50.0f, 400.0f}, {100.0f, 330.0f}},
+                          {{200.0f, 220.0f}, {300.0f, 330.0f}},
+                          {{0.0f, 0.0f}, {100.0f, 110.0f}},
+                          {{399.0f, 10.0f}, {300.0f, 110.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player.x * 1000 + c.player.y);
+        Start(33, 16, 0);
+        player = c.player;
+        for (int t = 0; t < 120; ++t) Step();
+        Step();  // t = 120: the tile and the shade
+        ASSERT_EQ(Lasers(2), 1);
+        ASSERT_EQ(Lasers(3), 1);
+        Laser_rec* tile = nullptr;
+        for (Laser_rec* l : Live_lasers())
+            if (l->state == 2) tile = l;
+        EXPECT_EQ(tile->draw_mode, 4.0f);
+        EXPECT_EQ(tile->hits_on, 0);
+        std::vector<int> seen;
+        if (tile->aux2 == 1.0f) seen.push_back(0);
+        for (int a = 1; a < 150; ++a) {
+            const float before = tile->aux2;
+            Step();
+            if (tile->aux2 != before) seen.push_back(a);
+        }
+        EXPECT_EQ(seen, steps);
+        Singleton<Sound_control>::Get().se[38].request_volume = 0;
+        Step();  // a = 150
+        EXPECT_TRUE(Sounded(38));
+        // Requested at the top of the volume range, never above it.
+        EXPECT_EQ(Singleton<Sound_control>::Get().se[38].request_volume, 255);
+        EXPECT_FLOAT_EQ(tile->pos->x, c.lands.x);
+        EXPECT_FLOAT_EQ(tile->pos->y, c.lands.y);
+        while (tile->frame < 200) Step();
+        Step();  // a = 200
+        EXPECT_EQ(Bullets(0), 22);
+        EXPECT_TRUE(Sounded(39));
+        // Each ring bullet started on the ellipse 0.7 cw by 0.7 ch about the tile, facing its centre.
+        for (const Bullet_rec* r : Live_bullets()) {
+            const double x = r->pos->x - r->speed * std::cos(r->angle),
+                         y = r->pos->y - r->speed * std::sin(r->angle);
+            const double u = (x - tile->pos->x) / 140.0, v = (y - tile->pos->y) / 154.0;
+            EXPECT_NEAR(u * u + v * v, 1.0, 1e-3);
+            EXPECT_FLOAT_EQ(r->speed, 0.075f * 22.0f);
+        }
+        // The next rings at 280, 360 and 440, none at 480 when the tile goes.
+        std::vector<int> rings;
+        while (tile->active == 1) {
+            const int a = tile->frame;
+            Step();
+            if (Sounded(39)) rings.push_back(a);
+        }
+        EXPECT_EQ(rings, (std::vector<int>{280, 360, 440}));
+        EXPECT_EQ(tile->frame, 480);  // removed in its scan, not aged again
+    }
+}
+
+// Phase 17: nothing before t = 150 (the falling sparks open at 150); the shade on the half away from the
+// player, the left half for a player exactly at W/2.
+TEST_F(Kind33, Phase17ShadeAwayFromThePlayer) {
+    for (const int raw : {0, 4}) {
+        Start(33, 17, raw);
+        Step();
+        EXPECT_EQ(Lasers(1), 1);
+        EXPECT_EQ(Lasers(2), 1);
+        EXPECT_TRUE(Sounded(6));
+        for (int t = 1; t < 150; ++t) Step();
+        EXPECT_EQ(Bullets(), 0);
+        const std::uint64_t before = Draws();
+        Step();
+        const int n = raw == 4 ? 20 : 30;
+        ASSERT_EQ(Bullets(2), n);
+        EXPECT_EQ(Draws() - before,
+                  static_cast<std::uint64_t>(1 + 4 * n));  // the unused draw, then vx, vy, angle, value
+        EXPECT_TRUE(Sounded(40));
+        for (const Bullet_rec* r : Live_bullets()) {
+            EXPECT_LE(std::fabs(r->vel->x), 3.0f);
+            EXPECT_LE(r->vel->y, 0.01f + 1e-6f);
+            EXPECT_GE(r->vel->y, -3.0f + 0.01f - 1e-6f);
+        }
+    }
+    struct Case {
+        float px, shade_x;
+    };
+    for (const Case c :
+         {Case{100.0f, 300.0f}, Case{300.0f, 100.0f}, Case{200.0f, 100.0f}, Case{199.9f, 300.0f}}) {
+        SCOPED_TRACE(c.px);
+        Start(33, 17, 0);
+        player = Float_pair{c.px, 400.0f};
+        Step();
+        const Laser_rec* shade = Live_lasers()[1];
+        EXPECT_EQ(shade->state, 2);
+        EXPECT_EQ(shade->pos->x, c.shade_x);
+        EXPECT_EQ(shade->pos->y, 220.0f);
+        EXPECT_EQ(shade->length, 200.0f);
+        EXPECT_EQ(shade->hits_on, 0);
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
     int phase, frames;
 };
-const Phase_id every_phase[] = {{0, 250},  {1, 500},  {2, 250},  {3, 250},  {4, 250},
-                                {5, 450},  {6, 250},  {7, 250},  {8, 300},  {9, 250},
-                                {10, 250}, {11, 250}, {12, 250}, {13, 300}, {14, 250}};
+const Phase_id every_phase[] = {{0, 250},  {1, 500},  {2, 250},  {3, 250},  {4, 250},  {5, 450},
+                                {6, 250},  {7, 250},  {8, 300},  {9, 250},  {10, 250}, {11, 250},
+                                {12, 250}, {13, 300}, {14, 250}, {15, 400}, {16, 300}, {17, 300}};
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
 template <class T>

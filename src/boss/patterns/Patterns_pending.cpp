@@ -91,9 +91,6 @@ void Boss_control::Pattern_32_6() {}
 void Boss_control::Pattern_32_7() {}
 void Boss_control::Pattern_32_8() {}
 void Boss_control::Pattern_32_9() {}
-void Boss_control::Pattern_33_15() {}
-void Boss_control::Pattern_33_16() {}
-void Boss_control::Pattern_33_17() {}
 void Boss_control::Pattern_34_0() {}
 void Boss_control::Pattern_34_1() {}
 void Boss_control::Pattern_34_2() {}

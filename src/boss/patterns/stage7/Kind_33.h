@@ -46,6 +46,9 @@ struct Die_rules {
     int pair_every;        // face 1's pairs every this many frames
     float pair_speed0, pair_speed_rate;
     float side_speed0, side_speed_rate, side_speed_late;
+    int first_attack = 1;  // the state of face 0's attack; face f plays first_attack + f
+    int beam_state = Beam_state;
+    int orb_state = Orb_state;
 };
 
 Die_rules Phase1_dice();
@@ -58,16 +61,27 @@ Laser_rec& Die(Boss_control& b, double course, double tile_angle, float speed, f
 // One frame of every die, its beams included.
 void Die_scan(Boss_control& b, const Die_rules& k);
 
+// One frame of a die's attack or beam; false when the laser is neither.
+bool Die_attack(Boss_control& b, int i, Laser_rec& l, const Die_rules& k);
+
+// One frame of an orb; the survival phase writes its spark directions with the ring's turn last.
+void Orb_step(Boss_control& b, int i, Bullet_rec& r, bool turn_last);
+
 // One frame of every orb and ellipse bullet.
 void Orb_scan(Boss_control& b);
 
 // The volley a face bolt of face 0..8 fires from where it stands; face 9 fires rings instead.
-void Face_volley(Boss_control& b, int i, const Laser_rec& bolt);
+void Face_volley(Boss_control& b, int i, const Laser_rec& bolt, int state);
 
 // One frame of a die that bounces about the field under gravity (phases 10 and 14).
 void Falling_die(Laser_rec& l, float w, float h);
 
+// A coin popped from a reel (drift x, drift y, value, then a start age of -10 .. 10), and its frame:
+// gravity and a flip through its three pictures every 4 frames.
+void Coin(Boss_control& b, const Laser_rec& reel, int grace);
+void Coin_step(Bullet_rec& r);
+
 // The face-9 bolt's ring of ten at age a; the first draw only keeps the sequence.
-void Face_ring(Boss_control& b, const Laser_rec& bolt, int a);
+void Face_ring(Boss_control& b, const Laser_rec& bolt, int a, int state);
 
 }  // namespace kind33

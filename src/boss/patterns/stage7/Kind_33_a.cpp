@@ -68,7 +68,7 @@ void Roll(Laser_rec& l, const Die_rules& k) {
 }
 
 // Face 0: the die spins up, swells into a glow and leaves two orbs spinning opposite ways.
-void Burst(Boss_control& b, int i, Laser_rec& l) {
+void Burst(Boss_control& b, int i, Laser_rec& l, const Die_rules& rules) {
     const int a = l.frame;
     if (a < 60) {
         l.angle += Pi / (70 - a);
@@ -92,7 +92,7 @@ void Burst(Boss_control& b, int i, Laser_rec& l) {
             r.alpha = 100.0f;
             r.angle = Rand_sym_double(Two_pi);
             r.speed = 0.0f;
-            r.state = Orb_state;
+            r.state = rules.orb_state;
             r.scale = 0.01;
             r.frame = 0;
             r.is_protected = 1;
@@ -148,7 +148,7 @@ void Aimed_triples(Boss_control& b, int i, Laser_rec& l) {
 }
 
 // Face 3: the die pulses, then casts two crossed beams that lengthen and thin out.
-void Cross(Boss_control& b, int i, Laser_rec& l) {
+void Cross(Boss_control& b, int i, Laser_rec& l, const Die_rules& rules) {
     const int a = l.frame;
     if (a < 10) {
         l.width -= 2.0f;
@@ -176,7 +176,7 @@ void Cross(Boss_control& b, int i, Laser_rec& l) {
             s.speed = 0.0f;
             s.hits_on = 1;
             s.hit_ratio = 0.6f;
-            s.state = Beam_state;
+            s.state = rules.beam_state;
             s.draw_mode = 1.0f;
             s.value = b.Random_bullet_value();
             s.aux1 = w;
@@ -355,70 +355,78 @@ Laser_rec& Die(Boss_control& b, double course, double tile_angle, float speed, f
     return l;
 }
 
+bool Die_attack(Boss_control& b, int i, Laser_rec& l, const Die_rules& k) {
+    if (l.state == k.beam_state) {
+        Beam(b, i, l);
+        return true;
+    }
+    switch (l.state - k.first_attack) {
+        case 0:
+            Burst(b, i, l, k);
+            return true;
+        case 1:
+            Twin_streams(b, i, l, k);
+            return true;
+        case 2:
+            Aimed_triples(b, i, l);
+            return true;
+        case 3:
+            Cross(b, i, l, k);
+            return true;
+        case 4:
+            Homing_ellipse(b, i, l);
+            return true;
+        case 5:
+            Side_shots(b, i, l, k);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void Die_scan(Boss_control& b, const Die_rules& k) {
     Walk_lasers(b, [&](int i, Laser_rec& l) {
-        switch (l.state) {
-            case Rolling:
-                Roll(l, k);
-                break;
-            case 1:
-                Burst(b, i, l);
-                break;
-            case 2:
-                Twin_streams(b, i, l, k);
-                break;
-            case 3:
-                Aimed_triples(b, i, l);
-                break;
-            case 4:
-                Cross(b, i, l);
-                break;
-            case Beam_state:
-                Beam(b, i, l);
-                break;
-            case 5:
-                Homing_ellipse(b, i, l);
-                break;
-            case 6:
-                Side_shots(b, i, l, k);
-                break;
-            default:
-                break;
-        }
+        if (l.state == Rolling)
+            Roll(l, k);
+        else
+            Die_attack(b, i, l, k);
     });
+}
+
+void Orb_step(Boss_control& b, int i, Bullet_rec& r, bool turn_last) {
+    const int a = r.frame;
+    r.angle += Work(r) * Pi / 10;
+    r.scale += Rand_sym_float(0.01f);
+    if (a < 190) {
+        r.alpha = 200.0f + Rand_sym_float(50.0f);
+        if (a >= 20 && a % 5 == 0) {
+            const double base = Rand_sym_double(Pi / 10);
+            const float x = r.pos->x, y = r.pos->y;
+            for (int m = 0; m < 10; ++m) {
+                const double dir = turn_last ? Two_pi * m / 10 + base : base + m * Pi / 5;
+                const int ox = Rand_sym_int(10) + 10;
+                const int oy = Rand_sym_int(10) + 10;
+                const float sx = static_cast<float>(x + ox * std::cos(dir));
+                const float sy = static_cast<float>(y + oy * std::sin(dir));
+                Singleton<Effect_main>::Get().Enter(Spark_kind, sx, sy, 0.0, 0.0, 0.0, 0.0, 0.0);
+            }
+        }
+    }
+    if (a < 20) r.scale += 0.0225;
+    if (a >= 10) r.scale += 0.005f * static_cast<float>(std::sin(a * Pi / 100));
+    if (a >= 190) {
+        r.draw_mode = 2.0f;
+        r.alpha -= 12.0f;
+    }
+    if (a >= 220) b.bullets->Remove(i);
 }
 
 void Orb_scan(Boss_control& b) {
     Walk_bullets(b, [&](int i, Bullet_rec& r) {
-        const int a = r.frame;
-        if (r.state == Orb_state) {
-            r.angle += Work(r) * Pi / 10;
-            r.scale += Rand_sym_float(0.01f);
-            if (a < 190) {
-                r.alpha = 200.0f + Rand_sym_float(50.0f);
-                if (a >= 20 && a % 5 == 0) {
-                    const double base = Rand_sym_double(Pi / 10);
-                    const float x = r.pos->x, y = r.pos->y;
-                    for (int m = 0; m < 10; ++m) {
-                        const double dir = base + m * Pi / 5;
-                        const int ox = Rand_sym_int(10) + 10;
-                        const int oy = Rand_sym_int(10) + 10;
-                        const float sx = static_cast<float>(x + ox * std::cos(dir));
-                        const float sy = static_cast<float>(y + oy * std::sin(dir));
-                        Singleton<Effect_main>::Get().Enter(Spark_kind, sx, sy, 0.0, 0.0, 0.0, 0.0, 0.0);
-                    }
-                }
-            }
-            if (a < 20) r.scale += 0.0225;
-            if (a >= 10) r.scale += 0.005f * static_cast<float>(std::sin(a * Pi / 100));
-            if (a >= 190) {
-                r.draw_mode = 2.0f;
-                r.alpha -= 12.0f;
-            }
-            if (a >= 220) b.bullets->Remove(i);
-        } else if (r.state == Ellipse_state) {
-            if (a >= 2) b.bullets->Remove(i);
-        }
+        if (r.state == Orb_state)
+            Orb_step(b, i, r, false);
+        else if (r.state == Ellipse_state && r.frame >= 2)
+            b.bullets->Remove(i);
     });
 }
 

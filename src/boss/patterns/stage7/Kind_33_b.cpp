@@ -99,7 +99,7 @@ void Tumble(Laser_rec& l, Before&& before, After&& after) {
 
 }  // namespace
 
-void Face_volley(Boss_control& b, int i, const Laser_rec& bolt) {
+void Face_volley(Boss_control& b, int i, const Laser_rec& bolt, int state) {
     const int face = bolt.colour_override;
     if (face < 0 || face > 8) return;
     const Volley_row& v = Volleys[face];
@@ -114,7 +114,7 @@ void Face_volley(Boss_control& b, int i, const Laser_rec& bolt) {
             r.pos->y = y;
             r.angle = from + v.first + j * v.step;
             r.speed = v.speed0 + v.speed_step * static_cast<float>(k);
-            r.state = 1;
+            r.state = state;
             r.draw_mode = 1.0f;
             r.value = b.Random_bullet_value();
         }
@@ -133,7 +133,7 @@ void Falling_die(Laser_rec& l, float w, float h) {
     if (l.frame < 200) Bounce(l, w, h);
 }
 
-void Face_ring(Boss_control& b, const Laser_rec& bolt, int a) {
+void Face_ring(Boss_control& b, const Laser_rec& bolt, int a, int state) {
     (void)Rand_sym_double(Two_pi);
     const float x = bolt.pos->x, y = bolt.pos->y;
     for (int j = 0; j < 10; ++j) {
@@ -142,7 +142,7 @@ void Face_ring(Boss_control& b, const Laser_rec& bolt, int a) {
         r.pos->y = y;
         r.angle = Two_pi * j / 10 + a * Pi / 100;
         r.speed = 2.0f;
-        r.state = 1;
+        r.state = state;
         r.draw_mode = 0.0f;
         r.value = b.Random_bullet_value();
     }
@@ -323,11 +323,11 @@ void Boss_control::Pattern_33_9() {
             return;
         }
         if (a == 90 && l.colour_override != 9) {
-            Face_volley(b, i, l);
+            Face_volley(b, i, l, 1);
             Sound(Sound_shot_2);
         }
         if (a > 90 && a < 120 && a % 4 == 0 && l.colour_override == 9) {
-            Face_ring(b, l, a);
+            Face_ring(b, l, a, 1);
             Sound(Sound_shot);
         }
     });
@@ -389,11 +389,11 @@ void Boss_control::Pattern_33_11() {
         }
         if (a >= 120) l.width = static_cast<float>(50.0 * std::sin((a - 90) * Pi / 40));
         if (a == 90 && l.colour_override != 9) {
-            Face_volley(b, i, l);
+            Face_volley(b, i, l, 1);
             if (l.colour_override != 0) Sound(Sound_shot);
         }
         if (a >= 90 && a % 30 == 0 && l.colour_override == 9) {
-            Face_ring(b, l, a);
+            Face_ring(b, l, a, 1);
             Sound(Sound_shot_2);
         }
     });

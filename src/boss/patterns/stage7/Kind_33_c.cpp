@@ -116,8 +116,10 @@ Drop Draw_drop(const Boss_control& b) {
     return {x, s};
 }
 
+}  // namespace
+
 // A coin popped from a reel: drift x, drift y, value, then a start age of -10 .. 10.
-void Coin(Boss_control& b, const Laser_rec& reel) {
+void Coin(Boss_control& b, const Laser_rec& reel, int grace) {
     const float x = reel.pos->x, y = reel.pos->y;
     Bullet_rec& r = Fire(b, Coin_graphic).r;
     r.pos->x = x;
@@ -128,14 +130,20 @@ void Coin(Boss_control& b, const Laser_rec& reel) {
     r.state = 1;
     r.draw_mode = 3.0f;
     r.value = b.Random_bullet_value();
-    r.grace = 100;
+    r.grace = grace;
     r.colour_override = 0;
     r.frame = Rand_sym_int(10);
     r.is_protected = 1;
     Sound(87);
 }
 
-}  // namespace
+void Coin_step(Bullet_rec& r) {
+    r.vel->y = std::min(r.vel->y + 0.05f, 4.5f);
+    if (r.frame % 4 == 0) {
+        r.angle = Rand_sym_double(Two_pi);
+        r.colour_override = ((r.frame % 3) + 3) % 3;
+    }
+}
 
 }  // namespace kind33
 
@@ -205,23 +213,18 @@ void Boss_control::Pattern_33_13() {
                 if (other.active != 1 || other.colour_override != face) continue;
                 const int every = pair_period - face;
                 if (every > 0 && t % every == 0) {
-                    for (int c = 0; c < face / 2 + 2; ++c) Coin(b, l);
+                    for (int c = 0; c < face / 2 + 2; ++c) Coin(b, l, 100);
                     paid = true;
                 }
             }
             // At the hardest level with face 9 this period comes to 0; the pair rule then pays every
             // frame, so the single coin is never reached, and a period of 0 or less is skipped.
             const int single = 19 - 2 * difficulty - face;
-            if (!paid && single > 0 && t % single == 0) Coin(b, l);
+            if (!paid && single > 0 && t % single == 0) Coin(b, l, 100);
         }
     });
     Walk_bullets(b, [](int, Bullet_rec& r) {
-        if (r.state != 1) return;
-        r.vel->y = std::min(r.vel->y + 0.05f, 4.5f);
-        if (r.frame % 4 == 0) {
-            r.angle = Rand_sym_double(Two_pi);
-            r.colour_override = ((r.frame % 3) + 3) % 3;
-        }
+        if (r.state == 1) Coin_step(r);
     });
 }
 
