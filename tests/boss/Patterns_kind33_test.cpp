@@ -81,6 +81,34 @@ protected:
 
 float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 
+// ---------------------------------------------------------------- the phase table
+
+// Kind 33's row: 18 phases, HP 16000 on 3, 7000 on 8, 14000 on 13, bonuses from 100000 by 50000 that
+// start again at 600000 on phase 8 (times 5 after the scaling), survival phases 15 and 16 of 3600 frames,
+// phases 3 and 5 starting in the centre.
+TEST_F(Kind33, PhaseTableRow) {
+    boss = Make(7, 0);
+    boss->Init_phase_table(6, 33, 0);
+    const auto hp_ratio = [&](int p) {
+        return static_cast<double>(boss->phase_hp[static_cast<std::size_t>(p)]) / boss->phase_hp[0];
+    };
+    EXPECT_NEAR(hp_ratio(3), 1.6, 1e-4);
+    EXPECT_NEAR(hp_ratio(8), 0.7, 1e-4);
+    EXPECT_NEAR(hp_ratio(13), 1.4, 1e-4);
+    EXPECT_NEAR(hp_ratio(17), 1.0, 1e-9);
+    for (int p = 0; p < 18; ++p) {
+        SCOPED_TRACE(p);
+        const std::size_t i = static_cast<std::size_t>(p);
+        const int bonus = p < 8 ? 100000 + 50000 * p : 600000 + 50000 * (p - 8);
+        EXPECT_EQ(boss->phase_bonus[i], 5 * bonus);
+        EXPECT_EQ(boss->phase_survival[i], p == 15 || p == 16 ? 1 : 0);
+        EXPECT_EQ(boss->phase_time[i], p == 15 || p == 16 ? 3600 : 4200);
+        EXPECT_EQ(boss->phase_x[i], 200.0f);
+        EXPECT_EQ(boss->phase_y[i], p == 3 || p == 5 ? 220.0f : 100.0f);
+        EXPECT_NE(boss->phase_pattern[i], &Boss_control::Pattern_none);
+    }
+}
+
 // ---------------------------------------------------------------- phases 0 to 5
 
 // Phase 0's fan: 13 bolts (5 at raw 4) in the middles of 13 sectors of 120 degrees about the aim, every
