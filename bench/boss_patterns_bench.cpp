@@ -209,3 +209,32 @@ const bool stage2_registered = [] {
 }();
 
 }  // namespace
+
+// ---------------------------------------------------------------- stage 7 (kind 33)
+namespace {
+
+// Raw difficulty 5: phase 16's finest grid (t >= 3000) with its cursor's rings, phase 13 in the payout
+// half of a cycle, phase 9 with its face volleys under way, phase 15 late in its survival time with dice,
+// fan bolts and the reels.
+const Row stage7_rows[] = {
+    {33, 16, 5, 3330},
+    {33, 13, 5, 1040},
+    {33, 9, 5, 700},
+    {33, 15, 5, 3000},
+};
+
+const bool stage7_registered = [] {
+    for (const Row& r : stage7_rows) {
+        const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
+                                 " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
+        benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+        benchmark::RegisterBenchmark(("Boss_frame_and_hits/" + name).c_str(), Boss_frame_and_hits, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+    }
+    return true;
+}();
+
+}  // namespace
