@@ -1311,6 +1311,29 @@ TEST_F(Kind33, Phase17ShadeAwayFromThePlayer) {
     }
 }
 
+// Both survival cards run their full 3600 frames with the body untouchable and end by time with HP as
+// it started and the whole bonus.
+TEST_F(Kind33, SurvivalPhasesEndByTimeWithHpUntouched) {
+    for (const int phase : {15, 16}) {
+        SCOPED_TRACE(phase);
+        Start(33, phase, 0);
+        EXPECT_EQ(boss->body1->state, 2);
+        EXPECT_EQ(boss->body1->time_left, 3600);
+        const int hp = boss->body1->hp;
+        Run(300);
+        EXPECT_EQ(boss->body1->hp, hp);
+        boss->body1->time_left = 1;
+        int n = 0;
+        while (boss->body1->state != 0 && n < 400) {
+            Step();
+            ++n;
+        }
+        EXPECT_EQ(boss->body1->state, 0);
+        EXPECT_EQ(boss->body1->hp, hp);
+        EXPECT_EQ(boss->bonus_award, boss->phase_bonus[static_cast<std::size_t>(phase)]);
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
