@@ -1334,6 +1334,40 @@ TEST_F(Kind33, SurvivalPhasesEndByTimeWithHpUntouched) {
     }
 }
 
+// Phase 17's five volleys from t = 150 on their own cycles (100, 150, 150, 160, 210 with offsets 0, 50,
+// 100, 150, 200); at raw 4 all on one 250-frame cycle, 50 frames apart.
+TEST_F(Kind33, Phase17VolleySchedule) {
+    struct Case {
+        int raw;
+        std::vector<std::vector<int>> times;  // volleys 1 .. 5
+    };
+    const Case cases[] = {
+        {0, {{200, 300, 400}, {200, 350}, {250, 400}, {150, 310}, {200, 410}}},
+        {4, {{250}, {300}, {350}, {150, 400}, {200, 450}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        Start(33, 17, c.raw);
+        std::vector<std::vector<int>> seen(5);
+        for (int t = 0; t <= 450; ++t) {
+            Step();
+            bool fresh[5] = {};
+            for (const Bullet_rec* r : Live_bullets()) {
+                if (r->frame != 1) continue;
+                const int v = r->graphic == 15   ? 1
+                              : r->graphic == 19 ? 2
+                              : r->graphic == 7  ? 3
+                              : r->graphic == 12 ? 4
+                                                 : 0;
+                fresh[v] = true;
+            }
+            for (int v = 0; v < 5; ++v)
+                if (fresh[v]) seen[static_cast<std::size_t>(v)].push_back(t);
+        }
+        EXPECT_EQ(seen, c.times);
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
