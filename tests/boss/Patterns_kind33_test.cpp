@@ -1086,6 +1086,25 @@ TEST_F(Kind33, Phase14FlowerDieAndBolts) {
     EXPECT_NEAR(bolt->width, 50.0f, 1e-4);  // 50 sin(25 pi/50)
 }
 
+// A phase-14 die past a bottom corner turns both velocity components in one frame (gravity first).
+TEST_F(Kind33, Phase14DieBouncesOffACorner) {
+    Start(33, 14, 0);
+    boss->body1->t = 1;
+    const int i = boss->lasers->Spawn();
+    Laser_rec& l = boss->lasers->Get_laser(i);
+    *l.pos = Float_pair{-1.0f, 441.0f};
+    *l.vel = Float_pair{-1.0f, 1.0f};
+    l.speed = 0.0f;
+    l.state = 10;
+    l.frame = 10;  // no nudge
+    Step();
+    EXPECT_TRUE(Sounded(84));
+    EXPECT_FLOAT_EQ(l.vel->x, 1.0f);
+    EXPECT_FLOAT_EQ(l.vel->y, -1.1f);
+    EXPECT_FLOAT_EQ(l.pos->x, 1.0f);
+    EXPECT_FLOAT_EQ(l.pos->y, 438.9f);
+}
+
 // ---------------------------------------------------------------- phases 15 to 17
 
 // Phase 15's dice by t window (3.5 before 1000, none in the pause, 2.5 from 1200, 1.5 on the multiples
