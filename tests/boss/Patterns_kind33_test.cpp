@@ -1389,12 +1389,15 @@ TEST_F(Kind33, Phase17VolleySchedule) {
 
 // ---------------------------------------------------------------- every phase
 
+// A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase
+// 16's finest grid).
 struct Phase_id {
-    int phase, frames;
+    int phase, frames, from = 0;
 };
-const Phase_id every_phase[] = {{0, 250},  {1, 500},  {2, 250},  {3, 250},  {4, 250},  {5, 450},
-                                {6, 250},  {7, 250},  {8, 300},  {9, 250},  {10, 250}, {11, 250},
-                                {12, 250}, {13, 300}, {14, 250}, {15, 400}, {16, 300}, {17, 300}};
+const Phase_id every_phase[] = {{0, 250},  {1, 500},        {2, 250},  {3, 250},        {4, 250},
+                                {5, 450},  {6, 250},        {7, 250},  {8, 300},        {9, 250},
+                                {10, 250}, {11, 250},       {12, 250}, {13, 300},       {14, 250},
+                                {15, 400}, {15, 500, 2350}, {16, 300}, {16, 300, 2950}, {17, 300}};
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
 template <class T>
@@ -1411,6 +1414,7 @@ TEST_F(Kind33, SameSeedSameFramesAfterAnotherPhaseToo) {
     auto digests = [&](const Phase_id& p, int raw, int seed) {
         std::vector<std::uint64_t> out;
         Start(33, p.phase, raw, seed);
+        boss->body1->t = p.from;
         for (int f = 0; f < p.frames; ++f) {
             Step();
             std::uint64_t h = 1469598103934665603ull;
@@ -1457,6 +1461,7 @@ TEST_F(Kind33, RobustnessSweepKeepsEveryObjectFinite) {
         for (int raw = 0; raw <= 5; ++raw) {
             path = paths[static_cast<std::size_t>(raw % 2)];
             Start(33, p.phase, raw, raw + 1);
+            boss->body1->t = p.from;
             bool ok = true;
             for (int f = 0; f < p.frames && ok; ++f) {
                 Step();
