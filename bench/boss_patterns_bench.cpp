@@ -196,30 +196,26 @@ const bool stage2_registered = [] {
 
 }  // namespace
 
-// ---------------------------------------------------------------- stage 6 (kinds 26 to 28)
+// ---------------------------------------------------------------- stages 6 to 8 (kinds 24 to 37)
 namespace {
 
-// Raw difficulty 5: kind 26's tile grid of 169 while the first grid's tiles burst and the second is laid,
-// kind 28's swept tests of every bullet against the swinging body, and kind 27's survival spell in its
-// period-20 cycles.
-const Row stage6a_rows[] = {
-    {26, 9, 5, 600},
-    {26, 9, 5, 700},
-    {28, 2, 5, 400},
-    {27, 9, 5, 1600},
+// Raw difficulty 5, at each kind's busiest frames: kind 26's grid of 169 while the first grid bursts
+// and the second is laid, kind 28's swept tests against the swinging body, kind 27's survival cycles;
+// kind 33's finest grid with its cursor's rings, its payout half, its face volleys and the late reels;
+// kind 35's 1,200 nodes, its 2,625 swinging bullets, the splinter chain and the falling blocks; kind
+// 37's 4,624 bullets late in phase 5.
+const Row late_rows[] = {
+    {24, 1, 5, 600},  {25, 9, 5, 3500},  {25, 1, 5, 300},   {25, 4, 5, 0},    {26, 9, 5, 600},
+    {26, 9, 5, 700},  {27, 9, 5, 1600},  {28, 2, 5, 400},   {29, 3, 5, 600},  {30, 9, 5, 600},
+    {30, 7, 5, 300},  {31, 0, 5, 600},   {31, 6, 5, 600},   {31, 7, 5, 2500}, {32, 8, 5, 2500},
+    {33, 16, 5, 3330}, {33, 13, 5, 1040}, {33, 9, 5, 700},  {33, 15, 5, 3000}, {34, 8, 5, 400},
+    {34, 10, 5, 400}, {34, 16, 5, 3300}, {34, 17, 5, 1200}, {35, 11, 5, 96},  {35, 11, 5, 320},
+    {35, 12, 5, 4161}, {35, 15, 5, 160}, {35, 17, 5, 1096}, {35, 17, 5, 3590}, {36, 8, 5, 600},
+    {36, 10, 5, 3500}, {37, 5, 5, 3500}, {37, 10, 5, 3240},
 };
 
-const bool stage6a_registered = [] {
-    for (const Row& r : stage6a_rows) {
-        const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
-                                 " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
-        benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(Timed_frames);
-        benchmark::RegisterBenchmark(("Boss_frame_and_hits/" + name).c_str(), Boss_frame_and_hits, r)
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(Timed_frames);
-    }
+const bool late_registered = [] {
+    Register_rows(late_rows);
     return true;
 }();
 

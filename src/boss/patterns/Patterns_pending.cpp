@@ -1,24 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_33_0() {}
-void Boss_control::Pattern_33_1() {}
-void Boss_control::Pattern_33_2() {}
-void Boss_control::Pattern_33_3() {}
-void Boss_control::Pattern_33_4() {}
-void Boss_control::Pattern_33_5() {}
-void Boss_control::Pattern_33_6() {}
-void Boss_control::Pattern_33_7() {}
-void Boss_control::Pattern_33_8() {}
-void Boss_control::Pattern_33_9() {}
-void Boss_control::Pattern_33_10() {}
-void Boss_control::Pattern_33_11() {}
-void Boss_control::Pattern_33_12() {}
-void Boss_control::Pattern_33_13() {}
-void Boss_control::Pattern_33_14() {}
-void Boss_control::Pattern_33_15() {}
-void Boss_control::Pattern_33_16() {}
-void Boss_control::Pattern_33_17() {}
 void Boss_control::Pattern_34_0() {}
 void Boss_control::Pattern_34_1() {}
 void Boss_control::Pattern_34_2() {}

@@ -1,0 +1,1485 @@
+// Boss kind 33 fought headless through the real boss update, with the stage's drawing of the boss pools
+// after every frame. The boss stands at (200, 100) and the player at (200, 400) unless a test moves them.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+class Kind33 : public Boss_fight {
+protected:
+    int sparks = 0;  // effect-99 starts of the last frame
+    std::vector<Float_pair> spark_at;
+
+    // A frame as Step runs it, counting the sparks started in it before the effect pool is emptied.
+    void Step_sparks() {
+        Effect_main& fx = Singleton<Effect_main>::Get();
+        fx.Reset();
+        if (path) player = path(frames_run);
+        Frame(*boss);
+        boss->bullets->Draw(1, 0);
+        boss->lasers->Draw();
+        boss->bullets->Draw(0, 0);
+        sparks = 0;
+        spark_at.clear();
+        for (const auto& e : fx.records)
+            if (e->active != 0 && e->kind == 99) {
+                ++sparks;
+                spark_at.push_back(Float_pair{e->x, e->y});
+            }
+        fx.Reset();
+        sounds.clear();
+        auto& se = Singleton<Sound_control>::Get().se;
+        for (std::size_t i = 0; i < se.size(); ++i)
+            if (se[i].request != 0) sounds.push_back(static_cast<int>(i));
+        Clear_sounds();
+        ++frames_run;
+    }
+
+    // Lasers of one state that were made in the last frame (age 1 after the pool update).
+    int Fresh_lasers(int state) const {
+        int n = 0;
+        for (const Laser_rec* l : Live_lasers()) n += l->state == state && l->frame == 1 ? 1 : 0;
+        return n;
+    }
+
+    // Keeps the phase's own spawns away for a while: phase 5's volley waits for t = 150, phase 1's gap is
+    // made endless.
+    void Quiet() {
+        boss->body1->t = 1;
+        boss->body1->work[0] = 1e9;
+        boss->body1->work[1] = 1.0;
+    }
+
+    // A die put straight into its attack, as a resting die hands over: age 1 at its first visit.
+    Laser_rec& Attacking_die(int state, Float_pair at, double angle) {
+        const int i = boss->lasers->Spawn();
+        Laser_rec& l = boss->lasers->Get_laser(i);
+        *l.pos = at;
+        l.graphic = 80;
+        l.length = l.width = 32.0f;
+        l.use_move_angle = 1;
+        l.angle = angle;
+        l.speed = 0.0f;
+        l.state = state;
+        l.is_protected = 1;
+        l.colour_override = state - 1;
+        l.frame = 1;
+        return l;
+    }
+};
+
+float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+// ---------------------------------------------------------------- the phase table
+
+// Kind 33's row: 18 phases, HP 16000 on 3, 7000 on 8, 14000 on 13, bonuses from 100000 by 50000 that
+// start again at 600000 on phase 8 (times 5 after the scaling), survival phases 15 and 16 of 3600 frames,
+// phases 3 and 5 starting in the centre.
+TEST_F(Kind33, PhaseTableRow) {
+    boss = Make(7, 0);
+    boss->Init_phase_table(6, 33, 0);
+    const auto hp_ratio = [&](int p) {
+        return static_cast<double>(boss->phase_hp[static_cast<std::size_t>(p)]) / boss->phase_hp[0];
+    };
+    EXPECT_NEAR(hp_ratio(3), 1.6, 1e-4);
+    EXPECT_NEAR(hp_ratio(8), 0.7, 1e-4);
+    EXPECT_NEAR(hp_ratio(13), 1.4, 1e-4);
+    EXPECT_NEAR(hp_ratio(17), 1.0, 1e-9);
+    for (int p = 0; p < 18; ++p) {
+        SCOPED_TRACE(p);
+        const std::size_t i = static_cast<std::size_t>(p);
+        const int bonus = p < 8 ? 100000 + 50000 * p : 600000 + 50000 * (p - 8);
+        EXPECT_EQ(boss->phase_bonus[i], 5 * bonus);
+        EXPECT_EQ(boss->phase_survival[i], p == 15 || p == 16 ? 1 : 0);
+        EXPECT_EQ(boss->phase_time[i], p == 15 || p == 16 ? 3600 : 4200);
+        EXPECT_EQ(boss->phase_x[i], 200.0f);
+        EXPECT_EQ(boss->phase_y[i], p == 3 || p == 5 ? 220.0f : 100.0f);
+        EXPECT_NE(boss->phase_pattern[i], &Boss_control::Pattern_none);
+    }
+}
+
+// ---------------------------------------------------------------- phases 0 to 5
+
+// Phase 0's fan: 13 bolts (5 at raw 4) in the middles of 13 sectors of 120 degrees about the aim, every
+// 30 frames (90 at raw 4); each bolt gains 0.1 speed a frame and flips with width 50 sin(a pi/40).
+TEST_F(Kind33, Phase0FanOfFlippingBolts) {
+    struct Case {
+        int raw, n, period;
+    };
+    for (const Case c : {Case{0, 13, 30}, Case{4, 5, 90}, Case{5, 13, 30}}) {
+        SCOPED_TRACE(c.raw);
+        Start(33, 0, c.raw);
+        Step();
+        ASSERT_EQ(Lasers(1), c.n);
+        EXPECT_TRUE(Sounded(40));
+        // Aim straight down (pi/2 through float); sector s = (2 pi/3)/n; bolt 0 at aim - pi/3 + s/2.
+        const double aim = static_cast<double>(static_cast<float>(Pi / 2));
+        const double s = (Two_pi / 3) / c.n;
+        const Laser_rec& b0 = *Live_lasers()[0];
+        EXPECT_NEAR(b0.angle, aim - Pi / 3 + s / 2, 1e-12);
+        EXPECT_EQ(b0.graphic, 81);
+        EXPECT_EQ(b0.length, 64.0f);
+        EXPECT_EQ(b0.width, 0.0f);  // 50 sin 0
+        EXPECT_FLOAT_EQ(b0.speed, 1.1f);
+        EXPECT_GE(b0.colour_override, 0);
+        EXPECT_LE(b0.colour_override, 9);
+        // Moved once by 1.1 along its angle.
+        EXPECT_NEAR(b0.pos->x, 200.0 + 1.1 * std::cos(b0.angle), 1e-4);
+        EXPECT_NEAR(b0.pos->y, 100.0 + 1.1 * std::sin(b0.angle), 1e-4);
+        Step();
+        EXPECT_NEAR(b0.width, 50.0 * std::sin(Pi / 40), 1e-5);
+        EXPECT_FLOAT_EQ(b0.speed, 1.2f);
+        // At a = 60 the card is mirrored: 50 sin(1.5 pi) = -50.
+        for (int t = 2; t <= 60; ++t) Step();
+        EXPECT_NEAR(b0.width, -50.0f, 1e-4);
+        // The next fan's frame: value and face for each bolt, nothing else draws.
+        boss->body1->t = 2 * c.period;
+        const std::uint64_t before = Draws();
+        const int lasers = Lasers(1);
+        Step();
+        EXPECT_EQ(Draws() - before, static_cast<std::uint64_t>(2 * c.n));
+        EXPECT_EQ(Lasers(1), lasers + c.n);
+    }
+}
+
+// Phase 1: dice at t = 0, 150, 270, 360, 420, 450, then every 20; at raw 4 by 10 less each time down to
+// a gap of 40.
+TEST_F(Kind33, Phase1DieTimesByRawLevel) {
+    struct Case {
+        int raw, until;
+        std::vector<int> times;
+    };
+    const std::vector<int> fast = {0, 150, 270, 360, 420, 450, 470, 490, 510};
+    const Case cases[] = {
+        {0, 520, fast},
+        {5, 520, fast},
+        {4, 1230, {0, 150, 290, 420, 540, 650, 750, 840, 920, 990, 1050, 1100, 1140, 1180, 1220}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        Start(33, 1, c.raw);
+        std::vector<int> seen;
+        for (int t = 0; t <= c.until; ++t) {
+            Step();
+            if (Fresh_lasers(10) > 0) seen.push_back(t);
+        }
+        EXPECT_EQ(seen, c.times);
+    }
+}
+
+// A die's roll: tumbling pictures (42 px, 6 or 7) at ages 0, 2, 5, 9, ..., faces (32 px, 0..5, the dice
+// sound) at 1, 3, 7, 11, ...; the speed falls from 4 by 0.04 a frame, rest at 100 with a drawn face, the
+// attack state face + 1 from 160 on with its age restarted.
+TEST_F(Kind33, Phase1DieRollsRestsAndTurnsToItsFace) {
+    const std::set<int> tumbles = {0, 2, 5, 9, 14, 20, 27, 35, 44, 54, 65, 77, 90};
+    const std::set<int> faces = {1, 3, 7, 11, 17, 23, 31, 39, 49, 59, 71, 83, 97};
+    Start(33, 1, 0);
+    Step();
+    ASSERT_EQ(Lasers(10), 1);
+    Laser_rec& die = *Live_lasers()[0];
+    EXPECT_EQ(die.graphic, 80);
+    EXPECT_EQ(die.is_protected, 1);
+    EXPECT_TRUE(Sounded(84));  // the spawn
+    EXPECT_EQ(die.length, 42.0f);
+    EXPECT_TRUE(die.colour_override == 6 || die.colour_override == 7);
+    // The course stays within 60 degrees of straight down plus the bend of pi/8 of the first tumble.
+    EXPECT_LE(std::fabs(die.move_angle - Pi / 2), Pi / 3 + Pi / 8 + 1e-9);
+    for (int a = 1; a < 100; ++a) {
+        SCOPED_TRACE(a);
+        const std::uint64_t before = Draws();
+        const int face = die.colour_override;
+        Step();
+        EXPECT_EQ(Sounded(84), faces.count(a) == 1);
+        if (tumbles.count(a) == 1) {
+            EXPECT_EQ(die.length, 42.0f);
+            EXPECT_TRUE(die.colour_override == 6 || die.colour_override == 7);
+            EXPECT_EQ(Draws() - before, 3u);  // tile, bend, picture
+        } else if (faces.count(a) == 1) {
+            EXPECT_EQ(die.width, 32.0f);
+            EXPECT_GE(die.colour_override, 0);
+            EXPECT_LE(die.colour_override, 5);
+            EXPECT_EQ(Draws() - before, 3u);  // tile, bend, face
+        } else {
+            EXPECT_EQ(die.colour_override, face);
+            EXPECT_EQ(Draws() - before, 0u);
+        }
+        EXPECT_NEAR(die.speed, 4.0f - 0.04f * static_cast<float>(a + 1), 1e-4);
+    }
+    const std::uint64_t before = Draws();
+    Step();  // a = 100
+    EXPECT_EQ(Draws() - before, 1u);
+    EXPECT_EQ(die.speed, 0.0f);
+    EXPECT_EQ(die.length, 32.0f);
+    const int rest = die.colour_override;
+    const Float_pair at = *die.pos;
+    for (int a = 101; a <= 160; ++a) Step();
+    EXPECT_TRUE(at.x == die.pos->x && at.y == die.pos->y);
+    EXPECT_EQ(die.state, rest + 1);
+    EXPECT_EQ(die.frame, 1);
+}
+
+// Phase 5 with loads pending: every draw is 0, so the volley's face is 0 and the five dice (raw 4) roll
+// out along 0, 72, ... degrees without a bend, come to rest 148.5 px out (3 - 0.03k summed), burst and
+// leave two orbs each. An orb throws 34 rings of ten sparks at ages 20 .. 185 (10 px out while the
+// offsets draw 0), fades from 190 by 12 a frame and goes at 220.
+TEST_F(Kind33, Phase5FaceZeroOrbsThrowSparkRingsThenGo) {
+    Start(33, 5, 4);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step_sparks();
+    ASSERT_EQ(Lasers(10), 5);
+    for (int t = 1; t <= 100; ++t) Step_sparks();
+    const Laser_rec& d0 = *Live_lasers()[0];
+    EXPECT_NEAR(d0.pos->x, 200.0f + 148.5f, 0.01f);
+    EXPECT_NEAR(d0.pos->y, 100.0f, 0.01f);
+    for (const Laser_rec* l : Live_lasers()) EXPECT_EQ(l->colour_override, 0);
+    for (int t = 101; t <= 160; ++t) Step_sparks();
+    EXPECT_EQ(Lasers(1), 5);
+    for (int t = 161; t <= 220; ++t) Step_sparks();  // burst ages 1 .. 60
+    EXPECT_TRUE(Sounded(55));
+    for (int t = 221; t <= 279; ++t) Step_sparks();
+    EXPECT_EQ(Lasers(), 5);
+    EXPECT_EQ(Bullets(), 0);
+    Step_sparks();  // t = 280: burst age 120
+    EXPECT_EQ(Lasers(), 0);
+    ASSERT_EQ(Bullets(1), 10);
+    EXPECT_TRUE(Sounded(11));
+    const Bullet_rec& orb = *Live_bullets()[0];
+    EXPECT_EQ(orb.graphic, 54);
+    EXPECT_EQ(orb.draw_mode, 3.0f);
+    EXPECT_EQ(orb.grace, 999);
+    EXPECT_NEAR(orb.scale, 0.01 + 0.0225, 1e-9);
+    EXPECT_NEAR(orb.pos->x, 348.5f, 0.01f);
+    int rings = 0;
+    for (int t = 281; t <= 499; ++t) {
+        Step_sparks();
+        const int a = t - 280;
+        const bool ring = a >= 20 && a <= 185 && a % 5 == 0;
+        ASSERT_EQ(sparks, ring ? 100 : 0) << a;
+        if (ring && rings++ == 0) {
+            EXPECT_NEAR(spark_at[0].x, orb.pos->x + 10.0f, 1e-3);
+            EXPECT_NEAR(spark_at[0].y, orb.pos->y, 1e-3);
+        }
+        if (a == 190) {
+            EXPECT_EQ(orb.draw_mode, 2.0f);
+            EXPECT_EQ(orb.alpha, 188.0f);  // 200 + 0, then the first fade
+        }
+    }
+    EXPECT_EQ(rings, 34);
+    EXPECT_EQ(Bullets(1), 10);
+    Step_sparks();  // age 220
+    EXPECT_EQ(Bullets(), 0);
+}
+
+// Phase 5 with live draws: the dice of a volley tumble through their own faces but all rest on the
+// volley's face and begin the same attack.
+TEST_F(Kind33, Phase5VolleySharesItsFace) {
+    for (const int seed : {1, 2, 3}) {
+        Start(33, 5, 0, seed);
+        Step();
+        ASSERT_EQ(Lasers(10), 8);
+        const int f = static_cast<int>(Live_lasers()[0]->aux3);
+        for (int t = 1; t <= 160; ++t) Step();
+        ASSERT_EQ(Lasers(f + 1), 8) << seed;
+        for (const Laser_rec* l : Live_lasers())
+            if (l->state != 10) {
+                EXPECT_EQ(l->colour_override, f);
+            }
+    }
+}
+
+// The attacks of a resting die, started by hand at age 1, against the rows of phases 1 and 5.
+TEST_F(Kind33, DieAttacksByFace) {
+    const Float_pair at{200.0f, 300.0f};
+    // Face 1, twin streams: the first pair at a = 3 (phase 1) or 4 (phase 5), opposite ways along the
+    // tile, at 1 + a/150 or 0.5 + a/300; the die goes after its pair at 300.
+    for (const int phase : {1, 5}) {
+        SCOPED_TRACE(phase);
+        Start(33, phase, 0);
+        Quiet();
+        Laser_rec& die = Attacking_die(2, at, 0.0);
+        const int first = phase == 1 ? 3 : 4;
+        for (int a = 1; a < first; ++a) Step();
+        EXPECT_EQ(Bullets(), 0);
+        Step();
+        ASSERT_EQ(Bullets(), 2);
+        const float speed = phase == 1 ? 1.0f + 3.0f * (1.0f / 150.0f) : 0.5f + 4.0f * (1.0f / 300.0f);
+        EXPECT_EQ(Live_bullets()[0]->speed, speed);
+        EXPECT_NEAR(std::fabs(std::remainder(Live_bullets()[1]->angle - Live_bullets()[0]->angle, Two_pi)),
+                    Pi, 1e-9);
+        for (int a = first + 1; a < 300; ++a) Step();
+        EXPECT_EQ(die.active, 1);
+        Step();
+        EXPECT_EQ(die.active, 0);
+    }
+    // Face 2: aim fixed at a = 1 (straight down at the player 100 px below), fifteen triples at
+    // a = 10 .. 150 at 1 + 0.02a, one pi/10 apart about the aim.
+    {
+        Start(33, 1, 0);
+        Quiet();
+        Laser_rec& die = Attacking_die(3, at, 0.0);
+        Step();
+        EXPECT_FLOAT_EQ(die.aux4, static_cast<float>(Pi / 2));
+        int triples = 0;
+        for (int a = 2; a <= 150; ++a) {
+            Step();
+            if (a == 10) {
+                ASSERT_EQ(Bullets(), 3);
+                EXPECT_FLOAT_EQ(Live_bullets()[0]->speed, 1.2f);
+                EXPECT_NEAR(Live_bullets()[1]->angle, static_cast<double>(die.aux4), 1e-9);
+                EXPECT_NEAR(Live_bullets()[0]->angle, static_cast<double>(die.aux4) - Pi / 10, 1e-9);
+                EXPECT_TRUE(Sounded(39));
+            }
+            triples += Sounded(39) ? 1 : 0;
+        }
+        EXPECT_EQ(triples, 15);
+        EXPECT_EQ(die.active, 0);
+    }
+    // Face 3: the pulse leaves the die 34 wide and 30 long; at 60 two beams as wide as the die, which
+    // (in later slots) already grow to 32 in their first frame; they go at their age 60, the die at 150.
+    {
+        Start(33, 1, 0);
+        Quiet();
+        Laser_rec& die = Attacking_die(4, at, 0.0);
+        for (int a = 1; a <= 39; ++a) Step();
+        EXPECT_EQ(die.width, 34.0f);
+        EXPECT_EQ(die.length, 30.0f);
+        for (int a = 40; a <= 60; ++a) Step();
+        ASSERT_EQ(Lasers(11), 2);
+        EXPECT_TRUE(Sounded(7));
+        const Laser_rec& beam = *Live_lasers()[1];
+        EXPECT_EQ(beam.length, 32.0f);
+        EXPECT_EQ(beam.width, 34.0f);
+        EXPECT_EQ(beam.graphic, 3);
+        for (int a = 61; a <= 90; ++a) Step();  // beam ages 1 .. 30: the thinning starts at 30
+        EXPECT_NEAR(beam.width, 34.0f - 34.0f / 30.0f, 1e-4);
+        for (int a = 91; a <= 119; ++a) Step();
+        EXPECT_EQ(Lasers(11), 2);
+        Step();  // beam age 60
+        EXPECT_EQ(Lasers(11), 0);
+        for (int a = 121; a <= 150; ++a) Step();
+        EXPECT_EQ(die.active, 0);
+    }
+    // Face 4: five ellipse bullets a frame, each drawn in two frames; rx = 80 a/120, ry = 80 a/160.
+    {
+        Start(33, 1, 0);
+        Quiet();
+        Laser_rec& die = Attacking_die(5, Float_pair{200.0f, 200.0f}, 0.0);
+        Step();
+        EXPECT_FLOAT_EQ(static_cast<float>(die.move_angle), static_cast<float>(Pi / 2));
+        for (int a = 2; a <= 60; ++a) Step();
+        EXPECT_EQ(Bullets(3), 10);
+        // Bullet 0 of a = 60 about the die's place in that frame (it moved 1 px down after placing it):
+        // phi = pi/2 + 60 pi/80, rx 40, ry 30.
+        const double phi = static_cast<double>(static_cast<float>(Pi / 2)) + 60 * Pi / 80;
+        const double x = die.pos->x + 40.0 * std::cos(phi), y = die.pos->y - 1.0 + 30.0 * std::sin(phi);
+        int matches = 0;
+        for (const Bullet_rec* r : Live_bullets())
+            matches +=
+                r->frame == 1 && std::fabs(r->pos->x - x) < 1e-3 && std::fabs(r->pos->y - y) < 1e-3 ? 1 : 0;
+        EXPECT_EQ(matches, 1);
+        for (int a = 61; a < 600; ++a) Step();
+        EXPECT_EQ(die.active, 1);
+        Step();
+        EXPECT_EQ(die.active, 0);
+    }
+    // Face 5: thirty volleys of four at a = 10 .. 300 from 20 px either side along the tile, the last at
+    // 4 (phase 1) or 5 (phase 5).
+    for (const int phase : {1, 5}) {
+        SCOPED_TRACE(phase);
+        Start(33, phase, 0);
+        Quiet();
+        Laser_rec& die = Attacking_die(6, at, 0.0);
+        int volleys = 0;
+        for (int a = 1; a <= 300; ++a) {
+            Step();
+            volleys += Sounded(39) ? 1 : 0;
+            if (a == 10) {
+                ASSERT_EQ(Bullets(), 4);
+                const Bullet_rec& r0 = *Live_bullets()[0];
+                const Bullet_rec& r1 = *Live_bullets()[1];
+                const float s = phase == 1 ? 0.5f + 10.0f * (7.0f / 600.0f) : 1.0f + 10.0f * (1.0f / 75.0f);
+                EXPECT_EQ(r0.speed, s);
+                // Point +20 along the tile, fired at pi/2, moved once.
+                EXPECT_NEAR(r0.pos->x, 220.0f, 1e-3);
+                EXPECT_NEAR(r0.pos->y, 300.0f + s, 1e-3);
+                EXPECT_NEAR(r1.pos->x, 180.0f, 1e-3);
+            }
+            if (a == 300) {
+                for (const Bullet_rec* r : Live_bullets())
+                    if (r->frame == 1) {
+                        EXPECT_EQ(r->speed, phase == 1 ? 4.0f : 5.0f);
+                    }
+            }
+        }
+        EXPECT_EQ(volleys, 30);
+        EXPECT_EQ(die.active, 0);
+    }
+}
+
+// Phase 2: the bolt row centred on the boss (7 at 50 px from x - 150; 5 from x - 100 at raw 4), the
+// 60-bullet ring at t = 0 and the 120 curling bullets at t = 15 whose odd half turns pi/100 a frame.
+TEST_F(Kind33, Phase2RowRingsAndCurl) {
+    struct Case {
+        int raw, bolts;
+        float first_x;
+        int ring, curl, curl_t;
+    };
+    for (const Case c : {Case{0, 7, 50.0f, 60, 120, 15}, Case{4, 5, 100.0f, 30, 60, 50}}) {
+        SCOPED_TRACE(c.raw);
+        Start(33, 2, c.raw);
+        Step();
+        ASSERT_EQ(Lasers(1), c.bolts);
+        EXPECT_EQ(Bullets(0), c.ring);
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_TRUE(Sounded(40));
+        const std::vector<Laser_rec*> row = Live_lasers();
+        for (int k = 0; k < c.bolts; ++k) {
+            EXPECT_NEAR(row[static_cast<std::size_t>(k)]->pos->x, c.first_x + 50.0f * static_cast<float>(k),
+                        1e-3);
+            EXPECT_NEAR(row[static_cast<std::size_t>(k)]->pos->y, 101.1f, 1e-4);
+        }
+        boss->body1->t = c.curl_t;
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, static_cast<std::uint64_t>(c.curl + 1));  // base, then values
+        ASSERT_EQ(Bullets(1), c.curl);
+        std::vector<const Bullet_rec*> curl;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1) curl.push_back(r);
+        const double base = curl[0]->angle;
+        EXPECT_FLOAT_EQ(curl[0]->speed, 1.51f);
+        EXPECT_NEAR(std::remainder(curl[1]->angle - base - Two_pi / c.curl - Pi / 100, Two_pi), 0.0, 1e-9);
+        for (int k = 1; k < 100; ++k) Step();
+        EXPECT_NEAR(curl[0]->speed, 2.5f, 1e-4);
+        EXPECT_NEAR(std::remainder(curl[1]->angle - base - Two_pi / c.curl - Pi, Two_pi), 0.0, 1e-9);
+        Step();  // age 100: no more curl
+        EXPECT_NEAR(curl[0]->speed, 2.5f, 1e-4);
+    }
+}
+
+// Phase 3: the large die circles the field's centre from straight above, passing the left first; the
+// crosses grow harmless to 402 and 252 long, then thicken to 15 and 10 and hit; the three resting rings
+// open to radii 100, 150 and 250 about the boss; the closing ring comes at 150 (100 at raw 4).
+TEST_F(Kind33, Phase3DieCrossesRingsAndClosingRing) {
+    struct Case {
+        int raw, inner, middle, outer, close_t, close_n, die_period;
+        std::uint64_t first_draws;
+    };
+    // First-frame draws: the die's angle and value, four bar values, an angle and a value per bullet.
+    for (const Case c : {Case{0, 30, 20, 15, 150, 30, 300, 2 + 4 + 2 * 65},
+                         Case{4, 25, 15, 10, 100, 15, 900, 2 + 4 + 2 * 50}}) {
+        SCOPED_TRACE(c.raw);
+        Start(33, 3, c.raw);
+        Step();
+        EXPECT_EQ(Draws(), c.first_draws);
+        EXPECT_TRUE(Sounded(8));
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_EQ(Lasers(2), 1);
+        EXPECT_EQ(Lasers(1), 2);
+        EXPECT_EQ(Lasers(3), 2);
+        EXPECT_EQ(Bullets(1), c.inner);
+        EXPECT_EQ(Bullets(2), c.middle);
+        EXPECT_EQ(Bullets(3), c.outer);
+        Laser_rec& die = *Live_lasers()[0];
+        EXPECT_NEAR(die.pos->x, 200.0f, 1e-3);
+        EXPECT_NEAR(die.pos->y, 20.0f, 1e-3);
+        const Laser_rec& bar1 = *Live_lasers()[1];
+        const Laser_rec& bar3 = *Live_lasers()[3];
+        int first_close = -1;
+        for (int t = 1; t <= 250; ++t) {
+            Step();
+            if (t == c.die_period / 4) {
+                // A quarter of its period later it stands left of the centre.
+                EXPECT_NEAR(die.pos->x, 0.0f, 1e-3);
+                EXPECT_NEAR(die.pos->y, 220.0f, 1e-3);
+                EXPECT_NEAR(die.length, 150.0f, 1e-3);
+            }
+            if (t == 119) {
+                EXPECT_NEAR(bar1.length, 402.0f, 1e-3);
+                EXPECT_NEAR(bar3.length, 252.0f, 1e-3);
+                EXPECT_EQ(bar1.hits_on, 0);
+            }
+            if (t == 129) {
+                EXPECT_EQ(bar1.hits_on, 1);
+                EXPECT_NEAR(bar1.width, 15.0f, 1e-4);
+                EXPECT_NEAR(bar3.width, 10.0f, 1e-4);
+                // Ring places (boss at (200, 100)): inner bullet 0, middle bullet 5, outer bullet 0.
+                const double turn[3] = {c.raw == 4 ? 800.0 : 400.0, c.raw == 4 ? 600.0 : 300.0,
+                                        c.raw == 4 ? 400.0 : 200.0};
+                const int n[3] = {c.inner, c.middle, c.outer};
+                const double radius[3] = {100.0, 150.0, 250.0};
+                const double side[3] = {-1.0, 1.0, -1.0};
+                for (int s = 0; s < 3; ++s) {
+                    const int place = s == 1 ? 5 : 0;
+                    const Bullet_rec* r = nullptr;
+                    for (const Bullet_rec* b : Live_bullets())
+                        if (b->state == s + 1 && b->work3 == static_cast<float>(place)) r = b;
+                    ASSERT_NE(r, nullptr);
+                    const double ang = t * Pi / turn[s] + place * Two_pi / n[s];
+                    EXPECT_NEAR(r->pos->x, 200.0 + side[s] * radius[s] * std::cos(ang), 1e-3);
+                    EXPECT_NEAR(r->pos->y, 100.0 + radius[s] * std::sin(ang), 1e-3);
+                }
+            }
+            if (first_close < 0 && Bullets(0) > 0) {
+                first_close = t;
+                ASSERT_EQ(Bullets(0), c.close_n);
+                EXPECT_TRUE(Sounded(39));
+                // Moved once by 0.5 towards the centre; the grace keeps those far outside the field.
+                for (const Bullet_rec* r : Live_bullets())
+                    if (r->state == 0) {
+                        EXPECT_NEAR(dist(*r->pos, Float_pair{200.0f, 220.0f}), 299.5f, 1e-3);
+                        EXPECT_EQ(r->grace, 300);
+                    }
+            }
+        }
+        EXPECT_EQ(first_close, c.close_t);
+    }
+}
+
+// Phase 4: bolts from both edges at t = 10 (25 at raw 4), the pair's sound once; the curling ring is
+// steered twice a frame: 0.02 speed and 2 work pi/100 of turn.
+TEST_F(Kind33, Phase4EdgeBoltsAndDoubleCurl) {
+    struct Case {
+        int raw, bolt_t, ring, curl, curl_t;
+    };
+    for (const Case c : {Case{0, 10, 50, 120, 25}, Case{4, 25, 30, 60, 50}}) {
+        SCOPED_TRACE(c.raw);
+        Start(33, 4, c.raw);
+        Step();
+        EXPECT_EQ(Bullets(0), c.ring);
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_EQ(Lasers(), 0);
+        while (frames_run < c.bolt_t) Step();
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, 6u);  // height, value, face for each
+        ASSERT_EQ(Lasers(1), 2);
+        EXPECT_TRUE(Sounded(40));
+        const Laser_rec& left = *Live_lasers()[0];
+        const Laser_rec& right = *Live_lasers()[1];
+        EXPECT_NEAR(left.angle, Pi / 4, 1e-12);
+        EXPECT_NEAR(right.angle, Pi / 4 + Pi / 2, 1e-12);
+        EXPECT_EQ(left.grace, 200);
+        EXPECT_FLOAT_EQ(left.speed, 2.05f);
+        EXPECT_NEAR(left.pos->x, 2.05 * std::cos(Pi / 4), 1e-4);
+        EXPECT_NEAR(right.pos->x, 400.0 + 2.05 * std::cos(3 * Pi / 4), 1e-3);
+        EXPECT_LE(std::fabs(left.pos->y - 2.05f * std::sin(Pi / 4)), 220.0f + 1e-3f);
+        boss->body1->t = c.curl_t;
+        Step();
+        std::vector<const Bullet_rec*> curl;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1) curl.push_back(r);
+        ASSERT_EQ(curl.size(), static_cast<std::size_t>(c.curl));
+        EXPECT_FLOAT_EQ(curl[0]->speed, 1.52f);
+        EXPECT_NEAR(std::remainder(curl[1]->angle - curl[0]->angle - Two_pi / c.curl - 2 * Pi / 100, Two_pi),
+                    0.0, 1e-9);
+        for (int k = 1; k < 100; ++k) Step();
+        EXPECT_NEAR(curl[0]->speed, 3.5f, 1e-4);
+    }
+}
+
+// The face bolts' negative width still hits: the card mirrored at a = 60 is met by a player on its line.
+TEST_F(Kind33, MirroredBoltStillHits) {
+    Start(33, 2, 0);
+    boss->body1->t = 1;  // a frame without a volley; the bolt is placed by hand at its age 60
+    const int i = boss->lasers->Spawn();
+    Laser_rec& l = boss->lasers->Get_laser(i);
+    *l.pos = Float_pair{100.0f, 300.0f};
+    l.graphic = 81;
+    l.length = 64.0f;
+    l.angle = Pi / 2;
+    l.speed = 0.0f;
+    l.state = 1;
+    l.hit_ratio = 1.0f;
+    l.frame = 60;
+    l.width = 2.0f;
+    Step();
+    EXPECT_LT(l.width, -49.0f);
+    Point_obj on{100.0f, 300.0f, 3.0f};
+    EXPECT_TRUE(Hit_circle_quad(*l.hit_quad, on));
+    Point_obj off{140.0f, 300.0f, 3.0f};
+    EXPECT_FALSE(Hit_circle_quad(*l.hit_quad, off));
+}
+
+// ---------------------------------------------------------------- phases 6 to 11
+
+// Phase 6: ten bolts 50 px apart on one shared (dx, dy) every 40 frames (200 at raw 4), falling faster by
+// 0.02 a frame.
+TEST_F(Kind33, Phase6RowSharesItsOffset) {
+    for (const int raw : {0, 4}) {
+        SCOPED_TRACE(raw);
+        Start(33, 6, raw);
+        Step();
+        ASSERT_EQ(Lasers(1), 10);
+        EXPECT_TRUE(Sounded(40));
+        const std::vector<Laser_rec*> row = Live_lasers();
+        for (int c = 1; c < 10; ++c) {
+            EXPECT_NEAR(row[static_cast<std::size_t>(c)]->pos->x - row[0]->pos->x,
+                        50.0f * static_cast<float>(c), 1e-3);
+            EXPECT_EQ(row[static_cast<std::size_t>(c)]->pos->y, row[0]->pos->y);
+        }
+        EXPECT_LE(std::fabs(row[0]->pos->x), 25.0f + 1e-3f);
+        EXPECT_LE(std::fabs(row[0]->pos->y - 1.02f), 32.0f + 1e-3f);
+        EXPECT_FLOAT_EQ(row[0]->speed, 1.02f);
+        boss->body1->t = 40;
+        const std::uint64_t before = Draws();
+        Step();
+        // dx, dy, then value and face for each bolt; nothing at raw 4.
+        EXPECT_EQ(Draws() - before, raw == 4 ? 0u : 22u);
+        EXPECT_EQ(Lasers(1), raw == 4 ? 10 : 20);
+    }
+}
+
+// Phase 7: the ring period 10 x raw + 70; 100 bullets (60 at raw 4), the odd ones curling pi/210 a frame
+// for exactly 200 frames; the guide lines grow to 602/302 (502/202 at raw 4) and arm at 120; the dice
+// start straight above their corners and circle them, large and small the opposite ways.
+TEST_F(Kind33, Phase7RingsGuidesAndCirclingDice) {
+    for (int raw = 0; raw <= 5; ++raw) {
+        SCOPED_TRACE(raw);
+        const int period = 10 * raw + 70;
+        const int n = raw == 4 ? 60 : 100;
+        Start(33, 7, raw);
+        Step();
+        EXPECT_EQ(Bullets(1), n);
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_TRUE(Sounded(8));
+        ASSERT_EQ(Lasers(1), 8);
+        EXPECT_EQ(Lasers(2), 2);
+        EXPECT_EQ(Lasers(3), 2);
+        const std::vector<Laser_rec*> l = Live_lasers();
+        // Slots: 8 guides, the two large dice, the two small ones. At age 0: straight above the corners.
+        EXPECT_NEAR(l[8]->pos->x, 50.0f, 1e-3);
+        EXPECT_NEAR(l[8]->pos->y, 190.0f, 1e-3);
+        EXPECT_NEAR(l[9]->pos->x, 350.0f, 1e-3);
+        EXPECT_NEAR(l[10]->pos->y, 290.0f, 1e-3);
+        Bullet_rec* odd = Live_bullets()[1];
+        Bullet_rec* even = Live_bullets()[2];
+        EXPECT_NEAR(odd->angle, Two_pi / n + Pi / 210, 1e-12);
+        EXPECT_NEAR(even->angle, Two_pi * 2 / n, 1e-12);
+        std::vector<int> rings;
+        for (int t = 1; t <= 200; ++t) {
+            Step();
+            if (Sounded(39)) rings.push_back(t);
+            if (t == 5) {
+                // Clockwise for the large die of the left corner, mirrored on the right.
+                EXPECT_GT(l[8]->pos->x, 50.0f);
+                EXPECT_LT(l[9]->pos->x, 350.0f);
+                EXPECT_LT(l[10]->pos->x, 50.0f);
+                EXPECT_GT(l[11]->pos->x, 350.0f);
+            }
+            if (t == 60) {
+                EXPECT_NEAR(l[0]->length, raw == 4 ? 502.0f : 602.0f, 1e-2);
+                EXPECT_NEAR(l[1]->length, raw == 4 ? 202.0f : 302.0f, 1e-2);
+                EXPECT_NEAR(l[8]->length, 60.0f, 1e-3);
+                EXPECT_NEAR(l[10]->length, 40.0f, 1e-3);
+            }
+            if (t == 119) {
+                EXPECT_EQ(l[0]->hits_on, 0);
+            }
+            if (t == 130) {
+                EXPECT_EQ(l[0]->hits_on, 1);
+                EXPECT_NEAR(l[0]->width, 15.0f, 1e-4);
+                EXPECT_NEAR(l[1]->width, 10.0f, 1e-4);
+            }
+        }
+        EXPECT_EQ(rings.front(), period);
+        EXPECT_NEAR(odd->angle, Two_pi / n + 200 * Pi / 210, 1e-9);
+        if (even->active) {
+            EXPECT_NEAR(even->angle, Two_pi * 2 / n, 1e-12);
+        }
+    }
+}
+
+// Phase 8: the tumble every 3 frames (42 px picture 6 or 7 on multiples of 6, a 32 px face on 3 mod 6),
+// the dice sound on multiples of 13, the rebound before age 600 and none from 600.
+TEST_F(Kind33, Phase8DiceTumbleAndRebound) {
+    Start(33, 8, 0);
+    Step();
+    ASSERT_EQ(Lasers(10), 1);
+    Laser_rec& die = *Live_lasers()[0];
+    EXPECT_TRUE(Sounded(84));
+    EXPECT_EQ(die.length, 42.0f);
+    EXPECT_EQ(die.is_protected, 0);
+    for (int a = 1; a <= 26; ++a) {
+        SCOPED_TRACE(a);
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Sounded(84), a % 13 == 0);
+        if (a % 6 == 0) {
+            EXPECT_EQ(die.length, 42.0f);
+            EXPECT_TRUE(die.colour_override == 6 || die.colour_override == 7);
+        }
+        if (a % 6 == 3) {
+            EXPECT_EQ(die.length, 32.0f);
+            EXPECT_LE(die.colour_override, 5);
+        }
+        // The boss's next move (t = 50) and spawn (t = 30) are later; only the die draws.
+        EXPECT_EQ(Draws() - before, a % 3 == 0 ? 3u : 0u);
+    }
+    // Dice put by hand just past the left edge, heading left, at ages without a tumble: at 598 it comes
+    // back, at 601 it leaves.
+    for (const int age : {598, 601}) {
+        SCOPED_TRACE(age);
+        Start(33, 8, 0);
+        boss->body1->t = 1;
+        const int i = boss->lasers->Spawn();
+        Laser_rec& l = boss->lasers->Get_laser(i);
+        *l.pos = Float_pair{-1.0f, 200.0f};
+        l.use_move_angle = 1;
+        l.move_angle = Pi;
+        l.speed = 3.5f;
+        l.state = 10;
+        l.frame = age;
+        Step();
+        EXPECT_NEAR(l.pos->x, age == 598 ? 3.5f : -4.5f, 1e-4);
+    }
+}
+
+// The face volley table of phases 9 and 11, fired by a bolt at age 90 (a bolt put by hand at (200, 200)).
+TEST_F(Kind33, FaceVolleysByFace) {
+    struct Case {
+        int face, bullets, graphic;
+        bool base;  // one base angle drawn before the volley
+    };
+    const Case cases[] = {{0, 1, 12, false}, {1, 20, 8, false}, {2, 24, 15, false},
+                          {3, 4, 19, false}, {4, 10, 10, true}, {5, 18, 13, true},
+                          {6, 28, 15, true}, {7, 40, 19, true}, {8, 54, 10, true}};
+    for (const int phase : {9, 11}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(phase * 100 + c.face);
+            Start(33, phase, 0);
+            boss->body1->t = 1;
+            const int i = boss->lasers->Spawn();
+            Laser_rec& l = boss->lasers->Get_laser(i);
+            *l.pos = Float_pair{200.0f, 200.0f};
+            l.graphic = 81;
+            l.speed = 0.0f;
+            l.state = 1;
+            l.colour_override = c.face;
+            l.frame = 90;
+            const std::uint64_t before = Draws();
+            Step();
+            ASSERT_EQ(Bullets(1), c.bullets);
+            EXPECT_EQ(Draws() - before, static_cast<std::uint64_t>(c.bullets + (c.base ? 1 : 0)));
+            const Bullet_rec& first = *Live_bullets()[0];
+            EXPECT_EQ(first.graphic, c.graphic);
+            EXPECT_EQ(first.draw_mode, 1.0f);
+            if (phase == 9) {
+                EXPECT_TRUE(Sounded(40));
+            }
+            if (phase == 11) {
+                EXPECT_EQ(Sounded(39), c.face != 0);
+            }
+            if (c.face == 0) {
+                // Aimed straight down at the player, at 5.
+                EXPECT_EQ(first.speed, 5.0f);
+                EXPECT_NEAR(first.angle, static_cast<double>(static_cast<float>(Pi / 2)), 1e-12);
+                EXPECT_NEAR(first.pos->y, 205.0f, 1e-3);
+            }
+            if (c.face == 1) {
+                // Line 0 at aim - pi/20, bullet k at 1 + 0.2k; line 1 pi/10 further.
+                EXPECT_NEAR(first.angle, static_cast<float>(Pi / 2) - Pi / 20, 1e-9);
+                EXPECT_FLOAT_EQ(Live_bullets()[9]->speed, 1.0f + 0.2f * 9.0f);
+                EXPECT_NEAR(Live_bullets()[10]->angle, static_cast<float>(Pi / 2) - Pi / 20 + Pi / 10, 1e-9);
+            }
+        }
+    }
+}
+
+// Face 9 rings instead: seven rings of ten at ages 92 .. 116 in phase 9; in phase 11 at 90, 120, 150 ...
+TEST_F(Kind33, FaceNineRings) {
+    struct Case {
+        int phase, from, to;
+        std::vector<int> ages;
+        int sound;
+    };
+    const Case cases[] = {{9, 85, 130, {92, 96, 100, 104, 108, 112, 116}, 39},
+                          {11, 85, 155, {90, 120, 150}, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Start(33, c.phase, 0);
+        boss->body1->t = 1;
+        const int i = boss->lasers->Spawn();
+        Laser_rec& l = boss->lasers->Get_laser(i);
+        *l.pos = Float_pair{200.0f, 200.0f};
+        l.graphic = 81;
+        l.speed = 0.0f;
+        l.state = 1;
+        l.colour_override = 9;
+        l.frame = c.from;
+        boss->body1->t = c.phase == 9 ? 1 : 1;
+        std::vector<int> seen;
+        for (int a = c.from; a <= c.to; ++a) {
+            const int before = Bullets(1);
+            const std::uint64_t draws = Draws();
+            Step();
+            // Phase 9 spawns its own bolts every 15 frames; count only rings of graphic 17.
+            int fresh = 0;
+            for (const Bullet_rec* r : Live_bullets()) fresh += r->graphic == 17 && r->frame == 1 ? 1 : 0;
+            if (fresh > 0) {
+                seen.push_back(a);
+                EXPECT_EQ(fresh, 10);
+                EXPECT_TRUE(Sounded(c.sound));
+                EXPECT_GE(Draws() - draws, 11u);  // the unused draw, then ten values
+                for (const Bullet_rec* r : Live_bullets())
+                    if (r->graphic == 17 && r->frame == 1) {
+                        EXPECT_NEAR(std::remainder(r->angle - a * Pi / 100, Two_pi / 10), 0.0, 1e-9);
+                    }
+            }
+            (void)before;
+        }
+        EXPECT_EQ(seen, c.ages);
+    }
+}
+
+// Phase 9's bolt lives 180 frames: harmless opening, armed 60 .. 119, harmless closing, removed at 180.
+TEST_F(Kind33, Phase9BoltLife) {
+    Start(33, 9, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    Laser_rec& bolt = *Live_lasers()[0];
+    EXPECT_EQ(bolt.hits_on, 0);
+    EXPECT_EQ(bolt.is_protected, 1);
+    EXPECT_TRUE(Sounded(39));
+    for (int a = 1; a <= 180; ++a) {
+        Step();
+        if (a == 59) {
+            EXPECT_NEAR(bolt.width, 50.0 * std::sin(59 * Pi / 120), 1e-4);
+        }
+        if (a == 60) {
+            EXPECT_EQ(bolt.hits_on, 1);
+        }
+        if (a == 100) {
+            EXPECT_NEAR(bolt.width, 50.0 * std::sin(59 * Pi / 120), 1e-4);
+        }
+        if (a == 120) {
+            EXPECT_EQ(bolt.hits_on, 0);
+            EXPECT_EQ(bolt.width, 50.0f);
+        }
+        if (a == 179) {
+            EXPECT_EQ(bolt.active, 1);
+        }
+    }
+    EXPECT_EQ(bolt.active, 0);
+}
+
+// Phase 10: dice every 5 frames (50 at raw 4) drawn with the dice sheet, under gravity; a die out on two
+// sides bounces on both in one frame with one dice sound.
+TEST_F(Kind33, Phase10DiceBounceOnBothSides) {
+    for (const int raw : {0, 4}) {
+        Start(33, 10, raw);
+        Step();
+        ASSERT_EQ(Lasers(1), 1);
+        EXPECT_EQ(Live_lasers()[0]->graphic, 80);
+        EXPECT_TRUE(Sounded(39));
+        for (int t = 1; t <= 5; ++t) Step();
+        EXPECT_EQ(Lasers(1), raw == 4 ? 1 : 2);
+    }
+    Start(33, 10, 0);
+    boss->body1->t = 1;
+    const int i = boss->lasers->Spawn();
+    Laser_rec& l = boss->lasers->Get_laser(i);
+    *l.pos = Float_pair{-1.0f, -1.0f};
+    *l.vel = Float_pair{-1.0f, -1.0f};
+    l.speed = 0.0f;
+    l.state = 1;
+    l.frame = 10;  // 10 mod 6 = 4: no nudge
+    Step();
+    EXPECT_TRUE(Sounded(84));
+    EXPECT_FLOAT_EQ(l.vel->x, 1.0f);
+    EXPECT_FLOAT_EQ(l.vel->y, 0.9f);
+    EXPECT_FLOAT_EQ(l.pos->x, 1.0f);
+    EXPECT_FLOAT_EQ(l.pos->y, 0.9f);
+}
+
+// Phase 11: the five bolts coast to a stop by 60, hit from 60, swing from 120 and speed up again.
+TEST_F(Kind33, Phase11FanCoastsAndSwings) {
+    Start(33, 11, 0);
+    Step();
+    ASSERT_EQ(Lasers(1), 5);
+    EXPECT_TRUE(Sounded(40));
+    Laser_rec& b0 = *Live_lasers()[0];
+    EXPECT_NEAR(b0.angle, Pi / 6, 1e-12);
+    EXPECT_EQ(b0.hits_on, 0);
+    for (int a = 1; a <= 60; ++a) Step();
+    EXPECT_NEAR(b0.speed, 0.0f, 1e-4);
+    EXPECT_EQ(b0.hits_on, 1);
+    while (frames_run <= 120) Step();
+    EXPECT_NEAR(b0.width, 50.0 * std::sin(30 * Pi / 40), 1e-4);
+    EXPECT_NEAR(b0.speed, 1.0f / 15.0f, 1e-4);
+}
+
+// ---------------------------------------------------------------- phases 12 to 14
+
+// Phase 12 with loads pending: X = W/2 and s = -1, so the flower falls from (200, 0) and its inner bullet
+// 0 sits at (200 + r cos phi, 1.5 (a + 1) + r sin phi); the drop point is drawn every frame.
+TEST_F(Kind33, Phase12FlowerSinksAndOpens) {
+    Start(33, 12, 0);
+    Step();
+    // X, s, four line values, 45 bullets of an angle and a value each.
+    EXPECT_EQ(Draws(), 2u + 4u + 90u);
+    EXPECT_EQ(Lasers(1), 2);
+    EXPECT_EQ(Lasers(3), 2);
+    EXPECT_EQ(Bullets(1), 30);
+    EXPECT_EQ(Bullets(2), 15);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_TRUE(Sounded(40));
+    const std::uint64_t before = Draws();
+    Step();
+    EXPECT_EQ(Draws() - before, 2u);
+
+    Start(33, 12, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    for (int t = 0; t <= 60; ++t) Step();
+    const Bullet_rec* inner = nullptr;
+    const Bullet_rec* outer = nullptr;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->frame == 61 && r->state == 1 && r->work3 == 0.0f) inner = r;
+        if (r->frame == 61 && r->state == 2 && r->work3 == 1.0f) outer = r;
+    }
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(outer, nullptr);
+    const double phi = 60 * Pi / 800;
+    EXPECT_NEAR(inner->pos->x, 200.0 + 100.0 * std::cos(phi), 1e-3);
+    EXPECT_NEAR(inner->pos->y, 1.5 * 61 + 100.0 * std::sin(phi), 1e-3);
+    // Outer bullet 1: phi = 2 pi/15 + 60 pi/600, r = 60 x 5/3 = 100, mirrored by s = -1.
+    const double psi = Two_pi / 15 + 60 * Pi / 600;
+    EXPECT_NEAR(outer->pos->x, 200.0 - 100.0 * std::cos(psi), 1e-3);
+    EXPECT_NEAR(outer->pos->y, 1.5 * 61 + 100.0 * std::sin(psi), 1e-3);
+    const Laser_rec& line = *Live_lasers()[0];
+    EXPECT_NEAR(line.length, 302.0f, 1e-3);
+    EXPECT_NEAR(line.pos->y, 1.5f * 61.0f, 1e-3);
+    EXPECT_EQ(line.grace, 600);
+}
+
+// Phase 13 with loads pending: J = 0 and every spin and stop gives face 0, so at raw 0 each reel pays
+// 2 coins per matching reel (4) on multiples of 10 in f 75 .. 149, else one coin on multiples of 19.
+TEST_F(Kind33, Phase13PayoutOnFaceZero) {
+    Start(33, 13, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    std::vector<int> per_frame(150, 0);
+    for (int t = 0; t < 150; ++t) {
+        Step();
+        for (const Bullet_rec* r : Live_bullets())
+            per_frame[static_cast<std::size_t>(t)] += r->frame == 1 ? 1 : 0;
+        if (t == 9) {
+            ASSERT_EQ(Lasers(1), 3);
+            EXPECT_NEAR(Live_lasers()[0]->length, 64.0f, 1e-4);
+            EXPECT_NEAR(Live_lasers()[0]->pos->x, 150.0f, 1e-4);
+            EXPECT_NEAR(Live_lasers()[0]->pos->y, 50.0f, 1e-4);
+        }
+        if (t == 15) {
+            EXPECT_TRUE(Sounded(86));
+        }
+        if (t == 60) {
+            EXPECT_TRUE(Sounded(38));
+            EXPECT_TRUE(Sounded(75));
+        }
+    }
+    for (int t = 0; t < 150; ++t) {
+        int expected = 0;
+        if (t >= 75 && t % 10 == 0)
+            expected = 12;
+        else if (t >= 75 && t % 19 == 0)
+            expected = 3;
+        EXPECT_EQ(per_frame[static_cast<std::size_t>(t)], expected) << t;
+    }
+    // A coin pops up at 3 and falls under gravity: vel y = -3 + 0.05 a frame.
+    const Bullet_rec* coin = Live_bullets()[0];
+    EXPECT_EQ(coin->graphic, 82);
+    EXPECT_EQ(coin->draw_mode, 3.0f);
+    EXPECT_EQ(coin->is_protected, 1);
+}
+
+// Phase 13 with live draws: every reel stops on the frame's common face at raw levels other than 4, and
+// with face F on all three each reel pays 2 (floor(F/2) + 2) coins every 10 - F frames.
+TEST_F(Kind33, Phase13ReelsMatchAndPayByFace) {
+    for (const int raw : {0, 5}) {
+        Start(33, 13, raw, 3);
+        for (int t = 0; t <= 60; ++t) Step();
+        const std::vector<Laser_rec*> reels = Live_lasers();
+        ASSERT_EQ(reels.size(), 3u);
+        EXPECT_EQ(reels[0]->colour_override, reels[1]->colour_override);
+        EXPECT_EQ(reels[0]->colour_override, reels[2]->colour_override);
+    }
+    struct Case {
+        int face, t, coins;
+    };
+    // Face 9: every frame, 6 coins per matching reel; face 0 at a multiple of 10: 2 per matching reel.
+    for (const Case c : {Case{9, 81, 36}, Case{0, 80, 12}, Case{4, 84, 24}}) {
+        SCOPED_TRACE(c.face);
+        Start(33, 13, 0);
+        while (frames_run < 61) Step();
+        for (Laser_rec* l : Live_lasers()) l->colour_override = c.face;
+        boss->body1->t = c.t;
+        Step();
+        int fresh = 0;
+        for (const Bullet_rec* r : Live_bullets()) fresh += r->graphic == 82 ? 1 : 0;
+        EXPECT_EQ(fresh, c.coins);
+        EXPECT_TRUE(Sounded(87));
+    }
+    // At raw 5 a lone face 9 meets a zero single-coin period: it pays nothing and nothing breaks.
+    Start(33, 13, 5);
+    while (frames_run < 61) Step();
+    std::vector<Laser_rec*> reels = Live_lasers();
+    reels[0]->colour_override = 9;
+    reels[1]->colour_override = 0;
+    reels[2]->colour_override = 1;
+    boss->body1->t = 81;  // f = 81; reel 1 (face 0): 81 mod 9 = 0 pays one, reel 2 (face 1): 81 mod 8 = 1
+    Step();
+    int coins = 0;
+    for (const Bullet_rec* r : Live_bullets()) coins += r->graphic == 82 ? 1 : 0;
+    EXPECT_EQ(coins, 1);
+}
+
+// A coin's picture flips every 4 frames by its age mod 3, negative ages included.
+TEST_F(Kind33, Phase13CoinPicturesFromNegativeAges) {
+    Start(33, 13, 0);
+    boss->body1->t = 1;
+    Step();
+    const int i = boss->bullets->Fire_bullet(100.0f, 200.0f, 82);
+    Bullet_rec& coin = boss->bullets->Rec(i);
+    coin.state = 1;
+    coin.speed = 0.0f;
+    coin.colour_override = 0;
+    coin.frame = -8;
+    Step();
+    EXPECT_EQ(coin.colour_override, 1);
+    for (int k = 0; k < 4; ++k) Step();
+    EXPECT_EQ(coin.colour_override, 2);
+    for (int k = 0; k < 4; ++k) Step();
+    EXPECT_EQ(coin.colour_override, 0);
+    EXPECT_FLOAT_EQ(coin.vel->y, 0.45f);  // nine frames of 0.05
+}
+
+// Phase 14 at t = 0: a flower of 25 + 15, a die, five falling bolts; the bolts swing with period 100.
+TEST_F(Kind33, Phase14FlowerDieAndBolts) {
+    Start(33, 14, 0);
+    Step();
+    EXPECT_EQ(Lasers(1), 2);
+    EXPECT_EQ(Lasers(3), 2);
+    EXPECT_EQ(Lasers(10), 1);
+    ASSERT_EQ(Lasers(4), 5);
+    EXPECT_EQ(Bullets(1), 25);
+    EXPECT_EQ(Bullets(2), 15);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(Sounded(6));
+    const Laser_rec* bolt = nullptr;
+    for (const Laser_rec* l : Live_lasers())
+        if (l->state == 4 && bolt == nullptr) bolt = l;
+    EXPECT_NEAR(bolt->pos->x, 100.0f, 1e-3);
+    EXPECT_FLOAT_EQ(bolt->speed, 1.02f);
+    for (int a = 1; a <= 25; ++a) Step();
+    EXPECT_NEAR(bolt->width, 50.0f, 1e-4);  // 50 sin(25 pi/50)
+}
+
+// A phase-14 die past a bottom corner turns both velocity components in one frame (gravity first).
+TEST_F(Kind33, Phase14DieBouncesOffACorner) {
+    Start(33, 14, 0);
+    boss->body1->t = 1;
+    const int i = boss->lasers->Spawn();
+    Laser_rec& l = boss->lasers->Get_laser(i);
+    *l.pos = Float_pair{-1.0f, 441.0f};
+    *l.vel = Float_pair{-1.0f, 1.0f};
+    l.speed = 0.0f;
+    l.state = 10;
+    l.frame = 10;  // no nudge
+    Step();
+    EXPECT_TRUE(Sounded(84));
+    EXPECT_FLOAT_EQ(l.vel->x, 1.0f);
+    EXPECT_FLOAT_EQ(l.vel->y, -1.1f);
+    EXPECT_FLOAT_EQ(l.pos->x, 1.0f);
+    EXPECT_FLOAT_EQ(l.pos->y, 438.9f);
+}
+
+// ---------------------------------------------------------------- phases 15 to 17
+
+// Phase 15's dice by t window (3.5 before 1000, none in the pause, 2.5 from 1200, 1.5 on the multiples
+// of 125 from 2200: 2250 and 2375, not 2200 itself), the fan bolts with the middle windows and from 2400, and
+// the reels at 2400 after the bolts.
+TEST_F(Kind33, Phase15TimelineByWindow) {
+    struct Case {
+        int t;
+        float die_speed;  // 0: no die
+        int fans, reels;
+    };
+    const Case cases[] = {{0, 3.5f, 0, 0},    {950, 3.5f, 0, 0},  {1000, 0.0f, 0, 0}, {1100, 0.0f, 0, 0},
+                          {1200, 2.5f, 3, 0}, {2100, 2.5f, 3, 0}, {2200, 0.0f, 0, 0}, {2250, 1.5f, 0, 0},
+                          {2375, 1.5f, 0, 0}, {2300, 0.0f, 0, 0}, {2400, 0.0f, 3, 3}, {2550, 0.0f, 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        Start(33, 15, 0);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(Lasers(10), c.die_speed > 0.0f ? 1 : 0);
+        for (const Laser_rec* l : Live_lasers())
+            if (l->state == 10) {
+                EXPECT_FLOAT_EQ(l->aux3, c.die_speed);
+                EXPECT_EQ(l->is_protected, 1);
+            }
+        EXPECT_EQ(Sounded(84), c.die_speed > 0.0f);
+        EXPECT_EQ(Lasers(20), c.fans);
+        EXPECT_EQ(Sounded(11), c.fans > 0);
+        EXPECT_EQ(Lasers(1), c.reels);
+        if (c.reels > 0) {
+            // Bolts first, then the reels at (W/2 - 50 + 50k, 50).
+            const std::vector<Laser_rec*> l = Live_lasers();
+            ASSERT_EQ(l.size(), 6u);
+            EXPECT_EQ(l[0]->state, 20);
+            EXPECT_EQ(l[3]->state, 1);
+            EXPECT_NEAR(l[3]->pos->x, 150.0f, 1e-4);
+            EXPECT_NEAR(l[5]->pos->y, 50.0f, 1e-4);
+        }
+    }
+}
+
+// A phase-15 die rolls 300 frames (slowing by a hundredth of its speed a frame from 200), rests 60 on a
+// drawn face and then plays it under state 11 + face.
+TEST_F(Kind33, Phase15DieLife) {
+    Start(33, 15, 0);
+    Step();
+    Laser_rec& die = *Live_lasers()[0];
+    ASSERT_EQ(die.state, 10);
+    for (int a = 1; a < 300; ++a) Step();
+    EXPECT_NEAR(die.speed, 0.0f, 1e-4);
+    Step();  // a = 300
+    EXPECT_EQ(die.speed, 0.0f);
+    EXPECT_EQ(die.length, 32.0f);
+    const int face = die.colour_override;
+    EXPECT_LE(face, 5);
+    for (int a = 301; a <= 360; ++a) Step();
+    EXPECT_EQ(die.state, 11 + face);
+    EXPECT_EQ(die.frame, 1);
+}
+
+// Phase 15's reels at raw 0 with loads pending (every face 0): spin sound at f = 25, stop at 100, and
+// no coin before the payout half (t = 2400 + 125); at raw 4 the spin sound plays at 50 and 125.
+TEST_F(Kind33, Phase15ReelsPayFromHalfCycle) {
+    for (const int raw : {0, 4}) {
+        SCOPED_TRACE(raw);
+        Start(33, 15, raw);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = 2400;
+        std::vector<int> spin;
+        int first_coin = -1;
+        for (int a = 0; a <= 260; ++a) {
+            Step();
+            if (Sounded(raw == 4 ? 85 : 86)) spin.push_back(a);
+            if (first_coin < 0 && Bullets(1) > 0) first_coin = a;
+            if (a == (raw == 4 ? 200 : 100)) {
+                EXPECT_TRUE(Sounded(38));
+                EXPECT_TRUE(Sounded(75));
+            }
+        }
+        if (raw == 4) {
+            EXPECT_EQ(spin, (std::vector<int>{50, 125}));
+            EXPECT_EQ(first_coin, 255);  // f from 250, the first multiple of 15 - 0
+        } else {
+            EXPECT_EQ(spin, (std::vector<int>{25}));
+            EXPECT_EQ(first_coin, 130);  // f from 125, the first multiple of 10 - 0
+        }
+    }
+}
+
+// Phase 16: n + 1 lines each way through the cell borders per stage, armed from 120; the last stage has
+// 9 each way.
+TEST_F(Kind33, Phase16GridByStage) {
+    struct Case {
+        int t, lines;
+        float first_x;
+    };
+    for (const Case c : {Case{0, 1, 200.0f}, Case{600, 2, 400.0f / 3.0f}, Case{3000, 9, 40.0f}}) {
+        SCOPED_TRACE(c.t);
+        Start(33, 16, 0);
+        boss->body1->t = c.t;
+        Step();
+        ASSERT_EQ(Lasers(1), 2 * c.lines);
+        EXPECT_TRUE(Sounded(6));
+        const Laser_rec& first = *Live_lasers()[0];
+        EXPECT_NEAR(first.pos->x, c.first_x, 1e-3);
+        EXPECT_EQ(first.hits_on, 0);
+        EXPECT_EQ(first.angle, 0.0);
+        EXPECT_NEAR(Live_lasers()[static_cast<std::size_t>(c.lines)]->angle, Pi / 2, 1e-12);
+    }
+    Start(33, 16, 0);
+    for (int t = 0; t <= 129; ++t) Step();
+    const Laser_rec& line = *Live_lasers()[0];
+    EXPECT_EQ(line.hits_on, 1);
+    EXPECT_NEAR(line.width, 10.0f, 1e-4);
+    EXPECT_NEAR(line.length, 2.0f + 120.0f * 33.333332f, 1e-1);
+}
+
+// Phase 16's cursor tile: 22 steps on ages 0, 2, 4, 7, ..., 142, then at 150 it lands on the player's
+// cell (the last matching cell on a border) with sound 38 at volume 255; rings at 200, 280, 360 and 440
+// converge on it (22 bullets in the first stage) until it goes at 480.
+TEST_F(Kind33, Phase16CursorStepsAndLandsOnThePlayer) {
+    const std::vector<int> steps = {0,  2,  4,  7,  10, 14, 18, 23,  28,  34,  40,
+                                    47, 54, 62, 70, 79, 88, 98, 108, 119, 130, 142};
+    struct Case {
+        Float_pair player, lands;
+    };
+    // The first stage: 2 x 2 cells of 200 x 220.
+    const Case cases[] = {{{50.0f, 400.0f}, {100.0f, 330.0f}},
+                          {{200.0f, 220.0f}, {300.0f, 330.0f}},
+                          {{0.0f, 0.0f}, {100.0f, 110.0f}},
+                          {{399.0f, 10.0f}, {300.0f, 110.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player.x * 1000 + c.player.y);
+        Start(33, 16, 0);
+        player = c.player;
+        for (int t = 0; t < 120; ++t) Step();
+        Step();  // t = 120: the tile and the shade
+        ASSERT_EQ(Lasers(2), 1);
+        ASSERT_EQ(Lasers(3), 1);
+        Laser_rec* tile = nullptr;
+        for (Laser_rec* l : Live_lasers())
+            if (l->state == 2) tile = l;
+        EXPECT_EQ(tile->draw_mode, 4.0f);
+        EXPECT_EQ(tile->hits_on, 0);
+        std::vector<int> seen;
+        if (tile->aux2 == 1.0f) seen.push_back(0);
+        for (int a = 1; a < 150; ++a) {
+            const float before = tile->aux2;
+            Step();
+            if (tile->aux2 != before) seen.push_back(a);
+        }
+        EXPECT_EQ(seen, steps);
+        Singleton<Sound_control>::Get().se[38].request_volume = 0;
+        Step();  // a = 150
+        EXPECT_TRUE(Sounded(38));
+        // Requested at the top of the volume range, never above it.
+        EXPECT_EQ(Singleton<Sound_control>::Get().se[38].request_volume, 255);
+        EXPECT_FLOAT_EQ(tile->pos->x, c.lands.x);
+        EXPECT_FLOAT_EQ(tile->pos->y, c.lands.y);
+        while (tile->frame < 200) Step();
+        Step();  // a = 200
+        EXPECT_EQ(Bullets(0), 22);
+        EXPECT_TRUE(Sounded(39));
+        // Each ring bullet started on the ellipse 0.7 cw by 0.7 ch about the tile, facing its centre.
+        for (const Bullet_rec* r : Live_bullets()) {
+            const double x = r->pos->x - r->speed * std::cos(r->angle),
+                         y = r->pos->y - r->speed * std::sin(r->angle);
+            const double u = (x - tile->pos->x) / 140.0, v = (y - tile->pos->y) / 154.0;
+            EXPECT_NEAR(u * u + v * v, 1.0, 1e-3);
+            EXPECT_FLOAT_EQ(r->speed, 0.075f * 22.0f);
+        }
+        // The next rings at 280, 360 and 440, none at 480 when the tile goes.
+        std::vector<int> rings;
+        while (tile->active == 1) {
+            const int a = tile->frame;
+            Step();
+            if (Sounded(39)) rings.push_back(a);
+        }
+        EXPECT_EQ(rings, (std::vector<int>{280, 360, 440}));
+        EXPECT_EQ(tile->frame, 480);  // removed in its scan, not aged again
+    }
+}
+
+// Phase 17: nothing before t = 150 (the falling sparks open at 150); the shade on the half away from the
+// player, the left half for a player exactly at W/2.
+TEST_F(Kind33, Phase17ShadeAwayFromThePlayer) {
+    for (const int raw : {0, 4}) {
+        Start(33, 17, raw);
+        Step();
+        EXPECT_EQ(Lasers(1), 1);
+        EXPECT_EQ(Lasers(2), 1);
+        EXPECT_TRUE(Sounded(6));
+        for (int t = 1; t < 150; ++t) Step();
+        EXPECT_EQ(Bullets(), 0);
+        const std::uint64_t before = Draws();
+        Step();
+        const int n = raw == 4 ? 20 : 30;
+        ASSERT_EQ(Bullets(2), n);
+        EXPECT_EQ(Draws() - before,
+                  static_cast<std::uint64_t>(1 + 4 * n));  // the unused draw, then vx, vy, angle, value
+        EXPECT_TRUE(Sounded(40));
+        for (const Bullet_rec* r : Live_bullets()) {
+            EXPECT_LE(std::fabs(r->vel->x), 3.0f);
+            EXPECT_LE(r->vel->y, 0.01f + 1e-6f);
+            EXPECT_GE(r->vel->y, -3.0f + 0.01f - 1e-6f);
+        }
+    }
+    struct Case {
+        float px, shade_x;
+    };
+    for (const Case c :
+         {Case{100.0f, 300.0f}, Case{300.0f, 100.0f}, Case{200.0f, 100.0f}, Case{199.9f, 300.0f}}) {
+        SCOPED_TRACE(c.px);
+        Start(33, 17, 0);
+        player = Float_pair{c.px, 400.0f};
+        Step();
+        const Laser_rec* shade = Live_lasers()[1];
+        EXPECT_EQ(shade->state, 2);
+        EXPECT_EQ(shade->pos->x, c.shade_x);
+        EXPECT_EQ(shade->pos->y, 220.0f);
+        EXPECT_EQ(shade->length, 200.0f);
+        EXPECT_EQ(shade->hits_on, 0);
+    }
+}
+
+// Both survival cards run their full 3600 frames with the body untouchable and end by time with HP as
+// it started and the whole bonus.
+TEST_F(Kind33, SurvivalPhasesEndByTimeWithHpUntouched) {
+    for (const int phase : {15, 16}) {
+        SCOPED_TRACE(phase);
+        Start(33, phase, 0);
+        EXPECT_EQ(boss->body1->state, 2);
+        EXPECT_EQ(boss->body1->time_left, 3600);
+        const int hp = boss->body1->hp;
+        Run(300);
+        EXPECT_EQ(boss->body1->hp, hp);
+        boss->body1->time_left = 1;
+        int n = 0;
+        while (boss->body1->state != 0 && n < 400) {
+            Step();
+            ++n;
+        }
+        EXPECT_EQ(boss->body1->state, 0);
+        EXPECT_EQ(boss->body1->hp, hp);
+        EXPECT_EQ(boss->bonus_award, boss->phase_bonus[static_cast<std::size_t>(phase)]);
+    }
+}
+
+// Phase 17's five volleys from t = 150 on their own cycles (100, 150, 150, 160, 210 with offsets 0, 50,
+// 100, 150, 200); at raw 4 all on one 250-frame cycle, 50 frames apart.
+TEST_F(Kind33, Phase17VolleySchedule) {
+    struct Case {
+        int raw;
+        std::vector<std::vector<int>> times;  // volleys 1 .. 5
+    };
+    const Case cases[] = {
+        {0, {{200, 300, 400}, {200, 350}, {250, 400}, {150, 310}, {200, 410}}},
+        {4, {{250}, {300}, {350}, {150, 400}, {200, 450}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        Start(33, 17, c.raw);
+        std::vector<std::vector<int>> seen(5);
+        for (int t = 0; t <= 450; ++t) {
+            Step();
+            bool fresh[5] = {};
+            for (const Bullet_rec* r : Live_bullets()) {
+                if (r->frame != 1) continue;
+                const int v = r->graphic == 15   ? 1
+                              : r->graphic == 19 ? 2
+                              : r->graphic == 7  ? 3
+                              : r->graphic == 12 ? 4
+                                                 : 0;
+                fresh[v] = true;
+            }
+            for (int v = 0; v < 5; ++v)
+                if (fresh[v]) seen[static_cast<std::size_t>(v)].push_back(t);
+        }
+        EXPECT_EQ(seen, c.times);
+    }
+}
+
+// ---------------------------------------------------------------- every phase
+
+// A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase
+// 16's finest grid).
+struct Phase_id {
+    int phase, frames, from = 0;
+};
+const Phase_id every_phase[] = {{0, 250},  {1, 500},        {2, 250},  {3, 250},        {4, 250},
+                                {5, 450},  {6, 250},        {7, 250},  {8, 300},        {9, 250},
+                                {10, 250}, {11, 250},       {12, 250}, {13, 300},       {14, 250},
+                                {15, 400}, {15, 500, 2350}, {16, 300}, {16, 300, 2950}, {17, 300}};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kind keeps nothing between phases).
+TEST_F(Kind33, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int raw, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(33, p.phase, raw, seed);
+        boss->body1->t = p.from;
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+                h = mix(h, bits(l->width));
+                h = mix(h, static_cast<std::uint64_t>(l->colour_override + 1));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        for (const int raw : {2, 4}) {
+            const auto first = digests(p, raw, 11);
+            const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+            digests(other, raw, 5);
+            EXPECT_EQ(first, digests(p, raw, 11)) << p.phase << " raw " << raw;
+        }
+    }
+}
+
+TEST_F(Kind33, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(33, p.phase, raw, raw + 1);
+            boss->body1->t = p.from;
+            bool ok = true;
+            for (int f = 0; f < p.frames && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && std::isfinite(r->scale) &&
+                         (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && std::isfinite(l->width) && l->angle >= 0.0 &&
+                         l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
