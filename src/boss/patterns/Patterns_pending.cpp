@@ -109,12 +109,6 @@ void Boss_control::Pattern_33_14() {}
 void Boss_control::Pattern_33_15() {}
 void Boss_control::Pattern_33_16() {}
 void Boss_control::Pattern_33_17() {}
-void Boss_control::Pattern_34_0() {}
-void Boss_control::Pattern_34_1() {}
-void Boss_control::Pattern_34_2() {}
-void Boss_control::Pattern_34_3() {}
-void Boss_control::Pattern_34_4() {}
-void Boss_control::Pattern_34_5() {}
 void Boss_control::Pattern_34_6() {}
 void Boss_control::Pattern_34_7() {}
 void Boss_control::Pattern_34_8() {}
