@@ -24,6 +24,7 @@ double wrap(double a) {
     return a;
 }
 double aim(float fx, float fy, float tx, float ty) { return std::atan2(ty - fy, tx - fx); }
+float dist(float x0, float y0, float x1, float y1) { return std::hypot(x0 - x1, y0 - y1); }
 
 // ---------------------------------------------------------------- phases 0 to 5
 
@@ -483,13 +484,285 @@ TEST_F(Kind34, Phase5RingWindowsShiftWithTheGate) {
     EXPECT_EQ(want[20], 102);
 }
 
+// ---------------------------------------------------------------- phases 6 to 11
+
+// What each phase makes on its first frame, with its draws (the draw pass takes none here).
+TEST_F(Kind34, FirstFrameOfEachMiddlePhase) {
+    struct Case {
+        int phase, raw, bullets, lasers, flashes;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {
+        {6, 0, 0, 2, 0, 2},      // two lance values
+        {7, 0, 0, 3, 0, 6},      // the star: store1, px, py and three values
+        {8, 0, 1, 2, 1, 4},      // the column, one stream value, two lances
+        {9, 0, 8, 0, 4, 24},     // four spinners of five draws, each laying a trail at age 0
+        {10, 0, 50, 2, 50, 52},  // two lances, a row of 50
+        {11, 0, 0, 2, 0, 4},     // per line its tilt and value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Start(34, c.phase, c.raw);
+        Step();
+        EXPECT_EQ(Bullets(), c.bullets);
+        EXPECT_EQ(Lasers(), c.lasers);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashes);
+        EXPECT_EQ(Draws(), c.draws);
+    }
+}
+
+// The lance of phase 6: from (100, -50) at the player at 5 a frame, 20 long growing by 16.666666 to 1020
+// by age 60; at 60 it arms (sound 9 each armed frame) and goes ten times faster; widens by K/5 = 1.6 on
+// ages 60 .. 64 to 10, harmful on 60 .. 69, thins by 0.4 on 70 .. 89 back to 2 and goes at 90.
+TEST_F(Kind34, Phase6LanceRhythm) {
+    Start(34, 6, 0);
+    Step();
+    Laser_rec& l = *Live_lasers()[0];
+    const double heading = wrap(aim(100.0f, -50.0f, 200.0f, 400.0f));
+    EXPECT_NEAR(l.angle, heading, 1e-6);
+    EXPECT_EQ(l.is_protected, 1);
+    EXPECT_NEAR(l.pos->x, 100.0 + 5.0 * std::cos(heading), 1e-4);
+    float travelled = 5.0f;
+    for (int age = 1; age <= 90; ++age) {
+        const float x = l.pos->x, y = l.pos->y;
+        Step();
+        if (age == 90) {
+            EXPECT_EQ(l.active, 0);
+            break;
+        }
+        ASSERT_EQ(l.active, 1) << age;
+        EXPECT_EQ(l.hits_on, age >= 60 && age <= 69 ? 1 : 0) << age;
+        const float moved = dist(l.pos->x, l.pos->y, x, y);
+        EXPECT_NEAR(moved, age >= 60 ? 50.0f : 5.0f, 1e-3) << age;
+        travelled += moved;
+        if (age == 59) {
+            EXPECT_NEAR(l.length, 1020.0f, 1e-2);
+            EXPECT_EQ(l.width, 2.0f);
+            EXPECT_FALSE(Sounded(9));
+        }
+        if (age == 60) {
+            EXPECT_TRUE(Sounded(9));
+            EXPECT_NEAR(l.width, 3.6f, 1e-5);
+            EXPECT_NEAR(l.length, 1020.0f, 1e-2);  // no more growth
+        }
+        if (age == 64 || age == 69) {
+            EXPECT_NEAR(l.width, 10.0f, 1e-4);
+        }
+        if (age == 89) {
+            EXPECT_NEAR(l.width, 2.0f, 1e-4);
+        }
+    }
+    EXPECT_NEAR(travelled, 60 * 5.0f + 30 * 50.0f, 1e-1);
+}
+
+// The burst test: a stream bullet (state 1) on an armed lance becomes raw level + 1 fragments thrown
+// upwards at 1 to 3 a frame, in the frame the lance arms (its quad from the last update). A fragment
+// (state 2) on the lance is never burst.
+TEST_F(Kind34, Phase8BurstGivesRawLevelPlusOneFragments) {
+    for (const int raw : {0, 3, 5}) {
+        SCOPED_TRACE(raw);
+        Start(34, 8, raw);
+        Run(60);  // t = 0 .. 59: the first pair is aged 60 in the next call
+        Laser_rec& l = *Live_lasers()[0];
+        EXPECT_EQ(l.hits_on, 0);
+        const float x = l.pos->x, y = l.pos->y;
+        Bullet_rec& target = boss->bullets->Rec(boss->bullets->Fire_bullet(x, y, 15));
+        target.state = 1;
+        target.speed = 0.0f;
+        Bullet_rec& chip = boss->bullets->Rec(boss->bullets->Fire_bullet(x, y, 7));
+        chip.state = 2;
+        chip.speed = 0.0f;
+        Step();
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_EQ(target.active, 0);
+        EXPECT_EQ(chip.active, 1);
+        EXPECT_TRUE(Sounded(40));
+        int near = 0;
+        for (Bullet_rec* r : Live_bullets()) {
+            if (r->state != 2 || r == &chip || dist(r->pos->x, r->pos->y, x, y) > 3.1f) continue;
+            ++near;
+            EXPECT_EQ(r->graphic, 7);
+            EXPECT_EQ(r->colour_override, 0);
+            EXPECT_GE(r->speed, 1.0f);
+            EXPECT_LE(r->speed, 3.0f);
+            // Upwards: between -pi and 0, kept in [0, 2 pi) by the pool.
+            EXPECT_TRUE(r->angle >= Pi - 1e-9 || r->angle == 0.0) << r->angle;
+        }
+        EXPECT_EQ(near, raw + 1);
+    }
+}
+
+// Phase 10's lances come in pairs on one spot; a row bullet the first bursts is gone for the second,
+// so it gives one fragment, not two.
+TEST_F(Kind34, Phase10PairBurstsABulletOnce) {
+    Start(34, 10, 0);
+    Run(60);
+    std::vector<Laser_rec*> ls = Live_lasers();
+    Laser_rec& first = *ls[0];
+    Laser_rec& second = *ls[1];
+    EXPECT_EQ(first.pos->x, second.pos->x);
+    EXPECT_EQ(first.pos->y, second.pos->y);
+    const float x = first.pos->x, y = first.pos->y;  // (0, 300)
+    EXPECT_NEAR(y, 300.0f, 1e-3);
+    Bullet_rec& target = boss->bullets->Rec(boss->bullets->Fire_bullet(x, y, 3));
+    target.state = 1;
+    target.speed = 0.0f;
+    Step();
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(target.active, 0);
+    int near = 0;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && dist(r->pos->x, r->pos->y, x, y) < 4.0f) ++near;
+    EXPECT_EQ(near, 1);
+}
+
+// Phase 10's row comes on two frames running, so it is doubled 1.5 apart, 50 across at W/49 steps.
+TEST_F(Kind34, Phase10RowIsDoubled) {
+    Start(34, 10, 0);
+    Run(2);
+    EXPECT_EQ(Bullets(1), 100);
+    std::vector<Bullet_rec*> b = Live_bullets();
+    EXPECT_NEAR(b[0]->pos->y, 3.0f, 1e-5);
+    EXPECT_NEAR(b[50]->pos->y, 1.5f, 1e-5);
+    EXPECT_FLOAT_EQ(b[49]->pos->x, 400.0f / 49.0f * 49.0f);
+    Run(1);
+    EXPECT_EQ(Bullets(1), 100);
+}
+
+// Phase 7's polygons: each line sits on its circle at right angles to its own axis, so it is a
+// tangent; the centre sinks 2 a frame, the star falls 3 with its own drift.
+TEST_F(Kind34, Phase7PolygonLinesAreTangents) {
+    Start(34, 7, 0);
+    Step();
+    std::vector<Laser_rec*> star = Live_lasers();
+    ASSERT_EQ(star.size(), 3u);
+    const float sy = star[0]->pos->y;
+    Run(24);  // t = 1 .. 24
+    EXPECT_NEAR(star[0]->pos->y - sy, 24 * 3.0f, 1e-3);
+    Step();  // t = 25: the square
+    std::vector<Laser_rec*> square;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 2) square.push_back(l);
+    ASSERT_EQ(square.size(), 4u);
+    const double turn = Pi / 150;
+    for (Laser_rec* l : square) {
+        EXPECT_EQ(l->orbit, 0);
+        EXPECT_EQ(l->orbit_radius, 30.0f);
+        const double axis = l->angle - turn * l->aux1;  // the angle it was placed with
+        const double dx = l->pos->x - l->anchor_x, dy = l->pos->y - l->anchor_y;
+        EXPECT_NEAR(std::hypot(dx, dy), 30.0, 1e-3);
+        EXPECT_NEAR(dx * std::cos(axis) + dy * std::sin(axis), 0.0, 1e-3);  // radius across the axis
+    }
+    const float ay = square[0]->anchor_y;
+    Step();
+    EXPECT_EQ(square[0]->anchor_y, ay + 2.0f);
+}
+
+// Phase 7's lines: 10 long, 200 by age 60, 2200 on the armed frames 60 .. 69, then the width runs a
+// little below zero with the hits off; removed at 100.
+TEST_F(Kind34, Phase7LineLifeEndsMirroredAndHarmless) {
+    Start(34, 7, 0);
+    Step();
+    Laser_rec& l = *Live_lasers()[0];
+    Run(59);
+    EXPECT_NEAR(l.length, 200.0f, 1e-3);
+    EXPECT_EQ(l.hits_on, 0);
+    Step();  // 60
+    EXPECT_TRUE(Sounded(9));
+    EXPECT_EQ(l.hits_on, 1);
+    Run(9);  // 69
+    EXPECT_NEAR(l.length, 2200.0f, 1e-2);
+    EXPECT_NEAR(l.width, 2.0f + 10 * 0.6666667f, 1e-4);
+    Run(30);  // 99
+    EXPECT_EQ(l.hits_on, 0);
+    EXPECT_LT(l.width, 0.0f);
+    EXPECT_EQ(l.active, 1);
+    Step();
+    EXPECT_EQ(l.active, 0);
+}
+
+// Phase 9: a spinner lays a half-size trail bullet every other frame 20 out along its heading; at age
+// 120 the trail bullet becomes a full graphic-12 bullet moving off at 1.5 with a flash.
+TEST_F(Kind34, Phase9TrailsGrowAt120) {
+    Start(34, 9, 4);  // two spinners every 100 frames
+    Step();
+    std::vector<Bullet_rec*> b = Live_bullets();
+    ASSERT_EQ(b.size(), 4u);
+    Bullet_rec& spinner = *b[0];
+    Bullet_rec& trail = *b[2];
+    EXPECT_EQ(trail.state, 2);
+    EXPECT_EQ(trail.scale, 0.5);
+    EXPECT_EQ(trail.colour_override, 0);
+    EXPECT_NEAR(trail.pos->x, 200.0 + 20.0 * std::cos(trail.angle), 1e-3);
+    EXPECT_NEAR(trail.pos->y, 100.0 + 20.0 * std::sin(trail.angle), 1e-3);
+    EXPECT_NEAR(trail.angle, spinner.angle, 1e-9);
+    Step();
+    EXPECT_EQ(Bullets(2), 2);  // odd age: no trail
+    Step();
+    EXPECT_EQ(Bullets(2), 4);
+    Run(117);  // t = 119: the first trails aged 119
+    EXPECT_EQ(trail.graphic, 7);
+    Step();
+    EXPECT_EQ(trail.graphic, 12);
+    EXPECT_EQ(trail.scale, 1.0);
+    EXPECT_EQ(trail.speed, 1.5f);
+    EXPECT_GE(flashes.size(), 2u);
+}
+
+// Phase 11 lays its lines along the aim (straight down here) 5a either side of the boss: at a = 69 one
+// lies at y = 445 and one at -245, both outside the field vertically, so neither asks for a sound, and
+// the one more than 100 out is culled by the pool update at once.
+TEST_F(Kind34, Phase11OutOfFieldLinesAreSilentAndCulled) {
+    Start(34, 11, 0);
+    Run(66);  // t = 0 .. 65
+    Step();   // t = 66: y = 430 inside
+    EXPECT_TRUE(Sounded(8));
+    Run(2);
+    const int before = Lasers();
+    Step();  // t = 69
+    EXPECT_FALSE(Sounded(8));
+    int fresh = 0;
+    for (Laser_rec* l : Live_lasers())
+        if (l->frame == 1) {
+            ++fresh;
+            EXPECT_NEAR(l->pos->y, 445.0f, 1e-3);
+        }
+    EXPECT_EQ(fresh, 1);
+    EXPECT_LE(Lasers(), before + 1);
+}
+
+// Phase 11's rows: at age 65 a line leaves ten bullets at offsets 44k - 210 along itself, drifting to
+// alternate sides, gaining 0.01 a frame up to 1.
+TEST_F(Kind34, Phase11RowAlongTheLine) {
+    Start(34, 11, 0);
+    Step();
+    Laser_rec& l = *Live_lasers()[0];
+    Run(65);  // ages 1 .. 65
+    std::vector<Bullet_rec*> row;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1 && r->state == 1) row.push_back(r);
+    ASSERT_GE(row.size(), 10u);
+    const double along = l.angle;
+    for (int k = 0; k < 10; ++k) {
+        const Bullet_rec& r = *row[static_cast<std::size_t>(k)];
+        const double off = 44.0 * k - 210.0;
+        const double side = wrap(along + (k % 2 == 0 ? Half_pi : -Half_pi));
+        EXPECT_NEAR(r.angle, side, 1e-9) << k;
+        EXPECT_EQ(r.speed, 0.01f);
+        EXPECT_NEAR(r.pos->x, l.pos->x + std::cos(along) * off + 0.01 * std::cos(side), 1e-3) << k;
+        EXPECT_NEAR(r.pos->y, l.pos->y + std::sin(along) * off + 0.01 * std::sin(side), 1e-3) << k;
+        EXPECT_EQ(r.colour_override, 0);
+    }
+}
+
 // ---------------------------------------------------------------- every phase written so far
 
 struct Phase_id {
     int phase, frames;
 };
 const Phase_id every_phase[] = {
-    {0, 250}, {1, 200}, {2, 250}, {3, 250}, {4, 300}, {5, 250},
+    {0, 250}, {1, 200}, {2, 250}, {3, 250}, {4, 300},  {5, 250},
+    {6, 200}, {7, 250}, {8, 250}, {9, 250}, {10, 250}, {11, 250},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

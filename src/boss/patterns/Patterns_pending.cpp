@@ -109,12 +109,6 @@ void Boss_control::Pattern_33_14() {}
 void Boss_control::Pattern_33_15() {}
 void Boss_control::Pattern_33_16() {}
 void Boss_control::Pattern_33_17() {}
-void Boss_control::Pattern_34_6() {}
-void Boss_control::Pattern_34_7() {}
-void Boss_control::Pattern_34_8() {}
-void Boss_control::Pattern_34_9() {}
-void Boss_control::Pattern_34_10() {}
-void Boss_control::Pattern_34_11() {}
 void Boss_control::Pattern_34_12() {}
 void Boss_control::Pattern_34_13() {}
 void Boss_control::Pattern_34_14() {}
