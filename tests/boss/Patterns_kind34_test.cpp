@@ -755,14 +755,273 @@ TEST_F(Kind34, Phase11RowAlongTheLine) {
     }
 }
 
+// ---------------------------------------------------------------- phases 12 to 16
+
+TEST_F(Kind34, FirstFrameOfEachLatePhase) {
+    struct Case {
+        int phase, raw, bullets, lasers, flashes;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {
+        {12, 0, 1, 2, 1, 3},     // the bullet's value, then its first cross (reach 20) at age 0
+        {13, 0, 10, 1, 10, 51},  // ten rain bullets of five draws (x, fall, angle, value, age), the line
+        {14, 0, 0, 2, 0, 3},     // the jitter and the cross's two values
+        {16, 0, 40, 1, 0,
+         83},  // the core's angle and value, then its first ring of 40 (base, speeds, values)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Start(34, c.phase, c.raw);
+        Step();
+        EXPECT_EQ(Bullets(), c.bullets);
+        EXPECT_EQ(Lasers(), c.lasers);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashes);
+        EXPECT_EQ(Draws(), c.draws);
+    }
+}
+
+// The cross of phase 14: two hair lines at -+ pi/4 on the jittered left end of the top edge, L = 1000,
+// so 2 + 25 a frame to 1002 at age 40; 2 wider a frame on 40 .. 44 (to 12), harmful on 45 .. 54 with
+// sound 40, thin and harmless on 55 .. 59, gone at 60.
+TEST_F(Kind34, Phase14CrossStep) {
+    Start(34, 14, 0);
+    Step();
+    std::vector<Laser_rec*> x = Live_lasers();
+    ASSERT_EQ(x.size(), 2u);
+    const float s = static_cast<float>(boss->body1->work[0]);
+    EXPECT_LE(std::fabs(s), 8.0f);
+    for (Laser_rec* l : x) {
+        EXPECT_EQ(l->pos->x, s);
+        EXPECT_EQ(l->pos->y, 0.0f);
+        EXPECT_FLOAT_EQ(l->length, 27.0f);
+        EXPECT_EQ(l->hits_on, 0);
+        EXPECT_EQ(l->is_protected, 1);
+    }
+    EXPECT_NEAR(x[0]->angle, wrap(-0.78539816339725), 1e-12);
+    EXPECT_NEAR(x[1]->angle, 0.78539816339725, 1e-12);
+    Laser_rec& l = *x[0];
+    Run(39);  // ages 1 .. 39
+    EXPECT_NEAR(l.length, 1002.0f, 1e-2);
+    Run(5);  // 40 .. 44
+    EXPECT_EQ(l.width, 12.0f);
+    EXPECT_EQ(l.hits_on, 0);
+    Step();  // 45
+    EXPECT_EQ(l.hits_on, 1);
+    EXPECT_TRUE(Sounded(40));
+    Run(9);  // 54
+    EXPECT_EQ(l.hits_on, 1);
+    Step();  // 55
+    EXPECT_EQ(l.hits_on, 0);
+    EXPECT_EQ(l.width, 10.0f);
+    Run(4);
+    EXPECT_EQ(l.width, 2.0f);
+    EXPECT_EQ(l.active, 1);
+    Step();  // 60
+    EXPECT_EQ(l.active, 0);
+}
+
+// Phase 14's sweep: the right edge downwards from b = 50, (W, (b - 50) H / 50 + s) with that edge's
+// own jitter; a cross every 4 frames.
+TEST_F(Kind34, Phase14SweepsDownTheRightEdge) {
+    Start(34, 14, 0);
+    Run(52);  // t = 0 .. 51
+    const float s = static_cast<float>(boss->body1->work[0]);
+    Step();  // t = 52
+    std::vector<Laser_rec*> fresh;
+    for (Laser_rec* l : Live_lasers())
+        if (l->frame == 1) fresh.push_back(l);
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[0]->pos->x, 400.0f);
+    EXPECT_FLOAT_EQ(fresh[0]->pos->y, 2.0f * 440.0f / 50.0f + s);
+    Step();
+    for (Laser_rec* l : Live_lasers()) EXPECT_NE(l->frame, 1);
+}
+
+// Phase 12: the fast aimed bullet lays a cross every 3 frames with a reach of 40 x age + 20, at its own
+// heading; the one laid at age 3 reaches 140, so it stretches by 3.5 a frame.
+TEST_F(Kind34, Phase12CrossReachGrowsWithTheBulletsAge) {
+    Start(34, 12, 0);
+    Step();
+    Bullet_rec& b = *Live_bullets()[0];
+    EXPECT_NEAR(b.angle, Half_pi, 1e-6);
+    EXPECT_EQ(b.speed, 8.0f);
+    std::vector<Laser_rec*> first = Live_lasers();
+    EXPECT_EQ(first[0]->aux1, 20.0f);
+    EXPECT_NEAR(first[0]->angle, wrap(b.angle - 0.78539816339725), 1e-6);
+    EXPECT_EQ(first[0]->pos->y, 100.0f);
+    Run(2);
+    EXPECT_EQ(Lasers(), 2);
+    Step();  // age 3
+    std::vector<Laser_rec*> all = Live_lasers();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[2]->aux1, 140.0f);
+    EXPECT_NEAR(all[2]->pos->y, 100.0f + 3 * 8.0f, 1e-3);
+    EXPECT_FLOAT_EQ(all[2]->length, 2.0f);  // laid in the bullet walk, after this frame's cross steps
+    Step();
+    EXPECT_FLOAT_EQ(all[2]->length, 5.5f);
+}
+
+// Phase 13: the rain starts at ages from -100 to 100; the line below the boss tilts +20 degrees at t = 0
+// and -20 at t = 50; armed at 60 (sounds 82 and 7), it bursts every rain bullet it touches into five
+// fragments (one at raw 4), in that very call.
+TEST_F(Kind34, Phase13LineBurstsTheRain) {
+    for (const int raw : {0, 4}) {
+        SCOPED_TRACE(raw);
+        Start(34, 13, raw);
+        Step();
+        for (Bullet_rec* r : Live_bullets()) {
+            EXPECT_GE(r->frame, -99);
+            EXPECT_LE(r->frame, 101);
+            EXPECT_EQ(r->grace, 240);
+        }
+        Laser_rec& l = *Live_lasers()[0];
+        EXPECT_NEAR(l.angle, 0.3490658503987778, 1e-12);
+        EXPECT_EQ(l.pos->y, 150.0f);
+        Run(59);  // to age 59
+        EXPECT_NEAR(l.length, 2020.0f, 1e-2);
+        const float x = l.pos->x + 100.0f * static_cast<float>(std::cos(l.angle));
+        const float y = l.pos->y + 100.0f * static_cast<float>(std::sin(l.angle));
+        Bullet_rec& target = boss->bullets->Rec(boss->bullets->Fire_bullet(x, y, 3));
+        target.state = 1;
+        target.speed = 0.0f;
+        Step();
+        EXPECT_TRUE(Sounded(82));
+        EXPECT_TRUE(Sounded(7));
+        EXPECT_EQ(target.active, 0);
+        int near = 0;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 2 && dist(r->pos->x, r->pos->y, x, y) < 3.1f) ++near;
+        EXPECT_EQ(near, raw == 4 ? 1 : 5);
+    }
+    Start(34, 13, 0);
+    Run(51);
+    EXPECT_NEAR(Live_lasers().back()->angle, wrap(-0.3490658503987778), 1e-12);
+}
+
+// Phase 15: a child past the left and the top edge at once takes the later test's angle (down), speed 6
+// and state 3; each edge test stands on its own.
+TEST_F(Kind34, Phase15ChildPastTwoEdgesTakesTheLaterTest) {
+    struct Case {
+        float x, y;
+        double angle;
+    };
+    for (const Case c : {Case{-5.0f, -5.0f, Half_pi}, Case{405.0f, 445.0f, wrap(-Half_pi)},
+                         Case{-5.0f, 200.0f, 0.0}, Case{405.0f, 200.0f, Pi}}) {
+        Start(34, 15, 0);
+        Bullet_rec& b = boss->bullets->Rec(boss->bullets->Fire_bullet(c.x, c.y, 12));
+        b.state = 2;
+        b.speed = 0.0f;
+        b.grace = 100;
+        Step();
+        EXPECT_EQ(b.state, 3);
+        EXPECT_NEAR(b.angle, c.angle, 1e-12) << c.x << "," << c.y;
+        EXPECT_EQ(b.speed, 6.0f);
+    }
+}
+
+// Phase 15's emitters: both head the same way at 1, never hurt, pulse their scale as 0.1 cos(age pi/100)
+// + 0.2; only the graphic-50 one fires, at ages 40, 120, ..
+TEST_F(Kind34, Phase15EmittersPulseAndOnlyOneFires) {
+    Start(34, 15, 0);
+    Step();
+    std::vector<Bullet_rec*> e = Live_bullets();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0]->graphic, 50);
+    EXPECT_EQ(e[1]->graphic, 53);
+    EXPECT_EQ(e[0]->move_angle, e[1]->move_angle);
+    EXPECT_EQ(e[0]->can_hit, 0);
+    EXPECT_NEAR(e[0]->scale, 0.3, 1e-6);
+    Run(39);  // ages 1 .. 39
+    EXPECT_NEAR(e[0]->scale, 0.1 * std::cos(39 * Pi / 100) + 0.2, 1e-6);
+    EXPECT_EQ(Bullets(2), 0);
+    Step();  // 40
+    EXPECT_EQ(Bullets(2), 1);
+    Run(80);
+    EXPECT_EQ(Bullets(2) + Bullets(3), 2);
+}
+
+// Phase 16: the core chases at 0.05 a frame per axis, never faster than 3; it shrinks away over
+// u = 1200 .. 1249 on its last velocity, regrows at the field's centre over 1250 .. 1299 and stays.
+TEST_F(Kind34, Phase16CoreChasesThenHoldsTheCentre) {
+    path = [](int) { return Float_pair{390.0f, 430.0f}; };
+    Start(34, 16, 0);
+    Step();
+    Laser_rec& core = *Live_lasers()[0];
+    EXPECT_EQ(core.graphic, 9);
+    EXPECT_EQ(core.colour_override, 0);
+    EXPECT_FLOAT_EQ(core.vel->x, 0.05f);
+    EXPECT_FLOAT_EQ(core.vel->y, 0.05f);
+    Run(79);
+    EXPECT_NEAR(core.vel->x, 3.0f, 1e-6);  // 60 frames to the cap, then held
+    EXPECT_NEAR(core.vel->y, 3.0f, 1e-6);
+    const double a = core.angle;
+    Step();
+    EXPECT_NEAR(wrap(core.angle - a), 0.15707963267945, 1e-9);
+    core.frame = 1200;
+    core.vel->x = 2.0f;
+    core.vel->y = -1.0f;
+    const float x0 = core.pos->x;
+    Run(50);  // u = 1200 .. 1249
+    EXPECT_NEAR(core.length, 0.0f, 1e-3);
+    EXPECT_NEAR(core.width, 0.0f, 1e-3);
+    EXPECT_NEAR(core.pos->x - x0, 100.0f, 1e-3);
+    EXPECT_EQ(core.active, 1);
+    Run(50);  // 1250 .. 1299
+    EXPECT_EQ(core.pos->x, 200.0f);
+    EXPECT_EQ(core.pos->y, 220.0f);
+    EXPECT_NEAR(core.length, 128.0f, 1e-3);
+    EXPECT_NEAR(core.width, 23.0f, 1e-3);
+    core.frame = 1330;
+    Run(20);
+    EXPECT_EQ(core.pos->x, 200.0f);
+}
+
+// Phase 16's bolts: four at the centre at u = 2400, stepped at age 0 in that very call (higher slots);
+// they spiral out by 0.7 a frame to 210 by age 300: theta = aux2 pi/200 + n pi/2.
+TEST_F(Kind34, Phase16BoltsSpiralOutTo210) {
+    Start(34, 16, 0);
+    Step();
+    Laser_rec& core = *Live_lasers()[0];
+    core.frame = 2400;
+    Step();
+    std::vector<Laser_rec*> bolts;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 3) bolts.push_back(l);
+    ASSERT_EQ(bolts.size(), 4u);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(bolts[static_cast<std::size_t>(n)]->aux1, static_cast<float>(n));
+        EXPECT_EQ(bolts[static_cast<std::size_t>(n)]->aux2, 2.0f);
+        EXPECT_EQ(bolts[static_cast<std::size_t>(n)]->pos->x, 200.0f);
+    }
+    Laser_rec& b = *bolts[1];
+    Run(9);                                                     // ages 1 .. 9
+    const double theta = 10 * 0.015707963267945 + 1 * Half_pi;  // aux2 was 10 when age 9 placed it
+    EXPECT_NEAR(b.pos->x, 200.0 - std::cos(theta) * (9 * 0.7f), 1e-3);
+    EXPECT_NEAR(b.pos->y, std::sin(theta) * (9 * 0.7f) + 220.0, 1e-3);
+    b.frame = 300;
+    Step();
+    EXPECT_NEAR(dist(b.pos->x, b.pos->y, 200.0f, 220.0f), 210.0f, 1e-3);
+}
+
+// The survival card: 3600 frames, body 1 in its survival state, and the time running out ends it with
+// the HP untouched.
+TEST_F(Kind34, Phase16IsASurvivalCardOf3600Frames) {
+    Start(34, 16, 0);
+    EXPECT_EQ(boss->body1->state, 2);
+    EXPECT_EQ(boss->body1->time_left, 3600);
+    const int hp = boss->body1->hp;
+    Step();
+    EXPECT_EQ(boss->body1->hp, hp);
+}
+
 // ---------------------------------------------------------------- every phase written so far
 
 struct Phase_id {
     int phase, frames;
 };
 const Phase_id every_phase[] = {
-    {0, 250}, {1, 200}, {2, 250}, {3, 250}, {4, 300},  {5, 250},
-    {6, 200}, {7, 250}, {8, 250}, {9, 250}, {10, 250}, {11, 250},
+    {0, 250}, {1, 200},  {2, 250},  {3, 250},  {4, 300},  {5, 250},  {6, 200},  {7, 250},  {8, 250},
+    {9, 250}, {10, 250}, {11, 250}, {12, 200}, {13, 250}, {14, 250}, {15, 250}, {16, 250},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
