@@ -1014,6 +1014,115 @@ TEST_F(Kind34, Phase16IsASurvivalCardOf3600Frames) {
     EXPECT_EQ(boss->body1->hp, hp);
 }
 
+// ---------------------------------------------------------------- phase 17
+
+// The contact circle: on at t = 0 with sound 6, radius 1.25 m + 10 up to 133.75 at t = 99 and kept,
+// centred on the boss; the beam orbits the boss from 25 behind it, 20 + 16.666666 a frame long. At
+// a = 100 the first row of ten is laid along the beam at 32.5 + 44j (full length 1020: radius 485).
+TEST_F(Kind34, Phase17ContactCircleBeamAndRow) {
+    Start(34, 17, 0);
+    Step();
+    EXPECT_EQ(boss->contact_on, 1);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_TRUE(Sounded(8));
+    EXPECT_EQ(boss->contact_circle.r, 10.0f);
+    EXPECT_EQ(boss->contact_circle.centre->x, 200.0f);
+    Laser_rec& beam = *Live_lasers()[0];
+    EXPECT_EQ(beam.orbit, 1);
+    EXPECT_FLOAT_EQ(beam.length, 36.666666f);
+    EXPECT_FLOAT_EQ(beam.orbit_radius, (36.666666f - 50.0f) * 0.5f);
+    EXPECT_EQ(beam.hits_on, 0);
+    Run(99);  // t = 1 .. 99
+    EXPECT_EQ(boss->contact_circle.r, 133.75f);
+    EXPECT_NEAR(beam.width, 40.0f, 1e-4);
+    EXPECT_EQ(beam.hits_on, 1);
+    EXPECT_EQ(Bullets(), 0);
+    Step();  // t = 100
+    EXPECT_EQ(boss->contact_circle.r, 133.75f);
+    EXPECT_TRUE(Sounded(7));
+    EXPECT_TRUE(Sounded(39));
+    // Beyond x = 450 the row lies outside the cull rectangle and, with no grace, goes at once: j = 0 .. 4
+    // stay (232.5 + 44j).
+    std::vector<Bullet_rec*> row = Live_bullets();
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_NEAR(beam.orbit_radius, 485.0f, 1e-2);
+    for (int j = 0; j < 5; ++j) {
+        const Bullet_rec& r = *row[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(r.pos->x, 200.0f + 32.5f + 44.0f * j, 1e-2) << j;
+        EXPECT_NEAR(r.pos->y, 100.0f, 1e-4);
+        EXPECT_NEAR(r.angle, j % 2 == 0 ? Half_pi : wrap(-Half_pi), 1e-9);
+        EXPECT_EQ(r.speed, 0.0f);
+    }
+    EXPECT_NEAR(beam.orbit_angle, 0.015707963267945, 1e-12);  // the turn follows the row
+    // The player inside the circle: the contact burst fires at once.
+    player = Float_pair{200.0f, 150.0f};
+    *player_circle.centre = player;
+    Step();
+    EXPECT_TRUE(Sounded(25));
+}
+
+// A row bullet's chain: at age 400 it stops and casts a flash line across itself (sound 8); at 460 it
+// bursts into a shard flashed in the row bullet's colour (sound 40); a shard outside the field turns
+// into a graphic-12 bullet aimed at the boss; the contact circle catches it (graphic 3, state 4); at
+// the bottom edge it casts a last line, upwards within 45 degrees, and goes.
+TEST_F(Kind34, Phase17RowBulletChain) {
+    Start(34, 17, 0);
+    Run(101);
+    Bullet_rec& r = *Live_bullets()[0];
+    r.frame = 400;
+    r.speed = 0.5f;
+    Step();
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_TRUE(Sounded(8));
+    Laser_rec* line = nullptr;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 3) line = l;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->length, 10.0f);
+    EXPECT_NEAR(line->angle, wrap(r.angle + Half_pi), 1e-9);
+    EXPECT_EQ(line->pos->x, r.pos->x);
+    Step();
+    EXPECT_EQ(line->length, 160.0f);
+    r.frame = 460;
+    const int colour = r.colour;
+    const float x = r.pos->x, y = r.pos->y;
+    Step();
+    EXPECT_EQ(r.active, 0);
+    EXPECT_TRUE(Sounded(40));
+    ASSERT_FALSE(flashes.empty());
+    EXPECT_EQ(flashes.back().colour, colour);
+    EXPECT_EQ(flashes.back().x, x);
+    EXPECT_EQ(flashes.back().y, y);
+    Bullet_rec* shard = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 2) shard = b;
+    ASSERT_NE(shard, nullptr);
+    EXPECT_EQ(shard->colour_override, 0);
+    EXPECT_LE(std::fabs(shard->vel->x), 1.5f + 1e-6f);
+    EXPECT_GE(std::fabs(shard->vel->x), 0.5f - 1e-6f);
+    shard->pos->x = -1.0f;
+    Step();
+    EXPECT_EQ(shard->state, 3);
+    EXPECT_EQ(shard->graphic, 12);
+    EXPECT_EQ(shard->vel->x, 0.0f);
+    EXPECT_GT(std::cos(shard->angle), 0.0);  // back towards the boss, to its right
+    *shard->pos = *boss->body1->pos;
+    Step();
+    EXPECT_EQ(shard->state, 4);
+    EXPECT_EQ(shard->graphic, 3);
+    shard->pos->y = 440.0f;
+    shard->pos->x = 100.0f;
+    Step();
+    EXPECT_EQ(shard->active, 0);
+    Laser_rec* last = nullptr;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 3 && l->frame == 1) last = l;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->length, 0.0f);
+    EXPECT_GE(last->angle, 1.25 * Pi - 1e-9);
+    EXPECT_LE(last->angle, 1.75 * Pi + 1e-9);
+}
+
 // ---------------------------------------------------------------- every phase written so far
 
 struct Phase_id {

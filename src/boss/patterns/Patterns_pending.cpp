@@ -109,7 +109,6 @@ void Boss_control::Pattern_33_14() {}
 void Boss_control::Pattern_33_15() {}
 void Boss_control::Pattern_33_16() {}
 void Boss_control::Pattern_33_17() {}
-void Boss_control::Pattern_34_17() {}
 void Boss_control::Pattern_35_0() {}
 void Boss_control::Pattern_35_1() {}
 void Boss_control::Pattern_35_2() {}
