@@ -1,24 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_34_0() {}
-void Boss_control::Pattern_34_1() {}
-void Boss_control::Pattern_34_2() {}
-void Boss_control::Pattern_34_3() {}
-void Boss_control::Pattern_34_4() {}
-void Boss_control::Pattern_34_5() {}
-void Boss_control::Pattern_34_6() {}
-void Boss_control::Pattern_34_7() {}
-void Boss_control::Pattern_34_8() {}
-void Boss_control::Pattern_34_9() {}
-void Boss_control::Pattern_34_10() {}
-void Boss_control::Pattern_34_11() {}
-void Boss_control::Pattern_34_12() {}
-void Boss_control::Pattern_34_13() {}
-void Boss_control::Pattern_34_14() {}
-void Boss_control::Pattern_34_15() {}
-void Boss_control::Pattern_34_16() {}
-void Boss_control::Pattern_34_17() {}
 void Boss_control::Pattern_35_0() {}
 void Boss_control::Pattern_35_1() {}
 void Boss_control::Pattern_35_2() {}

@@ -1,0 +1,70 @@
+#pragma once
+// What the routines of boss kind 34 share: the one difficulty test they make (raw level 4 against the
+// rest, so raw level 5 plays the lighter values), the names of the per-bullet values and the steps of
+// the lasers that several phases reuse.
+#include "boss/patterns/Pattern_kit.h"
+
+namespace kind34 {
+
+using namespace pattern_kit;
+
+// Raw level 4 takes its own values; every other raw level, 5 included, takes the common ones.
+inline bool Raw4(const Boss_control& b) { return b.difficulty == 4; }
+template <class T>
+T By_raw(const Boss_control& b, T at_raw4, T otherwise) {
+    return Raw4(b) ? at_raw4 : otherwise;
+}
+
+// A bullet's turning sign (+1 or -1) and, for the ellipse runners, the age at which they let go. Both
+// live in the values a fire clears, so a fresh bullet never sees its slot's last owner.
+inline float& Turn_sign(Bullet_rec& r) { return r.work3; }
+inline float& Release_age(Bullet_rec& r) { return r.work4; }
+
+// A laser's dash step.
+inline float& Step_size(Laser_rec& r) { return r.aux1; }
+
+// A bullet fired straight onto a point (its flash and sound are the caller's).
+inline Shot Fire_at(Boss_control& b, float x, float y, int graphic) {
+    const int i = b.bullets->Fire_bullet(x, y, graphic);
+    return {i, b.bullets->Rec(i)};
+}
+
+// A laser at body 1's position with the speed written (a spawn keeps the slot's last speed).
+inline Beam Laser_at_boss(Boss_control& b) {
+    Beam l = Spawn_laser(b);
+    *l.r.pos = Boss_at(b);
+    l.r.speed = 0.0f;
+    return l;
+}
+
+// +1 when the draw came out below 0, else -1 (a draw of 0 turns the -1 way).
+inline float Sign_below_zero(int draw) { return draw < 0 ? 1.0f : -1.0f; }
+
+// Every bullet of state 1 that an armed laser touches bursts: `burst` fires its fragments at the
+// bullet's position, then the bullet goes. The quad is the one the last pool update built, so this
+// frame's width step is not in it yet. Fragments carry another state and are never tested again, and
+// a bullet burst by one lance is no longer live for the next.
+template <class Burst>
+void Burst_test(Boss_control& b, const Laser_rec& laser, Burst&& burst) {
+    if (laser.hits_on != 1) return;
+    for (int j = 0; j <= b.bullets->Highest_used(); ++j) {
+        Bullet_rec& r = b.bullets->Rec(j);
+        if (r.active <= 0 || r.state != 1) continue;
+        if (!Hit_circle_quad(*laser.hit_quad, *b.bullets->Make_hit_circle(j))) continue;
+        const float x = r.pos->x, y = r.pos->y;
+        burst(x, y);
+        Sound(40);  // e_shot_01
+        b.bullets->Remove(j);
+    }
+}
+
+// A fragment or trail bullet: always drawn in colour 0, whatever its value.
+inline Bullet_rec& Chip(Boss_control& b, float x, float y) {
+    Bullet_rec& r = Fire_at(b, x, y, 7).r;
+    r.draw_mode = 0.0f;
+    r.colour = 0;
+    r.colour_override = 0;
+    return r;
+}
+
+}  // namespace kind34

@@ -1,0 +1,1211 @@
+// Boss kind 34 fought headless through the real boss update, with the stage's drawing of the boss pools
+// after every frame. The boss stands at (200, 100) and the player at (200, 400) unless a test moves
+// them; W = 400, H = 440.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Kind34 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+constexpr double Half_pi = pattern_kit::Half_pi;
+
+double wrap(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+double aim(float fx, float fy, float tx, float ty) { return std::atan2(ty - fy, tx - fx); }
+float dist(float x0, float y0, float x1, float y1) { return std::hypot(x0 - x1, y0 - y1); }
+
+// ---------------------------------------------------------------- phases 0 to 5
+
+// What every phase makes on its first frame, with the draws it takes (the draw pass included).
+TEST_F(Kind34, FirstFrameOfEachEarlyPhase) {
+    struct Case {
+        int phase, raw, bullets, lasers, flashes;
+        std::uint64_t draws;
+        int sound;
+    };
+    const Case cases[] = {
+        // two spinners of four draws each (drift x, drift y, angle, value)
+        {0, 0, 2, 0, 2, 8, 39},
+        // one unused draw, then per guide line its anchor and value
+        {1, 0, 0, 4, 0, 9, 8},
+        // one spiral dart (its value); its first dash frame asks for the shot sound
+        {3, 0, 0, 1, 0, 1, 82},
+        // angle, value, sign, release age
+        {4, 4, 1, 0, 1, 4, 39},
+        // ring A of 20 darts, the bullet ring's base and 60 x (speed, value), 20 sparks' angles, and the
+        // draw pass's flicker of the 20 sparks
+        {5, 0, 80, 20, 60, 20 + 1 + 120 + 20 + 20, 8},
+        // raw 5 takes the common values: ring A of 20, the bullet ring every 10 frames
+        {5, 5, 80, 20, 60, 181, 39},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << " raw " << c.raw);
+        Start(34, c.phase, c.raw);
+        Step();
+        EXPECT_EQ(Bullets(), c.bullets);
+        EXPECT_EQ(Lasers(), c.lasers);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashes);
+        EXPECT_EQ(Draws(), c.draws);
+        EXPECT_TRUE(Sounded(c.sound));
+    }
+}
+
+// Phase 0: thrown up and sideways, pulled down by 0.1 a frame while the picture spins by pi/10, side 0
+// one way and side 1 the other; at age 100 it stops, faces the player and gains 0.5 a frame.
+TEST_F(Kind34, Phase0ThrowFallAndAim) {
+    Start(34, 0, 0);
+    Step();
+    std::vector<Bullet_rec*> pair = Live_bullets();
+    ASSERT_EQ(pair.size(), 2u);
+    Bullet_rec& a = *pair[0];
+    Bullet_rec& b = *pair[1];
+    EXPECT_EQ(a.work3, 1.0f);
+    EXPECT_EQ(b.work3, -1.0f);
+    EXPECT_GE(a.vel->x, 1.0f);
+    EXPECT_LE(a.vel->x, 3.0f);
+    EXPECT_LE(b.vel->x, -1.0f);
+    EXPECT_GE(b.vel->x, -3.0f);
+    const float vx = a.vel->x;
+    const float vy0 = a.vel->y - 0.1f;  // the throw before its first pull
+    EXPECT_GE(vy0, -4.0f - 1e-6f);
+    EXPECT_LE(vy0, -2.0f + 1e-6f);
+    EXPECT_EQ(a.grace, 180);
+    const double a0 = a.angle, b0 = b.angle;
+    Step();
+    EXPECT_NEAR(wrap(a.angle - a0), Pi / 10, 1e-9);
+    EXPECT_NEAR(wrap(b0 - b.angle), Pi / 10, 1e-9);
+    Run(98);  // ages 0 .. 99 done: moved by the drifts after 1, 2, .. 100 pulls
+    EXPECT_EQ(a.state, 1);
+    const float x = 200.0f + 100.0f * vx;
+    const float y = 100.0f + 100.0f * vy0 + 0.1f * 5050.0f;
+    EXPECT_NEAR(a.pos->x, x, 0.05f);
+    EXPECT_NEAR(a.pos->y, y, 0.05f);
+    const float px = a.pos->x, py = a.pos->y;
+    Step();  // age 100: stopped, facing the player, not yet gaining
+    EXPECT_EQ(a.state, 2);
+    EXPECT_EQ(a.vel->x, 0.0f);
+    EXPECT_EQ(a.vel->y, 0.0f);
+    EXPECT_EQ(a.speed, 0.0f);
+    EXPECT_EQ(a.pos->x, px);
+    EXPECT_NEAR(a.angle, wrap(aim(px, py, 200.0f, 400.0f)), 1e-6);
+    Step();
+    EXPECT_EQ(a.speed, 0.5f);
+    EXPECT_NEAR(a.pos->x, px + 0.5f * std::cos(a.angle), 1e-4);
+}
+
+// Phase 1's guide line: 3000 long, shrinking by 62.5 to 500 by age 40, then 17 wide and harmful
+// sweeping back at 50 a frame, its centre on its edge point at age 59, thin and harmless again from
+// 75 and gone at 80. It aims at (W/2, W/2) = (200, 200), not the field's centre.
+TEST_F(Kind34, Phase1GuideLineLife) {
+    Start(34, 1, 0);
+    Step();
+    std::vector<Laser_rec*> g = Live_lasers();
+    ASSERT_EQ(g.size(), 4u);
+    Laser_rec& left = *g[0];
+    Laser_rec& bottom = *g[3];
+    EXPECT_EQ(left.anchor_x, 0.0f);
+    EXPECT_GE(left.anchor_y, 0.0f);
+    EXPECT_LE(left.anchor_y, 440.0f);
+    EXPECT_EQ(g[1]->anchor_y, 0.0f);
+    EXPECT_EQ(g[2]->anchor_x, 400.0f);
+    EXPECT_EQ(bottom.anchor_y, 440.0f);
+    EXPECT_EQ(left.state, 1);
+    EXPECT_EQ(g[1]->state, 2);
+    EXPECT_EQ(left.is_protected, 1);
+    EXPECT_EQ(left.hits_on, 0);
+    EXPECT_FLOAT_EQ(left.length, 2937.5f);
+    const double to_left = std::atan2(200.0 - left.anchor_y, 200.0);
+    const double to_bottom = std::atan2(200.0 - 440.0, 200.0 - bottom.anchor_x);
+    EXPECT_NEAR(left.angle, wrap(to_left), 1e-9);
+    EXPECT_NEAR(bottom.angle, wrap(to_bottom), 1e-9);
+    EXPECT_NEAR(left.pos->x, 1000.0 * std::cos(to_left), 1e-3);
+    EXPECT_NEAR(left.pos->y, left.anchor_y + 1000.0 * std::sin(to_left), 1e-3);
+    Run(39);  // ages 0 .. 39
+    EXPECT_FLOAT_EQ(left.length, 500.0f);
+    EXPECT_EQ(left.width, 2.0f);
+    EXPECT_EQ(Bullets(), 0);
+    std::uint64_t before = Draws();
+    Step();  // age 40: harmful, a ring of 40 on each edge point, one flash per ring
+    EXPECT_EQ(left.hits_on, 1);
+    EXPECT_EQ(left.width, 5.0f);
+    EXPECT_EQ(left.orbit_radius, 950.0f);
+    EXPECT_EQ(Bullets(1), 160);
+    EXPECT_EQ(Draws() - before, 4u * 40u * 2u);
+    ASSERT_EQ(flashes.size(), 4u);
+    EXPECT_EQ(flashes[0].x, left.anchor_x);
+    EXPECT_EQ(flashes[0].y, left.anchor_y);
+    Run(4);  // ages 41 .. 44
+    EXPECT_EQ(left.width, 17.0f);
+    EXPECT_FALSE(Sounded(82));
+    before = Draws();
+    Step();  // age 45: the walls, 40 segments per line, each drawn with its flicker
+    EXPECT_TRUE(Sounded(82));
+    EXPECT_EQ(Lasers(3), 160);
+    EXPECT_EQ(Draws() - before, 160u + 160u);
+    Run(14);  // ages 46 .. 59
+    EXPECT_EQ(left.orbit_radius, 0.0f);
+    EXPECT_EQ(left.pos->x, left.anchor_x);
+    EXPECT_EQ(left.pos->y, left.anchor_y);
+    Run(15);  // ages 60 .. 74 (the second lines came at t = 50)
+    EXPECT_EQ(left.width, 17.0f);
+    EXPECT_EQ(left.hits_on, 1);
+    Step();  // 75
+    EXPECT_EQ(left.width, 14.0f);
+    EXPECT_EQ(left.hits_on, 0);
+    Run(4);  // 76 .. 79
+    EXPECT_EQ(left.width, 2.0f);
+    EXPECT_EQ(left.active, 1);
+    EXPECT_EQ(Lasers(1) + Lasers(2), 8);
+    Step();  // 80
+    EXPECT_EQ(left.active, 0);
+    EXPECT_EQ(Lasers(1) + Lasers(2), 4);
+}
+
+// The walls: a segment e waits 10 + 5e frames, grows across its edge by G/15 for 15 frames, shrinks
+// as long and goes in the frame its age reaches 30, so the wall ripples out one segment each way every
+// 5 frames. G = 300 (segments of 302), or 230 at raw 4 (232), where the rings hold 15.
+TEST_F(Kind34, Phase1WallsRippleAndGo) {
+    for (const int raw : {0, 4}) {
+        SCOPED_TRACE(raw);
+        const float G = raw == 4 ? 230.0f : 300.0f;
+        Start(34, 1, raw);
+        Run(46);  // t = 0 .. 45: the first walls stand at t = 45
+        std::vector<Laser_rec*> all = Live_lasers();
+        ASSERT_EQ(all.size(), 4u + 160u);
+        EXPECT_EQ(Bullets(1), raw == 4 ? 60 : 160);
+        // Slot 4 on: the left line's wall, side + first, e = 0 .. 19, then side -.
+        Laser_rec& left = *all[0];
+        Laser_rec& s0 = *all[4];
+        Laser_rec& s1 = *all[5];
+        Laser_rec& back0 = *all[24];
+        EXPECT_EQ(s0.state, 3);
+        EXPECT_EQ(s0.graphic, 79);
+        EXPECT_EQ(s0.angle, 0.0);
+        EXPECT_EQ(s0.width, 22.0f);
+        EXPECT_EQ(s0.pos->x, 0.0f);
+        EXPECT_EQ(s0.pos->y, left.anchor_y);
+        EXPECT_EQ(s1.pos->y, left.anchor_y + 22.0f);
+        EXPECT_EQ(back0.pos->y, left.anchor_y);  // the two e = 0 segments coincide
+        EXPECT_EQ(all[25]->pos->y, left.anchor_y - 22.0f);
+        EXPECT_EQ(s0.frame, -9);
+        EXPECT_EQ(s1.frame, -14);
+        EXPECT_EQ(s0.colour_override, 0);
+        EXPECT_EQ(s0.hits_on, 1);
+        // The top line's wall stands side by side along the top edge.
+        Laser_rec& top0 = *all[44 + 1];
+        EXPECT_EQ(top0.angle, Half_pi);
+        EXPECT_EQ(top0.width, 20.0f);
+        EXPECT_EQ(top0.pos->x, all[1]->anchor_x + 20.0f);
+        EXPECT_EQ(top0.pos->y, 0.0f);
+        Run(9);  // t = 46 .. 54: still waiting, 2 long
+        EXPECT_EQ(s0.length, 2.0f);
+        Step();  // t = 55: age 0
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_TRUE(Sounded(9));
+        EXPECT_FLOAT_EQ(s0.length, 2.0f + G / 15.0f);
+        EXPECT_EQ(s1.length, 2.0f);
+        Run(14);  // t = 69: age 14, at its longest
+        EXPECT_NEAR(s0.length, 2.0f + G, 1e-3);
+        Step();
+        EXPECT_NEAR(s0.length, 2.0f + G - G / 15.0f, 1e-3);
+        Run(14);  // t = 84: age 29, back to 2
+        EXPECT_NEAR(s0.length, 2.0f, 1e-3);
+        EXPECT_EQ(s0.active, 1);
+        const int before = Lasers(3);
+        EXPECT_EQ(before, 160);
+        Step();  // t = 85: the e = 0 pair of each of the four walls goes
+        EXPECT_EQ(s0.active, 0);
+        EXPECT_EQ(back0.active, 0);
+        EXPECT_EQ(Lasers(3), 152);
+        Run(4);
+        EXPECT_EQ(Lasers(3), 152);
+        EXPECT_EQ(s1.active, 1);
+        Step();  // t = 90
+        EXPECT_EQ(s1.active, 0);
+        EXPECT_EQ(Lasers(3), raw == 4 ? 144 : 144);
+    }
+}
+
+// With loads pending no draw is made: the anchors sit at the middle of their edges, the release age of
+// a phase-4 runner is 150 and its turn sign -1.
+TEST_F(Kind34, LoadsPendingDrawNothingAndCentreTheAnchors) {
+    Start(34, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    std::vector<Laser_rec*> g = Live_lasers();
+    ASSERT_EQ(g.size(), 4u);
+    EXPECT_EQ(g[0]->anchor_y, 220.0f);
+    EXPECT_EQ(g[1]->anchor_x, 200.0f);
+    EXPECT_EQ(g[2]->anchor_y, 220.0f);
+    EXPECT_EQ(g[3]->anchor_x, 200.0f);
+    EXPECT_EQ(Draws(), 0u);
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    Start(34, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    EXPECT_EQ(Live_bullets()[0]->work4, 150.0f);
+    EXPECT_EQ(Live_bullets()[0]->work3, -1.0f);
+    EXPECT_EQ(Draws(), 0u);
+}
+
+// Phase 2: a spinner flies at the player at 4; at age 80 it becomes 4 children (2 at raw 4) aimed from
+// its position a quarter turn apart, with its value, gaining 0.4 (0.15) a frame from that frame.
+TEST_F(Kind34, Phase2SpinnerBurstsIntoAimedChildren) {
+    for (const int raw : {0, 4}) {
+        SCOPED_TRACE(raw);
+        const int n = raw == 4 ? 2 : 4;
+        const float gain = raw == 4 ? 0.15f : 0.4f;
+        Start(34, 2, raw);
+        Step();
+        ASSERT_EQ(Bullets(1), 1);
+        Bullet_rec& p = *Live_bullets()[0];
+        EXPECT_EQ(p.use_move_angle, 1);
+        EXPECT_NEAR(p.move_angle, Half_pi, 1e-6);  // straight down at the player below
+        EXPECT_EQ(p.speed, 4.0f);
+        EXPECT_EQ(p.grace, 180);
+        EXPECT_NEAR(p.pos->y, 104.0f, 1e-4);
+        const double a0 = p.angle;
+        Step();
+        EXPECT_NEAR(wrap((a0 - p.angle) * p.work3), wrap(-Pi / 5), 1e-9);
+        Run(78);  // t = 79: aged 80, bursts next frame
+        EXPECT_EQ(p.active, 1);
+        const float x = p.pos->x, y = p.pos->y;
+        EXPECT_NEAR(y, 100.0f + 80.0f * 4.0f, 1e-2);
+        const int value = p.value;
+        Step();
+        EXPECT_EQ(p.active, 0);
+        std::vector<Bullet_rec*> kids;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 2) kids.push_back(r);
+        ASSERT_EQ(static_cast<int>(kids.size()), n);
+        const double to_player = aim(x, y, 200.0f, 400.0f);
+        for (int k = 0; k < n; ++k) {
+            const Bullet_rec& c = *kids[static_cast<std::size_t>(k)];
+            EXPECT_EQ(c.value, value);
+            EXPECT_EQ(c.grace, 60);
+            EXPECT_NEAR(c.angle, wrap(to_player + Two_pi * k / n), 1e-6) << k;
+            EXPECT_EQ(c.speed, gain);  // visited in the burst's own walk, in a higher slot
+            EXPECT_NEAR(c.pos->x, x + gain * std::cos(c.angle), 1e-4);
+            EXPECT_NEAR(c.pos->y, y + gain * std::sin(c.angle), 1e-4);
+        }
+    }
+}
+
+// Phase 3: a dart dashes once every 100 frames of its age: 15 frames speeding up by step/15 (sound 39
+// each), 15 slowing down, its length 10 + 15 step at the peak and back to 10. At p = 30 it turns to the
+// player. The step grows by 4 at each p = 0 (2 at raw 4): the first spiral dart dashes 4 along angle 0,
+// moving 4/15 x (1 + .. + 15 + 14 + .. + 0) = 60 to (260, 100); then it faces (200, 400) and dashes 8.
+TEST_F(Kind34, Phase3DashRhythmAndGrowingStep) {
+    Start(34, 3, 0);
+    Step();
+    Laser_rec& d = *Live_lasers()[0];
+    EXPECT_EQ(d.aux1, 4.0f);
+    EXPECT_FLOAT_EQ(d.speed, 4.0f / 15.0f);
+    EXPECT_FLOAT_EQ(d.length, 14.0f);
+    EXPECT_TRUE(Sounded(39));
+    Run(14);  // ages 0 .. 14
+    EXPECT_NEAR(d.speed, 4.0f, 1e-4);
+    EXPECT_NEAR(d.length, 70.0f, 1e-3);
+    EXPECT_NEAR(d.width, 15.0f, 1e-4);
+    Run(15);  // 15 .. 29
+    EXPECT_NEAR(d.speed, 0.0f, 1e-4);
+    EXPECT_NEAR(d.length, 10.0f, 1e-3);
+    EXPECT_NEAR(d.width, 10.0f, 1e-4);
+    EXPECT_NEAR(d.pos->x, 260.0f, 1e-2);
+    EXPECT_NEAR(d.pos->y, 100.0f, 1e-4);
+    EXPECT_EQ(d.angle, 0.0);
+    const float x = d.pos->x, y = d.pos->y;
+    Step();  // 30: turns
+    EXPECT_NEAR(d.angle, wrap(aim(x, y, 200.0f, 400.0f)), 1e-6);
+    EXPECT_EQ(Lasers(), 31);
+    Run(69);  // to age 99; the ring of 30 comes at t = 100
+    EXPECT_EQ(d.aux1, 4.0f);
+    Step();  // age 100
+    EXPECT_EQ(d.aux1, 8.0f);
+    EXPECT_EQ(Lasers(), 101 + 30);
+    // The ring's darts start at step 15 and dash outwards with 19.
+    std::vector<float> ring_steps;
+    for (Laser_rec* l : Live_lasers())
+        if (l->frame == 1 && l->aux1 != 4.0f) ring_steps.push_back(l->aux1);
+    ASSERT_EQ(ring_steps.size(), 30u);
+    EXPECT_EQ(ring_steps[0], 19.0f);
+}
+
+// Raw 4: the spiral only in the first 100 frames of 400, the ring of 10 at a = 200 with step 12, and the
+// step grows by 2.
+TEST_F(Kind34, Phase3AtRaw4SpiralsInBursts) {
+    Start(34, 3, 4);
+    Run(100);
+    EXPECT_EQ(Lasers(), 100);
+    Laser_rec& d = *Live_lasers()[0];
+    Step();  // t = 100, the first dart aged 100
+    EXPECT_EQ(d.aux1, 4.0f);
+    EXPECT_EQ(Lasers(), 100);
+    EXPECT_FALSE(Sounded(82));
+    Run(99);
+    Step();  // t = 200
+    EXPECT_TRUE(Sounded(82));
+    int ring = 0;
+    for (Laser_rec* l : Live_lasers()) ring += l->frame == 1 ? 1 : 0;
+    EXPECT_EQ(ring, 10);
+    for (Laser_rec* l : Live_lasers())
+        if (l->frame == 1) {
+            EXPECT_EQ(l->aux1, 12.0f);
+        }
+}
+
+// Phase 4: the runner rides the ellipse about the field's centre (semi-axes 200 and 220) from the top
+// middle, g = age pi/200 - pi/2; at its release age it becomes one child at that ellipse point aimed at
+// the player (sound 40), gaining 0.3 a frame. A release age of 10.9 truncates to 10.
+TEST_F(Kind34, Phase4EllipseRunnerReleasesAtItsAge) {
+    Start(34, 4, 4);  // a runner every 25 frames
+    Step();
+    Bullet_rec& r = *Live_bullets()[0];
+    const float sign = r.work3;
+    EXPECT_TRUE(sign == 1.0f || sign == -1.0f);
+    EXPECT_GE(r.work4, 10.0f);
+    EXPECT_LE(r.work4, 290.0f);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_NEAR(flashes[0].x, 200.0f, 1e-3);
+    EXPECT_NEAR(flashes[0].y, 40.0f, 1e-3);  // fired on the circle of 180, then set onto the ellipse
+    EXPECT_NEAR(r.pos->x, 200.0f, 1e-3);
+    EXPECT_NEAR(r.pos->y, 0.0f, 1e-3);
+    r.work4 = 10.9f;
+    const int value = r.value;
+    Run(9);  // ages 1 .. 9
+    const double g9 = 9 * Pi / 200 - Half_pi;
+    EXPECT_NEAR(r.pos->x, std::cos(g9) * 200.0 * sign + 200.0, 1e-3);
+    EXPECT_NEAR(r.pos->y, std::sin(g9) * 220.0 + 220.0, 1e-3);
+    Step();  // age 10
+    EXPECT_EQ(r.active, 0);
+    EXPECT_TRUE(Sounded(40));
+    const double g = 10 * Pi / 200 - Half_pi;
+    const float x = static_cast<float>(std::cos(g) * 200.0 * sign + 200.0);
+    const float y = static_cast<float>(std::sin(g) * 220.0 + 220.0);
+    ASSERT_EQ(Bullets(2), 1);
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 2) c = b;
+    EXPECT_EQ(c->value, value);
+    EXPECT_EQ(c->grace, 60);
+    const double to_player = aim(x, y, 200.0f, 400.0f);
+    EXPECT_NEAR(c->angle, wrap(to_player), 1e-6);
+    // In a higher slot than its parent, so the burst's own walk already gave it its first gain.
+    EXPECT_EQ(c->speed, 0.15f);
+    EXPECT_NEAR(c->pos->x, x + 0.15f * std::cos(to_player), 1e-3);
+    EXPECT_NEAR(c->pos->y, y + 0.15f * std::sin(to_player), 1e-3);
+    Step();
+    EXPECT_FLOAT_EQ(c->speed, 0.3f);
+}
+
+// Phase 5: each dart moves in 20-frame strokes, speeding up by 0.625 for 16 frames (to 10, 65 long,
+// 10 wide), stopping over 4 (back to 5 by 5), so a stroke covers 0.625 x 136 + 7.5 + 5 + 2.5 = 100.
+// Ring A starts at store1 - pi/4, store1 the aim straight down, and its darts turn +pi/2 at d = 0 and
+// back at d = 20. Each stroke drops a spark that shrinks by 0.1 and is gone at age 10.
+TEST_F(Kind34, Phase5StrokesAndSparks) {
+    Start(34, 5, 0);
+    Step();
+    EXPECT_NEAR(boss->body1->work[0], Half_pi, 1e-6);
+    Laser_rec& d = *Live_lasers()[0];
+    const double base = static_cast<double>(static_cast<float>(Half_pi)) - Pi / 4;
+    EXPECT_NEAR(d.angle, wrap(base + Half_pi), 1e-9);
+    EXPECT_EQ(d.speed, 0.625f);
+    Bullet_rec* spark = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && spark == nullptr) spark = r;
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->pos->x, 200.0f);
+    EXPECT_EQ(spark->pos->y, 100.0f);
+    EXPECT_EQ(spark->value, d.value);
+    EXPECT_EQ(spark->is_protected, 1);
+    EXPECT_EQ(spark->draw_mode, 3.0f);
+    Run(15);  // ages 0 .. 15
+    EXPECT_NEAR(d.speed, 10.0f, 1e-4);
+    EXPECT_NEAR(d.length, 65.0f, 1e-3);
+    EXPECT_NEAR(d.width, 10.0f, 1e-4);
+    EXPECT_FALSE(Sounded(82));
+    Run(1);
+    EXPECT_TRUE(Sounded(82));  // f = 16
+    Run(3);                    // ages 17 .. 19
+    EXPECT_NEAR(d.speed, 0.0f, 1e-4);
+    EXPECT_NEAR(d.length, 5.0f, 1e-3);
+    EXPECT_NEAR(d.pos->x, 200.0 + 100.0 * std::cos(base + Half_pi), 1e-2);
+    EXPECT_NEAR(d.pos->y, 100.0 + 100.0 * std::sin(base + Half_pi), 1e-2);
+    Step();  // age 20: back to the ring direction
+    EXPECT_NEAR(d.angle, wrap(base), 1e-9);
+}
+
+// The spark's life frame by frame: scale 1 - 0.1 k at age k, removed in the frame its age reaches 10.
+TEST_F(Kind34, Phase5SparkShrinksAwayByAge10) {
+    Start(34, 5, 0);
+    Step();
+    Bullet_rec* spark = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && spark == nullptr) spark = r;
+    ASSERT_NE(spark, nullptr);
+    Run(9);  // t = 9: age 9 done
+    EXPECT_EQ(spark->active, 1);
+    EXPECT_NEAR(spark->scale, 1.0 - 9 * static_cast<double>(0.1f), 1e-12);
+    Step();
+    EXPECT_EQ(spark->active, 0);
+}
+
+// The ring windows run on t mod 100 while the gate is t mod 3: ring A at 0, 3, .. 27, then 102 .. 129;
+// ring B at 51 .. 78, then 150 .. 177. Only the rings ask for sound 8.
+TEST_F(Kind34, Phase5RingWindowsShiftWithTheGate) {
+    Start(34, 5, 0);
+    std::vector<int> heard;
+    for (int t = 0; t < 200; ++t) {
+        Step();
+        if (Sounded(8)) heard.push_back(t);
+    }
+    std::vector<int> want;
+    for (int t = 0; t < 200; ++t) {
+        const int b = t % 100;
+        if (t % 3 == 0 && (b < 30 || (b >= 50 && b < 80))) want.push_back(t);
+    }
+    EXPECT_EQ(heard, want);
+    EXPECT_EQ(want.front(), 0);
+    EXPECT_EQ(want[10], 51);
+    EXPECT_EQ(want[20], 102);
+}
+
+// ---------------------------------------------------------------- phases 6 to 11
+
+// What each phase makes on its first frame, with its draws (the draw pass takes none here).
+TEST_F(Kind34, FirstFrameOfEachMiddlePhase) {
+    struct Case {
+        int phase, raw, bullets, lasers, flashes;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {
+        {6, 0, 0, 2, 0, 2},      // two lance values
+        {7, 0, 0, 3, 0, 6},      // the star: store1, px, py and three values
+        {8, 0, 1, 2, 1, 4},      // the column, one stream value, two lances
+        {9, 0, 8, 0, 4, 24},     // four spinners of five draws, each laying a trail at age 0
+        {10, 0, 50, 2, 50, 52},  // two lances, a row of 50
+        {11, 0, 0, 2, 0, 4},     // per line its tilt and value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Start(34, c.phase, c.raw);
+        Step();
+        EXPECT_EQ(Bullets(), c.bullets);
+        EXPECT_EQ(Lasers(), c.lasers);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashes);
+        EXPECT_EQ(Draws(), c.draws);
+    }
+}
+
+// The lance of phase 6: from (100, -50) at the player at 5 a frame, 20 long growing by 16.666666 to 1020
+// by age 60; at 60 it arms (sound 9 each armed frame) and goes ten times faster; widens by K/5 = 1.6 on
+// ages 60 .. 64 to 10, harmful on 60 .. 69, thins by 0.4 on 70 .. 89 back to 2 and goes at 90.
+TEST_F(Kind34, Phase6LanceRhythm) {
+    Start(34, 6, 0);
+    Step();
+    Laser_rec& l = *Live_lasers()[0];
+    const double heading = wrap(aim(100.0f, -50.0f, 200.0f, 400.0f));
+    EXPECT_NEAR(l.angle, heading, 1e-6);
+    EXPECT_EQ(l.is_protected, 1);
+    EXPECT_NEAR(l.pos->x, 100.0 + 5.0 * std::cos(heading), 1e-4);
+    float travelled = 5.0f;
+    for (int age = 1; age <= 90; ++age) {
+        const float x = l.pos->x, y = l.pos->y;
+        Step();
+        if (age == 90) {
+            EXPECT_EQ(l.active, 0);
+            break;
+        }
+        ASSERT_EQ(l.active, 1) << age;
+        EXPECT_EQ(l.hits_on, age >= 60 && age <= 69 ? 1 : 0) << age;
+        const float moved = dist(l.pos->x, l.pos->y, x, y);
+        EXPECT_NEAR(moved, age >= 60 ? 50.0f : 5.0f, 1e-3) << age;
+        travelled += moved;
+        if (age == 59) {
+            EXPECT_NEAR(l.length, 1020.0f, 1e-2);
+            EXPECT_EQ(l.width, 2.0f);
+            EXPECT_FALSE(Sounded(9));
+        }
+        if (age == 60) {
+            EXPECT_TRUE(Sounded(9));
+            EXPECT_NEAR(l.width, 3.6f, 1e-5);
+            EXPECT_NEAR(l.length, 1020.0f, 1e-2);  // no more growth
+        }
+        if (age == 64 || age == 69) {
+            EXPECT_NEAR(l.width, 10.0f, 1e-4);
+        }
+        if (age == 89) {
+            EXPECT_NEAR(l.width, 2.0f, 1e-4);
+        }
+    }
+    EXPECT_NEAR(travelled, 60 * 5.0f + 30 * 50.0f, 1e-1);
+}
+
+// The burst test: a stream bullet (state 1) on an armed lance becomes raw level + 1 fragments thrown
+// upwards at 1 to 3 a frame, in the frame the lance arms (its quad from the last update). A fragment
+// (state 2) on the lance is never burst.
+TEST_F(Kind34, Phase8BurstGivesRawLevelPlusOneFragments) {
+    for (const int raw : {0, 3, 5}) {
+        SCOPED_TRACE(raw);
+        Start(34, 8, raw);
+        Run(60);  // t = 0 .. 59: the first pair is aged 60 in the next call
+        Laser_rec& l = *Live_lasers()[0];
+        EXPECT_EQ(l.hits_on, 0);
+        const float x = l.pos->x, y = l.pos->y;
+        Bullet_rec& target = boss->bullets->Rec(boss->bullets->Fire_bullet(x, y, 15));
+        target.state = 1;
+        target.speed = 0.0f;
+        Bullet_rec& chip = boss->bullets->Rec(boss->bullets->Fire_bullet(x, y, 7));
+        chip.state = 2;
+        chip.speed = 0.0f;
+        Step();
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_EQ(target.active, 0);
+        EXPECT_EQ(chip.active, 1);
+        EXPECT_TRUE(Sounded(40));
+        int near = 0;
+        for (Bullet_rec* r : Live_bullets()) {
+            if (r->state != 2 || r == &chip || dist(r->pos->x, r->pos->y, x, y) > 3.1f) continue;
+            ++near;
+            EXPECT_EQ(r->graphic, 7);
+            EXPECT_EQ(r->colour_override, 0);
+            EXPECT_GE(r->speed, 1.0f);
+            EXPECT_LE(r->speed, 3.0f);
+            // Upwards: between -pi and 0, kept in [0, 2 pi) by the pool.
+            EXPECT_TRUE(r->angle >= Pi - 1e-9 || r->angle == 0.0) << r->angle;
+        }
+        EXPECT_EQ(near, raw + 1);
+    }
+}
+
+// Phase 10's lances come in pairs on one spot; a row bullet the first bursts is gone for the second,
+// so it gives one fragment, not two.
+TEST_F(Kind34, Phase10PairBurstsABulletOnce) {
+    Start(34, 10, 0);
+    Run(60);
+    std::vector<Laser_rec*> ls = Live_lasers();
+    Laser_rec& first = *ls[0];
+    Laser_rec& second = *ls[1];
+    EXPECT_EQ(first.pos->x, second.pos->x);
+    EXPECT_EQ(first.pos->y, second.pos->y);
+    const float x = first.pos->x, y = first.pos->y;  // (0, 300)
+    EXPECT_NEAR(y, 300.0f, 1e-3);
+    Bullet_rec& target = boss->bullets->Rec(boss->bullets->Fire_bullet(x, y, 3));
+    target.state = 1;
+    target.speed = 0.0f;
+    Step();
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(target.active, 0);
+    int near = 0;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && dist(r->pos->x, r->pos->y, x, y) < 4.0f) ++near;
+    EXPECT_EQ(near, 1);
+}
+
+// Phase 10's row comes on two frames running, so it is doubled 1.5 apart, 50 across at W/49 steps.
+TEST_F(Kind34, Phase10RowIsDoubled) {
+    Start(34, 10, 0);
+    Run(2);
+    EXPECT_EQ(Bullets(1), 100);
+    std::vector<Bullet_rec*> b = Live_bullets();
+    EXPECT_NEAR(b[0]->pos->y, 3.0f, 1e-5);
+    EXPECT_NEAR(b[50]->pos->y, 1.5f, 1e-5);
+    EXPECT_FLOAT_EQ(b[49]->pos->x, 400.0f / 49.0f * 49.0f);
+    Run(1);
+    EXPECT_EQ(Bullets(1), 100);
+}
+
+// Phase 7's polygons: each line sits on its circle at right angles to its own axis, so it is a
+// tangent; the centre sinks 2 a frame, the star falls 3 with its own drift.
+TEST_F(Kind34, Phase7PolygonLinesAreTangents) {
+    Start(34, 7, 0);
+    Step();
+    std::vector<Laser_rec*> star = Live_lasers();
+    ASSERT_EQ(star.size(), 3u);
+    const float sy = star[0]->pos->y;
+    Run(24);  // t = 1 .. 24
+    EXPECT_NEAR(star[0]->pos->y - sy, 24 * 3.0f, 1e-3);
+    Step();  // t = 25: the square
+    std::vector<Laser_rec*> square;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 2) square.push_back(l);
+    ASSERT_EQ(square.size(), 4u);
+    const double turn = Pi / 150;
+    for (Laser_rec* l : square) {
+        EXPECT_EQ(l->orbit, 0);
+        EXPECT_EQ(l->orbit_radius, 30.0f);
+        const double axis = l->angle - turn * l->aux1;  // the angle it was placed with
+        const double dx = l->pos->x - l->anchor_x, dy = l->pos->y - l->anchor_y;
+        EXPECT_NEAR(std::hypot(dx, dy), 30.0, 1e-3);
+        EXPECT_NEAR(dx * std::cos(axis) + dy * std::sin(axis), 0.0, 1e-3);  // radius across the axis
+    }
+    const float ay = square[0]->anchor_y;
+    Step();
+    EXPECT_EQ(square[0]->anchor_y, ay + 2.0f);
+}
+
+// Phase 7's lines: 10 long, 200 by age 60, 2200 on the armed frames 60 .. 69, then the width runs a
+// little below zero with the hits off; removed at 100.
+TEST_F(Kind34, Phase7LineLifeEndsMirroredAndHarmless) {
+    Start(34, 7, 0);
+    Step();
+    Laser_rec& l = *Live_lasers()[0];
+    Run(59);
+    EXPECT_NEAR(l.length, 200.0f, 1e-3);
+    EXPECT_EQ(l.hits_on, 0);
+    Step();  // 60
+    EXPECT_TRUE(Sounded(9));
+    EXPECT_EQ(l.hits_on, 1);
+    Run(9);  // 69
+    EXPECT_NEAR(l.length, 2200.0f, 1e-2);
+    EXPECT_NEAR(l.width, 2.0f + 10 * 0.6666667f, 1e-4);
+    Run(30);  // 99
+    EXPECT_EQ(l.hits_on, 0);
+    EXPECT_LT(l.width, 0.0f);
+    EXPECT_EQ(l.active, 1);
+    Step();
+    EXPECT_EQ(l.active, 0);
+}
+
+// Phase 9: a spinner lays a half-size trail bullet every other frame 20 out along its heading; at age
+// 120 the trail bullet becomes a full graphic-12 bullet moving off at 1.5 with a flash.
+TEST_F(Kind34, Phase9TrailsGrowAt120) {
+    Start(34, 9, 4);  // two spinners every 100 frames
+    Step();
+    std::vector<Bullet_rec*> b = Live_bullets();
+    ASSERT_EQ(b.size(), 4u);
+    Bullet_rec& spinner = *b[0];
+    Bullet_rec& trail = *b[2];
+    EXPECT_EQ(trail.state, 2);
+    EXPECT_EQ(trail.scale, 0.5);
+    EXPECT_EQ(trail.colour_override, 0);
+    EXPECT_NEAR(trail.pos->x, 200.0 + 20.0 * std::cos(trail.angle), 1e-3);
+    EXPECT_NEAR(trail.pos->y, 100.0 + 20.0 * std::sin(trail.angle), 1e-3);
+    EXPECT_NEAR(trail.angle, spinner.angle, 1e-9);
+    Step();
+    EXPECT_EQ(Bullets(2), 2);  // odd age: no trail
+    Step();
+    EXPECT_EQ(Bullets(2), 4);
+    Run(117);  // t = 119: the first trails aged 119
+    EXPECT_EQ(trail.graphic, 7);
+    Step();
+    EXPECT_EQ(trail.graphic, 12);
+    EXPECT_EQ(trail.scale, 1.0);
+    EXPECT_EQ(trail.speed, 1.5f);
+    EXPECT_GE(flashes.size(), 2u);
+}
+
+// Phase 11 lays its lines along the aim (straight down here) 5a either side of the boss: at a = 69 one
+// lies at y = 445 and one at -245, both outside the field vertically, so neither asks for a sound, and
+// the one more than 100 out is culled by the pool update at once.
+TEST_F(Kind34, Phase11OutOfFieldLinesAreSilentAndCulled) {
+    Start(34, 11, 0);
+    Run(66);  // t = 0 .. 65
+    Step();   // t = 66: y = 430 inside
+    EXPECT_TRUE(Sounded(8));
+    Run(2);
+    const int before = Lasers();
+    Step();  // t = 69
+    EXPECT_FALSE(Sounded(8));
+    int fresh = 0;
+    for (Laser_rec* l : Live_lasers())
+        if (l->frame == 1) {
+            ++fresh;
+            EXPECT_NEAR(l->pos->y, 445.0f, 1e-3);
+        }
+    EXPECT_EQ(fresh, 1);
+    EXPECT_LE(Lasers(), before + 1);
+}
+
+// Phase 11's rows: at age 65 a line leaves ten bullets at offsets 44k - 210 along itself, drifting to
+// alternate sides, gaining 0.01 a frame up to 1.
+TEST_F(Kind34, Phase11RowAlongTheLine) {
+    Start(34, 11, 0);
+    Step();
+    Laser_rec& l = *Live_lasers()[0];
+    Run(65);  // ages 1 .. 65
+    std::vector<Bullet_rec*> row;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1 && r->state == 1) row.push_back(r);
+    ASSERT_GE(row.size(), 10u);
+    const double along = l.angle;
+    for (int k = 0; k < 10; ++k) {
+        const Bullet_rec& r = *row[static_cast<std::size_t>(k)];
+        const double off = 44.0 * k - 210.0;
+        const double side = wrap(along + (k % 2 == 0 ? Half_pi : -Half_pi));
+        EXPECT_NEAR(r.angle, side, 1e-9) << k;
+        EXPECT_EQ(r.speed, 0.01f);
+        EXPECT_NEAR(r.pos->x, l.pos->x + std::cos(along) * off + 0.01 * std::cos(side), 1e-3) << k;
+        EXPECT_NEAR(r.pos->y, l.pos->y + std::sin(along) * off + 0.01 * std::sin(side), 1e-3) << k;
+        EXPECT_EQ(r.colour_override, 0);
+    }
+}
+
+// ---------------------------------------------------------------- phases 12 to 16
+
+TEST_F(Kind34, FirstFrameOfEachLatePhase) {
+    struct Case {
+        int phase, raw, bullets, lasers, flashes;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {
+        {12, 0, 1, 2, 1, 3},     // the bullet's value, then its first cross (reach 20) at age 0
+        {13, 0, 10, 1, 10, 51},  // ten rain bullets of five draws (x, fall, angle, value, age), the line
+        {14, 0, 0, 2, 0, 3},     // the jitter and the cross's two values
+        {16, 0, 40, 1, 0,
+         83},  // the core's angle and value, then its first ring of 40 (base, speeds, values)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Start(34, c.phase, c.raw);
+        Step();
+        EXPECT_EQ(Bullets(), c.bullets);
+        EXPECT_EQ(Lasers(), c.lasers);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashes);
+        EXPECT_EQ(Draws(), c.draws);
+    }
+}
+
+// The cross of phase 14: two hair lines at -+ pi/4 on the jittered left end of the top edge, L = 1000,
+// so 2 + 25 a frame to 1002 at age 40; 2 wider a frame on 40 .. 44 (to 12), harmful on 45 .. 54 with
+// sound 40, thin and harmless on 55 .. 59, gone at 60.
+TEST_F(Kind34, Phase14CrossStep) {
+    Start(34, 14, 0);
+    Step();
+    std::vector<Laser_rec*> x = Live_lasers();
+    ASSERT_EQ(x.size(), 2u);
+    const float s = static_cast<float>(boss->body1->work[0]);
+    EXPECT_LE(std::fabs(s), 8.0f);
+    for (Laser_rec* l : x) {
+        EXPECT_EQ(l->pos->x, s);
+        EXPECT_EQ(l->pos->y, 0.0f);
+        EXPECT_FLOAT_EQ(l->length, 27.0f);
+        EXPECT_EQ(l->hits_on, 0);
+        EXPECT_EQ(l->is_protected, 1);
+    }
+    EXPECT_NEAR(x[0]->angle, wrap(-0.78539816339725), 1e-12);
+    EXPECT_NEAR(x[1]->angle, 0.78539816339725, 1e-12);
+    Laser_rec& l = *x[0];
+    Run(39);  // ages 1 .. 39
+    EXPECT_NEAR(l.length, 1002.0f, 1e-2);
+    Run(5);  // 40 .. 44
+    EXPECT_EQ(l.width, 12.0f);
+    EXPECT_EQ(l.hits_on, 0);
+    Step();  // 45
+    EXPECT_EQ(l.hits_on, 1);
+    EXPECT_TRUE(Sounded(40));
+    Run(9);  // 54
+    EXPECT_EQ(l.hits_on, 1);
+    Step();  // 55
+    EXPECT_EQ(l.hits_on, 0);
+    EXPECT_EQ(l.width, 10.0f);
+    Run(4);
+    EXPECT_EQ(l.width, 2.0f);
+    EXPECT_EQ(l.active, 1);
+    Step();  // 60
+    EXPECT_EQ(l.active, 0);
+}
+
+// Phase 14's sweep: the right edge downwards from b = 50, (W, (b - 50) H / 50 + s) with that edge's
+// own jitter; a cross every 4 frames.
+TEST_F(Kind34, Phase14SweepsDownTheRightEdge) {
+    Start(34, 14, 0);
+    Run(52);  // t = 0 .. 51
+    const float s = static_cast<float>(boss->body1->work[0]);
+    Step();  // t = 52
+    std::vector<Laser_rec*> fresh;
+    for (Laser_rec* l : Live_lasers())
+        if (l->frame == 1) fresh.push_back(l);
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[0]->pos->x, 400.0f);
+    EXPECT_FLOAT_EQ(fresh[0]->pos->y, 2.0f * 440.0f / 50.0f + s);
+    Step();
+    for (Laser_rec* l : Live_lasers()) EXPECT_NE(l->frame, 1);
+}
+
+// Phase 12: the fast aimed bullet lays a cross every 3 frames with a reach of 40 x age + 20, at its own
+// heading; the one laid at age 3 reaches 140, so it stretches by 3.5 a frame.
+TEST_F(Kind34, Phase12CrossReachGrowsWithTheBulletsAge) {
+    Start(34, 12, 0);
+    Step();
+    Bullet_rec& b = *Live_bullets()[0];
+    EXPECT_NEAR(b.angle, Half_pi, 1e-6);
+    EXPECT_EQ(b.speed, 8.0f);
+    std::vector<Laser_rec*> first = Live_lasers();
+    EXPECT_EQ(first[0]->aux1, 20.0f);
+    EXPECT_NEAR(first[0]->angle, wrap(b.angle - 0.78539816339725), 1e-6);
+    EXPECT_EQ(first[0]->pos->y, 100.0f);
+    Run(2);
+    EXPECT_EQ(Lasers(), 2);
+    Step();  // age 3
+    std::vector<Laser_rec*> all = Live_lasers();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[2]->aux1, 140.0f);
+    EXPECT_NEAR(all[2]->pos->y, 100.0f + 3 * 8.0f, 1e-3);
+    EXPECT_FLOAT_EQ(all[2]->length, 2.0f);  // laid in the bullet walk, after this frame's cross steps
+    Step();
+    EXPECT_FLOAT_EQ(all[2]->length, 5.5f);
+}
+
+// Phase 13: the rain starts at ages from -100 to 100; the line below the boss tilts +20 degrees at t = 0
+// and -20 at t = 50; armed at 60 (sounds 82 and 7), it bursts every rain bullet it touches into five
+// fragments (one at raw 4), in that very call.
+TEST_F(Kind34, Phase13LineBurstsTheRain) {
+    for (const int raw : {0, 4}) {
+        SCOPED_TRACE(raw);
+        Start(34, 13, raw);
+        Step();
+        for (Bullet_rec* r : Live_bullets()) {
+            EXPECT_GE(r->frame, -99);
+            EXPECT_LE(r->frame, 101);
+            EXPECT_EQ(r->grace, 240);
+        }
+        Laser_rec& l = *Live_lasers()[0];
+        EXPECT_NEAR(l.angle, 0.3490658503987778, 1e-12);
+        EXPECT_EQ(l.pos->y, 150.0f);
+        Run(59);  // to age 59
+        EXPECT_NEAR(l.length, 2020.0f, 1e-2);
+        const float x = l.pos->x + 100.0f * static_cast<float>(std::cos(l.angle));
+        const float y = l.pos->y + 100.0f * static_cast<float>(std::sin(l.angle));
+        Bullet_rec& target = boss->bullets->Rec(boss->bullets->Fire_bullet(x, y, 3));
+        target.state = 1;
+        target.speed = 0.0f;
+        Step();
+        EXPECT_TRUE(Sounded(82));
+        EXPECT_TRUE(Sounded(7));
+        EXPECT_EQ(target.active, 0);
+        int near = 0;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 2 && dist(r->pos->x, r->pos->y, x, y) < 3.1f) ++near;
+        EXPECT_EQ(near, raw == 4 ? 1 : 5);
+    }
+    Start(34, 13, 0);
+    Run(51);
+    EXPECT_NEAR(Live_lasers().back()->angle, wrap(-0.3490658503987778), 1e-12);
+}
+
+// Phase 15: a child past the left and the top edge at once takes the later test's angle (down), speed 6
+// and state 3; each edge test stands on its own.
+TEST_F(Kind34, Phase15ChildPastTwoEdgesTakesTheLaterTest) {
+    struct Case {
+        float x, y;
+        double angle;
+    };
+    for (const Case c : {Case{-5.0f, -5.0f, Half_pi}, Case{405.0f, 445.0f, wrap(-Half_pi)},
+                         Case{-5.0f, 200.0f, 0.0}, Case{405.0f, 200.0f, Pi}}) {
+        Start(34, 15, 0);
+        Bullet_rec& b = boss->bullets->Rec(boss->bullets->Fire_bullet(c.x, c.y, 12));
+        b.state = 2;
+        b.speed = 0.0f;
+        b.grace = 100;
+        Step();
+        EXPECT_EQ(b.state, 3);
+        EXPECT_NEAR(b.angle, c.angle, 1e-12) << c.x << "," << c.y;
+        EXPECT_EQ(b.speed, 6.0f);
+    }
+}
+
+// Phase 15's emitters: both head the same way at 1, never hurt, pulse their scale as 0.1 cos(age pi/100)
+// + 0.2; only the graphic-50 one fires, at ages 40, 120, ..
+TEST_F(Kind34, Phase15EmittersPulseAndOnlyOneFires) {
+    Start(34, 15, 0);
+    Step();
+    std::vector<Bullet_rec*> e = Live_bullets();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0]->graphic, 50);
+    EXPECT_EQ(e[1]->graphic, 53);
+    EXPECT_EQ(e[0]->move_angle, e[1]->move_angle);
+    EXPECT_EQ(e[0]->can_hit, 0);
+    EXPECT_NEAR(e[0]->scale, 0.3, 1e-6);
+    Run(39);  // ages 1 .. 39
+    EXPECT_NEAR(e[0]->scale, 0.1 * std::cos(39 * Pi / 100) + 0.2, 1e-6);
+    EXPECT_EQ(Bullets(2), 0);
+    Step();  // 40
+    EXPECT_EQ(Bullets(2), 1);
+    Run(80);
+    EXPECT_EQ(Bullets(2) + Bullets(3), 2);
+}
+
+// Phase 16: the core chases at 0.05 a frame per axis, never faster than 3; it shrinks away over
+// u = 1200 .. 1249 on its last velocity, regrows at the field's centre over 1250 .. 1299 and stays.
+TEST_F(Kind34, Phase16CoreChasesThenHoldsTheCentre) {
+    path = [](int) { return Float_pair{390.0f, 430.0f}; };
+    Start(34, 16, 0);
+    Step();
+    Laser_rec& core = *Live_lasers()[0];
+    EXPECT_EQ(core.graphic, 9);
+    EXPECT_EQ(core.colour_override, 0);
+    EXPECT_FLOAT_EQ(core.vel->x, 0.05f);
+    EXPECT_FLOAT_EQ(core.vel->y, 0.05f);
+    Run(79);
+    EXPECT_NEAR(core.vel->x, 3.0f, 1e-6);  // 60 frames to the cap, then held
+    EXPECT_NEAR(core.vel->y, 3.0f, 1e-6);
+    const double a = core.angle;
+    Step();
+    EXPECT_NEAR(wrap(core.angle - a), 0.15707963267945, 1e-9);
+    core.frame = 1200;
+    core.vel->x = 2.0f;
+    core.vel->y = -1.0f;
+    const float x0 = core.pos->x;
+    Run(50);  // u = 1200 .. 1249
+    EXPECT_NEAR(core.length, 0.0f, 1e-3);
+    EXPECT_NEAR(core.width, 0.0f, 1e-3);
+    EXPECT_NEAR(core.pos->x - x0, 100.0f, 1e-3);
+    EXPECT_EQ(core.active, 1);
+    Run(50);  // 1250 .. 1299
+    EXPECT_EQ(core.pos->x, 200.0f);
+    EXPECT_EQ(core.pos->y, 220.0f);
+    EXPECT_NEAR(core.length, 128.0f, 1e-3);
+    EXPECT_NEAR(core.width, 23.0f, 1e-3);
+    core.frame = 1330;
+    Run(20);
+    EXPECT_EQ(core.pos->x, 200.0f);
+}
+
+// Phase 16's bolts: four at the centre at u = 2400, stepped at age 0 in that very call (higher slots);
+// they spiral out by 0.7 a frame to 210 by age 300: theta = aux2 pi/200 + n pi/2.
+TEST_F(Kind34, Phase16BoltsSpiralOutTo210) {
+    Start(34, 16, 0);
+    Step();
+    Laser_rec& core = *Live_lasers()[0];
+    core.frame = 2400;
+    Step();
+    std::vector<Laser_rec*> bolts;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 3) bolts.push_back(l);
+    ASSERT_EQ(bolts.size(), 4u);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(bolts[static_cast<std::size_t>(n)]->aux1, static_cast<float>(n));
+        EXPECT_EQ(bolts[static_cast<std::size_t>(n)]->aux2, 2.0f);
+        EXPECT_EQ(bolts[static_cast<std::size_t>(n)]->pos->x, 200.0f);
+    }
+    Laser_rec& b = *bolts[1];
+    Run(9);                                                     // ages 1 .. 9
+    const double theta = 10 * 0.015707963267945 + 1 * Half_pi;  // aux2 was 10 when age 9 placed it
+    EXPECT_NEAR(b.pos->x, 200.0 - std::cos(theta) * (9 * 0.7f), 1e-3);
+    EXPECT_NEAR(b.pos->y, std::sin(theta) * (9 * 0.7f) + 220.0, 1e-3);
+    b.frame = 300;
+    Step();
+    EXPECT_NEAR(dist(b.pos->x, b.pos->y, 200.0f, 220.0f), 210.0f, 1e-3);
+}
+
+// The survival card: 3600 frames, body 1 in its survival state, and the time running out ends it with
+// the HP untouched.
+TEST_F(Kind34, Phase16IsASurvivalCardOf3600Frames) {
+    Start(34, 16, 0);
+    EXPECT_EQ(boss->body1->state, 2);
+    EXPECT_EQ(boss->body1->time_left, 3600);
+    const int hp = boss->body1->hp;
+    Step();
+    EXPECT_EQ(boss->body1->hp, hp);
+}
+
+// ---------------------------------------------------------------- phase 17
+
+// The contact circle: on at t = 0 with sound 6, radius 1.25 m + 10 up to 133.75 at t = 99 and kept,
+// centred on the boss; the beam orbits the boss from 25 behind it, 20 + 16.666666 a frame long. At
+// a = 100 the first row of ten is laid along the beam at 32.5 + 44j (full length 1020: radius 485).
+TEST_F(Kind34, Phase17ContactCircleBeamAndRow) {
+    Start(34, 17, 0);
+    Step();
+    EXPECT_EQ(boss->contact_on, 1);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_TRUE(Sounded(8));
+    EXPECT_EQ(boss->contact_circle.r, 10.0f);
+    EXPECT_EQ(boss->contact_circle.centre->x, 200.0f);
+    Laser_rec& beam = *Live_lasers()[0];
+    EXPECT_EQ(beam.orbit, 1);
+    EXPECT_FLOAT_EQ(beam.length, 36.666666f);
+    EXPECT_FLOAT_EQ(beam.orbit_radius, (36.666666f - 50.0f) * 0.5f);
+    EXPECT_EQ(beam.hits_on, 0);
+    Run(99);  // t = 1 .. 99
+    EXPECT_EQ(boss->contact_circle.r, 133.75f);
+    EXPECT_NEAR(beam.width, 40.0f, 1e-4);
+    EXPECT_EQ(beam.hits_on, 1);
+    EXPECT_EQ(Bullets(), 0);
+    Step();  // t = 100
+    EXPECT_EQ(boss->contact_circle.r, 133.75f);
+    EXPECT_TRUE(Sounded(7));
+    EXPECT_TRUE(Sounded(39));
+    // Beyond x = 450 the row lies outside the cull rectangle and, with no grace, goes at once: j = 0 .. 4
+    // stay (232.5 + 44j).
+    std::vector<Bullet_rec*> row = Live_bullets();
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_NEAR(beam.orbit_radius, 485.0f, 1e-2);
+    for (int j = 0; j < 5; ++j) {
+        const Bullet_rec& r = *row[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(r.pos->x, 200.0f + 32.5f + 44.0f * j, 1e-2) << j;
+        EXPECT_NEAR(r.pos->y, 100.0f, 1e-4);
+        EXPECT_NEAR(r.angle, j % 2 == 0 ? Half_pi : wrap(-Half_pi), 1e-9);
+        EXPECT_EQ(r.speed, 0.0f);
+    }
+    EXPECT_NEAR(beam.orbit_angle, 0.015707963267945, 1e-12);  // the turn follows the row
+    // The player inside the circle: the contact burst fires at once.
+    player = Float_pair{200.0f, 150.0f};
+    *player_circle.centre = player;
+    Step();
+    EXPECT_TRUE(Sounded(25));
+}
+
+// A row bullet's chain: at age 400 it stops and casts a flash line across itself (sound 8); at 460 it
+// bursts into a shard flashed in the row bullet's colour (sound 40); a shard outside the field turns
+// into a graphic-12 bullet aimed at the boss; the contact circle catches it (graphic 3, state 4); at
+// the bottom edge it casts a last line, upwards within 45 degrees, and goes.
+TEST_F(Kind34, Phase17RowBulletChain) {
+    Start(34, 17, 0);
+    Run(101);
+    Bullet_rec& r = *Live_bullets()[0];
+    r.frame = 400;
+    r.speed = 0.5f;
+    Step();
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_TRUE(Sounded(8));
+    Laser_rec* line = nullptr;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 3) line = l;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->length, 10.0f);
+    EXPECT_NEAR(line->angle, wrap(r.angle + Half_pi), 1e-9);
+    EXPECT_EQ(line->pos->x, r.pos->x);
+    Step();
+    EXPECT_EQ(line->length, 160.0f);
+    r.frame = 460;
+    const int colour = r.colour;
+    const float x = r.pos->x, y = r.pos->y;
+    Step();
+    EXPECT_EQ(r.active, 0);
+    EXPECT_TRUE(Sounded(40));
+    ASSERT_FALSE(flashes.empty());
+    EXPECT_EQ(flashes.back().colour, colour);
+    EXPECT_EQ(flashes.back().x, x);
+    EXPECT_EQ(flashes.back().y, y);
+    Bullet_rec* shard = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 2) shard = b;
+    ASSERT_NE(shard, nullptr);
+    EXPECT_EQ(shard->colour_override, 0);
+    EXPECT_LE(std::fabs(shard->vel->x), 1.5f + 1e-6f);
+    EXPECT_GE(std::fabs(shard->vel->x), 0.5f - 1e-6f);
+    shard->pos->x = -1.0f;
+    Step();
+    EXPECT_EQ(shard->state, 3);
+    EXPECT_EQ(shard->graphic, 12);
+    EXPECT_EQ(shard->vel->x, 0.0f);
+    EXPECT_GT(std::cos(shard->angle), 0.0);  // back towards the boss, to its right
+    *shard->pos = *boss->body1->pos;
+    Step();
+    EXPECT_EQ(shard->state, 4);
+    EXPECT_EQ(shard->graphic, 3);
+    shard->pos->y = 440.0f;
+    shard->pos->x = 100.0f;
+    Step();
+    EXPECT_EQ(shard->active, 0);
+    Laser_rec* last = nullptr;
+    for (Laser_rec* l : Live_lasers())
+        if (l->state == 3 && l->frame == 1) last = l;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->length, 0.0f);
+    EXPECT_GE(last->angle, 1.25 * Pi - 1e-9);
+    EXPECT_LE(last->angle, 1.75 * Pi + 1e-9);
+}
+
+// ---------------------------------------------------------------- every phase written so far
+
+struct Phase_id {
+    int phase, frames;
+};
+const Phase_id every_phase[] = {
+    {0, 250}, {1, 200},  {2, 250},  {3, 250},  {4, 300},  {5, 250},  {6, 200},  {7, 250},  {8, 250},
+    {9, 250}, {10, 250}, {11, 250}, {12, 200}, {13, 250}, {14, 250}, {15, 250}, {16, 250},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kind keeps nothing between phases but body 1's stores).
+TEST_F(Kind34, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(34, p.phase, 2, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.phase;
+    }
+}
+
+TEST_F(Kind34, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(34, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 150 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
