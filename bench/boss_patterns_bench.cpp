@@ -209,3 +209,30 @@ const bool stage2_registered = [] {
 }();
 
 }  // namespace
+
+// ---------------------------------------------------------------- stage 7 (kind 35)
+namespace {
+
+// Kind 35 at raw difficulty 5: phase 11's 1,200 nodes just laid and again under the swept trigger
+// tests, phase 12's 2,625 swinging bullets kept all phase, phase 15 as its first splinter chain ends,
+// and phase 17's falling blocks (kept by their grace) and its last window in full swing.
+const Row kind35_rows[] = {
+    {35, 11, 5, 96},  {35, 11, 5, 320},  {35, 12, 5, 4161},
+    {35, 15, 5, 160}, {35, 17, 5, 1096}, {35, 17, 5, 3590},
+};
+
+const bool kind35_registered = [] {
+    for (const Row& r : kind35_rows) {
+        const std::string name = "kind " + std::to_string(r.kind) + " phase " + std::to_string(r.phase) +
+                                 " raw " + std::to_string(r.raw) + " frame " + std::to_string(r.frame);
+        benchmark::RegisterBenchmark(("Boss_frame/" + name).c_str(), Boss_frame, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+        benchmark::RegisterBenchmark(("Boss_frame_and_hits/" + name).c_str(), Boss_frame_and_hits, r)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(Timed_frames);
+    }
+    return true;
+}();
+
+}  // namespace
