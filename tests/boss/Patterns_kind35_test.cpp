@@ -669,6 +669,34 @@ TEST_F(Kind35, Phase7SideBeamTimeline) {
     }
 }
 
+// A core's lay draws the resting bullet's angle, then its value, then the beam's sway, then the beam's
+// value; at age 3 (raw 5) the beam is on the - side.
+TEST_F(Kind35, Phase7LayDrawsValueAfterAngle) {
+    Start(35, 7, 5);
+    Run(3);  // t = 0 .. 2
+    Bullet_rec& core = *of_state(Live_bullets(), 1)[0];
+    Rnd_Seed(99);
+    const double a = Rand_sym_double(Two_pi);
+    const int v = Rand_sym_int(10000) + boss->Bullet_value();
+    const double sway = Rand_sym_double(Pi / 10);
+    const int lv = Rand_sym_int(10000) + boss->Bullet_value();
+    Rnd_Seed(99);
+    const double core_angle = core.angle;
+    Step();  // t = 3: the core's age is 3
+    Bullet_rec* rest = nullptr;
+    for (Bullet_rec* r : of_state(Live_bullets(), 2))
+        if (r->frame == 1) rest = r;
+    ASSERT_NE(rest, nullptr);
+    EXPECT_NEAR(rest->angle, wrapped(a), 1e-12);
+    EXPECT_EQ(rest->value, v);
+    Laser_rec* beam = nullptr;
+    for (Laser_rec* l : Live_lasers())
+        if (l->frame == 1) beam = l;
+    ASSERT_NE(beam, nullptr);
+    EXPECT_NEAR(beam->orbit_angle, wrapped(sway + core_angle - Pi / 2), 1e-12);
+    EXPECT_EQ(beam->value, lv);
+}
+
 // The bursts: 200, 185, 172, 159, 147, 136, 126, 116, 108, then 100 frames apart at raw 4; 200 then 100
 // at raw 5; HP at a quarter found by a reset sets 100, a period already counting keeps its length.
 TEST_F(Kind35, Phase7BurstPeriods) {
