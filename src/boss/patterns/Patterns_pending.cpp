@@ -1,24 +1,6 @@
 // Pattern routines whose kinds have not been written yet: each does nothing.
 #include "boss/Boss_control.h"
 
-void Boss_control::Pattern_35_0() {}
-void Boss_control::Pattern_35_1() {}
-void Boss_control::Pattern_35_2() {}
-void Boss_control::Pattern_35_3() {}
-void Boss_control::Pattern_35_4() {}
-void Boss_control::Pattern_35_5() {}
-void Boss_control::Pattern_35_6() {}
-void Boss_control::Pattern_35_7() {}
-void Boss_control::Pattern_35_8() {}
-void Boss_control::Pattern_35_9() {}
-void Boss_control::Pattern_35_10() {}
-void Boss_control::Pattern_35_11() {}
-void Boss_control::Pattern_35_12() {}
-void Boss_control::Pattern_35_13() {}
-void Boss_control::Pattern_35_14() {}
-void Boss_control::Pattern_35_15() {}
-void Boss_control::Pattern_35_16() {}
-void Boss_control::Pattern_35_17() {}
 void Boss_control::Pattern_36_0() {}
 void Boss_control::Pattern_36_1() {}
 void Boss_control::Pattern_36_2() {}

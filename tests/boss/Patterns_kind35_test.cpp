@@ -1,0 +1,1527 @@
+// Boss kind 35 fought headless through the real boss update at raw difficulty 4 and 5, with the
+// stage's drawing of the boss pools after every frame. The boss stands at (200, 100) and the player at
+// (200, 400) unless a test moves them.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+#include "core/Random.h"
+
+namespace {
+
+using Kind35 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+// An angle brought into [0, 2 pi), as the pool's move leaves it.
+double wrapped(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+// The distance between two directions, whichever way round.
+double turn_between(double a, double b) {
+    const double d = wrapped(a - b);
+    return std::min(d, Two_pi - d);
+}
+
+std::vector<Bullet_rec*> of_state(const std::vector<Bullet_rec*>& all, int state) {
+    std::vector<Bullet_rec*> out;
+    for (Bullet_rec* r : all)
+        if (r->state == state) out.push_back(r);
+    return out;
+}
+
+// ---------------------------------------------------------------- the phase table
+
+// Base HP, bonus 200000 + 50000 a phase, the start points and the survival phase. The set-up scales
+// HP by one factor for the whole kind, so the rows are compared against phase 0's.
+TEST_F(Kind35, PhaseTableRows) {
+    const int hp[18] = {10000, 10000, 10000, 10000, 8000,  10000, 10000, 8000,  10000,
+                        10000, 10000, 13000, 14000, 10000, 10000, 11000, 16000, 10000};
+    const bool centred[18] = {false, false, false, false, false, false, false, false, true,
+                              true,  false, true,  true,  false, false, false, false, false};
+    for (int raw : {4, 5}) {
+        auto b = Make(7, raw, 1);
+        b->Start_boss(35, 1, -1, 0);
+        const double scale = static_cast<double>(b->phase_hp[0]) / 10000.0;
+        const double bonus_scale = static_cast<double>(b->phase_bonus[0]) / 200000.0;
+        for (std::size_t p = 0; p < 18; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_NEAR(b->phase_hp[p], hp[p] * scale, 2.0);
+            EXPECT_NEAR(b->phase_bonus[p], (200000.0 + 50000.0 * static_cast<double>(p)) * bonus_scale, 1.0);
+            EXPECT_EQ(b->phase_time[p], p == 17 ? 3600 : 4200);
+            EXPECT_EQ(b->phase_survival[p], p == 17 ? 1 : 0);
+            EXPECT_FLOAT_EQ(b->phase_x[p], 200.0f);
+            EXPECT_FLOAT_EQ(b->phase_y[p], centred[p] ? 220.0f : 100.0f);
+        }
+        EXPECT_EQ(b->phase_pattern[0], &Boss_control::Pattern_35_0);
+        EXPECT_EQ(b->phase_pattern[17], &Boss_control::Pattern_35_17);
+    }
+}
+
+// ---------------------------------------------------------------- phases 0 and 2: splitting rings
+
+// A ring of braking bullets splits at its split age into two children per parent at the parent's angle
+// -+ pi/6, fired 0.5 faster than the parent was (2.5), with the parent's value, a shot sound each and
+// no flash; the children are state 1 again.
+TEST_F(Kind35, SplittingRingsByPhaseAndDifficulty) {
+    struct Case {
+        int phase, raw, ring, fan, split_age;
+    };
+    for (const Case c :
+         {Case{0, 4, 10, 0, 50}, Case{0, 5, 20, 0, 30}, Case{2, 4, 5, 3, 50}, Case{2, 5, 10, 3, 50}}) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << " raw " << c.raw);
+        Start(35, c.phase, c.raw);
+        Step();
+        // t = 0: the base angle and a value per bullet, a flash and a shot sound.
+        EXPECT_EQ(Bullets(1), c.ring);
+        EXPECT_EQ(Bullets(2), c.fan);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + c.ring + c.fan));
+        EXPECT_EQ(flashes.size(), static_cast<std::size_t>(c.ring + c.fan));
+        EXPECT_TRUE(Sounded(39));
+        std::vector<Bullet_rec*> ring = of_state(Live_bullets(), 1);
+        // Walked at age 0: 2.0 - 0.05.
+        EXPECT_FLOAT_EQ(ring[0]->speed, 1.95f);
+        EXPECT_EQ(ring[0]->work3, 2.0f);
+        EXPECT_NEAR(turn_between(ring[1]->angle, ring[0]->angle), Two_pi / c.ring, 1e-9);
+        for (int t = 1; t < c.split_age; ++t) Step();
+        // Age split_age - 1 done: 2.0 - 0.05 split_age, still all parents.
+        ASSERT_EQ(static_cast<int>(ring.size()), c.ring);
+        for (Bullet_rec* r : ring) ASSERT_EQ(r->active, 1);
+        EXPECT_NEAR(ring[0]->speed, std::max(0.0f, 2.0f - 0.05f * static_cast<float>(c.split_age)), 1e-5);
+        struct Parent {
+            double angle;
+            int value;
+        };
+        std::vector<Parent> parents;
+        for (Bullet_rec* r : ring) parents.push_back({r->angle, r->value});
+        // Phase 2's fan may fire in the same frame (raw 4: every 5); the split itself draws nothing.
+        const int fan_now = c.fan > 0 && c.split_age % (c.raw == 4 ? 5 : 3) == 0 ? 3 : 0;
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws() - before, static_cast<std::uint64_t>(fan_now));
+        EXPECT_EQ(flashes.size(), static_cast<std::size_t>(fan_now));
+        EXPECT_TRUE(Sounded(39));
+        std::vector<Bullet_rec*> kids = of_state(Live_bullets(), 1);
+        ASSERT_EQ(static_cast<int>(kids.size()), 2 * c.ring);
+        for (const Parent& p : parents) {
+            int found = 0;
+            for (Bullet_rec* k : kids) {
+                if (k->value != p.value) continue;
+                if (turn_between(k->angle, p.angle - Pi / 6) < 1e-9 ||
+                    turn_between(k->angle, p.angle + Pi / 6) < 1e-9)
+                    ++found;
+            }
+            EXPECT_EQ(found, 2);
+        }
+        for (Bullet_rec* k : kids) {
+            EXPECT_EQ(k->work3, 2.5f);
+            EXPECT_EQ(k->frame, 1);
+            // A child in a slot above the walk's place is walked in the same pass at age 0.
+            EXPECT_TRUE(k->speed == 2.5f || k->speed == 2.45f) << k->speed;
+        }
+    }
+}
+
+// Phase 2's fan: three bullets pi/10 apart about pi/2 + (pi/2) sin(t pi/120), accelerating from rest.
+TEST_F(Kind35, Phase2FanSwaysAndAccelerates) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 2, raw);
+        const int period = raw == 4 ? 5 : 3;
+        const float acc = raw == 4 ? 0.05f : 0.1f;
+        for (int t = 0; t <= 60; ++t) {
+            Step();
+            int fresh = 0;
+            std::vector<double> angles;
+            for (Bullet_rec* r : of_state(Live_bullets(), 2)) {
+                if (r->frame != 1) continue;
+                ++fresh;
+                EXPECT_FLOAT_EQ(r->speed, acc);
+                EXPECT_EQ(r->graphic, 15);
+                angles.push_back(r->angle);
+            }
+            ASSERT_EQ(fresh, t % period == 0 ? 3 : 0) << t;
+            if (t == 0 || t == 60) {
+                // t = 0 points down; t = 60 is a quarter sway, pointing left.
+                const double mid = t == 0 ? Pi / 2 : Pi;
+                std::sort(angles.begin(), angles.end());
+                EXPECT_NEAR(angles[0], mid - Pi / 10, 1e-9);
+                EXPECT_NEAR(angles[1], mid, 1e-9);
+                EXPECT_NEAR(angles[2], mid + Pi / 10, 1e-9);
+            }
+        }
+        // The first fan's bullets have gained acc a frame for 61 frames, without limit.
+        float top = 0.0f;
+        for (Bullet_rec* r : of_state(Live_bullets(), 2)) top = std::max(top, r->speed);
+        EXPECT_NEAR(top, 61.0f * acc, 1e-4);
+    }
+}
+
+// ---------------------------------------------------------------- phase 1: carriers
+
+// The groups leave the start point (200, 100) wherever the boss is; their carriers lay resting bullets
+// from age 3 (every 6, graphic 17 at 3, 15, 27) at raw 5 and from age 4 (every 8, all graphic 3) at raw 4.
+TEST_F(Kind35, Phase1GroupsLayRestingBullets) {
+    struct Case {
+        int raw, carriers, first, every;
+    };
+    for (const Case c : {Case{4, 40, 4, 8}, Case{5, 75, 3, 6}}) {
+        SCOPED_TRACE(c.raw);
+        Start(35, 1, c.raw, 1, false, Float_pair{150.0f, 80.0f});
+        Step();
+        // The move started first (the boss heads off), then the groups.
+        EXPECT_EQ(boss->body1->mover->active, 1);
+        std::vector<Bullet_rec*> carriers = of_state(Live_bullets(), 1);
+        ASSERT_EQ(static_cast<int>(carriers.size()), c.carriers);
+        EXPECT_EQ(flashes.size(), static_cast<std::size_t>(c.carriers));
+        for (const auto& f : flashes) {
+            EXPECT_EQ(f.x, 200.0f);
+            EXPECT_EQ(f.y, 100.0f);
+        }
+        const int m = c.raw == 4 ? 4 : 5;
+        for (int s = 0; s < m; ++s) {
+            EXPECT_FLOAT_EQ(carriers[static_cast<std::size_t>(s)]->speed,
+                            2.5f + 0.5f * static_cast<float>(s));
+            EXPECT_EQ(carriers[static_cast<std::size_t>(s)]->is_protected, 1);
+            EXPECT_EQ(carriers[static_cast<std::size_t>(s)]->colour_override, 1);
+        }
+        // Member s trails member 0 by s pi / 2n.
+        const int n = c.carriers / m;
+        EXPECT_NEAR(turn_between(carriers[1]->angle, carriers[0]->angle), Pi / (2 * n), 1e-9);
+        for (int age = 1; age <= c.first + 2 * c.every; ++age) {
+            // The bullets laid at this age: an angle and a value each, drawn in that order.
+            Rnd_Seed(1000 + age);
+            const double a = Rand_sym_double(Two_pi);
+            const int v = Rand_sym_int(10000) + boss->Bullet_value();
+            Rnd_Seed(1000 + age);
+            const int before = Bullets(2);
+            const std::uint64_t draws = Draws();
+            Step();
+            const bool lays = age >= c.first && (age - c.first) % c.every == 0;
+            ASSERT_EQ(Bullets(2) - before, lays ? c.carriers : 0) << age;
+            EXPECT_EQ(Draws() - draws, lays ? 2u * static_cast<unsigned>(c.carriers) : 0u);
+            if (!lays) continue;
+            std::vector<Bullet_rec*> laid;
+            for (Bullet_rec* r : of_state(Live_bullets(), 2))
+                if (r->frame == 1) laid.push_back(r);
+            int g17 = 0;
+            bool first_found = false;
+            for (Bullet_rec* r : laid) {
+                g17 += r->graphic == 17 ? 1 : 0;
+                EXPECT_EQ(r->speed, 0.0f);
+                EXPECT_EQ(r->is_protected, 0);
+                first_found = first_found || (r->value == v && turn_between(r->angle, a) < 1e-12);
+            }
+            EXPECT_TRUE(first_found) << "angle before value";
+            const bool big = c.raw == 5 && age % 12 == 3;
+            EXPECT_EQ(g17, big ? c.carriers : 0) << age;
+        }
+    }
+}
+
+// The ring carriers of the cycle: -1 at 240 (3.5), +1 at 480 (3.5), -1 at 720 (4.0); they turn pi/100
+// a frame below age 50 and lay at ages 4, 12, 20 (graphic 17 in mode 0 at 4, 20; graphic 3 in mode 1 at
+// 12). The groups come back at 960.
+TEST_F(Kind35, Phase1RingCarriersTurnAndLay) {
+    struct Case {
+        int c;
+        float speed, sense;
+    };
+    for (int raw : {4, 5}) {
+        for (const Case k : {Case{240, 3.5f, -1.0f}, Case{480, 3.5f, 1.0f}, Case{720, 4.0f, -1.0f}}) {
+            SCOPED_TRACE(testing::Message() << "raw " << raw << " c " << k.c);
+            Start(35, 1, raw);
+            boss->body1->t = k.c;
+            Step();
+            std::vector<Bullet_rec*> ring = of_state(Live_bullets(), 3);
+            ASSERT_EQ(static_cast<int>(ring.size()), raw == 4 ? 15 : 20);
+            // Follow the carrier nearest straight down: it stays in the field for the whole turn.
+            Bullet_rec* down = ring[0];
+            for (Bullet_rec* b : ring)
+                if (turn_between(b->angle, Pi / 2) < turn_between(down->angle, Pi / 2)) down = b;
+            Bullet_rec& r = *down;
+            EXPECT_EQ(r.speed, k.speed);
+            EXPECT_EQ(r.work3, k.sense);
+            EXPECT_EQ(r.is_protected, 1);
+            double last = r.angle;
+            for (int age = 1; age <= 52; ++age) {
+                const int rest = Bullets(2);
+                // Carriers that left the cull rectangle in the last frame lay nothing more.
+                const int carriers = Bullets(3);
+                Step();
+                const double expect = age < 50 ? k.sense * Pi / 100 : 0.0;
+                EXPECT_NEAR(wrapped(r.angle - last + Pi) - Pi, expect, 1e-9) << age;
+                last = r.angle;
+                const int laid = Bullets(2) - rest;
+                EXPECT_EQ(laid, age % 8 == 4 ? carriers : 0) << age;
+                if (laid > 0) {
+                    for (Bullet_rec* b : of_state(Live_bullets(), 2)) {
+                        if (b->frame != 1) continue;
+                        EXPECT_EQ(b->graphic, age % 16 == 4 ? 17 : 3);
+                        EXPECT_EQ(b->draw_mode, age % 16 == 4 ? 0.0f : 1.0f);
+                    }
+                }
+            }
+        }
+    }
+    Start(35, 1, 5);
+    boss->body1->t = 960;
+    Step();
+    EXPECT_EQ(Bullets(1), 75);
+    EXPECT_EQ(Bullets(3), 0);
+}
+
+// A resting bullet waits at speed 0 until its age is 100, then gains 0.01 a frame up to 1.
+TEST_F(Kind35, Phase1RestingBulletWakesAtAge100) {
+    Start(35, 1, 4);
+    Run(5);  // the first lay at the carriers' age 4
+    Bullet_rec* r = nullptr;
+    for (Bullet_rec* b : of_state(Live_bullets(), 2)) r = b;
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->frame, 1);
+    for (int age = 1; age < 100; ++age) Step();
+    EXPECT_EQ(r->speed, 0.0f);
+    EXPECT_EQ(r->frame, 100);
+    Step();
+    EXPECT_FLOAT_EQ(r->speed, 0.01f);
+    for (int k = 0; k < 120; ++k) Step();
+    EXPECT_EQ(r->speed, 1.0f);
+}
+
+// ---------------------------------------------------------------- phase 3: bouncing rings
+
+// The ring's centre comes from three draws after its base angle: x = 200 + [-100, 100], y = 110 +
+// [-90, 90]; 40 bullets at 2.5 (raw 4) or 60 at 4.0 (raw 5).
+TEST_F(Kind35, Phase3RingAtRandomCentre) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 3, raw);
+        Rnd_Seed(77);
+        const double a = Rand_sym_double(Two_pi);
+        const float dx = Rand_sym_float(100.0f);
+        const float dy = Rand_sym_float(90.0f);
+        Rnd_Seed(77);
+        test_control::Reset_rnd_draws();
+        Step();
+        const int n = raw == 4 ? 40 : 60;
+        const float speed = raw == 4 ? 2.5f : 4.0f;
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(3 + n));
+        ASSERT_EQ(Bullets(1), n);
+        ASSERT_EQ(flashes.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(flashes[0].x, 200.0f + dx);
+        EXPECT_EQ(flashes[0].y, 110.0f + dy);
+        Bullet_rec& r = *Live_bullets()[0];
+        EXPECT_NEAR(r.angle, wrapped(a), 1e-12);
+        EXPECT_EQ(r.speed, speed);
+        EXPECT_NEAR(r.pos->x, 200.0f + dx + speed * std::cos(a), 1e-3);
+        EXPECT_NEAR(r.pos->y, 110.0f + dy + speed * std::sin(a), 1e-3);
+    }
+}
+
+// Sides mirror about the vertical, the top negates, a corner takes both, the bottom none; one bounce.
+TEST_F(Kind35, Phase3BouncesOnce) {
+    struct Case {
+        float x, y;
+        double angle, after;
+        int state;
+    };
+    const Case cases[] = {
+        {-1.0f, 300.0f, 3.0, Pi - 3.0, 0},     // left
+        {401.0f, 300.0f, 0.2, Pi - 0.2, 0},    // right
+        {200.0f, -1.0f, 4.5, -4.5, 0},         // top
+        {-1.0f, -1.0f, 4.0, -(Pi - 4.0), 0},   // both at a corner
+        {401.0f, -2.0f, 5.5, -(Pi - 5.5), 0},  // the other corner
+        {200.0f, 441.0f, 1.5, 1.5, 1},         // the bottom lets it through
+        {200.0f, 300.0f, 1.0, 1.0, 1},         // inside
+    };
+    Start(35, 3, 4);
+    Step();
+    std::vector<Bullet_rec*> ring = Live_bullets();
+    ASSERT_GE(ring.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ring[i]->pos->x = cases[i].x;
+        ring[i]->pos->y = cases[i].y;
+        ring[i]->angle = cases[i].angle;
+    }
+    Step();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(ring[i]->angle, wrapped(cases[i].after), 1e-12);
+        EXPECT_EQ(ring[i]->state, cases[i].state);
+    }
+    // After its bounce a bullet is not steered again, even outside the play area.
+    ring[0]->pos->x = -5.0f;
+    ring[0]->angle = 3.0;
+    Step();
+    EXPECT_NEAR(ring[0]->angle, 3.0, 1e-12);
+    EXPECT_LT(ring[0]->pos->x, -5.0f);
+}
+
+// The ring frames: the period shrinks by 7.5% at each reset, down to 60 at raw 4; 150 then 30 at raw 5;
+// a reset that finds HP at a quarter or less sets 60, and a period already counting keeps its length.
+TEST_F(Kind35, Phase3RingPeriods) {
+    auto ring_frames = [&](int raw, int frames, int hp_drop_at) {
+        std::vector<int> out;
+        Start(35, 3, raw);
+        for (int t = 0; t < frames; ++t) {
+            if (t == hp_drop_at) boss->body1->hp = boss->body1->max_hp / 4;
+            Step();
+            if (!flashes.empty()) out.push_back(t);
+        }
+        return out;
+    };
+    // 150, 139, 129, 119, 110, 102, 94, 87, 81, 75, 69, 64, then 60.
+    EXPECT_EQ(ring_frames(4, 1400, -1), (std::vector<int>{0, 150, 289, 418, 537, 647, 749, 843, 930, 1011,
+                                                          1086, 1155, 1219, 1279, 1339, 1399}));
+    EXPECT_EQ(ring_frames(5, 250, -1), (std::vector<int>{0, 150, 180, 210, 240}));
+    // HP drops at t = 200: the ring at 289 keeps its period, the reset before it sets 60.
+    EXPECT_EQ(ring_frames(4, 420, 200), (std::vector<int>{0, 150, 289, 349, 409}));
+}
+
+// ---------------------------------------------------------------- phases 4 and 6: splits under streams
+
+// Phases 4 and 6 split their ring bullets at age 50 (raw 4) or 40 (raw 5).
+TEST_F(Kind35, Phases4And6SplitAges) {
+    struct Case {
+        int phase, raw, ring, split_age;
+    };
+    for (const Case c : {Case{4, 4, 5, 50}, Case{4, 5, 10, 40}, Case{6, 4, 5, 50}, Case{6, 5, 15, 40}}) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << " raw " << c.raw);
+        Start(35, c.phase, c.raw);
+        Run(c.split_age);
+        EXPECT_EQ(Bullets(1), c.ring);
+        Step();
+        EXPECT_EQ(Bullets(1), 2 * c.ring);
+        for (Bullet_rec* r : of_state(Live_bullets(), 1)) EXPECT_EQ(r->work3, 2.5f);
+    }
+}
+
+// Phase 4's streams: m bullets of speed 1 + 0.4 j at the player and pi/3 to each side, each gaining 1%
+// a frame in single precision, from the first pass on.
+TEST_F(Kind35, Phase4AimedStreamsSpeedUp) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 4, raw);
+        Step();
+        const int m = raw == 4 ? 5 : 10;
+        std::vector<Bullet_rec*> streams = of_state(Live_bullets(), 2);
+        ASSERT_EQ(static_cast<int>(streams.size()), 3 * m);
+        EXPECT_EQ(Bullets(1), raw == 4 ? 5 : 10);
+        EXPECT_EQ(boss->body1->mover->active, 1);
+        // The player straight below the boss: the aim is the float pi/2.
+        const double aim = static_cast<double>(std::atan2(300.0f, 0.0f));
+        for (int s = 0; s < 3; ++s) {
+            for (int j = 0; j < m; ++j) {
+                const Bullet_rec& r = *streams[static_cast<std::size_t>(s * m + j)];
+                EXPECT_NEAR(r.angle, aim - Pi / 3 + s * Pi / 3, 1e-12);
+                EXPECT_EQ(r.speed, (1.0f + 0.4f * static_cast<float>(j)) * 1.01f);
+            }
+        }
+        Bullet_rec& last = *streams.back();
+        float expect = last.speed;
+        for (int k = 0; k < 10; ++k) {
+            Step();
+            expect *= 1.01f;
+        }
+        EXPECT_EQ(last.speed, expect);
+        // The next volley at t = 25 (raw 4) or 15.
+        const int q = raw == 4 ? 25 : 15;
+        Run(q - 11);
+        Step();
+        int fresh = 0;
+        for (Bullet_rec* r : of_state(Live_bullets(), 2)) fresh += r->frame == 1 ? 1 : 0;
+        EXPECT_EQ(fresh, 3 * m);
+        EXPECT_EQ(flashes.size(), static_cast<std::size_t>(3 * m));
+    }
+}
+
+// ---------------------------------------------------------------- phase 5: curling carriers
+
+// The three ring sets at t = 0: pairs from the centre (colour 4, +1 then -1), the wide pair (colour 6)
+// and the near pair (colour 5); each carrier has a release offset from -5 to 5 drawn after its value.
+// Each releases 8 line bullets once, at age 100 + offset, with the warning sound and its colour.
+TEST_F(Kind35, Phase5RingCarriersReleaseOnce) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 5, raw);
+        Step();
+        const int a = raw == 4 ? 20 : 30, bc = raw == 4 ? 10 : 20;
+        const int n = 2 * a + 4 * bc;
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(3 + 2 * n));
+        EXPECT_EQ(boss->body1->mover->active, 0);  // no move at the cycle's start
+        std::vector<Bullet_rec*> carriers = Live_bullets();
+        ASSERT_EQ(static_cast<int>(carriers.size()), n);
+        ASSERT_EQ(flashes.size(), static_cast<std::size_t>(n));
+        struct Seen {
+            std::size_t at;
+            float x, y, sense;
+            int colour;
+        };
+        const std::size_t A = static_cast<std::size_t>(2 * a), B = A + static_cast<std::size_t>(2 * bc);
+        for (const Seen s :
+             {Seen{0, 200, 100, 1, 4}, Seen{1, 200, 100, -1, 4}, Seen{A, 50, 150, 1, 6},
+              Seen{A + 1, 350, 150, -1, 6}, Seen{B, 125, 200, -1, 5}, Seen{B + 1, 275, 200, 1, 5}}) {
+            EXPECT_EQ(flashes[s.at].x, s.x);
+            EXPECT_EQ(flashes[s.at].y, s.y);
+            EXPECT_EQ(carriers[s.at]->work3, s.sense);
+            EXPECT_EQ(carriers[s.at]->colour_override, s.colour);
+            EXPECT_EQ(carriers[s.at]->is_protected, 1);
+        }
+        // A pair leaves along one direction and curls apart: pi/100 a frame each way from the first pass.
+        EXPECT_NEAR(turn_between(carriers[0]->angle, carriers[1]->angle), 2 * Pi / 100, 1e-9);
+        int by_offset[11] = {};
+        for (Bullet_rec* r : carriers) {
+            const float o = r->work4;
+            ASSERT_TRUE(o == std::floor(o) && o >= -5.0f && o <= 5.0f) << o;
+            by_offset[static_cast<int>(o) + 5] += 1;
+        }
+        for (int age = 1; age <= 110; ++age) {
+            Step();
+            const int due = age >= 95 && age <= 105 ? by_offset[age - 95] : 0;
+            int fresh = 0;
+            for (Bullet_rec* r : of_state(Live_bullets(), 2)) fresh += r->frame == 1 ? 1 : 0;
+            ASSERT_EQ(fresh, 8 * due) << age;
+            EXPECT_EQ(Sounded(62), due > 0) << age;
+            if (age == 100) {
+                // The speeding-up starts this frame: 1 + 0.01.
+                EXPECT_FLOAT_EQ(carriers[0]->speed, 1.01f);
+            }
+            if (due == 0) continue;
+            std::vector<float> speeds;
+            for (Bullet_rec* r : of_state(Live_bullets(), 2)) {
+                if (r->frame != 1) continue;
+                speeds.push_back(r->speed);
+                EXPECT_EQ(r->draw_mode, 1.0f);
+            }
+            std::sort(speeds.begin(), speeds.end());
+            // Walked at age 0: 1.25 + i (raw 4: 0.25 i), + 0.01.
+            EXPECT_FLOAT_EQ(speeds.front(), 1.26f);
+            EXPECT_FLOAT_EQ(speeds.back(), raw == 4 ? 1.25f + 0.25f * 7.0f + 0.01f : 8.26f);
+        }
+        EXPECT_EQ(Bullets(1), n);
+    }
+}
+
+// c = 340: the boss heads home and fan B leaves from (200, 75): one discarded draw, then a value per
+// carrier. At age 150 a fan carrier turns on the player and releases 10 bullets along its new angle.
+TEST_F(Kind35, Phase5FanTurnsOnThePlayer) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 5, raw, 1, false, Float_pair{300.0f, 150.0f});
+        boss->body1->t = 340;
+        Step();
+        const int n = raw == 4 ? 15 : 30;
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n));
+        EXPECT_EQ(boss->body1->mover->active, 1);
+        EXPECT_EQ(boss->body1->mover->target_x, 200.0f);
+        EXPECT_EQ(boss->body1->mover->target_y, 100.0f);
+        std::vector<Bullet_rec*> fan = of_state(Live_bullets(), 3);
+        ASSERT_EQ(static_cast<int>(fan.size()), n);
+        EXPECT_EQ(flashes[0].x, 200.0f);
+        EXPECT_EQ(flashes[0].y, 75.0f);
+        for (int k = 0; k < n; ++k) {
+            const Bullet_rec& r = *fan[static_cast<std::size_t>(k)];
+            // pi + (6 pi / 5) k / n, curled once by -pi/200.
+            EXPECT_NEAR(r.angle, wrapped(Pi + 3.7699111843067996 * k / n - Pi / 200), 1e-9);
+            EXPECT_EQ(r.colour_override, 2);
+            EXPECT_EQ(r.work3, -1.0f);
+        }
+        Run(149);
+        std::vector<Bullet_rec*> alive;
+        std::vector<Float_pair> at;
+        for (Bullet_rec* r : fan) {
+            // A carrier culled on its way may have left its slot to a later bullet.
+            if (r->active != 1 || r->state != 3) continue;
+            alive.push_back(r);
+            at.push_back(*r->pos);
+        }
+        ASSERT_FALSE(alive.empty());
+        const int before = Bullets(2);
+        Step();
+        EXPECT_EQ(Bullets(2) - before, 10 * static_cast<int>(alive.size()));
+        EXPECT_TRUE(Sounded(62));
+        for (std::size_t i = 0; i < alive.size(); ++i) {
+            const double aim = static_cast<double>(std::atan2(400.0f - at[i].y, 200.0f - at[i].x));
+            EXPECT_NEAR(alive[i]->angle, wrapped(aim), 1e-6);
+            EXPECT_FLOAT_EQ(alive[i]->speed, 1.01f);
+        }
+        float top = 0.0f;
+        for (Bullet_rec* r : of_state(Live_bullets(), 2)) top = std::max(top, r->speed);
+        EXPECT_FLOAT_EQ(top, raw == 4 ? 3.5f + 0.01f : 10.26f);
+    }
+}
+
+// ---------------------------------------------------------------- phase 6: the spiral
+
+// A spiral bullet's first pass finds it on the boss, so its picture angle is atan2(0, 0) = 0; from then
+// on it faces the boss while it moves along its second angle, which curls by pi/100 a frame (+ for
+// even k, - for odd) until age 100, then stays.
+TEST_F(Kind35, Phase6SpiralCurlsAlongItsSecondAngle) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 6, raw);
+        Step();
+        const int n = raw == 4 ? 40 : 60;
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(2 + n + (raw == 4 ? 5 : 15)));
+        std::vector<Bullet_rec*> spiral = of_state(Live_bullets(), 2);
+        ASSERT_EQ(static_cast<int>(spiral.size()), n);
+        std::vector<double> first;
+        for (Bullet_rec* r : spiral) {
+            EXPECT_EQ(r->angle, 0.0);
+            EXPECT_EQ(r->use_move_angle, 1);
+            EXPECT_FLOAT_EQ(r->speed, 1.005f);
+            first.push_back(r->move_angle);
+        }
+        Step();
+        // One step out along the first second angle: the boss is straight back.
+        EXPECT_NEAR(spiral[0]->angle, wrapped(first[0] + Pi), 1e-4);
+        for (int age = 2; age <= 105; ++age) Step();
+        ASSERT_EQ(spiral[0]->active, 1);
+        ASSERT_EQ(spiral[1]->active, 1);
+        for (std::size_t k = 0; k < 2; ++k) {
+            // 100 curls of pi/100 in all: half a turn.
+            const double sense = k % 2 == 0 ? 1.0 : -1.0;
+            EXPECT_NEAR(turn_between(spiral[k]->move_angle, first[k] - sense * Pi / 100 + sense * Pi), 0.0,
+                        1e-9);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- phase 7: the core and its beams
+
+// t = 0: the core at the player, four sprays, and the core's first resting bullet and side beam in the
+// same pass. The beam grows by 25/3 a frame to 510 at age 60, burns from 60 to 99 while widening by 1.8
+// to 20 by 69, fades by 2/3 from 100 to 129 and is removed at 130; beams alternate sides from +pi/2.
+TEST_F(Kind35, Phase7SideBeamTimeline) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 7, raw);
+        Step();
+        const int sprays = raw == 4 ? 30 + 20 + 10 + 5 : 35 + 25 + 15 + 7;
+        // The core's value, three draws a spray bullet, two for the resting bullet, two for the beam, and
+        // the one the resting bullet's flickering picture takes in the draw pass.
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + 3 * sprays + 2 + 2 + 1));
+        EXPECT_EQ(Bullets(0), sprays);
+        EXPECT_EQ(Bullets(1), 1);
+        EXPECT_EQ(Bullets(2), 1);
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_TRUE(Sounded(6));
+        ASSERT_EQ(Lasers(1), 1);
+        Laser_rec& l = *Live_lasers()[0];
+        Bullet_rec& rest = *of_state(Live_bullets(), 2)[0];
+        EXPECT_EQ(l.graphic, 86);
+        EXPECT_EQ(l.orbit, 1);
+        EXPECT_EQ(l.anchor_x, 200.0f);
+        EXPECT_EQ(l.anchor_y, 100.0f);
+        EXPECT_EQ(l.hit_ratio, 0.75f);
+        EXPECT_EQ(l.is_protected, 1);
+        // The core aims straight down (pi/2); the + side is pi, give or take pi/10.
+        EXPECT_LE(turn_between(l.orbit_angle, Pi), Pi / 10 + 1e-12);
+        const int p = raw == 4 ? 5 : 3;
+        float length = 10.0f, width = 2.0f;
+        for (int e = 0; e <= 130; ++e) {
+            if (e > 0) Step();
+            if (e < 60) length += 8.333333015441895f;
+            if (e >= 60 && e <= 69) width += 1.7999999523162842f;
+            if (e >= 100 && e <= 129) width -= 0.6666666865348816f;
+            if (e == 130) {
+                EXPECT_EQ(l.active, 0);
+                break;
+            }
+            ASSERT_EQ(l.active, 1) << e;
+            EXPECT_EQ(l.length, length) << e;
+            EXPECT_EQ(l.width, width) << e;
+            EXPECT_EQ(l.hits_on, e >= 60 && e <= 99 ? 1 : 0) << e;
+            EXPECT_EQ(l.orbit_radius, length * 0.5f);
+            // Every beam sounds when it starts to burn: one laid every p frames from t = 0.
+            EXPECT_EQ(Sounded(7), e >= 60 && (e - 60) % p == 0) << e;
+            if (e == p) {
+                // The next beam is on the - side: near 0.
+                Laser_rec* second = nullptr;
+                for (Laser_rec* k : Live_lasers())
+                    if (k->frame == 1) second = k;
+                ASSERT_NE(second, nullptr);
+                EXPECT_LE(turn_between(second->orbit_angle, 0.0), Pi / 10 + 1e-12);
+            }
+            if (e == 59) {
+                EXPECT_NEAR(l.length, 510.0f, 1e-3);
+            }
+            if (e == 69) {
+                EXPECT_NEAR(l.width, 20.0f, 1e-4);
+            }
+            // The resting bullet shrinks from age 120 and is gone at 130.
+            if (e == 125) {
+                EXPECT_NEAR(rest.scale, 1.0 - 6 * 0.10000000149011612, 1e-12);
+            }
+            if (e == 129) {
+                EXPECT_EQ(rest.active, 1);
+            }
+        }
+        EXPECT_EQ(rest.active, 0);
+    }
+}
+
+// A core's lay draws the resting bullet's angle, then its value, then the beam's sway, then the beam's
+// value; at age 3 (raw 5) the beam is on the - side.
+TEST_F(Kind35, Phase7LayDrawsValueAfterAngle) {
+    Start(35, 7, 5);
+    Run(3);  // t = 0 .. 2
+    Bullet_rec& core = *of_state(Live_bullets(), 1)[0];
+    Rnd_Seed(99);
+    const double a = Rand_sym_double(Two_pi);
+    const int v = Rand_sym_int(10000) + boss->Bullet_value();
+    const double sway = Rand_sym_double(Pi / 10);
+    const int lv = Rand_sym_int(10000) + boss->Bullet_value();
+    Rnd_Seed(99);
+    const double core_angle = core.angle;
+    Step();  // t = 3: the core's age is 3
+    Bullet_rec* rest = nullptr;
+    for (Bullet_rec* r : of_state(Live_bullets(), 2))
+        if (r->frame == 1) rest = r;
+    ASSERT_NE(rest, nullptr);
+    EXPECT_NEAR(rest->angle, wrapped(a), 1e-12);
+    EXPECT_EQ(rest->value, v);
+    Laser_rec* beam = nullptr;
+    for (Laser_rec* l : Live_lasers())
+        if (l->frame == 1) beam = l;
+    ASSERT_NE(beam, nullptr);
+    EXPECT_NEAR(beam->orbit_angle, wrapped(sway + core_angle - Pi / 2), 1e-12);
+    EXPECT_EQ(beam->value, lv);
+}
+
+// The bursts: 200, 185, 172, 159, 147, 136, 126, 116, 108, then 100 frames apart at raw 4; 200 then 100
+// at raw 5; HP at a quarter found by a reset sets 100, a period already counting keeps its length.
+TEST_F(Kind35, Phase7BurstPeriods) {
+    auto bursts = [&](int raw, int frames, int hp_drop_at) {
+        std::vector<int> out;
+        Start(35, 7, raw);
+        for (int t = 0; t < frames; ++t) {
+            if (t == hp_drop_at) boss->body1->hp = boss->body1->max_hp / 4;
+            Step();
+            for (Bullet_rec* r : of_state(Live_bullets(), 1))
+                if (r->frame == 1) out.push_back(t);
+        }
+        return out;
+    };
+    EXPECT_EQ(bursts(4, 1500, -1),
+              (std::vector<int>{0, 200, 385, 557, 716, 863, 999, 1125, 1241, 1349, 1449}));
+    EXPECT_EQ(bursts(5, 450, -1), (std::vector<int>{0, 200, 300, 400}));
+    EXPECT_EQ(bursts(4, 600, 250), (std::vector<int>{0, 200, 385, 485, 585}));
+}
+
+// ---------------------------------------------------------------- phases 8 and 10: orbiting bullets
+
+// A bullet keeps a distance from the boss equal to its age: at age a it stands at the boss + a (m cos p,
+// sin p), p = its start angle + a pi/50 (phase 8) or a pi/1000 (phase 10), m the mirror sign from
+// t mod 200 at its firing; its picture faces the boss, 0 at age 0.
+TEST_F(Kind35, OrbitersStandTheirAgeAway) {
+    struct Case {
+        int phase, raw, jump, n, divisor;
+    };
+    for (const Case c : {Case{8, 4, 0, 4, 50}, Case{8, 5, 150, 6, 50}, Case{10, 4, 0, 15, 1000},
+                         Case{10, 5, 100, 23, 1000}}) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << " raw " << c.raw);
+        Start(35, c.phase, c.raw, 1, false, Float_pair{200.0f, 220.0f});
+        boss->body1->t = c.jump;
+        Step();
+        // The work angle and the ring's values.
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + c.n));
+        std::vector<Bullet_rec*> ring = Live_bullets();
+        ASSERT_EQ(static_cast<int>(ring.size()), c.n);
+        const float m = c.jump % 200 < 100 ? 1.0f : -1.0f;
+        for (Bullet_rec* r : ring) {
+            EXPECT_EQ(r->pos->x, 200.0f);
+            EXPECT_EQ(r->pos->y, 220.0f);
+            EXPECT_EQ(r->angle, 0.0);
+            EXPECT_EQ(r->work4, m);
+            EXPECT_EQ(r->grace, 300);
+        }
+        EXPECT_NEAR(turn_between(ring[1]->work3, ring[0]->work3), Two_pi / c.n, 1e-6);
+        Bullet_rec& r = *ring[0];
+        for (int a = 1; a <= 40; ++a) Step();
+        const double p = r.work3 + 40 * Pi / c.divisor;
+        EXPECT_FLOAT_EQ(r.pos->x, static_cast<float>(200.0 + std::cos(p) * 40 * m));
+        EXPECT_FLOAT_EQ(r.pos->y, static_cast<float>(220.0 + std::sin(p) * 40));
+        EXPECT_NEAR(std::hypot(r.pos->x - 200.0f, r.pos->y - 220.0f), 40.0, 1e-3);
+        EXPECT_EQ(r.angle, wrapped(static_cast<float>(std::atan2(static_cast<double>(220.0f - r.pos->y),
+                                                                 static_cast<double>(200.0f - r.pos->x)))));
+    }
+}
+
+// Phase 8 lays its volley on the first 10 frames of every P (100 at raw 4, 50 at raw 5), drawing a new
+// work angle at each multiple of P; the mirror sign turns at t mod 200 = 100 for new bullets only.
+TEST_F(Kind35, Phase8VolleyFrames) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 8, raw, 1, false, Float_pair{200.0f, 220.0f});
+        const int P = raw == 4 ? 100 : 50, n = raw == 4 ? 4 : 6;
+        for (int t = 0; t <= 110; ++t) {
+            const std::uint64_t before = Draws();
+            Step();
+            const bool lays = t % P < 10;
+            EXPECT_EQ(flashes.size(), lays ? static_cast<std::size_t>(n) : 0u) << t;
+            EXPECT_EQ(Draws() - before, static_cast<std::uint64_t>((t % P == 0 ? 1 : 0) + (lays ? n : 0)))
+                << t;
+        }
+        int plus = 0, minus = 0;
+        for (Bullet_rec* r : Live_bullets()) (r->work4 > 0.0f ? plus : minus) += 1;
+        EXPECT_EQ(plus, 10 * n * (raw == 4 ? 1 : 2));
+        EXPECT_EQ(minus, 10 * n);
+    }
+}
+
+// Phase 10 draws its work angle every 100 frames even off its ring frames (raw 4 rings every 15).
+TEST_F(Kind35, Phase10WorkAngleOffRingFrames) {
+    Start(35, 10, 4, 1, false, Float_pair{200.0f, 220.0f});
+    boss->body1->t = 100;
+    Rnd_Seed(31);
+    const double w = Rand_sym_double(Two_pi);
+    Rnd_Seed(31);
+    test_control::Reset_rnd_draws();
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    EXPECT_EQ(Bullets(), 0);
+    Run(4);
+    EXPECT_EQ(Bullets(), 0);
+    Step();  // t = 105
+    ASSERT_EQ(Bullets(), 15);
+    EXPECT_EQ(Live_bullets()[0]->work3, static_cast<float>(Two_pi * 0 / 15 + 105 * Pi / 100 + w));
+}
+
+// No orbiter is culled before its age reaches its grace of 300, however far out; then the first frame
+// outside the cull rectangle removes it.
+TEST_F(Kind35, OrbitersOutliveTheCullUntilTheirGrace) {
+    Start(35, 10, 5, 1, false, Float_pair{200.0f, 220.0f});
+    auto outside = [](const Bullet_rec& r) {
+        return r.pos->x < -50.0f || r.pos->x > 450.0f || r.pos->y < -50.0f || r.pos->y > 490.0f;
+    };
+    std::vector<Bullet_rec*> first;
+    Step();
+    first = Live_bullets();
+    ASSERT_EQ(first.size(), 23u);
+    Run(298);  // the first ring has been walked at ages 0 .. 298
+    int out = 0;
+    for (Bullet_rec* r : first) {
+        ASSERT_EQ(r->active, 1);
+        ASSERT_EQ(r->frame, 299);
+        out += outside(*r) ? 1 : 0;
+    }
+    EXPECT_GT(out, 0);
+    Step();  // age 299: reaching 300, the ones outside go
+    int gone = 0;
+    for (Bullet_rec* r : first) {
+        if (r->active == 1) {
+            EXPECT_EQ(r->frame, 300);
+            EXPECT_FALSE(outside(*r));
+        } else {
+            ++gone;
+        }
+    }
+    EXPECT_GT(gone, 0);
+}
+
+// ---------------------------------------------------------------- phase 9: the hooked cross
+
+// t = 0: the hub, 16 lasers of age -100 and 8 bend bullets, steered once in the same frame. The outer
+// cross burns on t = 150 .. 389 and 750 .. 989, the inner on 450 .. 689; widths 2, 10 over the warning,
+// 30 over the harmful opening, 2 again. The bend bullets are harmless until age 50 and reach full size
+// by 79.
+TEST_F(Kind35, Phase9CrossTimeline) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 9, raw, 1, false, Float_pair{200.0f, 220.0f});
+        Step();
+        // The hub's and the bends' values, the lasers' values, and one a frame for each of the nine
+        // flickering pictures (draw mode 3) in the draw pass.
+        constexpr std::uint64_t flicker = 9;
+        EXPECT_EQ(Draws(), 1u + 16u + 8u + flicker);
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_TRUE(Sounded(6));
+        EXPECT_EQ(flashes.size(), 9u);
+        ASSERT_EQ(Lasers(), 16);
+        EXPECT_EQ(Bullets(0), 1);
+        EXPECT_EQ(Bullets(1), 4);
+        EXPECT_EQ(Bullets(2), 4);
+        std::vector<Laser_rec*> beams = Live_lasers();
+        Laser_rec& outer = *beams[0];
+        Laser_rec& outer_arm = *beams[1];
+        Laser_rec& inner = *beams[8];
+        EXPECT_EQ(outer.frame, -99);
+        EXPECT_NEAR(outer.orbit_angle, Pi / 250, 1e-12);
+        EXPECT_NEAR(inner.orbit_angle, wrapped(-Pi / 400), 1e-12);
+        EXPECT_EQ(outer.orbit_radius, 105.0f);
+        EXPECT_EQ(inner.orbit_radius, 75.0f);
+        EXPECT_EQ(outer.anchor_x, 200.0f);
+        EXPECT_FLOAT_EQ(outer_arm.anchor_x, static_cast<float>(200.0 + 210.0 * std::cos(Pi / 250 + Pi / 2)));
+        EXPECT_FLOAT_EQ(outer_arm.anchor_y, static_cast<float>(220.0 + 210.0 * std::sin(Pi / 250 + Pi / 2)));
+        Bullet_rec& bend = *of_state(Live_bullets(), 1)[0];
+        EXPECT_FLOAT_EQ(bend.pos->x, static_cast<float>(200.0 + 210.0 * std::cos(Pi / 250)));
+        EXPECT_FLOAT_EQ(bend.pos->y, static_cast<float>(220.0 + 210.0 * std::sin(Pi / 250)));
+        EXPECT_EQ(bend.scale, 0.5);
+        EXPECT_EQ(bend.can_hit, 0);
+        auto burns = [](int t, int from) {
+            for (int base = from; base < 4200; base += 600)
+                if (t >= base && t <= base + 239) return true;
+            return false;
+        };
+        for (int t = 1; t <= 1000; ++t) {
+            const std::uint64_t before = Draws();
+            Step();
+            if (t < 100) {
+                EXPECT_EQ(Draws() - before, flicker) << t;
+                EXPECT_EQ(outer.width, 2.0f) << t;
+                EXPECT_EQ(inner.width, 2.0f) << t;
+            }
+            EXPECT_EQ(outer.hits_on, burns(t, 150) ? 1 : 0) << t;
+            EXPECT_EQ(inner.hits_on, burns(t, 450) ? 1 : 0) << t;
+            EXPECT_EQ(Sounded(7), (t >= 150 && t < 160) || (t >= 450 && t < 460) || (t >= 750 && t < 760))
+                << t;
+            if (t == 49) {
+                EXPECT_EQ(bend.can_hit, 0);
+            }
+            if (t == 50) {
+                EXPECT_EQ(bend.can_hit, 1);
+            }
+            if (t == 79) {
+                EXPECT_NEAR(bend.scale, 1.0, 1e-6);
+            }
+            if (t == 109 || t == 709) {
+                EXPECT_NEAR(outer.width, 10.0f, 1e-4) << t;
+            }
+            if (t == 159 || t == 759) {
+                EXPECT_NEAR(outer.width, 30.0f, 1e-4) << t;
+            }
+            if (t == 399) {
+                EXPECT_NEAR(outer.width, 2.0f, 1e-4);
+            }
+            if (t == 459) {
+                EXPECT_NEAR(inner.width, 30.0f, 1e-4);
+            }
+            if (t == 699) {
+                EXPECT_NEAR(inner.width, 2.0f, 1e-4);
+            }
+            if (t == 100) {
+                // The first rays: m directions on the outer cross's turn, three curls each, curled once.
+                const int m = raw == 4 ? 4 : 8;
+                std::vector<Bullet_rec*> rays = of_state(Live_bullets(), 3);
+                ASSERT_EQ(static_cast<int>(rays.size()), 3 * m);
+                EXPECT_NEAR(rays[0]->angle,
+                            100 * Pi / 250 - static_cast<double>(static_cast<float>(Pi / 250)), 1e-9);
+                EXPECT_NEAR(rays[3]->angle,
+                            Two_pi / m + 100 * Pi / 250 - static_cast<double>(static_cast<float>(Pi / 250)),
+                            1e-9);
+                EXPECT_EQ(rays[2]->work3, static_cast<float>(Pi / 150));
+            }
+            if (t == 400) {
+                // The first random shot: angle, speed and value.
+                EXPECT_EQ(Draws() - before, 3u + flicker);
+                EXPECT_EQ(Bullets(4), 1);
+            }
+        }
+        EXPECT_EQ(Lasers(), 16);
+    }
+}
+
+// A random shot slows by 0.01 a frame through zero and keeps -2 once there.
+TEST_F(Kind35, Phase9RandomShotEndsAtMinusTwo) {
+    Start(35, 9, 5, 1, false, Float_pair{200.0f, 220.0f});
+    boss->body1->t = 400;
+    Step();
+    std::vector<Bullet_rec*> shots = of_state(Live_bullets(), 4);
+    ASSERT_EQ(shots.size(), 1u);
+    Bullet_rec& r = *shots[0];
+    EXPECT_GE(r.speed, 1.0f - 0.01f);
+    EXPECT_LE(r.speed, 3.0f - 0.01f);
+    EXPECT_EQ(r.scale, 1.5);
+    r.speed = -1.995f;
+    Step();
+    EXPECT_EQ(r.speed, -2.0f);
+    Step();
+    EXPECT_EQ(r.speed, -2.0f);
+}
+
+// ---------------------------------------------------------------- phase 11: nets and triggers
+
+// Twenty bursts of six nets on t = 0 .. 95 (1200 nodes, harmless, protected); each node's ring centre
+// reaches its target at age 100 with a radius of 20 and the warning sound. The burst of t = 95 aims at
+// (0, 418), (400, 418), (190, 440), (210, 440), (190, 0) and (210, 0).
+TEST_F(Kind35, Phase11NetsReachTheEdges) {
+    Start(35, 11, 5, 1, false, Float_pair{200.0f, 220.0f});
+    Step();
+    EXPECT_EQ(Draws(), 61u);
+    EXPECT_EQ(Bullets(1), 60);
+    EXPECT_EQ(flashes.size(), 60u);
+    for (Bullet_rec* r : Live_bullets()) {
+        EXPECT_EQ(r->can_hit, 0);
+        EXPECT_EQ(r->is_protected, 1);
+        EXPECT_EQ(r->alpha, 150.0f);
+        // Steered at age 0: radius 0 about a centre already a hundredth of the way out.
+        EXPECT_EQ(r->pos->x, r->work3);
+        EXPECT_EQ(r->pos->y, r->work4);
+    }
+    // The first node heads for (0, 0) from (200, 220).
+    EXPECT_NEAR(Live_bullets()[0]->work3, 198.0f, 1e-4);
+    EXPECT_NEAR(Live_bullets()[0]->work4, 217.8f, 1e-4);
+    Run(95);  // t = 1 .. 95
+    EXPECT_EQ(Bullets(1), 1200);
+    std::vector<Bullet_rec*> last;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1) last.push_back(r);
+    ASSERT_EQ(last.size(), 60u);
+    Run(5);  // t = 96 .. 100: nothing more, and the first nodes arrive
+    EXPECT_EQ(Bullets(), 1200);
+    EXPECT_TRUE(Sounded(62));
+    Run(95);  // t = 101 .. 195: the last burst's nodes are walked at age 100
+    EXPECT_TRUE(Sounded(62));
+    const Float_pair targets[6] = {{0, 418}, {400, 418}, {190, 440}, {210, 440}, {190, 0}, {210, 0}};
+    int at_target[6] = {};
+    for (Bullet_rec* r : last) {
+        EXPECT_NEAR(std::hypot(r->pos->x - r->work3, r->pos->y - r->work4), 20.0, 1e-3);
+        for (int k = 0; k < 6; ++k)
+            if (std::fabs(r->work3 - targets[k].x) < 0.01f && std::fabs(r->work4 - targets[k].y) < 0.01f)
+                ++at_target[k];
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(at_target[k], 10) << k;
+    Run(4);  // to t = 199: no trigger yet
+    EXPECT_EQ(Bullets(2), 0);
+    const std::uint64_t before = Draws();
+    Step();  // t = 200
+    EXPECT_EQ(Bullets(2), 1);
+    EXPECT_EQ(Draws() - before, 2u);
+}
+
+// A trigger counts at most two bounces before a frame starts (a corner may add two at once), then
+// flies out unclamped.
+TEST_F(Kind35, Phase11TriggerBounces) {
+    Start(35, 11, 5, 1, false, Float_pair{200.0f, 220.0f});
+    boss->body1->t = 200;
+    Step();
+    ASSERT_EQ(Bullets(2), 1);
+    Bullet_rec& tr = *of_state(Live_bullets(), 2)[0];
+    tr.pos->x = -1.0f;
+    tr.pos->y = 200.0f;
+    tr.angle = 3.0;
+    Step();
+    EXPECT_EQ(tr.work3, 1.0f);
+    EXPECT_NEAR(tr.angle, Pi - 3.0, 1e-12);
+    tr.pos->x = 401.0f;
+    tr.pos->y = -1.0f;
+    tr.angle = 5.5;
+    Step();
+    EXPECT_EQ(tr.work3, 3.0f);
+    EXPECT_NEAR(tr.angle, wrapped(-(Pi - 5.5)), 1e-12);
+    tr.pos->x = -5.0f;
+    tr.pos->y = 200.0f;
+    tr.angle = 3.0;
+    Step();
+    EXPECT_EQ(tr.work3, 3.0f);
+    EXPECT_NEAR(tr.angle, 3.0, 1e-12);
+    EXPECT_LT(tr.pos->x, -5.0f);
+}
+
+// A node the trigger passes is armed (state 3, colour 7, mode 0, the warning sound); 100 frames later
+// it throws k bullets of graphic 15 along its ring angle at speeds 1 .. k (k = 1 at raw 4, else 4) with
+// sound 40, and rests again.
+TEST_F(Kind35, Phase11ArmedNodeReleases) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 11, raw, 1, false, Float_pair{200.0f, 220.0f});
+        Run(200);  // t = 0 .. 199
+        Bullet_rec* node = nullptr;
+        for (Bullet_rec* r : of_state(Live_bullets(), 1))
+            if (r->pos->x > 10.0f && r->pos->x < 390.0f && r->pos->y > 10.0f && r->pos->y < 430.0f) node = r;
+        ASSERT_NE(node, nullptr);
+        Step();  // t = 200: the trigger
+        Bullet_rec& tr = *of_state(Live_bullets(), 2)[0];
+        // Where the node will be steered to this frame: one more pi/50 about its resting centre.
+        const double next = node->angle + Pi / 50;
+        tr.pos->x = static_cast<float>(node->work3 + 20.0 * std::cos(next));
+        tr.pos->y = static_cast<float>(node->work4 + 20.0 * std::sin(next));
+        Step();
+        ASSERT_EQ(node->state, 3);
+        EXPECT_EQ(node->colour_override, 7);
+        EXPECT_EQ(node->draw_mode, 0.0f);
+        EXPECT_TRUE(Sounded(62));
+        // Armed before the walk reached it (nodes lie below the trigger) or after: 0 or 1 counted.
+        const float counted = node->work7;
+        EXPECT_TRUE(counted == 0.0f || counted == 1.0f) << counted;
+        const int k = raw == 4 ? 1 : 4;
+        for (int f = static_cast<int>(counted) + 1; f < 100; ++f) {
+            Step();
+            ASSERT_EQ(node->state, 3) << f;
+        }
+        int g15 = 0;
+        for (Bullet_rec* r : Live_bullets()) g15 += r->graphic == 15 ? 1 : 0;
+        Step();
+        EXPECT_EQ(node->state, 1);
+        EXPECT_EQ(node->colour_override, -1);
+        EXPECT_TRUE(Sounded(40));
+        std::vector<float> speeds;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->graphic == 15 && r->frame == 1 && std::fabs(r->angle - wrapped(node->angle)) < 1e-9)
+                speeds.push_back(r->speed);
+        std::sort(speeds.begin(), speeds.end());
+        ASSERT_EQ(static_cast<int>(speeds.size()), k);
+        for (int m = 0; m < k; ++m) EXPECT_EQ(speeds[static_cast<std::size_t>(m)], static_cast<float>(m + 1));
+        int now = 0;
+        for (Bullet_rec* r : Live_bullets()) now += r->graphic == 15 ? 1 : 0;
+        EXPECT_GE(now - g15, k);
+    }
+}
+
+// ---------------------------------------------------------------- phase 12: the swinging rings
+
+// 25 bullets every 40 frames (raw 5) kept for the whole phase: 2625 by the time limit, past the pool's
+// first 2000 slots. A bullet swings out to 2W/3 at age 375.
+TEST_F(Kind35, Phase12PoolGrowsPastItsFirstSlots) {
+    Start(35, 12, 5, 1, false, Float_pair{200.0f, 220.0f});
+    Step();
+    Bullet_rec& first = *Live_bullets()[0];
+    EXPECT_EQ(first.pos->x, 200.0f);
+    EXPECT_EQ(first.angle, 0.0);
+    EXPECT_EQ(first.grace, 99999);
+    for (int t = 1; t <= 375; ++t) Step();
+    EXPECT_NEAR(std::hypot(first.pos->x - 200.0f, first.pos->y - 220.0f), 400.0 * 2 / 3, 1e-3);
+    for (int t = 376; t <= 4160; ++t) Step();  // the last volley before the time limit
+    EXPECT_EQ(Bullets(1), 2625);
+    EXPECT_EQ(boss->bullets->Highest_used(), 2624);
+}
+
+// ---------------------------------------------------------------- phase 13: carriers and beams
+
+// D = 160: 30 ring bullets 50 to 150 px about the cycle's point, each with two beams pi/3 apart that
+// keep the point; beams grow 20 a frame to 2010, burn from age 100 (sound 7, nothing else that frame),
+// widen to 20 by 109, fade from 160, release K pairs of curling bullets from the point at 160 and go at
+// 190. A ring bullet laid outside the cull rectangle goes at once, protected or not.
+TEST_F(Kind35, Phase13RingBeamsTimeline) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 13, raw);
+        boss->body1->t = 160;
+        boss->body1->work[0] = 200.0;
+        boss->body1->work[1] = 300.0;
+        Step();
+        ASSERT_EQ(Bullets(2), 30);
+        ASSERT_EQ(Lasers(1), 60);
+        // Two for the ring, three a ring bullet (its value and its beams'), one a ring bullet for its
+        // flickering picture in the draw pass.
+        EXPECT_EQ(Draws(), 2u + 30u * 3u + 30u);
+        const float h = std::hypot(Live_bullets()[0]->pos->x - 200.0f, Live_bullets()[0]->pos->y - 300.0f);
+        EXPECT_GE(h, 50.0f - 1e-3f);
+        EXPECT_LE(h, 150.0f + 1e-3f);
+        Laser_rec& l = *Live_lasers()[0];
+        EXPECT_EQ(l.aux1, 200.0f);
+        EXPECT_EQ(l.aux2, 300.0f);
+        EXPECT_NEAR(turn_between(Live_lasers()[1]->angle, l.angle), Pi / 3, 1e-9);
+        const int K = raw == 4 ? 1 : 4;
+        for (int c = 1; c <= 190; ++c) {
+            const int curls = Bullets(3);
+            Step();
+            if (c == 99) {
+                EXPECT_EQ(l.length, 2010.0f);
+            }
+            if (c == 100) {
+                EXPECT_EQ(l.hits_on, 1);
+                EXPECT_FLOAT_EQ(l.width, 3.8f);
+                EXPECT_TRUE(Sounded(7));
+            }
+            if (c == 109) {
+                EXPECT_NEAR(l.width, 20.0f, 1e-4);
+            }
+            if (c == 159) {
+                EXPECT_EQ(l.hits_on, 1);
+            }
+            if (c == 160) {
+                EXPECT_EQ(l.hits_on, 0);
+                EXPECT_EQ(Bullets(3) - curls, 60 * 2 * K);
+                EXPECT_TRUE(Sounded(40));
+            }
+            if (c == 189) {
+                EXPECT_EQ(l.active, 1);
+                EXPECT_NEAR(l.width, 0.0f, 1e-4);
+                EXPECT_EQ(Bullets(2), 30);
+            }
+            if (c == 190) {
+                // The ring bullets and their beams go at the same age.
+                EXPECT_EQ(l.active, 0);
+                EXPECT_EQ(Bullets(2), 0);
+                EXPECT_EQ(Lasers(1), 0);
+            }
+        }
+        // A ring about a point low enough that some of it lies past the cull rectangle.
+        Start(35, 13, raw);
+        boss->body1->t = 160;
+        boss->body1->work[0] = 200.0;
+        boss->body1->work[1] = 470.0;
+        Step();
+        EXPECT_LT(Bullets(2), 30);
+        EXPECT_EQ(Lasers(1), 60);
+    }
+}
+
+// t = 0: the point, the move, ten harmful carriers and the fan of 200; carriers dash at 150 and go at 160.
+TEST_F(Kind35, Phase13CycleStart) {
+    Start(35, 13, 5);
+    Step();
+    EXPECT_EQ(Bullets(1), 10);
+    EXPECT_EQ(Bullets(0), 200);
+    for (Bullet_rec* r : of_state(Live_bullets(), 1)) EXPECT_EQ(r->can_hit, 1);
+    const double px = boss->body1->work[0], py = boss->body1->work[1];
+    EXPECT_GE(px, 100.0);
+    EXPECT_LE(px, 300.0);
+    EXPECT_GE(py, 270.0);
+    EXPECT_LE(py, 390.0);
+    Bullet_rec& c = *of_state(Live_bullets(), 1)[0];
+    Run(149);
+    EXPECT_EQ(c.speed, 0.0f);
+    Step();  // age 150
+    EXPECT_EQ(c.speed, 5.0f);
+    EXPECT_TRUE(Sounded(40));
+    Run(9);
+    EXPECT_EQ(Bullets(1), 10);
+    Step();  // age 160
+    EXPECT_EQ(Bullets(1), 0);
+}
+
+// ---------------------------------------------------------------- phase 14: side volleys
+
+// A carrier is fired straight down with a random starting age 30 + [-30, 30], drawn before its value;
+// it drops its first side volley (K = 7 a side, 5 at raw 4, at right angles, speeds 1 + 0.25 k) when its
+// age leaves Q/2 on division by Q (60, or 80 at raw 4).
+TEST_F(Kind35, Phase14SideVolleyFromRandomStart) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 14, raw);
+        Rnd_Seed(5);
+        const int r = Rand_sym_int(30);
+        Rnd_Seed(5);
+        Step();
+        ASSERT_EQ(Bullets(1), 1);
+        Bullet_rec& c = *of_state(Live_bullets(), 1)[0];
+        EXPECT_EQ(c.frame, 30 + r + 1);
+        EXPECT_NEAR(c.angle, pattern_kit::Half_pi, 1e-12);
+        EXPECT_EQ(c.speed, 1.01f);
+        const int Q = raw == 4 ? 80 : 60, K = raw == 4 ? 5 : 7;
+        int first = 0;
+        while ((30 + r + first) % Q != Q / 2) ++first;
+        if (first == 0) {
+            EXPECT_EQ(Bullets(2), 2 * K);
+            continue;
+        }
+        EXPECT_EQ(Bullets(2), 0);
+        for (int t = 1; t < first; ++t) Step();
+        EXPECT_EQ(Bullets(2), 0);
+        Step();
+        std::vector<Bullet_rec*> side;
+        for (Bullet_rec* b : of_state(Live_bullets(), 2))
+            if (b->frame >= 1 && b->frame <= 61) side.push_back(b);
+        ASSERT_EQ(static_cast<int>(side.size()), 2 * K);
+        // Side j = 0 leaves at the carrier's angle + pi/2, side 1 at + 3pi/2; the first speeds 1, 1.25.
+        EXPECT_NEAR(side[0]->angle, wrapped(c.angle + Pi / 2), 1e-9);
+        EXPECT_NEAR(side[static_cast<std::size_t>(K)]->angle, wrapped(c.angle + Pi / 2 + Pi), 1e-9);
+        EXPECT_EQ(side[0]->alpha, 150.0f);
+        EXPECT_EQ(side[1]->draw_mode, 1.0f);
+    }
+}
+
+// ---------------------------------------------------------------- phase 15: orbit volleys
+
+// The orbit volleys of a cycle (sound 6 marks them): b = 0, 150, 180, ... 300 and 540, 555, ... 705;
+// at raw 4 b = 0, 180, 240, 300 and 540, 570, ... 690.
+TEST_F(Kind35, Phase15VolleyFramesInTheCycle) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        Start(35, 15, raw);
+        std::vector<int> seen, expect{0};
+        for (int b = 150; b <= 329; ++b)
+            if (b % (raw == 4 ? 60 : 30) == 0) expect.push_back(b);
+        for (int b = 540; b <= 719; b += raw == 4 ? 30 : 15) expect.push_back(b);
+        expect.push_back(1010);
+        for (int t = 0; t <= 1010; ++t) {
+            Step();
+            if (Sounded(6)) seen.push_back(t);
+        }
+        EXPECT_EQ(seen, expect);
+    }
+}
+
+// One volley's orbiters fly out at 125 and each turns into three splinters of graphic 19 at 130; every
+// splinter gives three of the next graphic at its age 6 (10, then 3, then 7) and goes; a graphic-7
+// splinter just goes. So one volley ends in 10 x (3 + 9 + 27 + 81) splinters.
+TEST_F(Kind35, Phase15SplinterChain) {
+    path = [](int) { return Float_pair{200.0f, 250.0f}; };
+    Start(35, 15, 5);
+    std::map<int, int> fired;                               // by graphic
+    std::map<const Bullet_rec*, std::pair<int, int>> last;  // graphic and age of last frame
+    for (int t = 0; t < 200; ++t) {
+        Step();
+        std::map<const Bullet_rec*, std::pair<int, int>> now;
+        for (Bullet_rec* r : of_state(Live_bullets(), 2)) {
+            now[r] = {r->graphic, r->frame};
+            auto it = last.find(r);
+            if (it == last.end() || it->second.first != r->graphic || it->second.second != r->frame - 1)
+                fired[r->graphic] += 1;
+        }
+        last = now;
+        if (t == 124) {
+            EXPECT_EQ(of_state(Live_bullets(), 1)[0]->speed, 0.0f);
+        }
+        if (t == 125) {
+            EXPECT_EQ(of_state(Live_bullets(), 1)[0]->speed, 6.0f);
+        }
+        if (t == 129) {
+            EXPECT_EQ(Bullets(1), 10);
+        }
+        if (t == 130) {
+            EXPECT_EQ(Bullets(1), 0);
+        }
+    }
+    EXPECT_EQ(fired[19], 30);
+    EXPECT_EQ(fired[10], 90);
+    EXPECT_EQ(fired[3], 270);
+    EXPECT_EQ(fired[7], 810);
+    EXPECT_EQ(Bullets(2), 0);
+}
+
+// ---------------------------------------------------------------- phase 16: curling rings
+
+// Rings at t = 0, 150, 289, 418, ... 1011 (raw 4) and 0, 150, 175, 200 (raw 5); the bullets curl by
+// pi/150 a frame (even ones one way) until age 100 and slow by 0.005 to 0.75 (raw 4) or 1.0.
+TEST_F(Kind35, Phase16RingFramesAndCurl) {
+    auto rings = [&](int raw, int frames) {
+        std::vector<int> out;
+        Start(35, 16, raw);
+        for (int t = 0; t < frames; ++t) {
+            Step();
+            if (!flashes.empty()) out.push_back(t);
+        }
+        return out;
+    };
+    EXPECT_EQ(rings(4, 1012), (std::vector<int>{0, 150, 289, 418, 537, 647, 749, 843, 930, 1011}));
+    EXPECT_EQ(rings(5, 201), (std::vector<int>{0, 150, 175, 200}));
+    for (int raw : {4, 5}) {
+        Start(35, 16, raw);
+        Step();
+        std::vector<Bullet_rec*> ring = Live_bullets();
+        ASSERT_EQ(ring.size(), raw == 4 ? 100u : 150u);
+        // The pair leaving nearest straight down stays in the field for the whole curl.
+        std::size_t down = 0;
+        for (std::size_t i = 0; i < ring.size(); i += 2)
+            if (turn_between(ring[i]->move_angle, Pi / 2) < turn_between(ring[down]->move_angle, Pi / 2))
+                down = i;
+        Bullet_rec& even = *ring[down];
+        Bullet_rec& odd = *ring[down + 1];
+        const double e0 = even.move_angle - Pi / 150, o0 = odd.move_angle + Pi / 150;
+        EXPECT_EQ(even.angle, 0.0);  // on the boss at its first pass
+        Run(120);
+        ASSERT_EQ(even.active, 1);
+        ASSERT_EQ(odd.active, 1);
+        EXPECT_NEAR(turn_between(even.move_angle, e0 + 100 * Pi / 150), 0.0, 1e-9);
+        EXPECT_NEAR(turn_between(odd.move_angle, o0 - 100 * Pi / 150), 0.0, 1e-9);
+        // The floor: 0.005 less would go below it.
+        const float floor_speed = raw == 4 ? 0.75f : 1.0f;
+        odd.speed = floor_speed + 0.002f;
+        Step();
+        EXPECT_EQ(odd.speed, floor_speed);
+        Step();
+        EXPECT_EQ(odd.speed, floor_speed);
+    }
+}
+
+// ---------------------------------------------------------------- phase 17: the survival card
+
+// The nine windows by the new bullets of each frame (a state per window, mines in state 4).
+TEST_F(Kind35, Phase17Windows) {
+    for (int raw : {4, 5}) {
+        SCOPED_TRACE(raw);
+        const bool mild = raw == 4;
+        Start(35, 17, raw);
+        for (int t = 0; t < 3600; ++t) {
+            Step();
+            int fresh[6] = {};
+            for (Bullet_rec* r : Live_bullets())
+                if (r->frame == 1 && r->state >= 0 && r->state <= 5) fresh[r->state] += 1;
+            int expect[6] = {};
+            if (t < 400 && t % (mild ? 50 : 25) == 1) expect[1] = mild ? 10 : 20;
+            if (t >= 400 && t < 600 && t % 200 < 100 && t % 2 == 0) expect[2] = mild ? 8 : 15;
+            if (t >= 800 && t < 1100 && t % (mild ? 8 : 4) == 0) expect[3] = 9;
+            if (t >= 1200 && t < 1550 && t % (mild ? 10 : 5) == 0) expect[4] = 1;
+            if (t >= 1600 && t < 1950 && t % (mild ? 10 : 5) == 0) expect[4] = 1;
+            if (t >= 2000 && t < 2300 && t % (mild ? 30 : 15) == 0) expect[4] = 2;
+            if (t >= 2400 && t < 2800 && t % (mild ? 60 : 50) == 0) expect[4] = mild ? 15 : 20;
+            if (t >= 2800 && t < 3100 && t % (mild ? 60 : 50) == 0) expect[5] = mild ? 10 : 15;
+            if (t >= 3200 && t % (mild ? 8 : 5) == 0) expect[0] = 12;
+            for (int s = 1; s <= 5; ++s) ASSERT_EQ(fresh[s], expect[s]) << "t " << t << " state " << s;
+            if (t >= 3200) {
+                ASSERT_EQ(fresh[0], expect[0]) << t;
+            }
+            if (t == 1) {
+                EXPECT_TRUE(flashes.empty());  // window 1 has no flash
+            }
+        }
+    }
+}
+
+// Window 1's circles start as a point at (cx, 1) and open to 200 at age 200 while the centre sinks a
+// pixel a frame; window 2's open from the middle to 400; a mine bursts into 30 at age 100 and goes.
+TEST_F(Kind35, Phase17CirclesAndMines) {
+    Start(35, 17, 5);
+    Step();
+    Step();  // t = 1
+    std::vector<Bullet_rec*> circle = of_state(Live_bullets(), 1);
+    ASSERT_EQ(circle.size(), 20u);
+    Bullet_rec& c = *circle[0];
+    EXPECT_EQ(c.pos->x, c.work5);
+    EXPECT_EQ(c.pos->y, 1.0f);
+    for (int a = 1; a <= 200; ++a) Step();
+    EXPECT_EQ(c.work6, 201.0f);
+    EXPECT_NEAR(std::hypot(c.pos->x - c.work5, c.pos->y - c.work6), 200.0, 1e-3);
+
+    Start(35, 17, 5);
+    boss->body1->t = 400;
+    Step();
+    std::vector<Bullet_rec*> middle = of_state(Live_bullets(), 2);
+    ASSERT_EQ(middle.size(), 15u);
+    EXPECT_EQ(middle[0]->pos->x, 200.0f);
+    EXPECT_EQ(middle[0]->pos->y, 220.0f);
+    // Flashes at the boss, where the bullets were fired.
+    EXPECT_EQ(flashes[0].x, 200.0f);
+    EXPECT_EQ(flashes[0].y, 100.0f);
+
+    Start(35, 17, 5);
+    boss->body1->t = 1200;
+    Step();
+    ASSERT_EQ(Bullets(4), 1);
+    Bullet_rec& m = *of_state(Live_bullets(), 4)[0];
+    EXPECT_EQ(m.pos->y, 440.0f);
+    boss->body1->t = 1100;  // a quiet stretch, so only the mine acts
+    Run(99);
+    EXPECT_EQ(m.active, 1);
+    Step();
+    EXPECT_EQ(m.active, 0);
+    std::vector<float> speeds;
+    for (Bullet_rec* r : of_state(Live_bullets(), 0))
+        if (r->frame == 1) speeds.push_back(r->speed);
+    ASSERT_EQ(speeds.size(), 30u);
+    std::sort(speeds.begin(), speeds.end());
+    EXPECT_EQ(speeds.back(), 1.0f + 0.5f * 29.0f);
+}
+
+// Window 9: four arms of three from the middle; the speed factor 1 + (t - 3200) 0.01 keeps growing in
+// the 150 closing frames of a whole fight, which ends by time with the boss's HP untouched.
+TEST_F(Kind35, Phase17ClosingFramesOfAWholeFight) {
+    Start(35, 17, 5, 1, true);
+    const int hp = boss->body1->hp;
+    boss->body1->t = 3590;
+    boss->body1->time_left = 10;
+    for (int t = 3590; t < 3600 + 150; ++t) {
+        Step();
+        if (t % 5 != 0) continue;
+        std::vector<float> speeds;
+        for (Bullet_rec* r : of_state(Live_bullets(), 0))
+            if (r->frame == 1) speeds.push_back(r->speed);
+        ASSERT_EQ(speeds.size(), 12u) << t;
+        const float factor = 1.0f + static_cast<float>(t - 3200) * 0.01f;
+        EXPECT_EQ(*std::max_element(speeds.begin(), speeds.end()), factor * 5.0f / 5.0f) << t;
+    }
+    EXPECT_EQ(boss->body1->hp, hp);
+    EXPECT_EQ(boss->body1->t, 3750);
+    Step();
+    EXPECT_EQ(Bullets(), 0);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int phase, frames;
+};
+const Phase_id every_phase[] = {{0, 250},  {1, 300},  {2, 200},  {3, 200},  {4, 200},  {5, 400},
+                                {6, 200},  {7, 250},  {8, 300},  {9, 450},  {10, 300}, {11, 320},
+                                {12, 300}, {13, 400}, {14, 300}, {15, 300}, {16, 300}, {17, 300}};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kind keeps nothing between phases).
+TEST_F(Kind35, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int raw, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(35, p.phase, raw, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw : {4, 5}) {
+            const auto first = digests(p, raw, 11);
+            const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+            digests(other, raw, 5);
+            EXPECT_EQ(first, digests(p, raw, 11)) << "phase " << p.phase << " raw " << raw;
+        }
+    }
+}
+
+TEST_F(Kind35, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw : {4, 5}) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(35, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < 400 && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << "phase " << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
