@@ -145,10 +145,6 @@ void Boss_control::Pattern_35_14() {}
 void Boss_control::Pattern_35_15() {}
 void Boss_control::Pattern_35_16() {}
 void Boss_control::Pattern_35_17() {}
-void Boss_control::Pattern_36_0() {}
-void Boss_control::Pattern_36_1() {}
-void Boss_control::Pattern_36_2() {}
-void Boss_control::Pattern_36_3() {}
 void Boss_control::Pattern_36_4() {}
 void Boss_control::Pattern_36_5() {}
 void Boss_control::Pattern_36_6() {}

@@ -1,0 +1,502 @@
+// The stage-8 bosses fought headless through the real boss update, with the stage's drawing of the
+// boss pools after every frame. The boss stands at (200, 100) and the player at (200, 400) unless a
+// test moves them.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage8 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+// An angle brought into [0, 2 pi) as the pool keeps them.
+double wrapped(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+// The difference of two angles, folded into (-pi, pi].
+double turn_between(double a, double b) {
+    double d = std::fmod(b - a, Two_pi);
+    if (d > Pi) d -= Two_pi;
+    if (d <= -Pi) d += Two_pi;
+    return d;
+}
+
+// Bullets fired in the last frame (the pool has aged them once).
+int fresh(const std::vector<Bullet_rec*>& live, int state = -1) {
+    return static_cast<int>(std::count_if(live.begin(), live.end(), [&](const Bullet_rec* r) {
+        return r->frame == 1 && (state < 0 || r->state == state);
+    }));
+}
+
+// ---------------------------------------------------------------- the phase tables
+
+// The rows the set-up stores for both stage-8 kinds: bonuses from the kind's base by 50000 a phase
+// (times 5), the time limits and survival phases, start positions and routines. HP is checked by its
+// ratio to one phase, since the common scaling is the same for every phase of a fight.
+TEST_F(Stage8, PhaseTablesOfBothKinds) {
+    struct Kind {
+        int kind, phases, bonus;
+        std::vector<int> hp;
+        std::vector<int> survival_time;  // 0 for an ordinary phase of 4200 frames
+        std::vector<float> y;
+    };
+    const Kind kinds[] = {
+        {36,
+         11,
+         600000,
+         {9000, 8000, 9000, 6000, 9000, 8000, 9000, 11000, 6000, 5000, 9000},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1800, 0},
+         {100, 100, 100, 100, 100, 100, 100, 100, 100, 220, 220}},
+        {37,
+         12,
+         500000,
+         {10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 15000},
+         {3600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3600, 0},
+         std::vector<float>(12, 100.0f)},
+    };
+    for (const Kind& k : kinds) {
+        for (int raw : {4, 5}) {
+            auto b = Make(8, raw);
+            b->Start_boss(k.kind, 1, -1, 0);
+            const double unit = b->phase_hp[0] / static_cast<double>(k.hp[0]);
+            for (int p = 0; p < k.phases; ++p) {
+                const std::size_t i = static_cast<std::size_t>(p);
+                SCOPED_TRACE(::testing::Message() << "kind " << k.kind << " phase " << p << " raw " << raw);
+                EXPECT_NEAR(b->phase_hp[i] / unit, k.hp[i], 1.0);
+                EXPECT_EQ(b->phase_bonus[i], (k.bonus + 50000 * p) * 5);
+                EXPECT_EQ(b->phase_time[i], k.survival_time[i] != 0 ? k.survival_time[i] : 4200);
+                EXPECT_EQ(b->phase_survival[i], k.survival_time[i] != 0 ? 1 : 0);
+                EXPECT_FLOAT_EQ(b->phase_x[i], 200.0f);
+                EXPECT_FLOAT_EQ(b->phase_y[i], k.y[i]);
+            }
+            EXPECT_EQ(b->phase_pattern[static_cast<std::size_t>(k.phases)], &Boss_control::Pattern_none);
+        }
+        auto b = Make(8, 5);
+        b->Start_boss(k.kind, 1, -1, 0);
+        if (k.kind == 36) {
+            EXPECT_EQ(b->phase_pattern[0], &Boss_control::Pattern_36_0);
+            EXPECT_EQ(b->phase_pattern[10], &Boss_control::Pattern_36_10);
+        } else {
+            EXPECT_EQ(b->phase_pattern[0], &Boss_control::Pattern_37_0);
+            EXPECT_EQ(b->phase_pattern[11], &Boss_control::Pattern_37_11);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- kind 36, phases 0 to 3
+
+// Phase 0 at t = 0: a ring of 20 [raw 4: 10] curling bullets, and in the same pass each drops its first
+// seed on the boss, copying its value and its just-turned angle with no draw and no flash. Draws: the
+// base angle and one value per ring bullet.
+TEST_F(Stage8, Kind36Phase0RingDropsItsFirstSeedsInTheSameFrame) {
+    for (const int raw : {5, 4}) {
+        SCOPED_TRACE(raw);
+        const int n = raw == 4 ? 10 : 20;
+        Start(36, 0, raw);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n));
+        EXPECT_EQ(Bullets(0), n);
+        EXPECT_EQ(Bullets(2), n);
+        EXPECT_EQ(static_cast<int>(flashes.size()), n);
+        EXPECT_TRUE(Sounded(39));
+        // Ring bullet i sits in slot i, its seed in slot n + i (the pass fires into the lowest free slot).
+        for (int i = 0; i < n; ++i) {
+            const Bullet_rec& ring = boss->bullets->Rec(i);
+            const Bullet_rec& seed = boss->bullets->Rec(n + i);
+            EXPECT_EQ(seed.value, ring.value);
+            EXPECT_EQ(seed.angle, ring.angle);
+            EXPECT_EQ(seed.graphic, 3);
+            EXPECT_EQ(seed.colour_override, -1);
+            EXPECT_EQ(ring.colour_override, 7);
+            EXPECT_EQ(seed.pos->x, 200.0f);
+            EXPECT_EQ(seed.pos->y, 100.0f);
+            // Ring directions 2 pi / n apart: the curl is common to all.
+            const Bullet_rec& next = boss->bullets->Rec((i + 1) % n);
+            EXPECT_NEAR(turn_between(ring.angle, next.angle), Two_pi / n, 1e-9);
+            // Moved 4 px along the turned angle.
+            EXPECT_NEAR(dist(*ring.pos, Float_pair{200.0f, 100.0f}), 4.0f, 1e-3);
+        }
+        // Seeds every 7 [10] frames of each ring bullet's age: by t = 14 three [two] drops.
+        Run(14);
+        EXPECT_EQ(Bullets(2), n * (raw == 4 ? 2 : 3));
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n));
+    }
+}
+
+// A seed rests where it fell for 50 frames, then gains 0.02 a frame until age 200: 3.0 from then on,
+// along its parent's heading.
+TEST_F(Stage8, Kind36Phase0SeedRestsThenSpeedsUpToThree) {
+    Start(36, 0, 5);
+    Step();
+    // The seed heading most nearly down stays on the field for its whole run.
+    Bullet_rec* seed = nullptr;
+    for (int i = 20; i < 40; ++i) {
+        Bullet_rec& r = boss->bullets->Rec(i);
+        if (seed == nullptr || std::sin(r.angle) > std::sin(seed->angle)) seed = &r;
+    }
+    ASSERT_NE(seed, nullptr);
+    const double heading = seed->angle;
+    for (int age = 1; age <= 210; ++age) {
+        Step();
+        ASSERT_EQ(seed->active, 1) << age;
+        ASSERT_EQ(seed->state, 2);
+        if (age < 50) {
+            EXPECT_EQ(seed->speed, 0.0f) << age;
+            EXPECT_EQ(seed->pos->y, 100.0f) << age;
+        }
+        if (age == 50) {
+            EXPECT_FLOAT_EQ(seed->speed, 0.02f);
+        }
+    }
+    EXPECT_NEAR(seed->speed, 3.0f, 1e-4);
+    EXPECT_EQ(seed->angle, heading);
+    // Moves at ages 50 to 199 of 0.02 (1 + 2 + ... + 150) px, then 11 (ages 200 to 210) at 3.
+    const float run = 0.02f * 150.0f * 151.0f / 2.0f + 33.0f;
+    EXPECT_NEAR(dist(*seed->pos, Float_pair{200.0f, 100.0f}), run, 0.05f);
+}
+
+// c = 200 fires two rings, state 0 first and then state 1, each with its own base angle; the second
+// curls the other way.
+TEST_F(Stage8, Kind36Phase0TwoRingsAtTwoHundred) {
+    Start(36, 0, 5);
+    boss->body1->t = 200;
+    Step();
+    EXPECT_EQ(Draws(), 42u);
+    EXPECT_EQ(Bullets(0), 20);
+    EXPECT_EQ(Bullets(1), 20);
+    EXPECT_EQ(Bullets(2), 40);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 40);
+    const Bullet_rec& a = boss->bullets->Rec(0);
+    const Bullet_rec& b = boss->bullets->Rec(20);
+    ASSERT_EQ(a.state, 0);
+    ASSERT_EQ(b.state, 1);
+    // Undo the curl: the two bases differ (a shared base would give a whole number of ring steps).
+    const double step_offset =
+        turn_between(a.angle - 0.01795195802050857, b.angle + 0.01795195802050857) / (Two_pi / 20);
+    EXPECT_GT(std::fabs(step_offset - std::round(step_offset)), 1e-6);
+    const double a_before = a.angle, b_before = b.angle;
+    Step();
+    // The next frame turns each ring by the curl again, in its own sense.
+    EXPECT_NEAR(turn_between(a_before, a.angle), 0.01795195802050857, 1e-12);
+    EXPECT_NEAR(turn_between(b_before, b.angle), -0.01795195802050857, 1e-12);
+}
+
+// Phase 1 at t = 0: 40 arm bullets (five pairs of opposite arms, four speeds each), a fan of 12 [6] and a
+// scatter of 8 [4]. Draws: 40 values, the fan's base and 12 [6] values, and three per scatter bullet.
+// Only the 8 bullets of arm 0 flash. At t = 0 the sway is sin(pi) = 0, and the first weave turns by a
+// full pi / 8, minus for side 0 and plus for side 1.
+TEST_F(Stage8, Kind36Phase1ArmsFanAndScatter) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+        int flashed;
+    };
+    const Case cases[] = {
+        {5, 0, 60, 40 + 13 + 24, 8 + 12 + 8},
+        {4, 0, 50, 40 + 7 + 12, 8 + 6 + 4},
+        {5, 2, 48, 40 + 24, 8 + 8},  // no fan (2 is not a multiple of 3)
+        {4, 2, 40, 40, 8},           // arms alone
+        {5, 3, 12, 13, 12},          // the fan alone on an odd frame
+        {4, 3, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(36, 1, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        const auto live = Live_bullets();
+        EXPECT_EQ(fresh(live), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashed);
+        EXPECT_EQ(Sounded(39), c.fired > 0);
+    }
+    Start(36, 1, 5);
+    Step();
+    // Slot a 8 + s 4 + k: arm 1, side 1, k = 3: 2 (2 pi / 5) + pi + pi / 8, speed 14.
+    const Bullet_rec& r = boss->bullets->Rec(15);
+    const double angle = 2 * 1.2566370614356 + Pi + Pi * 0.125;
+    EXPECT_NEAR(r.angle, angle, 1e-9);
+    EXPECT_EQ(r.speed, 14.0f);
+    EXPECT_EQ(r.colour_override, 7);
+    EXPECT_EQ(r.draw_mode, 0.0f);
+    EXPECT_EQ(r.is_protected, 1);
+    EXPECT_NEAR(r.pos->x, 200.0f + static_cast<float>(std::cos(angle)) * 14.0f, 1e-3);
+    EXPECT_NEAR(r.pos->y, 100.0f + static_cast<float>(std::sin(angle)) * 14.0f, 1e-3);
+    // Arm 0, side 0, k = 0: 2 pi / 5 - pi / 8, drawn additively in colour 0.
+    const Bullet_rec& q = boss->bullets->Rec(0);
+    EXPECT_NEAR(q.angle, 1.2566370614356 - Pi * 0.125, 1e-9);
+    EXPECT_EQ(q.speed, 8.0f);
+    EXPECT_EQ(q.colour_override, 0);
+    EXPECT_EQ(q.draw_mode, 1.0f);
+    // Its second frame: the weave at age 1 is sin(6 pi / 10) pi / 8, and t = 1 fires no arms.
+    Step();
+    EXPECT_NEAR(q.angle, 1.2566370614356 - Pi * 0.125 - std::sin(6 * 0.3141592653589) * Pi * 0.125, 1e-9);
+    // The sway at t = 250 is sin(750 pi / 500) pi / 3 = -pi / 3 on every arm.
+    Start(36, 1, 5);
+    boss->body1->t = 250;
+    Step();
+    EXPECT_NEAR(boss->bullets->Rec(0).angle, wrapped(-Pi / 3 + 1.2566370614356 - Pi * 0.125), 1e-9);
+}
+
+// Phase 2: a thrown bullet makes exactly three moves of its speed (15 to 75), stops at age 3 as graphic 10,
+// trembles up to 2 px a frame on each axis, and at age 100 trembles once more and bursts into 40 [20]
+// bullets at its spot, with one sound 40 and one flash in its own colour.
+TEST_F(Stage8, Kind36Phase2ThrownBulletStopsTremblesAndBursts) {
+    struct Case {
+        int raw, burst;
+        std::uint64_t draws_at_100;
+    };
+    // At t = 100 at raw 5: no fire (100 mod 6 = 4); 17 thrown bullets of age 3 or more (fired at
+    // 0, 6, ... 96) tremble with two draws each, and the burst draws three per bullet: 34 + 120.
+    // At raw 4: a new thrown bullet first (3 draws), 10 trembling (fired at 0 ... 90), 60 for the burst.
+    for (const Case c : {Case{5, 40, 154}, Case{4, 20, 83}}) {
+        SCOPED_TRACE(c.raw);
+        Start(36, 2, c.raw);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        EXPECT_EQ(static_cast<int>(flashes.size()), 1);
+        Bullet_rec& r = boss->bullets->Rec(0);
+        const float speed = r.speed;
+        EXPECT_GE(speed, 45.0f - 30.0f);
+        EXPECT_LE(speed, 75.0f);
+        EXPECT_GE(r.angle, 0.0);
+        EXPECT_LE(r.angle, Pi);
+        EXPECT_EQ(r.colour_override, 7);
+        Step();
+        Step();
+        EXPECT_EQ(r.graphic, 10);
+        EXPECT_EQ(r.speed, speed);
+        EXPECT_NEAR(dist(*r.pos, Float_pair{200.0f, 100.0f}), 3.0f * speed, 1e-3 * speed);
+        Float_pair last = *r.pos;
+        const std::uint64_t before = Draws();
+        Step();  // age 3: stopped, and the first tremble
+        EXPECT_EQ(r.speed, 0.0f);
+        EXPECT_EQ(Draws() - before, 2u);
+        for (int age = 3; age < 99; ++age) {
+            EXPECT_LE(std::fabs(r.pos->x - last.x), 2.0f);
+            EXPECT_LE(std::fabs(r.pos->y - last.y), 2.0f);
+            last = *r.pos;
+            Step();
+        }
+        last = *r.pos;
+        ASSERT_EQ(r.state, 0);
+        ASSERT_EQ(r.active, 1);
+        const int colour = r.colour;
+        const std::uint64_t at_99 = Draws();
+        Step();  // age 100
+        EXPECT_EQ(Draws() - at_99, c.draws_at_100);
+        EXPECT_EQ(r.active, 0);
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_EQ(Bullets(1), c.burst);
+        // One flash of the burst in the thrown bullet's colour (at raw 4 the new thrown bullet's too).
+        const auto burst_flash = std::find_if(flashes.begin(), flashes.end(), [&](const Flash_seen& f) {
+            return f.x != 200.0f || f.y != 100.0f;
+        });
+        ASSERT_NE(burst_flash, flashes.end());
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.raw == 4 ? 2 : 1);
+        EXPECT_EQ(burst_flash->colour, colour);
+        const Float_pair spot{burst_flash->x, burst_flash->y};
+        EXPECT_LE(std::fabs(spot.x - last.x), 2.0f);
+        EXPECT_LE(std::fabs(spot.y - last.y), 2.0f);
+        int graphic_8 = 0;
+        for (const Bullet_rec* s : Live_bullets()) {
+            if (s->state != 1) continue;
+            graphic_8 += s->graphic == 8 ? 1 : 0;
+            EXPECT_GE(s->speed, 2.0f - 1.0f);
+            EXPECT_LE(s->speed, 3.0f);
+            EXPECT_NEAR(dist(*s->pos, spot), s->speed, 1e-3);
+        }
+        EXPECT_EQ(graphic_8, c.burst / 2);
+    }
+}
+
+// Phase 3: the dart aims at the player in its first frame and dashes three frames at 40 [30], stops as
+// graphic 19 and trembles; from m = 20 it sheds on every t that is a multiple of 10, three directions a
+// third of a turn apart; every 100 frames it re-aims; at age 500 it is freed by its flag alone.
+TEST_F(Stage8, Kind36Phase3DartAimsDashesShedsAndVanishes) {
+    for (const int raw : {5, 4}) {
+        SCOPED_TRACE(raw);
+        const float dash = raw == 4 ? 30.0f : 40.0f;
+        const int shed = raw == 4 ? 3 : 8;
+        Start(36, 3, raw);
+        Step();
+        EXPECT_EQ(Draws(), 1u);  // the dart's value
+        ASSERT_EQ(static_cast<int>(flashes.size()), 1);
+        EXPECT_EQ(flashes[0].colour, 7);
+        Bullet_rec& d = boss->bullets->Rec(0);
+        EXPECT_NEAR(d.angle, pattern_kit::Half_pi, 1e-6);  // the player straight below
+        EXPECT_EQ(d.graphic, 4);
+        EXPECT_EQ(d.is_protected, 1);
+        EXPECT_FLOAT_EQ(d.pos->y, 100.0f + dash);
+        Step();
+        Step();
+        EXPECT_EQ(d.graphic, 19);
+        EXPECT_FLOAT_EQ(d.pos->y, 100.0f + 3.0f * dash);
+        Step();  // m = 3: stop and tremble
+        EXPECT_EQ(d.speed, 0.0f);
+        EXPECT_LE(std::fabs(d.pos->y - (100.0f + 3.0f * dash)), 2.0f);
+        for (int t = 4; t < 100; ++t) {
+            const std::uint64_t before = Draws();
+            const int shed_before = Bullets(1);
+            Step();
+            const bool sheds = t >= 20 && t % 10 == 0;
+            EXPECT_EQ(Sounded(40), sheds) << t;
+            if (sheds) {
+                EXPECT_EQ(Bullets(1) - shed_before, shed) << t;
+                // Bullet k of a volley goes k thirds of a turn round, give or take pi / 3.
+                int k = 0;
+                for (const Bullet_rec* s : Live_bullets()) {
+                    if (s->state != 1 || s->frame != 1) continue;
+                    EXPECT_LE(std::fabs(turn_between(k * 2.094395102392667, s->angle)), Pi / 3 + 1e-9);
+                    EXPECT_GE(s->speed, 1.0f);
+                    EXPECT_LE(s->speed, 3.0f);
+                    ++k;
+                }
+                EXPECT_EQ(k, shed);
+            }
+            EXPECT_EQ(Draws() - before, 2u + (sheds ? 3u * static_cast<unsigned>(shed) : 0u)) << t;
+        }
+        // The re-aim at age 100 towards a player who has moved down and left.
+        const Float_pair at = *d.pos;
+        player = Float_pair{100.0f, 400.0f};
+        Step();
+        const double aim = static_cast<double>(Atan2_float(400.0f - at.y, 100.0f - at.x));
+        EXPECT_NEAR(d.angle, aim, 1e-12);
+        EXPECT_EQ(d.graphic, 4);
+        EXPECT_EQ(d.speed, dash);
+        EXPECT_FLOAT_EQ(d.pos->x, at.x + static_cast<float>(std::cos(aim)) * dash);
+        EXPECT_FALSE(Sounded(40));  // m = 0 sheds nothing
+        player = Float_pair{200.0f, 400.0f};
+        Run(399);  // t = 101 ... 499
+        ASSERT_EQ(d.active, 1);
+        // Leave the dart alone in the pool, as the highest used slot.
+        for (int i = boss->bullets->Highest_used(); i > 0; --i)
+            if (boss->bullets->Rec(i).active != 0) boss->bullets->Remove(i);
+        ASSERT_EQ(boss->bullets->Highest_used(), 0);
+        Step();  // t = 500, age 500: freed, the bound not lowered
+        EXPECT_EQ(d.active, 0);
+        EXPECT_EQ(boss->bullets->Highest_used(), 0);
+        // The next dart takes the freed slot.
+        boss->body1->t = 600;
+        Step();
+        EXPECT_EQ(d.active, 1);
+        EXPECT_EQ(d.frame, 1);
+    }
+}
+
+// Frozen bullets are passed over by the walks and keep their state.
+TEST_F(Stage8, Kind36FrozenBulletIsPassedOver) {
+    Start(36, 2, 5);
+    Step();
+    Bullet_rec& r = boss->bullets->Rec(0);
+    r.frozen = 1;
+    const Float_pair at = *r.pos;
+    const int age = r.frame;
+    Run(3);
+    EXPECT_EQ(r.pos->x, at.x);
+    EXPECT_EQ(r.pos->y, at.y);
+    EXPECT_EQ(r.frame, age);
+    EXPECT_EQ(r.graphic, 18);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {36, 0, 350},
+    {36, 1, 200},
+    {36, 2, 250},
+    {36, 3, 650},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kind keeps nothing between phases).
+TEST_F(Stage8, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 5, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage8, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < p.frames && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
