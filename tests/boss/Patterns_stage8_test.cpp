@@ -412,16 +412,285 @@ TEST_F(Stage8, Kind36FrozenBulletIsPassedOver) {
     EXPECT_EQ(r.graphic, 18);
 }
 
+// ---------------------------------------------------------------- kind 36, phases 4 to 10
+
+// Phase 4 at t = 0: a jittered ring of 20 [10] (three draws a bullet), five darts 0.4 pi apart with none
+// at the player (one draw each), and in the same pass every dart (age 0, even) drops a ring of 15 [8]
+// copies with three draws each. The player straight below: aim pi / 2, so dart 2 heads at
+// pi / 2 - 1.8 pi + 0.8 pi = -pi / 2, straight up.
+TEST_F(Stage8, Kind36Phase4RingsAndDartsThatDropRings) {
+    struct Case {
+        int raw, ring, drop;
+    };
+    for (const Case c : {Case{5, 20, 15}, Case{4, 10, 8}}) {
+        SCOPED_TRACE(c.raw);
+        Start(36, 4, c.raw);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(3 * c.ring + 5 + 5 * 3 * c.drop));
+        EXPECT_EQ(Bullets(0), 5);
+        EXPECT_EQ(Bullets(1), c.ring + 5 * c.drop);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.ring + 5);
+        for (const Flash_seen& f : flashes) EXPECT_EQ(f.colour, 7);
+        const Bullet_rec& dart = boss->bullets->Rec(c.ring + 2);
+        ASSERT_EQ(dart.state, 0);
+        EXPECT_NEAR(dart.angle, 1.5 * Pi, 1e-6);
+        EXPECT_EQ(dart.speed, 45.0f);
+        EXPECT_NEAR(dart.pos->y, 55.0f, 1e-3);
+        for (int j = 0; j < 5; ++j) {
+            const double a = boss->bullets->Rec(c.ring + j).angle;
+            EXPECT_NEAR(turn_between(a, wrapped(Pi / 2 - 1.8 * Pi + j * 0.4 * Pi)), 0.0, 1e-6) << j;
+        }
+        // Ring bullet i lies within half a step of 2 pi i / N, at speed 2 to 3.
+        for (int i = 0; i < c.ring; ++i) {
+            const Bullet_rec& r = boss->bullets->Rec(i);
+            EXPECT_LE(std::fabs(turn_between(Two_pi / c.ring * i, r.angle)), Pi / c.ring + 1e-9);
+            EXPECT_GE(r.speed, 1.0f);
+            EXPECT_LE(r.speed, 3.0f);
+        }
+        // Odd ages drop nothing.
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws(), before);
+    }
+}
+
+// Phase 5: seven rings a burst at c = 0, 3 ... 18 on one base angle, 0.3 faster each time, and at
+// c = 0 and 10 twelve [six] triplets pi / 50 apart, each triplet on its own drawn speed offset.
+TEST_F(Stage8, Kind36Phase5BurstsAndTriplets) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {
+        {5, 0, 24 + 36, 1 + 24 + 1 + 12 * 4},
+        {5, 3, 24, 24},
+        {5, 10, 36, 1 + 12 * 4},
+        {5, 18, 24, 24},
+        {5, 19, 0, 0},
+        {4, 0, 12 + 18, 1 + 12 + 1 + 6 * 4},
+        {4, 10, 18, 1 + 6 * 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(36, 5, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(fresh(Live_bullets()), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.fired);
+    }
+    Start(36, 5, 5);
+    Step();
+    const double base = boss->bullets->Rec(0).angle;
+    EXPECT_EQ(boss->bullets->Rec(0).speed, 3.5f);
+    // A triplet: three directions pi / 50 apart, one speed from 1 to 3.
+    const Bullet_rec& t0 = boss->bullets->Rec(24);
+    const Bullet_rec& t2 = boss->bullets->Rec(26);
+    EXPECT_NEAR(turn_between(t0.angle, t2.angle), 2 * Pi / 50, 1e-9);
+    EXPECT_EQ(t0.speed, t2.speed);
+    EXPECT_GE(t0.speed, 1.0f);
+    EXPECT_LE(t0.speed, 3.0f);
+    EXPECT_EQ(t0.colour_override, 7);
+    Run(18);  // t = 1 ... 18
+    // The last ring of the burst: same base, 3.5 + 0.1 x 18.
+    const auto live = Live_bullets();
+    const auto last = std::find_if(live.begin(), live.end(),
+                                   [](const Bullet_rec* r) { return r->frame == 1 && r->graphic == 15; });
+    ASSERT_NE(last, live.end());
+    EXPECT_EQ((*last)->speed, 3.5f + 0.1f * 18.0f);
+    EXPECT_NEAR(turn_between(base, (*last)->angle), 0.0, 1e-12);
+}
+
+// Phase 6: each ring bullet splits at age 40 into two at its angle -+ pi / 7 at speed 3, and is removed;
+// the ring fired at t = 0 has base pi / 2 sin 0 = 0. At t = 40 the new ring fires first (20 values),
+// then 20 splits draw 40 values.
+TEST_F(Stage8, Kind36Phase6BulletsSplitInTwoAtForty) {
+    Start(36, 6, 5);
+    Step();
+    EXPECT_NEAR(boss->bullets->Rec(5).angle, Two_pi / 20 * 5, 1e-12);
+    Run(39);  // t = 1 ... 39
+    std::vector<Float_pair> at;
+    std::vector<double> heading;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(boss->bullets->Rec(i).frame, 40);
+        at.push_back(*boss->bullets->Rec(i).pos);
+        heading.push_back(boss->bullets->Rec(i).angle);
+    }
+    const std::uint64_t before = Draws();
+    Step();  // t = 40
+    EXPECT_EQ(Draws() - before, 60u);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(static_cast<int>(flashes.size()), 20);  // the ring's, none for the copies
+    // Rings of t = 10 ... 40 and the 40 copies; the t = 0 ring is gone.
+    EXPECT_EQ(Bullets(0), 80 + 40);
+    int copies = 0;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->frame != 1) continue;
+        bool found = false;
+        for (int i = 0; i < 20 && !found; ++i) {
+            for (const double d : {-Pi / 7, Pi / 7}) {
+                if (std::fabs(turn_between(heading[static_cast<std::size_t>(i)] + d, r->angle)) < 1e-9 &&
+                    dist(*r->pos, at[static_cast<std::size_t>(i)]) < 3.001f) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+        copies += found ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 40);
+}
+
+// Phase 8's firing frames over one 900-frame cycle: rings at c = 50 ... 145 in steps of 5, the spiral in
+// every frame of 250 ... 499, the aimed ten-speed rings at 600, 650, 700 and 750 (600 bullets); the
+// move frames 610, 660, 710 and 760 fire nothing.
+TEST_F(Stage8, Kind36Phase8FiringFramesOfTheCycle) {
+    Start(36, 8, 5);
+    std::vector<int> fired;
+    std::vector<int> expected;
+    for (int c = 50; c <= 145; c += 5) expected.push_back(c);
+    for (int c = 250; c < 500; ++c) expected.push_back(c);
+    for (const int c : {600, 650, 700, 750}) expected.push_back(c);
+    for (int c = 0; c < 900; ++c) {
+        Step();
+        const auto live = Live_bullets();
+        const int n = fresh(live);
+        if (n > 0) fired.push_back(c);
+        if (c == 50) {
+            EXPECT_EQ(n, 40);
+            EXPECT_EQ(static_cast<int>(flashes.size()), 1);
+        }
+        if (c == 250) {
+            EXPECT_EQ(n, 10);
+        }
+        if (c == 600) {
+            EXPECT_EQ(n, 600);
+            EXPECT_EQ(static_cast<int>(flashes.size()), 1);
+            // Speed 1 + 0.9 i, the fastest drawn in colour 1.
+            int fastest = 0;
+            for (const Bullet_rec* r : live)
+                if (r->frame == 1 && r->speed == 1.0f + 9.0f * 0.9f)
+                    fastest += r->colour_override == 1 ? 1 : 0;
+            EXPECT_EQ(fastest, 60);
+        }
+    }
+    EXPECT_EQ(fired, expected);
+}
+
+// Phase 9: the heading starts at -pi / 2 and turns by 2 pi / w a frame, w = 700 until t = 80 and then
+// 700 - 0.25 (t - 80): 270.25 at t = 1799. The phase survives to its time limit with HP untouched.
+TEST_F(Stage8, Kind36Phase9SprayAndItsShrinkingTurn) {
+    Start(36, 9, 5);
+    Step();
+    EXPECT_NEAR(boss->body1->work[0], -Pi / 2 + Two_pi / 700, 1e-12);
+    EXPECT_EQ(boss->body1->work[1], 700.0);
+    EXPECT_EQ(Lasers(), 3);
+    // Each laser: x, y, angle, speed, value and age; a state-1 laser whose age ends in 2 drops its first
+    // resting bullet in the same call (one more draw), beside the boss.
+    int dropped = 0;
+    for (const Laser_rec* l : Live_lasers()) dropped += l->state == 1 && l->frame % 10 == 3 ? 1 : 0;
+    EXPECT_EQ(Bullets(2), dropped);
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(18 + dropped));
+    EXPECT_EQ(static_cast<int>(flashes.size()), 3);
+    const int hp = boss->body1->hp;
+    double heading = boss->body1->work[0];
+    for (int t = 1; t < 1800; ++t) {
+        Step();
+        const double w = t <= 80 ? 700.0 : 700.0 - 0.25 * (t - 80);
+        ASSERT_EQ(boss->body1->work[1], w) << t;
+        heading += Two_pi / w;
+        ASSERT_NEAR(boss->body1->work[0], heading, 1e-9) << t;
+        if (t == 1799) {
+            EXPECT_EQ(boss->body1->work[1], 270.25);
+        }
+    }
+    EXPECT_EQ(boss->body1->hp, hp);
+}
+
+// Phase 9's resting bullets set off once their age passes w - 100, gaining 0.01 a frame.
+TEST_F(Stage8, Kind36Phase9RestingBulletsSetOffAfterTheWait) {
+    Start(36, 9, 5);
+    Bullet_rec* rest = nullptr;
+    int born = -1;
+    for (int t = 0; t < 200 && rest == nullptr; ++t) {
+        Step();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 2) {
+                rest = r;
+                born = t;
+                break;
+            }
+    }
+    ASSERT_NE(rest, nullptr);
+    // Its age at t is t - born; w is 700 - 0.25 (t - 80). It sets off in the first frame where
+    // t - born > 600 - 0.25 (t - 80), that is 1.25 t > 620 + born.
+    int expected = born + 1;
+    while (!(expected - born > 600.0 - 0.25 * (expected - 80))) ++expected;
+    int first = -1;
+    for (int t = born + 1; t <= expected + 50; ++t) {
+        Step();
+        ASSERT_EQ(rest->active, 1);
+        if (first < 0 && rest->speed > 0.0f) first = t;
+    }
+    EXPECT_EQ(first, expected);
+    EXPECT_NEAR(rest->speed, 0.01f * 51.0f, 1e-4);
+}
+
+// Phase 10's bolt by its age a (m = a mod 300): drifting sideways at 1.5 until 50, still until 100, a dash
+// at 30 from 100 to 104 stretching to a 10 x 450 beam, still from 120 while it contracts to 50 x 50, 1.5
+// again from 130; it sheds a sparkle every frame outside 90 ... 124, and sparkles go at age 60.
+TEST_F(Stage8, Kind36Phase10BoltTimeline) {
+    Start(36, 10, 5);
+    Step();
+    ASSERT_EQ(Lasers(1), 2);
+    Laser_rec& bolt = boss->lasers->Get_laser(0);
+    EXPECT_EQ(bolt.move_angle, 0.0);
+    EXPECT_EQ(boss->lasers->Get_laser(1).move_angle, Pi);
+    EXPECT_EQ(bolt.graphic, 76);
+    EXPECT_EQ(bolt.is_protected, 1);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_FLOAT_EQ(bolt.pos->x, 201.5f);
+    for (int a = 1; a <= 135; ++a) {
+        Step();
+        EXPECT_EQ(Sounded(82), a == 100) << a;
+        if (a == 59) {
+            EXPECT_EQ(Bullets(2), 120);
+        }
+        if (a == 49) {
+            EXPECT_EQ(bolt.speed, 1.5f);
+        }
+        if (a == 50 || a == 99) {
+            EXPECT_EQ(bolt.speed, 0.0f) << a;
+        }
+        if (a == 90) {
+            EXPECT_NEAR(turn_between(bolt.angle, bolt.move_angle), 0.0, 1e-12);
+        }
+        if (a == 104) {
+            EXPECT_EQ(bolt.speed, 30.0f);
+            EXPECT_EQ(bolt.width, 10.0f);
+            EXPECT_EQ(bolt.length, 450.0f);
+        }
+        if (a == 124) {
+            EXPECT_EQ(bolt.speed, 0.0f);
+            EXPECT_EQ(bolt.width, 50.0f);
+            EXPECT_EQ(bolt.length, 50.0f);
+            // Sparkles of a = 65 ... 89 are left, 25 a bolt.
+            EXPECT_EQ(Bullets(2), 50);
+        }
+        if (a == 130) {
+            EXPECT_EQ(bolt.speed, 1.5f);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
     int kind, phase, frames;
 };
 const Phase_id every_phase[] = {
-    {36, 0, 350},
-    {36, 1, 200},
-    {36, 2, 250},
-    {36, 3, 650},
+    {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650}, {36, 4, 200},  {36, 5, 150},
+    {36, 6, 200}, {36, 7, 250}, {36, 8, 900}, {36, 9, 300}, {36, 10, 700},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

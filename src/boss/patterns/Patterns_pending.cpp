@@ -145,13 +145,6 @@ void Boss_control::Pattern_35_14() {}
 void Boss_control::Pattern_35_15() {}
 void Boss_control::Pattern_35_16() {}
 void Boss_control::Pattern_35_17() {}
-void Boss_control::Pattern_36_4() {}
-void Boss_control::Pattern_36_5() {}
-void Boss_control::Pattern_36_6() {}
-void Boss_control::Pattern_36_7() {}
-void Boss_control::Pattern_36_8() {}
-void Boss_control::Pattern_36_9() {}
-void Boss_control::Pattern_36_10() {}
 void Boss_control::Pattern_37_0() {}
 void Boss_control::Pattern_37_1() {}
 void Boss_control::Pattern_37_2() {}
