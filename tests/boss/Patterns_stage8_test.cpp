@@ -683,6 +683,161 @@ TEST_F(Stage8, Kind36Phase10BoltTimeline) {
     }
 }
 
+// ---------------------------------------------------------------- kind 37, phase 0
+
+// Streaks fired in the last frame: the faint ones (solid flag 0) of states 3 to 6.
+int fresh_streaks(const std::vector<Bullet_rec*>& live) {
+    return static_cast<int>(std::count_if(live.begin(), live.end(), [](const Bullet_rec* r) {
+        return r->frame == 1 && r->state >= 3 && r->work7 == 0.0f;
+    }));
+}
+
+// The rise: t = 0 starts the move up out of sight and fires nothing, nor do t = 1 ... 99; t = 100 jumps
+// to (W/2 + W cos a, H/2 + H sin a) before its first aimed streak, which leaves from there.
+TEST_F(Stage8, Kind37Phase0RisesThenJumpsBeforeItsFirstStreak) {
+    Start(37, 0, 5);
+    Run(100);
+    EXPECT_EQ(Draws(), 0u);
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_EQ(boss->body1->mover->target_x, 200.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, -440.0f);
+    Step();  // t = 100
+    const Float_pair at = *boss->body1->pos;
+    EXPECT_NEAR((at.x - 200.0f) * (at.x - 200.0f) / (400.0f * 400.0f) +
+                    (at.y - 220.0f) * (at.y - 220.0f) / (440.0f * 440.0f),
+                1.0, 1e-5);
+    // Jump, speed, value of the streak, and its hidden copy's value.
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(Bullets(3), 1);
+    EXPECT_EQ(Bullets(1), 1);
+    Bullet_rec* s = nullptr;
+    Bullet_rec* h = nullptr;
+    for (Bullet_rec* r : Live_bullets()) {
+        if (r->state == 3) s = r;
+        if (r->state == 1) h = r;
+    }
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(s->can_hit, 0);
+    EXPECT_EQ(s->alpha, 105.0f);
+    EXPECT_EQ(s->colour_override, 0);
+    EXPECT_EQ(s->draw_mode, 2.0f);
+    EXPECT_GE(s->speed, 25.0f);
+    EXPECT_LE(s->speed, 35.0f);
+    const double aim = static_cast<double>(Atan2_float(400.0f - at.y, 200.0f - at.x));
+    EXPECT_NEAR(turn_between(aim, s->angle), 0.0, 1e-12);
+    // The hidden copy waits at the start, invisible and harmless, with the streak's speed and state.
+    EXPECT_EQ(h->pos->x, at.x);
+    EXPECT_EQ(h->pos->y, at.y);
+    EXPECT_EQ(h->alpha, 0.0f);
+    EXPECT_EQ(h->can_hit, 0);
+    EXPECT_EQ(h->work5, s->speed);
+    EXPECT_EQ(h->work6, 3.0f);
+    EXPECT_EQ(h->work7, 1.0f);
+    EXPECT_EQ(h->grace, 100);
+    const float speed = s->speed;
+    const double angle = s->angle;
+    // At its age 60 it sets off along the same course: age 0 again, full alpha, harmful.
+    Run(59);  // t = 101 ... 159
+    ASSERT_EQ(h->state, 1);
+    EXPECT_EQ(h->frame, 60);
+    Step();  // t = 160
+    EXPECT_EQ(h->state, 3);
+    EXPECT_EQ(h->frame, 1);
+    EXPECT_EQ(h->speed, speed);
+    EXPECT_EQ(h->alpha, 255.0f);
+    EXPECT_EQ(h->can_hit, 1);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_FLOAT_EQ(h->pos->x, at.x + static_cast<float>(std::cos(angle)) * speed);
+}
+
+// The volleys of the eight sections: streaks fired in one frame at chosen t, and the warning sound.
+TEST_F(Stage8, Kind37Phase0SectionsAndTheirBounds) {
+    struct Case {
+        int raw, t, streaks, state;
+        bool warning;
+    };
+    const Case cases[] = {
+        {5, 490, 1, 3, true},   {5, 495, 0, 0, false},  {4, 450, 1, 3, true},   {4, 490, 0, 0, false},
+        {5, 500, 1, 4, true},   {5, 504, 1, 4, false},  {5, 505, 0, 0, false},  {5, 900, 3, 3, true},
+        {5, 1200, 1, 5, true},  {5, 1500, 10, 3, true}, {4, 1500, 10, 3, true}, {5, 1800, 40, 3, true},
+        {4, 1800, 20, 3, true}, {5, 2250, 40, 3, true}, {5, 2700, 70, 6, true}, {4, 2700, 50, 6, true},
+        {5, 3599, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 0, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        const auto live = Live_bullets();
+        // The grid's last lines start beyond the cull rectangle and go with their first move.
+        if (c.t == 2250) {
+            EXPECT_GE(fresh_streaks(live), 36);
+            EXPECT_LE(fresh_streaks(live), 39);
+        } else {
+            EXPECT_EQ(fresh_streaks(live), c.streaks);
+        }
+        EXPECT_EQ(Sounded(62), c.warning);
+        // One hidden copy for every streak.
+        EXPECT_EQ(Bullets(1), c.streaks);
+        if (c.streaks > 0) {
+            const auto s = std::find_if(live.begin(), live.end(),
+                                        [](const Bullet_rec* r) { return r->frame == 1 && r->state >= 3; });
+            EXPECT_EQ((*s)->state, c.state);
+        }
+    }
+}
+
+// Section 7's grid draws an unused angle, then its offset e, and forty values; the forty hidden copies
+// draw theirs in the scan; the jump (2250 is a multiple of 10) comes first: 1 + 1 + 1 + 40 + 40.
+TEST_F(Stage8, Kind37Phase0GridKeepsItsUnusedDraw) {
+    Start(37, 0, 5);
+    boss->body1->t = 2250;
+    Step();
+    EXPECT_EQ(Draws(), 83u);
+    // The grid lines: j g + e along the top (down) and the left edge (right), 25 apart.
+    std::vector<float> xs;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && r->pos->y == 0.0f && r->angle == pattern_kit::Half_pi) xs.push_back(r->pos->x);
+    ASSERT_EQ(xs.size(), 20u);
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t j = 1; j < xs.size(); ++j) EXPECT_NEAR(xs[j] - xs[j - 1], 25.0f, 1e-3);
+    EXPECT_LE(std::fabs(xs[0]), 25.0f);
+}
+
+// Trail copies: dropped only while the streak is inside the area, fading by 5.25 a frame (the first in
+// the frame they are dropped, when the walk reaches them) and gone at age 20.
+TEST_F(Stage8, Kind37Phase0TrailsFadeAndGo) {
+    Start(37, 0, 5);
+    boss->body1->t = 1800;  // a ring of streaks from a point inside the area
+    Step();
+    const auto live = Live_bullets();
+    int trails = 0;
+    for (const Bullet_rec* r : live) {
+        if (r->state != 2) continue;
+        ++trails;
+        EXPECT_GE(r->pos->x, 0.0f);
+        EXPECT_LT(r->pos->x, 400.0f);
+        EXPECT_GE(r->pos->y, 0.0f);
+        EXPECT_LT(r->pos->y, 440.0f);
+        EXPECT_EQ(r->can_hit, 0);
+        EXPECT_EQ(r->colour_override, 0);
+    }
+    EXPECT_EQ(trails, 40);  // all forty start at the ring's centre, inside
+    Bullet_rec* trail = nullptr;
+    for (Bullet_rec* r : live)
+        if (r->state == 2) trail = r;
+    ASSERT_NE(trail, nullptr);
+    // The trail copies come after their streaks' slots, so the walk fades them in their first frame.
+    EXPECT_FLOAT_EQ(trail->alpha, 105.0f - 5.25f);
+    Run(19);
+    EXPECT_EQ(trail->active, 1);
+    EXPECT_FLOAT_EQ(trail->alpha, 105.0f - 20.0f * 5.25f);
+    Step();
+    EXPECT_EQ(trail->active, 0);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -690,7 +845,7 @@ struct Phase_id {
 };
 const Phase_id every_phase[] = {
     {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650}, {36, 4, 200},  {36, 5, 150},
-    {36, 6, 200}, {36, 7, 250}, {36, 8, 900}, {36, 9, 300}, {36, 10, 700},
+    {36, 6, 200}, {36, 7, 250}, {36, 8, 900}, {36, 9, 300}, {36, 10, 700}, {37, 0, 400},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

@@ -145,7 +145,6 @@ void Boss_control::Pattern_35_14() {}
 void Boss_control::Pattern_35_15() {}
 void Boss_control::Pattern_35_16() {}
 void Boss_control::Pattern_35_17() {}
-void Boss_control::Pattern_37_0() {}
 void Boss_control::Pattern_37_1() {}
 void Boss_control::Pattern_37_2() {}
 void Boss_control::Pattern_37_3() {}
