@@ -838,6 +838,208 @@ TEST_F(Stage8, Kind37Phase0TrailsFadeAndGo) {
     EXPECT_EQ(trail->active, 0);
 }
 
+// ---------------------------------------------------------------- kind 37, phases 1 to 5
+
+// Phase 1: the bullet heading straight down (slot 10 of 40) flies at 2.5 to y = 100 + 225 at age 90,
+// fading by 8.5 from 60 to 89 (to 0); at 90 it turns graphic 10, aims at the player (straight down)
+// at 2.0 and brightens back to 255 by 119; at 210 it turns graphic 12 towards the boss at 1.5; at 330
+// it becomes a 50 x 5 laser aimed at the player with its value, and is gone.
+TEST_F(Stage8, Kind37Phase1ThreeTurnsThenALaser) {
+    Start(37, 1, 5);
+    Step();
+    EXPECT_EQ(Draws(), 40u);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 40);
+    Bullet_rec& r = boss->bullets->Rec(10);
+    EXPECT_NEAR(r.angle, Pi / 2, 1e-12);
+    EXPECT_EQ(r.grace, 500);
+    const int value = r.value;
+    for (int a = 1; a <= 330; ++a) {
+        Step();
+        if (a == 89) {
+            EXPECT_NEAR(r.alpha, 0.0f, 1e-3);
+            EXPECT_NEAR(r.pos->y, 100.0f + 2.5f * 90.0f, 1e-2);
+        }
+        if (a == 90) {
+            EXPECT_TRUE(Sounded(40));
+            EXPECT_EQ(r.graphic, 10);
+            EXPECT_EQ(r.speed, 2.0f);
+            EXPECT_NEAR(r.angle, Pi / 2, 1e-6);
+        }
+        if (a == 119) {
+            EXPECT_NEAR(r.alpha, 255.0f, 1e-3);
+        }
+        if (a == 210) {
+            EXPECT_EQ(r.graphic, 12);
+            EXPECT_EQ(r.speed, 1.5f);
+            EXPECT_NEAR(r.angle, 1.5 * Pi, 1e-6);  // back up to the boss
+        }
+        if (a == 329) {
+            ASSERT_EQ(r.active, 1);
+        }
+    }
+    // 90 frames down at 2.5, 120 at 2.0, 120 up at 1.5.
+    EXPECT_EQ(r.active, 0);
+    EXPECT_TRUE(Sounded(8));
+    const Laser_rec* laser = nullptr;
+    for (const Laser_rec* l : Live_lasers())
+        if (l->value == value && std::fabs(l->pos->x - 200.0f) < 1e-2f) laser = l;
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->length, 50.0f);
+    EXPECT_EQ(laser->width, 5.0f);
+    EXPECT_EQ(laser->speed, 2.5f);
+    EXPECT_NEAR(laser->angle, Pi / 2, 1e-6);
+    EXPECT_NEAR(laser->pos->y, 100.0f + 225.0f + 240.0f - 180.0f + 2.5f, 0.05f);
+}
+
+// Phase 2: the ring draws one unused angle and no values; every 20 frames from age 10 each ring bullet
+// leaves a faint copy aimed at the player from its drop point, brightening by 5.1666665 until 59 (past
+// 255), then speeding up by 0.03 to exactly 2.5.
+TEST_F(Stage8, Kind37Phase2RestingCopiesBrightenAndSetOff) {
+    Start(37, 2, 5);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    EXPECT_EQ(boss->bullets->Rec(0).angle, 0.0);
+    EXPECT_EQ(boss->bullets->Rec(0).value, boss->Bullet_value() + 10000);
+    Run(10);  // t = 1 ... 10
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(Bullets(2), 40);
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && c == nullptr) c = r;
+    ASSERT_NE(c, nullptr);
+    // Visited in the frame it was dropped (a higher slot than its parent).
+    EXPECT_FLOAT_EQ(c->alpha, 100.0f + 5.1666665f);
+    EXPECT_EQ(c->value, boss->Bullet_value());
+    const double aim = static_cast<double>(Atan2_float(400.0f - c->pos->y, 200.0f - c->pos->x));
+    EXPECT_NEAR(turn_between(aim, c->angle), 0.0, 1e-9);
+    Run(59);  // copy ages 1 ... 59
+    EXPECT_NEAR(c->alpha, 100.0f + 60.0f * 5.1666665f, 1e-2);
+    EXPECT_EQ(c->speed, 0.0f);
+    float last = 0.0f;
+    int capped_at = -1;
+    for (int a = 60; a < 160; ++a) {
+        Step();
+        if (capped_at < 0 && c->speed == 2.5f) capped_at = a;
+        if (capped_at < 0) {
+            EXPECT_NEAR(c->speed - last, 0.03f, 1e-5) << a;
+        }
+        last = c->speed;
+    }
+    // 0.03 k first reaches 2.5 at k = 84, the copy's age 143.
+    EXPECT_EQ(capped_at, 143);
+    EXPECT_EQ(c->speed, 2.5f);
+}
+
+// Phase 3: two spinners (r1, r2 and a spin angle each), copies at age 0 at the boss; a spinner past the
+// left wall comes back to x = 0 with its vx and spin sense reversed; one reaching the bottom becomes an
+// aimed bullet at 1.0 and still sows a copy with the aimed angle in that frame (age a multiple of 3).
+TEST_F(Stage8, Kind37Phase3SpinnersBounceAndLand) {
+    Start(37, 3, 5);
+    Step();
+    EXPECT_EQ(Draws(), 6u);
+    EXPECT_EQ(Bullets(1), 2);
+    EXPECT_EQ(Bullets(2), 2);
+    Bullet_rec& s = boss->bullets->Rec(0);
+    Bullet_rec& t = boss->bullets->Rec(1);
+    EXPECT_GE(s.vel->x, 2.0f);
+    EXPECT_LE(s.vel->x, 4.0f);
+    EXPECT_LE(t.vel->x, -2.0f);
+    EXPECT_GE(s.vel->y, -4.0f + 0.05f);
+    EXPECT_LE(s.vel->y, -2.0f + 0.05f);
+    EXPECT_EQ(s.work3, 1.0f);
+    EXPECT_EQ(t.work3, -1.0f);
+    // Past the left wall.
+    t.pos->x = -3.0f;
+    const float vx = t.vel->x;
+    Step();
+    EXPECT_EQ(t.vel->x, -vx);
+    EXPECT_EQ(t.work3, 1.0f);
+    EXPECT_FLOAT_EQ(t.pos->x, -vx);
+    // At the bottom in a sowing frame (age 3).
+    Step();
+    s.pos->y = 440.0f;
+    s.pos->x = 100.0f;
+    const int before = Bullets(2);
+    Step();
+    EXPECT_EQ(s.state, 0);
+    EXPECT_EQ(s.speed, 1.0f);
+    EXPECT_EQ(s.vel->x, 0.0f);
+    EXPECT_EQ(s.vel->y, 0.0f);
+    const double aim = static_cast<double>(Atan2_float(400.0f - 440.0f, 200.0f - 100.0f));
+    EXPECT_NEAR(turn_between(aim, s.angle), 0.0, 1e-6);
+    EXPECT_EQ(Bullets(2) - before, 2);
+    bool aimed_copy = false;
+    for (const Bullet_rec* r : Live_bullets())
+        aimed_copy =
+            aimed_copy || (r->state == 2 && r->frame == 1 && r->pos->x == 100.0f && r->angle == s.angle);
+    EXPECT_TRUE(aimed_copy);
+}
+
+// Phase 4: a ring of 100 harmless streaks (base, then speed and value each); each drops its hidden copy
+// first, then a trail copy, so the hidden copy takes the lower slot; the hidden copies launch at age 30
+// with a new speed, full alpha and able to hit.
+TEST_F(Stage8, Kind37Phase4StreaksWithHiddenCopies) {
+    Start(37, 4, 5);
+    Step();
+    EXPECT_EQ(Draws(), 201u);
+    EXPECT_EQ(Bullets(1), 100);
+    EXPECT_EQ(Bullets(2), 100);
+    EXPECT_EQ(Bullets(3), 100);
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(boss->bullets->Rec(100).state, 2);
+    EXPECT_EQ(boss->bullets->Rec(101).state, 3);
+    const Bullet_rec& h = boss->bullets->Rec(100);
+    EXPECT_EQ(h.pos->x, 200.0f);
+    EXPECT_EQ(h.pos->y, 100.0f);
+    EXPECT_EQ(h.can_hit, 0);
+    EXPECT_EQ(h.alpha, 0.0f);
+    Run(29);  // hidden ages 1 ... 29
+    const std::uint64_t before = Draws();
+    Step();  // age 30
+    EXPECT_EQ(Draws() - before, 100u);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(h.can_hit, 1);
+    EXPECT_EQ(h.alpha, 255.0f);
+    EXPECT_GE(h.speed, 25.0f);
+    EXPECT_LE(h.speed, 35.0f);
+}
+
+// Phase 5: bullet i of the first ring drops when its age mod w = w / 2 (w its drawn interval); the copies
+// are protected, lose 2.55 of alpha and their harm in the frame they are dropped, and pulse by age mod
+// 300: harmless below 200, harmful from 200.
+TEST_F(Stage8, Kind37Phase5DropsByIntervalAndPulses) {
+    Start(37, 5, 5);
+    Step();
+    EXPECT_EQ(Draws(), 76u);  // base, then speed, value and w for 25 bullets
+    std::vector<int> w;
+    for (int i = 0; i < 25; ++i) {
+        w.push_back(static_cast<int>(boss->bullets->Rec(i).work3));
+        EXPECT_GE(w.back(), 5);
+        EXPECT_LE(w.back(), 15);
+    }
+    Run(15);  // ages 1 ... 15
+    int expected = 0;
+    for (const int wi : w)
+        for (int a = 0; a <= 15; ++a) expected += a % wi == wi / 2 ? 1 : 0;
+    EXPECT_EQ(Bullets(2), expected);
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && c == nullptr) c = r;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->is_protected, 1);
+    EXPECT_EQ(c->can_hit, 0);
+    c->frame = 199;
+    Step();
+    EXPECT_EQ(c->can_hit, 0);
+    Step();
+    EXPECT_EQ(c->can_hit, 1);
+    const float alpha = c->alpha;
+    c->frame = 300;
+    Step();
+    EXPECT_EQ(c->can_hit, 0);
+    EXPECT_FLOAT_EQ(c->alpha, alpha - 2.55f);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
@@ -846,6 +1048,7 @@ struct Phase_id {
 const Phase_id every_phase[] = {
     {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650}, {36, 4, 200},  {36, 5, 150},
     {36, 6, 200}, {36, 7, 250}, {36, 8, 900}, {36, 9, 300}, {36, 10, 700}, {37, 0, 400},
+    {37, 1, 350}, {37, 2, 250}, {37, 3, 250}, {37, 4, 150}, {37, 5, 400},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

@@ -145,11 +145,6 @@ void Boss_control::Pattern_35_14() {}
 void Boss_control::Pattern_35_15() {}
 void Boss_control::Pattern_35_16() {}
 void Boss_control::Pattern_35_17() {}
-void Boss_control::Pattern_37_1() {}
-void Boss_control::Pattern_37_2() {}
-void Boss_control::Pattern_37_3() {}
-void Boss_control::Pattern_37_4() {}
-void Boss_control::Pattern_37_5() {}
 void Boss_control::Pattern_37_6() {}
 void Boss_control::Pattern_37_7() {}
 void Boss_control::Pattern_37_8() {}
