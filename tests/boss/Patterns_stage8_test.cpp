@@ -1040,15 +1040,178 @@ TEST_F(Stage8, Kind37Phase5DropsByIntervalAndPulses) {
     EXPECT_FLOAT_EQ(c->alpha, alpha - 2.55f);
 }
 
+// ---------------------------------------------------------------- kind 37, phases 6 to 9
+
+// Phase 6: a burst of 40 (vx, vy, value each); under gravity 0.05 and spinning 4 pi / 25 a frame until
+// age 50, then still with its angle frozen, a copy every even age from 50, and 0.8 faster a frame from 100.
+TEST_F(Stage8, Kind37Phase6BurstStopsLaysCopiesAndShootsOff) {
+    Start(37, 6, 5);
+    Step();
+    EXPECT_EQ(Draws(), 120u);
+    Bullet_rec* r = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        Bullet_rec& b = boss->bullets->Rec(i);
+        EXPECT_LE(std::fabs(b.vel->x), 5.0f);
+        EXPECT_LE(b.vel->y, 0.05f);
+        EXPECT_GE(b.vel->y, -5.0f + 0.05f);
+        if (r == nullptr && std::fabs(b.vel->x) < 2.0f) r = &b;
+    }
+    ASSERT_NE(r, nullptr);
+    const double sense = r->work3;
+    EXPECT_NEAR(turn_between(Pi / 2 + sense * 0.50265482457424, r->angle), 0.0, 1e-9);
+    Run(49);  // ages 1 ... 49
+    const double frozen = r->angle;
+    EXPECT_EQ(Bullets(2), 0);
+    Step();  // age 50
+    EXPECT_EQ(r->vel->x, 0.0f);
+    EXPECT_EQ(r->vel->y, 0.0f);
+    EXPECT_EQ(Bullets(2), Bullets(1));
+    EXPECT_TRUE(Sounded(40));
+    Step();  // age 51: no copies
+    EXPECT_FALSE(Sounded(40));
+    Run(49);  // ages 52 ... 100
+    EXPECT_EQ(r->angle, frozen);
+    EXPECT_EQ(r->speed, 0.8f);
+}
+
+// Phase 7: a ring of 30 (base, then value and w each); a copy dropped at age w / 2 keeps the drop age,
+// the curl sense, the parent's speed then (3 + 0.015 (a + 1)) and a relaunch age of 100 to 300; at that
+// age it takes the kept speed, then curls and speeds up like its parent.
+TEST_F(Stage8, Kind37Phase7CopiesRelaunchAndReplayTheCurl) {
+    Start(37, 7, 5);
+    Step();
+    EXPECT_EQ(Draws(), 61u);
+    const Bullet_rec& p = boss->bullets->Rec(0);
+    const int w = static_cast<int>(p.work3);
+    ASSERT_GE(w, 5);
+    ASSERT_LE(w, 15);
+    Run(w / 2);  // up to the drop age
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && r->work4 == p.work4 && r->work3 == static_cast<float>(w / 2) && c == nullptr)
+            c = r;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->grace, 200);
+    EXPECT_EQ(c->speed, 0.0f);
+    EXPECT_NEAR(c->work5, 3.0f + 0.015f * static_cast<float>(w / 2 + 1), 1e-4);
+    EXPECT_GE(c->work6, 100.0f);
+    EXPECT_LE(c->work6, 300.0f);
+    const int relaunch = static_cast<int>(c->work6);
+    c->frame = relaunch - 1;
+    Step();
+    EXPECT_EQ(c->speed, 0.0f);
+    Step();  // its relaunch age
+    EXPECT_EQ(c->speed, c->work5);
+    EXPECT_TRUE(Sounded(40));
+    const double angle = c->angle;
+    Step();
+    EXPECT_NEAR(c->speed, c->work5 + 0.015f, 1e-5);
+    EXPECT_NEAR(turn_between(angle, c->angle), c->work4 * Pi / 100, 1e-9);
+}
+
+// Phase 8's five rings of a cycle and the blink: b = (w + age) mod 100 harmful below 50, fading by 10.2
+// to 0 from 50 to 74, brightening back (not above 255) from 75, harmless until b comes round.
+TEST_F(Stage8, Kind37Phase8RingsBlinkOnTheirBeat) {
+    struct Case {
+        int raw, t, fired, graphic;
+    };
+    const Case cases[] = {{5, 0, 200, 3},    {5, 60, 100, 10},  {5, 120, 50, 19}, {5, 180, 200, 8},
+                          {5, 240, 200, 13}, {4, 100, 100, 10}, {4, 60, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 8, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        const auto live = Live_bullets();
+        EXPECT_EQ(fresh(live), c.fired);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(c.fired > 0 ? 2 + c.fired : 0));
+        if (c.fired > 0) {
+            EXPECT_EQ(live.front()->graphic, c.graphic);
+        }
+    }
+    Start(37, 8, 5);
+    Step();
+    // The bullet heading most nearly down stays on the field.
+    Bullet_rec* r = nullptr;
+    for (int i = 0; i < 200; ++i)
+        if (r == nullptr || std::sin(boss->bullets->Rec(i).angle) > std::sin(r->angle))
+            r = &boss->bullets->Rec(i);
+    const int w = static_cast<int>(r->work3);
+    EXPECT_GE(w, 0);
+    EXPECT_LE(w, 100);
+    float alpha = 255.0f;
+    int hit = 1;
+    for (int a = 0; a < 200; ++a) {
+        if (a > 0) Step();
+        const int b = (w + a) % 100;
+        if (b < 50) {
+            hit = 1;
+        } else if (b < 75) {
+            hit = 0;
+            alpha = std::max(0.0f, alpha - 10.2f);
+        } else {
+            alpha = std::min(255.0f, alpha + 10.2f);
+        }
+        ASSERT_EQ(r->can_hit, hit) << a;
+        ASSERT_EQ(r->alpha, alpha) << a;
+    }
+}
+
+// Phase 9's volleys at c = 0, P/4, P/2, 3P/4, and the 200-frame beat: 100 frames at its speed, then
+// still and harmless, fading by 5.1 to 0 by 149 and back to 255 by 199, then off again.
+TEST_F(Stage8, Kind37Phase9GoesAndStopsOnItsBeat) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {{5, 0, 200, 201}, {5, 37, 90, 90},    {5, 75, 150, 150}, {5, 112, 20, 21},
+                          {4, 75, 60, 60},  {4, 150, 100, 100}, {4, 225, 10, 11},  {5, 38, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 9, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(fresh(Live_bullets()), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+    }
+    // The streams at c = 37: stream j aimed -pi / 4 + j pi / 4 off the player, bullet k at 0.5 + 0.15 k.
+    Start(37, 9, 5);
+    boss->body1->t = 37;
+    Step();
+    const Bullet_rec& s = boss->bullets->Rec(2 * 30 + 29);
+    EXPECT_NEAR(s.angle, pattern_kit::Half_pi + 0.78539816339725, 1e-6);
+    EXPECT_NEAR(s.speed, 0.5f + 0.15f * 29.0f, 1e-5);
+    Start(37, 9, 5);
+    Step();
+    Bullet_rec* r = nullptr;
+    for (int i = 0; i < 200; ++i)
+        if (r == nullptr || std::sin(boss->bullets->Rec(i).angle) > std::sin(r->angle))
+            r = &boss->bullets->Rec(i);
+    Run(99);  // ages 1 ... 99
+    EXPECT_EQ(r->speed, 1.5f);
+    EXPECT_NEAR(dist(*r->pos, Float_pair{200.0f, 100.0f}), 150.0f, 0.01f);
+    Run(50);  // ages 100 ... 149
+    EXPECT_EQ(r->speed, 0.0f);
+    EXPECT_EQ(r->can_hit, 0);
+    EXPECT_NEAR(r->alpha, 0.0f, 1e-3);
+    Run(50);  // ages 150 ... 199
+    EXPECT_NEAR(r->alpha, 255.0f, 1e-3);
+    EXPECT_EQ(r->can_hit, 0);
+    Step();  // age 200
+    EXPECT_EQ(r->speed, 1.5f);
+    EXPECT_EQ(r->can_hit, 1);
+    EXPECT_NEAR(dist(*r->pos, Float_pair{200.0f, 100.0f}), 151.5f, 0.01f);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
     int kind, phase, frames;
 };
 const Phase_id every_phase[] = {
-    {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650}, {36, 4, 200},  {36, 5, 150},
-    {36, 6, 200}, {36, 7, 250}, {36, 8, 900}, {36, 9, 300}, {36, 10, 700}, {37, 0, 400},
-    {37, 1, 350}, {37, 2, 250}, {37, 3, 250}, {37, 4, 150}, {37, 5, 400},
+    {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650},  {36, 4, 200}, {36, 5, 150}, {36, 6, 200},
+    {36, 7, 250}, {36, 8, 900}, {36, 9, 300}, {36, 10, 700}, {37, 0, 400}, {37, 1, 350}, {37, 2, 250},
+    {37, 3, 250}, {37, 4, 150}, {37, 5, 400}, {37, 6, 250},  {37, 7, 400}, {37, 8, 320}, {37, 9, 320},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

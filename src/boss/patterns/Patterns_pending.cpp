@@ -145,9 +145,5 @@ void Boss_control::Pattern_35_14() {}
 void Boss_control::Pattern_35_15() {}
 void Boss_control::Pattern_35_16() {}
 void Boss_control::Pattern_35_17() {}
-void Boss_control::Pattern_37_6() {}
-void Boss_control::Pattern_37_7() {}
-void Boss_control::Pattern_37_8() {}
-void Boss_control::Pattern_37_9() {}
 void Boss_control::Pattern_37_10() {}
 void Boss_control::Pattern_37_11() {}
