@@ -1203,15 +1203,65 @@ TEST_F(Stage8, Kind37Phase9GoesAndStopsOnItsBeat) {
     EXPECT_NEAR(dist(*r->pos, Float_pair{200.0f, 100.0f}), 151.5f, 0.01f);
 }
 
+// ---------------------------------------------------------------- kind 37, phase 11
+
+// The volleys of phase 11's cycle (P = 150; 300 at raw 4): counts and draws in one frame. The side
+// pairs of the state-3 ring come in the same frame (age 0), one draw each.
+TEST_F(Stage8, Kind37Phase11VolleysOfTheCycle) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {
+        {5, 0, 40, 41},           {5, 25, 100, 101},  {5, 50, 30, 31}, {5, 75, 18 + 36, 19 + 36},
+        {5, 100, 80, 320},        {5, 125, 150, 150}, {4, 0, 20, 21},  {4, 200, 40, 160},
+        {4, 150, 8 + 16, 9 + 16}, {5, 26, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 11, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(fresh(Live_bullets()), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+    }
+}
+
+// The stillness meter with a scripted player: the first frame counts as moving (0), each still frame
+// adds 8.5 up to 255 (reached after 30), each moving frame takes 25.5 down to 0; every handled bullet's
+// alpha is the meter and its can-hit flag stays 1.
+TEST_F(Stage8, Kind37Phase11MeterSetsEveryBulletsAlpha) {
+    path = [](int f) { return f < 40 ? Float_pair{200.0f, 400.0f} : Float_pair{200.0f + (f - 39), 400.0f}; };
+    Start(37, 11, 5);
+    double meter = 0.0;
+    for (int f = 0; f < 60; ++f) {
+        Step();
+        if (f >= 1 && f < 40) meter = std::min(255.0, meter + 8.5);
+        if (f >= 40) meter = std::max(0.0, meter - 25.5);
+        ASSERT_EQ(boss->body1->work[2], meter) << f;
+        const auto live = Live_bullets();
+        ASSERT_FALSE(live.empty());
+        for (const Bullet_rec* r : live) {
+            ASSERT_EQ(r->alpha, static_cast<float>(meter)) << f;
+            ASSERT_EQ(r->can_hit, 1) << f;
+        }
+        if (f == 30) {
+            EXPECT_EQ(meter, 255.0);
+        }
+    }
+    EXPECT_EQ(meter, 0.0);
+}
+
 // ---------------------------------------------------------------- every phase
 
 struct Phase_id {
     int kind, phase, frames;
 };
 const Phase_id every_phase[] = {
-    {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650},  {36, 4, 200}, {36, 5, 150}, {36, 6, 200},
-    {36, 7, 250}, {36, 8, 900}, {36, 9, 300}, {36, 10, 700}, {37, 0, 400}, {37, 1, 350}, {37, 2, 250},
-    {37, 3, 250}, {37, 4, 150}, {37, 5, 400}, {37, 6, 250},  {37, 7, 400}, {37, 8, 320}, {37, 9, 320},
+    {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650},  {36, 4, 200},  {36, 5, 150},
+    {36, 6, 200}, {36, 7, 250}, {36, 8, 900}, {36, 9, 300},  {36, 10, 700}, {37, 0, 400},
+    {37, 1, 350}, {37, 2, 250}, {37, 3, 250}, {37, 4, 150},  {37, 5, 400},  {37, 6, 250},
+    {37, 7, 400}, {37, 8, 320}, {37, 9, 320}, {37, 11, 320},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

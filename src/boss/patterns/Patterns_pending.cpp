@@ -146,4 +146,3 @@ void Boss_control::Pattern_35_15() {}
 void Boss_control::Pattern_35_16() {}
 void Boss_control::Pattern_35_17() {}
 void Boss_control::Pattern_37_10() {}
-void Boss_control::Pattern_37_11() {}

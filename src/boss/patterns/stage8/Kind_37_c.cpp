@@ -1,6 +1,9 @@
-// Boss kind 37, phases 6 to 9: spinning bursts that stop and lay invisible copies, rings whose resting
+// Boss kind 37, phases 6 to 9 and 11: spinning bursts that stop and lay invisible copies, rings whose resting
 // copies replay their parent's curl, rings that blink on a 100-frame beat, and volleys that go and
-// stop on a 200-frame beat. Only raw difficulty 4 takes the milder numbers.
+// stop on a 200-frame beat, and the last phase whose bullets show only while the player holds still. Only raw
+// difficulty 4 takes the milder numbers.
+#include <algorithm>
+
 #include "boss/patterns/Pattern_kit.h"
 
 using namespace pattern_kit;
@@ -226,6 +229,129 @@ void Boss_control::Pattern_37_9() {
         } else {
             r.speed = 0.0f;
             r.alpha += 5.1f;
+        }
+    });
+}
+
+namespace {
+
+// Phase 11's six volleys of a cycle, at c = sixth x P / 6.
+enum class Volley { ring, falling, streams };
+struct Still_row {
+    int sixth;
+    Volley kind;
+    int n_mild, n;
+    int graphic, odd_graphic;
+    int state;
+    float speed;
+    bool sense;
+    int sound;
+};
+constexpr Still_row Phase11_rows[] = {
+    {0, Volley::ring, 20, 40, 12, 12, 1, 2.0f, false, Sound_shot},
+    {1, Volley::ring, 60, 100, 15, 15, 2, 1.5f, true, Sound_turn},
+    {2, Volley::ring, 15, 30, 10, 19, 1, 1.0f, false, Sound_shot},
+    {3, Volley::ring, 8, 18, 13, 13, 3, 2.0f, true, Sound_turn},
+    {4, Volley::falling, 40, 80, 7, 7, 5, 0.0f, false, Sound_shot},
+    {5, Volley::streams, 15, 30, 8, 8, 1, 0.0f, false, Sound_turn},
+};
+
+void still_volley(Boss_control& b, const Still_row& row) {
+    const int n = mild(b) ? row.n_mild : row.n;
+    if (row.kind == Volley::ring) {
+        const double base = Rand_sym_double(Two_pi);
+        for (int i = 0; i < n; ++i) {
+            Bullet_rec& r = Fire(b, i % 2 == 0 ? row.graphic : row.odd_graphic).r;
+            r.angle = base + Two_pi / n * i;
+            r.state = row.state;
+            r.speed = row.speed;
+            r.draw_mode = 1.0f;
+            r.value = b.Random_bullet_value();
+            if (row.sense) r.work3 = i % 2 == 0 ? 1.0f : -1.0f;
+            Flash(r);
+            Sound(row.sound);
+        }
+    } else if (row.kind == Volley::falling) {
+        for (int i = 0; i < n; ++i) {
+            Bullet_rec& r = Fire(b, row.graphic).r;
+            r.vel->x = Rand_sym_float(3.0f);
+            const float drop = Rand_sym_float(1.5f);
+            r.vel->y = drop - 1.5f;
+            r.angle = Rand_sym_double(Two_pi);
+            r.value = b.Random_bullet_value();
+            r.colour_override = 0;
+            r.state = row.state;
+            r.speed = 0.0f;
+            r.draw_mode = 1.0f;
+            Flash(r);
+            Sound(row.sound);
+        }
+    } else {
+        for (int j = 0; j < 5; ++j) {
+            for (int k = 0; k < n; ++k) {
+                Bullet_rec& r = Fire(b, row.graphic).r;
+                r.angle = Aim_from_boss(b) - Pi / 100 + j * Pi / 200;
+                r.state = row.state;
+                r.speed = 1.0f + static_cast<float>(k) * 0.1666666716337204f;
+                r.draw_mode = 1.0f;
+                r.value = b.Random_bullet_value();
+                Flash(r);
+                Sound(row.sound);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Boss_control::Pattern_37_11() {
+    const int t = body1->t;
+    // The stillness meter: fills while the player holds still, empties fast while they move.
+    if (t == 0) body1->work[2] = 0.0;
+    const Float_pair p = Player_at(*this);
+    const bool moved = body1->work[0] != p.x || body1->work[1] != p.y;
+    body1->work[0] = p.x;
+    body1->work[1] = p.y;
+    if (moved)
+        body1->work[2] = std::max(0.0, body1->work[2] - 25.5);
+    else
+        body1->work[2] = std::min(255.0, body1->work[2] + 8.5);
+
+    const int period = mild(*this) ? 300 : 150;
+    const int c = t % period;
+    for (const Still_row& row : Phase11_rows)
+        if (c == row.sixth * period / 6) still_volley(*this, row);
+
+    Walk_bullets(*this, [&](int, Bullet_rec& r) {
+        // Every bullet shows the meter; its harm does not change.
+        r.alpha = static_cast<float>(body1->work[2]);
+        const int a = r.frame;
+        switch (r.state) {
+            case 2:
+                if (a < 100) r.angle += r.work3 * 0.03490658503987778;
+                break;
+            case 3:
+                if (a < 100) r.angle += r.work3 * 0.026179938779908332;
+                if (a % 20 == 0) {
+                    for (int j = 0; j < 2; ++j) {
+                        Bullet_rec& s = Shed(*this, 3, r).r;
+                        s.state = 4;
+                        s.angle = r.angle + Half_pi + j * Pi;
+                        s.speed = 0.0f;
+                        s.draw_mode = 1.0f;
+                        s.value = Random_bullet_value();
+                        Sound(Sound_turn);
+                    }
+                }
+                break;
+            case 4:
+                if (a >= 100) r.speed = std::min(1.0f, r.speed + 0.01f);
+                break;
+            case 5:
+                r.vel->y = std::min(2.0f, r.vel->y + 0.01f);
+                break;
+            default:
+                break;
         }
     });
 }
