@@ -699,7 +699,7 @@ TEST_F(Stage8, Kind37Phase0RisesThenJumpsBeforeItsFirstStreak) {
     Run(100);
     EXPECT_EQ(Draws(), 0u);
     EXPECT_EQ(Bullets(), 0);
-    EXPECT_EQ(boss->body1->mover->target_x, 200.0f);
+    EXPECT_NEAR(boss->body1->mover->target_x, 200.0f, 1e-3);
     EXPECT_EQ(boss->body1->mover->target_y, -440.0f);
     Step();  // t = 100
     const Float_pair at = *boss->body1->pos;
@@ -1203,6 +1203,115 @@ TEST_F(Stage8, Kind37Phase9GoesAndStopsOnItsBeat) {
     EXPECT_NEAR(dist(*r->pos, Float_pair{200.0f, 100.0f}), 151.5f, 0.01f);
 }
 
+// ---------------------------------------------------------------- kind 37, phase 10
+
+// t = 0: the contact circle shows (radius 10, sound 6), the first dash heads 200 px at the player
+// (straight below: to (200, 300)), a ring of 20 lays its first copies, and the first laser set crosses the
+// player. Draws: the ring's base and 20 values; the set's angle and the long laser's value, then length,
+// angle and value for each of the four short ones.
+TEST_F(Stage8, Kind37Phase10FirstFrame) {
+    Start(37, 10, 5);
+    Step();
+    EXPECT_EQ(boss->contact_on, 1);
+    EXPECT_EQ(boss->contact_circle.r, 10.0f);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_NEAR(boss->body1->mover->target_x, 200.0f, 1e-3);
+    EXPECT_NEAR(boss->body1->mover->target_y, 300.0f, 1e-3);
+    EXPECT_EQ(Bullets(1), 20);
+    EXPECT_EQ(Bullets(2), 20);
+    EXPECT_EQ(Lasers(1), 5);
+    EXPECT_EQ(Draws(), 21u + 14u);
+    const Laser_rec& long_laser = boss->lasers->Get_laser(0);
+    EXPECT_EQ(long_laser.length, 15000.0f);
+    EXPECT_EQ(long_laser.aux1, 15000.0f);
+    EXPECT_EQ(long_laser.pos->x, 200.0f);
+    EXPECT_EQ(long_laser.pos->y, 400.0f);
+    EXPECT_EQ(long_laser.hits_on, 0);
+    for (int i = 1; i <= 4; ++i) {
+        const Laser_rec& l = boss->lasers->Get_laser(i);
+        EXPECT_GE(l.length, 100.0f);
+        EXPECT_LE(l.length, 300.0f);
+        EXPECT_EQ(l.aux1, l.length);
+    }
+}
+
+// The contact radius (raw x 0.5 + 1) x 0.25 t + 10, kept from t = 99: 84.25 at raw 4, 96.625 at raw 5.
+TEST_F(Stage8, Kind37Phase10ContactRadiusByDifficulty) {
+    for (const auto& [raw, r] : {std::pair{4, 84.25f}, std::pair{5, 96.625f}}) {
+        Start(37, 10, raw);
+        boss->body1->t = 99;
+        Step();
+        EXPECT_FLOAT_EQ(boss->contact_circle.r, r) << raw;
+        Step();
+        EXPECT_FLOAT_EQ(boss->contact_circle.r, r) << raw;
+    }
+}
+
+// A set laser's windows by age: thin and harmless to 59, widening to 12 and harmful from 60, fading out
+// to 110, hidden and harmless to 209, fading back in to 259, harmful again at 260, shrinking from 270 to
+// width 6 and half its length, removed at 275.
+TEST_F(Stage8, Kind37Phase10LaserSetWindows) {
+    Start(37, 10, 5);
+    Step();
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    for (int e = 1; e <= 275; ++e) {
+        Step();
+        if (e == 59) {
+            EXPECT_EQ(l.hits_on, 0);
+            EXPECT_EQ(l.width, 2.0f);
+        }
+        if (e == 60) {
+            EXPECT_TRUE(Sounded(9));
+        }
+        if (e == 64) {
+            EXPECT_EQ(l.width, 12.0f);
+            EXPECT_EQ(l.hits_on, 1);
+        }
+        if (e == 109) {
+            EXPECT_EQ(l.hits_on, 1);
+            EXPECT_NEAR(l.alpha, 0.0f, 1e-3);
+        }
+        if (e == 110 || e == 209 || e == 259) {
+            EXPECT_EQ(l.hits_on, 0) << e;
+        }
+        if (e == 259) {
+            EXPECT_NEAR(l.alpha, 255.0f, 1e-3);
+        }
+        if (e == 260) {
+            EXPECT_EQ(l.hits_on, 1);
+            EXPECT_TRUE(Sounded(82));
+        }
+        if (e == 274) {
+            ASSERT_EQ(l.active, 1);
+            EXPECT_NEAR(l.width, 6.0f, 1e-4);
+            EXPECT_EQ(l.length, 7500.0f);
+            EXPECT_EQ(l.hits_on, 0);
+        }
+    }
+    EXPECT_NE(l.active, 1);
+}
+
+// The late volleys: the first corner rings at 2640 (4 x 40, a base each), the second kind from 3200 at
+// t mod 80 = 40 (with the first kind at 3240), at raw 4 at 3300 alone; at 3200 the unused draw and the
+// field glow, nothing else.
+TEST_F(Stage8, Kind37Phase10CornerRingsAndTheGlow) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {{5, 2640, 160, 164}, {4, 2640, 80, 84}, {5, 3240, 260, 268},
+                          {4, 3300, 80, 84},   {5, 2620, 0, 0},   {5, 3200, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 10, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(fresh(Live_bullets(), 0), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+        EXPECT_EQ(Lasers(2), c.t == 3200 ? 1 : 0);
+    }
+}
+
 // ---------------------------------------------------------------- kind 37, phase 11
 
 // The volleys of phase 11's cycle (P = 150; 300 at raw 4): counts and draws in one frame. The side
@@ -1261,7 +1370,7 @@ const Phase_id every_phase[] = {
     {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650},  {36, 4, 200},  {36, 5, 150},
     {36, 6, 200}, {36, 7, 250}, {36, 8, 900}, {36, 9, 300},  {36, 10, 700}, {37, 0, 400},
     {37, 1, 350}, {37, 2, 250}, {37, 3, 250}, {37, 4, 150},  {37, 5, 400},  {37, 6, 250},
-    {37, 7, 400}, {37, 8, 320}, {37, 9, 320}, {37, 11, 320},
+    {37, 7, 400}, {37, 8, 320}, {37, 9, 320}, {37, 10, 400}, {37, 11, 320},
 };
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }

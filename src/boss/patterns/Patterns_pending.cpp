@@ -145,4 +145,3 @@ void Boss_control::Pattern_35_14() {}
 void Boss_control::Pattern_35_15() {}
 void Boss_control::Pattern_35_16() {}
 void Boss_control::Pattern_35_17() {}
-void Boss_control::Pattern_37_10() {}
