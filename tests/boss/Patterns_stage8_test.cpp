@@ -541,6 +541,54 @@ TEST_F(Stage8, Kind36Phase6BulletsSplitInTwoAtForty) {
     EXPECT_EQ(copies, 40);
 }
 
+// Phase 7 at t = 0: fifteen stream pairs (a value each, a flash for B only) and two bolt rings of 130
+// beside the boss on the top edge (a value each). Pair 0 has s = 0: A leaves at -67 pi / 72, B at -pi / 18,
+// and the first weave turns them by -+ sin(20 pi / 16) pi / 12. At age 0 a stream bullet shows colour 0
+// additively; a bolt grows by 5 a frame before its age 100.
+TEST_F(Stage8, Kind36Phase7StreamsAndBoltRings) {
+    Start(36, 7, 5);
+    Step();
+    EXPECT_EQ(Draws(), 30u + 260u);
+    EXPECT_EQ(Bullets(0), 15);
+    EXPECT_EQ(Bullets(1), 15);
+    EXPECT_EQ(Lasers(0), 260);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 15);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(9));
+    const double weave = std::sin(20 * Pi / 16) * Pi / 12;
+    const Bullet_rec& a = boss->bullets->Rec(0);
+    const Bullet_rec& b = boss->bullets->Rec(1);
+    EXPECT_NEAR(a.angle, wrapped(-2.9234264970897637 - weave), 1e-9);
+    EXPECT_NEAR(b.angle, wrapped(-Pi / 18 + weave), 1e-9);
+    EXPECT_EQ(a.grace, 100);
+    EXPECT_EQ(a.is_protected, 1);
+    EXPECT_EQ(a.colour_override, 0);
+    EXPECT_EQ(a.draw_mode, 1.0f);
+    const Laser_rec& right = boss->lasers->Get_laser(0);
+    const Laser_rec& left = boss->lasers->Get_laser(130);
+    EXPECT_EQ(right.colour_override, 0);
+    EXPECT_EQ(left.colour_override, 7);
+    EXPECT_EQ(right.length, 15.0f);
+    EXPECT_FLOAT_EQ(right.pos->x, 450.0f + 5.0f);  // angle 0
+    EXPECT_NEAR(left.pos->x, -50.0f + 5.0f, 1e-4);
+    // Age 30: (30 + 10) mod 40 = 0 < 20 shows colour 0; age 10: 20, the other look.
+    Run(10);
+    EXPECT_EQ(a.colour_override, 7);
+    EXPECT_EQ(a.draw_mode, 0.0f);
+    // At age 40 the stream bullets in slots that are multiples of 10 scatter 8 each, coloured by their own
+    // slot's parity.
+    Run(30);
+    int scattered = 0;
+    for (int i = 0; i <= boss->bullets->Highest_used(); ++i) {
+        const Bullet_rec& r = boss->bullets->Rec(i);
+        if (r.active <= 0 || r.state != 2) continue;
+        ++scattered;
+        EXPECT_EQ(r.colour_override, i % 2 == 1 ? 7 : 0) << i;
+    }
+    EXPECT_GT(scattered, 0);
+    EXPECT_EQ(scattered % 8, 0);
+}
+
 // Phase 8's firing frames over one 900-frame cycle: rings at c = 50 ... 145 in steps of 5, the spiral in
 // every frame of 250 ... 499, the aimed ten-speed rings at 600, 650, 700 and 750 (600 bullets); the
 // move frames 610, 660, 710 and 760 fire nothing.
