@@ -1,0 +1,1499 @@
+// The stage-8 bosses fought headless through the real boss update, with the stage's drawing of the
+// boss pools after every frame. The boss stands at (200, 100) and the player at (200, 400) unless a
+// test moves them.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Boss_fixture.h"
+#include "boss/patterns/Pattern_kit.h"
+
+namespace {
+
+using Stage8 = Boss_fight;
+
+constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
+
+float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+// An angle brought into [0, 2 pi) as the pool keeps them.
+double wrapped(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+// The difference of two angles, folded into (-pi, pi].
+double turn_between(double a, double b) {
+    double d = std::fmod(b - a, Two_pi);
+    if (d > Pi) d -= Two_pi;
+    if (d <= -Pi) d += Two_pi;
+    return d;
+}
+
+// Bullets fired in the last frame (the pool has aged them once).
+int fresh(const std::vector<Bullet_rec*>& live, int state = -1) {
+    return static_cast<int>(std::count_if(live.begin(), live.end(), [&](const Bullet_rec* r) {
+        return r->frame == 1 && (state < 0 || r->state == state);
+    }));
+}
+
+// ---------------------------------------------------------------- the phase tables
+
+// The rows the set-up stores for both stage-8 kinds: bonuses from the kind's base by 50000 a phase
+// (times 5), the time limits and survival phases, start positions and routines. HP is checked by its
+// ratio to one phase, since the common scaling is the same for every phase of a fight.
+TEST_F(Stage8, PhaseTablesOfBothKinds) {
+    struct Kind {
+        int kind, phases, bonus;
+        std::vector<int> hp;
+        std::vector<int> survival_time;  // 0 for an ordinary phase of 4200 frames
+        std::vector<float> y;
+    };
+    const Kind kinds[] = {
+        {36,
+         11,
+         600000,
+         {9000, 8000, 9000, 6000, 9000, 8000, 9000, 11000, 6000, 5000, 9000},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1800, 0},
+         {100, 100, 100, 100, 100, 100, 100, 100, 100, 220, 220}},
+        {37,
+         12,
+         500000,
+         {10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 15000},
+         {3600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3600, 0},
+         std::vector<float>(12, 100.0f)},
+    };
+    for (const Kind& k : kinds) {
+        for (int raw : {4, 5}) {
+            auto b = Make(8, raw);
+            b->Start_boss(k.kind, 1, -1, 0);
+            const double unit = b->phase_hp[0] / static_cast<double>(k.hp[0]);
+            for (int p = 0; p < k.phases; ++p) {
+                const std::size_t i = static_cast<std::size_t>(p);
+                SCOPED_TRACE(::testing::Message() << "kind " << k.kind << " phase " << p << " raw " << raw);
+                EXPECT_NEAR(b->phase_hp[i] / unit, k.hp[i], 1.0);
+                EXPECT_EQ(b->phase_bonus[i], (k.bonus + 50000 * p) * 5);
+                EXPECT_EQ(b->phase_time[i], k.survival_time[i] != 0 ? k.survival_time[i] : 4200);
+                EXPECT_EQ(b->phase_survival[i], k.survival_time[i] != 0 ? 1 : 0);
+                EXPECT_FLOAT_EQ(b->phase_x[i], 200.0f);
+                EXPECT_FLOAT_EQ(b->phase_y[i], k.y[i]);
+            }
+            EXPECT_EQ(b->phase_pattern[static_cast<std::size_t>(k.phases)], &Boss_control::Pattern_none);
+        }
+        auto b = Make(8, 5);
+        b->Start_boss(k.kind, 1, -1, 0);
+        if (k.kind == 36) {
+            EXPECT_EQ(b->phase_pattern[0], &Boss_control::Pattern_36_0);
+            EXPECT_EQ(b->phase_pattern[10], &Boss_control::Pattern_36_10);
+        } else {
+            EXPECT_EQ(b->phase_pattern[0], &Boss_control::Pattern_37_0);
+            EXPECT_EQ(b->phase_pattern[11], &Boss_control::Pattern_37_11);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- kind 36, phases 0 to 3
+
+// Phase 0 at t = 0: a ring of 20 [raw 4: 10] curling bullets, and in the same pass each drops its first
+// seed on the boss, copying its value and its just-turned angle with no draw and no flash. Draws: the
+// base angle and one value per ring bullet.
+TEST_F(Stage8, Kind36Phase0RingDropsItsFirstSeedsInTheSameFrame) {
+    for (const int raw : {5, 4}) {
+        SCOPED_TRACE(raw);
+        const int n = raw == 4 ? 10 : 20;
+        Start(36, 0, raw);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n));
+        EXPECT_EQ(Bullets(0), n);
+        EXPECT_EQ(Bullets(2), n);
+        EXPECT_EQ(static_cast<int>(flashes.size()), n);
+        EXPECT_TRUE(Sounded(39));
+        // Ring bullet i sits in slot i, its seed in slot n + i (the pass fires into the lowest free slot).
+        for (int i = 0; i < n; ++i) {
+            const Bullet_rec& ring = boss->bullets->Rec(i);
+            const Bullet_rec& seed = boss->bullets->Rec(n + i);
+            EXPECT_EQ(seed.value, ring.value);
+            EXPECT_EQ(seed.angle, ring.angle);
+            EXPECT_EQ(seed.graphic, 3);
+            EXPECT_EQ(seed.colour_override, -1);
+            EXPECT_EQ(ring.colour_override, 7);
+            EXPECT_EQ(seed.pos->x, 200.0f);
+            EXPECT_EQ(seed.pos->y, 100.0f);
+            // Ring directions 2 pi / n apart: the curl is common to all.
+            const Bullet_rec& next = boss->bullets->Rec((i + 1) % n);
+            EXPECT_NEAR(turn_between(ring.angle, next.angle), Two_pi / n, 1e-9);
+            // Moved 4 px along the turned angle.
+            EXPECT_NEAR(dist(*ring.pos, Float_pair{200.0f, 100.0f}), 4.0f, 1e-3);
+        }
+        // Seeds every 7 [10] frames of each ring bullet's age: by t = 14 three [two] drops.
+        Run(14);
+        EXPECT_EQ(Bullets(2), n * (raw == 4 ? 2 : 3));
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n));
+    }
+}
+
+// A seed rests where it fell for 50 frames, then gains 0.02 a frame until age 200: 3.0 from then on,
+// along its parent's heading.
+TEST_F(Stage8, Kind36Phase0SeedRestsThenSpeedsUpToThree) {
+    Start(36, 0, 5);
+    Step();
+    // The seed heading most nearly down stays on the field for its whole run.
+    Bullet_rec* seed = nullptr;
+    for (int i = 20; i < 40; ++i) {
+        Bullet_rec& r = boss->bullets->Rec(i);
+        if (seed == nullptr || std::sin(r.angle) > std::sin(seed->angle)) seed = &r;
+    }
+    ASSERT_NE(seed, nullptr);
+    const double heading = seed->angle;
+    for (int age = 1; age <= 210; ++age) {
+        Step();
+        ASSERT_EQ(seed->active, 1) << age;
+        ASSERT_EQ(seed->state, 2);
+        if (age < 50) {
+            EXPECT_EQ(seed->speed, 0.0f) << age;
+            EXPECT_EQ(seed->pos->y, 100.0f) << age;
+        }
+        if (age == 50) {
+            EXPECT_FLOAT_EQ(seed->speed, 0.02f);
+        }
+    }
+    EXPECT_NEAR(seed->speed, 3.0f, 1e-4);
+    EXPECT_EQ(seed->angle, heading);
+    // Moves at ages 50 to 199 of 0.02 (1 + 2 + ... + 150) px, then 11 (ages 200 to 210) at 3.
+    const float run = 0.02f * 150.0f * 151.0f / 2.0f + 33.0f;
+    EXPECT_NEAR(dist(*seed->pos, Float_pair{200.0f, 100.0f}), run, 0.05f);
+}
+
+// c = 200 fires two rings, state 0 first and then state 1, each with its own base angle; the second
+// curls the other way.
+TEST_F(Stage8, Kind36Phase0TwoRingsAtTwoHundred) {
+    Start(36, 0, 5);
+    boss->body1->t = 200;
+    Step();
+    EXPECT_EQ(Draws(), 42u);
+    EXPECT_EQ(Bullets(0), 20);
+    EXPECT_EQ(Bullets(1), 20);
+    EXPECT_EQ(Bullets(2), 40);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 40);
+    const Bullet_rec& a = boss->bullets->Rec(0);
+    const Bullet_rec& b = boss->bullets->Rec(20);
+    ASSERT_EQ(a.state, 0);
+    ASSERT_EQ(b.state, 1);
+    // Undo the curl: the two bases differ (a shared base would give a whole number of ring steps).
+    const double step_offset =
+        turn_between(a.angle - 0.01795195802050857, b.angle + 0.01795195802050857) / (Two_pi / 20);
+    EXPECT_GT(std::fabs(step_offset - std::round(step_offset)), 1e-6);
+    const double a_before = a.angle, b_before = b.angle;
+    Step();
+    // The next frame turns each ring by the curl again, in its own sense.
+    EXPECT_NEAR(turn_between(a_before, a.angle), 0.01795195802050857, 1e-12);
+    EXPECT_NEAR(turn_between(b_before, b.angle), -0.01795195802050857, 1e-12);
+}
+
+// Phase 1 at t = 0: 40 arm bullets (five pairs of opposite arms, four speeds each), a fan of 12 [6] and a
+// scatter of 8 [4]. Draws: 40 values, the fan's base and 12 [6] values, and three per scatter bullet.
+// Only the 8 bullets of arm 0 flash. At t = 0 the sway is sin(pi) = 0, and the first weave turns by a
+// full pi / 8, minus for side 0 and plus for side 1.
+TEST_F(Stage8, Kind36Phase1ArmsFanAndScatter) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+        int flashed;
+    };
+    const Case cases[] = {
+        {5, 0, 60, 40 + 13 + 24, 8 + 12 + 8},
+        {4, 0, 50, 40 + 7 + 12, 8 + 6 + 4},
+        {5, 2, 48, 40 + 24, 8 + 8},  // no fan (2 is not a multiple of 3)
+        {4, 2, 40, 40, 8},           // arms alone
+        {5, 3, 12, 13, 12},          // the fan alone on an odd frame
+        {4, 3, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(36, 1, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        const auto live = Live_bullets();
+        EXPECT_EQ(fresh(live), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashed);
+        EXPECT_EQ(Sounded(39), c.fired > 0);
+    }
+    Start(36, 1, 5);
+    Step();
+    // Slot a 8 + s 4 + k: arm 1, side 1, k = 3: 2 (2 pi / 5) + pi + pi / 8, speed 14.
+    const Bullet_rec& r = boss->bullets->Rec(15);
+    const double angle = 2 * 1.2566370614356 + Pi + Pi * 0.125;
+    EXPECT_NEAR(r.angle, angle, 1e-9);
+    EXPECT_EQ(r.speed, 14.0f);
+    EXPECT_EQ(r.colour_override, 7);
+    EXPECT_EQ(r.draw_mode, 0.0f);
+    EXPECT_EQ(r.is_protected, 1);
+    EXPECT_NEAR(r.pos->x, 200.0f + static_cast<float>(std::cos(angle)) * 14.0f, 1e-3);
+    EXPECT_NEAR(r.pos->y, 100.0f + static_cast<float>(std::sin(angle)) * 14.0f, 1e-3);
+    // Arm 0, side 0, k = 0: 2 pi / 5 - pi / 8, drawn additively in colour 0.
+    const Bullet_rec& q = boss->bullets->Rec(0);
+    EXPECT_NEAR(q.angle, 1.2566370614356 - Pi * 0.125, 1e-9);
+    EXPECT_EQ(q.speed, 8.0f);
+    EXPECT_EQ(q.colour_override, 0);
+    EXPECT_EQ(q.draw_mode, 1.0f);
+    // Its second frame: the weave at age 1 is sin(6 pi / 10) pi / 8, and t = 1 fires no arms.
+    Step();
+    EXPECT_NEAR(q.angle, 1.2566370614356 - Pi * 0.125 - std::sin(6 * 0.3141592653589) * Pi * 0.125, 1e-9);
+    // The sway at t = 250 is sin(750 pi / 500) pi / 3 = -pi / 3 on every arm.
+    Start(36, 1, 5);
+    boss->body1->t = 250;
+    Step();
+    EXPECT_NEAR(boss->bullets->Rec(0).angle, wrapped(-Pi / 3 + 1.2566370614356 - Pi * 0.125), 1e-9);
+}
+
+// Phase 2: a thrown bullet makes exactly three moves of its speed (15 to 75), stops at age 3 as graphic 10,
+// trembles up to 2 px a frame on each axis, and at age 100 trembles once more and bursts into 40 [20]
+// bullets at its spot, with one sound 40 and one flash in its own colour.
+TEST_F(Stage8, Kind36Phase2ThrownBulletStopsTremblesAndBursts) {
+    struct Case {
+        int raw, burst;
+        std::uint64_t draws_at_100;
+    };
+    // At t = 100 at raw 5: no fire (100 mod 6 = 4); 17 thrown bullets of age 3 or more (fired at
+    // 0, 6, ... 96) tremble with two draws each, and the burst draws three per bullet: 34 + 120.
+    // At raw 4: a new thrown bullet first (3 draws), 10 trembling (fired at 0 ... 90), 60 for the burst.
+    for (const Case c : {Case{5, 40, 154}, Case{4, 20, 83}}) {
+        SCOPED_TRACE(c.raw);
+        Start(36, 2, c.raw);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        EXPECT_EQ(static_cast<int>(flashes.size()), 1);
+        Bullet_rec& r = boss->bullets->Rec(0);
+        const float speed = r.speed;
+        EXPECT_GE(speed, 45.0f - 30.0f);
+        EXPECT_LE(speed, 75.0f);
+        EXPECT_GE(r.angle, 0.0);
+        EXPECT_LE(r.angle, Pi);
+        EXPECT_EQ(r.colour_override, 7);
+        Step();
+        Step();
+        EXPECT_EQ(r.graphic, 10);
+        EXPECT_EQ(r.speed, speed);
+        EXPECT_NEAR(dist(*r.pos, Float_pair{200.0f, 100.0f}), 3.0f * speed, 1e-3 * speed);
+        Float_pair last = *r.pos;
+        const std::uint64_t before = Draws();
+        Step();  // age 3: stopped, and the first tremble
+        EXPECT_EQ(r.speed, 0.0f);
+        EXPECT_EQ(Draws() - before, 2u);
+        for (int age = 3; age < 99; ++age) {
+            EXPECT_LE(std::fabs(r.pos->x - last.x), 2.0f);
+            EXPECT_LE(std::fabs(r.pos->y - last.y), 2.0f);
+            last = *r.pos;
+            Step();
+        }
+        last = *r.pos;
+        ASSERT_EQ(r.state, 0);
+        ASSERT_EQ(r.active, 1);
+        const int colour = r.colour;
+        const std::uint64_t at_99 = Draws();
+        Step();  // age 100
+        EXPECT_EQ(Draws() - at_99, c.draws_at_100);
+        EXPECT_EQ(r.active, 0);
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_EQ(Bullets(1), c.burst);
+        // One flash of the burst in the thrown bullet's colour (at raw 4 the new thrown bullet's too).
+        const auto burst_flash = std::find_if(flashes.begin(), flashes.end(), [&](const Flash_seen& f) {
+            return f.x != 200.0f || f.y != 100.0f;
+        });
+        ASSERT_NE(burst_flash, flashes.end());
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.raw == 4 ? 2 : 1);
+        EXPECT_EQ(burst_flash->colour, colour);
+        const Float_pair spot{burst_flash->x, burst_flash->y};
+        EXPECT_LE(std::fabs(spot.x - last.x), 2.0f);
+        EXPECT_LE(std::fabs(spot.y - last.y), 2.0f);
+        int graphic_8 = 0;
+        for (const Bullet_rec* s : Live_bullets()) {
+            if (s->state != 1) continue;
+            graphic_8 += s->graphic == 8 ? 1 : 0;
+            EXPECT_GE(s->speed, 2.0f - 1.0f);
+            EXPECT_LE(s->speed, 3.0f);
+            EXPECT_NEAR(dist(*s->pos, spot), s->speed, 1e-3);
+        }
+        EXPECT_EQ(graphic_8, c.burst / 2);
+    }
+}
+
+// Phase 3: the dart aims at the player in its first frame and dashes three frames at 40 [30], stops as
+// graphic 19 and trembles; from m = 20 it sheds on every t that is a multiple of 10, three directions a
+// third of a turn apart; every 100 frames it re-aims; at age 500 it is freed by its flag alone.
+TEST_F(Stage8, Kind36Phase3DartAimsDashesShedsAndVanishes) {
+    for (const int raw : {5, 4}) {
+        SCOPED_TRACE(raw);
+        const float dash = raw == 4 ? 30.0f : 40.0f;
+        const int shed = raw == 4 ? 3 : 8;
+        Start(36, 3, raw);
+        Step();
+        EXPECT_EQ(Draws(), 1u);  // the dart's value
+        ASSERT_EQ(static_cast<int>(flashes.size()), 1);
+        EXPECT_EQ(flashes[0].colour, 7);
+        Bullet_rec& d = boss->bullets->Rec(0);
+        EXPECT_NEAR(d.angle, pattern_kit::Half_pi, 1e-6);  // the player straight below
+        EXPECT_EQ(d.graphic, 4);
+        EXPECT_EQ(d.is_protected, 1);
+        EXPECT_FLOAT_EQ(d.pos->y, 100.0f + dash);
+        Step();
+        Step();
+        EXPECT_EQ(d.graphic, 19);
+        EXPECT_FLOAT_EQ(d.pos->y, 100.0f + 3.0f * dash);
+        Step();  // m = 3: stop and tremble
+        EXPECT_EQ(d.speed, 0.0f);
+        EXPECT_LE(std::fabs(d.pos->y - (100.0f + 3.0f * dash)), 2.0f);
+        for (int t = 4; t < 100; ++t) {
+            const std::uint64_t before = Draws();
+            const int shed_before = Bullets(1);
+            Step();
+            const bool sheds = t >= 20 && t % 10 == 0;
+            EXPECT_EQ(Sounded(40), sheds) << t;
+            if (sheds) {
+                EXPECT_EQ(Bullets(1) - shed_before, shed) << t;
+                // Bullet k of a volley goes k thirds of a turn round, give or take pi / 3.
+                int k = 0;
+                for (const Bullet_rec* s : Live_bullets()) {
+                    if (s->state != 1 || s->frame != 1) continue;
+                    EXPECT_LE(std::fabs(turn_between(k * 2.094395102392667, s->angle)), Pi / 3 + 1e-9);
+                    EXPECT_GE(s->speed, 1.0f);
+                    EXPECT_LE(s->speed, 3.0f);
+                    ++k;
+                }
+                EXPECT_EQ(k, shed);
+            }
+            EXPECT_EQ(Draws() - before, 2u + (sheds ? 3u * static_cast<unsigned>(shed) : 0u)) << t;
+        }
+        // The re-aim at age 100 towards a player who has moved down and left.
+        const Float_pair at = *d.pos;
+        player = Float_pair{100.0f, 400.0f};
+        Step();
+        const double aim = static_cast<double>(Atan2_float(400.0f - at.y, 100.0f - at.x));
+        EXPECT_NEAR(d.angle, aim, 1e-12);
+        EXPECT_EQ(d.graphic, 4);
+        EXPECT_EQ(d.speed, dash);
+        EXPECT_FLOAT_EQ(d.pos->x, at.x + static_cast<float>(std::cos(aim)) * dash);
+        EXPECT_FALSE(Sounded(40));  // m = 0 sheds nothing
+        player = Float_pair{200.0f, 400.0f};
+        Run(399);  // t = 101 ... 499
+        ASSERT_EQ(d.active, 1);
+        // Leave the dart alone in the pool, as the highest used slot.
+        for (int i = boss->bullets->Highest_used(); i > 0; --i)
+            if (boss->bullets->Rec(i).active != 0) boss->bullets->Remove(i);
+        ASSERT_EQ(boss->bullets->Highest_used(), 0);
+        Step();  // t = 500, age 500: freed, the bound not lowered
+        EXPECT_EQ(d.active, 0);
+        EXPECT_EQ(boss->bullets->Highest_used(), 0);
+        // The next dart takes the freed slot.
+        boss->body1->t = 600;
+        Step();
+        EXPECT_EQ(d.active, 1);
+        EXPECT_EQ(d.frame, 1);
+    }
+}
+
+// Frozen bullets are passed over by the walks and keep their state.
+TEST_F(Stage8, Kind36FrozenBulletIsPassedOver) {
+    Start(36, 2, 5);
+    Step();
+    Bullet_rec& r = boss->bullets->Rec(0);
+    r.frozen = 1;
+    const Float_pair at = *r.pos;
+    const int age = r.frame;
+    Run(3);
+    EXPECT_EQ(r.pos->x, at.x);
+    EXPECT_EQ(r.pos->y, at.y);
+    EXPECT_EQ(r.frame, age);
+    EXPECT_EQ(r.graphic, 18);
+}
+
+// ---------------------------------------------------------------- kind 36, phases 4 to 10
+
+// Phase 4 at t = 0: a jittered ring of 20 [10] (three draws a bullet), five darts 0.4 pi apart with none
+// at the player (one draw each), and in the same pass every dart (age 0, even) drops a ring of 15 [8]
+// copies with three draws each. The player straight below: aim pi / 2, so dart 2 heads at
+// pi / 2 - 1.8 pi + 0.8 pi = -pi / 2, straight up.
+TEST_F(Stage8, Kind36Phase4RingsAndDartsThatDropRings) {
+    struct Case {
+        int raw, ring, drop;
+    };
+    for (const Case c : {Case{5, 20, 15}, Case{4, 10, 8}}) {
+        SCOPED_TRACE(c.raw);
+        Start(36, 4, c.raw);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(3 * c.ring + 5 + 5 * 3 * c.drop));
+        EXPECT_EQ(Bullets(0), 5);
+        EXPECT_EQ(Bullets(1), c.ring + 5 * c.drop);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.ring + 5);
+        for (const Flash_seen& f : flashes) EXPECT_EQ(f.colour, 7);
+        const Bullet_rec& dart = boss->bullets->Rec(c.ring + 2);
+        ASSERT_EQ(dart.state, 0);
+        EXPECT_NEAR(dart.angle, 1.5 * Pi, 1e-6);
+        EXPECT_EQ(dart.speed, 45.0f);
+        EXPECT_NEAR(dart.pos->y, 55.0f, 1e-3);
+        for (int j = 0; j < 5; ++j) {
+            const double a = boss->bullets->Rec(c.ring + j).angle;
+            EXPECT_NEAR(turn_between(a, wrapped(Pi / 2 - 1.8 * Pi + j * 0.4 * Pi)), 0.0, 1e-6) << j;
+        }
+        // Ring bullet i lies within half a step of 2 pi i / N, at speed 2 to 3.
+        for (int i = 0; i < c.ring; ++i) {
+            const Bullet_rec& r = boss->bullets->Rec(i);
+            EXPECT_LE(std::fabs(turn_between(Two_pi / c.ring * i, r.angle)), Pi / c.ring + 1e-9);
+            EXPECT_GE(r.speed, 1.0f);
+            EXPECT_LE(r.speed, 3.0f);
+        }
+        // Odd ages drop nothing.
+        const std::uint64_t before = Draws();
+        Step();
+        EXPECT_EQ(Draws(), before);
+    }
+}
+
+// Phase 5: seven rings a burst at c = 0, 3 ... 18 on one base angle, 0.3 faster each time, and at
+// c = 0 and 10 twelve [six] triplets pi / 50 apart, each triplet on its own drawn speed offset.
+TEST_F(Stage8, Kind36Phase5BurstsAndTriplets) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {
+        {5, 0, 24 + 36, 1 + 24 + 1 + 12 * 4},
+        {5, 3, 24, 24},
+        {5, 10, 36, 1 + 12 * 4},
+        {5, 18, 24, 24},
+        {5, 19, 0, 0},
+        {4, 0, 12 + 18, 1 + 12 + 1 + 6 * 4},
+        {4, 10, 18, 1 + 6 * 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(36, 5, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(fresh(Live_bullets()), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+        EXPECT_EQ(static_cast<int>(flashes.size()), c.fired);
+    }
+    Start(36, 5, 5);
+    Step();
+    const double base = boss->bullets->Rec(0).angle;
+    EXPECT_EQ(boss->bullets->Rec(0).speed, 3.5f);
+    // A triplet: three directions pi / 50 apart, one speed from 1 to 3.
+    const Bullet_rec& t0 = boss->bullets->Rec(24);
+    const Bullet_rec& t2 = boss->bullets->Rec(26);
+    EXPECT_NEAR(turn_between(t0.angle, t2.angle), 2 * Pi / 50, 1e-9);
+    EXPECT_EQ(t0.speed, t2.speed);
+    EXPECT_GE(t0.speed, 1.0f);
+    EXPECT_LE(t0.speed, 3.0f);
+    EXPECT_EQ(t0.colour_override, 7);
+    Run(18);  // t = 1 ... 18
+    // The last ring of the burst: same base, 3.5 + 0.1 x 18.
+    const auto live = Live_bullets();
+    const auto last = std::find_if(live.begin(), live.end(),
+                                   [](const Bullet_rec* r) { return r->frame == 1 && r->graphic == 15; });
+    ASSERT_NE(last, live.end());
+    EXPECT_EQ((*last)->speed, 3.5f + 0.1f * 18.0f);
+    EXPECT_NEAR(turn_between(base, (*last)->angle), 0.0, 1e-12);
+}
+
+// Phase 6: each ring bullet splits at age 40 into two at its angle -+ pi / 7 at speed 3, and is removed;
+// the ring fired at t = 0 has base pi / 2 sin 0 = 0. At t = 40 the new ring fires first (20 values),
+// then 20 splits draw 40 values.
+TEST_F(Stage8, Kind36Phase6BulletsSplitInTwoAtForty) {
+    Start(36, 6, 5);
+    Step();
+    EXPECT_NEAR(boss->bullets->Rec(5).angle, Two_pi / 20 * 5, 1e-12);
+    Run(39);  // t = 1 ... 39
+    std::vector<Float_pair> at;
+    std::vector<double> heading;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(boss->bullets->Rec(i).frame, 40);
+        at.push_back(*boss->bullets->Rec(i).pos);
+        heading.push_back(boss->bullets->Rec(i).angle);
+    }
+    const std::uint64_t before = Draws();
+    Step();  // t = 40
+    EXPECT_EQ(Draws() - before, 60u);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(static_cast<int>(flashes.size()), 20);  // the ring's, none for the copies
+    // Rings of t = 10 ... 40 and the 40 copies; the t = 0 ring is gone.
+    EXPECT_EQ(Bullets(0), 80 + 40);
+    int copies = 0;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->frame != 1) continue;
+        bool found = false;
+        for (int i = 0; i < 20 && !found; ++i) {
+            for (const double d : {-Pi / 7, Pi / 7}) {
+                if (std::fabs(turn_between(heading[static_cast<std::size_t>(i)] + d, r->angle)) < 1e-9 &&
+                    dist(*r->pos, at[static_cast<std::size_t>(i)]) < 3.001f) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+        copies += found ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 40);
+}
+
+// Phase 7 at t = 0: fifteen stream pairs (a value each, a flash for B only) and two bolt rings of 130
+// beside the boss on the top edge (a value each). Pair 0 has s = 0: A leaves at -67 pi / 72, B at -pi / 18,
+// and the first weave turns them by -+ sin(20 pi / 16) pi / 12. At age 0 a stream bullet shows colour 0
+// additively; a bolt grows by 5 a frame before its age 100.
+TEST_F(Stage8, Kind36Phase7StreamsAndBoltRings) {
+    Start(36, 7, 5);
+    Step();
+    EXPECT_EQ(Draws(), 30u + 260u);
+    EXPECT_EQ(Bullets(0), 15);
+    EXPECT_EQ(Bullets(1), 15);
+    EXPECT_EQ(Lasers(0), 260);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 15);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(9));
+    const double weave = std::sin(20 * Pi / 16) * Pi / 12;
+    const Bullet_rec& a = boss->bullets->Rec(0);
+    const Bullet_rec& b = boss->bullets->Rec(1);
+    EXPECT_NEAR(a.angle, wrapped(-2.9234264970897637 - weave), 1e-9);
+    EXPECT_NEAR(b.angle, wrapped(-Pi / 18 + weave), 1e-9);
+    EXPECT_EQ(a.grace, 100);
+    EXPECT_EQ(a.is_protected, 1);
+    EXPECT_EQ(a.colour_override, 0);
+    EXPECT_EQ(a.draw_mode, 1.0f);
+    const Laser_rec& right = boss->lasers->Get_laser(0);
+    const Laser_rec& left = boss->lasers->Get_laser(130);
+    EXPECT_EQ(right.colour_override, 0);
+    EXPECT_EQ(left.colour_override, 7);
+    EXPECT_EQ(right.length, 15.0f);
+    EXPECT_FLOAT_EQ(right.pos->x, 450.0f + 5.0f);  // angle 0
+    EXPECT_NEAR(left.pos->x, -50.0f + 5.0f, 1e-4);
+    // Age 30: (30 + 10) mod 40 = 0 < 20 shows colour 0; age 10: 20, the other look.
+    Run(10);
+    EXPECT_EQ(a.colour_override, 7);
+    EXPECT_EQ(a.draw_mode, 0.0f);
+    // At age 40 the stream bullets in slots that are multiples of 10 scatter 8 each, coloured by their own
+    // slot's parity.
+    Run(30);
+    int scattered = 0;
+    for (int i = 0; i <= boss->bullets->Highest_used(); ++i) {
+        const Bullet_rec& r = boss->bullets->Rec(i);
+        if (r.active <= 0 || r.state != 2) continue;
+        ++scattered;
+        EXPECT_EQ(r.colour_override, i % 2 == 1 ? 7 : 0) << i;
+    }
+    EXPECT_GT(scattered, 0);
+    EXPECT_EQ(scattered % 8, 0);
+}
+
+// Phase 8's firing frames over one 900-frame cycle: rings at c = 50 ... 145 in steps of 5, the spiral in
+// every frame of 250 ... 499, the aimed ten-speed rings at 600, 650, 700 and 750 (600 bullets); the
+// move frames 610, 660, 710 and 760 fire nothing.
+TEST_F(Stage8, Kind36Phase8FiringFramesOfTheCycle) {
+    Start(36, 8, 5);
+    std::vector<int> fired;
+    std::vector<int> expected;
+    for (int c = 50; c <= 145; c += 5) expected.push_back(c);
+    for (int c = 250; c < 500; ++c) expected.push_back(c);
+    for (const int c : {600, 650, 700, 750}) expected.push_back(c);
+    for (int c = 0; c < 900; ++c) {
+        Step();
+        const auto live = Live_bullets();
+        const int n = fresh(live);
+        if (n > 0) fired.push_back(c);
+        if (c == 50) {
+            EXPECT_EQ(n, 40);
+            EXPECT_EQ(static_cast<int>(flashes.size()), 1);
+        }
+        if (c == 250) {
+            EXPECT_EQ(n, 10);
+        }
+        if (c == 600) {
+            EXPECT_EQ(n, 600);
+            EXPECT_EQ(static_cast<int>(flashes.size()), 1);
+            // Speed 1 + 0.9 i, the fastest drawn in colour 1.
+            int fastest = 0;
+            for (const Bullet_rec* r : live)
+                if (r->frame == 1 && r->speed == 1.0f + 9.0f * 0.9f)
+                    fastest += r->colour_override == 1 ? 1 : 0;
+            EXPECT_EQ(fastest, 60);
+        }
+    }
+    EXPECT_EQ(fired, expected);
+}
+
+// Phase 9: the heading starts at -pi / 2 and turns by 2 pi / w a frame, w = 700 until t = 80 and then
+// 700 - 0.25 (t - 80): 270.25 at t = 1799. The phase survives to its time limit with HP untouched.
+TEST_F(Stage8, Kind36Phase9SprayAndItsShrinkingTurn) {
+    Start(36, 9, 5);
+    Step();
+    EXPECT_NEAR(boss->body1->work[0], -Pi / 2 + Two_pi / 700, 1e-12);
+    EXPECT_EQ(boss->body1->work[1], 700.0);
+    EXPECT_EQ(Lasers(), 3);
+    // Each laser: x, y, angle, speed, value and age; a state-1 laser whose age ends in 2 drops its first
+    // resting bullet in the same call (one more draw), beside the boss.
+    int dropped = 0;
+    for (const Laser_rec* l : Live_lasers()) dropped += l->state == 1 && l->frame % 10 == 3 ? 1 : 0;
+    EXPECT_EQ(Bullets(2), dropped);
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(18 + dropped));
+    EXPECT_EQ(static_cast<int>(flashes.size()), 3);
+    const int hp = boss->body1->hp;
+    double heading = boss->body1->work[0];
+    for (int t = 1; t < 1800; ++t) {
+        Step();
+        const double w = t <= 80 ? 700.0 : 700.0 - 0.25 * (t - 80);
+        ASSERT_EQ(boss->body1->work[1], w) << t;
+        heading += Two_pi / w;
+        ASSERT_NEAR(boss->body1->work[0], heading, 1e-9) << t;
+        if (t == 1799) {
+            EXPECT_EQ(boss->body1->work[1], 270.25);
+        }
+    }
+    EXPECT_EQ(boss->body1->hp, hp);
+}
+
+// Phase 9's resting bullets set off once their age passes w - 100, gaining 0.01 a frame.
+TEST_F(Stage8, Kind36Phase9RestingBulletsSetOffAfterTheWait) {
+    Start(36, 9, 5);
+    Bullet_rec* rest = nullptr;
+    int born = -1;
+    for (int t = 0; t < 200 && rest == nullptr; ++t) {
+        Step();
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 2) {
+                rest = r;
+                born = t;
+                break;
+            }
+    }
+    ASSERT_NE(rest, nullptr);
+    // Its age at t is t - born; w is 700 - 0.25 (t - 80). It sets off in the first frame where
+    // t - born > 600 - 0.25 (t - 80), that is 1.25 t > 620 + born.
+    int expected = born + 1;
+    while (!(expected - born > 600.0 - 0.25 * (expected - 80))) ++expected;
+    int first = -1;
+    for (int t = born + 1; t <= expected + 50; ++t) {
+        Step();
+        ASSERT_EQ(rest->active, 1);
+        if (first < 0 && rest->speed > 0.0f) first = t;
+    }
+    EXPECT_EQ(first, expected);
+    EXPECT_NEAR(rest->speed, 0.01f * 51.0f, 1e-4);
+}
+
+// Phase 10's bolt by its age a (m = a mod 300): drifting sideways at 1.5 until 50, still until 100, a dash
+// at 30 from 100 to 104 stretching to a 10 x 450 beam, still from 120 while it contracts to 50 x 50, 1.5
+// again from 130; it sheds a sparkle every frame outside 90 ... 124, and sparkles go at age 60.
+TEST_F(Stage8, Kind36Phase10BoltTimeline) {
+    Start(36, 10, 5);
+    Step();
+    ASSERT_EQ(Lasers(1), 2);
+    Laser_rec& bolt = boss->lasers->Get_laser(0);
+    EXPECT_EQ(bolt.move_angle, 0.0);
+    EXPECT_EQ(boss->lasers->Get_laser(1).move_angle, Pi);
+    EXPECT_EQ(bolt.graphic, 76);
+    EXPECT_EQ(bolt.is_protected, 1);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_FLOAT_EQ(bolt.pos->x, 201.5f);
+    for (int a = 1; a <= 135; ++a) {
+        Step();
+        EXPECT_EQ(Sounded(82), a == 100) << a;
+        if (a == 59) {
+            EXPECT_EQ(Bullets(2), 120);
+        }
+        if (a == 49) {
+            EXPECT_EQ(bolt.speed, 1.5f);
+        }
+        if (a == 50 || a == 99) {
+            EXPECT_EQ(bolt.speed, 0.0f) << a;
+        }
+        if (a == 90) {
+            EXPECT_NEAR(turn_between(bolt.angle, bolt.move_angle), 0.0, 1e-12);
+        }
+        if (a == 104) {
+            EXPECT_EQ(bolt.speed, 30.0f);
+            EXPECT_EQ(bolt.width, 10.0f);
+            EXPECT_EQ(bolt.length, 450.0f);
+        }
+        if (a == 124) {
+            EXPECT_EQ(bolt.speed, 0.0f);
+            EXPECT_EQ(bolt.width, 50.0f);
+            EXPECT_EQ(bolt.length, 50.0f);
+            // Sparkles of a = 65 ... 89 are left, 25 a bolt.
+            EXPECT_EQ(Bullets(2), 50);
+        }
+        if (a == 130) {
+            EXPECT_EQ(bolt.speed, 1.5f);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- kind 37, phase 0
+
+// Streaks fired in the last frame: the faint ones (solid flag 0) of states 3 to 6.
+int fresh_streaks(const std::vector<Bullet_rec*>& live) {
+    return static_cast<int>(std::count_if(live.begin(), live.end(), [](const Bullet_rec* r) {
+        return r->frame == 1 && r->state >= 3 && r->work7 == 0.0f;
+    }));
+}
+
+// The rise: t = 0 starts the move up out of sight and fires nothing, nor do t = 1 ... 99; t = 100 jumps
+// to (W/2 + W cos a, H/2 + H sin a) before its first aimed streak, which leaves from there.
+TEST_F(Stage8, Kind37Phase0RisesThenJumpsBeforeItsFirstStreak) {
+    Start(37, 0, 5);
+    Run(100);
+    EXPECT_EQ(Draws(), 0u);
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_NEAR(boss->body1->mover->target_x, 200.0f, 1e-3);
+    EXPECT_EQ(boss->body1->mover->target_y, -440.0f);
+    Step();  // t = 100
+    const Float_pair at = *boss->body1->pos;
+    EXPECT_NEAR((at.x - 200.0f) * (at.x - 200.0f) / (400.0f * 400.0f) +
+                    (at.y - 220.0f) * (at.y - 220.0f) / (440.0f * 440.0f),
+                1.0, 1e-5);
+    // Jump, speed, value of the streak, and its hidden copy's value.
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(Bullets(3), 1);
+    EXPECT_EQ(Bullets(1), 1);
+    Bullet_rec* s = nullptr;
+    Bullet_rec* h = nullptr;
+    for (Bullet_rec* r : Live_bullets()) {
+        if (r->state == 3) s = r;
+        if (r->state == 1) h = r;
+    }
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(s->can_hit, 0);
+    EXPECT_EQ(s->alpha, 105.0f);
+    EXPECT_EQ(s->colour_override, 0);
+    EXPECT_EQ(s->draw_mode, 2.0f);
+    EXPECT_GE(s->speed, 25.0f);
+    EXPECT_LE(s->speed, 35.0f);
+    const double aim = static_cast<double>(Atan2_float(400.0f - at.y, 200.0f - at.x));
+    EXPECT_NEAR(turn_between(aim, s->angle), 0.0, 1e-12);
+    // The hidden copy waits at the start, invisible and harmless, with the streak's speed and state.
+    EXPECT_EQ(h->pos->x, at.x);
+    EXPECT_EQ(h->pos->y, at.y);
+    EXPECT_EQ(h->alpha, 0.0f);
+    EXPECT_EQ(h->can_hit, 0);
+    EXPECT_EQ(h->work5, s->speed);
+    EXPECT_EQ(h->work6, 3.0f);
+    EXPECT_EQ(h->work7, 1.0f);
+    EXPECT_EQ(h->grace, 100);
+    const float speed = s->speed;
+    const double angle = s->angle;
+    // At its age 60 it sets off along the same course: age 0 again, full alpha, harmful.
+    Run(59);  // t = 101 ... 159
+    ASSERT_EQ(h->state, 1);
+    EXPECT_EQ(h->frame, 60);
+    Step();  // t = 160
+    EXPECT_EQ(h->state, 3);
+    EXPECT_EQ(h->frame, 1);
+    EXPECT_EQ(h->speed, speed);
+    EXPECT_EQ(h->alpha, 255.0f);
+    EXPECT_EQ(h->can_hit, 1);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_FLOAT_EQ(h->pos->x, at.x + static_cast<float>(std::cos(angle)) * speed);
+}
+
+// The volleys of the eight sections: streaks fired in one frame at chosen t, and the warning sound.
+TEST_F(Stage8, Kind37Phase0SectionsAndTheirBounds) {
+    struct Case {
+        int raw, t, streaks, state;
+        bool warning;
+    };
+    const Case cases[] = {
+        {5, 490, 1, 3, true},   {5, 495, 0, 0, false},  {4, 450, 1, 3, true},   {4, 490, 0, 0, false},
+        {5, 500, 1, 4, true},   {5, 504, 1, 4, false},  {5, 505, 0, 0, false},  {5, 900, 3, 3, true},
+        {5, 1200, 1, 5, true},  {5, 1500, 10, 3, true}, {4, 1500, 10, 3, true}, {5, 1800, 40, 3, true},
+        {4, 1800, 20, 3, true}, {5, 2250, 40, 3, true}, {5, 2700, 70, 6, true}, {4, 2700, 50, 6, true},
+        {5, 3599, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 0, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        const auto live = Live_bullets();
+        // The grid's last lines start beyond the cull rectangle and go with their first move.
+        if (c.t == 2250) {
+            EXPECT_GE(fresh_streaks(live), 36);
+            EXPECT_LE(fresh_streaks(live), 39);
+        } else {
+            EXPECT_EQ(fresh_streaks(live), c.streaks);
+        }
+        EXPECT_EQ(Sounded(62), c.warning);
+        // One hidden copy for every streak.
+        EXPECT_EQ(Bullets(1), c.streaks);
+        if (c.streaks > 0) {
+            const auto s = std::find_if(live.begin(), live.end(),
+                                        [](const Bullet_rec* r) { return r->frame == 1 && r->state >= 3; });
+            EXPECT_EQ((*s)->state, c.state);
+        }
+    }
+}
+
+// Section 7's grid draws an unused angle, then its offset e, and forty values; the forty hidden copies
+// draw theirs in the scan; the jump (2250 is a multiple of 10) comes first: 1 + 1 + 1 + 40 + 40.
+TEST_F(Stage8, Kind37Phase0GridKeepsItsUnusedDraw) {
+    Start(37, 0, 5);
+    boss->body1->t = 2250;
+    Step();
+    EXPECT_EQ(Draws(), 83u);
+    // The grid lines: j g + e along the top (down) and the left edge (right), 25 apart.
+    std::vector<float> xs;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && r->pos->y == 0.0f && r->angle == pattern_kit::Half_pi) xs.push_back(r->pos->x);
+    ASSERT_EQ(xs.size(), 20u);
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t j = 1; j < xs.size(); ++j) EXPECT_NEAR(xs[j] - xs[j - 1], 25.0f, 1e-3);
+    EXPECT_LE(std::fabs(xs[0]), 25.0f);
+}
+
+// Trail copies: dropped only while the streak is inside the area, fading by 5.25 a frame (the first in
+// the frame they are dropped, when the walk reaches them) and gone at age 20.
+TEST_F(Stage8, Kind37Phase0TrailsFadeAndGo) {
+    Start(37, 0, 5);
+    boss->body1->t = 1800;  // a ring of streaks from a point inside the area
+    Step();
+    const auto live = Live_bullets();
+    int trails = 0;
+    for (const Bullet_rec* r : live) {
+        if (r->state != 2) continue;
+        ++trails;
+        EXPECT_GE(r->pos->x, 0.0f);
+        EXPECT_LT(r->pos->x, 400.0f);
+        EXPECT_GE(r->pos->y, 0.0f);
+        EXPECT_LT(r->pos->y, 440.0f);
+        EXPECT_EQ(r->can_hit, 0);
+        EXPECT_EQ(r->colour_override, 0);
+    }
+    EXPECT_EQ(trails, 40);  // all forty start at the ring's centre, inside
+    Bullet_rec* trail = nullptr;
+    for (Bullet_rec* r : live)
+        if (r->state == 2) trail = r;
+    ASSERT_NE(trail, nullptr);
+    // The trail copies come after their streaks' slots, so the walk fades them in their first frame.
+    EXPECT_FLOAT_EQ(trail->alpha, 105.0f - 5.25f);
+    Run(19);
+    EXPECT_EQ(trail->active, 1);
+    EXPECT_FLOAT_EQ(trail->alpha, 105.0f - 20.0f * 5.25f);
+    Step();
+    EXPECT_EQ(trail->active, 0);
+}
+
+// ---------------------------------------------------------------- kind 37, phases 1 to 5
+
+// Phase 1: the bullet heading straight down (slot 10 of 40) flies at 2.5 to y = 100 + 225 at age 90,
+// fading by 8.5 from 60 to 89 (to 0); at 90 it turns graphic 10, aims at the player (straight down)
+// at 2.0 and brightens back to 255 by 119; at 210 it turns graphic 12 towards the boss at 1.5; at 330
+// it becomes a 50 x 5 laser aimed at the player with its value, and is gone.
+TEST_F(Stage8, Kind37Phase1ThreeTurnsThenALaser) {
+    Start(37, 1, 5);
+    Step();
+    EXPECT_EQ(Draws(), 40u);
+    EXPECT_EQ(static_cast<int>(flashes.size()), 40);
+    Bullet_rec& r = boss->bullets->Rec(10);
+    EXPECT_NEAR(r.angle, Pi / 2, 1e-12);
+    EXPECT_EQ(r.grace, 500);
+    const int value = r.value;
+    for (int a = 1; a <= 330; ++a) {
+        Step();
+        if (a == 89) {
+            EXPECT_NEAR(r.alpha, 0.0f, 1e-3);
+            EXPECT_NEAR(r.pos->y, 100.0f + 2.5f * 90.0f, 1e-2);
+        }
+        if (a == 90) {
+            EXPECT_TRUE(Sounded(40));
+            EXPECT_EQ(r.graphic, 10);
+            EXPECT_EQ(r.speed, 2.0f);
+            EXPECT_NEAR(r.angle, Pi / 2, 1e-6);
+        }
+        if (a == 119) {
+            EXPECT_NEAR(r.alpha, 255.0f, 1e-3);
+        }
+        if (a == 210) {
+            EXPECT_EQ(r.graphic, 12);
+            EXPECT_EQ(r.speed, 1.5f);
+            EXPECT_NEAR(r.angle, 1.5 * Pi, 1e-6);  // back up to the boss
+        }
+        if (a == 329) {
+            ASSERT_EQ(r.active, 1);
+        }
+    }
+    // 90 frames down at 2.5, 120 at 2.0, 120 up at 1.5.
+    EXPECT_EQ(r.active, 0);
+    EXPECT_TRUE(Sounded(8));
+    const Laser_rec* laser = nullptr;
+    for (const Laser_rec* l : Live_lasers())
+        if (l->value == value && std::fabs(l->pos->x - 200.0f) < 1e-2f) laser = l;
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->length, 50.0f);
+    EXPECT_EQ(laser->width, 5.0f);
+    EXPECT_EQ(laser->speed, 2.5f);
+    EXPECT_NEAR(laser->angle, Pi / 2, 1e-6);
+    EXPECT_NEAR(laser->pos->y, 100.0f + 225.0f + 240.0f - 180.0f + 2.5f, 0.05f);
+}
+
+// Phase 2: the ring draws one unused angle and no values; every 20 frames from age 10 each ring bullet
+// leaves a faint copy aimed at the player from its drop point, brightening by 5.1666665 until 59 (past
+// 255), then speeding up by 0.03 to exactly 2.5.
+TEST_F(Stage8, Kind37Phase2RestingCopiesBrightenAndSetOff) {
+    Start(37, 2, 5);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    EXPECT_EQ(boss->bullets->Rec(0).angle, 0.0);
+    EXPECT_EQ(boss->bullets->Rec(0).value, boss->Bullet_value() + 10000);
+    Run(10);  // t = 1 ... 10
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(Bullets(2), 40);
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && c == nullptr) c = r;
+    ASSERT_NE(c, nullptr);
+    // Visited in the frame it was dropped (a higher slot than its parent).
+    EXPECT_FLOAT_EQ(c->alpha, 100.0f + 5.1666665f);
+    EXPECT_EQ(c->value, boss->Bullet_value());
+    const double aim = static_cast<double>(Atan2_float(400.0f - c->pos->y, 200.0f - c->pos->x));
+    EXPECT_NEAR(turn_between(aim, c->angle), 0.0, 1e-9);
+    Run(59);  // copy ages 1 ... 59
+    EXPECT_NEAR(c->alpha, 100.0f + 60.0f * 5.1666665f, 1e-2);
+    EXPECT_EQ(c->speed, 0.0f);
+    float last = 0.0f;
+    int capped_at = -1;
+    for (int a = 60; a < 160; ++a) {
+        Step();
+        if (capped_at < 0 && c->speed == 2.5f) capped_at = a;
+        if (capped_at < 0) {
+            EXPECT_NEAR(c->speed - last, 0.03f, 1e-5) << a;
+        }
+        last = c->speed;
+    }
+    // 0.03 k first reaches 2.5 at k = 84, the copy's age 143.
+    EXPECT_EQ(capped_at, 143);
+    EXPECT_EQ(c->speed, 2.5f);
+}
+
+// Phase 3: two spinners (r1, r2 and a spin angle each), copies at age 0 at the boss; a spinner past the
+// left wall comes back to x = 0 with its vx and spin sense reversed; one reaching the bottom becomes an
+// aimed bullet at 1.0 and still sows a copy with the aimed angle in that frame (age a multiple of 3).
+TEST_F(Stage8, Kind37Phase3SpinnersBounceAndLand) {
+    Start(37, 3, 5);
+    Step();
+    EXPECT_EQ(Draws(), 6u);
+    EXPECT_EQ(Bullets(1), 2);
+    EXPECT_EQ(Bullets(2), 2);
+    Bullet_rec& s = boss->bullets->Rec(0);
+    Bullet_rec& t = boss->bullets->Rec(1);
+    EXPECT_GE(s.vel->x, 2.0f);
+    EXPECT_LE(s.vel->x, 4.0f);
+    EXPECT_LE(t.vel->x, -2.0f);
+    EXPECT_GE(s.vel->y, -4.0f + 0.05f);
+    EXPECT_LE(s.vel->y, -2.0f + 0.05f);
+    EXPECT_EQ(s.work3, 1.0f);
+    EXPECT_EQ(t.work3, -1.0f);
+    // Past the left wall.
+    t.pos->x = -3.0f;
+    const float vx = t.vel->x;
+    Step();
+    EXPECT_EQ(t.vel->x, -vx);
+    EXPECT_EQ(t.work3, 1.0f);
+    EXPECT_FLOAT_EQ(t.pos->x, -vx);
+    // At the bottom in a sowing frame (age 3).
+    Step();
+    s.pos->y = 440.0f;
+    s.pos->x = 100.0f;
+    const int before = Bullets(2);
+    Step();
+    EXPECT_EQ(s.state, 0);
+    EXPECT_EQ(s.speed, 1.0f);
+    EXPECT_EQ(s.vel->x, 0.0f);
+    EXPECT_EQ(s.vel->y, 0.0f);
+    const double aim = static_cast<double>(Atan2_float(400.0f - 440.0f, 200.0f - 100.0f));
+    EXPECT_NEAR(turn_between(aim, s.angle), 0.0, 1e-6);
+    EXPECT_EQ(Bullets(2) - before, 2);
+    bool aimed_copy = false;
+    for (const Bullet_rec* r : Live_bullets())
+        aimed_copy =
+            aimed_copy || (r->state == 2 && r->frame == 1 && r->pos->x == 100.0f && r->angle == s.angle);
+    EXPECT_TRUE(aimed_copy);
+}
+
+// Phase 4: a ring of 100 harmless streaks (base, then speed and value each); each drops its hidden copy
+// first, then a trail copy, so the hidden copy takes the lower slot; the hidden copies launch at age 30
+// with a new speed, full alpha and able to hit.
+TEST_F(Stage8, Kind37Phase4StreaksWithHiddenCopies) {
+    Start(37, 4, 5);
+    Step();
+    EXPECT_EQ(Draws(), 201u);
+    EXPECT_EQ(Bullets(1), 100);
+    EXPECT_EQ(Bullets(2), 100);
+    EXPECT_EQ(Bullets(3), 100);
+    EXPECT_TRUE(Sounded(62));
+    EXPECT_EQ(boss->bullets->Rec(100).state, 2);
+    EXPECT_EQ(boss->bullets->Rec(101).state, 3);
+    const Bullet_rec& h = boss->bullets->Rec(100);
+    EXPECT_EQ(h.pos->x, 200.0f);
+    EXPECT_EQ(h.pos->y, 100.0f);
+    EXPECT_EQ(h.can_hit, 0);
+    EXPECT_EQ(h.alpha, 0.0f);
+    Run(29);  // hidden ages 1 ... 29
+    const std::uint64_t before = Draws();
+    Step();  // age 30
+    EXPECT_EQ(Draws() - before, 100u);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_EQ(h.can_hit, 1);
+    EXPECT_EQ(h.alpha, 255.0f);
+    EXPECT_GE(h.speed, 25.0f);
+    EXPECT_LE(h.speed, 35.0f);
+}
+
+// Phase 5: bullet i of the first ring drops when its age mod w = w / 2 (w its drawn interval); the copies
+// are protected, lose 2.55 of alpha and their harm in the frame they are dropped, and pulse by age mod
+// 300: harmless below 200, harmful from 200.
+TEST_F(Stage8, Kind37Phase5DropsByIntervalAndPulses) {
+    Start(37, 5, 5);
+    Step();
+    EXPECT_EQ(Draws(), 76u);  // base, then speed, value and w for 25 bullets
+    std::vector<int> w;
+    for (int i = 0; i < 25; ++i) {
+        w.push_back(static_cast<int>(boss->bullets->Rec(i).work3));
+        EXPECT_GE(w.back(), 5);
+        EXPECT_LE(w.back(), 15);
+    }
+    Run(15);  // ages 1 ... 15
+    int expected = 0;
+    for (const int wi : w)
+        for (int a = 0; a <= 15; ++a) expected += a % wi == wi / 2 ? 1 : 0;
+    EXPECT_EQ(Bullets(2), expected);
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && c == nullptr) c = r;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->is_protected, 1);
+    EXPECT_EQ(c->can_hit, 0);
+    c->frame = 199;
+    Step();
+    EXPECT_EQ(c->can_hit, 0);
+    Step();
+    EXPECT_EQ(c->can_hit, 1);
+    const float alpha = c->alpha;
+    c->frame = 300;
+    Step();
+    EXPECT_EQ(c->can_hit, 0);
+    EXPECT_FLOAT_EQ(c->alpha, alpha - 2.55f);
+}
+
+// ---------------------------------------------------------------- kind 37, phases 6 to 9
+
+// Phase 6: a burst of 40 (vx, vy, value each); under gravity 0.05 and spinning 4 pi / 25 a frame until
+// age 50, then still with its angle frozen, a copy every even age from 50, and 0.8 faster a frame from 100.
+TEST_F(Stage8, Kind37Phase6BurstStopsLaysCopiesAndShootsOff) {
+    Start(37, 6, 5);
+    Step();
+    EXPECT_EQ(Draws(), 120u);
+    Bullet_rec* r = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        Bullet_rec& b = boss->bullets->Rec(i);
+        EXPECT_LE(std::fabs(b.vel->x), 5.0f);
+        EXPECT_LE(b.vel->y, 0.05f);
+        EXPECT_GE(b.vel->y, -5.0f + 0.05f);
+        if (r == nullptr && std::fabs(b.vel->x) < 2.0f) r = &b;
+    }
+    ASSERT_NE(r, nullptr);
+    const double sense = r->work3;
+    EXPECT_NEAR(turn_between(Pi / 2 + sense * 0.50265482457424, r->angle), 0.0, 1e-9);
+    Run(49);  // ages 1 ... 49
+    const double frozen = r->angle;
+    EXPECT_EQ(Bullets(2), 0);
+    Step();  // age 50
+    EXPECT_EQ(r->vel->x, 0.0f);
+    EXPECT_EQ(r->vel->y, 0.0f);
+    EXPECT_EQ(Bullets(2), Bullets(1));
+    EXPECT_TRUE(Sounded(40));
+    Step();  // age 51: no copies
+    EXPECT_FALSE(Sounded(40));
+    Run(49);  // ages 52 ... 100
+    EXPECT_EQ(r->angle, frozen);
+    EXPECT_EQ(r->speed, 0.8f);
+}
+
+// Phase 7: a ring of 30 (base, then value and w each); a copy dropped at age w / 2 keeps the drop age,
+// the curl sense, the parent's speed then (3 + 0.015 (a + 1)) and a relaunch age of 100 to 300; at that
+// age it takes the kept speed, then curls and speeds up like its parent.
+TEST_F(Stage8, Kind37Phase7CopiesRelaunchAndReplayTheCurl) {
+    Start(37, 7, 5);
+    Step();
+    EXPECT_EQ(Draws(), 61u);
+    const Bullet_rec& p = boss->bullets->Rec(0);
+    const int w = static_cast<int>(p.work3);
+    ASSERT_GE(w, 5);
+    ASSERT_LE(w, 15);
+    Run(w / 2);  // up to the drop age
+    Bullet_rec* c = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2 && r->work4 == p.work4 && r->work3 == static_cast<float>(w / 2) && c == nullptr)
+            c = r;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->grace, 200);
+    EXPECT_EQ(c->speed, 0.0f);
+    EXPECT_NEAR(c->work5, 3.0f + 0.015f * static_cast<float>(w / 2 + 1), 1e-4);
+    EXPECT_GE(c->work6, 100.0f);
+    EXPECT_LE(c->work6, 300.0f);
+    const int relaunch = static_cast<int>(c->work6);
+    c->frame = relaunch - 1;
+    Step();
+    EXPECT_EQ(c->speed, 0.0f);
+    Step();  // its relaunch age
+    EXPECT_EQ(c->speed, c->work5);
+    EXPECT_TRUE(Sounded(40));
+    const double angle = c->angle;
+    Step();
+    EXPECT_NEAR(c->speed, c->work5 + 0.015f, 1e-5);
+    EXPECT_NEAR(turn_between(angle, c->angle), c->work4 * Pi / 100, 1e-9);
+}
+
+// Phase 8's five rings of a cycle and the blink: b = (w + age) mod 100 harmful below 50, fading by 10.2
+// to 0 from 50 to 74, brightening back (not above 255) from 75, harmless until b comes round.
+TEST_F(Stage8, Kind37Phase8RingsBlinkOnTheirBeat) {
+    struct Case {
+        int raw, t, fired, graphic;
+    };
+    const Case cases[] = {{5, 0, 200, 3},    {5, 60, 100, 10},  {5, 120, 50, 19}, {5, 180, 200, 8},
+                          {5, 240, 200, 13}, {4, 100, 100, 10}, {4, 60, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 8, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        const auto live = Live_bullets();
+        EXPECT_EQ(fresh(live), c.fired);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(c.fired > 0 ? 2 + c.fired : 0));
+        if (c.fired > 0) {
+            EXPECT_EQ(live.front()->graphic, c.graphic);
+        }
+    }
+    Start(37, 8, 5);
+    Step();
+    // The bullet heading most nearly down stays on the field.
+    Bullet_rec* r = nullptr;
+    for (int i = 0; i < 200; ++i)
+        if (r == nullptr || std::sin(boss->bullets->Rec(i).angle) > std::sin(r->angle))
+            r = &boss->bullets->Rec(i);
+    const int w = static_cast<int>(r->work3);
+    EXPECT_GE(w, 0);
+    EXPECT_LE(w, 100);
+    float alpha = 255.0f;
+    int hit = 1;
+    for (int a = 0; a < 200; ++a) {
+        if (a > 0) Step();
+        const int b = (w + a) % 100;
+        if (b < 50) {
+            hit = 1;
+        } else if (b < 75) {
+            hit = 0;
+            alpha = std::max(0.0f, alpha - 10.2f);
+        } else {
+            alpha = std::min(255.0f, alpha + 10.2f);
+        }
+        ASSERT_EQ(r->can_hit, hit) << a;
+        ASSERT_EQ(r->alpha, alpha) << a;
+    }
+}
+
+// Phase 9's volleys at c = 0, P/4, P/2, 3P/4, and the 200-frame beat: 100 frames at its speed, then
+// still and harmless, fading by 5.1 to 0 by 149 and back to 255 by 199, then off again.
+TEST_F(Stage8, Kind37Phase9GoesAndStopsOnItsBeat) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {{5, 0, 200, 201}, {5, 37, 90, 90},    {5, 75, 150, 150}, {5, 112, 20, 21},
+                          {4, 75, 60, 60},  {4, 150, 100, 100}, {4, 225, 10, 11},  {5, 38, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 9, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(fresh(Live_bullets()), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+    }
+    // The streams at c = 37: stream j aimed -pi / 4 + j pi / 4 off the player, bullet k at 0.5 + 0.15 k.
+    Start(37, 9, 5);
+    boss->body1->t = 37;
+    Step();
+    const Bullet_rec& s = boss->bullets->Rec(2 * 30 + 29);
+    EXPECT_NEAR(s.angle, pattern_kit::Half_pi + 0.78539816339725, 1e-6);
+    EXPECT_NEAR(s.speed, 0.5f + 0.15f * 29.0f, 1e-5);
+    Start(37, 9, 5);
+    Step();
+    Bullet_rec* r = nullptr;
+    for (int i = 0; i < 200; ++i)
+        if (r == nullptr || std::sin(boss->bullets->Rec(i).angle) > std::sin(r->angle))
+            r = &boss->bullets->Rec(i);
+    Run(99);  // ages 1 ... 99
+    EXPECT_EQ(r->speed, 1.5f);
+    EXPECT_NEAR(dist(*r->pos, Float_pair{200.0f, 100.0f}), 150.0f, 0.01f);
+    Run(50);  // ages 100 ... 149
+    EXPECT_EQ(r->speed, 0.0f);
+    EXPECT_EQ(r->can_hit, 0);
+    EXPECT_NEAR(r->alpha, 0.0f, 1e-3);
+    Run(50);  // ages 150 ... 199
+    EXPECT_NEAR(r->alpha, 255.0f, 1e-3);
+    EXPECT_EQ(r->can_hit, 0);
+    Step();  // age 200
+    EXPECT_EQ(r->speed, 1.5f);
+    EXPECT_EQ(r->can_hit, 1);
+    EXPECT_NEAR(dist(*r->pos, Float_pair{200.0f, 100.0f}), 151.5f, 0.01f);
+}
+
+// ---------------------------------------------------------------- kind 37, phase 10
+
+// t = 0: the contact circle shows (radius 10, sound 6), the first dash heads 200 px at the player
+// (straight below: to (200, 300)), a ring of 20 lays its first copies, and the first laser set crosses the
+// player. Draws: the ring's base and 20 values; the set's angle and the long laser's value, then length,
+// angle and value for each of the four short ones.
+TEST_F(Stage8, Kind37Phase10FirstFrame) {
+    Start(37, 10, 5);
+    Step();
+    EXPECT_EQ(boss->contact_on, 1);
+    EXPECT_EQ(boss->contact_circle.r, 10.0f);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_NEAR(boss->body1->mover->target_x, 200.0f, 1e-3);
+    EXPECT_NEAR(boss->body1->mover->target_y, 300.0f, 1e-3);
+    EXPECT_EQ(Bullets(1), 20);
+    EXPECT_EQ(Bullets(2), 20);
+    EXPECT_EQ(Lasers(1), 5);
+    EXPECT_EQ(Draws(), 21u + 14u);
+    const Laser_rec& long_laser = boss->lasers->Get_laser(0);
+    EXPECT_EQ(long_laser.length, 15000.0f);
+    EXPECT_EQ(long_laser.aux1, 15000.0f);
+    EXPECT_EQ(long_laser.pos->x, 200.0f);
+    EXPECT_EQ(long_laser.pos->y, 400.0f);
+    EXPECT_EQ(long_laser.hits_on, 0);
+    for (int i = 1; i <= 4; ++i) {
+        const Laser_rec& l = boss->lasers->Get_laser(i);
+        EXPECT_GE(l.length, 100.0f);
+        EXPECT_LE(l.length, 300.0f);
+        EXPECT_EQ(l.aux1, l.length);
+    }
+}
+
+// The contact radius (raw x 0.5 + 1) x 0.25 t + 10, kept from t = 99: 84.25 at raw 4, 96.625 at raw 5.
+TEST_F(Stage8, Kind37Phase10ContactRadiusByDifficulty) {
+    for (const auto& [raw, r] : {std::pair{4, 84.25f}, std::pair{5, 96.625f}}) {
+        Start(37, 10, raw);
+        boss->body1->t = 99;
+        Step();
+        EXPECT_FLOAT_EQ(boss->contact_circle.r, r) << raw;
+        Step();
+        EXPECT_FLOAT_EQ(boss->contact_circle.r, r) << raw;
+    }
+}
+
+// A set laser's windows by age: thin and harmless to 59, widening to 12 and harmful from 60, fading out
+// to 110, hidden and harmless to 209, fading back in to 259, harmful again at 260, shrinking from 270 to
+// width 6 and half its length, removed at 275.
+TEST_F(Stage8, Kind37Phase10LaserSetWindows) {
+    Start(37, 10, 5);
+    Step();
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    for (int e = 1; e <= 275; ++e) {
+        Step();
+        if (e == 59) {
+            EXPECT_EQ(l.hits_on, 0);
+            EXPECT_EQ(l.width, 2.0f);
+        }
+        if (e == 60) {
+            EXPECT_TRUE(Sounded(9));
+        }
+        if (e == 64) {
+            EXPECT_EQ(l.width, 12.0f);
+            EXPECT_EQ(l.hits_on, 1);
+        }
+        if (e == 109) {
+            EXPECT_EQ(l.hits_on, 1);
+            EXPECT_NEAR(l.alpha, 0.0f, 1e-3);
+        }
+        if (e == 110 || e == 209 || e == 259) {
+            EXPECT_EQ(l.hits_on, 0) << e;
+        }
+        if (e == 259) {
+            EXPECT_NEAR(l.alpha, 255.0f, 1e-3);
+        }
+        if (e == 260) {
+            EXPECT_EQ(l.hits_on, 1);
+            EXPECT_TRUE(Sounded(82));
+        }
+        if (e == 274) {
+            ASSERT_EQ(l.active, 1);
+            EXPECT_NEAR(l.width, 6.0f, 1e-4);
+            EXPECT_EQ(l.length, 7500.0f);
+            EXPECT_EQ(l.hits_on, 0);
+        }
+    }
+    EXPECT_NE(l.active, 1);
+}
+
+// The late volleys: the first corner rings at 2640 (4 x 40, a base each), the second kind from 3200 at
+// t mod 80 = 40 (with the first kind at 3240), at raw 4 at 3300 alone; at 3200 the unused draw and the
+// field glow, nothing else.
+TEST_F(Stage8, Kind37Phase10CornerRingsAndTheGlow) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {{5, 2640, 160, 164}, {4, 2640, 80, 84}, {5, 3240, 260, 268},
+                          {4, 3300, 80, 84},   {5, 2620, 0, 0},   {5, 3200, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 10, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(fresh(Live_bullets(), 0), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+        EXPECT_EQ(Lasers(2), c.t == 3200 ? 1 : 0);
+    }
+}
+
+// ---------------------------------------------------------------- kind 37, phase 11
+
+// The volleys of phase 11's cycle (P = 150; 300 at raw 4): counts and draws in one frame. The side
+// pairs of the state-3 ring come in the same frame (age 0), one draw each.
+TEST_F(Stage8, Kind37Phase11VolleysOfTheCycle) {
+    struct Case {
+        int raw, t, fired;
+        std::uint64_t draws;
+    };
+    const Case cases[] = {
+        {5, 0, 40, 41},           {5, 25, 100, 101},  {5, 50, 30, 31}, {5, 75, 18 + 36, 19 + 36},
+        {5, 100, 80, 320},        {5, 125, 150, 150}, {4, 0, 20, 21},  {4, 200, 40, 160},
+        {4, 150, 8 + 16, 9 + 16}, {5, 26, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(37, 11, c.raw);
+        boss->body1->t = c.t;
+        Step();
+        EXPECT_EQ(fresh(Live_bullets()), c.fired);
+        EXPECT_EQ(Draws(), c.draws);
+    }
+}
+
+// The stillness meter with a scripted player: the first frame counts as moving (0), each still frame
+// adds 8.5 up to 255 (reached after 30), each moving frame takes 25.5 down to 0; every handled bullet's
+// alpha is the meter and its can-hit flag stays 1.
+TEST_F(Stage8, Kind37Phase11MeterSetsEveryBulletsAlpha) {
+    path = [](int f) { return f < 40 ? Float_pair{200.0f, 400.0f} : Float_pair{200.0f + (f - 39), 400.0f}; };
+    Start(37, 11, 5);
+    double meter = 0.0;
+    for (int f = 0; f < 60; ++f) {
+        Step();
+        if (f >= 1 && f < 40) meter = std::min(255.0, meter + 8.5);
+        if (f >= 40) meter = std::max(0.0, meter - 25.5);
+        ASSERT_EQ(boss->body1->work[2], meter) << f;
+        const auto live = Live_bullets();
+        ASSERT_FALSE(live.empty());
+        for (const Bullet_rec* r : live) {
+            ASSERT_EQ(r->alpha, static_cast<float>(meter)) << f;
+            ASSERT_EQ(r->can_hit, 1) << f;
+        }
+        if (f == 30) {
+            EXPECT_EQ(meter, 255.0);
+        }
+    }
+    EXPECT_EQ(meter, 0.0);
+}
+
+// ---------------------------------------------------------------- every phase
+
+struct Phase_id {
+    int kind, phase, frames;
+};
+const Phase_id every_phase[] = {
+    {36, 0, 350}, {36, 1, 200}, {36, 2, 250}, {36, 3, 650},  {36, 4, 200},  {36, 5, 150},
+    {36, 6, 200}, {36, 7, 250}, {36, 8, 900}, {36, 9, 300},  {36, 10, 700}, {37, 0, 400},
+    {37, 1, 350}, {37, 2, 250}, {37, 3, 250}, {37, 4, 150},  {37, 5, 400},  {37, 6, 250},
+    {37, 7, 400}, {37, 8, 320}, {37, 9, 320}, {37, 10, 400}, {37, 11, 320},
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+template <class T>
+std::uint64_t bits(T v) {
+    std::uint64_t out = 0;
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+// The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
+// fight (the kind keeps nothing between phases).
+TEST_F(Stage8, SameSeedSameFramesAfterAnotherPhaseToo) {
+    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
+    auto digests = [&](const Phase_id& p, int seed) {
+        std::vector<std::uint64_t> out;
+        Start(p.kind, p.phase, 5, seed);
+        for (int f = 0; f < p.frames; ++f) {
+            Step();
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Bullet_rec* r : Live_bullets()) {
+                h = mix(h, bits(r->pos->x));
+                h = mix(h, bits(r->pos->y));
+                h = mix(h, bits(r->angle));
+                h = mix(h, bits(r->speed));
+                h = mix(h, static_cast<std::uint64_t>(r->state));
+            }
+            for (const Laser_rec* l : Live_lasers()) {
+                h = mix(h, bits(l->pos->x));
+                h = mix(h, bits(l->angle));
+                h = mix(h, bits(l->length));
+            }
+            h = mix(h, Draws());
+            h = mix(h, bits(boss->body1->pos->x));
+            out.push_back(h);
+        }
+        return out;
+    };
+    for (const Phase_id& p : every_phase) {
+        const auto first = digests(p, 11);
+        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
+        digests(other, 5);
+        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
+    }
+}
+
+TEST_F(Stage8, RobustnessSweepKeepsEveryObjectFinite) {
+    const std::function<Float_pair(int)> paths[] = {
+        [](int) {
+            return Float_pair{0.0f, 440.0f};
+        },  // a corner
+        [](int f) {
+            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
+        },
+    };
+    for (const Phase_id& p : every_phase) {
+        for (int raw = 0; raw <= 5; ++raw) {
+            path = paths[static_cast<std::size_t>(raw % 2)];
+            Start(p.kind, p.phase, raw, raw + 1);
+            bool ok = true;
+            for (int f = 0; f < p.frames && ok; ++f) {
+                Step();
+                for (const Bullet_rec* r : Live_bullets()) {
+                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
+                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
+                }
+                for (const Laser_rec* l : Live_lasers()) {
+                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
+                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
+                }
+                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
+            }
+            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+        }
+    }
+}
+
+}  // namespace
