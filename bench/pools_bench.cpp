@@ -1,16 +1,51 @@
+// The bullet, laser and item pools: a frame's update and its drawing. The pictures are loaded from a
+// PNG the benchmark writes, cut into tiles as the game's bullet sheets are, so that drawing takes
+// the path real pictures take. Drawing runs on one worker per core (BM_DrawPools/0) or on one.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include "core/Load_Main.h"
 #include "data/Player_Upgrade.h"
 #include "field/Item_main.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
-#include "core/Load_Main.h"
+#include "platform/Sys.h"
+#include "platform/Test_control.h"
+#include "platform/detail/Raster.h"
 
 namespace {
+
+// A sheet of 8 x 2 soft-edged 16 x 16 discs in different colours, written as a PNG into a fresh
+// folder that becomes the data folder.
+std::string write_sheet() {
+    char dir[] = "/tmp/pools_bench_XXXXXX";
+    if (!mkdtemp(dir)) return "";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return "";
+    SDL_LockSurface(s);
+    for (int y = 0; y < 32; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < 128; ++x) {
+            const double dx = (x % 16) + 0.5 - 8, dy = (y % 16) + 0.5 - 8;
+            const double a = std::clamp(7.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+            const int tile = x / 16 + (y / 16) * 8;
+            const std::uint32_t rgb = 0x808080u + static_cast<std::uint32_t>(tile) * 0x0A1428u;
+            row[x] = (static_cast<std::uint32_t>(a * 255) << 24) | (rgb & 0xFFFFFFu);
+        }
+    }
+    SDL_UnlockSurface(s);
+    const std::string path = std::string(dir) + "/sheet.png";
+    const int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return rc == 0 ? std::string(dir) : "";
+}
 
 struct Scene {
     Area_rect rect{120.0f, 20.0f, 520.0f, 460.0f};
@@ -21,16 +56,19 @@ struct Scene {
 
     Scene() {
         Rnd_Seed(1);
-        // Stand-in pictures: a 16 x 16 disc for every bullet kind and colour.
+        // Loaded pictures: the sheet's tiles for every bullet kind and colour, and for the items.
         Load_Main& pictures = Singleton<Load_Main>::Get();
-        const int disc = Gfx_Make_target(16, 16, 1);
-        Gfx_Set_target(disc);
-        Gfx_Draw_circle(8, 8, 7, Gfx_Make_color(255, 200, 100), 1, 1);
-        Gfx_Set_target(GFX_BACK_BUFFER);
-        for (auto& row : pictures.bullet_graph) row.fill(disc);
+        const std::string dir = write_sheet();
+        if (!dir.empty()) test_control::Set_game_root(dir);
+        int tiles[16];
+        Gfx_Load_tiles(L"sheet.png", 16, 8, 2, 16, 16, tiles);
+        for (std::size_t r = 0; r < pictures.bullet_graph.size(); ++r)
+            for (std::size_t c = 0; c < pictures.bullet_graph[r].size(); ++c)
+                pictures.bullet_graph[r][c] = tiles[(r + c) % 16];
         Singleton<Player_Upgrade>::Get();
         Item_main& items = Singleton<Item_main>::Get();
         items.Set_up();
+        for (std::size_t i = 0; i < items.images.size(); ++i) items.images[i] = tiles[i];
         items.ship_pos = &ship;
         for (int i = 0; i < 2000; ++i) {
             int b = boss.Fire_bullet(200.0f, 200.0f, i % 80);
@@ -72,19 +110,24 @@ void BM_UpdatePools(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdatePools)->Unit(benchmark::kMicrosecond);
 
+// Argument: drawing workers (0 = one per core). The frame is finished as Gfx_Present finishes it.
 void BM_DrawPools(benchmark::State& state) {
     Scene s;
     Item_main& items = Singleton<Item_main>::Get();
     items.Bind(&s.rect);
+    plat::set_draw_workers(static_cast<int>(state.range(0)));
+    state.counters["workers"] = plat::draw_workers();
     for (auto _ : state) {
         s.boss.Draw(1, 0);
         s.boss.Draw(0, 0);
         s.enemy.Draw(0, 0);
         s.lasers.Draw();
         items.Draw();
+        plat::raster_flush();
         benchmark::ClobberMemory();
     }
+    plat::set_draw_workers(0);
 }
-BENCHMARK(BM_DrawPools)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPools)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
