@@ -31,10 +31,8 @@ int new_image(int w, int h, bool alpha, bool drawable, std::uint32_t fill) {
 // Draws the whole picture with its corners (u = 0, v = 0), (w, 0), (0, h) placed at p0, p1, p3 and the
 // fourth corner at p2 (a parallelogram: one texel map for the whole shape).
 int draw_parallelogram(const Image& img, const float* xs, const float* ys, bool trans) {
-    const float tu[3] = {0.0f, float(img.w), 0.0f}, tv[3] = {0.0f, 0.0f, float(img.h)};
-    const float px[3] = {xs[0], xs[1], xs[3]}, py[3] = {ys[0], ys[1], ys[3]};
     Affine u, v;
-    if (!affine_from_triangle(px, py, tu, tv, u, v)) return 0;
+    if (!parallelogram_maps(xs, ys, img.w, img.h, u, v)) return 0;
     // A drawable image placed pixel for pixel is copied from its own texels: preparing them would
     // cost more than the copy (a blurred capture is drawn so, and blurred again every frame).
     const bool plain = img.drawable && xs[1] - xs[0] == float(img.w) && ys[1] == ys[0] && xs[3] == xs[0] &&
@@ -163,16 +161,16 @@ int Gfx_Draw_image_f(float x, float y, int img, int trans) { return draw_at(x, y
 int Gfx_Draw_rotated_f(float x, float y, double scale, double angle, int h, int trans, int flip) {
     Image* img = image_of(h);
     if (!img) return -1;
-    const double c = std::cos(angle) * scale, s = std::sin(angle) * scale;
-    const double hw = img->w / 2.0, hh = img->h / 2.0;
-    // Texture corners (0,0), (w,0), (w,h), (0,h) as offsets from the centre; a flip mirrors u.
-    const double ou[4] = {-hw, hw, hw, -hw}, ov[4] = {-hh, -hh, hh, hh};
-    float xs[4], ys[4];
-    for (int i = 0; i < 4; ++i) {
-        const double u = flip ? -ou[i] : ou[i];
-        xs[i] = static_cast<float>(x + u * c - ov[i] * s);
-        ys[i] = static_cast<float>(y + u * s + ov[i] * c);
+    if (!img->drawable) {
+        // Pictures always have prepared texels; the workers set the sprite up.
+        Texture pre;
+        const bool fast = prepared_texture_of(*img, trans != 0, pre);
+        if (draw_sprite_later(x, y, scale, angle, img->w, img->h, flip != 0, texture_of(*img),
+                              fast ? &pre : nullptr, trans != 0))
+            return 0;
     }
+    float xs[4], ys[4];
+    rotated_corners(x, y, scale, angle, img->w, img->h, flip != 0, xs, ys);
     return draw_parallelogram(*img, xs, ys, trans != 0);
 }
 

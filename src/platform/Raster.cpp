@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <typeinfo>
@@ -255,6 +256,25 @@ Fixed_pair to_fixed2(double u, double v) { return Fixed_pair{to_fixed(u), to_fix
 #endif
 
 }  // namespace
+
+void rotated_corners(double x, double y, double scale, double angle, int w, int h, bool flip, float* xs,
+                     float* ys) {
+    const double c = std::cos(angle) * scale, s = std::sin(angle) * scale;
+    const double hw = w / 2.0, hh = h / 2.0;
+    // Texture corners (0,0), (w,0), (w,h), (0,h) as offsets from the centre; a flip mirrors u.
+    const double ou[4] = {-hw, hw, hw, -hw}, ov[4] = {-hh, -hh, hh, hh};
+    for (int i = 0; i < 4; ++i) {
+        const double u = flip ? -ou[i] : ou[i];
+        xs[i] = static_cast<float>(x + u * c - ov[i] * s);
+        ys[i] = static_cast<float>(y + u * s + ov[i] * c);
+    }
+}
+
+bool parallelogram_maps(const float* xs, const float* ys, int w, int h, Affine& u, Affine& v) {
+    const float tu[3] = {0.0f, float(w), 0.0f}, tv[3] = {0.0f, 0.0f, float(h)};
+    const float px[3] = {xs[0], xs[1], xs[3]}, py[3] = {ys[0], ys[1], ys[3]};
+    return affine_from_triangle(px, py, tu, tv, u, v);
+}
 
 bool affine_from_triangle(const float* xs, const float* ys, const float* tu, const float* tv, Affine& u, Affine& v) {
     const double x0 = xs[0], y0 = ys[0];
@@ -523,7 +543,9 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
 
 namespace {
 
-enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear };
+// Sprite: a rotated picture whose corners and texel maps are still to be worked out (on the
+// workers, before the bands); Skip: one that turned out to have no area.
+enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite, Skip };
 
 struct Op {
     Op_kind kind;
@@ -537,6 +559,10 @@ struct Op {
     float xs[4] = {}, ys[4] = {};
     Affine u, v;
     Texture tex, prepared;
+    // Sprite: centre, scale, angle, picture size, mirrored.
+    double cx = 0, cy = 0, scale = 0, angle = 0;
+    int w = 0, h = 0;
+    bool flip = false;
 };
 
 // The rows an op may touch, kept apart from the ops: every band scans them all.
@@ -552,6 +578,8 @@ struct Rec_state {
 
 struct Recording {
     Surface s;
+    std::int64_t pixels = 0;  // a rough count of the pixels the ops cover
+    int sprites = 0;          // Sprite ops still to be set up
     std::vector<Op> ops;
     std::vector<Op_rows> rows;
     std::vector<Rec_state> states;
@@ -621,6 +649,7 @@ Op* record(Op_kind kind, std::int64_t y0, std::int64_t y1) {
     }
     if (r.states.empty() || !same_state(r.states.back().st, st))
         r.states.push_back(Rec_state{st, blend_setup(st), clip_of(st, s)});
+    if (kind != Op_kind::Sprite) r.pixels += (b - a) * (kind == Op_kind::Row ? 1 : clip.x2 - clip.x1);
     Op& op = r.ops.emplace_back();
     op.kind = kind;
     op.state = static_cast<int>(r.states.size()) - 1;
@@ -667,7 +696,35 @@ void run_op(const Recording& r, const Op& op, const Kernels& k, int band_y0, int
         case Op_kind::Clear:
             run_clear(e);
             break;
+        case Op_kind::Sprite:
+        case Op_kind::Skip:
+            break;
     }
+}
+
+// A sprite's corners and texel maps, exactly as drawing it at once works them out, and the rows
+// it may touch within its clip.
+void set_up_sprite(Recording& r, std::size_t i) {
+    Op& op = r.ops[i];
+    rotated_corners(op.cx, op.cy, op.scale, op.angle, op.w, op.h, op.flip, op.xs, op.ys);
+    std::int64_t y0, y1;
+    polygon_rows(op.ys, 4, y0, y1);
+    const Clip_rect& clip = r.states[static_cast<std::size_t>(op.state)].clip;
+    y0 = std::max<std::int64_t>(y0, clip.y1);
+    y1 = std::min<std::int64_t>(y1, clip.y2);
+    if (y0 >= y1 || !parallelogram_maps(op.xs, op.ys, op.w, op.h, op.u, op.v)) {
+        op.kind = Op_kind::Skip;
+        r.rows[i] = Op_rows{0, 0};
+        return;
+    }
+    op.kind = Op_kind::Textured;
+    op.n = 4;
+    r.rows[i] = Op_rows{static_cast<std::int32_t>(y0), static_cast<std::int32_t>(y1)};
+}
+
+void set_up_sprites(Recording& r, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+        if (r.ops[i].kind == Op_kind::Sprite) set_up_sprite(r, i);
 }
 
 // Every op that touches the rows y0 to y1 (excluded), in the order they were made.
@@ -772,6 +829,12 @@ Pool& pool() {
 
 // Below this many ops waking the pool costs more than it saves.
 constexpr std::size_t kParallelOps = 16;
+constexpr std::int64_t kParallelPixels = 32768;
+// Bands a worker: more balance a frame whose sprites crowd a few rows, fewer draw a sprite that
+// crosses band edges fewer times (each band it meets sets its rows up again).
+constexpr int kBandsPerWorker = 2;
+// Sprites set up by one worker at a time, before the bands are drawn.
+constexpr int kSetupChunk = 256;
 
 }  // namespace
 
@@ -781,11 +844,23 @@ void raster_flush() {
     r.flushing = true;
     const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
     const int h = r.s.h, count = workers_in_force();
-    if (count <= 1 || r.ops.size() < kParallelOps || h < 2) {
+    if (count <= 1 || (r.ops.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2) {
+        set_up_sprites(r, 0, r.ops.size());
         run_band(r, k, 0, h);
     } else {
+        if (r.sprites > 0) {
+            const int chunks = static_cast<int>((r.ops.size() + kSetupChunk - 1) / kSetupChunk);
+            auto chunk = [&](int c) {
+                const std::size_t from = static_cast<std::size_t>(c) * kSetupChunk;
+                set_up_sprites(r, from, std::min(r.ops.size(), from + kSetupChunk));
+            };
+            if (chunks == 1)
+                chunk(0);
+            else
+                pool().run(count, chunks, chunk);
+        }
         // Several bands a worker, so that a band crowded with sprites does not hold up the rest.
-        const int bands = std::clamp(count * 3, 2, std::max(2, h / 4));
+        const int bands = std::clamp(count * kBandsPerWorker, 2, std::max(2, h / 4));
         const bool overlap = g_fault_overlap;
         auto band = [&](int b) {
             const int y0 = static_cast<int>(static_cast<std::int64_t>(h) * b / bands);
@@ -796,6 +871,8 @@ void raster_flush() {
     }
     r.ops.clear();
     r.rows.clear();
+    r.pixels = 0;
+    r.sprites = 0;
     r.states.clear();
     r.coverage.clear();
     r.colours.clear();
@@ -867,6 +944,31 @@ void clear_back_buffer() {
         return;
     }
     record(Op_kind::Clear, 0, screen().h);
+}
+
+bool draw_sprite_later(double x, double y, double scale, double angle, int w, int h, bool flip,
+                       const Texture& tex, const Texture* prepared, bool trans) {
+    if (!deferred()) return false;
+    Op* op = record(Op_kind::Sprite, std::numeric_limits<std::int32_t>::min(),
+                    std::numeric_limits<std::int32_t>::max());
+    if (!op) return true;  // clipped away whole
+    op->cx = x;
+    op->cy = y;
+    op->scale = scale;
+    op->angle = angle;
+    op->w = w;
+    op->h = h;
+    op->flip = flip;
+    op->tex = tex;
+    op->trans = trans;
+    if (prepared) {
+        op->has_prepared = true;
+        op->prepared = *prepared;
+    }
+    Recording& r = recording();
+    ++r.sprites;
+    r.pixels += static_cast<std::int64_t>(std::min(double(w) * h * scale * scale, 1e9));
+    return true;
 }
 
 void fill_polygon(const float* xs, const float* ys, int n, std::uint32_t rgb) {

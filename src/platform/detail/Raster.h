@@ -174,6 +174,18 @@ void raster_shutdown();
 // Tests only: bands overlap by one row, so draws across a band edge blend twice there.
 void raster_fault_band_overlap(bool on);
 
+// The corners of a picture of w x h texels turned by angle and scaled about its centre (x, y),
+// mirrored with flip: texel corners (0, 0), (w, 0), (w, h), (0, h) in that order.
+void rotated_corners(double x, double y, double scale, double angle, int w, int h, bool flip, float* xs,
+                     float* ys);
+// The texel maps of a whole picture placed on the parallelogram xs, ys (corners as above); false
+// when it has no area.
+bool parallelogram_maps(const float* xs, const float* ys, int w, int h, Affine& u, Affine& v);
+// While draws are recorded, records a rotated picture whose corners and maps the workers work out
+// (as rotated_corners and parallelogram_maps) before they draw; false when drawing at once instead.
+bool draw_sprite_later(double x, double y, double scale, double angle, int w, int h, bool flip,
+                       const Texture& tex, const Texture* prepared, bool trans);
+
 // Which inner loops run: the portable one, or the SIMD one chosen at start (tests compare them).
 enum class Simd_level { Scalar, Sse2, Avx2 };
 void set_simd_level(Simd_level level);  // clamped to what the processor has
