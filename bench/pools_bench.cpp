@@ -70,13 +70,16 @@ struct Scene {
         items.Set_up();
         for (std::size_t i = 0; i < items.images.size(); ++i) items.images[i] = tiles[i];
         items.ship_pos = &ship;
+        // Spread over the play area as a busy frame is (not piled on one point).
+        const auto at_x = [](int i) { return 130.0f + static_cast<float>((i * 37) % 380); };
+        const auto at_y = [](int i) { return 30.0f + static_cast<float>((i * 53) % 420); };
         for (int i = 0; i < 2000; ++i) {
-            int b = boss.Fire_bullet(200.0f, 200.0f, i % 80);
+            int b = boss.Fire_bullet(at_x(i), at_y(i), i % 80);
             boss.Rec(b).angle = i * 0.01;
             boss.Rec(b).speed = 0.0001f;  // stays on screen for the whole run
         }
         for (int i = 0; i < 1000; ++i) {
-            int b = enemy.Fire_bullet(100.0f, 100.0f, i % 80, i % 12, i % 50);
+            int b = enemy.Fire_bullet(at_x(i + 7), at_y(i + 3), i % 80, i % 12, i % 50);
             enemy.Rec(b).angle = i * 0.02;
             enemy.Rec(b).speed = 0.0001f;
         }
@@ -85,7 +88,7 @@ struct Scene {
             lasers.Get_laser(l).is_protected = 1;
         }
         const int kinds[5] = {0, 1, 2, 3, 4};
-        for (int i = 0; i < 100; ++i) items.Spawn(200.0f, 300.0f, kinds, 5);
+        for (int i = 0; i < 100; ++i) items.Spawn(at_x(i + 11), 300.0f, kinds, 5);
     }
 };
 
