@@ -1,11 +1,13 @@
 // Speed of the rasterizer on the work the game does most. First argument: 0 portable loops, 1 SSE2,
-// 2 AVX2; second (where there is one): drawing workers, 0 = one per core. Without it one worker
+// 2 AVX2; second (where there is one): drawing workers, 0 = the start-up choice, -1 = one per core.
+// Without it one worker
 // draws, so that the figures are one core's. Each iteration ends with the recorded work done.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Gfx.h"
@@ -52,7 +54,7 @@ std::vector<Placement> placements(int n) {
 void set_level(benchmark::State& state, int workers = 1) {
     plat::set_simd_level(static_cast<plat::Simd_level>(state.range(0)));
     if (static_cast<int>(plat::simd_level()) != state.range(0)) state.SkipWithError("SIMD level not available");
-    plat::set_draw_workers(workers);
+    plat::set_draw_workers(workers < 0 ? static_cast<int>(std::thread::hardware_concurrency()) : workers);
     state.counters["workers"] = plat::draw_workers();
 }
 
@@ -186,8 +188,8 @@ BENCHMARK(BM_additive_64)->LEVELS;
 BENCHMARK(BM_unrotated_alpha_16)->LEVELS;
 BENCHMARK(BM_fullscreen_layer_half_alpha)->LEVELS;
 BENCHMARK(BM_stretched_layer)->LEVELS;
-// With AVX2: one worker, then 2, 4, 8 and one per core.
-#define WORKERS Args({2, 1})->Args({2, 2})->Args({2, 4})->Args({2, 8})->Args({2, 0})
+// With AVX2: one worker, then 2, 4, 8, the start-up choice and one per core.
+#define WORKERS Args({2, 1})->Args({2, 2})->Args({2, 4})->Args({2, 8})->Args({2, 0})->Args({2, -1})
 BENCHMARK(BM_clear)->WORKERS;
 BENCHMARK(BM_boxes)->WORKERS;
 BENCHMARK(BM_shrink_frame)->WORKERS->MeasureProcessCPUTime()->UseRealTime();
@@ -197,6 +199,7 @@ BENCHMARK(BM_reference_frame)
     ->Args({2, 4})
     ->Args({2, 8})
     ->Args({2, 0})
+    ->Args({2, -1})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

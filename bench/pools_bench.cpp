@@ -1,6 +1,6 @@
 // The bullet, laser and item pools: a frame's update and its drawing. The pictures are loaded from a
 // PNG the benchmark writes, cut into tiles as the game's bullet sheets are, so that drawing takes
-// the path real pictures take. Drawing runs on one worker per core (BM_DrawPools/0) or on one.
+// the path real pictures take.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "core/Load_Main.h"
 #include "data/Player_Upgrade.h"
@@ -113,12 +114,14 @@ void BM_UpdatePools(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdatePools)->Unit(benchmark::kMicrosecond);
 
-// Argument: drawing workers (0 = one per core). The frame is finished as Gfx_Present finishes it.
+// Argument: drawing workers (0 = the start-up choice, -1 = one per core). The frame is finished as
+// Gfx_Present finishes it.
 void BM_DrawPools(benchmark::State& state) {
     Scene s;
     Item_main& items = Singleton<Item_main>::Get();
     items.Bind(&s.rect);
-    plat::set_draw_workers(static_cast<int>(state.range(0)));
+    const int workers = static_cast<int>(state.range(0));
+    plat::set_draw_workers(workers < 0 ? static_cast<int>(std::thread::hardware_concurrency()) : workers);
     state.counters["workers"] = plat::draw_workers();
     for (auto _ : state) {
         s.boss.Draw(1, 0);
@@ -131,6 +134,6 @@ void BM_DrawPools(benchmark::State& state) {
     }
     plat::set_draw_workers(0);
 }
-BENCHMARK(BM_DrawPools)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPools)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->Arg(-1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

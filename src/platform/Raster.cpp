@@ -602,8 +602,11 @@ bool g_fault_overlap = false;
 
 int workers_in_force() {
     if (g_workers == 0) {
+        // One core is left to the rest of the program and the system (the sound mixer, the loader,
+        // a compositor); past eight the bands grow so thin that a sprite's rows are set up again in
+        // more bands than the extra workers save.
         const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        g_workers = g_workers_setting > 0 ? g_workers_setting : std::clamp(cores, 1, 64);
+        g_workers = g_workers_setting > 0 ? std::min(g_workers_setting, 64) : std::clamp(cores - 1, 1, 8);
     }
     return g_workers;
 }
@@ -735,7 +738,10 @@ void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
         if (rows[i].y0 < y1 && rows[i].y1 > y0) run_op(r, r.ops[i], k, y0, y1);
 }
 
-// A fixed pool: the calling thread and count - 1 helpers take bands until none is left.
+// A fixed pool: the calling thread and count - 1 helpers take bands until none is left. Helpers
+// wait on the job counter itself, not behind a lock, so that waking them costs one wake each at
+// the same time instead of one after another; they spin a little first, as the bands follow the
+// sprites' set-up at once.
 class Pool {
 public:
     ~Pool() { stop(); }
@@ -746,53 +752,64 @@ public:
             stop();
             start(count - 1);
         }
-        {
-            std::lock_guard lock(mutex_);
-            job_ = &fn;
-            call_ = [](void* f, int band) { (*static_cast<Fn*>(f))(band); };
-            bands_ = bands;
-            next_.store(0, std::memory_order_relaxed);
-            active_ = static_cast<int>(threads_.size());
-            ++generation_;
-        }
-        wake_.notify_all();
+        job_ = &fn;
+        call_ = [](void* f, int band) { (*static_cast<Fn*>(f))(band); };
+        bands_ = bands;
+        next_.store(0, std::memory_order_relaxed);
+        active_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
+        generation_.fetch_add(1, std::memory_order_release);  // publishes the job
+        generation_.notify_all();
         work();
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return active_ == 0; });
+        for (int spin = 0;; ++spin) {
+            const int left = active_.load(std::memory_order_acquire);
+            if (left == 0) break;
+            if (spin < kSpins)
+                pause();
+            else
+                active_.wait(left, std::memory_order_acquire);
+        }
         job_ = nullptr;
     }
 
     void stop() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
+        if (threads_.empty()) return;
+        stopping_.store(true, std::memory_order_relaxed);
+        generation_.fetch_add(1, std::memory_order_release);
+        generation_.notify_all();
         for (std::thread& t : threads_) t.join();
         threads_.clear();
-        stopping_ = false;
+        stopping_.store(false, std::memory_order_relaxed);
     }
 
 private:
+    static constexpr int kSpins = 2000;
+
+    static void pause() {
+#if defined(__x86_64__)
+        _mm_pause();
+#endif
+    }
+
     void start(int helpers) {
-        // A helper that first takes the lock after the job was posted must still see it as new.
-        std::uint64_t now;
-        {
-            std::lock_guard lock(mutex_);
-            now = generation_;
-        }
+        // A helper that first looks after the job was posted must still see it as new.
+        const std::uint32_t now = generation_.load(std::memory_order_relaxed);
         for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, now] { loop(now); });
     }
-    void loop(std::uint64_t seen) {
-        std::unique_lock lock(mutex_);
+    void loop(std::uint32_t seen) {
         for (;;) {
-            wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-            if (stopping_) return;
-            seen = generation_;
-            lock.unlock();
+            std::uint32_t g;
+            for (int spin = 0;; ++spin) {
+                g = generation_.load(std::memory_order_acquire);
+                if (g != seen) break;
+                if (spin < kSpins)
+                    pause();
+                else
+                    generation_.wait(seen, std::memory_order_acquire);
+            }
+            seen = g;
+            if (stopping_.load(std::memory_order_relaxed)) return;
             work();
-            lock.lock();
-            if (--active_ == 0) done_.notify_one();
+            if (active_.fetch_sub(1, std::memory_order_acq_rel) == 1) active_.notify_one();
         }
     }
     void work() {
@@ -801,16 +818,14 @@ private:
             call_(job_, b);
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
     std::vector<std::thread> threads_;
-    std::uint64_t generation_ = 0;
-    bool stopping_ = false;
-    int active_ = 0;
+    std::atomic<std::uint32_t> generation_{0};
+    std::atomic<int> active_{0};
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> next_{0};
     void* job_ = nullptr;
     void (*call_)(void*, int) = nullptr;
     int bands_ = 0;
-    std::atomic<int> next_{0};
 };
 
 void recording_keep_prepared(std::shared_ptr<Prepared_texels>&& p) {

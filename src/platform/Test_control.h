@@ -58,7 +58,7 @@ void Set_question_answer(int answer);
 std::wstring Last_question();
 std::wstring Last_question_caption();
 
-// How many threads draw (0: one per core, the start-up setting; 1: every draw at once on the
+// How many threads draw (0: chosen from the cores, the start-up setting; 1: every draw at once on the
 // calling thread), and how many that is.
 void Set_draw_workers(int n);
 int Draw_workers();

@@ -203,4 +203,29 @@ TEST(Gfx_workers, ReadsAndReleasesSeeTheRecordedDraws) {
     EXPECT_GE(test_control::Draw_workers(), 1);
 }
 
+// A drawable image drawn scaled takes prepared texels: they follow what was drawn into it since,
+// and what a grab put there, on one thread and on several.
+TEST(Gfx_workers, ADrawableSourceShowsWhatWasLastDrawnIntoIt) {
+    for (int workers : {1, 4}) {
+        test_control::Set_draw_workers(workers);
+        reset_state();
+        const int layer = Gfx_Make_target(8, 8, 0), grab = Gfx_Make_image(8, 8);
+        for (const std::uint32_t colour : {0xFF0000u, 0x00FF00u}) {
+            Gfx_Set_target(layer);
+            Gfx_Draw_box(0, 0, 8, 8, static_cast<int>(colour), 1);
+            Gfx_Set_target(GFX_BACK_BUFFER);
+            Gfx_Draw_stretched(0, 0, 16, 16, layer, 0);
+            EXPECT_EQ(rgb(5, 5), colour) << workers << " workers";
+        }
+        for (const std::uint32_t colour : {0x0000FFu, 0xFFFF00u}) {
+            Gfx_Draw_box(100, 100, 108, 108, static_cast<int>(colour), 1);
+            Gfx_Grab_screen(100, 100, 108, 108, grab, 1);
+            Gfx_Draw_rotated_f(50, 50, 2.0, 0.0, grab, 0, 0);
+            EXPECT_EQ(rgb(50, 50), colour) << workers << " workers";
+        }
+        Sys_Delete_handle(layer);
+        Sys_Delete_handle(grab);
+    }
+}
+
 }  // namespace

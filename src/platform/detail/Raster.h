@@ -166,7 +166,8 @@ void clear_back_buffer();
 // work still reads alive until then.
 void raster_flush();
 bool raster_pending();
-// 0 = one per core (the start-up setting); 1 = every draw at once on the calling thread.
+// 0 = chosen from the cores (the start-up setting: one fewer than the cores, at most eight);
+// 1 = every draw at once on the calling thread.
 void set_draw_workers(int n);
 int draw_workers();
 // Joins the pool's threads (Sys_End; also at process end). The next parallel flush starts them anew.
