@@ -1,9 +1,13 @@
-// Speed of the rasterizer on the work the game does most. Argument: 0 portable loops, 1 SSE2, 2 AVX2.
+// Speed of the rasterizer on the work the game does most. First argument: 0 portable loops, 1 SSE2,
+// 2 AVX2; second (where there is one): drawing workers, 0 = the start-up choice, -1 = one per core.
+// Without it one worker
+// draws, so that the figures are one core's. Each iteration ends with the recorded work done.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Gfx.h"
@@ -47,9 +51,11 @@ std::vector<Placement> placements(int n) {
     return v;
 }
 
-void set_level(benchmark::State& state) {
+void set_level(benchmark::State& state, int workers = 1) {
     plat::set_simd_level(static_cast<plat::Simd_level>(state.range(0)));
     if (static_cast<int>(plat::simd_level()) != state.range(0)) state.SkipWithError("SIMD level not available");
+    plat::set_draw_workers(workers < 0 ? static_cast<int>(std::thread::hardware_concurrency()) : workers);
+    state.counters["workers"] = plat::draw_workers();
 }
 
 void reset() {
@@ -66,6 +72,7 @@ void sprites(benchmark::State& state, int size, int mode, int sampling, double a
     Gfx_Set_sampling(sampling);
     for (auto _ : state) {
         for (const Placement& p : at) Gfx_Draw_rotated_f(p.x, p.y, 1.0, p.angle * angle_scale, img, 1, 0);
+        plat::raster_flush();
         benchmark::ClobberMemory();
     }
     reset();
@@ -91,6 +98,7 @@ void BM_fullscreen_layer_half_alpha(benchmark::State& state) {
     Gfx_Set_blend(1, 128);
     for (auto _ : state) {
         Gfx_Draw_image(0, 0, img, 1);
+        plat::raster_flush();
         benchmark::ClobberMemory();
     }
     reset();
@@ -103,6 +111,7 @@ void BM_stretched_layer(benchmark::State& state) {
     Gfx_Set_sampling(1);
     for (auto _ : state) {
         Gfx_Draw_stretched(0, 0, 640, 480, img, 1);
+        plat::raster_flush();
         benchmark::ClobberMemory();
     }
     reset();
@@ -110,16 +119,46 @@ void BM_stretched_layer(benchmark::State& state) {
 }
 
 void BM_clear(benchmark::State& state) {
+    set_level(state, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         Gfx_Clear_screen();
+        plat::raster_flush();
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * 640 * 480 * 4);
 }
 
+// A box on every row band: the set-up once a box, the rows in wide stores.
+void BM_boxes(benchmark::State& state) {
+    set_level(state, static_cast<int>(state.range(1)));
+    Gfx_Set_blend(1, 128);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) Gfx_Draw_box(i * 6, i * 4, i * 6 + 40, i * 4 + 80, 0x336699, 1);
+        plat::raster_flush();
+        benchmark::ClobberMemory();
+    }
+    reset();
+}
+
+// The stage end: the captured frame (a drawable image) shrunk onto a cleared screen every frame.
+void BM_shrink_frame(benchmark::State& state) {
+    set_level(state, static_cast<int>(state.range(1)));
+    const int capture = Gfx_Make_image(640, 480);
+    Gfx_Draw_stretched(0, 0, 640, 480, picture(320, 240, false), 0);
+    Gfx_Grab_screen(0, 0, 640, 480, capture, 1);
+    Gfx_Set_sampling(1);
+    for (auto _ : state) {
+        Gfx_Clear_screen();
+        Gfx_Draw_stretched(5.0f, 5.0f, 635.0f, 475.0f, capture, 1);
+        plat::raster_flush();
+        benchmark::ClobberMemory();
+    }
+    reset();
+}
+
 // The reference frame: 4,000 bullets, 1,000 additive effects, a half-alpha layer and a stretched one.
 void BM_reference_frame(benchmark::State& state) {
-    set_level(state);
+    set_level(state, static_cast<int>(state.range(1)));
     const int bullet = picture(16, 16, true), effect = picture(32, 32, true);
     const int layer = picture(640, 480, false), small = picture(320, 240, false);
     const auto b = placements(4000), e = placements(1000);
@@ -134,11 +173,12 @@ void BM_reference_frame(benchmark::State& state) {
         Gfx_Set_blend(2, 255);
         for (const Placement& p : e) Gfx_Draw_rotated_f(p.x, p.y, 1.0, p.angle, effect, 1, 0);
         reset();
+        plat::raster_flush();
         benchmark::ClobberMemory();
     }
 }
 
-#define LEVELS Arg(0)->Arg(1)->Arg(2)
+#define LEVELS Args({0, 1})->Args({1, 1})->Args({2, 1})
 BENCHMARK(BM_rotated_alpha_bilinear_16)->LEVELS;
 BENCHMARK(BM_rotated_alpha_bilinear_32)->LEVELS;
 BENCHMARK(BM_rotated_alpha_bilinear_128)->LEVELS;
@@ -148,7 +188,20 @@ BENCHMARK(BM_additive_64)->LEVELS;
 BENCHMARK(BM_unrotated_alpha_16)->LEVELS;
 BENCHMARK(BM_fullscreen_layer_half_alpha)->LEVELS;
 BENCHMARK(BM_stretched_layer)->LEVELS;
-BENCHMARK(BM_clear);
-BENCHMARK(BM_reference_frame)->LEVELS->Unit(benchmark::kMillisecond);
+// With AVX2: one worker, then 2, 4, 8, the start-up choice and one per core.
+#define WORKERS Args({2, 1})->Args({2, 2})->Args({2, 4})->Args({2, 8})->Args({2, 0})->Args({2, -1})
+BENCHMARK(BM_clear)->WORKERS;
+BENCHMARK(BM_boxes)->WORKERS;
+BENCHMARK(BM_shrink_frame)->WORKERS->MeasureProcessCPUTime()->UseRealTime();
+// Wall time is the frame's time; the CPU time is that of every thread.
+BENCHMARK(BM_reference_frame)
+    ->LEVELS->Args({2, 2})
+    ->Args({2, 4})
+    ->Args({2, 8})
+    ->Args({2, 0})
+    ->Args({2, -1})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

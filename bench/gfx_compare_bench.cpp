@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #ifdef GAME_BENCH_PIXMAN
@@ -142,6 +143,21 @@ void BM_reference_frame_pixman(benchmark::State& state) {
     for (pixman_image_t* i : {bullet, effect, layer, small, half_mask, dst}) pixman_image_unref(i);
 }
 BENCHMARK(BM_reference_frame_pixman)->Unit(benchmark::kMillisecond);
+#else
+// Without pixman the ratio would silently rest on SDL alone: say so where the figures are read.
+void BM_reference_frame_pixman(benchmark::State& state) {
+    static const bool told = [] {
+        std::fprintf(stderr,
+                     "\n*** pixman is not installed: no comparison with it. scripts/deps installs "
+                     "libpixman-1-dev; then configure the bench preset again. ***\n\n");
+        return true;
+    }();
+    (void)told;
+    state.SkipWithError("pixman is not installed (scripts/deps installs libpixman-1-dev)");
+    for (auto _ : state) {
+    }
+}
+BENCHMARK(BM_reference_frame_pixman);
 #endif
 
 }  // namespace

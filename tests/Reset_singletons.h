@@ -30,6 +30,7 @@
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
+#include "platform/detail/Core.h"
 #include "play/STG_main.h"
 #include "services/Achievement.h"
 #include "services/Controller.h"
@@ -77,6 +78,8 @@ inline void Reset_singletons() {
     STG_main::Set_trace(nullptr);
     STG_main::Set_draw_trace(nullptr);
     Sys_Set_async_load(0);
+    test_control::Set_draw_workers(0);  // one drawing thread per core, as at start-up
+    plat::pacing_reset_spin();
     test_control::Set_game_root(".");
     // Some constructors above draw numbers (the loading screen's snow): the seed comes last. 4357 is
     // the generator's own seed before anyone seeds it.

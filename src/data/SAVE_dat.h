@@ -175,6 +175,14 @@ public:
 
     // Files (relative to the working folder).
     bool Save();
+    // A run's end saves from several places in a row (the achievements it unlocks, the game scene,
+    // the stage controller), each a full write and sync of the record. Between Hold_saves and
+    // Release_saves a Save only notes that the record is to be written; the release writes it once,
+    // with everything the held saves would have written (the last writer wins). False when that
+    // write failed; true when there was nothing to write.
+    void Hold_saves();
+    bool Release_saves();
+    bool Saves_held() const { return saves_held; }
     bool Load();
     bool Load_10a();
     bool Load_00a();
@@ -189,5 +197,7 @@ public:
     std::uint8_t Key_byte() const { return static_cast<std::uint8_t>(scramble_key & 0xFF); }
 
 private:
+    bool saves_held = false;
+    bool save_due = false;
     bool Load_older(const char* path, std::size_t size, bool is_10a);
 };

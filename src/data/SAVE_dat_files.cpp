@@ -127,7 +127,20 @@ void Copy_regions(Save_rec& rec, const Region (&regions)[N], const std::vector<s
 
 }  // namespace
 
+void SAVE_dat::Hold_saves() { saves_held = true; }
+
+bool SAVE_dat::Release_saves() {
+    saves_held = false;
+    if (!save_due) return true;
+    save_due = false;
+    return Save();
+}
+
 bool SAVE_dat::Save() {
+    if (saves_held) {
+        save_due = true;
+        return true;
+    }
     Make_folder();
     const std::string tmp = std::string(Save_path) + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");

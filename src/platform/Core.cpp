@@ -127,6 +127,7 @@ Worker& worker() {
 bool g_async = false;
 bool g_hold = false;
 Ready_fn g_ready_hooks[8] = {};
+Release_fn g_release_hooks[8] = {};
 
 void call_ready_hook(Kind kind, int h, bool ready) {
     const auto k = static_cast<std::size_t>(kind);
@@ -150,6 +151,14 @@ std::shared_ptr<Resource> handle_get(int h, Kind kind) {
     return it->second.res;
 }
 
+Resource* handle_peek(int h, Kind kind) {
+    if (h <= 0) return nullptr;
+    auto& e = table().entries;
+    auto it = e.find(h);
+    if (it == e.end() || it->second.kind != kind || it->second.state != State::Ready) return nullptr;
+    return it->second.res.get();
+}
+
 bool handle_is_pending(int h) {
     if (h <= 0) return false;
     auto& e = table().entries;
@@ -163,8 +172,16 @@ bool handle_release(int h) {
     auto it = t.entries.find(h);
     if (it == t.entries.end()) return false;
     if (it->second.state == State::Pending) --t.pending;
+    std::shared_ptr<Resource> res = std::move(it->second.res);
+    const auto k = static_cast<std::size_t>(it->second.kind);
     t.entries.erase(it);
+    if (res && k < std::size(g_release_hooks) && g_release_hooks[k]) g_release_hooks[k](std::move(res));
     return true;
+}
+
+void set_release_hook(Kind kind, Release_fn fn) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (k < std::size(g_release_hooks)) g_release_hooks[k] = fn;
 }
 
 std::size_t handle_live_count() { return table().entries.size(); }

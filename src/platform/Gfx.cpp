@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/detail/Raster.h"
 
@@ -12,15 +11,7 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-// Every resource of the image kind is an Image: an exact type check is cheaper than a dynamic cast
-// (this runs once per sprite).
-std::shared_ptr<Image> image_of(int h) {
-    std::shared_ptr<Resource> r = handle_get(h, Kind::Image);
-    if (!r) return nullptr;
-    const Resource& res = *r;
-    if (typeid(res) != typeid(Image)) return handle_get_as<Image>(h, Kind::Image);
-    return std::static_pointer_cast<Image>(std::move(r));
-}
+Image* image_of(int h) { return image_at(h); }
 
 int new_image(int w, int h, bool alpha, bool drawable, std::uint32_t fill) {
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return -1;
@@ -40,18 +31,20 @@ int new_image(int w, int h, bool alpha, bool drawable, std::uint32_t fill) {
 // Draws the whole picture with its corners (u = 0, v = 0), (w, 0), (0, h) placed at p0, p1, p3 and the
 // fourth corner at p2 (a parallelogram: one texel map for the whole shape).
 int draw_parallelogram(const Image& img, const float* xs, const float* ys, bool trans) {
-    const float tu[3] = {0.0f, float(img.w), 0.0f}, tv[3] = {0.0f, 0.0f, float(img.h)};
-    const float px[3] = {xs[0], xs[1], xs[3]}, py[3] = {ys[0], ys[1], ys[3]};
     Affine u, v;
-    if (!affine_from_triangle(px, py, tu, tv, u, v)) return 0;
+    if (!parallelogram_maps(xs, ys, img.w, img.h, u, v)) return 0;
+    // A drawable image placed pixel for pixel is copied from its own texels: preparing them would
+    // cost more than the copy (a blurred capture is drawn so, and blurred again every frame).
+    const bool plain = img.drawable && xs[1] - xs[0] == float(img.w) && ys[1] == ys[0] && xs[3] == xs[0] &&
+                       ys[3] - ys[0] == float(img.h);
     Texture pre;
-    const bool fast = prepared_texture_of(img, trans, pre);
+    const bool fast = !plain && prepared_texture_of(img, trans, pre);
     draw_textured_polygon(xs, ys, 4, u, v, texture_of(img), trans, nullptr, fast ? &pre : nullptr);
     return 0;
 }
 
 int draw_at(double x, double y, int h, int trans) {
-    auto img = image_of(h);
+    Image* img = image_of(h);
     if (!img) return -1;
     const float xs[4] = {float(x), float(x + img->w), float(x + img->w), float(x)};
     const float ys[4] = {float(y), float(y), float(y + img->h), float(y + img->h)};
@@ -82,7 +75,7 @@ int Gfx_Make_target(int w, int h, int alpha) {
 }
 
 int Gfx_Derive_image(int x, int y, int w, int h, int src) {
-    auto s = image_of(src);
+    Image* s = image_of(src);
     if (!s || w <= 0 || h <= 0 || x < 0 || y < 0 || x > s->w - w || y > s->h - h) return -1;
     auto img = std::make_shared<Image>(*s);
     img->x = s->x + x;
@@ -93,7 +86,7 @@ int Gfx_Derive_image(int x, int y, int w, int h, int src) {
 }
 
 int Gfx_Get_size(int h, int* w, int* hh) {
-    auto img = image_of(h);
+    Image* img = image_of(h);
     if (w) *w = img ? img->w : 0;
     if (hh) *hh = img ? img->h : 0;
     return img ? 0 : -1;
@@ -101,10 +94,16 @@ int Gfx_Get_size(int h, int* w, int* hh) {
 
 int Gfx_Set_target(int t) {
     Draw_state& st = draw_state();
+    Image* img = nullptr;
     if (t != GFX_BACK_BUFFER) {
-        auto img = image_of(t);
+        img = image_of(t);
         if (!img || !img->drawable) return -1;
     }
+    // What was drawn into the old target is finished before anyone reads it; whatever copies of its
+    // pixels were prepared are stale now, and so are those of the new one once it is drawn into.
+    raster_flush();
+    if (Image* old = st.target != GFX_BACK_BUFFER ? image_of(st.target) : nullptr) ++old->pixels->version;
+    if (img) ++img->pixels->version;
     st.target = t;
     Surface s = current_surface();
     st.clip_x1 = 0;
@@ -115,8 +114,7 @@ int Gfx_Set_target(int t) {
 }
 
 int Gfx_Clear_screen() {
-    Pixels& b = back_buffer();
-    std::fill(b.px.begin(), b.px.end(), 0xFF000000u);
+    clear_back_buffer();
     clear_depth();
     return 0;
 }
@@ -161,23 +159,23 @@ int Gfx_Draw_image(int x, int y, int img, int trans) { return draw_at(x, y, img,
 int Gfx_Draw_image_f(float x, float y, int img, int trans) { return draw_at(x, y, img, trans); }
 
 int Gfx_Draw_rotated_f(float x, float y, double scale, double angle, int h, int trans, int flip) {
-    auto img = image_of(h);
+    Image* img = image_of(h);
     if (!img) return -1;
-    const double c = std::cos(angle) * scale, s = std::sin(angle) * scale;
-    const double hw = img->w / 2.0, hh = img->h / 2.0;
-    // Texture corners (0,0), (w,0), (w,h), (0,h) as offsets from the centre; a flip mirrors u.
-    const double ou[4] = {-hw, hw, hw, -hw}, ov[4] = {-hh, -hh, hh, hh};
-    float xs[4], ys[4];
-    for (int i = 0; i < 4; ++i) {
-        const double u = flip ? -ou[i] : ou[i];
-        xs[i] = static_cast<float>(x + u * c - ov[i] * s);
-        ys[i] = static_cast<float>(y + u * s + ov[i] * c);
+    if (!img->drawable) {
+        // Pictures always have prepared texels; the workers set the sprite up.
+        Texture pre;
+        const bool fast = prepared_texture_of(*img, trans != 0, pre);
+        if (draw_sprite_later(x, y, scale, angle, img->w, img->h, flip != 0, texture_of(*img),
+                              fast ? &pre : nullptr, trans != 0))
+            return 0;
     }
+    float xs[4], ys[4];
+    rotated_corners(x, y, scale, angle, img->w, img->h, flip != 0, xs, ys);
     return draw_parallelogram(*img, xs, ys, trans != 0);
 }
 
 int Gfx_Draw_stretched(float x1, float y1, float x2, float y2, int h, int trans) {
-    auto img = image_of(h);
+    Image* img = image_of(h);
     if (!img) return -1;
     const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
     return draw_parallelogram(*img, xs, ys, trans != 0);
@@ -185,7 +183,7 @@ int Gfx_Draw_stretched(float x1, float y1, float x2, float y2, int h, int trans)
 
 int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, int h,
                   int trans) {
-    auto img = image_of(h);
+    Image* img = image_of(h);
     if (!img) return -1;
     const Texture tex = texture_of(*img);
     Texture pre;
@@ -201,7 +199,7 @@ int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, fl
 }
 
 int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
-    auto img = image_of(h);
+    Image* img = image_of(h);
     if (!img || !vx || n < 3) return -1;
     const Texture tex = texture_of(*img);
     Texture pre;
@@ -235,16 +233,14 @@ int Gfx_Draw_box(int x1, int y1, int x2, int y2, int colour, int fill) {
     const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
     if (l >= r || t >= b) return 0;
     if (fill || r - l <= 2 || b - t <= 2) {
-        for (int y = t; y < b; ++y) blend_row(l, y, r - l, rgb, nullptr);
+        fill_rect(l, t, r, b, rgb);
         return 0;
     }
     // One-pixel outline, each pixel once (blending twice would show at the corners).
-    blend_row(l, t, r - l, rgb, nullptr);
-    blend_row(l, b - 1, r - l, rgb, nullptr);
-    for (int y = t + 1; y < b - 1; ++y) {
-        blend_row(l, y, 1, rgb, nullptr);
-        blend_row(r - 1, y, 1, rgb, nullptr);
-    }
+    fill_rect(l, t, r, t + 1, rgb);
+    fill_rect(l, b - 1, r, b, rgb);
+    fill_rect(l, t + 1, l + 1, b - 1, rgb);
+    fill_rect(r - 1, t + 1, r, b - 1, rgb);
     return 0;
 }
 

@@ -106,6 +106,7 @@ int Gfx_Load_tiles(const wchar_t* path, int count, int across, int down, int w, 
 int Gfx_Grab_screen(int x1, int y1, int x2, int y2, int h, int) {
     auto img = image_of(h);
     if (!img) return -1;
+    raster_flush();  // the grab sees everything drawn so far
     const Surface s = current_surface();
     Pixels& p = *img->pixels;
     if (s.px == p.px.data() + img->y * p.w + img->x) return -1;  // grabbing an image into itself
@@ -125,6 +126,7 @@ int Gfx_Filter_image(int h, int type, int, int strength) {
     auto img = image_of(h);
     if (!img || type != 1) return -1;
     if (strength <= 0) return 0;
+    raster_flush();
     // The blur grows with the strength: 25 strength steps widen the kernel by one pixel of deviation.
     const double sigma = strength / 25.0;
     const int r = std::min(64, static_cast<int>(std::ceil(sigma * 3.0)));
@@ -146,6 +148,7 @@ int Gfx_Filter_image(int h, int type, int, int strength) {
 
 int Gfx_Save_jpeg(int x1, int y1, int x2, int y2, const wchar_t* path, int quality) {
     if (!path) return -1;
+    raster_flush();
     const Surface s = current_surface();
     const int l = std::max(std::min(x1, x2), 0), t = std::max(std::min(y1, y2), 0);
     const int r = std::min(std::max(x1, x2), s.w), b = std::min(std::max(y1, y2), s.h);

@@ -1,34 +1,59 @@
 #include "platform/detail/Raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <typeinfo>
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "platform/detail/Gfx_kernels.h"
 
 namespace plat {
 
+Image* image_at(int h) {
+    Resource* r = handle_peek(h, Kind::Image);
+    if (!r) return nullptr;
+    // Every resource of the image kind is an Image: an exact type check is cheaper than a dynamic
+    // cast (this runs once per sprite).
+    const Resource& res = *r;
+    if (typeid(res) == typeid(Image)) return static_cast<Image*>(r);
+    return dynamic_cast<Image*>(r);
+}
+
 Draw_state& draw_state() {
     static Draw_state s;
     return s;
 }
 
-Pixels& back_buffer() {
+namespace {
+
+Pixels& screen() {
     static Pixels p{640, 480, std::vector<std::uint32_t>(640 * 480, 0xFF000000u)};
     return p;
+}
+
+}  // namespace
+
+Pixels& back_buffer() {
+    raster_flush();
+    return screen();
 }
 
 Surface current_surface() {
     Draw_state& st = draw_state();
     if (st.target != -2) {
-        if (auto img = handle_get_as<Image>(st.target, Kind::Image); img && img->drawable) {
+        if (auto* img = image_at(st.target); img && img->drawable) {
             Pixels& p = *img->pixels;
             return Surface{p.px.data() + img->y * p.w + img->x, img->w, img->h, p.w, img->has_alpha};
         }
     }
-    Pixels& b = back_buffer();
+    Pixels& b = screen();
     return Surface{b.px.data(), b.w, b.h, b.w, false};
 }
 
@@ -56,31 +81,33 @@ Blend_setup blend_setup(const Draw_state& st, int tint_r, int tint_g, int tint_b
     return b;
 }
 
-Clip_rect clip_rect(const Surface& s) {
-    const Draw_state& st = draw_state();
+namespace {
+
+Clip_rect clip_of(const Draw_state& st, const Surface& s) {
     return Clip_rect{std::max(st.clip_x1, 0), std::max(st.clip_y1, 0), std::min(st.clip_x2, s.w),
                      std::min(st.clip_y2, s.h)};
 }
 
-void blend_pixel(int x, int y, std::uint32_t rgb, int coverage) {
-    if (coverage <= 0) return;
-    const std::uint8_t c = static_cast<std::uint8_t>(std::min(coverage, 255));
-    blend_row(x, y, 1, rgb, &c);
+bool same_state(const Draw_state& a, const Draw_state& b) {
+    return a.blend_mode == b.blend_mode && a.blend_value == b.blend_value && a.bright_r == b.bright_r &&
+           a.bright_g == b.bright_g && a.bright_b == b.bright_b && a.clip_x1 == b.clip_x1 &&
+           a.clip_y1 == b.clip_y1 && a.clip_x2 == b.clip_x2 && a.clip_y2 == b.clip_y2 &&
+           a.sampling == b.sampling && a.target == b.target;
 }
 
-void blend_row(int x, int y, int n, std::uint32_t rgb, const std::uint8_t* coverage) {
-    Surface s = current_surface();
-    Clip_rect c = clip_rect(s);
-    if (y < c.y1 || y >= c.y2) return;
-    const int x0 = std::max(x, c.x1);
-    const int x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t(x) + n, c.x2));
-    if (x0 >= x1) return;
-    Blend_setup b = blend_setup(draw_state());
-    if (b.none) return;
-    if (coverage) coverage += x0 - x;
-    kernels().solid[mode_index(b.mode)][s.has_alpha](s.px + y * s.stride + x0, x1 - x0, rgb & 0xFFFFFFu, coverage,
-                                                      b);
-}
+// What one draw needs to run: the surface, the state it was made under, the clip (the state's,
+// cut to the surface and to the band being drawn), the state's blend set-up and the inner loops.
+struct Exec {
+    Surface s;
+    const Draw_state* st;
+    Clip_rect clip;
+    const Blend_setup* base;
+    const Kernels* k;
+};
+
+}  // namespace
+
+Clip_rect clip_rect(const Surface& s) { return clip_of(draw_state(), s); }
 
 namespace {
 
@@ -230,6 +257,25 @@ Fixed_pair to_fixed2(double u, double v) { return Fixed_pair{to_fixed(u), to_fix
 
 }  // namespace
 
+void rotated_corners(double x, double y, double scale, double angle, int w, int h, bool flip, float* xs,
+                     float* ys) {
+    const double c = std::cos(angle) * scale, s = std::sin(angle) * scale;
+    const double hw = w / 2.0, hh = h / 2.0;
+    // Texture corners (0,0), (w,0), (w,h), (0,h) as offsets from the centre; a flip mirrors u.
+    const double ou[4] = {-hw, hw, hw, -hw}, ov[4] = {-hh, -hh, hh, hh};
+    for (int i = 0; i < 4; ++i) {
+        const double u = flip ? -ou[i] : ou[i];
+        xs[i] = static_cast<float>(x + u * c - ov[i] * s);
+        ys[i] = static_cast<float>(y + u * s + ov[i] * c);
+    }
+}
+
+bool parallelogram_maps(const float* xs, const float* ys, int w, int h, Affine& u, Affine& v) {
+    const float tu[3] = {0.0f, float(w), 0.0f}, tv[3] = {0.0f, 0.0f, float(h)};
+    const float px[3] = {xs[0], xs[1], xs[3]}, py[3] = {ys[0], ys[1], ys[3]};
+    return affine_from_triangle(px, py, tu, tv, u, v);
+}
+
 bool affine_from_triangle(const float* xs, const float* ys, const float* tu, const float* tv, Affine& u, Affine& v) {
     const double x0 = xs[0], y0 = ys[0];
     const double ex1 = xs[1] - x0, ey1 = ys[1] - y0, ex2 = xs[2] - x0, ey2 = ys[2] - y0;
@@ -246,15 +292,88 @@ bool affine_from_triangle(const float* xs, const float* ys, const float* tu, con
     return true;
 }
 
-void fill_polygon(const float* xs, const float* ys, int n, std::uint32_t rgb) {
-    Surface s = current_surface();
-    Blend_setup b = blend_setup(draw_state());
+namespace {
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void fill_pixels_avx2(std::uint32_t* d, int n, std::uint32_t value) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 8), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 16), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 24), v);
+    }
+    for (; i + 8 <= n; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), v);
+    for (; i < n; ++i) d[i] = value;
+}
+void fill_pixels_sse2(std::uint32_t* d, int n, std::uint32_t value) {
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 12), v);
+    }
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+    for (; i < n; ++i) d[i] = value;
+}
+#endif
+
+// n pixels of one value, in wide stores where the processor has them.
+void fill_pixels(std::uint32_t* d, int n, std::uint32_t value) {
+#if defined(__x86_64__)
+    switch (simd_level()) {
+        case Simd_level::Avx2:
+            return fill_pixels_avx2(d, n, value);
+        case Simd_level::Sse2:
+            return fill_pixels_sse2(d, n, value);
+        default:
+            break;
+    }
+#endif
+    std::fill_n(d, n, value);
+}
+
+void run_row(const Exec& e, int x, int y, int n, std::uint32_t rgb, const std::uint8_t* coverage) {
+    const Clip_rect& c = e.clip;
+    if (y < c.y1 || y >= c.y2) return;
+    const int x0 = std::max(x, c.x1);
+    const int x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t(x) + n, c.x2));
+    if (x0 >= x1) return;
+    const Blend_setup& b = *e.base;
     if (b.none) return;
-    Solid_fn fn = kernels().solid[mode_index(b.mode)][s.has_alpha];
-    scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
-        fn(s.px + y * s.stride + x0, x1 - x0, rgb & 0xFFFFFFu, nullptr, b);
+    if (coverage) coverage += x0 - x;
+    e.k->solid[mode_index(b.mode)][e.s.has_alpha](e.s.px + y * e.s.stride + x0, x1 - x0, rgb & 0xFFFFFFu,
+                                                  coverage, b);
+}
+
+void run_rect(const Exec& e, int l, int t, int r, int bt, std::uint32_t rgb) {
+    const Clip_rect& c = e.clip;
+    const int x0 = std::max(l, c.x1), x1 = std::min(r, c.x2), y0 = std::max(t, c.y1), y1 = std::min(bt, c.y2);
+    if (x0 >= x1 || y0 >= y1) return;
+    const Blend_setup& b = *e.base;
+    if (b.none) return;
+    const Solid_fn fn = e.k->solid[mode_index(b.mode)][e.s.has_alpha];
+    for (int y = y0; y < y1; ++y) fn(e.s.px + y * e.s.stride + x0, x1 - x0, rgb & 0xFFFFFFu, nullptr, b);
+}
+
+void run_fill(const Exec& e, const float* xs, const float* ys, int n, std::uint32_t rgb) {
+    const Blend_setup& b = *e.base;
+    if (b.none) return;
+    Solid_fn fn = e.k->solid[mode_index(b.mode)][e.s.has_alpha];
+    scan_convex(xs, ys, n, e.clip, [&](int y, int x0, int x1) {
+        fn(e.s.px + y * e.s.stride + x0, x1 - x0, rgb & 0xFFFFFFu, nullptr, b);
     });
 }
+
+// Opaque black over the rows of the clip (the whole surface cut to the band).
+void run_clear(const Exec& e) {
+    for (int y = e.clip.y1; y < e.clip.y2; ++y) fill_pixels(e.s.px + y * e.s.stride, e.s.w, 0xFF000000u);
+}
+
+}  // namespace
 
 Texture texture_of(const Image& img) {
     return Texture{img.pixels->px.data() + img.y * img.pixels->w + img.x, img.pixels->w, img.w, img.h};
@@ -266,12 +385,19 @@ namespace {
 constexpr std::int64_t kMaxQuads = 1 << 17;
 }  // namespace
 
+namespace {
+void recording_keep_prepared(std::shared_ptr<Prepared_texels>&& p);
+bool recording_writes(const Pixels& p);
+}  // namespace
+
 bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
-    if (img.drawable || img.w <= 0 || img.h <= 0) return false;
+    if (img.w <= 0 || img.h <= 0) return false;
     auto& slot = img.prepared[trans ? 1 : 0];
     const Pixels* src = img.pixels.get();
     if (!slot || slot->source != src || slot->version != src->version || slot->x != img.x || slot->y != img.y ||
         slot->w != img.w || slot->h != img.h) {
+        // A drawable image is prepared from what was drawn into it so far.
+        if (img.drawable && recording_writes(*src)) raster_flush();
         auto p = std::make_shared<Prepared_texels>();
         p->source = src;
         p->version = src->version;
@@ -294,8 +420,10 @@ bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
                 }
                 p->px[static_cast<std::size_t>(j + 1) * stride + (i + 1)] = o;
             }
-        // Quads cost four times the texels: only for pictures of sprite size.
-        if (img.w < 4096 && static_cast<std::int64_t>(img.w + 1) * (img.h + 1) <= kMaxQuads) {
+        // Quads cost four times the texels: only for pictures of sprite size, and not for drawable
+        // images, prepared again whenever they are drawn into.
+        if (!img.drawable && img.w < 4096 &&
+            static_cast<std::int64_t>(img.w + 1) * (img.h + 1) <= kMaxQuads) {
             const int qs = img.w + 1;
             p->quads.resize(static_cast<std::size_t>(qs) * (img.h + 1) * 4);
             std::uint32_t* q = p->quads.data();
@@ -308,6 +436,7 @@ bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
                     q[3] = t[stride + 1];
                 }
         }
+        if (slot && raster_pending()) recording_keep_prepared(std::move(slot));
         slot = std::move(p);
     }
     const int stride = img.w + 2;
@@ -319,12 +448,14 @@ bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
     return true;
 }
 
-void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
-                           const Texture& tex_in, bool trans, const Affine* colours, const Texture* prepared) {
+namespace {
+
+void run_textured(const Exec& e, const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
+                  const Texture& tex_in, bool trans, const Affine* colours, const Texture* prepared) {
     Texture tex = tex_in;
     if (tex.w <= 0 || tex.h <= 0) return;
-    Surface s = current_surface();
-    const Draw_state& st = draw_state();
+    const Surface& s = e.s;
+    const Draw_state& st = *e.st;
     const bool bilinear = st.sampling == 1;
     int tint[4] = {255, 255, 255, 255};
     if (colours) {
@@ -336,17 +467,17 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
         if (flat) colours = nullptr;
     }
     if (colours) {
-        Blend_setup base = blend_setup(st);
-        if (base.none) return;
-        scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
+        if (e.base->none) return;
+        scan_convex(xs, ys, n, e.clip, [&](int y, int x0, int x1) {
             shaded_row(s.px + y * s.stride + x0, x0, y, x1 - x0, u, v, colours, tex, trans, bilinear, s.has_alpha,
                        st);
         });
         return;
     }
-    Blend_setup b = blend_setup(st, tint[0], tint[1], tint[2], tint[3]);
+    const bool untinted = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
+    const Blend_setup b = untinted ? *e.base : blend_setup(st, tint[0], tint[1], tint[2], tint[3]);
     if (b.none) return;
-    const Kernels& k = kernels();
+    const Kernels& k = *e.k;
     const int mi = mode_index(b.mode);
     Texture_fn fn = k.texture[mi][bilinear][trans][s.has_alpha];
     Copy_fn copy = k.copy[mi][trans][s.has_alpha];
@@ -370,24 +501,26 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
         // Both maps at once, each lane as Affine::at computes it.
         const __m128d ax = _mm_set_pd(v.ax, u.ax), ay = _mm_set_pd(v.ay, u.ay), c = _mm_set_pd(v.c, u.c);
 #endif
-        scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) __attribute__((always_inline)) {
-            const double xc = x0 + 0.5, yc = y + 0.5;
+        scan_convex(
+            xs, ys, n, e.clip, [&](int y, int x0, int x1) __attribute__((always_inline)) {
+                const double xc = x0 + 0.5, yc = y + 0.5;
 #if defined(__x86_64__)
-            const __m128d t = _mm_add_pd(_mm_add_pd(_mm_mul_pd(ax, _mm_set1_pd(xc)), _mm_mul_pd(ay, _mm_set1_pd(yc))), c);
-            const Fixed_pair f = to_fixed2(t);
+                const __m128d t = _mm_add_pd(
+                    _mm_add_pd(_mm_mul_pd(ax, _mm_set1_pd(xc)), _mm_mul_pd(ay, _mm_set1_pd(yc))), c);
+                const Fixed_pair f = to_fixed2(t);
 #else
             const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
 #endif
-            spans[count++] = Span{px + y * stride + x0, x1 - x0, f.u, f.v};
-            if (count == kBatch) {
-                shape(spans, count, du, dv, tex, b);
-                count = 0;
-            }
-        });
+                spans[count++] = Span{px + y * stride + x0, x1 - x0, f.u, f.v};
+                if (count == kBatch) {
+                    shape(spans, count, du, dv, tex, b);
+                    count = 0;
+                }
+            });
         if (count) shape(spans, count, du, dv, tex, b);
         return;
     }
-    scan_convex(xs, ys, n, clip_rect(s), [&](int y, int x0, int x1) {
+    scan_convex(xs, ys, n, e.clip, [&](int y, int x0, int x1) {
         const double xc = x0 + 0.5, yc = y + 0.5;
         const std::int32_t fu = to_fixed(u.at(xc, yc)), fv = to_fixed(v.at(xc, yc));
         std::uint32_t* d = s.px + y * s.stride + x0;
@@ -402,6 +535,504 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
         }
         fn(d, len, fu, fv, du, dv, tex, b);
     });
+}
+
+}  // namespace
+
+// ---- Recording and the drawing workers.
+
+namespace {
+
+// Sprite: a rotated picture whose corners and texel maps are still to be worked out (on the
+// workers, before the bands); Skip: one that turned out to have no area.
+enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite, Skip };
+
+struct Op {
+    Op_kind kind;
+    bool trans = false, has_prepared = false;
+    int state = 0;
+    int n = 0;                         // points (Fill, Textured), pixels (Row)
+    int x = 0, y = 0, x2 = 0, y2 = 0;  // Row: start; Rect: corners
+    std::uint32_t rgb = 0;
+    std::int32_t coverage = -1;  // offset into the recording's coverage bytes, -1: none
+    std::int32_t colours = -1;   // offset into its colour maps (four), -1: none
+    float xs[4] = {}, ys[4] = {};
+    Affine u, v;
+    Texture tex, prepared;
+    // Sprite: centre, scale, angle, picture size, mirrored.
+    double cx = 0, cy = 0, scale = 0, angle = 0;
+    int w = 0, h = 0;
+    bool flip = false;
+};
+
+// The rows an op may touch, kept apart from the ops: every band scans them all.
+struct Op_rows {
+    std::int32_t y0, y1;
+};
+
+struct Rec_state {
+    Draw_state st;
+    Blend_setup base;
+    Clip_rect clip;  // the state's clip cut to the recording's surface
+};
+
+struct Recording {
+    Surface s;
+    std::int64_t pixels = 0;  // a rough count of the pixels the ops cover
+    int sprites = 0;          // Sprite ops still to be set up
+    std::vector<Op> ops;
+    std::vector<Op_rows> rows;
+    std::vector<Rec_state> states;
+    std::vector<std::uint8_t> coverage;
+    std::vector<Affine> colours;
+    // Released pictures and replaced prepared texels that recorded ops still read.
+    std::vector<std::shared_ptr<Resource>> keep;
+    std::vector<std::shared_ptr<Prepared_texels>> keep_prepared;
+    bool flushing = false;
+};
+
+Recording& recording() {
+    static Recording r;
+    return r;
+}
+
+int g_workers_setting = 0;
+int g_workers = 0;  // the count in force; 0: not worked out yet
+bool g_fault_overlap = false;
+
+int workers_in_force() {
+    if (g_workers == 0) {
+        // One core is left to the rest of the program and the system (the sound mixer, the loader,
+        // a compositor); past eight the bands grow so thin that a sprite's rows are set up again in
+        // more bands than the extra workers save.
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        g_workers = g_workers_setting > 0 ? std::min(g_workers_setting, 64) : std::clamp(cores - 1, 1, 8);
+    }
+    return g_workers;
+}
+
+void keep_released(std::shared_ptr<Resource>&& res) {
+    if (!recording().ops.empty()) recording().keep.push_back(std::move(res));
+}
+
+// The blend set-up of the current state, worked out again only when the state changes.
+const Blend_setup& current_base(const Draw_state& st) {
+    static Draw_state last;
+    static Blend_setup b = blend_setup(last);
+    if (!same_state(last, st)) {
+        last = st;
+        b = blend_setup(st);
+    }
+    return b;
+}
+
+Exec direct() {
+    const Surface s = current_surface();
+    const Draw_state& st = draw_state();
+    return Exec{s, &st, clip_of(st, s), &current_base(st), &kernels()};
+}
+
+bool deferred() { return workers_in_force() > 1; }
+
+// A new op under the current state, or null when it cannot touch a pixel (rows y0 to y1 excluded,
+// before the clip).
+Op* record(Op_kind kind, std::int64_t y0, std::int64_t y1) {
+    Recording& r = recording();
+    const Surface s = current_surface();
+    if (!r.ops.empty() && s.px != r.s.px) raster_flush();  // the target changed under the recording
+    const Draw_state& st = draw_state();
+    const Clip_rect clip = kind == Op_kind::Clear ? Clip_rect{0, 0, s.w, s.h} : clip_of(st, s);
+    const std::int64_t a = std::max<std::int64_t>(y0, clip.y1), b = std::min<std::int64_t>(y1, clip.y2);
+    if (clip.x1 >= clip.x2 || a >= b) return nullptr;
+    if (r.ops.empty()) {
+        r.s = s;
+        r.states.clear();
+        static const bool hooked = (set_release_hook(Kind::Image, keep_released), true);
+        (void)hooked;
+    }
+    if (r.states.empty() || !same_state(r.states.back().st, st))
+        r.states.push_back(Rec_state{st, blend_setup(st), clip_of(st, s)});
+    if (kind != Op_kind::Sprite) r.pixels += (b - a) * (kind == Op_kind::Row ? 1 : clip.x2 - clip.x1);
+    Op& op = r.ops.emplace_back();
+    op.kind = kind;
+    op.state = static_cast<int>(r.states.size()) - 1;
+    r.rows.push_back(Op_rows{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)});
+    return &op;
+}
+
+// Rows a polygon may touch: those whose centres lie within its height, a row to spare each way.
+void polygon_rows(const float* ys, int n, std::int64_t& y0, std::int64_t& y1) {
+    double lo = ys[0], hi = ys[0];
+    for (int i = 1; i < n; ++i) {
+        lo = std::min(lo, double(ys[i]));
+        hi = std::max(hi, double(ys[i]));
+    }
+    if (!std::isfinite(lo) || !std::isfinite(hi)) {
+        y0 = y1 = 0;
+        return;
+    }
+    y0 = static_cast<std::int64_t>(std::floor(std::clamp(lo, -1e9, 1e9))) - 1;
+    y1 = static_cast<std::int64_t>(std::ceil(std::clamp(hi, -1e9, 1e9))) + 1;
+}
+
+void run_op(const Recording& r, const Op& op, const Kernels& k, int band_y0, int band_y1) {
+    const Rec_state& rs = r.states[static_cast<std::size_t>(op.state)];
+    Exec e{r.s, &rs.st, op.kind == Op_kind::Clear ? Clip_rect{0, 0, r.s.w, r.s.h} : rs.clip, &rs.base, &k};
+    e.clip.y1 = std::max(e.clip.y1, band_y0);
+    e.clip.y2 = std::min(e.clip.y2, band_y1);
+    if (e.clip.empty()) return;
+    switch (op.kind) {
+        case Op_kind::Row:
+            run_row(e, op.x, op.y, op.n, op.rgb, op.coverage < 0 ? nullptr : r.coverage.data() + op.coverage);
+            break;
+        case Op_kind::Rect:
+            run_rect(e, op.x, op.y, op.x2, op.y2, op.rgb);
+            break;
+        case Op_kind::Fill:
+            run_fill(e, op.xs, op.ys, op.n, op.rgb);
+            break;
+        case Op_kind::Textured:
+            run_textured(e, op.xs, op.ys, op.n, op.u, op.v, op.tex, op.trans,
+                         op.colours < 0 ? nullptr : r.colours.data() + op.colours,
+                         op.has_prepared ? &op.prepared : nullptr);
+            break;
+        case Op_kind::Clear:
+            run_clear(e);
+            break;
+        case Op_kind::Sprite:
+        case Op_kind::Skip:
+            break;
+    }
+}
+
+// A sprite's corners and texel maps, exactly as drawing it at once works them out, and the rows
+// it may touch within its clip.
+void set_up_sprite(Recording& r, std::size_t i) {
+    Op& op = r.ops[i];
+    rotated_corners(op.cx, op.cy, op.scale, op.angle, op.w, op.h, op.flip, op.xs, op.ys);
+    std::int64_t y0, y1;
+    polygon_rows(op.ys, 4, y0, y1);
+    const Clip_rect& clip = r.states[static_cast<std::size_t>(op.state)].clip;
+    y0 = std::max<std::int64_t>(y0, clip.y1);
+    y1 = std::min<std::int64_t>(y1, clip.y2);
+    if (y0 >= y1 || !parallelogram_maps(op.xs, op.ys, op.w, op.h, op.u, op.v)) {
+        op.kind = Op_kind::Skip;
+        r.rows[i] = Op_rows{0, 0};
+        return;
+    }
+    op.kind = Op_kind::Textured;
+    op.n = 4;
+    r.rows[i] = Op_rows{static_cast<std::int32_t>(y0), static_cast<std::int32_t>(y1)};
+}
+
+void set_up_sprites(Recording& r, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+        if (r.ops[i].kind == Op_kind::Sprite) set_up_sprite(r, i);
+}
+
+// Every op that touches the rows y0 to y1 (excluded), in the order they were made.
+void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
+    const Op_rows* rows = r.rows.data();
+    const std::size_t n = r.ops.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (rows[i].y0 < y1 && rows[i].y1 > y0) run_op(r, r.ops[i], k, y0, y1);
+}
+
+// A fixed pool: the calling thread and count - 1 helpers take bands until none is left. Helpers
+// wait on the job counter itself, not behind a lock, so that waking them costs one wake each at
+// the same time instead of one after another; they spin a little first, as the bands follow the
+// sprites' set-up at once.
+class Pool {
+public:
+    ~Pool() { stop(); }
+
+    template <class Fn>
+    void run(int count, int bands, Fn& fn) {
+        if (static_cast<int>(threads_.size()) != count - 1) {
+            stop();
+            start(count - 1);
+        }
+        job_ = &fn;
+        call_ = [](void* f, int band) { (*static_cast<Fn*>(f))(band); };
+        bands_ = bands;
+        next_.store(0, std::memory_order_relaxed);
+        active_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
+        generation_.fetch_add(1, std::memory_order_release);  // publishes the job
+        generation_.notify_all();
+        work();
+        for (int spin = 0;; ++spin) {
+            const int left = active_.load(std::memory_order_acquire);
+            if (left == 0) break;
+            if (spin < kSpins)
+                pause();
+            else
+                active_.wait(left, std::memory_order_acquire);
+        }
+        job_ = nullptr;
+    }
+
+    void stop() {
+        if (threads_.empty()) return;
+        stopping_.store(true, std::memory_order_relaxed);
+        generation_.fetch_add(1, std::memory_order_release);
+        generation_.notify_all();
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+        stopping_.store(false, std::memory_order_relaxed);
+    }
+
+private:
+    static constexpr int kSpins = 2000;
+
+    static void pause() {
+#if defined(__x86_64__)
+        _mm_pause();
+#endif
+    }
+
+    void start(int helpers) {
+        // A helper that first looks after the job was posted must still see it as new.
+        const std::uint32_t now = generation_.load(std::memory_order_relaxed);
+        for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, now] { loop(now); });
+    }
+    void loop(std::uint32_t seen) {
+        for (;;) {
+            std::uint32_t g;
+            for (int spin = 0;; ++spin) {
+                g = generation_.load(std::memory_order_acquire);
+                if (g != seen) break;
+                if (spin < kSpins)
+                    pause();
+                else
+                    generation_.wait(seen, std::memory_order_acquire);
+            }
+            seen = g;
+            if (stopping_.load(std::memory_order_relaxed)) return;
+            work();
+            if (active_.fetch_sub(1, std::memory_order_acq_rel) == 1) active_.notify_one();
+        }
+    }
+    void work() {
+        for (int b = next_.fetch_add(1, std::memory_order_relaxed); b < bands_;
+             b = next_.fetch_add(1, std::memory_order_relaxed))
+            call_(job_, b);
+    }
+
+    std::vector<std::thread> threads_;
+    std::atomic<std::uint32_t> generation_{0};
+    std::atomic<int> active_{0};
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> next_{0};
+    void* job_ = nullptr;
+    void (*call_)(void*, int) = nullptr;
+    int bands_ = 0;
+};
+
+void recording_keep_prepared(std::shared_ptr<Prepared_texels>&& p) {
+    recording().keep_prepared.push_back(std::move(p));
+}
+
+bool recording_writes(const Pixels& p) {
+    const Recording& r = recording();
+    return !r.ops.empty() && r.s.px >= p.px.data() && r.s.px < p.px.data() + p.px.size();
+}
+
+Pool& pool() {
+    static Pool p;
+    return p;
+}
+
+// Below this many ops waking the pool costs more than it saves.
+constexpr std::size_t kParallelOps = 16;
+constexpr std::int64_t kParallelPixels = 32768;
+// Bands a worker: more balance a frame whose sprites crowd a few rows, fewer draw a sprite that
+// crosses band edges fewer times (each band it meets sets its rows up again).
+constexpr int kBandsPerWorker = 2;
+// Sprites set up by one worker at a time, before the bands are drawn.
+constexpr int kSetupChunk = 256;
+
+}  // namespace
+
+void raster_flush() {
+    Recording& r = recording();
+    if (r.ops.empty() || r.flushing) return;
+    r.flushing = true;
+    const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
+    const int h = r.s.h, count = workers_in_force();
+    if (count <= 1 || (r.ops.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2) {
+        set_up_sprites(r, 0, r.ops.size());
+        run_band(r, k, 0, h);
+    } else {
+        if (r.sprites > 0) {
+            const int chunks = static_cast<int>((r.ops.size() + kSetupChunk - 1) / kSetupChunk);
+            auto chunk = [&](int c) {
+                const std::size_t from = static_cast<std::size_t>(c) * kSetupChunk;
+                set_up_sprites(r, from, std::min(r.ops.size(), from + kSetupChunk));
+            };
+            if (chunks == 1)
+                chunk(0);
+            else
+                pool().run(count, chunks, chunk);
+        }
+        // Several bands a worker, so that a band crowded with sprites does not hold up the rest.
+        const int bands = std::clamp(count * kBandsPerWorker, 2, std::max(2, h / 4));
+        const bool overlap = g_fault_overlap;
+        auto band = [&](int b) {
+            const int y0 = static_cast<int>(static_cast<std::int64_t>(h) * b / bands);
+            const int y1 = static_cast<int>(static_cast<std::int64_t>(h) * (b + 1) / bands);
+            run_band(r, k, overlap && b > 0 ? y0 - 1 : y0, y1);
+        };
+        pool().run(count, bands, band);
+    }
+    r.ops.clear();
+    r.rows.clear();
+    r.pixels = 0;
+    r.sprites = 0;
+    r.states.clear();
+    r.coverage.clear();
+    r.colours.clear();
+    r.keep.clear();
+    r.keep_prepared.clear();
+    r.flushing = false;
+}
+
+bool raster_pending() { return !recording().ops.empty(); }
+
+void set_draw_workers(int n) {
+    raster_flush();
+    g_workers_setting = std::max(n, 0);
+    g_workers = 0;
+}
+
+int draw_workers() { return workers_in_force(); }
+
+void raster_shutdown() {
+    raster_flush();
+    pool().stop();
+}
+
+void raster_fault_band_overlap(bool on) {
+    raster_flush();
+    g_fault_overlap = on;
+}
+
+void blend_pixel(int x, int y, std::uint32_t rgb, int coverage) {
+    if (coverage <= 0) return;
+    const std::uint8_t c = static_cast<std::uint8_t>(std::min(coverage, 255));
+    blend_row(x, y, 1, rgb, &c);
+}
+
+void blend_row(int x, int y, int n, std::uint32_t rgb, const std::uint8_t* coverage) {
+    if (!deferred()) return run_row(direct(), x, y, n, rgb, coverage);
+    if (n <= 0) return;
+    Op* op = record(Op_kind::Row, y, std::int64_t(y) + 1);
+    if (!op) return;
+    op->x = x;
+    op->y = y;
+    op->n = n;
+    op->rgb = rgb;
+    if (coverage) {
+        Recording& r = recording();
+        op->coverage = static_cast<std::int32_t>(r.coverage.size());
+        r.coverage.insert(r.coverage.end(), coverage, coverage + n);
+    }
+}
+
+void fill_rect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
+    if (!deferred()) return run_rect(direct(), x1, y1, x2, y2, rgb);
+    Op* op = record(Op_kind::Rect, y1, y2);
+    if (!op) return;
+    op->x = x1;
+    op->y = y1;
+    op->x2 = x2;
+    op->y2 = y2;
+    op->rgb = rgb;
+}
+
+void clear_back_buffer() {
+    const bool on_screen = draw_state().target == -2 || !image_at(draw_state().target);
+    if (!deferred() || !on_screen) {
+        // Drawing elsewhere: what was recorded goes to its own surface first.
+        raster_flush();
+        Pixels& p = screen();
+        fill_pixels(p.px.data(), static_cast<int>(p.px.size()), 0xFF000000u);
+        return;
+    }
+    record(Op_kind::Clear, 0, screen().h);
+}
+
+bool draw_sprite_later(double x, double y, double scale, double angle, int w, int h, bool flip,
+                       const Texture& tex, const Texture* prepared, bool trans) {
+    if (!deferred()) return false;
+    Op* op = record(Op_kind::Sprite, std::numeric_limits<std::int32_t>::min(),
+                    std::numeric_limits<std::int32_t>::max());
+    if (!op) return true;  // clipped away whole
+    op->cx = x;
+    op->cy = y;
+    op->scale = scale;
+    op->angle = angle;
+    op->w = w;
+    op->h = h;
+    op->flip = flip;
+    op->tex = tex;
+    op->trans = trans;
+    if (prepared) {
+        op->has_prepared = true;
+        op->prepared = *prepared;
+    }
+    Recording& r = recording();
+    ++r.sprites;
+    r.pixels += static_cast<std::int64_t>(std::min(double(w) * h * scale * scale, 1e9));
+    return true;
+}
+
+void fill_polygon(const float* xs, const float* ys, int n, std::uint32_t rgb) {
+    if (n < 3 || n > 4 || !deferred()) {
+        if (n >= 3) raster_flush();
+        return run_fill(direct(), xs, ys, n, rgb);
+    }
+    std::int64_t y0, y1;
+    polygon_rows(ys, n, y0, y1);
+    Op* op = record(Op_kind::Fill, y0, y1);
+    if (!op) return;
+    std::copy(xs, xs + n, op->xs);
+    std::copy(ys, ys + n, op->ys);
+    op->n = n;
+    op->rgb = rgb;
+}
+
+void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
+                           const Texture& tex, bool trans, const Affine* colours, const Texture* prepared) {
+    if (n < 3 || n > 4 || !deferred()) {
+        if (n >= 3) raster_flush();
+        return run_textured(direct(), xs, ys, n, u, v, tex, trans, colours, prepared);
+    }
+    // A picture drawn onto itself reads what it writes: at once, on this thread.
+    const Surface s = current_surface();
+    if (tex.px >= s.px && tex.px < s.px + static_cast<std::ptrdiff_t>(s.stride) * s.h) {
+        raster_flush();
+        return run_textured(direct(), xs, ys, n, u, v, tex, trans, colours, prepared);
+    }
+    std::int64_t y0, y1;
+    polygon_rows(ys, n, y0, y1);
+    Op* op = record(Op_kind::Textured, y0, y1);
+    if (!op) return;
+    std::copy(xs, xs + n, op->xs);
+    std::copy(ys, ys + n, op->ys);
+    op->n = n;
+    op->u = u;
+    op->v = v;
+    op->tex = tex;
+    op->trans = trans;
+    if (prepared) {
+        op->has_prepared = true;
+        op->prepared = *prepared;
+    }
+    if (colours) {
+        Recording& r = recording();
+        op->colours = static_cast<std::int32_t>(r.colours.size());
+        r.colours.insert(r.colours.end(), colours, colours + 4);
+    }
 }
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 
 #include "platform/Test_control.h"
 #include "platform/detail/Core.h"
+#include "platform/detail/Raster.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ int Sys_Process_messages() {
 }
 
 void Sys_End() {
+    plat::raster_shutdown();
     plat::async_shutdown();
     Window& w = win();
     plat::input_close_devices();

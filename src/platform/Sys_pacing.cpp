@@ -6,6 +6,7 @@
 // that ends a little late is made up by the next ones; after a stall of more than a few frames
 // (a window drag, a pause, a slow load) the schedule starts afresh instead of running a burst of
 // unpaced frames to catch up.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -21,8 +22,30 @@ constexpr std::int64_t kSecondUs = 1000000;
 constexpr std::int64_t kFramesPerSecond = 60;
 // Later than this behind the schedule, the schedule is reset.
 constexpr std::int64_t kMaxLagFrames = 3;
-// The last stretch before a deadline is spun, because a sleep may overshoot by a millisecond.
-constexpr std::int64_t kSpinUs = 1500;
+// The last stretch before a deadline is spun, because a sleep may overshoot. How far it overshoots
+// depends on the machine: the stretch starts at 1.5 ms and follows what the sleeps show, twice their
+// usual overshoot and a margin, between 0.25 and 1.5 ms (on a machine with precise timers about
+// 0.35 ms: the spin no longer keeps a core busy for a tenth of every frame).
+constexpr std::int64_t kSpinMaxUs = 1500;
+constexpr std::int64_t kSpinMinUs = 250;
+constexpr std::int64_t kSpinMarginUs = 150;
+
+struct Spin {
+    // Usual overshoot of a sleep, in 1/16 microseconds (a running average over about 16 sleeps).
+    std::int64_t overshoot16 = (kSpinMaxUs - kSpinMarginUs) / 2 * 16;
+    std::int64_t us() const {
+        return std::clamp(2 * (overshoot16 / 16) + kSpinMarginUs, kSpinMinUs, kSpinMaxUs);
+    }
+    void note(std::int64_t over_us) {
+        const std::int64_t s = std::clamp<std::int64_t>(over_us, 0, 2 * kSpinMaxUs) * 16;
+        overshoot16 += (s - overshoot16) / 16;
+    }
+};
+
+Spin& spin() {
+    static Spin s;
+    return s;
+}
 
 struct Clock {
     bool manual = false;
@@ -62,10 +85,14 @@ void wait_until(std::int64_t deadline) {
         return;
     }
     for (;;) {
-        std::int64_t left = deadline - real_us();
+        const std::int64_t now = real_us();
+        const std::int64_t left = deadline - now;
         if (left <= 0) return;
-        if (left > kSpinUs) {
-            std::this_thread::sleep_for(std::chrono::microseconds(left - kSpinUs));
+        const std::int64_t margin = spin().us();
+        if (left > margin) {
+            const std::int64_t asked = left - margin;
+            std::this_thread::sleep_for(std::chrono::microseconds(asked));
+            spin().note(real_us() - now - asked);
         } else {
             std::this_thread::yield();
         }
@@ -120,6 +147,10 @@ void clock_advance_us(std::int64_t us) {
 }
 
 void pacing_reset() { schedule().started = false; }
+
+std::int64_t pacing_spin_us() { return spin().us(); }
+void pacing_note_sleep_overshoot(std::int64_t us) { spin().note(us); }
+void pacing_reset_spin() { spin() = Spin{}; }
 
 }  // namespace plat
 

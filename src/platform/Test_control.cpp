@@ -28,6 +28,8 @@ std::uint64_t Rnd_draws() { return plat::rnd_output_count(); }
 void Reset_rnd_draws() { plat::rnd_reset_output_count(); }
 void Hold_loads(bool hold) { plat::async_hold(hold); }
 void Finish_loads() { plat::async_finish_all(); }
+void Set_draw_workers(int n) { plat::set_draw_workers(n); }
+int Draw_workers() { return plat::draw_workers(); }
 const std::vector<std::uint32_t>& Frame_pixels() { return plat::back_buffer().px; }
 std::uint32_t Pixel(int x, int y) {
     const plat::Pixels& b = plat::back_buffer();

@@ -58,6 +58,11 @@ void Set_question_answer(int answer);
 std::wstring Last_question();
 std::wstring Last_question_caption();
 
+// How many threads draw (0: chosen from the cores, the start-up setting; 1: every draw at once on the
+// calling thread), and how many that is.
+void Set_draw_workers(int n);
+int Draw_workers();
+
 // The back buffer's pixels (0xAARRGGBB) and the debug log.
 const std::vector<std::uint32_t>& Frame_pixels();
 std::uint32_t Pixel(int x, int y);

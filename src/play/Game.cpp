@@ -20,6 +20,7 @@ void Game::Initialize() {
 
 void Game::Finalize() {
     stg.reset();
+    Singleton<SAVE_dat>::Get().Release_saves();  // what a replay's end held, or nothing
     for (int& h : load_pics) {
         if (h != -1) Sys_Delete_handle(h);
         h = -1;
@@ -40,7 +41,10 @@ void Game::Update() {
         default: break;
     }
     if (next != -1) {
-        Singleton<SAVE_dat>::Get().Save();
+        // Written once, when the stage controller goes with the scene (Finalize).
+        SAVE_dat& save = Singleton<SAVE_dat>::Get();
+        save.Hold_saves();
+        save.Save();
         scene_changer->Request_scene(next);
         return;
     }

@@ -334,6 +334,7 @@ STG_main::~STG_main() {
         SAVE_dat& save = Singleton<SAVE_dat>::Get();
         save.Update_clear_flags();
         save.Save();
+        save.Release_saves();  // the one write of a run's end
         Singleton<Controller>::Get().playback_frames = 0;
         Singleton<Player_Upgrade>::Get().Set_up(set.ship1, set.ship2, set.ship3);
     }

@@ -715,6 +715,9 @@ void STG_main::Run_end() {
     }
     SAVE_dat& save = Singleton<SAVE_dat>::Get();
     Save_rec& rec = save.save_rec;
+    // The run ends: its achievements, the game scene and this controller all save; the record is
+    // written once, as the controller goes.
+    save.Hold_saves();
     Set_result(1);
     save.Add_money(earned, triple_money());
     result_ready = 1;

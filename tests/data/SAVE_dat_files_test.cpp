@@ -92,6 +92,40 @@ TEST_F(Save_files, RoundTripScramblesOnlyTheFileHead) {
     EXPECT_EQ(Image(*t), memory);
 }
 
+// The saves of a run's end: held ones write nothing; the release writes the record once, as the
+// last of them left it; a release with nothing held writes nothing; a failed release reports it.
+TEST_F(Save_files, HeldSavesAreWrittenOnceAtTheRelease) {
+    auto s = Fresh();
+    s->save_rec.money = 1;
+    ASSERT_TRUE(s->Save());
+    const Bytes first = Read(SAVE_dat::Save_path);
+    s->Hold_saves();
+    s->save_rec.money = 2;
+    EXPECT_TRUE(s->Save());
+    s->save_rec.money = 3;
+    s->save_rec.achi_flag[5] = 1;
+    EXPECT_TRUE(s->Save());
+    EXPECT_EQ(Read(SAVE_dat::Save_path), first);
+    ASSERT_TRUE(s->Release_saves());
+    EXPECT_FALSE(s->Saves_held());
+    auto t = Fresh();
+    ASSERT_TRUE(t->Load());
+    EXPECT_EQ(t->save_rec.money, 3);
+    EXPECT_EQ(t->save_rec.achi_flag[5], 1);
+
+    ASSERT_EQ(std::remove(SAVE_dat::Save_path), 0);
+    EXPECT_TRUE(s->Release_saves());  // nothing held: nothing written
+    s->Hold_saves();
+    EXPECT_TRUE(s->Release_saves());  // held, but nothing saved meanwhile
+    EXPECT_FALSE(Exists(SAVE_dat::Save_path));
+
+    ASSERT_EQ(::symlink("/dev/full", (std::string(SAVE_dat::Save_path) + ".tmp").c_str()), 0);
+    s->Hold_saves();
+    s->Save();
+    EXPECT_FALSE(s->Release_saves());
+    EXPECT_FALSE(s->Saves_held());
+}
+
 TEST_F(Save_files, FailedSaveKeepsTheOldFileAndTheRecord) {
     auto s = Fresh();
     s->save_rec.money = 1;

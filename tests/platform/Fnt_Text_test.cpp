@@ -180,13 +180,16 @@ TEST_F(Text, TypesAndThickness) {
     // Type 0: plain glyphs, every pixel fully on or off.
     int plain = Fnt_Create(nullptr, 20, 6, 0);
     Fnt_Draw_text(10, 10, 0xFFFFFF, plain, L"あいう ABC");
-    const auto& px = test_control::Frame_pixels();
+    // Read anew after each draw: reading the frame finishes what was drawn into it.
+    const auto frame = [] { return test_control::Frame_pixels(); };
+    auto px = frame();
     EXPECT_TRUE(
         std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return p == kBlack || p == 0xFFFFFFFFu; }));
     // Type 2: anti-aliased, with partial coverage.
     clear();
     int smooth = Fnt_Create(nullptr, 20, 6, 2);
     Fnt_Draw_text(10, 10, 0xFFFFFF, smooth, L"あいう ABC");
+    px = frame();
     EXPECT_TRUE(
         std::any_of(px.begin(), px.end(), [](std::uint32_t p) { return p != kBlack && p != 0xFFFFFFFFu; }));
     const int regular_ink = ink().count;
@@ -200,6 +203,7 @@ TEST_F(Text, TypesAndThickness) {
     clear(grey);
     int edged = Fnt_Create(nullptr, 20, 6, 3);
     Fnt_Draw_text(10, 10, 0xFFFFFF, edged, L"あいう ABC");
+    px = frame();
     EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](std::uint32_t p) { return p == kBlack; }));
     EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](std::uint32_t p) { return p == 0xFFFFFFFFu; }));
     EXPECT_EQ(Fnt_Text_width(edged, L"あいう ABC"), Fnt_Text_width(smooth, L"あいう ABC") + 2);

@@ -23,7 +23,9 @@ inline int picture(int w, int h, std::vector<std::uint32_t> px) {
     return plat::handle_create(plat::Kind::Image, std::move(img));
 }
 
+// A texel of a picture or drawable image, with whatever was drawn into it so far.
 inline std::uint32_t texel(int h, int x, int y) {
+    plat::raster_flush();
     auto img = plat::handle_get_as<plat::Image>(h, plat::Kind::Image);
     return img ? img->at(x, y) : 0xDEADBEEFu;
 }

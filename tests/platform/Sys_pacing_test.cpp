@@ -5,6 +5,7 @@
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
 #include "platform/Win.h"
+#include "platform/detail/Core.h"
 
 namespace {
 
@@ -72,6 +73,28 @@ TEST_F(Pacing, MillisecondsAndSleepFollowTheSameClock) {
     EXPECT_EQ(test_control::Clock_us() - t0, 4000);
     Sys_Wait_vsync(0);  // no frame asked for: no wait
     EXPECT_EQ(test_control::Clock_us() - t0, 4000);
+}
+
+}  // namespace
+
+namespace {
+
+// The spun stretch follows the sleeps' overshoot: precise sleeps bring it down to its floor, coarse
+// ones back up to 1.5 ms, and a single stray sleep moves it only a little.
+TEST(Pacing_spin, FollowsHowFarSleepsOvershoot) {
+    plat::pacing_reset_spin();
+    EXPECT_EQ(plat::pacing_spin_us(), 1500);
+    for (int i = 0; i < 200; ++i) plat::pacing_note_sleep_overshoot(60);
+    EXPECT_EQ(plat::pacing_spin_us(), 2 * 60 + 150);
+    for (int i = 0; i < 200; ++i) plat::pacing_note_sleep_overshoot(0);
+    EXPECT_EQ(plat::pacing_spin_us(), 250);
+    plat::pacing_note_sleep_overshoot(20000);  // one preempted sleep
+    EXPECT_LE(plat::pacing_spin_us(), 250 + 2 * 3000 / 16 + 1);
+    for (int i = 0; i < 200; ++i) plat::pacing_note_sleep_overshoot(1000);
+    EXPECT_EQ(plat::pacing_spin_us(), 1500);
+    for (int i = 0; i < 200; ++i) plat::pacing_note_sleep_overshoot(-50);  // an early wake counts as none
+    EXPECT_EQ(plat::pacing_spin_us(), 250);
+    plat::pacing_reset_spin();
 }
 
 }  // namespace

@@ -35,9 +35,12 @@ TEST_F(GameScene, UpdateByState) {
         const int updates = game.Stage()->update_count;
         game.Update();
         EXPECT_EQ(changer.requested, c.scene) << c.state;
+        SAVE_dat& save = Singleton<SAVE_dat>::Get();
         if (c.scene != SCENE_NONE) {
-            // Saved, and nothing else ran this frame.
-            EXPECT_TRUE(std::filesystem::exists("save_dat/save_Vx07_1_20a.vxd")) << c.state;
+            // The save waits for the stage controller, which saves again as it goes: one write,
+            // when the scene ends; nothing else ran this frame.
+            EXPECT_TRUE(save.Saves_held()) << c.state;
+            EXPECT_FALSE(std::filesystem::exists("save_dat/save_Vx07_1_20a.vxd")) << c.state;
             EXPECT_EQ(game.Stage()->update_count, updates);
             EXPECT_EQ(game.frame_count, 0);
         } else {
@@ -47,6 +50,10 @@ TEST_F(GameScene, UpdateByState) {
         }
         game.Finalize();
         EXPECT_EQ(game.Stage(), nullptr);
+        EXPECT_FALSE(save.Saves_held());
+        if (c.scene != SCENE_NONE) {
+            EXPECT_TRUE(std::filesystem::exists("save_dat/save_Vx07_1_20a.vxd")) << c.state;
+        }
     }
 }
 

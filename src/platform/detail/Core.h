@@ -23,9 +23,15 @@ template <class T>
 std::shared_ptr<T> handle_get_as(int h, Kind kind) {
     return std::dynamic_pointer_cast<T>(handle_get(h, kind));
 }
+// The same without taking a reference: valid until the handle is released (game thread only).
+Resource* handle_peek(int h, Kind kind);
 bool handle_is_pending(int h);
 bool handle_release(int h);  // false for -1, 0, stale or released handles
 std::size_t handle_live_count();
+// Handed every resource of that kind as its handle is released; it may keep the resource alive a
+// while (the rasterizer does, while recorded drawing still reads it).
+using Release_fn = void (*)(std::shared_ptr<Resource>&& res);
+void set_release_hook(Kind kind, Release_fn fn);
 
 // ---- Background loading.
 // The decode step runs on the worker thread while background loading is on, inline otherwise.
@@ -91,6 +97,11 @@ bool clock_is_manual();
 void clock_advance_us(std::int64_t us);
 // Forgets the frame schedule: the next Sys_Wait_vsync starts a new one (after a pause).
 void pacing_reset();
+// The stretch before a deadline that is spun instead of slept, learnt from how far sleeps overshoot
+// (tests feed it overshoots; the pacer feeds it every sleep it makes).
+std::int64_t pacing_spin_us();
+void pacing_note_sleep_overshoot(std::int64_t us);
+void pacing_reset_spin();
 
 // ---- Window (Sys) and input (Inp).
 // Windowed or full screen; before Sys_Init a setting, afterwards applied to the open window.

@@ -40,6 +40,9 @@ struct Image : Resource {
     std::uint32_t at(int u, int v) const { return pixels->px[(y + v) * pixels->w + (x + u)]; }
 };
 
+// The ready image of a handle, or null; no reference is taken (game thread; valid until released).
+Image* image_at(int h);
+
 struct Draw_state {
     int blend_mode = 0;
     int blend_value = 0;  // 0-255
@@ -58,6 +61,7 @@ struct Surface {
     bool has_alpha = false;  // drawing into an image with alpha also writes coverage there
 };
 Surface current_surface();
+// The back buffer, with every recorded draw carried out first (for whoever reads its pixels).
 Pixels& back_buffer();
 
 // Blends one pixel of colour rgb (0xRRGGBB, brightness not yet applied) with coverage 0-255 at
@@ -147,6 +151,41 @@ void fill_polygon(const float* xs, const float* ys, int n, std::uint32_t rgb);
 // false when the triangle has no area.
 bool affine_from_triangle(const float* xs, const float* ys, const float* tu, const float* tv, Affine& u,
                           Affine& v);
+
+// Fills the rectangle (x1, y1)-(x2, y2) (x2, y2 excluded, x1 <= x2, y1 <= y2) with one colour under
+// the current state: the same pixels as blend_row row by row, set up once.
+void fill_rect(int x1, int y1, int x2, int y2, std::uint32_t rgb);
+// Opaque black over the whole back buffer, whatever the state.
+void clear_back_buffer();
+
+// ---- Recording and the drawing workers.
+// With more than one worker the drawing calls above record what to draw; the recorded work is
+// carried out band by band on a fixed pool of threads, each band's draws in the order they were
+// made, so every pixel is the pixel of drawing at once on one thread. Whatever reads or rewrites
+// pixels carries the recorded work out first (raster_flush); a release keeps what the recorded
+// work still reads alive until then.
+void raster_flush();
+bool raster_pending();
+// 0 = chosen from the cores (the start-up setting: one fewer than the cores, at most eight);
+// 1 = every draw at once on the calling thread.
+void set_draw_workers(int n);
+int draw_workers();
+// Joins the pool's threads (Sys_End; also at process end). The next parallel flush starts them anew.
+void raster_shutdown();
+// Tests only: bands overlap by one row, so draws across a band edge blend twice there.
+void raster_fault_band_overlap(bool on);
+
+// The corners of a picture of w x h texels turned by angle and scaled about its centre (x, y),
+// mirrored with flip: texel corners (0, 0), (w, 0), (w, h), (0, h) in that order.
+void rotated_corners(double x, double y, double scale, double angle, int w, int h, bool flip, float* xs,
+                     float* ys);
+// The texel maps of a whole picture placed on the parallelogram xs, ys (corners as above); false
+// when it has no area.
+bool parallelogram_maps(const float* xs, const float* ys, int w, int h, Affine& u, Affine& v);
+// While draws are recorded, records a rotated picture whose corners and maps the workers work out
+// (as rotated_corners and parallelogram_maps) before they draw; false when drawing at once instead.
+bool draw_sprite_later(double x, double y, double scale, double angle, int w, int h, bool flip,
+                       const Texture& tex, const Texture* prepared, bool trans);
 
 // Which inner loops run: the portable one, or the SIMD one chosen at start (tests compare them).
 enum class Simd_level { Scalar, Sse2, Avx2 };

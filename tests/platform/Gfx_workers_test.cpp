@@ -1,0 +1,231 @@
+// Drawing on several threads against drawing at once on one: the same pixels, whatever the count.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Fnt.h"
+#include "platform/Gfx_test_util.h"
+#include "platform/Sys.h"
+
+using namespace gfx_test;
+
+namespace {
+
+struct Lcg {
+    std::uint32_t s;
+    std::uint32_t next() { return s = s * 1664525u + 1013904223u; }
+    int below(int n) { return static_cast<int>((next() >> 8) % static_cast<std::uint32_t>(n)); }
+    float unit() { return static_cast<float>((next() >> 8) / 16777216.0); }
+};
+
+std::vector<std::uint32_t> noise(Lcg& r, int n) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(n));
+    for (auto& p : px) {
+        p = r.next();
+        if (r.below(4) == 0) p &= 0x00FFFFFFu;
+        if (r.below(4) == 0) p |= 0xFF000000u;
+    }
+    return px;
+}
+
+// One random draw of any form under a random state, anywhere on the surface and off its edges.
+void random_draw(Lcg& r, const std::vector<int>& pics, int w, int h) {
+    static constexpr int kModes[] = {0, 1, 2, 9, 10, 5};  // 5: no such mode, draws nothing
+    const int mode = kModes[r.below(6)];
+    const int value = r.below(300) - 20;
+    Gfx_Set_blend(mode, value);
+    const int br = r.below(256), bg = r.below(256), bb = r.below(256);
+    Gfx_Set_bright(r.below(3) == 0 ? 255 : br, r.below(3) == 0 ? 255 : bg, bb);
+    Gfx_Set_sampling(r.below(3));
+    if (r.below(10) == 0) {
+        const int x1 = r.below(w), y1 = r.below(h), x2 = r.below(w + 20), y2 = r.below(h + 20);
+        Gfx_Set_clip(x1, y1, x2, y2);
+    } else if (r.below(6) == 0) {
+        Gfx_Set_clip(0, 0, w, h);
+    }
+    const int img = pics[static_cast<std::size_t>(r.below(static_cast<int>(pics.size())))];
+    const int trans = r.below(2);
+    const float x = r.unit() * (w + 60) - 30, y = r.unit() * (h + 60) - 30;
+    const int colour = static_cast<int>(r.next() & 0xFFFFFF);
+    switch (r.below(12)) {
+        case 0: {
+            const double scale = r.unit() * 3 - 0.5, angle = r.unit() * 7;
+            Gfx_Draw_rotated_f(x, y, scale, angle, img, trans, r.below(2));
+            break;
+        }
+        case 1:
+            Gfx_Draw_image(static_cast<int>(x), static_cast<int>(y), img, trans);
+            break;
+        case 2:
+            Gfx_Draw_image_f(x, y, img, trans);
+            break;
+        case 3: {
+            const float x2 = x + r.unit() * 300 - 150, y2 = y + r.unit() * 200 - 60;
+            Gfx_Draw_stretched(x, y, x2, y2, img, trans);
+            break;
+        }
+        case 4: {
+            float p[8];
+            for (float& c : p) c = r.unit() * 80 - 40;
+            Gfx_Draw_quad(x + p[0], y + p[1], x + 60 + p[2], y + p[3], x + 60 + p[4], y + 60 + p[5], x + p[6],
+                          y + 60 + p[7], img, trans);
+            break;
+        }
+        case 5: {
+            Vertex2d v[4];
+            const bool flat = r.below(2) == 0;
+            const std::uint32_t c0 = r.next();
+            for (Vertex2d& t : v) {
+                t.x = x + r.unit() * 120 - 60;
+                t.y = y + r.unit() * 120 - 60;
+                t.u = r.unit();
+                t.v = r.unit();
+                const std::uint32_t c = flat ? c0 : r.next();
+                t.r = static_cast<std::uint8_t>(c), t.g = static_cast<std::uint8_t>(c >> 8);
+                t.b = static_cast<std::uint8_t>(c >> 16), t.a = static_cast<std::uint8_t>(c >> 24);
+            }
+            Gfx_Draw_primitive(v, 4, 0, img, trans);
+            break;
+        }
+        case 6: {
+            const int x2 = static_cast<int>(x) + r.below(120) - 20,
+                      y2 = static_cast<int>(y) + r.below(120) - 20;
+            Gfx_Draw_box(static_cast<int>(x), static_cast<int>(y), x2, y2, colour, r.below(2));
+            break;
+        }
+        case 7: {
+            const int rad = r.below(40) - 2, fill = r.below(2), thick = r.below(6);
+            Gfx_Draw_circle(static_cast<int>(x), static_cast<int>(y), rad, colour, fill, thick);
+            break;
+        }
+        case 8: {
+            const float rad = r.unit() * 40, thick = r.unit() * 5;
+            Gfx_Draw_circle_aa(x, y, rad, 32, colour, r.below(2), thick);
+            break;
+        }
+        case 9: {
+            const int x2 = r.below(w + 40) - 20, y2 = r.below(h + 40) - 20, thick = r.below(5);
+            Gfx_Draw_line(static_cast<int>(x), static_cast<int>(y), x2, y2, colour, thick);
+            break;
+        }
+        case 10:
+            Fnt_Draw_format(static_cast<int>(x), static_cast<int>(y), colour, L"%d hits", r.below(100000));
+            break;
+        default: {
+            const int x2 = static_cast<int>(x) + r.below(300), y2 = static_cast<int>(y) + r.below(40);
+            Gfx_Draw_box(static_cast<int>(x), static_cast<int>(y), x2, y2, colour, 1);
+            break;
+        }
+    }
+}
+
+// A frame as the game makes them: a clear, random draws onto the screen, a drawable image drawn
+// into (with and without alpha) and then used as a source, one drawable drawn into another, a
+// grab of the frame so far drawn back, a blur, and the frame read at the end.
+std::vector<std::uint32_t> frame(std::uint32_t seed) {
+    reset_state();
+    Lcg r{seed};
+    std::vector<int> pics;
+    for (int side : {1, 5, 16, 32, 70}) pics.push_back(picture(side, side, noise(r, side * side)));
+    pics.push_back(picture(200, 3, noise(r, 600)));
+    const int layer = Gfx_Make_target(96, 80, 1), card = Gfx_Make_target(64, 64, 0),
+              grab = Gfx_Make_image(160, 120);
+    for (int i = 0; i < 150; ++i) random_draw(r, pics, 640, 480);
+    Gfx_Set_target(layer);
+    for (int i = 0; i < 40; ++i) random_draw(r, pics, 96, 80);
+    Gfx_Set_target(card);
+    for (int i = 0; i < 20; ++i) random_draw(r, pics, 64, 64);
+    Gfx_Set_blend(1, 200);
+    Gfx_Draw_rotated_f(30, 30, 0.8, 0.5, layer, 1, 0);  // one drawable into another
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    pics.push_back(layer);
+    pics.push_back(card);
+    for (int i = 0; i < 150; ++i) random_draw(r, pics, 640, 480);
+    Gfx_Grab_screen(200, 150, 360, 270, grab, 1);
+    Gfx_Filter_image(grab, 1, 8, 30);
+    pics.push_back(grab);
+    for (int i = 0; i < 150; ++i) random_draw(r, pics, 640, 480);
+    Gfx_Set_blend(0, 0);
+    Gfx_Draw_stretched(0, 0, 640, 480, grab, 0);  // a shrink-like pass over the whole frame
+    for (int i = 0; i < 100; ++i) random_draw(r, pics, 640, 480);
+    std::vector<std::uint32_t> out = test_control::Frame_pixels();
+    for (int p : pics) Sys_Delete_handle(p);
+    reset_state();
+    return out;
+}
+
+std::size_t differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+}
+
+TEST(Gfx_workers, EveryCountGivesTheOneThreadPixels) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        test_control::Set_draw_workers(1);
+        const std::vector<std::uint32_t> want = frame(seed);
+        for (int workers : {2, 3, 16}) {
+            test_control::Set_draw_workers(workers);
+            EXPECT_EQ(differing(frame(seed), want), 0u) << "seed " << seed << ", " << workers << " workers";
+        }
+    }
+}
+
+// The comparison above sees a fault in the band split: with the bands overlapping by a row, a
+// sprite across a band edge is blended twice there.
+TEST(Gfx_workers, ABandSeamFaultShows) {
+    test_control::Set_draw_workers(1);
+    const std::vector<std::uint32_t> want = frame(4);
+    test_control::Set_draw_workers(3);
+    plat::raster_fault_band_overlap(true);
+    const std::size_t bad = differing(frame(4), want);
+    plat::raster_fault_band_overlap(false);
+    EXPECT_GT(bad, 0u);
+}
+
+// Whatever reads the frame sees what was recorded before it, and a picture released right after it
+// was drawn still draws.
+TEST(Gfx_workers, ReadsAndReleasesSeeTheRecordedDraws) {
+    test_control::Set_draw_workers(4);
+    reset_state();
+    for (int i = 0; i < 40; ++i)
+        Gfx_Draw_box(i * 16, 0, i * 16 + 8, 480, 0x102030, 1);  // enough to go parallel
+    const int pic = picture(2, 2, {0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u});
+    Gfx_Draw_image(300, 200, pic, 0);
+    Sys_Delete_handle(pic);
+    const int grab = Gfx_Make_image(4, 4);
+    Gfx_Grab_screen(300, 200, 304, 204, grab, 1);
+    EXPECT_EQ(texel(grab, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(texel(grab, 2, 0), 0xFF000000u);
+    EXPECT_EQ(rgb(0, 0), 0x102030u);
+    EXPECT_EQ(rgb(301, 201), 0xFF0000u);
+    Sys_Delete_handle(grab);
+    EXPECT_GE(test_control::Draw_workers(), 1);
+}
+
+// A drawable image drawn scaled takes prepared texels: they follow what was drawn into it since,
+// and what a grab put there, on one thread and on several.
+TEST(Gfx_workers, ADrawableSourceShowsWhatWasLastDrawnIntoIt) {
+    for (int workers : {1, 4}) {
+        test_control::Set_draw_workers(workers);
+        reset_state();
+        const int layer = Gfx_Make_target(8, 8, 0), grab = Gfx_Make_image(8, 8);
+        for (const std::uint32_t colour : {0xFF0000u, 0x00FF00u}) {
+            Gfx_Set_target(layer);
+            Gfx_Draw_box(0, 0, 8, 8, static_cast<int>(colour), 1);
+            Gfx_Set_target(GFX_BACK_BUFFER);
+            Gfx_Draw_stretched(0, 0, 16, 16, layer, 0);
+            EXPECT_EQ(rgb(5, 5), colour) << workers << " workers";
+        }
+        for (const std::uint32_t colour : {0x0000FFu, 0xFFFF00u}) {
+            Gfx_Draw_box(100, 100, 108, 108, static_cast<int>(colour), 1);
+            Gfx_Grab_screen(100, 100, 108, 108, grab, 1);
+            Gfx_Draw_rotated_f(50, 50, 2.0, 0.0, grab, 0, 0);
+            EXPECT_EQ(rgb(50, 50), colour) << workers << " workers";
+        }
+        Sys_Delete_handle(layer);
+        Sys_Delete_handle(grab);
+    }
+}
+
+}  // namespace
