@@ -264,7 +264,24 @@ namespace test_control {
 bool Always_run() { return win().always_run; }
 }  // namespace test_control
 
+namespace {
+// A date that tests set in place of the wall clock's, so that a run's seed is known.
+bool date_fixed = false;
+int fixed_date[6] = {};
+}  // namespace
+
+namespace test_control {
+void Fix_date_time(const int* date_time) {
+    date_fixed = date_time != nullptr;
+    for (int i = 0; i < 6; ++i) fixed_date[i] = date_fixed ? date_time[i] : 0;
+}
+}  // namespace test_control
+
 void Sys_Get_date_time(int out[6]) {
+    if (date_fixed) {
+        for (int i = 0; i < 6; ++i) out[i] = fixed_date[i];
+        return;
+    }
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);

@@ -31,6 +31,10 @@ void Release_input();
 // driving the whole program can script input frame by frame. An empty function removes it.
 void Set_frame_script(std::function<void(int frame)> script);
 
+// The date and time (year, month, day, hour, minute, second) the game reads from now on, in place
+// of the wall clock's; nullptr goes back to the wall clock.
+void Fix_date_time(const int* date_time);
+
 // A clock that advances only when told; frame pacing then sleeps on it.
 void Use_manual_clock(bool on);
 void Advance_clock_us(std::int64_t us);

@@ -19,6 +19,7 @@
 #include "../Menu_script.h"
 #include "core/Text_line_file.h"
 #include "data/Boss_info.h"
+#include "data/Player_Upgrade.h"
 #include "data/STG_set.h"
 #include "platform/Inp.h"
 #include "platform/Test_control.h"
@@ -75,15 +76,25 @@ protected:
         test_control::Clear_keys();
         test_control::Clear_debug_log();
         test_control::Record_files(true);
+        // A run's seed comes from the date: a fixed one gives every tour the same run.
+        static constexpr int date[6] = {2026, 12, 31, 12, 0, 0};
+        test_control::Fix_date_time(date);
+        const Player_Upgrade& up = Player_Upgrade::Get();
+        saved_damage = up.shot_damage;
+        saved_taken = up.damage_taken;
         saved = STG_set::Get().start_stage;
     }
     void TearDown() override {
         test_control::Set_frame_script({});
         test_control::Record_files(false);
+        test_control::Fix_date_time(nullptr);
         test_control::Clear_keys();
         test_control::Use_manual_clock(false);
         test_control::Set_game_root(".");
         STG_set::Get().start_stage = saved;
+        Player_Upgrade& up = Player_Upgrade::Get();
+        up.shot_damage = saved_damage;
+        up.damage_taken = saved_taken;
         // The run read our name files into the cast table: back to what start-up left there.
         const auto none = [](const wchar_t*) { return std::unique_ptr<Line_source>(); };
         const auto fresh = std::make_unique<Boss_info>(none);
@@ -111,7 +122,18 @@ protected:
         }
     }
 
+    // The tour checks that every part of the game is reached, not how well the script plays: a
+    // ship that takes no damage and hits hard gets through every boss in the frames given, whatever
+    // the boss of the run and however the background loads fall on this machine. A run's start sets
+    // up the upgrade values again, so this is done every frame of the run.
+    static void Sturdy_ship() {
+        Player_Upgrade& up = Player_Upgrade::Get();
+        up.damage_taken.base = up.damage_taken.up = 0.0f;
+        up.shot_damage.base = up.shot_damage.up = 4.0f;
+    }
+
     int saved = 1;
+    Player_Upgrade::Stat<float> saved_damage, saved_taken;
 };
 
 // The stand-in craft carry a wing stroke in a pale tint of their hue, which nothing else on screen
@@ -164,6 +186,7 @@ TEST_F(Standin_tour, StartUpTitleStageOneBossTalkAndStageTwo) {
             return;
         }
         Run_input(frame);
+        Sturdy_ship();
         const int tables = Reads_of(L"dat/move_dat/");
         if (section_seen < 0 && tables > 0) section_seen = frame;
         // The first picture of the first sections with the ship, enemies and their bullets in it.
@@ -215,6 +238,7 @@ TEST_P(Standin_tour_stage, PlaysItsFirstTwoMinutes) {
             return;
         }
         Run_input(frame);
+        Sturdy_ship();
         if (frame > run_start + 2 * 60 * 60) Quit();  // two minutes: three or four sections
     });
     EXPECT_EQ(WinMain(), 0);
