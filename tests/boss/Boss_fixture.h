@@ -262,7 +262,7 @@ protected:
         return h;
     }
 
-    // Start, then body 1's clock set to `from` (a late window of a long card) unless that is 0.
+    // Start, then body 1's clock moved on to `from` (a late window of a long card); Start leaves it at 0.
     Boss_control& Start_from(int kind, int phase, int raw, int seed, int from) {
         Start(kind, phase, raw, seed);
         if (from != 0) boss->body1->t = from;
