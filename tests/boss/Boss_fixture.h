@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Reset_singletons.h"
@@ -27,6 +28,20 @@
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
 #include "services/Sound_control.h"
+
+// One phase of a boss kind as the whole-phase tests fight it: for `frames` frames from body 1's frame
+// `from` (0, or a late window of a long card).
+struct Fight_phase {
+    int kind, phase, frames, from = 0;
+};
+
+// How hard a robustness sweep presses: the raw difficulties it fights, how far the pools may grow (the
+// highest slots in use stay below these), and whether the bullets' scale must stay finite too.
+struct Sweep_rules {
+    std::vector<int> raws{0, 1, 2, 3, 4, 5};
+    int bullet_slots = 8000, laser_slots = 3000;
+    bool scale = false;
+};
 
 class Boss_test : public ::testing::Test {
 protected:
@@ -218,9 +233,9 @@ protected:
     }
     bool Sounded(int slot) const { return std::find(sounds.begin(), sounds.end(), slot) != sounds.end(); }
 
-    // A fingerprint of the frame just run: every live object's place, direction, speed, size, tag, age
-    // and value, the draws taken so far and the boss's place and tilt. Two runs that differ in anything
-    // a player could see differ here.
+    // A fingerprint of the frame just run: every live object's place, direction, speed, size, tag, age,
+    // value and colour, the draws taken so far, the boss's place and tilt and its hold on the player's
+    // speed. Two runs that differ in anything a player could see or feel differ here.
     std::uint64_t Frame_digest() const {
         std::uint64_t h = 1469598103934665603ull;
         auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
@@ -237,19 +252,27 @@ protected:
             for (std::uint64_t v :
                  {bits(l->pos->x), bits(l->pos->y), bits(l->angle), bits(l->length), bits(l->width)})
                 mix(v);
-            mix(static_cast<std::uint64_t>(l->value));
+            for (int v : {l->value, l->colour_override}) mix(static_cast<std::uint64_t>(v));
         }
         mix(Draws());
         for (std::uint64_t v :
              {bits(boss->body1->pos->x), bits(boss->body1->pos->y), bits(boss->body1->angle)})
             mix(v);
+        mix(boss->player_flag);
         return h;
     }
 
-    // The fingerprints of a phase's first frames from a fresh start.
-    std::vector<std::uint64_t> Digests(int kind, int phase, int raw, int seed, int frames) {
-        std::vector<std::uint64_t> out;
+    // Start, then body 1's clock moved on to `from` (a late window of a long card); Start leaves it at 0.
+    Boss_control& Start_from(int kind, int phase, int raw, int seed, int from) {
         Start(kind, phase, raw, seed);
+        if (from != 0) boss->body1->t = from;
+        return *boss;
+    }
+
+    // The fingerprints of a phase's first frames (from its frame `from`) from a fresh start.
+    std::vector<std::uint64_t> Digests(int kind, int phase, int raw, int seed, int frames, int from = 0) {
+        std::vector<std::uint64_t> out;
+        Start_from(kind, phase, raw, seed, from);
         for (int f = 0; f < frames; ++f) {
             Step();
             out.push_back(Frame_digest());
@@ -257,14 +280,39 @@ protected:
         return out;
     }
 
+    // The player sways along the bottom, so that aimed patterns aim somewhere new each frame.
+    static Float_pair Swaying(int f) {
+        return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f};
+    }
+
+    // Each phase at each raw difficulty from seed 11, then the next phase of the list (the first after
+    // the last) from seed 5, then the first again from seed 11, the player swaying: the two traces of the
+    // phase match, so nothing a fight leaves behind reaches a later one.
+    void Expect_same_frames_after_another(std::span<const Fight_phase> phases,
+                                          const std::vector<int>& raws = {2}) {
+        path = Swaying;
+        for (std::size_t k = 0; k < phases.size(); ++k) {
+            const Fight_phase& p = phases[k];
+            const Fight_phase& other = phases[(k + 1) % phases.size()];
+            for (const int raw : raws) {
+                const auto first = Digests(p.kind, p.phase, raw, 11, p.frames, p.from);
+                Digests(other.kind, other.phase, raw, 5, other.frames, other.from);
+                EXPECT_EQ(first, Digests(p.kind, p.phase, raw, 11, p.frames, p.from))
+                    << p.kind << "_" << p.phase << " from " << p.from << " raw " << raw;
+            }
+        }
+        path = nullptr;
+    }
+
     // Every live object finite with its angle kept in [0, 2 pi) (frozen bullets aside), the boss
     // finite, and the pools within bounds.
-    bool Pools_sound() const {
+    bool Pools_sound(const Sweep_rules& rules = {}) const {
         constexpr double two_pi = 6.283185307178;
         for (const Bullet_rec* r : Live_bullets()) {
             if (!std::isfinite(r->pos->x) || !std::isfinite(r->pos->y) || !std::isfinite(r->speed) ||
                 !std::isfinite(r->alpha))
                 return false;
+            if (rules.scale && !std::isfinite(r->scale)) return false;
             if (!r->frozen && (r->angle < 0.0 || r->angle >= two_pi)) return false;
         }
         for (const Laser_rec* l : Live_lasers()) {
@@ -274,13 +322,17 @@ protected:
             if (l->angle < 0.0 || l->angle >= two_pi) return false;
         }
         return std::isfinite(boss->body1->pos->x) && std::isfinite(boss->body1->pos->y) &&
-               boss->bullets->Highest_used() < 8000 && boss->lasers->Get_top_index() < 3000;
+               boss->bullets->Highest_used() < rules.bullet_slots &&
+               boss->lasers->Get_top_index() < rules.laser_slots;
     }
 
-    // Each phase (a kind, phase and frame count) at every raw difficulty for its first frames, the
+    // A sweep's frame count that runs each phase for its own frames.
+    static constexpr int Own_frames = -1;
+
+    // Each phase at every raw difficulty of the rules for its first frames (from its frame `from`), the
     // player in a corner or wandering: the pools stay sound.
-    template <class Phases>
-    void Expect_sound_sweep(const Phases& phases, int frames = 150) {
+    void Expect_sound_sweep(std::span<const Fight_phase> phases, int frames = 150,
+                            const Sweep_rules& rules = {}) {
         const std::function<Float_pair(int)> paths[] = {
             [](int) {
                 return Float_pair{0.0f, 440.0f};
@@ -289,16 +341,17 @@ protected:
                 return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
             },
         };
-        for (const auto& p : phases) {
-            for (int raw = 0; raw <= 5; ++raw) {
+        for (const Fight_phase& p : phases) {
+            const int run = frames == Own_frames ? p.frames : frames;
+            for (const int raw : rules.raws) {
                 path = paths[static_cast<std::size_t>(raw % 2)];
-                Start(p.kind, p.phase, raw, raw + 1);
+                Start_from(p.kind, p.phase, raw, raw + 1, p.from);
                 bool ok = true;
-                for (int f = 0; f < frames && ok; ++f) {
+                for (int f = 0; f < run && ok; ++f) {
                     Step();
-                    ok = Pools_sound();
+                    ok = Pools_sound(rules);
                 }
-                EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
+                EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " from " << p.from << " raw " << raw;
             }
         }
         path = nullptr;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <functional>
 #include <set>
 #include <vector>
 
@@ -1391,95 +1389,20 @@ TEST_F(Kind33, Phase17VolleySchedule) {
 
 // A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase
 // 16's finest grid).
-struct Phase_id {
-    int phase, frames, from = 0;
-};
-const Phase_id every_phase[] = {{0, 250},  {1, 500},        {2, 250},  {3, 250},        {4, 250},
-                                {5, 450},  {6, 250},        {7, 250},  {8, 300},        {9, 250},
-                                {10, 250}, {11, 250},       {12, 250}, {13, 300},       {14, 250},
-                                {15, 400}, {15, 500, 2350}, {16, 300}, {16, 300, 2950}, {17, 300}};
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
-template <class T>
-std::uint64_t bits(T v) {
-    std::uint64_t out = 0;
-    std::memcpy(&out, &v, sizeof(T));
-    return out;
-}
+const Fight_phase every_phase[] = {{33, 0, 250},        {33, 1, 500},  {33, 2, 250},        {33, 3, 250},
+                                   {33, 4, 250},        {33, 5, 450},  {33, 6, 250},        {33, 7, 250},
+                                   {33, 8, 300},        {33, 9, 250},  {33, 10, 250},       {33, 11, 250},
+                                   {33, 12, 250},       {33, 13, 300}, {33, 14, 250},       {33, 15, 400},
+                                   {33, 15, 500, 2350}, {33, 16, 300}, {33, 16, 300, 2950}, {33, 17, 300}};
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
 // fight (the kind keeps nothing between phases).
 TEST_F(Kind33, SameSeedSameFramesAfterAnotherPhaseToo) {
-    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    auto digests = [&](const Phase_id& p, int raw, int seed) {
-        std::vector<std::uint64_t> out;
-        Start(33, p.phase, raw, seed);
-        boss->body1->t = p.from;
-        for (int f = 0; f < p.frames; ++f) {
-            Step();
-            std::uint64_t h = 1469598103934665603ull;
-            for (const Bullet_rec* r : Live_bullets()) {
-                h = mix(h, bits(r->pos->x));
-                h = mix(h, bits(r->pos->y));
-                h = mix(h, bits(r->angle));
-                h = mix(h, bits(r->speed));
-                h = mix(h, static_cast<std::uint64_t>(r->state));
-            }
-            for (const Laser_rec* l : Live_lasers()) {
-                h = mix(h, bits(l->pos->x));
-                h = mix(h, bits(l->angle));
-                h = mix(h, bits(l->length));
-                h = mix(h, bits(l->width));
-                h = mix(h, static_cast<std::uint64_t>(l->colour_override + 1));
-            }
-            h = mix(h, Draws());
-            h = mix(h, bits(boss->body1->pos->x));
-            out.push_back(h);
-        }
-        return out;
-    };
-    for (const Phase_id& p : every_phase) {
-        for (const int raw : {2, 4}) {
-            const auto first = digests(p, raw, 11);
-            const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
-            digests(other, raw, 5);
-            EXPECT_EQ(first, digests(p, raw, 11)) << p.phase << " raw " << raw;
-        }
-    }
+    Expect_same_frames_after_another(every_phase, {2, 4});
 }
 
 TEST_F(Kind33, RobustnessSweepKeepsEveryObjectFinite) {
-    const std::function<Float_pair(int)> paths[] = {
-        [](int) {
-            return Float_pair{0.0f, 440.0f};
-        },  // a corner
-        [](int f) {
-            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
-        },
-    };
-    for (const Phase_id& p : every_phase) {
-        for (int raw = 0; raw <= 5; ++raw) {
-            path = paths[static_cast<std::size_t>(raw % 2)];
-            Start(33, p.phase, raw, raw + 1);
-            boss->body1->t = p.from;
-            bool ok = true;
-            for (int f = 0; f < p.frames && ok; ++f) {
-                Step();
-                for (const Bullet_rec* r : Live_bullets()) {
-                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
-                         std::isfinite(r->speed) && std::isfinite(r->scale) &&
-                         (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
-                }
-                for (const Laser_rec* l : Live_lasers()) {
-                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
-                         std::isfinite(l->length) && std::isfinite(l->width) && l->angle >= 0.0 &&
-                         l->angle < Two_pi;
-                }
-                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
-            }
-            EXPECT_TRUE(ok) << p.phase << " raw " << raw;
-        }
-    }
+    Expect_sound_sweep(every_phase, Own_frames, {.bullet_slots = 6000, .laser_slots = 2000, .scale = true});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <vector>
 
@@ -1440,88 +1439,19 @@ TEST_F(Kind35, Phase17ClosingFramesOfAWholeFight) {
 
 // ---------------------------------------------------------------- every phase
 
-struct Phase_id {
-    int phase, frames;
-};
-const Phase_id every_phase[] = {{0, 250},  {1, 300},  {2, 200},  {3, 200},  {4, 200},  {5, 400},
-                                {6, 200},  {7, 250},  {8, 300},  {9, 450},  {10, 300}, {11, 320},
-                                {12, 300}, {13, 400}, {14, 300}, {15, 300}, {16, 300}, {17, 300}};
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
-template <class T>
-std::uint64_t bits(T v) {
-    std::uint64_t out = 0;
-    std::memcpy(&out, &v, sizeof(T));
-    return out;
-}
+const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},
+                                   {35, 5, 400},  {35, 6, 200},  {35, 7, 250},  {35, 8, 300},  {35, 9, 450},
+                                   {35, 10, 300}, {35, 11, 320}, {35, 12, 300}, {35, 13, 400}, {35, 14, 300},
+                                   {35, 15, 300}, {35, 16, 300}, {35, 17, 300}};
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
 // fight (the kind keeps nothing between phases).
 TEST_F(Kind35, SameSeedSameFramesAfterAnotherPhaseToo) {
-    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    auto digests = [&](const Phase_id& p, int raw, int seed) {
-        std::vector<std::uint64_t> out;
-        Start(35, p.phase, raw, seed);
-        for (int f = 0; f < p.frames; ++f) {
-            Step();
-            std::uint64_t h = 1469598103934665603ull;
-            for (const Bullet_rec* r : Live_bullets()) {
-                h = mix(h, bits(r->pos->x));
-                h = mix(h, bits(r->pos->y));
-                h = mix(h, bits(r->angle));
-                h = mix(h, bits(r->speed));
-                h = mix(h, static_cast<std::uint64_t>(r->state));
-            }
-            for (const Laser_rec* l : Live_lasers()) {
-                h = mix(h, bits(l->pos->x));
-                h = mix(h, bits(l->angle));
-                h = mix(h, bits(l->length));
-            }
-            h = mix(h, Draws());
-            h = mix(h, bits(boss->body1->pos->x));
-            out.push_back(h);
-        }
-        return out;
-    };
-    for (const Phase_id& p : every_phase) {
-        for (int raw : {4, 5}) {
-            const auto first = digests(p, raw, 11);
-            const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
-            digests(other, raw, 5);
-            EXPECT_EQ(first, digests(p, raw, 11)) << "phase " << p.phase << " raw " << raw;
-        }
-    }
+    Expect_same_frames_after_another(every_phase, {4, 5});
 }
 
 TEST_F(Kind35, RobustnessSweepKeepsEveryObjectFinite) {
-    const std::function<Float_pair(int)> paths[] = {
-        [](int) {
-            return Float_pair{0.0f, 440.0f};
-        },  // a corner
-        [](int f) {
-            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
-        },
-    };
-    for (const Phase_id& p : every_phase) {
-        for (int raw : {4, 5}) {
-            path = paths[static_cast<std::size_t>(raw % 2)];
-            Start(35, p.phase, raw, raw + 1);
-            bool ok = true;
-            for (int f = 0; f < 400 && ok; ++f) {
-                Step();
-                for (const Bullet_rec* r : Live_bullets()) {
-                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
-                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
-                }
-                for (const Laser_rec* l : Live_lasers()) {
-                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
-                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
-                }
-                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
-            }
-            EXPECT_TRUE(ok) << "phase " << p.phase << " raw " << raw;
-        }
-    }
+    Expect_sound_sweep(every_phase, 400, {.raws = {4, 5}, .bullet_slots = 6000, .laser_slots = 2000});
 }
 
 }  // namespace

@@ -603,11 +603,8 @@ TEST_F(Patterns, FlickerByAge) {
 
 // ---------------------------------------------------------------- every phase
 
-struct Phase_id {
-    int kind, phase, frames;
-};
 // One cycle of each phase (kind 3's long blocks cut to their first orbs' lives).
-const Phase_id every_phase[] = {
+const Fight_phase every_phase[] = {
     {0, 0, 400}, {0, 1, 200}, {0, 2, 100}, {0, 3, 600}, {1, 0, 50},   {1, 1, 100},
     {1, 2, 150}, {1, 3, 200}, {2, 0, 360}, {2, 1, 300}, {2, 2, 250},  {2, 3, 650},
     {3, 0, 170}, {3, 1, 300}, {3, 2, 300}, {3, 3, 300}, {39, 0, 120},
@@ -615,7 +612,7 @@ const Phase_id every_phase[] = {
 
 TEST_F(Patterns, SameSeedSameFramesAndTheTestBossIgnoresTheSeed) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    for (const Phase_id& p : every_phase) {
+    for (const Fight_phase& p : every_phase) {
         const auto first = Digests(p.kind, p.phase, 2, 11, p.frames);
         EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
         if (p.kind == 39) {

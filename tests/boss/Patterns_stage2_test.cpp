@@ -1234,11 +1234,8 @@ TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) {
     }
 }
 
-struct Phase_id {
-    int kind, phase, frames;
-};
 // One cycle of each phase, or the first few hundred frames of the long ones.
-const Phase_id every_phase[] = {
+const Fight_phase every_phase[] = {
     {4, 0, 120}, {4, 1, 350}, {4, 2, 350}, {4, 3, 200}, {4, 4, 200}, {5, 0, 620}, {5, 1, 500}, {5, 2, 300},
     {5, 3, 300}, {5, 4, 300}, {6, 0, 150}, {6, 1, 400}, {6, 2, 500}, {6, 3, 480}, {6, 4, 300},
 };
@@ -1248,9 +1245,9 @@ TEST_F(Stage2, SameSeedSameFramesWhateverRanBefore) {
     // Every phase of a kind, then all of them again in the reverse order: a phase that kept anything
     // from an earlier phase or fight would show a different trace the second time.
     std::vector<std::vector<std::uint64_t>> first;
-    for (const Phase_id& p : every_phase) first.push_back(Digests(p.kind, p.phase, 4, 11, p.frames));
+    for (const Fight_phase& p : every_phase) first.push_back(Digests(p.kind, p.phase, 4, 11, p.frames));
     for (std::size_t k = std::size(every_phase); k-- > 0;) {
-        const Phase_id& p = every_phase[k];
+        const Fight_phase& p = every_phase[k];
         EXPECT_EQ(first[k], Digests(p.kind, p.phase, 4, 11, p.frames)) << p.kind << "_" << p.phase;
         EXPECT_NE(first[k], Digests(p.kind, p.phase, 4, 12, p.frames)) << p.kind << "_" << p.phase;
     }

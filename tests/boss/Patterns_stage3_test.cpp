@@ -1103,10 +1103,7 @@ TEST_F(Stage3, Kind13BlockErasesTouchingRainAndLetsRingsThrough) {
 
 // ---------------------------------------------------------------- every phase
 
-struct Phase_id {
-    int kind, phase, frames;
-};
-const std::vector<Phase_id> every_phase = {
+const std::vector<Fight_phase> every_phase = {
     {9, 0, 160},  {9, 1, 240},  {9, 2, 500},  {9, 3, 400},  {9, 4, 200},  {9, 5, 120},
     {10, 0, 180}, {10, 1, 560}, {10, 2, 190}, {10, 3, 150}, {10, 4, 200}, {10, 5, 200},
     {11, 0, 200}, {11, 1, 320}, {11, 2, 450}, {11, 3, 600}, {11, 4, 400}, {11, 5, 400},
@@ -1129,7 +1126,7 @@ protected:
 
 TEST_F(Stage3_runs, SameSeedSameFrames) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    for (const Phase_id& p : every_phase) {
+    for (const Fight_phase& p : every_phase) {
         Start(p.kind, p.phase, 2, 11);
         const auto first = Trace(p.frames);
         Start(p.kind, p.phase, 2, 11);
@@ -1161,7 +1158,7 @@ TEST_F(Stage3, LoadsPendingDrawNothingAndColoursFallBackToZero) {
 TEST_F(Stage3_runs, RestartedPhaseRunsAsAFreshOne) {
     // Each phase restarted after the one before it has run a while: nothing the earlier phase left may
     // change what the restarted one does.
-    for (const Phase_id& p : every_phase) {
+    for (const Fight_phase& p : every_phase) {
         const int frames = std::min(p.frames, 200);
         Start(p.kind, p.phase, 3, 21);
         Rnd_Seed(21);  // both runs draw the same sequence from their first fighting frame

@@ -946,10 +946,7 @@ TEST_F(Stage4, Kind18RingsWaitAndMarksHitFrom70To199) {
 
 // ---------------------------------------------------------------- every phase
 
-struct Phase_id {
-    int kind, phase, frames;
-};
-const Phase_id every_phase[] = {
+const Fight_phase every_phase[] = {
     {14, 0, 400}, {14, 1, 400}, {14, 2, 450}, {14, 3, 300}, {14, 4, 300}, {14, 5, 420}, {14, 6, 500},
     {15, 0, 400}, {15, 1, 300}, {15, 2, 400}, {15, 3, 400}, {15, 4, 300}, {15, 5, 400}, {15, 6, 640},
     {16, 0, 400}, {16, 1, 400}, {16, 2, 400}, {16, 3, 300}, {16, 4, 500}, {16, 5, 700}, {16, 6, 1000},
@@ -959,7 +956,7 @@ const Phase_id every_phase[] = {
 
 TEST_F(Stage4, SameSeedSameFrames) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    for (const Phase_id& p : every_phase) {
+    for (const Fight_phase& p : every_phase) {
         const auto first = Digests(p.kind, p.phase, 2, 11, p.frames);
         EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
         EXPECT_NE(first, Digests(p.kind, p.phase, 2, 12, p.frames)) << p.kind << "_" << p.phase;

@@ -716,10 +716,7 @@ TEST_F(Stage5, Kind23Phase7CircleScheduleAndOneForkPerBulletLetGo) {
 
 // ---------------------------------------------------------------- every phase
 
-struct Phase_id {
-    int kind, phase, frames;
-};
-const Phase_id every_phase[] = {
+const Fight_phase every_phase[] = {
     {19, 0, 300}, {19, 1, 400}, {19, 2, 300}, {19, 3, 300}, {19, 4, 300}, {19, 5, 400},
     {19, 6, 250}, {19, 7, 200}, {20, 0, 150}, {20, 1, 250}, {20, 2, 150}, {20, 3, 250},
     {20, 4, 200}, {20, 5, 350}, {20, 6, 300}, {20, 7, 250},
@@ -727,15 +724,7 @@ const Phase_id every_phase[] = {
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
 // fight (the kinds with statics keep nothing between fights that they read before writing).
-TEST_F(Stage5, SameSeedSameFramesAfterAnotherPhaseToo) {
-    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    for (const Phase_id& p : every_phase) {
-        const auto first = Digests(p.kind, p.phase, 2, 11, p.frames);
-        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
-        Digests(other.kind, other.phase, 2, 5, other.frames);
-        EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
-    }
-}
+TEST_F(Stage5, SameSeedSameFramesAfterAnotherPhaseToo) { Expect_same_frames_after_another(every_phase); }
 
 TEST_F(Stage5, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <set>
 #include <vector>
 
@@ -1256,89 +1255,18 @@ TEST_F(Stage6b, Kind31Phase7StageDCrossesAwayFromThePlayer) {
 
 // ---------------------------------------------------------------- every phase
 
-struct Phase_id {
-    int kind, phase, frames;
-};
-const Phase_id every_phase[] = {
+const Fight_phase every_phase[] = {
     {29, 0, 250}, {29, 1, 400}, {29, 2, 200}, {29, 3, 250}, {29, 4, 350},
     {29, 5, 400}, {29, 6, 300}, {29, 7, 250}, {29, 8, 300}, {29, 9, 200},
     {30, 0, 250}, {30, 1, 300}, {30, 2, 250}, {30, 3, 250}, {30, 4, 250},
 };
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
-template <class T>
-std::uint64_t bits(T v) {
-    std::uint64_t out = 0;
-    std::memcpy(&out, &v, sizeof(T));
-    return out;
-}
-
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
 // fight (the kinds keep nothing between phases that a later one reads).
-TEST_F(Stage6b, SameSeedSameFramesAfterAnotherPhaseToo) {
-    path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    auto digests = [&](const Phase_id& p, int seed) {
-        std::vector<std::uint64_t> out;
-        Start(p.kind, p.phase, 2, seed);
-        for (int f = 0; f < p.frames; ++f) {
-            Step();
-            std::uint64_t h = 1469598103934665603ull;
-            for (const Bullet_rec* r : Live_bullets()) {
-                h = mix(h, bits(r->pos->x));
-                h = mix(h, bits(r->pos->y));
-                h = mix(h, bits(r->angle));
-                h = mix(h, bits(r->speed));
-                h = mix(h, static_cast<std::uint64_t>(r->state));
-            }
-            for (const Laser_rec* l : Live_lasers()) {
-                h = mix(h, bits(l->pos->x));
-                h = mix(h, bits(l->angle));
-                h = mix(h, bits(l->length));
-                h = mix(h, bits(l->width));
-            }
-            h = mix(h, Draws());
-            h = mix(h, bits(boss->body1->pos->x));
-            out.push_back(h);
-        }
-        return out;
-    };
-    for (const Phase_id& p : every_phase) {
-        const auto first = digests(p, 11);
-        const Phase_id other = every_phase[(&p - every_phase + 1) % std::size(every_phase)];
-        digests(other, 5);
-        EXPECT_EQ(first, digests(p, 11)) << p.kind << "_" << p.phase;
-    }
-}
+TEST_F(Stage6b, SameSeedSameFramesAfterAnotherPhaseToo) { Expect_same_frames_after_another(every_phase); }
 
 TEST_F(Stage6b, RobustnessSweepKeepsEveryObjectFinite) {
-    const std::function<Float_pair(int)> paths[] = {
-        [](int) {
-            return Float_pair{0.0f, 440.0f};
-        },  // a corner
-        [](int f) {
-            return Float_pair{static_cast<float>(f % 400), 200.0f + static_cast<float>(f % 240)};
-        },
-    };
-    for (const Phase_id& p : every_phase) {
-        for (int raw = 0; raw <= 5; ++raw) {
-            path = paths[static_cast<std::size_t>(raw % 2)];
-            Start(p.kind, p.phase, raw, raw + 1);
-            bool ok = true;
-            for (int f = 0; f < 150 && ok; ++f) {
-                Step();
-                for (const Bullet_rec* r : Live_bullets()) {
-                    ok = ok && std::isfinite(r->pos->x) && std::isfinite(r->pos->y) &&
-                         std::isfinite(r->speed) && (r->frozen || (r->angle >= 0.0 && r->angle < Two_pi));
-                }
-                for (const Laser_rec* l : Live_lasers()) {
-                    ok = ok && std::isfinite(l->pos->x) && std::isfinite(l->pos->y) &&
-                         std::isfinite(l->length) && l->angle >= 0.0 && l->angle < Two_pi;
-                }
-                ok = ok && boss->bullets->Highest_used() < 6000 && boss->lasers->Get_top_index() < 2000;
-            }
-            EXPECT_TRUE(ok) << p.kind << "_" << p.phase << " raw " << raw;
-        }
-    }
+    Expect_sound_sweep(every_phase, 150, {.bullet_slots = 6000, .laser_slots = 2000});
 }
 
 }  // namespace
