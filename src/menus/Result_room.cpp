@@ -83,10 +83,7 @@ Result_room::Result_room(const float* strip_x, const float* strip_y) : Sub_scree
     wchar_t path[64];
     Gfx_Load_tiles(L"dat/img/etc/name_moji_01.png", Letter_tiles, Grid_columns, Grid_rows, 40, 42,
                    letters.data());
-    for (int i = 0; i < 6; ++i) {
-        std::swprintf(path, 64, L"dat/img/etc/img_diff_%02d.png", i);
-        diff_pictures[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
+    menu::Load_series(diff_pictures, L"dat/img/etc/img_diff_%02d.png");
     locked_diff = Gfx_Load_image(L"dat/img/etc/result_chr_03.png", 0);
     grid_picture = Gfx_Load_image(L"dat/img/etc/name_moji_02.png", 0);
     rank_out_picture = Gfx_Load_image(L"text_img/result/rank_out_00.png", 0);
