@@ -216,6 +216,25 @@ int Effect_main::Start(int kind) {
     return i;
 }
 
+Effect_obj& Effect_main::Start_at(int kind, float x, float y) {
+    Effect_obj& e = *Record(Start(kind));
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+void Effect_main::Enter_counter_pair(int kind, float x, float y, float scale, float alpha, int image) {
+    for (int sense : {1, -1}) {
+        Effect_obj& e = Start_at(kind, x, y);
+        e.life = sense;
+        e.angle = Rand_sym_double(2.0 * Effect_pi);
+        e.scale = scale;
+        e.blend = 3;
+        e.alpha = alpha;
+        e.image = image;
+    }
+}
+
 void Effect_main::Update() {
     if (paused != 0) return;
     // The bound is read again every step: a step may end records and lower it.
