@@ -4,6 +4,7 @@
 
 #include "core/Random.h"
 #include "data/SAVE_dat.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/SCREEN_IMPACT.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
@@ -227,7 +228,7 @@ void Effect_main::Enter_counter_pair(int kind, float x, float y, float scale, fl
     for (int sense : {1, -1}) {
         Effect_obj& e = Start_at(kind, x, y);
         e.life = sense;
-        e.angle = Rand_sym_double(2.0 * Effect_pi);
+        e.angle = Rand_sym_double(effect_kinds::two_pi);
         e.scale = scale;
         e.blend = 3;
         e.alpha = alpha;

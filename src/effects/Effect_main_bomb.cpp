@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "core/Random.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 
 namespace {
 
-constexpr double pi = Effect_pi;
-constexpr double two_pi = 6.283185307178;
+using effect_kinds::pi;
+using effect_kinds::two_pi;
 
 bool is_flash_banner(int kind) { return kind >= 16 && kind <= 30; }
 bool is_bomb(int kind) { return (kind >= 33 && kind <= 35) || (kind >= 38 && kind <= 50); }

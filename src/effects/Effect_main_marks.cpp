@@ -6,6 +6,7 @@
 
 #include "core/Random.h"
 #include "data/SAVE_dat.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 #include "effects/SCREEN_IMPACT.h"
 #include "platform/Gfx.h"
@@ -13,18 +14,13 @@
 
 namespace {
 
-constexpr double pi = Effect_pi;
-constexpr double two_pi = 6.283185307178;
+using effect_kinds::entry;
+using effect_kinds::pi;
+using effect_kinds::sound;
+using effect_kinds::two_pi;
 
 // The cards have pictures for four event rows; a section never has more events than that.
 constexpr int Card_rows = 4;
-
-template <std::size_t N>
-int entry(const std::array<int, N>& table, int i) {
-    return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)] : -1;
-}
-
-void sound(int slot) { Singleton<Sound_control>::Get().Play_se(slot, 255); }
 
 struct Colour {
     int r, g, b;

@@ -2,21 +2,17 @@
 // and auras, captions, the item line, smoke, the white wipe, the seals, the bomb-type icon and
 // pictures, fire rings, the scope shot, the critical-hit spark and the revival pair.
 #include "core/Random.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 #include "platform/Gfx.h"
 #include "services/Sound_control.h"
 
 namespace {
 
-constexpr double pi = Effect_pi;
-constexpr double two_pi = 6.283185307178;
-
-template <std::size_t N>
-int entry(const std::array<int, N>& table, int i) {
-    return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)] : -1;
-}
-
-void sound(int slot, int volume = 255) { Singleton<Sound_control>::Get().Play_se(slot, volume); }
+using effect_kinds::entry;
+using effect_kinds::pi;
+using effect_kinds::sound;
+using effect_kinds::two_pi;
 
 }  // namespace
 
