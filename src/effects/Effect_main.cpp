@@ -4,6 +4,7 @@
 
 #include "core/Random.h"
 #include "data/SAVE_dat.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/SCREEN_IMPACT.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
@@ -214,6 +215,25 @@ int Effect_main::Start(int kind) {
     const int i = Find_free();
     Init_effect(i, kind);
     return i;
+}
+
+Effect_obj& Effect_main::Start_at(int kind, float x, float y) {
+    Effect_obj& e = *Record(Start(kind));
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+void Effect_main::Enter_counter_pair(int kind, float x, float y, float scale, float alpha, int image) {
+    for (int sense : {1, -1}) {
+        Effect_obj& e = Start_at(kind, x, y);
+        e.life = sense;
+        e.angle = Rand_sym_double(effect_kinds::two_pi);
+        e.scale = scale;
+        e.blend = 3;
+        e.alpha = alpha;
+        e.image = image;
+    }
 }
 
 void Effect_main::Update() {

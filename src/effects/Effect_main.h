@@ -196,6 +196,12 @@ private:
     void Draw_boss_name(const Effect_obj& e, std::uint8_t clip, std::uint8_t unshake);
     void Draw_portrait(const Effect_obj& e);
     int Start(int kind);  // Find_free and Init_effect in one
+    // Start with the record placed at (x, y); the rest is as Init_effect leaves it (speed 0, angle 0,
+    // scale 1).
+    Effect_obj& Start_at(int kind, float x, float y);
+    // Two records at (x, y) turning opposite ways (life +1, then -1), each from a random angle of its
+    // own, drawn in that order; flickering additive.
+    void Enter_counter_pair(int kind, float x, float y, float scale, float alpha, int image);
     void Enter_boss_name(double r, double g, double b);
     void Enter_stars(double count, double current);
     void Enter_stage_title(double title, double part);

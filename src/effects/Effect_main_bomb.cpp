@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "core/Random.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 
 namespace {
 
-constexpr double pi = Effect_pi;
-constexpr double two_pi = 6.283185307178;
+using effect_kinds::pi;
+using effect_kinds::two_pi;
 
 bool is_flash_banner(int kind) { return kind >= 16 && kind <= 30; }
 bool is_bomb(int kind) { return (kind >= 33 && kind <= 35) || (kind >= 38 && kind <= 50); }
@@ -19,23 +20,15 @@ bool is_bomb(int kind) { return (kind >= 33 && kind <= 35) || (kind >= 38 && kin
 bool Effect_main::Enter_bomb(int kind, float x, float y, double d1) {
     if (is_flash_banner(kind)) {
         if (kind == 16) {
-            Effect_obj& f = *Record(Start(16));
-            f.x = x;
-            f.y = y;
-            f.speed = 0.0f;
+            Effect_obj& f = Start_at(16, x, y);
             f.blend = 0;
-            f.scale = 1.0f;
             f.image = flash_bomb_image;
         }
         for (const auto& [record_kind, image] :
              {std::pair{31, flash_name_image}, std::pair{32, flash_frame_image}}) {
-            Effect_obj& e = *Record(Start(record_kind));
-            e.x = play_w / 2.0f;
-            e.y = play_h - 30.0f;
-            e.speed = 0.0f;
+            Effect_obj& e = Start_at(record_kind, play_w / 2.0f, play_h - 30.0f);
             e.blend = 1;
             e.alpha = 0.0f;
-            e.scale = 1.0f;
             e.life = 100;
             e.image = image;
         }
@@ -52,10 +45,7 @@ bool Effect_main::Enter_bomb(int kind, float x, float y, double d1) {
         // The play area's screen edges are used as they stand, as play-area coordinates.
         for (const auto& [record_kind, image] :
              {std::pair{51, bomb_name_image}, std::pair{52, bomb_frame_image}}) {
-            Effect_obj& e = *Record(Start(record_kind));
-            e.x = play_area->right - 250.0f;
-            e.y = play_area->bottom - 55.0f;
-            e.speed = 0.0f;
+            Effect_obj& e = Start_at(record_kind, play_area->right - 250.0f, play_area->bottom - 55.0f);
             e.blend = 1;
             e.alpha = 0.0f;
             e.scale = 20.0f;
@@ -86,11 +76,7 @@ bool Effect_main::Enter_bomb(int kind, float x, float y, double d1) {
         return true;
     }
     if (kind == 37) {
-        Effect_obj& e = *Record(Start(37));
-        e.x = x;
-        e.y = y;
-        e.angle = 0.0;
-        e.speed = 0.0f;
+        Effect_obj& e = Start_at(37, x, y);
         e.scale = 0.1f;
         e.blend = 1;
         e.alpha = 255.0f;

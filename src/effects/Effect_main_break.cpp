@@ -3,6 +3,7 @@
 #include "core/Game_spd.h"
 #include "core/Random.h"
 #include "core/m_ASync.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 #include "effects/SCREEN_IMPACT.h"
 #include "platform/Rnd.h"
@@ -10,10 +11,9 @@
 
 namespace {
 
-constexpr double pi = Effect_pi;
-constexpr double two_pi = 6.283185307178;
-
-void sound(int slot) { Singleton<Sound_control>::Get().Play_se(slot, 255); }
+using effect_kinds::pi;
+using effect_kinds::sound;
+using effect_kinds::two_pi;
 
 }  // namespace
 

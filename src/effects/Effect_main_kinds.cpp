@@ -4,6 +4,7 @@
 
 #include "core/Load_Main.h"
 #include "core/Random.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 #include "effects/SCREEN_IMPACT.h"
 #include "platform/Gfx.h"
@@ -12,13 +13,9 @@
 
 namespace {
 
-constexpr double pi = Effect_pi;
-constexpr double two_pi = 6.283185307178;
-
-template <std::size_t N>
-int entry(const std::array<int, N>& table, int i) {
-    return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)] : -1;
-}
+using effect_kinds::entry;
+using effect_kinds::pi;
+using effect_kinds::two_pi;
 
 struct Tint {
     int r, g, b;

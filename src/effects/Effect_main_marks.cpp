@@ -6,6 +6,7 @@
 
 #include "core/Random.h"
 #include "data/SAVE_dat.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 #include "effects/SCREEN_IMPACT.h"
 #include "platform/Gfx.h"
@@ -13,18 +14,13 @@
 
 namespace {
 
-constexpr double pi = Effect_pi;
-constexpr double two_pi = 6.283185307178;
+using effect_kinds::entry;
+using effect_kinds::pi;
+using effect_kinds::sound;
+using effect_kinds::two_pi;
 
 // The cards have pictures for four event rows; a section never has more events than that.
 constexpr int Card_rows = 4;
-
-template <std::size_t N>
-int entry(const std::array<int, N>& table, int i) {
-    return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)] : -1;
-}
-
-void sound(int slot) { Singleton<Sound_control>::Get().Play_se(slot, 255); }
 
 struct Colour {
     int r, g, b;
@@ -41,18 +37,27 @@ void slide(Effect_obj& e, int a, int out) {
 }  // namespace
 
 bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, double d3, double d4) {
-    const auto at = [&](int record_kind) -> Effect_obj& {
-        Effect_obj& e = *Record(Start(record_kind));
-        e.x = x;
-        e.y = y;
-        e.speed = 0.0f;
-        e.scale = 1.0f;
+    const float c = play_w / 2.0f;
+    // A part of a stage-section card: moving along `direction` once its slide starts, faded in by its step.
+    const auto part = [&](int record_kind, float px, float py, double direction, int image) -> Effect_obj& {
+        Effect_obj& e = Start_at(record_kind, px, py);
+        e.use_move_angle = 1;
+        e.move_angle = direction;
+        e.blend = 1;
+        e.alpha = 0.0f;
+        e.image = image;
         return e;
     };
-    const float c = play_w / 2.0f;
+    // An event row of a card (row 0 at the top); each row comes in 30 frames after the one above it.
+    const auto row = [&](int record_kind, int k, float dy, int image) -> Effect_obj& {
+        Effect_obj& e = part(record_kind, c - 150.0f + 6.0f * static_cast<float>(k),
+                             50.0f * static_cast<float>(k) + dy, 0.0, image);
+        e.age = e.life = -30 * k;
+        return e;
+    };
     switch (kind) {
         case 67: {
-            Effect_obj& e = at(67);
+            Effect_obj& e = Start_at(67, x, y);
             e.use_move_angle = 1;
             e.move_angle = d1;
             e.angle = d1 + pi / 2.0;
@@ -69,7 +74,7 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             return true;
         }
         case 68: {
-            Effect_obj& e = at(68);
+            Effect_obj& e = Start_at(68, x, y);
             e.angle = d1;
             e.scale = static_cast<float>(d2);
             e.blend = 1;
@@ -78,7 +83,7 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             return true;
         }
         case 69: {
-            Effect_obj& e = at(69);
+            Effect_obj& e = Start_at(69, x, y);
             e.angle = d1;
             e.scale = 50.0f;
             e.blend = 1;
@@ -88,14 +93,14 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             return true;
         }
         case 73: {
-            Effect_obj& e = at(73);
+            Effect_obj& e = Start_at(73, x, y);
             e.blend = 3;
             e.alpha = 105.0f;
             e.image = entry(shadow_tiles, static_cast<int>(d1));
             return true;
         }
         case 74: {
-            Effect_obj& e = at(74);
+            Effect_obj& e = Start_at(74, x, y);
             e.angle = d1;
             e.scale = 1.5f;
             e.blend = 1;
@@ -104,7 +109,7 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             return true;
         }
         case 75: {
-            Effect_obj& e = at(75);
+            Effect_obj& e = Start_at(75, x, y);
             e.scale = static_cast<float>(d1);
             e.blend = 1;
             e.alpha = static_cast<float>(d2);
@@ -122,7 +127,7 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             sound(54);
             const double base = Rand_sym_double(two_pi);
             for (int j = 0; j < 4; ++j) {
-                Effect_obj& e = at(77);
+                Effect_obj& e = Start_at(77, x, y);
                 const double d = j * pi / 2.0 + base;
                 e.x = x + static_cast<float>(200.0 * std::cos(d));
                 e.y = y + static_cast<float>(200.0 * std::sin(d));
@@ -134,7 +139,7 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
                 e.value2 = y;
                 e.image = enemy_enter_image;
             }
-            Effect_obj& e = at(77);
+            Effect_obj& e = Start_at(77, x, y);
             e.angle = 0.0;
             e.scale = 15.0f;
             e.blend = 2;
@@ -148,19 +153,6 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             // x is the frame colour 0-2, y the number of event rows, d1-d4 the rows' swap flags.
             const int colour = static_cast<int>(x);
             const int rows = std::clamp(static_cast<int>(y), 0, Card_rows);
-            const auto part = [&](int record_kind, float px, float py, double direction, int image) {
-                Effect_obj& e = *Record(Start(record_kind));
-                e.x = px;
-                e.y = py;
-                e.use_move_angle = 1;
-                e.move_angle = direction;
-                e.speed = 0.0f;
-                e.scale = 1.0f;
-                e.blend = 1;
-                e.alpha = 0.0f;
-                e.image = image;
-                return &e;
-            };
             const int frame_sheet = colour >= 0 && colour < 3 ? colour : -1;
             part(85, c - 150.0f, 135.0f, 0.0, entry(enemy_name_frames, frame_sheet));
             part(88, c - 150.0f, 145.0f, 0.0, name_card_images[0]);
@@ -168,36 +160,25 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             part(89, c + 150.0f, 83.0f, pi, name_card_images[1]);
             const double flags[Card_rows] = {d1, d2, d3, d4};
             for (int k = 0; k < rows; ++k) {
-                const float row_x = c - 150.0f + 6.0f * static_cast<float>(k);
                 const int frame_tile = frame_sheet >= 0
                                            ? event_frame_tiles[static_cast<std::size_t>(frame_sheet)]
                                                               [static_cast<std::size_t>(k)]
                                            : -1;
-                Effect_obj* f = part(87, row_x, 50.0f * static_cast<float>(k) + 205.0f, 0.0, frame_tile);
-                f->alpha = 255.0f;
-                f->age = f->life = -30 * k;
-                f->index = k;
-                Effect_obj* b = part(90, row_x, 50.0f * static_cast<float>(k) + 210.0f, 0.0,
-                                     event_images[static_cast<std::size_t>(k)]);
-                b->age = b->life = -30 * k;
+                Effect_obj& f = row(87, k, 205.0f, frame_tile);
+                f.alpha = 255.0f;
+                f.index = k;
+                Effect_obj& b = row(90, k, 210.0f, event_images[static_cast<std::size_t>(k)]);
                 const bool swapped = flags[k] != 0.0;
-                b->index = swapped ? 1 : 0;
-                b->alpha = swapped ? 0.0f : 255.0f;
+                b.index = swapped ? 1 : 0;
+                b.alpha = swapped ? 0.0f : 255.0f;
             }
             return true;
         }
-        case 91: {
-            Effect_obj& e = at(92);
-            e.use_move_angle = 1;
-            e.move_angle = 0.0;
-            e.scale = 0.4f;
-            e.blend = 1;
-            e.alpha = 0.0f;
-            e.image = name_card_images[0];
+        case 91:
+            part(92, x, y, 0.0, name_card_images[0]).scale = 0.4f;
             return true;
-        }
         case 93: {
-            Effect_obj& e = at(93);
+            Effect_obj& e = Start_at(93, x, y);
             e.scale = static_cast<float>(d1);
             e.angle = d2;
             e.blend = 1;
@@ -206,7 +187,7 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             return true;
         }
         case 94: {
-            Effect_obj& e = at(94);
+            Effect_obj& e = Start_at(94, x, y);
             e.angle = d1;
             e.scale = static_cast<float>(d2);
             e.blend = 2;
@@ -217,7 +198,7 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
         case 95: {
             const float r = Rand_sym_float(0.5f);
             for (int sense : {1, -1}) {
-                Effect_obj& e = at(95);
+                Effect_obj& e = Start_at(95, x, y);
                 e.use_move_angle = 1;
                 e.blend = 2;
                 e.alpha = 0.0f;
@@ -230,14 +211,14 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
             return true;
         }
         case 100: {
-            Effect_obj& e = at(100);
+            Effect_obj& e = Start_at(100, x, y);
             e.tint_r = static_cast<int>(d1);
             e.tint_g = static_cast<int>(d2);
             e.tint_b = static_cast<int>(d3);
             return true;
         }
         case 101: {
-            Effect_obj& e = at(101);
+            Effect_obj& e = Start_at(101, x, y);
             e.x = play_w / 2.0f;
             e.y = play_h / 2.0f;
             e.angle = pi;
@@ -250,27 +231,13 @@ bool Effect_main::Enter_marks(int kind, float x, float y, double d1, double d2, 
         case 103:
         case 104: {
             const int slot = static_cast<int>(x);
-            Effect_obj& e = at(kind);
-            e.x = c - 150.0f + 6.0f * static_cast<float>(slot);
-            e.y = 50.0f * static_cast<float>(slot) + 210.0f;
-            e.use_move_angle = 1;
-            e.move_angle = 0.0;
-            e.blend = 1;
-            e.age = e.life = -30 * slot;
+            Effect_obj& e = row(kind, slot, 210.0f,
+                                kind == 103 ? entry(replaced_event_images, slot) : event_cancel_image);
             e.alpha = kind == 103 ? 255.0f : 0.0f;
-            e.image = kind == 103 ? entry(replaced_event_images, slot) : event_cancel_image;
             return true;
         }
         case 107:
-            for (int sense : {1, -1}) {
-                Effect_obj& e = at(107);
-                e.life = sense;
-                e.angle = Rand_sym_double(two_pi);
-                e.scale = 0.2f;
-                e.blend = 3;
-                e.alpha = 255.0f;
-                e.image = boss_barrier_image;
-            }
+            Enter_counter_pair(107, x, y, 0.2f, 255.0f, boss_barrier_image);
             return true;
         default:
             return false;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/Random.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
@@ -15,12 +16,12 @@
 
 namespace {
 
-constexpr double pi = Effect_pi;
+using effect_kinds::pi;
+using effect_kinds::sound;
 
 constexpr int Tile_columns = 20;
 constexpr int Tile_rows = 23;  // the last row lies below the 440-pixel capture and has no pictures
 
-void sound(int slot, int volume = 255) { Singleton<Sound_control>::Get().Play_se(slot, volume); }
 void shake(float strength, int frames) { Singleton<SCREEN_IMPACT>::Get().Start(strength, frames); }
 void flash(int frames) { Singleton<FLASH_SCREEN>::Get().Start(frames); }
 void flash_colour(int frames, int colour) { Singleton<FLASH_SCREEN>::Get().Start_colour(frames, colour, 2); }

@@ -2,38 +2,25 @@
 // and auras, captions, the item line, smoke, the white wipe, the seals, the bomb-type icon and
 // pictures, fire rings, the scope shot, the critical-hit spark and the revival pair.
 #include "core/Random.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 #include "platform/Gfx.h"
 #include "services/Sound_control.h"
 
 namespace {
 
-constexpr double pi = Effect_pi;
-constexpr double two_pi = 6.283185307178;
-
-template <std::size_t N>
-int entry(const std::array<int, N>& table, int i) {
-    return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)] : -1;
-}
-
-void sound(int slot, int volume = 255) { Singleton<Sound_control>::Get().Play_se(slot, volume); }
+using effect_kinds::entry;
+using effect_kinds::pi;
+using effect_kinds::sound;
+using effect_kinds::two_pi;
 
 }  // namespace
 
 bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
-    const auto at = [&](int record_kind) -> Effect_obj& {
-        Effect_obj& e = *Record(Start(record_kind));
-        e.x = x;
-        e.y = y;
-        e.speed = 0.0f;
-        e.angle = 0.0;
-        e.scale = 1.0f;
-        return e;
-    };
     switch (kind) {
         case 53: {
             const int r = Rand_sym_int(100);
-            Effect_obj& e = at(53);
+            Effect_obj& e = Start_at(53, x, y);
             e.x = x + static_cast<float>(Rand_sym_int(50));
             e.y = y + static_cast<float>(Rand_sym_int(50));
             e.angle = r < -50 ? 0.0 : r < 0 ? pi / 2.0 : r < 50 ? -pi / 2.0 : pi;
@@ -46,7 +33,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
         case 54:
         case 56:
             for (int j = 0; j < 20; ++j) {
-                Effect_obj& e = at(kind);
+                Effect_obj& e = Start_at(kind, x, y);
                 e.speed = 3.0f;
                 e.use_move_angle = 1;
                 e.move_angle = j * pi / 10.0 + Rand_sym_double(pi / 10.0);
@@ -65,7 +52,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
             }
             return true;
         case 55: {
-            Effect_obj& e = at(55);
+            Effect_obj& e = Start_at(55, x, y);
             if (player_pos != nullptr) {
                 e.x = player_pos->x;
                 e.y = player_pos->y;
@@ -78,7 +65,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
             return true;
         }
         case 57: {
-            Effect_obj& e = at(57);
+            Effect_obj& e = Start_at(57, x, y);
             e.blend = 1;
             e.alpha = 100.0f;
             e.scale = 0.0f;
@@ -88,7 +75,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
         }
         case 58:
         case 59: {
-            Effect_obj& e = at(kind);
+            Effect_obj& e = Start_at(kind, x, y);
             e.x = kind == 58 ? -100.0f : -90.0f;
             e.y = 100.0f;
             e.speed = 20.0f;
@@ -97,7 +84,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
             return true;
         }
         case 60: {
-            Effect_obj& e = at(60);
+            Effect_obj& e = Start_at(60, x, y);
             e.blend = 1;
             e.alpha = 0.0f;
             e.image = item_line_image;
@@ -106,7 +93,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
         case 61:
         case 64:
             for (int j = 0; j < 2; ++j) {
-                Effect_obj& e = at(kind);
+                Effect_obj& e = Start_at(kind, x, y);
                 e.angle = Rand_sym_double(two_pi);
                 e.blend = 1;
                 e.tag = j;
@@ -123,7 +110,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
             }
             return true;
         case 78: {
-            Effect_obj& e = at(78);
+            Effect_obj& e = Start_at(78, x, y);
             e.alpha = 255.0f;
             e.scale = 0.0f;
             e.blend = 0;
@@ -132,7 +119,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
         }
         case 81:
         case 82: {
-            Effect_obj& e = at(kind);
+            Effect_obj& e = Start_at(kind, x, y);
             if (kind == 81) {
                 e.x = play_w / 2.0f;
                 e.y = play_h + 250.0f;
@@ -146,7 +133,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
         }
         case 83: {
             // Given in screen coordinates: the score board starts it.
-            Effect_obj& e = at(83);
+            Effect_obj& e = Start_at(83, x, y);
             e.x = x - play_area->left;
             e.y = y - play_area->top;
             e.angle = d2;
@@ -158,7 +145,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
         case 96:
         case 97:
         case 98: {
-            Effect_obj& e = at(kind);
+            Effect_obj& e = Start_at(kind, x, y);
             e.scale = 10.0f;
             e.blend = 1;
             e.alpha = 0.0f;
@@ -166,7 +153,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
             return true;
         }
         case 99: {
-            Effect_obj& e = at(99);
+            Effect_obj& e = Start_at(99, x, y);
             e.use_move_angle = 1;
             e.move_angle = Rand_sym_double(pi / 2.0);
             e.angle = Rand_sym_double(pi / 2.0);
@@ -179,7 +166,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
             return true;
         }
         case 102: {
-            Effect_obj& e = at(102);
+            Effect_obj& e = Start_at(102, x, y);
             e.scale = 0.75f;
             e.blend = 1;
             e.alpha = 255.0f;
@@ -187,7 +174,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
             return true;
         }
         case 105: {
-            Effect_obj& e = at(105);
+            Effect_obj& e = Start_at(105, x, y);
             e.angle = Rand_sym_double(two_pi);
             e.scale = 0.01f;
             e.blend = 1;
@@ -200,15 +187,7 @@ bool Effect_main::Enter_ship(int kind, float x, float y, double d1, double d2) {
             return true;
         }
         case 106:
-            for (int sense : {1, -1}) {
-                Effect_obj& e = at(106);
-                e.life = sense;
-                e.angle = Rand_sym_double(two_pi);
-                e.scale = 0.01f;
-                e.blend = 3;
-                e.alpha = 0.0f;
-                e.image = revival_image;
-            }
+            Enter_counter_pair(106, x, y, 0.01f, 0.0f, revival_image);
             return true;
         default:
             return false;

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "data/Boss_info.h"
+#include "effects/Effect_kind_tools.h"
 #include "effects/Effect_main.h"
 #include "platform/Gfx.h"
 
 namespace {
 
-constexpr double pi = Effect_pi;
+using effect_kinds::pi;
 
 struct Large_emblem {
     float x, y;

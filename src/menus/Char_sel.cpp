@@ -96,30 +96,13 @@ Char_sel::Char_sel(const float* strip_x, const float* strip_y) : Sub_screen(stri
     cursor_pictures.fill(-1);
     diff_pictures.fill(-1);
     diff_text.fill(-1);
-    wchar_t path[64];
-    for (int i = 0; i < 2; ++i) {
-        std::swprintf(path, 64, L"dat/img/op/char_sel_%02d.png", i);
-        op_pictures[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
+    menu::Load_series(op_pictures, L"dat/img/op/char_sel_%02d.png");
     line_picture = Gfx_Load_image(L"dat/img/op/b_line_00.png", 0);
-    for (int i = 0; i < 4; ++i) {
-        std::swprintf(path, 64, L"text_img/sel_char/char_sel_%02d.png", i);
-        text_pictures[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
-    for (int i = 0; i < 7; ++i) {
-        std::swprintf(path, 64, L"text_img/sel_mode/mode_%02d.png", i);
-        mode_pictures[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
-    cursor_pictures[0] = Gfx_Load_image(L"dat/img/op/sel_mode_cursol_00.png", 0);
-    cursor_pictures[1] = Gfx_Load_image(L"dat/img/op/sel_mode_cursol_01.png", 0);
-    for (int i = 0; i < 6; ++i) {
-        std::swprintf(path, 64, L"dat/img/etc/img_diff_%02d.png", i);
-        diff_pictures[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
-    for (int i = 0; i < 7; ++i) {
-        std::swprintf(path, 64, L"text_img/sel_diff/diff_text_%02d.png", i);
-        diff_text[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
+    menu::Load_series(text_pictures, L"text_img/sel_char/char_sel_%02d.png");
+    menu::Load_series(mode_pictures, L"text_img/sel_mode/mode_%02d.png");
+    menu::Load_series(cursor_pictures, L"dat/img/op/sel_mode_cursol_%02d.png");
+    menu::Load_series(diff_pictures, L"dat/img/etc/img_diff_%02d.png");
+    menu::Load_series(diff_text, L"text_img/sel_diff/diff_text_%02d.png");
     upgrade_button = Gfx_Load_image(L"dat/img/op/upgrade_button.png", 0);
     Load_text();
     const wchar_t* face = Singleton<m_Font_name>::Get().common.data();

@@ -161,15 +161,8 @@ void Menu::Initialize() {
 
     // A second Initialize must not leave the first set of pictures behind.
     Release_pictures();
-    wchar_t path[64];
-    for (int i = 0; i < 7; ++i) {
-        std::swprintf(path, 64, L"dat/img/op/op_%02d.png", i);
-        op[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
-    for (int i = 0; i < 10; ++i) {
-        std::swprintf(path, 64, L"dat/img/op/menu_head_%02d.png", i);
-        head[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
+    menu::Load_series(op, L"dat/img/op/op_%02d.png");
+    menu::Load_series(head, L"dat/img/op/menu_head_%02d.png");
     Gfx_Load_tiles(L"dat/img/op/op_fig_a.png", 4, 1, 4, 35, 21, figure_a.data());
     Gfx_Load_tiles(L"dat/img/op/op_fig_b.png", 4, 1, 4, 33, 17, figure_b.data());
     line_picture = Gfx_Load_image(L"dat/img/op/b_line_00.png", 0);

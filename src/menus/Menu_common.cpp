@@ -134,6 +134,14 @@ void Release(int& handle) {
     handle = -1;
 }
 
+void Load_series(std::span<int> handles, Series_path path) {
+    wchar_t text[64];
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        std::swprintf(text, 64, path.Pattern(), static_cast<int>(i));
+        handles[i] = Gfx_Load_image(text, 0);
+    }
+}
+
 void Draw_panel(float x1, float y1, float x2, float y2, int line_picture, int alpha, int r, int g, int b,
                 bool outline) {
     const int ix1 = static_cast<int>(x1), iy1 = static_cast<int>(y1);

@@ -100,6 +100,30 @@ void Store_volumes();
 // Releases a picture, model or font handle once: the handle becomes -1, so a second call does nothing.
 void Release(int& handle);
 
+// The path of a numbered picture series: exactly one %02d, the number, and no other conversion. A
+// pattern that breaks that does not compile.
+class Series_path {
+public:
+    consteval Series_path(const wchar_t* pattern) : text(pattern) {
+        int numbers = 0;
+        for (const wchar_t* p = pattern; *p != L'\0'; ++p) {
+            if (*p != L'%') continue;
+            if (p[1] != L'0' || p[2] != L'2' || p[3] != L'd') Bad_pattern();
+            ++numbers;
+            p += 3;
+        }
+        if (numbers != 1) Bad_pattern();
+    }
+    const wchar_t* Pattern() const { return text; }
+
+private:
+    static void Bad_pattern() {}  // not constexpr: reaching it in a consteval call is the error
+    const wchar_t* text;
+};
+
+// Loads pictures 00, 01, ... of a series into the handles, one a handle and in that order.
+void Load_series(std::span<int> handles, Series_path path);
+
 // The line picture drawn over the panels, tinted.
 void Draw_panel(float x1, float y1, float x2, float y2, int line_picture, int alpha, int r, int g, int b,
                 bool outline);

@@ -121,26 +121,12 @@ Prac_sel::Prac_sel(const float* strip_x, const float* strip_y) : Sub_screen(stri
     Build_seen();
 
     line_picture = Gfx_Load_image(L"dat/img/op/b_line_00.png", 0);
-    wchar_t path[64];
-    for (int i = 0; i < 6; ++i) {
-        std::swprintf(path, 64, L"dat/img/etc/img_diff_%02d.png", i);
-        diff_pictures[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
-    for (int i = 0; i < 7; ++i) {
-        std::swprintf(path, 64, L"text_img/sel_diff/diff_text_%02d.png", i);
-        diff_text[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
-    for (int i = 0; i < 3; ++i) {
-        std::swprintf(path, 64, L"text_img/sel_prac/prac_BorE_%02d.png", i);
-        kind_pictures[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
-    cursor_pictures[0] = Gfx_Load_image(L"dat/img/op/sel_mode_cursol_00.png", 0);
-    cursor_pictures[1] = Gfx_Load_image(L"dat/img/op/sel_mode_cursol_01.png", 0);
+    menu::Load_series(diff_pictures, L"dat/img/etc/img_diff_%02d.png");
+    menu::Load_series(diff_text, L"text_img/sel_diff/diff_text_%02d.png");
+    menu::Load_series(kind_pictures, L"text_img/sel_prac/prac_BorE_%02d.png");
+    menu::Load_series(cursor_pictures, L"dat/img/op/sel_mode_cursol_%02d.png");
     boss_title = Gfx_Load_image(L"text_img/sel_prac/prac_sel_boss_00.png", 0);
-    for (int i = 0; i < 3; ++i) {
-        std::swprintf(path, 64, L"text_img/sel_prac/prac_sel_enemy_%02d.png", i);
-        enemy_titles[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
+    menu::Load_series(enemy_titles, L"text_img/sel_prac/prac_sel_enemy_%02d.png");
     upgrade_button = Gfx_Load_image(L"dat/img/op/upgrade_button.png", 0);
     Load_text();
 }

@@ -21,6 +21,8 @@ constexpr int Extra_kind = 32;
 constexpr int Diff_colour[6][3] = {{96, 239, 92},   {100, 236, 241}, {255, 0, 71},
                                    {255, 123, 255}, {218, 186, 81},  {240, 240, 240}};
 constexpr int Panel_x[3] = {45, 195, 345};
+// Where the short panels of ships 2 and 3 stand on the page (slot 0 has none).
+constexpr float Short_panel_x[3] = {0.0f, 245.0f, 345.0f}, Short_panel_y[3] = {0.0f, 90.0f, 140.0f};
 
 // Letter tiles by the character they show.
 constexpr int Tile_0 = 16, Tile_dot = 14, Tile_colon = 26, Tile_comma = 12, Tile_open = 8, Tile_close = 9;
@@ -81,10 +83,7 @@ Result_room::Result_room(const float* strip_x, const float* strip_y) : Sub_scree
     wchar_t path[64];
     Gfx_Load_tiles(L"dat/img/etc/name_moji_01.png", Letter_tiles, Grid_columns, Grid_rows, 40, 42,
                    letters.data());
-    for (int i = 0; i < 6; ++i) {
-        std::swprintf(path, 64, L"dat/img/etc/img_diff_%02d.png", i);
-        diff_pictures[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
-    }
+    menu::Load_series(diff_pictures, L"dat/img/etc/img_diff_%02d.png");
     locked_diff = Gfx_Load_image(L"dat/img/etc/result_chr_03.png", 0);
     grid_picture = Gfx_Load_image(L"dat/img/etc/name_moji_02.png", 0);
     rank_out_picture = Gfx_Load_image(L"text_img/result/rank_out_00.png", 0);
@@ -413,18 +412,18 @@ void Result_room::Draw() {
             break;
         case Ship2:
             Draw_ship1();
-            Draw_ship2();
+            Draw_pick(1, choice2);
             break;
         case Ship3:
             Draw_ship1();
-            Draw_ship2();
-            Draw_ship3();
+            Draw_pick(1, choice2);
+            Draw_pick(2, choice3);
             Draw_table();
             break;
         case Table:
             Draw_ship1();
-            Draw_ship2();
-            Draw_ship3();
+            Draw_pick(1, choice2);
+            Draw_pick(2, choice3);
             Draw_table();
             if (from_run) Draw_name();
             break;
@@ -532,48 +531,28 @@ void Result_room::Draw_short_panel(int index, float bx, float by, int rows, int 
     Fnt_Draw_text(static_cast<int>(bx + 5), static_cast<int>(by + 50 + 30 * choice), white, -1, L"→");
 }
 
-void Result_room::Draw_ship2() {
-    if (step < Ship2) return;
+// Ships 2 and 3 (slot 1 or 2) share one panel rule: the full list with free pairing, else the short
+// panel of ship 1's group.
+void Result_room::Draw_pick(int slot, int choice) {
+    if (step < Ship1 + slot) return;
     const float ox = Ox(Ship_page), oy = Oy();
     const int white = Gfx_Make_color(255, 255, 255);
+    const auto k = static_cast<std::size_t>(slot);
     Blend(80);
     Box(ox, oy, ox + 640, oy + 480, Gfx_Make_color(30, 30, 100), 1);
     No_blend();
     if (Free_pairing()) {
-        const float px = ox + static_cast<float>(Panel_x[1]);
-        Draw_panel_box(1, px, oy + 50, 225, 360);
-        menu::Draw_line(static_cast<int>(px + 5), static_cast<int>(oy + 60), white, -1, texts[1].data());
+        const float px = ox + static_cast<float>(Panel_x[k]);
+        Draw_panel_box(slot, px, oy + 50, 225, 360);
+        menu::Draw_line(static_cast<int>(px + 5), static_cast<int>(oy + 60), white, -1, texts[k].data());
         Fnt_Draw_text(static_cast<int>(px + 5), static_cast<int>(oy + 80), white, -1,
                       L"------------------------");
         for (int i = 0; i < 13; ++i)
             Draw_list_row(px + 25, oy + 100 + 22.0f * static_cast<float>(i),
-                          lists[1][static_cast<std::size_t>(i)], i == choice2);
-        Fnt_Draw_text(static_cast<int>(px + 5), static_cast<int>(oy + 100 + 22 * choice2), white, -1, L"→");
+                          lists[k][static_cast<std::size_t>(i)], i == choice);
+        Fnt_Draw_text(static_cast<int>(px + 5), static_cast<int>(oy + 100 + 22 * choice), white, -1, L"→");
     } else {
-        Draw_short_panel(1, ox + 245, oy + 90, choice1 == 12 ? 1 : 3, choice2);
-    }
-    Full_clip();
-}
-
-void Result_room::Draw_ship3() {
-    if (step < Ship3) return;
-    const float ox = Ox(Ship_page), oy = Oy();
-    const int white = Gfx_Make_color(255, 255, 255);
-    Blend(80);
-    Box(ox, oy, ox + 640, oy + 480, Gfx_Make_color(30, 30, 100), 1);
-    No_blend();
-    if (Free_pairing()) {
-        const float px = ox + static_cast<float>(Panel_x[2]);
-        Draw_panel_box(2, px, oy + 50, 225, 360);
-        menu::Draw_line(static_cast<int>(px + 5), static_cast<int>(oy + 60), white, -1, texts[2].data());
-        Fnt_Draw_text(static_cast<int>(px + 5), static_cast<int>(oy + 80), white, -1,
-                      L"------------------------");
-        for (int i = 0; i < 13; ++i)
-            Draw_list_row(px + 25, oy + 100 + 22.0f * static_cast<float>(i),
-                          lists[2][static_cast<std::size_t>(i)], i == choice3);
-        Fnt_Draw_text(static_cast<int>(px + 5), static_cast<int>(oy + 100 + 22 * choice3), white, -1, L"→");
-    } else {
-        Draw_short_panel(2, ox + 345, oy + 140, choice1 == 12 ? 1 : 3, choice3);
+        Draw_short_panel(slot, ox + Short_panel_x[k], oy + Short_panel_y[k], choice1 == 12 ? 1 : 3, choice);
     }
     Full_clip();
 }

@@ -71,8 +71,8 @@ public:
     void Load_text();
 
     void Draw_ship1();
-    void Draw_ship2();
-    void Draw_ship3();
+    // The panel of ship slot 1 or 2 (ships 2 and 3) with its cursor row at `choice`.
+    void Draw_pick(int slot, int choice);
     void Draw_table();
     void Draw_name();
 

@@ -54,6 +54,22 @@ TEST_F(Menu_text, RepeatRule) {
     EXPECT_EQ(at5, (std::vector<int>{1, 25, 30, 35, 40, 45, 50}));
 }
 
+// A numbered series is asked for from 00 up, one file a handle, and a missing picture leaves -1.
+TEST_F(Menu_text, SeriesLoadsInNumberOrder) {
+    test_control::Record_files(true);
+    std::array<int, 12> handles;
+    handles.fill(7);
+    menu::Load_series(handles, L"dat/img/op/series_%02d.png");
+    std::vector<std::wstring> asked = test_control::Missing_files();
+    test_control::Record_files(false);
+    std::vector<std::wstring> expected;
+    for (const wchar_t* n :
+         {L"00", L"01", L"02", L"03", L"04", L"05", L"06", L"07", L"08", L"09", L"10", L"11"})
+        expected.push_back(std::wstring(L"dat/img/op/series_") + n + L".png");
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(handles, (std::array<int, 12>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
 using Config_screen = Menu_test;
 
 TEST_F(Config_screen, VolumeRampsWhileHeldAndIsSavedOnLeaving) {
