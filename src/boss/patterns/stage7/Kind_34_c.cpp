@@ -158,15 +158,7 @@ void Boss_control::Pattern_34_13() {
             return;
         }
         Burst_test(*this, r, [&](float x, float y) {
-            for (int k = 0; k < fragments; ++k) {
-                Bullet_rec& f = Chip(*this, x, y);
-                const double up = Rand_sym_double(Half_pi);
-                f.angle = up - Half_pi;
-                const float jitter = Rand_sym_float(1.0f);
-                f.speed = jitter + 2.0f;
-                f.state = 2;
-                f.value = Random_bullet_value();
-            }
+            for (int k = 0; k < fragments; ++k) Upward_chip(*this, x, y);
         });
     });
 }
