@@ -8,6 +8,15 @@ namespace kind34 {
 
 using namespace pattern_kit;
 
+// The sound slots the kind plays.
+inline constexpr int Sound_laser_0 = 6;
+inline constexpr int Sound_laser_1 = 7;
+inline constexpr int Sound_laser_2 = 8;
+inline constexpr int Sound_laser_3 = 9;
+inline constexpr int Sound_shot = 39;
+inline constexpr int Sound_shot_2 = 40;
+inline constexpr int Sound_bone = 82;
+
 // Raw level 4 takes its own values; every other raw level, 5 included, takes the common ones.
 inline bool Raw4(const Boss_control& b) { return b.difficulty == 4; }
 template <class T>

@@ -7,12 +7,6 @@ using namespace kind34;
 
 namespace {
 
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_laser_3 = 9;
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-constexpr int Sound_bone = 82;
-
 // What a spinner turns into where it lets go: a bullet at rest on (x, y), with the spinner's value,
 // that state 2 speeds up along its angle.
 void Launcher(Boss_control& b, float x, float y, double angle, int value) {

@@ -7,11 +7,6 @@ using namespace kind34;
 
 namespace {
 
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_laser_3 = 9;
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-
 // A striking line's life to its end at 100: it lengthens by `reach` a frame up to 60, sounds, strikes
 // out across the field for ten frames while widening by `widen`, then thins, harmless.
 void Strike(Laser_rec& r, float reach, float widen) {

@@ -9,13 +9,6 @@ using namespace kind34;
 
 namespace {
 
-constexpr int Sound_laser_1 = 7;
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_laser_3 = 9;
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-constexpr int Sound_bone = 82;
-
 // The decimal fractions of pi these phases use.
 constexpr double Quarter_pi = 0.78539816339725;
 constexpr double Pi_100 = 0.03141592653589;
