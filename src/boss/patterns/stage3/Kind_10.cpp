@@ -18,6 +18,29 @@ Bullet_rec& fire_still(Boss_control& b, int graphic, int colour) {
     return r;
 }
 
+// Past an edge of the field the bullet's velocity turns back on that axis and it takes `state`; a
+// corner reflects both axes in one frame.
+void leave_edge(Bullet_rec& r, int state, float w, float h) {
+    const Float_pair& p = *r.pos;
+    Float_pair& v = *r.vel;
+    if (p.x < 0.0f) {
+        v.x = -v.x;
+        r.state = state;
+    }
+    if (p.x >= w) {
+        v.x = -v.x;
+        r.state = state;
+    }
+    if (p.y < 0.0f) {
+        v.y = -v.y;
+        r.state = state;
+    }
+    if (p.y >= h) {
+        v.y = -v.y;
+        r.state = state;
+    }
+}
+
 void flash_shot(const Bullet_rec& r) {
     Flash(r);
     Sound(39);
@@ -157,25 +180,8 @@ void Boss_control::Pattern_10_1() {
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
         const int a = r.frame;
         Float_pair& v = *r.vel;
-        const Float_pair& at = *r.pos;
         if (r.state == 0) {
-            // A corner reflects both axes in one frame.
-            if (at.x < 0.0f) {
-                v.x = -v.x;
-                r.state = 1;
-            }
-            if (at.x >= play_w) {
-                v.x = -v.x;
-                r.state = 1;
-            }
-            if (at.y < 0.0f) {
-                v.y = -v.y;
-                r.state = 1;
-            }
-            if (at.y >= play_h) {
-                v.y = -v.y;
-                r.state = 1;
-            }
+            leave_edge(r, 1, play_w, play_h);
         } else if (r.state == 1) {
             v.y += fall;
             face_vel(r);
@@ -223,29 +229,13 @@ void Boss_control::Pattern_10_2() {
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
         wall_run(*this, r, 0.2f);
         Float_pair& p = *r.pos;
-        Float_pair& v = *r.vel;
         if (r.state == 10) {
             p.x += r.work3;
             p.y += r.work4;
             face_vel(r);
             // Past an edge the ring bullet speeds up to leave; its vel stays zero, but the negation
             // leaves a negative zero, so one past a side edge faces pi from then on.
-            if (p.x < 0.0f) {
-                v.x = -v.x;
-                r.state = 11;
-            }
-            if (p.x >= play_w) {
-                v.x = -v.x;
-                r.state = 11;
-            }
-            if (p.y < 0.0f) {
-                v.y = -v.y;
-                r.state = 11;
-            }
-            if (p.y >= play_h) {
-                v.y = -v.y;
-                r.state = 11;
-            }
+            leave_edge(r, 11, play_w, play_h);
         }
         if (r.state == 11) {
             p.x += 1.5f * r.work3;

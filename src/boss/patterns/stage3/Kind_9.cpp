@@ -18,6 +18,18 @@ void hop(Boss_control& b, float base, float spread, float x0, float y0, float x1
 // A colour from 0 to 6 for the spawn flash; the value decides the colour drawn.
 int flash_colour() { return Rand_upto(6); }
 
+// The rest of a plain shot once its heading and speed are set: its flash colour drawn before its
+// value, then the sound and the flash.
+void let_go(Boss_control& b, Bullet_rec& r, int state) {
+    r.state = state;
+    r.draw_mode = 1.0f;
+    r.colour = flash_colour();
+    r.grace = 0;
+    r.value = b.Random_bullet_value();
+    Sound(39);
+    Flash(r);
+}
+
 // A ring of n directions about a random base, one bullet per speed tier 0 to level in each.
 void ring(Boss_control& b, int n, float tier_step) {
     const double base = Rand_sym_double(Two_pi);
@@ -26,13 +38,7 @@ void ring(Boss_control& b, int n, float tier_step) {
             Bullet_rec& r = Fire(b, Tier_graphic[s]).r;
             r.angle = Two_pi / n * j + base;
             r.speed = 1.0f + tier_step * static_cast<float>(s);
-            r.state = 0;
-            r.draw_mode = 1.0f;
-            r.colour = flash_colour();
-            r.grace = 0;
-            r.value = b.Random_bullet_value();
-            Sound(39);
-            Flash(r);
+            let_go(b, r, 0);
         }
     }
 }
@@ -155,13 +161,7 @@ void Boss_control::Pattern_9_1() {
                 Bullet_rec& r = Fire(*this, 3).r;
                 r.angle = a * Half_pi + t * Pi / 250;
                 r.speed = 1.0f + 0.5f * static_cast<float>(s);
-                r.state = 1;
-                r.draw_mode = 1.0f;
-                r.colour = flash_colour();
-                r.grace = 0;
-                r.value = Random_bullet_value();
-                Sound(39);
-                Flash(r);
+                let_go(*this, r, 1);
             }
         }
     }
@@ -284,13 +284,7 @@ void Boss_control::Pattern_9_5() {
             r.angle = Two_pi / n * i;
             const float jitter = Rand_sym_float(0.5f);
             r.speed = jitter + 2.5f;
-            r.state = 0;
-            r.draw_mode = 1.0f;
-            r.colour = flash_colour();
-            r.grace = 0;
-            r.value = Random_bullet_value();
-            Sound(39);
-            Flash(r);
+            let_go(*this, r, 0);
         }
     }
     bolts_to_beams(*this);

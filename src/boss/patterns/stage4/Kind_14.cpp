@@ -60,6 +60,22 @@ void curl_ring(Boss_control& b, int n, int state, int grace) {
     }
 }
 
+// Star i of a ring of n about a: it keeps its speed v in work3, so the routine can halt it and send it
+// on again.
+Bullet_rec& halting_star(Boss_control& b, double a, int i, int n, float v, int grace) {
+    Bullet_rec& r = Fire(b, 85).r;
+    r.angle = Two_pi / n * i + a;
+    r.speed = v;
+    r.state = 2;
+    r.draw_mode = 0.0f;
+    r.grace = grace;
+    r.is_protected = 1;
+    r.colour_override = 0;
+    r.value = b.Random_bullet_value();
+    r.work3 = v;
+    return r;
+}
+
 // A guide line: a harmless anchored laser from the boss along its beam angle, never culled, that the
 // routine lengthens until it releases its bullets at age 100.
 Laser_rec& spawn_guide(Boss_control& b, float width) {
@@ -253,16 +269,7 @@ void Boss_control::Pattern_14_4() {
         const float v = Rand_sym_float(10.0f) + 15.0f;
         const int n = 30 - 5 * L;
         for (int i = 0; i < n; ++i) {
-            Bullet_rec& r = Fire(*this, 85).r;
-            r.angle = Two_pi / n * i + a;
-            r.speed = v;
-            r.state = 2;
-            r.draw_mode = 0.0f;
-            r.grace = 300;
-            r.is_protected = 1;
-            r.colour_override = 0;
-            r.value = Random_bullet_value();
-            r.work3 = v;
+            Bullet_rec& r = halting_star(*this, a, i, n, v, 300);
             Flash(r);
             Sound(40);
         }
@@ -308,16 +315,7 @@ void Boss_control::Pattern_14_5() {
         const float v = Rand_sym_float(1.0f) + 3.0f;
         const int n = 3 * L + 9;
         for (int i = 0; i < n; ++i) {
-            Bullet_rec& r = Fire(*this, 85).r;
-            r.angle = Two_pi / n * i + a;
-            r.speed = v;
-            r.state = 2;
-            r.draw_mode = 0.0f;
-            r.grace = 0;
-            r.is_protected = 1;
-            r.colour_override = 0;
-            r.value = Random_bullet_value();
-            r.work3 = v;
+            Bullet_rec& r = halting_star(*this, a, i, n, v, 0);
             r.frame = Rand_sym_int(5) + 5;
             Flash(r);
             Sound(40);

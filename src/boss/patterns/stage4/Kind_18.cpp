@@ -28,6 +28,23 @@ struct Dash_clock {
 };
 Dash_clock dash;
 
+// A beam's life from its age: it widens by grow a frame over the ten frames before `on`, hurts from
+// `on` (sounding then) to 200, then thins by shrink a frame, harmless, until it goes at `gone`.
+void beam_life(Boss_control& b, int j, Laser_rec& l, int on, float grow, float shrink, int gone) {
+    const int a = l.frame;
+    if (a >= on - 10 && a < on) l.width += grow;
+    if (a >= on && a < 200) l.hits_on = 1;
+    if (a == on) {
+        Sound(7);
+        return;
+    }
+    if (a >= 200 && a <= gone - 1) {
+        l.width -= shrink;
+        l.hits_on = 0;
+    }
+    if (a == gone) b.lasers->Remove(j);
+}
+
 }  // namespace
 
 void Boss_control::Pattern_18_0() {
@@ -221,17 +238,7 @@ void Boss_control::Pattern_18_3() {
         if (l.state != 1) return;
         const int a = l.frame;
         if (a < 50) l.length += 40.0f;
-        if (a >= 60 && a < 70) l.width += 3.0f;
-        if (a >= 70 && a < 200) l.hits_on = 1;
-        if (a == 70) {
-            Sound(7);
-            return;
-        }
-        if (a >= 200 && a <= 249) {
-            l.width -= 0.6f;
-            l.hits_on = 0;
-        }
-        if (a == 250) lasers->Remove(j);
+        beam_life(*this, j, l, 70, 3.0f, 0.6f, 250);
     });
     if (c % (8 - L) == 0) {
         auto drop = [&](int graphic, int colour) {
@@ -434,17 +441,7 @@ void Boss_control::Pattern_18_5() {
             l.anchor_y = now.y;
             const double turn = 6.283185307178 / (1500.0f - l.aux1);
             l.orbit_angle += l.state == 1 ? turn : -turn;
-            if (a >= 90 && a < 100) l.width += 2.0f;
-            if (a >= 100 && a < 200) l.hits_on = 1;
-            if (a == 100) {
-                Sound(7);
-                return;
-            }
-            if (a >= 200 && a <= 209) {
-                l.width -= 2.0f;
-                l.hits_on = 0;
-            }
-            if (a == 210) lasers->Remove(j);
+            beam_life(*this, j, l, 100, 2.0f, 2.0f, 210);
         } else if (l.state == 3) {
             if (a >= 90 && a < 100) l.width += 1.6f;
             if (a >= 100 && a < 200) l.hits_on = 1;

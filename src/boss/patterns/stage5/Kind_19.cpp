@@ -141,6 +141,16 @@ void step_scope_shot(Boss_control& b, int i, Bullet_rec& r) {
     if (r.frame == 10) b.bullets->Remove(i);
 }
 
+// One frame of every marker and scope shot.
+void step_markers(Boss_control& b, const Marker_rules& k) {
+    Walk_bullets(b, [&](int i, Bullet_rec& r) {
+        if (r.state == Marker)
+            step_marker(b, i, r, k);
+        else if (r.state == Scope_shot)
+            step_scope_shot(b, i, r);
+    });
+}
+
 // Phases 3 and 5: a resting bullet wakes at age 60 and speeds up to 1.5.
 void step_resting(Bullet_rec& r) {
     if (r.frame >= 60) {
@@ -207,12 +217,7 @@ void Boss_control::Pattern_19_0() {
         spawn_marker(*this, p.x, p.y, 999, 50.0f, Marker, true);
     }
     const Marker_rules rules{};
-    Walk_bullets(*this, [&](int i, Bullet_rec& r) {
-        if (r.state == Marker)
-            step_marker(*this, i, r, rules);
-        else if (r.state == Scope_shot)
-            step_scope_shot(*this, i, r);
-    });
+    step_markers(*this, rules);
 }
 
 void Boss_control::Pattern_19_1() {
@@ -281,12 +286,7 @@ void Boss_control::Pattern_19_2() {
     rules.chase = true;
     rules.stop = Marker_rules::Stop_drift;
     rules.reload_before = true;
-    Walk_bullets(*this, [&](int i, Bullet_rec& r) {
-        if (r.state == Marker)
-            step_marker(*this, i, r, rules);
-        else if (r.state == Scope_shot)
-            step_scope_shot(*this, i, r);
-    });
+    step_markers(*this, rules);
 }
 
 void Boss_control::Pattern_19_3() {

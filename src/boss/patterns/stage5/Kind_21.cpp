@@ -15,6 +15,24 @@ float& s0(Bullet_rec& r) { return r.work1; }
 float& s1(Bullet_rec& r) { return r.work2; }
 float& s2(Bullet_rec& r) { return r.work3; }
 
+// A bullet halts, shows colour 0 and takes the step that glides it over `offset` in `half` frames.
+void halt(Bullet_rec& r, float& step, float offset, int half) {
+    Sound(Sound_warning);
+    step = offset / static_cast<float>(half);
+    s2(r) = r.speed;
+    r.speed = 0.0f;
+    r.colour_override = 0;
+}
+
+// The glide is over: the bullet takes its own colour and its old speed again.
+void fly_on(Bullet_rec& r) {
+    Sound(Sound_warning);
+    s0(r) = 0.0f;
+    s1(r) = 0.0f;
+    r.colour_override = -1;
+    r.speed = s2(r);
+}
+
 // The right edge the bounces test is a fixed 380, not the field's width.
 constexpr float Right_edge = 380.0f;
 
@@ -132,36 +150,12 @@ void Boss_control::Pattern_21_1() {
     const float W = play_w, H = play_h;
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
         if (r.state != 1 || r.frame < 100) return;
-        if (f == 150) {
-            Sound(Sound_warning);
-            s1(r) = (r.pos->y - H / 2.0f) / static_cast<float>(h);
-            s2(r) = r.speed;
-            r.speed = 0.0f;
-            r.colour_override = 0;
-        }
+        if (f == 150) halt(r, s1(r), r.pos->y - H / 2.0f, h);
         if (f >= 150 && f < g + 150) r.pos->y -= s1(r);
-        if (f == g + 149) {
-            Sound(Sound_warning);
-            s0(r) = 0.0f;
-            s1(r) = 0.0f;
-            r.colour_override = -1;
-            r.speed = s2(r);
-        }
-        if (f == 450) {
-            Sound(Sound_warning);
-            s0(r) = (r.pos->x - W / 2.0f) / static_cast<float>(h);
-            s2(r) = r.speed;
-            r.speed = 0.0f;
-            r.colour_override = 0;
-        }
+        if (f == g + 149) fly_on(r);
+        if (f == 450) halt(r, s0(r), r.pos->x - W / 2.0f, h);
         if (f >= 450 && f < g + 450) r.pos->x -= s0(r);
-        if (f == g + 449) {
-            Sound(Sound_warning);
-            s0(r) = 0.0f;
-            s1(r) = 0.0f;
-            r.colour_override = -1;
-            r.speed = s2(r);
-        }
+        if (f == g + 449) fly_on(r);
     });
 }
 
@@ -231,22 +225,14 @@ void Boss_control::Pattern_21_3() {
     const float W = play_w;
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
         if (r.state == 0 && f == 0) {
-            Sound(Sound_warning);
-            s0(r) = (r.pos->x - W / 2.0f) / static_cast<float>(h);
-            s2(r) = r.speed;
-            r.speed = 0.0f;
-            r.colour_override = 0;
+            halt(r, s0(r), r.pos->x - W / 2.0f, h);
             r.state = 1;
         }
         if (r.state == 1) {
             if (f < g) r.pos->x -= s0(r);
             if (f == h) r.angle = Pi - r.angle;
             if (f == g - 1) {
-                Sound(Sound_warning);
-                s0(r) = 0.0f;
-                s1(r) = 0.0f;
-                r.colour_override = -1;
-                r.speed = s2(r);
+                fly_on(r);
                 r.state = 0;
             }
         }

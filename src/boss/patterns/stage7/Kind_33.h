@@ -13,6 +13,16 @@ inline constexpr int Die_graphic = 80;
 inline constexpr int Orb_graphic = 54;
 inline constexpr int Spark_kind = 99;
 
+// The sound slots the kind plays.
+inline constexpr int Sound_shot = 39;
+inline constexpr int Sound_shot_2 = 40;
+inline constexpr int Sound_laser_0 = 6;
+inline constexpr int Sound_laser_1 = 7;
+inline constexpr int Sound_laser_2 = 8;
+inline constexpr int Sound_burst = 11;
+inline constexpr int Sound_charge = 55;
+inline constexpr int Sound_dice = 84;
+
 // Laser states of the dice.
 inline constexpr int Rolling = 10;
 inline constexpr int Beam_state = 11;
@@ -75,6 +85,23 @@ void Face_volley(Boss_control& b, int i, const Laser_rec& bolt, int state);
 
 // One frame of a die that bounces about the field under gravity (phases 10 and 14).
 void Falling_die(Laser_rec& l, float w, float h);
+
+// Such a die thrown from body 1: its drift x and y drawn first, then its tile angle and its value.
+Laser_rec& Thrown_die(Boss_control& b, int state);
+
+// The edge rebound of a rolling die: each side tested on its own, in this order.
+void Rebound(Laser_rec& l, float w, float h);
+
+// A laser that is not a device: a guide line, a line of the grid, the centre line; harmless, never
+// culled, its value drawn last.
+Laser_rec& Line(Boss_control& b, float x, float y, double angle, float width, int state = 1);
+
+// A reel of the slot machine at (x, y): a face bolt standing upright that starts with no length.
+Laser_rec& Reel_at(Boss_control& b, float x, float y, int state);
+
+// A reel coming to rest at 4/10 of its cycle: on the jackpot face, or on a fresh draw when the
+// chance misses.
+void Reel_stop(Laser_rec& l, bool r4, int jackpot);
 
 // A coin popped from a reel (drift x, drift y, value, then a start age of -10 .. 10), and its frame:
 // gravity and a flip through its three pictures every 4 frames.

@@ -5,15 +5,6 @@ namespace kind33 {
 
 namespace {
 
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-constexpr int Sound_laser_0 = 6;
-constexpr int Sound_laser_1 = 7;
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_burst = 11;
-constexpr int Sound_charge = 55;
-constexpr int Sound_dice = 84;
-
 // A bullet fired at the boss and moved onto a point (the die it comes from, or a point near it).
 Bullet_rec& Fire_at(Boss_control& b, int graphic, float x, float y) {
     Bullet_rec& r = Fire(b, graphic).r;
@@ -325,6 +316,43 @@ Laser_rec& Face_bolt(Boss_control& b, float x, float y, double angle, float spee
     return l;
 }
 
+Laser_rec& Line(Boss_control& b, float x, float y, double angle, float width, int state) {
+    Laser_rec& l = Spawn_laser(b).r;
+    l.pos->x = x;
+    l.pos->y = y;
+    l.length = 2.0f;
+    l.width = width;
+    l.angle = angle;
+    l.speed = 0.0f;
+    l.hits_on = 0;
+    l.hit_ratio = 0.6f;
+    l.state = state;
+    l.draw_mode = 1.0f;
+    l.is_protected = 1;
+    l.value = b.Random_bullet_value();
+    l.colour_override = 0;
+    return l;
+}
+
+Laser_rec& Reel_at(Boss_control& b, float x, float y, int state) {
+    Laser_rec& l = Spawn_laser(b).r;
+    l.pos->x = x;
+    l.pos->y = y;
+    l.graphic = Bolt_graphic;
+    l.length = 0.0f;
+    l.width = 50.0f;
+    l.angle = Half_pi;
+    l.speed = 0.0f;
+    l.hits_on = 1;
+    l.hit_ratio = 1.0f;
+    l.state = state;
+    l.draw_mode = 0.0f;
+    l.is_protected = 0;
+    l.value = b.Random_bullet_value();
+    l.colour_override = 0;
+    return l;
+}
+
 Die_rules Phase1_dice() {
     return Die_rules{0.04f, true, Pi / 8, false, false, 3, 1.0f, 1.0f / 150.0f, 0.5f, 7.0f / 600.0f, 4.0f};
 }
@@ -521,19 +549,8 @@ void Boss_control::Pattern_33_3() {
         Sound(Sound_laser_2);
         for (const int state : {1, 3}) {
             for (int k = 0; k < 2; ++k) {
-                Laser_rec& bar = Spawn_laser(b).r;
-                *bar.pos = Boss_at(b);
-                bar.length = 2.0f;
-                bar.width = 2.0f;
-                bar.angle = k * Half_pi;
-                bar.speed = 0.0f;
-                bar.hits_on = 0;
-                bar.hit_ratio = 0.6f;
-                bar.state = state;
-                bar.draw_mode = 1.0f;
-                bar.is_protected = 1;
-                bar.value = b.Random_bullet_value();
-                bar.colour_override = 0;
+                const Float_pair at = Boss_at(b);
+                Line(b, at.x, at.y, k * Half_pi, 2.0f, state);
                 Sound(Sound_laser_0);
             }
         }

@@ -6,13 +6,6 @@ namespace kind33 {
 
 namespace {
 
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-constexpr int Sound_laser_0 = 6;
-constexpr int Sound_laser_1 = 7;
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_dice = 84;
-
 // One row of the face volley table: j x k bullets, the angle of line j, the speed of bullet k.
 struct Volley_row {
     int graphic, lines, per_line;
@@ -32,26 +25,6 @@ const Volley_row Volleys[9] = {
     {19, 8, 5, Volley_row::Base, 0.0, Pi / 4, 2.0f, 0.2f},
     {10, 9, 6, Volley_row::Base, 0.0, Two_pi / 9, 2.0f, 0.3f},
 };
-
-// The edge rebound of phase 8's dice: each side tested on its own, in this order.
-void Rebound(Laser_rec& l, float w, float h) {
-    if (l.pos->x < 0.0f) {
-        l.pos->x = 0.0f;
-        l.move_angle = Pi - l.move_angle;
-    }
-    if (l.pos->x > w) {
-        l.pos->x = w;
-        l.move_angle = Pi - l.move_angle;
-    }
-    if (l.pos->y < 0.0f) {
-        l.pos->y = 0.0f;
-        l.move_angle = -l.move_angle;
-    }
-    if (l.pos->y > h) {
-        l.pos->y = h;
-        l.move_angle = -l.move_angle;
-    }
-}
 
 // The bounce of phase 10's dice, with the dice sound for every side met.
 void Bounce(Laser_rec& l, float w, float h) {
@@ -99,6 +72,25 @@ void Tumble(Laser_rec& l, Before&& before, After&& after) {
 
 }  // namespace
 
+void Rebound(Laser_rec& l, float w, float h) {
+    if (l.pos->x < 0.0f) {
+        l.pos->x = 0.0f;
+        l.move_angle = Pi - l.move_angle;
+    }
+    if (l.pos->x > w) {
+        l.pos->x = w;
+        l.move_angle = Pi - l.move_angle;
+    }
+    if (l.pos->y < 0.0f) {
+        l.pos->y = 0.0f;
+        l.move_angle = -l.move_angle;
+    }
+    if (l.pos->y > h) {
+        l.pos->y = h;
+        l.move_angle = -l.move_angle;
+    }
+}
+
 void Face_volley(Boss_control& b, int i, const Laser_rec& bolt, int state) {
     const int face = bolt.colour_override;
     if (face < 0 || face > 8) return;
@@ -131,6 +123,28 @@ void Falling_die(Laser_rec& l, float w, float h) {
         },
         [] {});
     if (l.frame < 200) Bounce(l, w, h);
+}
+
+Laser_rec& Thrown_die(Boss_control& b, int state) {
+    const float vx = Rand_sym_float(3.0f);
+    const float vy = Rand_sym_float(3.0f);
+    Laser_rec& l = Spawn_laser(b).r;
+    *l.pos = Boss_at(b);
+    l.graphic = Die_graphic;
+    l.vel->x = vx;
+    l.vel->y = vy;
+    l.length = 32.0f;
+    l.width = 32.0f;
+    l.angle = Rand_sym_double(Two_pi);
+    l.speed = 0.0f;
+    l.hits_on = 1;
+    l.hit_ratio = 0.6f;
+    l.state = state;
+    l.draw_mode = 0.0f;
+    l.is_protected = 0;
+    l.value = b.Random_bullet_value();
+    l.colour_override = 0;
+    return l;
 }
 
 void Face_ring(Boss_control& b, const Laser_rec& bolt, int a, int state) {
@@ -180,21 +194,7 @@ void Boss_control::Pattern_33_7() {
         for (const double angle : {0.0, Half_pi}) {
             for (const float x : {50.0f, play_w - 50.0f}) {
                 for (int k = 0; k < 2; ++k) {
-                    Laser_rec& l = Spawn_laser(b).r;
-                    l.pos->x = x;
-                    l.pos->y = play_h - 50.0f;
-                    l.length = 2.0f;
-                    l.width = 2.0f;
-                    l.angle = angle;
-                    l.speed = 0.0f;
-                    l.hits_on = 0;
-                    l.hit_ratio = 0.6f;
-                    l.state = 1;
-                    l.draw_mode = 1.0f;
-                    l.is_protected = 1;
-                    l.value = b.Random_bullet_value();
-                    l.colour_override = 0;
-                    l.aux1 = static_cast<float>(k);
+                    Line(b, x, play_h - 50.0f, angle, 2.0f).aux1 = static_cast<float>(k);
                 }
             }
         }
@@ -339,26 +339,9 @@ void Boss_control::Pattern_33_10() {
     if (t % 50 == 0) Random_move(b, 20.0f, 50.0f, play_w - 20.0f, 150.0f, 100.0f, 50);
     const int period = Raw4(b) ? 50 : 5;
     if (t % period == 0) {
-        const float vx = Rand_sym_float(3.0f);
-        const float vy = Rand_sym_float(3.0f);
-        Laser_rec& l = Spawn_laser(b).r;
-        *l.pos = Boss_at(b);
-        l.vel->x = vx;
-        l.vel->y = vy;
-        // Every other die of the kind shows the dice sheet; this one was left on the spawn's bar
+        // Every other die of the kind shows the dice sheet; this one was once left on the spawn's bar
         // picture, which would draw colour cells in place of its faces.
-        l.graphic = Die_graphic;
-        l.length = 32.0f;
-        l.width = 32.0f;
-        l.angle = Rand_sym_double(Two_pi);
-        l.speed = 0.0f;
-        l.hits_on = 1;
-        l.hit_ratio = 0.6f;
-        l.state = 1;
-        l.draw_mode = 0.0f;
-        l.is_protected = 0;
-        l.value = b.Random_bullet_value();
-        l.colour_override = 0;
+        Thrown_die(b, 1);
         Sound(Sound_shot);
     }
     Walk_lasers(b, [&](int, Laser_rec& l) {

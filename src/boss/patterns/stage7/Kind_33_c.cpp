@@ -8,10 +8,6 @@ namespace kind33 {
 
 namespace {
 
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-constexpr int Sound_laser_0 = 6;
-constexpr int Sound_laser_1 = 7;
 constexpr int Coin_graphic = 82;
 
 // A flower bullet's index in its ring, its centre and its sense.
@@ -24,21 +20,9 @@ float& Sense(Bullet_rec& r) { return r.work6; }
 void Flower(Boss_control& b, float x, float s, int inner, bool ring_sound) {
     for (const int state : {1, 3}) {
         for (int k = 0; k < 2; ++k) {
-            Laser_rec& l = Spawn_laser(b).r;
-            l.pos->x = x;
-            l.pos->y = 0.0f;
-            l.length = 2.0f;
-            l.width = 2.0f;
-            l.angle = k * Half_pi;
-            l.speed = 0.0f;
-            l.hits_on = 0;
-            l.hit_ratio = 0.6f;
-            l.state = state;
-            l.draw_mode = 1.0f;
+            Laser_rec& l = Line(b, x, 0.0f, k * Half_pi, 2.0f, state);
             l.is_protected = 0;
             l.grace = 600;
-            l.value = b.Random_bullet_value();
-            l.colour_override = 0;
             l.aux3 = s;
         }
         if (state == 1) Sound(Sound_laser_0);
@@ -137,6 +121,17 @@ void Coin(Boss_control& b, const Laser_rec& reel, int grace) {
     Sound(87);
 }
 
+void Reel_stop(Laser_rec& l, bool r4, int jackpot) {
+    const int r = Rand_upto(100);
+    if (r4 ? r < 70 : r < 110) {
+        l.colour_override = jackpot;
+        Sound(38);
+    } else {
+        l.colour_override = Rand_upto(9);
+    }
+    Sound(75);
+}
+
 void Coin_step(Bullet_rec& r) {
     r.vel->y = std::min(r.vel->y + 0.05f, 4.5f);
     if (r.frame % 4 == 0) {
@@ -171,21 +166,7 @@ void Boss_control::Pattern_33_13() {
     const int jackpot = Rand_upto(9);
     if (t == 0) {
         for (int k = 0; k < 3; ++k) {
-            Laser_rec& l = Spawn_laser(b).r;
-            l.pos->x = body1->pos->x - 50.0f + 50.0f * static_cast<float>(k);
-            l.pos->y = body1->pos->y - 50.0f;
-            l.graphic = Bolt_graphic;
-            l.length = 0.0f;
-            l.width = 50.0f;
-            l.angle = Half_pi;
-            l.speed = 0.0f;
-            l.hits_on = 1;
-            l.hit_ratio = 1.0f;
-            l.state = 1;
-            l.draw_mode = 0.0f;
-            l.is_protected = 0;
-            l.value = b.Random_bullet_value();
-            l.colour_override = 0;
+            Reel_at(b, body1->pos->x - 50.0f + 50.0f * static_cast<float>(k), body1->pos->y - 50.0f, 1);
         }
     }
     const int pair_period = r4 ? 14 : 10;
@@ -194,16 +175,7 @@ void Boss_control::Pattern_33_13() {
         if (t < 10) l.length += 6.4f;
         if (f == q) Sound(r4 ? 85 : 86);
         if (f >= q && f < 4 * cycle / 10 && t % 2 == 0) l.colour_override = Rand_upto(9);
-        if (f == 4 * cycle / 10) {
-            const int r = Rand_upto(100);
-            if (r4 ? r < 70 : r < 110) {
-                l.colour_override = jackpot;
-                Sound(38);
-            } else {
-                l.colour_override = Rand_upto(9);
-            }
-            Sound(75);
-        }
+        if (f == 4 * cycle / 10) Reel_stop(l, r4, jackpot);
         if (f >= cycle / 2) {
             const int face = l.colour_override;
             bool paid = false;
@@ -236,24 +208,7 @@ void Boss_control::Pattern_33_14() {
     if (t % 50 == 0) Random_move(b, 20.0f, 50.0f, play_w - 20.0f, 150.0f, 100.0f, 50);
     if (t % (r4 ? 250 : 150) == 0) Flower(b, d.x, d.s, 25, false);
     if (t % (r4 ? 150 : 40) == 0) {
-        const float vx = Rand_sym_float(3.0f);
-        const float vy = Rand_sym_float(3.0f);
-        Laser_rec& l = Spawn_laser(b).r;
-        *l.pos = Boss_at(b);
-        l.graphic = Die_graphic;
-        l.vel->x = vx;
-        l.vel->y = vy;
-        l.length = 32.0f;
-        l.width = 32.0f;
-        l.angle = Rand_sym_double(Two_pi);
-        l.speed = 0.0f;
-        l.hits_on = 1;
-        l.hit_ratio = 0.6f;
-        l.state = Rolling;
-        l.draw_mode = 0.0f;
-        l.is_protected = 0;
-        l.value = b.Random_bullet_value();
-        l.colour_override = 0;
+        Thrown_die(b, Rolling);
         Sound(Sound_shot);
     }
     if (t % (r4 ? 200 : 60) == 0) {

@@ -9,13 +9,6 @@ namespace kind33 {
 
 namespace {
 
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-constexpr int Sound_laser_0 = 6;
-constexpr int Sound_laser_1 = 7;
-constexpr int Sound_burst = 11;
-constexpr int Sound_dice = 84;
-
 // Phase 15's lasers and bullets.
 constexpr int Reel = 1;
 constexpr int Fan_bolt = 20;
@@ -52,22 +45,7 @@ void Roll_15(Laser_rec& l, float w, float h) {
             l.colour_override = Rand_upto(5);
         }
         if (a % 13 == 0) Sound(Sound_dice);
-        if (l.pos->x < 0.0f) {
-            l.pos->x = 0.0f;
-            l.move_angle = Pi - l.move_angle;
-        }
-        if (l.pos->x > w) {
-            l.pos->x = w;
-            l.move_angle = Pi - l.move_angle;
-        }
-        if (l.pos->y < 0.0f) {
-            l.pos->y = 0.0f;
-            l.move_angle = -l.move_angle;
-        }
-        if (l.pos->y > h) {
-            l.pos->y = h;
-            l.move_angle = -l.move_angle;
-        }
+        Rebound(l, w, h);
     }
     if (a == 300) {
         l.speed = 0.0f;
@@ -88,16 +66,7 @@ void Reel_15(Boss_control& b, int i, Laser_rec& l, int cycle, int jackpot) {
     if (f == cycle / 10) Sound(r4 ? 85 : 86);
     if (r4 && f == 125) Sound(85);
     if (f >= cycle / 10 && f < 4 * cycle / 10 && a % 2 == 0) l.colour_override = Rand_upto(9);
-    if (f == 4 * cycle / 10) {
-        const int r = Rand_upto(100);
-        if (r4 ? r < 70 : r < 110) {
-            l.colour_override = jackpot;
-            Sound(38);
-        } else {
-            l.colour_override = Rand_upto(9);
-        }
-        Sound(75);
-    }
+    if (f == 4 * cycle / 10) Reel_stop(l, r4, jackpot);
     if (f >= cycle / 2) {
         const int face = l.colour_override;
         const int every = (r4 ? 15 : 10) - face;
@@ -135,25 +104,6 @@ void Fan_bolt_15(Boss_control& b, int i, Laser_rec& l) {
         Face_ring(b, l, a, 0);
         Sound(Sound_shot_2);
     }
-}
-
-// A laser that is not a device: a line of the grid, the centre line, a guide.
-Laser_rec& Line(Boss_control& b, float x, float y, double angle, float width) {
-    Laser_rec& l = Spawn_laser(b).r;
-    l.pos->x = x;
-    l.pos->y = y;
-    l.length = 2.0f;
-    l.width = width;
-    l.angle = angle;
-    l.speed = 0.0f;
-    l.hits_on = 0;
-    l.hit_ratio = 0.6f;
-    l.state = 1;
-    l.draw_mode = 1.0f;
-    l.is_protected = 1;
-    l.value = b.Random_bullet_value();
-    l.colour_override = 0;
-    return l;
 }
 
 // A harmless tile of picture `graphic` drawn with a blend (the cursor, the shades).
@@ -223,21 +173,7 @@ void Boss_control::Pattern_33_15() {
     }
     if (t == 2400) {
         for (int k = 0; k < 3; ++k) {
-            Laser_rec& l = Spawn_laser(b).r;
-            l.pos->x = play_w / 2.0f - 50.0f + 50.0f * static_cast<float>(k);
-            l.pos->y = 50.0f;
-            l.graphic = Bolt_graphic;
-            l.length = 0.0f;
-            l.width = 50.0f;
-            l.angle = Half_pi;
-            l.speed = 0.0f;
-            l.hits_on = 1;
-            l.hit_ratio = 1.0f;
-            l.state = Reel;
-            l.draw_mode = 0.0f;
-            l.is_protected = 0;
-            l.value = b.Random_bullet_value();
-            l.colour_override = 0;
+            Reel_at(b, play_w / 2.0f - 50.0f + 50.0f * static_cast<float>(k), 50.0f, Reel);
         }
     }
     const Die_rules dice = Phase15_dice();

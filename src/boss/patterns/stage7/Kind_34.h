@@ -8,6 +8,15 @@ namespace kind34 {
 
 using namespace pattern_kit;
 
+// The sound slots the kind plays.
+inline constexpr int Sound_laser_0 = 6;
+inline constexpr int Sound_laser_1 = 7;
+inline constexpr int Sound_laser_2 = 8;
+inline constexpr int Sound_laser_3 = 9;
+inline constexpr int Sound_shot = 39;
+inline constexpr int Sound_shot_2 = 40;
+inline constexpr int Sound_bone = 82;
+
 // Raw level 4 takes its own values; every other raw level, 5 included, takes the common ones.
 inline bool Raw4(const Boss_control& b) { return b.difficulty == 4; }
 template <class T>
@@ -35,6 +44,22 @@ inline Beam Laser_at_boss(Boss_control& b) {
     *l.r.pos = Boss_at(b);
     l.r.speed = 0.0f;
     return l;
+}
+
+// A spinner thrown from body 1 to one side (side +1 or -1), rising by lift less up to 1: its drift drawn
+// x first, then its spin angle and its value; the turn sign and the release are the caller's.
+inline Bullet_rec& Thrown_spinner(Boss_control& b, float side, float lift) {
+    Bullet_rec& r = Fire(b, 12).r;
+    const float throw_x = Rand_sym_float(1.0f);
+    r.vel->x = (throw_x + 2.0f) * side;
+    const float throw_y = Rand_sym_float(1.0f);
+    r.vel->y = throw_y - lift;
+    r.state = 1;
+    r.angle = Rand_sym_double(Two_pi);
+    r.speed = 0.0f;
+    r.draw_mode = 1.0f;
+    r.value = b.Random_bullet_value();
+    return r;
 }
 
 // +1 when the draw came out below 0, else -1 (a draw of 0 turns the -1 way).
@@ -65,6 +90,17 @@ inline Bullet_rec& Chip(Boss_control& b, float x, float y) {
     r.colour = 0;
     r.colour_override = 0;
     return r;
+}
+
+// A fragment thrown upwards from a burst: its heading drawn first, then its speed and its value.
+inline void Upward_chip(Boss_control& b, float x, float y) {
+    Bullet_rec& f = Chip(b, x, y);
+    const double up = Rand_sym_double(Half_pi);
+    f.angle = up - Half_pi;
+    const float jitter = Rand_sym_float(1.0f);
+    f.speed = jitter + 2.0f;
+    f.state = 2;
+    f.value = b.Random_bullet_value();
 }
 
 }  // namespace kind34

@@ -7,11 +7,17 @@ using namespace kind34;
 
 namespace {
 
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_laser_3 = 9;
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-constexpr int Sound_bone = 82;
+// What a spinner turns into where it lets go: a bullet at rest on (x, y), with the spinner's value,
+// that state 2 speeds up along its angle.
+void Launcher(Boss_control& b, float x, float y, double angle, int value) {
+    Bullet_rec& c = Fire_at(b, x, y, 12).r;
+    c.state = 2;
+    c.angle = angle;
+    c.speed = 0.0f;
+    c.draw_mode = 1.0f;
+    c.value = value;
+    c.grace = 60;
+}
 
 // ---------------------------------------------------------------- phase 1's guide lines and walls
 
@@ -176,16 +182,7 @@ void Boss_control::Pattern_34_0() {
     if (t % By_raw(*this, 30, 5) == 0) {
         for (int j = 0; j < 2; ++j) {
             const float side = j == 0 ? 1.0f : -1.0f;
-            Bullet_rec& r = Fire(*this, 12).r;
-            const float throw_x = Rand_sym_float(1.0f);
-            r.vel->x = (throw_x + 2.0f) * side;
-            const float throw_y = Rand_sym_float(1.0f);
-            r.vel->y = throw_y - 3.0f;
-            r.state = 1;
-            r.angle = Rand_sym_double(Two_pi);
-            r.speed = 0.0f;
-            r.draw_mode = 1.0f;
-            r.value = Random_bullet_value();
+            Bullet_rec& r = Thrown_spinner(*this, side, 3.0f);
             Turn_sign(r) = side;
             r.grace = 180;
             Flash(r);
@@ -260,15 +257,7 @@ void Boss_control::Pattern_34_2() {
                     const float x = r.pos->x, y = r.pos->y;
                     const int value = r.value;
                     const double aim = Aim_from(*this, x, y);
-                    for (int k = 0; k < n; ++k) {
-                        Bullet_rec& c = Fire_at(*this, x, y, 12).r;
-                        c.state = 2;
-                        c.angle = aim + Two_pi * k / n;
-                        c.speed = 0.0f;
-                        c.draw_mode = 1.0f;
-                        c.value = value;
-                        c.grace = 60;
-                    }
+                    for (int k = 0; k < n; ++k) Launcher(*this, x, y, aim + Two_pi * k / n, value);
                     bullets->Remove(i);
                 }
                 break;
@@ -349,13 +338,7 @@ void Boss_control::Pattern_34_4() {
                     const float x = r.pos->x, y = r.pos->y;
                     const int value = r.value;
                     const double aim = Angle_bullet_to_player(i);
-                    Bullet_rec& c = Fire_at(*this, x, y, 12).r;
-                    c.state = 2;
-                    c.angle = aim;
-                    c.speed = 0.0f;
-                    c.draw_mode = 1.0f;
-                    c.value = value;
-                    c.grace = 60;
+                    Launcher(*this, x, y, aim, value);
                     Sound(Sound_shot_2);
                     bullets->Remove(i);
                 }

@@ -7,10 +7,22 @@ using namespace kind34;
 
 namespace {
 
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_laser_3 = 9;
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
+// A striking line's life to its end at 100: it lengthens by `reach` a frame up to 60, sounds, strikes
+// out across the field for ten frames while widening by `widen`, then thins, harmless.
+void Strike(Laser_rec& r, float reach, float widen) {
+    const int a = r.frame;
+    if (a < 60) r.length += reach;
+    if (a == 60) Sound(Sound_laser_3);
+    if (a >= 60 && a <= 69) {
+        r.hits_on = 1;
+        r.length += 200.0f;
+        r.width += widen;
+    }
+    if (a >= 70 && a <= 99) {
+        r.hits_on = 0;
+        r.width -= 0.33333334f;
+    }
+}
 
 // ---------------------------------------------------------------- the lance
 
@@ -139,20 +151,9 @@ void Boss_control::Pattern_34_7() {
         } else {
             return;
         }
-        const int a = r.frame;
-        if (a < 60) r.length += 3.1666667f;
-        if (a == 60) Sound(Sound_laser_3);
-        if (a >= 60 && a <= 69) {
-            r.hits_on = 1;
-            r.length += 200.0f;
-            r.width += 0.6666667f;
-        }
         // The width ends a hair below zero; the hits are off by then and the picture just mirrors.
-        if (a >= 70 && a <= 99) {
-            r.hits_on = 0;
-            r.width -= 0.33333334f;
-        }
-        if (a == 100) lasers->Remove(i);
+        Strike(r, 3.1666667f, 0.6666667f);
+        if (r.frame == 100) lasers->Remove(i);
     });
 }
 
@@ -190,15 +191,7 @@ void Boss_control::Pattern_34_8() {
         if (r.state != 1 && r.state != 2) return;
         Step_lance(*this, i, r, lance);
         Burst_test(*this, r, [&](float x, float y) {
-            for (int k = 0; k < fragments; ++k) {
-                Bullet_rec& f = Chip(*this, x, y);
-                const double up = Rand_sym_double(Half_pi);
-                f.angle = up - Half_pi;
-                const float jitter = Rand_sym_float(1.0f);
-                f.speed = jitter + 2.0f;
-                f.state = 2;
-                f.value = Random_bullet_value();
-            }
+            for (int k = 0; k < fragments; ++k) Upward_chip(*this, x, y);
         });
     });
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
@@ -215,16 +208,7 @@ void Boss_control::Pattern_34_9() {
         const int n = By_raw(*this, 2, 4);
         for (int k = 0; k < n; ++k) {
             const float side = k % 2 == 0 ? 1.0f : -1.0f;
-            Bullet_rec& r = Fire(*this, 12).r;
-            const float throw_x = Rand_sym_float(1.0f);
-            r.vel->x = (throw_x + 2.0f) * side;
-            const float throw_y = Rand_sym_float(1.0f);
-            r.vel->y = throw_y - 2.0f;
-            r.state = 1;
-            r.angle = Rand_sym_double(Two_pi);
-            r.speed = 0.0f;
-            r.draw_mode = 1.0f;
-            r.value = Random_bullet_value();
+            Bullet_rec& r = Thrown_spinner(*this, side, 2.0f);
             Turn_sign(r) = Sign_below_zero(Rand_sym_int(100));
             r.grace = 180;
             Flash(r);
@@ -339,17 +323,7 @@ void Boss_control::Pattern_34_11() {
     Walk_lasers(*this, [&](int i, Laser_rec& r) {
         if (r.state != 1) return;
         const int age = r.frame;
-        if (age < 60) r.length += 1.6666666f;
-        if (age == 60) Sound(Sound_laser_3);
-        if (age >= 60 && age <= 69) {
-            r.hits_on = 1;
-            r.length += 200.0f;
-            r.width += 0.33333334f;
-        }
-        if (age >= 70 && age <= 99) {
-            r.hits_on = 0;
-            r.width -= 0.33333334f;
-        }
+        Strike(r, 1.6666666f, 0.33333334f);
         if (age == 65) {
             const float x = r.pos->x, y = r.pos->y;
             const double along = r.angle;

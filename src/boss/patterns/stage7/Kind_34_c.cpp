@@ -9,13 +9,6 @@ using namespace kind34;
 
 namespace {
 
-constexpr int Sound_laser_1 = 7;
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_laser_3 = 9;
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-constexpr int Sound_bone = 82;
-
 // The decimal fractions of pi these phases use.
 constexpr double Quarter_pi = 0.78539816339725;
 constexpr double Pi_100 = 0.03141592653589;
@@ -158,15 +151,7 @@ void Boss_control::Pattern_34_13() {
             return;
         }
         Burst_test(*this, r, [&](float x, float y) {
-            for (int k = 0; k < fragments; ++k) {
-                Bullet_rec& f = Chip(*this, x, y);
-                const double up = Rand_sym_double(Half_pi);
-                f.angle = up - Half_pi;
-                const float jitter = Rand_sym_float(1.0f);
-                f.speed = jitter + 2.0f;
-                f.state = 2;
-                f.value = Random_bullet_value();
-            }
+            for (int k = 0; k < fragments; ++k) Upward_chip(*this, x, y);
         });
     });
 }

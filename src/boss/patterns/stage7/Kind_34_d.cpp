@@ -8,13 +8,6 @@ using namespace kind34;
 
 namespace {
 
-constexpr int Sound_laser_0 = 6;
-constexpr int Sound_laser_1 = 7;
-constexpr int Sound_laser_2 = 8;
-constexpr int Sound_laser_3 = 9;
-constexpr int Sound_shot = 39;
-constexpr int Sound_shot_2 = 40;
-
 constexpr double Pi_200 = 0.015707963267945;
 constexpr double Quarter_pi = 0.78539816339725;
 

@@ -48,4 +48,18 @@ inline void brake_and_split(Boss_control& b, int i, Bullet_rec& r, int split_age
     b.bullets->Remove(i);
 }
 
+// The clock of the rings that come ever faster (phases 3 and 16): a ring is due whenever `since` is
+// back at 0. The period shrinks by 7.5% a ring down to `floor`, drops to it once a quarter of the
+// health is left, and is `hardest` at raw level 5.
+inline void ring_clock(const Boss_control& b, double& since, double& period, double floor, double hardest) {
+    since += 1.0;
+    if (since >= period) {
+        since = 0.0;
+        period = period - period * 0.07500000298023224;
+        if (period < floor) period = floor;
+        if (b.body1->hp <= b.body1->max_hp / 4) period = floor;
+        if (b.difficulty == 5) period = hardest;
+    }
+}
+
 }  // namespace kind35

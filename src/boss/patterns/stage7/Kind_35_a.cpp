@@ -12,6 +12,7 @@ namespace {
 
 using kind35::brake_and_split;
 using kind35::fired_speed;
+using kind35::ring_clock;
 using kind35::Sound_shot;
 using kind35::splitting_ring;
 
@@ -196,13 +197,6 @@ void Boss_control::Pattern_35_3() {
             r.state = 0;
         }
     });
-    // The period shrinks by 7.5% a ring down to 60, and is only looked at again at a reset.
-    since += 1.0;
-    if (since >= period) {
-        since = 0.0;
-        period = period - 0.07500000298023224 * period;
-        if (period < 60.0) period = 60.0;
-        if (body1->hp <= body1->max_hp / 4) period = 60.0;
-        if (difficulty == 5) period = 30.0;
-    }
+    // The period shrinks down to 60, and is only looked at again at a reset.
+    ring_clock(*this, since, period, 60.0, 30.0);
 }

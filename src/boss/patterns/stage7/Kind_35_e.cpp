@@ -7,6 +7,7 @@ using namespace pattern_kit;
 
 namespace {
 
+using kind35::ring_clock;
 using kind35::Sound_shot;
 
 constexpr int Sound_shot_1 = 40;
@@ -24,6 +25,17 @@ float& mirror(Bullet_rec& r) { return r.work4; }
 float& circle_x(Bullet_rec& r) { return r.work5; }
 float& circle_y(Bullet_rec& r) { return r.work6; }
 float& brake(Bullet_rec& r) { return r.work5; }
+
+// Phase 17: every bullet of the card starts at rest and protected, its value drawn last.
+void still(Boss_control& b, Bullet_rec& r, int state, double angle) {
+    r.state = state;
+    r.angle = angle;
+    r.speed = 0.0f;
+    r.draw_mode = 0.0f;
+    r.value = b.Random_bullet_value();
+    r.grace = 600;
+    r.is_protected = 1;
+}
 
 // Phase 15: a ring of n plain bullets at the given speed.
 void plain_ring(Boss_control& b, int n, float speed) {
@@ -255,15 +267,8 @@ void Boss_control::Pattern_35_16() {
         if (r.speed < floor_speed) r.speed = floor_speed;
         if (age < 100) r.move_angle += curl_sign(r) * Pi / 150;
     });
-    // The ring period shrinks by 7.5% a ring down to 30, and is only looked at again at a reset.
-    since += 1.0;
-    if (since >= period) {
-        since = 0.0;
-        period = period - period * 0.07500000298023224;
-        if (period < 30.0) period = 30.0;
-        if (body1->hp <= body1->max_hp / 4) period = 30.0;
-        if (difficulty == 5) period = 25.0;
-    }
+    // The ring period shrinks down to 30, and is only looked at again at a reset.
+    ring_clock(*this, since, period, 30.0, 25.0);
 }
 
 void Boss_control::Pattern_35_17() {
@@ -279,13 +284,7 @@ void Boss_control::Pattern_35_17() {
             const int N = mild ? 10 : 20;
             for (int i = 0; i < N; ++i) {
                 Bullet_rec& r = Fire(*this, 17).r;
-                r.state = 1;
-                r.angle = a + Two_pi * i / N + t * Pi / 100;
-                r.speed = 0.0f;
-                r.draw_mode = 0.0f;
-                r.value = Random_bullet_value();
-                r.grace = 600;
-                r.is_protected = 1;
+                still(*this, r, 1, a + Two_pi * i / N + t * Pi / 100);
                 start_angle(r) = static_cast<float>(r.angle);
                 mirror(r) = t % 200 < 100 ? 1.0f : -1.0f;
                 circle_x(r) = cx;
@@ -300,13 +299,7 @@ void Boss_control::Pattern_35_17() {
             const int N = mild ? 8 : 15;
             for (int i = 0; i < N; ++i) {
                 Bullet_rec& r = Fire(*this, 17).r;
-                r.state = 2;
-                r.angle = body1->work[0] + Two_pi * i / N + t * Pi / 300;
-                r.speed = 0.0f;
-                r.draw_mode = 0.0f;
-                r.value = Random_bullet_value();
-                r.grace = 600;
-                r.is_protected = 1;
+                still(*this, r, 2, body1->work[0] + Two_pi * i / N + t * Pi / 300);
                 start_angle(r) = static_cast<float>(r.angle);
                 mirror(r) = 1.0f;
                 Flash(r);
@@ -325,15 +318,9 @@ void Boss_control::Pattern_35_17() {
                     r.pos->x = cx - 17.0f + 17.0f * static_cast<float>(u);
                     r.pos->y = 18.0f * static_cast<float>(v) - 18.0f;
                     r.vel->y = 0.0f;
-                    r.state = 3;
                     r.use_move_angle = 1;
                     r.move_angle = s + static_cast<double>(Atan2_float(0.0f - r.pos->y, cx - r.pos->x));
-                    r.angle = -Pi / 2;
-                    r.speed = 0.0f;
-                    r.draw_mode = 0.0f;
-                    r.value = Random_bullet_value();
-                    r.grace = 600;
-                    r.is_protected = 1;
+                    still(*this, r, 3, -Pi / 2);
                     brake(r) = u == 1 && v == 1 ? 0.0f : 1.0f;
                     Flash(r);
                     Sound(Sound_shot);
@@ -346,13 +333,7 @@ void Boss_control::Pattern_35_17() {
             const float dx = Rand_sym_float(W / 2.0f);
             r.pos->x = W / 2.0f + dx;
             r.pos->y = H;
-            r.state = 4;
-            r.angle = -Pi / 2;
-            r.speed = 0.0f;
-            r.draw_mode = 0.0f;
-            r.value = Random_bullet_value();
-            r.grace = 600;
-            r.is_protected = 1;
+            still(*this, r, 4, -Pi / 2);
             Flash(r);
             Sound(Sound_shot_1);
         }
@@ -364,13 +345,7 @@ void Boss_control::Pattern_35_17() {
             r.pos->x = left ? 0.0f : W;
             const float dy = Rand_sym_float(H / 2.0f);
             r.pos->y = H / 2.0f + dy;
-            r.state = 4;
-            r.angle = left ? 0.0 : Pi;
-            r.speed = 0.0f;
-            r.draw_mode = 0.0f;
-            r.value = Random_bullet_value();
-            r.grace = 600;
-            r.is_protected = 1;
+            still(*this, r, 4, left ? 0.0 : Pi);
             Flash(r);
             Sound(Sound_shot);
         }
@@ -386,13 +361,7 @@ void Boss_control::Pattern_35_17() {
                 Bullet_rec& r = Fire(*this, 17).r;
                 r.pos->x = left ? 0.0f : W;
                 r.pos->y = cy;
-                r.state = 4;
-                r.angle = d - j * Pi / 2;
-                r.speed = 0.0f;
-                r.draw_mode = 0.0f;
-                r.value = Random_bullet_value();
-                r.grace = 600;
-                r.is_protected = 1;
+                still(*this, r, 4, d - j * Pi / 2);
                 Flash(r);
                 Sound(Sound_shot_1);
             }
