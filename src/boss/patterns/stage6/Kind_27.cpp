@@ -570,13 +570,11 @@ void Boss_control::Pattern_27_9() {
         if (t >= 120 && (r == 3 || r == 8 || r == h + 3 || r == h + 8)) {
             // A beam along the sweep and opposite pairs of slow bullets from the boss.
             const Float_pair at = Boss_at(*this);
-            const Body_mover_rec& m = *body1->mover;
             Laser_rec& l = Spawn_laser(*this).r;
             *l.pos = at;
             l.length = 2000.0f;
             l.width = 2.0f;
-            l.angle = std::atan2(m.start_y - static_cast<double>(m.target_y),
-                                 m.start_x - static_cast<double>(m.target_x));
+            l.angle = Hop_direction(*this);
             l.speed = 0.0f;
             l.hits_on = 0;
             l.hit_ratio = 0.6f;
