@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boss/patterns/Pattern_kit.h"
+#include "boss/patterns/stage6/Scissor_beams.h"
 
 using namespace pattern_kit;
 
@@ -591,25 +592,7 @@ void Boss_control::Pattern_30_9() {
     if (t % ((8 - L) * 30) == 0) {
         const Float_pair at = Boss_at(*this);
         const double aim = Aim_from_boss(*this);
-        for (int g = 0; g < 2; ++g) {
-            beam(*this, Sound_laser_2, [&](Laser_rec& l) {
-                *l.pos = at;
-                l.length = 1300.0f;
-                l.width = 4.0f;
-                l.angle = aim;
-                l.orbit = 1;
-                l.anchor_x = at.x;
-                l.anchor_y = at.y;
-                l.orbit_angle = aim + Half_pi - g * Pi;
-                l.orbit_radius = l.length * 0.5f;
-                l.speed = 0.0f;
-                l.hits_on = 0;
-                l.state = g + 1;
-                l.draw_mode = 3.0f;
-                l.is_protected = 1;
-                l.colour_override = 1;
-            });
-        }
+        stage6_kit::Scissor_pair(*this, at, aim, 1300.0f, 4.0f, 3.0f);
     }
     Walk_lasers(*this, [&](int i, Laser_rec& l) {
         const int a = l.frame, s = l.state;
@@ -617,26 +600,10 @@ void Boss_control::Pattern_30_9() {
             if (a < 100) l.orbit_angle += s == 1 ? -Pi / 200.0 : Pi / 200.0;
             if (a >= 150 && a <= 199) {
                 const Float_pair at = Boss_at(*this);
+                // Along the aim the pair was made on, not along the turning beam.
                 const double guide = l.angle;
-                for (int q = 0; q < 2; ++q) {
-                    const int dx = Rand_sym_int(2);
-                    const int dy = Rand_sym_int(2);
-                    const double spread = Rand_sym_double(Pi / (80 - 20 * L));
-                    beam(*this, Sound_laser_3, [&](Laser_rec& f) {
-                        f.pos->x = at.x + static_cast<float>(dx);
-                        f.pos->y = at.y + static_cast<float>(dy);
-                        f.length = 2.0f;
-                        f.width = 10.0f;
-                        f.angle = guide + spread;
-                        f.speed = 30.0f;
-                        f.hits_on = 1;
-                        f.state = 3;
-                        f.draw_mode = 3.0f;
-                        f.is_protected = 0;
-                        f.graphic = 16;
-                        f.colour_override = q == 0 ? 2 : 4;
-                    });
-                }
+                for (int q = 0; q < 2; ++q)
+                    stage6_kit::Scissor_spit(*this, at, guide, Pi / (80 - 20 * L), 3.0f, q == 0 ? 2 : 4);
             }
             if (a == 200) lasers->Remove(i);
         } else if (s == 3 && a < 10) {
