@@ -75,6 +75,20 @@ Bullet_rec& laser_shot(Boss_control& b, double angle, float speed, int flash_col
     return r;
 }
 
+// A bullet of a wall: r pixels to the side of `at` across the heading a, moving along a.
+void wall_shot(Boss_control& b, Float_pair at, double r, double a, float speed) {
+    Bullet_rec& s = Fire(b, 3).r;
+    s.pos->x = static_cast<float>(at.x + r * std::cos(a + Half_pi));
+    s.pos->y = static_cast<float>(at.y + r * std::sin(a + Half_pi));
+    s.state = Wall;
+    s.angle = a;
+    s.speed = speed;
+    s.draw_mode = 1.0f;
+    s.value = b.Random_bullet_value();
+    Flash(s.pos->x, s.pos->y, 1);
+    Sound(Sound_shot);
+}
+
 // The laser shots' picture runs through six cells, three frames each.
 void animate_shot(Bullet_rec& r) {
     if (r.state == Laser_shot) r.colour_override = (r.frame / 3) % 6;
@@ -247,16 +261,7 @@ void Boss_control::Pattern_24_3() {
             for (int j = 0; j < 10; ++j) {
                 const Float_pair at = Boss_at(*this);
                 const double r = (8 - level) * (4 * j - 20);
-                Bullet_rec& s = Fire(*this, 3).r;
-                s.pos->x = static_cast<float>(at.x + r * std::cos(a + Half_pi));
-                s.pos->y = static_cast<float>(at.y + r * std::sin(a + Half_pi));
-                s.state = Wall;
-                s.angle = a;
-                s.speed = 1.0f;
-                s.draw_mode = 1.0f;
-                s.value = Random_bullet_value();
-                Flash(s.pos->x, s.pos->y, 1);
-                Sound(Sound_shot);
+                wall_shot(*this, at, r, a, 1.0f);
             }
         }
     }
@@ -555,16 +560,7 @@ void Boss_control::Pattern_24_7() {
             const double a = base + i * Pi / 5;
             for (int j = 0; j <= 4 * level + 7; ++j) {
                 const double r = 2 * (level + 2) * (j - 10);
-                Bullet_rec& s = Fire(*this, 3).r;
-                s.pos->x = static_cast<float>(at.x + r * std::cos(a + Half_pi));
-                s.pos->y = static_cast<float>(at.y + r * std::sin(a + Half_pi));
-                s.state = Wall;
-                s.angle = a;
-                s.speed = 1.5f;
-                s.draw_mode = 1.0f;
-                s.value = Random_bullet_value();
-                Flash(s.pos->x, s.pos->y, 1);
-                Sound(Sound_shot);
+                wall_shot(*this, at, r, a, 1.5f);
             }
         }
     }

@@ -153,18 +153,14 @@ void Boss_control::Pattern_25_0() {
 
 namespace {
 
-// Phase 1's flying laser: from beside the field towards the player, lengthening, then armed for ten
-// frames while it shoots off.
-void flying_laser(Boss_control& b, float x) {
-    const Float_pair p = Player_at(b);
-    const float dy = Rand_sym_float(50.0f);
+// The thin line of phases 1, 5 and 9 that lengthens harmlessly before arm_line arms it.
+Laser_rec& hair_line(Boss_control& b, Float_pair at, float length, double angle, float speed) {
     Laser_rec& l = Spawn_laser(b).r;
-    l.pos->x = x;
-    l.pos->y = p.y + dy;
-    l.length = 20.0f;
+    *l.pos = at;
+    l.length = length;
     l.width = 2.0f;
-    l.angle = static_cast<double>(Atan2_float(p.y - l.pos->y, p.x - l.pos->x));
-    l.speed = 5.0f;
+    l.angle = angle;
+    l.speed = speed;
     l.hits_on = 0;
     l.hit_ratio = 0.6f;
     l.state = 1;
@@ -172,6 +168,31 @@ void flying_laser(Boss_control& b, float x) {
     l.is_protected = 1;
     l.value = b.Random_bullet_value();
     Sound(Sound_laser_2);
+    return l;
+}
+
+// A hair line's first 70 frames: it lengthens for 60, then swells for 5 and hits for 10, calling out
+// every frame it hits.
+void arm_line(Laser_rec& l, float growth, float swell, int sound) {
+    const int a = l.frame;
+    if (a < 60) {
+        l.length += growth;
+    } else {
+        if (a < 65) l.width += swell;
+        if (60 <= a && a <= 69) {
+            Sound(sound);
+            l.hits_on = 1;
+        }
+    }
+}
+
+// Phase 1's flying laser: from beside the field towards the player, lengthening, then armed for ten
+// frames while it shoots off.
+void flying_laser(Boss_control& b, float x) {
+    const Float_pair p = Player_at(b);
+    const float dy = Rand_sym_float(50.0f);
+    const float y = p.y + dy;
+    hair_line(b, {x, y}, 20.0f, static_cast<double>(Atan2_float(p.y - y, p.x - x)), 5.0f);
 }
 
 // A falling fragment of a shattered formation bullet. Draws: the angle, the speed, the value.
@@ -219,15 +240,7 @@ void Boss_control::Pattern_25_1() {
     });
     walk_state(*this, 1, [&](int i, Laser_rec& l) {
         const int a = l.frame;
-        if (a < 60) {
-            l.length += 16.666666f;
-        } else {
-            if (a < 65) l.width += 2.6f;
-            if (60 <= a && a <= 69) {
-                Sound(Sound_shot_1);
-                l.hits_on = 1;
-            }
-        }
+        arm_line(l, 16.666666f, 2.6f, Sound_shot_1);
         if (a == 60) {
             l.speed *= 10.0f;
         } else {
@@ -278,14 +291,14 @@ void Boss_control::Pattern_25_2() {
 
 namespace {
 
-// Phase 3's sweep laser along a side of the field.
-void sweep_laser(Boss_control& b, float x, float y, double angle) {
+// The broad laser of a side sweep (phase 3) and across the edge an emitter left by (phases 7 and 8):
+// it lengthens from a point, hitting from the start.
+Laser_rec& edge_laser(Boss_control& b, const Float_pair& at, double angle, float width) {
     Laser_rec& l = Spawn_laser(b).r;
     l.graphic = 69;
-    l.pos->x = x;
-    l.pos->y = y;
+    *l.pos = at;
     l.length = 2.0f;
-    l.width = 30.0f;
+    l.width = width;
     l.angle = angle;
     l.speed = 0.0f;
     l.hits_on = 1;
@@ -295,6 +308,7 @@ void sweep_laser(Boss_control& b, float x, float y, double angle) {
     l.is_protected = 1;
     l.colour_override = 0;
     l.value = b.Random_bullet_value();
+    return l;
 }
 
 void stream_bullet(Boss_control& b, float x, float y, double angle, float speed) {
@@ -317,7 +331,7 @@ void sweep_shot(Boss_control& b, float x, int c, double angle) {
     const float d = (b.play_h + 100) / 100;
     const float offset = static_cast<float>(b.body1->work[0]);
     const float y0 = d * static_cast<float>(c) - 100 + offset;
-    sweep_laser(b, x, y0, angle);
+    edge_laser(b, {x, y0}, angle, 30.0f);
     Sound(Sound_sweep);
     const float y1 = d * static_cast<float>(c) - 100 + (b.play_h + 100) / 10 + offset;
     for (int m = 0; m < 5; ++m) stream_bullet(b, x, y1, angle, 1.0f + 0.5f * static_cast<float>(m));
@@ -411,20 +425,7 @@ constexpr int Sound_laser_3 = 9;
 void launcher(Boss_control& b, float x, double turn) {
     const int height = Rand_sym_int(150);
     const double aim = Rand_sym_double(Pi / 4);
-    Laser_rec& l = Spawn_laser(b).r;
-    l.pos->x = x;
-    l.pos->y = static_cast<float>(height) + b.play_h / 2;
-    l.length = 20.0f;
-    l.width = 2.0f;
-    l.angle = aim + turn;
-    l.speed = 0.0f;
-    l.hits_on = 0;
-    l.hit_ratio = 0.6f;
-    l.state = 1;
-    l.draw_mode = 1.0f;
-    l.is_protected = 1;
-    l.value = b.Random_bullet_value();
-    Sound(Sound_laser_2);
+    hair_line(b, {x, static_cast<float>(height) + b.play_h / 2}, 20.0f, aim + turn, 0.0f);
 }
 
 // A slow swaying graphic-83 bullet heading along `heading` (phases 5, 7 and 8); finish_swayer gives it
@@ -445,25 +446,6 @@ void finish_swayer(Boss_control& b, Bullet_rec& r, float sign) {
     r.value = b.Random_bullet_value();
     r.colour_override = 0;
     sway_sign(r) = sign;
-}
-
-// The laser across the edge an emitter left by: half of it reaches into the field.
-Laser_rec& edge_laser(Boss_control& b, const Float_pair& at, double angle, float width) {
-    Laser_rec& l = Spawn_laser(b).r;
-    l.graphic = 69;
-    *l.pos = at;
-    l.length = 2.0f;
-    l.width = width;
-    l.angle = angle;
-    l.speed = 0.0f;
-    l.hits_on = 1;
-    l.hit_ratio = 0.6f;
-    l.state = 1;
-    l.draw_mode = 0.0f;
-    l.is_protected = 1;
-    l.colour_override = 0;
-    l.value = b.Random_bullet_value();
-    return l;
 }
 
 // The edges in their fixed order; the later tests read the position of an emitter already removed, so
@@ -500,15 +482,7 @@ void Boss_control::Pattern_25_5() {
     if (t % period == period / 2) launcher(*this, play_w + 100, Pi);
     walk_state(*this, 1, [&](int i, Laser_rec& l) {
         const int a = l.frame;
-        if (a < 60) {
-            l.length += 33.333332f;
-        } else {
-            if (a < 65) l.width += 2.6f;
-            if (60 <= a && a <= 69) {
-                Sound(Sound_shot_1);
-                l.hits_on = 1;
-            }
-        }
+        arm_line(l, 33.333332f, 2.6f, Sound_shot_1);
         if (a == 60) {
             l.speed = 20.0f;
             return;
@@ -677,33 +651,13 @@ void Boss_control::Pattern_25_9() {
         r.colour_override = (a / 3) % 8;
         r.pos->x += static_cast<float>(std::cos(a * Pi / 500) * r.work4 * sway_sign(r));
         if (r.pos->y < play_h) return;
-        Laser_rec& l = Spawn_laser(*this).r;
-        *l.pos = *r.pos;
-        l.length = 2.0f;
-        l.width = 2.0f;
-        l.angle = -Half_pi;
-        l.speed = 0.0f;
-        l.hits_on = 0;
-        l.hit_ratio = 0.6f;
-        l.state = 1;
-        l.draw_mode = 1.0f;
-        l.is_protected = 1;
-        l.value = Random_bullet_value();
-        Sound(Sound_laser_2);
+        hair_line(*this, *r.pos, 2.0f, -Half_pi, 0.0f);
         bullets->Remove(i);
     });
     const float growth = 100.0f * static_cast<float>(level + 2) / 60;
     walk_state(*this, 1, [&](int i, Laser_rec& l) {
         const int a = l.frame;
-        if (a < 60) {
-            l.length += growth;
-        } else {
-            if (a < 65) l.width += 2.0f;
-            if (60 <= a && a <= 69) {
-                Sound(Sound_laser_3);
-                l.hits_on = 1;
-            }
-        }
+        arm_line(l, growth, 2.0f, Sound_laser_3);
         if (a == 60) {
             l.speed = 20.0f;
         } else {

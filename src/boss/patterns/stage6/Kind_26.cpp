@@ -63,6 +63,20 @@ void fan(Boss_control& b, int n, float speed_spread, float speed_base, int grace
     }
 }
 
+// A fan bullet slows along its angle while it gains a fall; at rest (state 1, age 0) it keeps that fall
+// one more move.
+void slow_to_rest(Bullet_rec& r, float decel) {
+    r.speed -= decel;
+    if (r.speed < 0.0f) {
+        r.speed = 0.0f;
+        r.state = 1;
+        r.frame = 0;
+        r.draw_mode = 1.0f;
+    } else {
+        r.vel->y += 0.1f;
+    }
+}
+
 // A ring of graphic-15 bullets about a random base angle.
 void ring(Boss_control& b, int n, float speed, int state) {
     const double a = Rand_sym_double(Two_pi);
@@ -106,16 +120,7 @@ void Boss_control::Pattern_26_0() {
     if (t % 100 == 0) fan(*this, 5 * L + 15, 1.0f, 7.0f, 50, false);
     Walk_bullets(*this, [&](int i, Bullet_rec& r) {
         if (r.state == 0) {
-            // It slows along its angle while it gains a fall; at rest it keeps that fall one more move.
-            r.speed -= 0.1f;
-            if (r.speed < 0.0f) {
-                r.speed = 0.0f;
-                r.state = 1;
-                r.frame = 0;
-                r.draw_mode = 1.0f;
-            } else {
-                r.vel->y += 0.1f;
-            }
+            slow_to_rest(r, 0.1f);
         }
         if (r.state == 1 && r.frame == 1) {
             r.state = 2;
@@ -137,15 +142,7 @@ void Boss_control::Pattern_26_1() {
     Walk_bullets(*this, [&](int i, Bullet_rec& r) {
         switch (r.state) {
             case 0:
-                r.speed -= 0.065f;
-                if (r.speed < 0.0f) {
-                    r.speed = 0.0f;
-                    r.state = 1;
-                    r.frame = 0;
-                    r.draw_mode = 1.0f;
-                } else {
-                    r.vel->y += 0.1f;
-                }
+                slow_to_rest(r, 0.065f);
                 break;
             case 1:
                 if (r.frame == 1) {

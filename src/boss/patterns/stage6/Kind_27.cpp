@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "boss/patterns/Pattern_kit.h"
+#include "boss/patterns/stage6/Scissor_beams.h"
 
 using namespace pattern_kit;
 
 namespace {
 
-constexpr int Sound_laser_2 = 8;
 constexpr int Sound_laser_3 = 9;
 constexpr int Sound_shot = 39;
 constexpr int Sound_shot_1 = 40;
@@ -279,28 +279,9 @@ void Boss_control::Pattern_27_5() {
         Flash(r);
     }
     if (t >= 60 && t % (20 * (8 - L)) == 0) {
+        // Square to the player's direction, one on each side, closing on it over 100 frames.
         const double g = Aim_from(*this, at.x, at.y);
-        for (int k = 0; k < 2; ++k) {
-            // Square to the player's direction, one on each side, closing on it over 100 frames.
-            Laser_rec& l = Spawn_laser(*this).r;
-            *l.pos = at;
-            l.length = 300.0f;
-            l.width = 2.0f;
-            l.angle = g;
-            l.orbit = 1;
-            l.anchor_x = at.x;
-            l.anchor_y = at.y;
-            l.orbit_angle = g + Half_pi - k * Pi;
-            l.orbit_radius = l.length * 0.5f;
-            l.speed = 0.0f;
-            l.hits_on = 0;
-            l.state = k + 1;
-            l.draw_mode = 1.0f;
-            l.is_protected = 1;
-            l.colour_override = 1;
-            l.value = Random_bullet_value();
-            Sound(Sound_laser_2);
-        }
+        stage6_kit::Scissor_pair(*this, at, g, 300.0f, 2.0f, 1.0f);
     }
     Walk_bullets(*this, [&](int i, Bullet_rec& r) {
         if (r.state != 1) return;
@@ -317,27 +298,10 @@ void Boss_control::Pattern_27_5() {
         if (l.state == 1 || l.state == 2) {
             if (a < 100) l.orbit_angle += l.state == 1 ? -0.015707963267945 : 0.015707963267945;
             if (a >= 150 && a <= 199) {
+                // Along the turning beam itself.
                 const double beam = l.orbit_angle;
-                for (const int o : {0, 7}) {
-                    const int dx = Rand_sym_int(2);
-                    const int dy = Rand_sym_int(2);
-                    const double spread = Rand_sym_double(0.10471975511963333);
-                    Laser_rec& s = Spawn_laser(*this).r;
-                    s.pos->x = at.x + static_cast<float>(dx);
-                    s.pos->y = at.y + static_cast<float>(dy);
-                    s.length = 2.0f;
-                    s.width = 10.0f;
-                    s.angle = beam + spread;
-                    s.speed = 30.0f;
-                    s.hits_on = 1;
-                    s.state = 3;
-                    s.draw_mode = 0.0f;
-                    s.is_protected = 0;
-                    s.graphic = 16;
-                    s.colour_override = o;
-                    s.value = Random_bullet_value();
-                    Sound(Sound_laser_3);
-                }
+                for (const int o : {0, 7})
+                    stage6_kit::Scissor_spit(*this, at, beam, 0.10471975511963333, 0.0f, o);
             }
             if (a == 200) lasers->Remove(i);
         } else if (l.state == 3 && a < 10) {
@@ -570,13 +534,11 @@ void Boss_control::Pattern_27_9() {
         if (t >= 120 && (r == 3 || r == 8 || r == h + 3 || r == h + 8)) {
             // A beam along the sweep and opposite pairs of slow bullets from the boss.
             const Float_pair at = Boss_at(*this);
-            const Body_mover_rec& m = *body1->mover;
             Laser_rec& l = Spawn_laser(*this).r;
             *l.pos = at;
             l.length = 2000.0f;
             l.width = 2.0f;
-            l.angle = std::atan2(m.start_y - static_cast<double>(m.target_y),
-                                 m.start_x - static_cast<double>(m.target_x));
+            l.angle = Hop_direction(*this);
             l.speed = 0.0f;
             l.hits_on = 0;
             l.hit_ratio = 0.6f;

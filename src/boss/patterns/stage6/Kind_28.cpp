@@ -68,6 +68,18 @@ void recover(Bullet_rec& r) {
         r.speed = s2(r);
 }
 
+// A bullet inside a body shows its own colour and brakes; outside it takes the value colour again and
+// recovers.
+void brake_inside(Bullet_rec& r, bool inside, float share) {
+    if (inside) {
+        r.colour_override = 0;
+        brake(r, share);
+    } else {
+        r.colour_override = -1;
+        recover(r);
+    }
+}
+
 // The turn of a bullet about a centre: towards its side of the line to the centre, or the other way.
 bool inside_turn(Boss_control& b, const Bullet_rec& r, int i, float cx, float cy) {
     const double a = static_cast<double>(Atan2_float(cy - r.pos->y, cx - r.pos->x));
@@ -82,6 +94,23 @@ void lift(Bullet_rec& r, float H, int u, float kick) {
         r.vel->y -= kick;
         r.graphic = 21;
     }
+}
+
+// A ring bullet of the last spell: it starts without a fall and remembers its speed for the body's
+// brake.
+void spell_ring_shot(Boss_control& b, int graphic, int state, double angle, float mode, bool flash) {
+    Bullet_rec& r = Fire(b, graphic).r;
+    r.colour = 2;
+    r.state = state;
+    r.vel->y = 0.0f;
+    r.angle = angle;
+    r.speed = 4.0f;
+    s2(r) = r.speed;
+    r.draw_mode = mode;
+    r.grace = 200;
+    r.value = b.Random_bullet_value();
+    if (flash) Flash(r);
+    Sound(Sound_shot);
 }
 
 }  // namespace
@@ -216,13 +245,7 @@ void Boss_control::Pattern_28_2() {
     const float grow = 15.0f - 5.0f * static_cast<float>(L);
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
         if (r.state != 0) return;
-        if (touched(gx, gy, r, r.radius + grow, 50.0)) {
-            r.colour_override = 0;
-            brake(r, 10.0f);
-        } else {
-            r.colour_override = -1;
-            recover(r);
-        }
+        brake_inside(r, touched(gx, gy, r, r.radius + grow, 50.0), 10.0f);
     });
     if (t == 0) Sound(Sound_laser_0);
     glow(static_cast<float>(gx), static_cast<float>(gy), t, 0.1f, 2.0f, 155.0);
@@ -295,13 +318,7 @@ void Boss_control::Pattern_28_3() {
                 break;
             }
         }
-        if (hit) {
-            r.colour_override = 0;
-            brake(r, 5.0f);
-        } else {
-            r.colour_override = -1;
-            recover(r);
-        }
+        brake_inside(r, hit, 5.0f);
     });
     if (t == 0) Sound(Sound_laser_0);
     for (const auto& c : centre)
@@ -520,18 +537,7 @@ void Boss_control::Pattern_28_8() {
             Ring_angle = Rand_sym_double(Two_pi);
             const int n = 4 * L + 8;
             for (int i = 0; i < n; ++i) {
-                Bullet_rec& r = Fire(*this, 21).r;
-                r.colour = 2;
-                r.state = c == 0 ? 0 : 1;
-                r.vel->y = 0.0f;
-                r.angle = Two_pi / n * i + Ring_angle;
-                r.speed = 4.0f;
-                s2(r) = r.speed;
-                r.draw_mode = 0.0f;
-                r.grace = 200;
-                r.value = Random_bullet_value();
-                if (i == 0) Flash(r);
-                Sound(Sound_shot);
+                spell_ring_shot(*this, 21, c == 0 ? 0 : 1, Two_pi / n * i + Ring_angle, 0.0f, i == 0);
             }
         }
         Walk_bullets(*this, [&](int, Bullet_rec& r) {
@@ -553,18 +559,9 @@ void Boss_control::Pattern_28_8() {
             if (c == 0) Ring_angle = Rand_sym_double(Two_pi);
             for (int k = 0; k < 10; ++k) {
                 for (int j = 0; j < L + 7; ++j) {
-                    Bullet_rec& r = Fire(*this, 3).r;
-                    r.colour = 2;
-                    r.state = c == 0 ? 0 : 1;
-                    r.vel->y = 0.0f;
-                    r.angle = Two_pi / (L + 7) * j + (k * 0.015707963267944998 + Ring_angle);
-                    r.speed = 4.0f;
-                    s2(r) = r.speed;
-                    r.draw_mode = 1.0f;
-                    r.grace = 200;
-                    r.value = Random_bullet_value();
-                    if (k == 0) Flash(r);
-                    Sound(Sound_shot);
+                    spell_ring_shot(*this, 3, c == 0 ? 0 : 1,
+                                    Two_pi / (L + 7) * j + (k * 0.015707963267944998 + Ring_angle), 1.0f,
+                                    k == 0);
                 }
             }
         }
@@ -587,19 +584,8 @@ void Boss_control::Pattern_28_8() {
         const int period = 20 * (6 - L);
         const int half = (120 - 20 * L) / 2;
         auto ring = [&](int state) {
-            for (int i = 0; static_cast<float>(i) < N; ++i) {
-                Bullet_rec& r = Fire(*this, 3).r;
-                r.colour = 2;
-                r.state = state;
-                r.angle = Two_pi / static_cast<double>(N) * i;
-                r.speed = 4.0f;
-                s2(r) = r.speed;
-                r.draw_mode = 1.0f;
-                r.grace = 200;
-                r.value = Random_bullet_value();
-                if (i == 0) Flash(r);
-                Sound(Sound_shot);
-            }
+            for (int i = 0; static_cast<float>(i) < N; ++i)
+                spell_ring_shot(*this, 3, state, Two_pi / static_cast<double>(N) * i, 1.0f, i == 0);
         };
         if (Stage3_frames > 50) {
             if (t % period == 0) ring(0);

@@ -39,6 +39,94 @@ Laser_rec& beam_at(Boss_control& b, float x, float y) {
     return l;
 }
 
+// A fan of n from the boss in colour 5, angle_of(i) giving bullet i's heading; the first flashes. A
+// negative alpha leaves the bullets as fired.
+template <class Angle>
+void fan(Boss_control& b, int n, float speed, int state, Angle&& angle_of, float alpha = -1.0f) {
+    for (int i = 0; i < n; ++i) {
+        Bullet_rec& r = Fire(b, 3).r;
+        r.angle = angle_of(i);
+        r.speed = speed;
+        r.state = state;
+        r.draw_mode = 1.0f;
+        if (alpha >= 0.0f) r.alpha = alpha;
+        r.colour = 5;
+        r.value = b.Random_bullet_value();
+        if (i == 0) Flash(r);
+        Sound(Sound_shot);
+    }
+}
+
+// A grey bullet of graphic 7 drawn in colour 0 at (x, y): what the lasers and the contact circle turn
+// bullets into.
+void grey_shot(Boss_control& b, float x, float y, double angle, float speed, int state) {
+    Bullet_rec& n = shot_at(b, 7, x, y);
+    n.angle = angle;
+    n.speed = speed;
+    n.state = state;
+    n.draw_mode = 0.0f;
+    n.colour = 0;
+    n.colour_override = 0;
+    n.value = b.Random_bullet_value();
+}
+
+// A long hair line from (x, y) that turns harmful only while swell_line says so.
+Laser_rec& hair_line(Boss_control& b, float x, float y, double angle, int state) {
+    Laser_rec& l = beam_at(b, x, y);
+    l.length = 1500.0f;
+    l.width = 2.0f;
+    l.angle = angle;
+    l.hits_on = 0;
+    l.hit_ratio = 0.6f;
+    l.state = state;
+    l.is_protected = 1;
+    l.value = b.Random_bullet_value();
+    return l;
+}
+
+// A hair line's life from the age `start`: it swells for 5 frames, hurts for 20 (bursting as it
+// begins), thins away for 20 and goes at start + 45.
+template <class Burst>
+void swell_line(Boss_control& b, int i, Laser_rec& l, int start, float thin, Burst&& burst) {
+    const int k = l.frame;
+    if (k >= start && k <= start + 4) l.width += 2.6f;
+    if (k >= start + 5 && k <= start + 24) {
+        l.hits_on = 1;
+        Sound(Sound_shot_1);
+    }
+    if (k == start + 5) burst();
+    if (k >= start + 25 && k <= start + 44) l.width -= thin;
+    if (k == start + 45) b.lasers->Remove(i);
+}
+
+// A short still line at a random angle, a spark where a bullet breaks (phases 4 and 6); the angle is
+// drawn before the value.
+void spark(Boss_control& b, float x, float y, float length, float width) {
+    Laser_rec& l = beam_at(b, x, y);
+    l.length = length;
+    l.width = width;
+    l.angle = Rand_sym_double(Two_pi);
+    l.hits_on = 0;
+    l.hit_ratio = 0.6f;
+    l.state = 0;
+    l.is_protected = 0;
+    l.value = b.Random_bullet_value();
+}
+
+// A spark's life: it hurts while it widens for 10 frames, and thins away from 15 to 20.
+void spark_life(Boss_control& b, int i, Laser_rec& l) {
+    const int k = l.frame;
+    if (k <= 9) {
+        l.width += 0.5f;
+        l.hits_on = 1;
+    }
+    if (k >= 15 && k <= 19) {
+        l.hits_on = 0;
+        l.width -= 1.0f;
+    }
+    if (k == 20) b.lasers->Remove(i);
+}
+
 // The contact circle on the boss: it opens over the first 100 frames, then the player's touch sets off
 // the bursts.
 void contact(Boss_control& b, float radius) {
@@ -87,18 +175,11 @@ void Boss_control::Pattern_29_0() {
         const double angle = Rand_sym_double(Two_pi);
         const double x = jx + (body1->work[0] + W / 2.0f);
         const double y = jy + (body1->work[1] + H / 10.0f) + 7 * a;
-        Laser_rec& l = beam_at(*this, static_cast<float>(x), static_cast<float>(y));
+        Laser_rec& l =
+            hair_line(*this, static_cast<float>(x), static_cast<float>(y), angle, a % 4 == 0 ? 2 : 1);
         l.vel->x = vx;
         l.vel->y = vy;
-        l.length = 1500.0f;
-        l.width = 2.0f;
-        l.angle = angle;
-        l.hits_on = 0;
-        l.hit_ratio = 0.6f;
-        l.state = a % 4 == 0 ? 2 : 1;
-        l.is_protected = 1;
         l.aux1 = static_cast<float>(Two_pi / (K + 5000));
-        l.value = Random_bullet_value();
         Sound(Sound_laser_2);
     }
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
@@ -106,13 +187,7 @@ void Boss_control::Pattern_29_0() {
     });
     Walk_lasers(*this, [&](int i, Laser_rec& l) {
         if (l.state != 1 && l.state != 2) return;
-        const int k = l.frame;
-        if (k >= 95 && k <= 99) l.width += 2.6f;
-        if (k >= 100 && k <= 119) {
-            l.hits_on = 1;
-            Sound(Sound_shot_1);
-        }
-        if (k == 100) {
+        swell_line(*this, i, l, 95, 0.65f, [&] {
             (void)Rand_sym_double(Two_pi);  // drawn and never used; the sequence keeps it
             for (int n = 0; n < L + 3; ++n) {
                 const double angle = Rand_sym_double(Half_pi) - Half_pi;
@@ -126,9 +201,7 @@ void Boss_control::Pattern_29_0() {
                 r.value = Random_bullet_value();
                 Sound(Sound_shot);
             }
-        }
-        if (k >= 120 && k <= 139) l.width -= 0.65f;
-        if (k == 140) lasers->Remove(i);
+        });
         if (l.state == 1)
             l.angle -= l.aux1;
         else
@@ -144,18 +217,7 @@ void Boss_control::Pattern_29_1() {
     const double R = (5.0 * Pi / 4.0) / (130 - 10 * L);
     const double S = stored_aim;
     auto volley = [&](auto&& angle_of, float speed, int state) {
-        for (int i = 0; i < 7; ++i) {
-            Bullet_rec& r = Fire(*this, 3).r;
-            r.angle = angle_of(i);
-            r.speed = speed;
-            r.state = state;
-            r.draw_mode = 1.0f;
-            r.alpha = 150.0f;
-            r.colour = 5;
-            r.value = Random_bullet_value();
-            if (i == 0) Flash(r);
-            Sound(Sound_shot);
-        }
+        fan(*this, 7, speed, state, angle_of, 150.0f);
     };
     if (m >= 301 && m <= 399)
         volley([&](int i) { return -Pi / 60.0 - (m - 300) * (R + i * Pi / 700.0); }, 7.0f, 1);
@@ -202,26 +264,13 @@ void Boss_control::Pattern_29_2() {
     const int d = 7 * L;
     if (a % 5 == 0 && a <= 20 * L + 40) {
         const Float_pair p = Player_at(*this);
-        Laser_rec& l = beam_at(*this, p.x, p.y);
-        l.length = 1500.0f;
-        l.width = 2.0f;
-        l.angle = Rand_sym_double(Pi);
-        l.hits_on = 0;
-        l.hit_ratio = 0.6f;
-        l.state = 1;
-        l.is_protected = 1;
-        l.value = Random_bullet_value();
+        const double angle = Rand_sym_double(Pi);
+        hair_line(*this, p.x, p.y, angle, 1);
         Sound(Sound_shot);
     }
     Walk_lasers(*this, [&](int i, Laser_rec& l) {
         if (l.state != 1) return;
-        const int k = l.frame;
-        if (k >= 66 - d && k <= 70 - d) l.width += 2.6f;
-        if (k >= 71 - d && k <= 90 - d) {
-            l.hits_on = 1;
-            Sound(Sound_shot_1);
-        }
-        if (k == 71 - d) {
+        swell_line(*this, i, l, 66 - d, 0.43333334f, [&] {
             const int n = L + 2;
             const double base = Ring_base();
             for (int j = 0; j < n; ++j) {
@@ -235,9 +284,7 @@ void Boss_control::Pattern_29_2() {
                 r.value = Random_bullet_value();
                 Sound(Sound_shot);
             }
-        }
-        if (k >= 91 - d && k <= 110 - d) l.width -= 0.43333334f;
-        if (k == 111 - d) lasers->Remove(i);
+        });
     });
 }
 
@@ -246,22 +293,11 @@ void Boss_control::Pattern_29_3() {
     const int L = level;
     contact(*this, static_cast<float>(t + 10));
     const int m = t % 600;
-    auto fan = [&](auto&& angle_of) {
-        for (int i = 0; i <= L + 3; ++i) {
-            Bullet_rec& r = Fire(*this, 3).r;
-            r.angle = angle_of(i);
-            r.speed = 2.0f;
-            r.state = 1;
-            r.draw_mode = 1.0f;
-            r.colour = 5;
-            r.value = Random_bullet_value();
-            if (i == 0) Flash(r);
-            Sound(Sound_shot);
-        }
-    };
-    if (m <= 149) fan([&](int i) { return 3.0 * Pi / 20.0 - m * (Pi / 80.0 + i * Pi / 700.0); });
+    if (m <= 149)
+        fan(*this, L + 4, 2.0f, 1, [&](int i) { return 3.0 * Pi / 20.0 - m * (Pi / 80.0 + i * Pi / 700.0); });
     if (m >= 300 && m <= 449)
-        fan([&](int i) { return 17.0 * Pi / 20.0 + (m - 300) * (Pi / 80.0 + i * Pi / 700.0); });
+        fan(*this, L + 4, 2.0f, 1,
+            [&](int i) { return 17.0 * Pi / 20.0 + (m - 300) * (Pi / 80.0 + i * Pi / 700.0); });
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
         if (r.state == 0) r.vel->y += 0.03f;
     });
@@ -303,14 +339,7 @@ void Boss_control::Pattern_29_3() {
         convert_touched(*this, l, [&](float x, float y) {
             const double angle = Rand_sym_double(Half_pi) - Half_pi;
             const float speed = Rand_sym_float(1.0f) + 2.0f;
-            Bullet_rec& n = shot_at(*this, 7, x, y);
-            n.angle = angle;
-            n.speed = speed;
-            n.state = 0;
-            n.draw_mode = 0.0f;
-            n.colour = 0;
-            n.colour_override = 0;
-            n.value = Random_bullet_value();
+            grey_shot(*this, x, y, angle, speed, 0);
         });
     });
 }
@@ -341,15 +370,7 @@ void Boss_control::Pattern_29_4() {
             r.vel->y += 0.05f;
             if (m != 320) return;
             const float x = r.pos->x, y = r.pos->y;
-            Laser_rec& l = beam_at(*this, x, y);
-            l.length = 200.0f;
-            l.width = 0.0f;
-            l.angle = Rand_sym_double(Two_pi);
-            l.hits_on = 0;
-            l.hit_ratio = 0.6f;
-            l.state = 0;
-            l.is_protected = 0;
-            l.value = Random_bullet_value();
+            spark(*this, x, y, 200.0f, 0.0f);
             for (int c = 0; c < 2; ++c) {
                 const double angle = Rand_sym_double(Pi / 3.0) - Half_pi;
                 const float speed = Rand_sym_float(1.0f) + 2.0f;
@@ -394,15 +415,7 @@ void Boss_control::Pattern_29_4() {
     Walk_lasers(*this, [&](int i, Laser_rec& l) {
         const int k = l.frame;
         if (l.state == 0) {
-            if (k <= 9) {
-                l.width += 0.5f;
-                l.hits_on = 1;
-            }
-            if (k >= 15 && k <= 19) {
-                l.hits_on = 0;
-                l.width -= 1.0f;
-            }
-            if (k == 20) lasers->Remove(i);
+            spark_life(*this, i, l);
         } else if (l.state == 1) {
             if (k >= 40 && k <= 49) l.width += 0.6f;
             if (k == 50) {
@@ -589,25 +602,10 @@ void Boss_control::Pattern_29_6() {
             r.speed += 0.03f;
             if (!Hit_circle_circle(*bullets->Make_hit_circle(i), contact_circle)) return;
             const float x = r.pos->x, y = r.pos->y;
-            Laser_rec& l = beam_at(*this, x, y);
-            l.length = static_cast<float>(30 * L + 110);
-            l.width = 2.0f;
-            l.angle = Rand_sym_double(Two_pi);
-            l.hits_on = 0;
-            l.hit_ratio = 0.6f;
-            l.state = 0;
-            l.is_protected = 0;
-            l.value = Random_bullet_value();
+            spark(*this, x, y, static_cast<float>(30 * L + 110), 2.0f);
             for (int n = 0; n < 2 * L + 2; ++n) {
                 const double angle = Rand_sym_double(Half_pi) - Half_pi;
-                Bullet_rec& s = shot_at(*this, 7, x, y);
-                s.angle = angle;
-                s.speed = 2.0f;
-                s.state = 2;
-                s.draw_mode = 0.0f;
-                s.colour = 0;
-                s.colour_override = 0;
-                s.value = Random_bullet_value();
+                grey_shot(*this, x, y, angle, 2.0f, 2);
             }
             Sound(Sound_shot_1);
             bullets->Remove(i);
@@ -616,17 +614,7 @@ void Boss_control::Pattern_29_6() {
         }
     });
     Walk_lasers(*this, [&](int i, Laser_rec& l) {
-        if (l.state != 0) return;
-        const int k = l.frame;
-        if (k <= 9) {
-            l.width += 0.5f;
-            l.hits_on = 1;
-        }
-        if (k >= 15 && k <= 19) {
-            l.hits_on = 0;
-            l.width -= 1.0f;
-        }
-        if (k == 20) lasers->Remove(i);
+        if (l.state == 0) spark_life(*this, i, l);
     });
 }
 
@@ -779,17 +767,7 @@ void Boss_control::Pattern_29_9() {
     const int m = t % 300;
     if (m % (4 - L) == 0) {
         auto triple = [&](double base, double sense) {
-            for (int i = 0; i < 3; ++i) {
-                Bullet_rec& r = Fire(*this, 3).r;
-                r.angle = base + sense * (m * (Pi / 80.0 + i * Pi / 900.0));
-                r.speed = 1.0f;
-                r.state = 1;
-                r.draw_mode = 1.0f;
-                r.colour = 5;
-                r.value = Random_bullet_value();
-                if (i == 0) Flash(r);
-                Sound(Sound_shot);
-            }
+            fan(*this, 3, 1.0f, 1, [&](int i) { return base + sense * (m * (Pi / 80.0 + i * Pi / 900.0)); });
         };
         triple(3.0 * Pi / 20.0, -1.0);
         triple(17.0 * Pi / 20.0, 1.0);
@@ -836,14 +814,7 @@ void Boss_control::Pattern_29_9() {
         if (l.hits_on != 1) return;
         convert_touched(*this, l, [&](float x, float y) {
             const double angle = Rand_sym_double(Two_pi);
-            Bullet_rec& n = shot_at(*this, 7, x, y);
-            n.angle = angle;
-            n.speed = scatter_speed;
-            n.state = 3;
-            n.draw_mode = 0.0f;
-            n.colour = 0;
-            n.colour_override = 0;
-            n.value = Random_bullet_value();
+            grey_shot(*this, x, y, angle, scatter_speed, 3);
         });
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boss/patterns/Pattern_kit.h"
+#include "boss/patterns/stage6/Scissor_beams.h"
 
 using namespace pattern_kit;
 
@@ -58,6 +59,25 @@ void disc(Boss_control& b, double scale, double angle, float speed, bool kept) {
         r.draw_mode = 1.0f;
         r.is_protected = kept ? 1 : 0;
     });
+}
+
+// The bullets thrown upwards (phases 2 and 6), before the discs sweep over them.
+void throw_volley(Boss_control& b, int count) {
+    for (int k = 0; k < count; ++k) {
+        shot(b, 10, Sound_shot, [&](Bullet_rec& r) {
+            r.angle = Rand_sym_double(Half_pi) - Half_pi;
+            r.speed = Rand_sym_float(2.0f) + 6.0f;
+            r.state = 2;
+            r.draw_mode = 3.0f;
+            r.grace = 200;
+        });
+    }
+}
+
+// The thrown bullets slow to rest while a downward drift builds up to 1.5.
+void slow_and_fall(Bullet_rec& r) {
+    r.speed = std::max(r.speed - 0.1f, 0.0f);
+    r.vel->y = std::min(r.vel->y + 0.01f, 1.5f);
 }
 
 }  // namespace
@@ -137,17 +157,7 @@ void Boss_control::Pattern_30_1() {
 void Boss_control::Pattern_30_2() {
     const int t = body1->t;
     const int L = level;
-    if (t % (190 - 30 * L) == 0) {
-        for (int k = 0; k < 15 * L + 45; ++k) {
-            shot(*this, 10, Sound_shot, [&](Bullet_rec& r) {
-                r.angle = Rand_sym_double(Half_pi) - Half_pi;
-                r.speed = Rand_sym_float(2.0f) + 6.0f;
-                r.state = 2;
-                r.draw_mode = 3.0f;
-                r.grace = 200;
-            });
-        }
-    }
+    if (t % (190 - 30 * L) == 0) throw_volley(*this, 15 * L + 45);
     if (t % ((6 - L) * 20) == 0) {
         const double aim = Aim_from_boss(*this);
         for (int k = 0; k < 3; ++k) disc(*this, 50.0, aim - Pi / 4.0 + k * Pi / 4.0, 3.0f, false);
@@ -157,8 +167,7 @@ void Boss_control::Pattern_30_2() {
             r.scale = std::max(r.scale - static_cast<double>(0.1f), 5.0);
             convert_pass(*this, r);
         } else if (r.state >= 2 && r.state <= 4) {
-            r.speed = std::max(r.speed - 0.1f, 0.0f);
-            r.vel->y = std::min(r.vel->y + 0.01f, 1.5f);
+            slow_and_fall(r);
         }
     });
 }
@@ -180,11 +189,23 @@ void Boss_control::Pattern_30_3() {
         Start_body_move(W / 2.0f, H / 2.0f, 60, *body1);
         Sound(Sound_laser_0);
     }
-    auto on_rim = [&](int n, int j, Bullet_rec& r) {
-        const double d = Two_pi * j / n;
-        r.pos->x = static_cast<float>(R.x + 400.0 * std::cos(d));
-        r.pos->y = static_cast<float>(R.y + 400.0 * std::sin(d));
-        return d;
+    // A ring of n on the rim of the repelling area, each bullet heading out along its radius (or back in)
+    // turned by the ring's draw.
+    auto rim_ring = [&](double spread, int n, bool back, float speed, int colour, int state, float mode) {
+        const double o = Rand_sym_double(spread);
+        for (int j = 0; j < n; ++j) {
+            shot(*this, 3, Sound_shot, [&](Bullet_rec& r) {
+                const double d = Two_pi * j / n;
+                r.pos->x = static_cast<float>(R.x + 400.0 * std::cos(d));
+                r.pos->y = static_cast<float>(R.y + 400.0 * std::sin(d));
+                r.angle = back ? d + o + Pi : d + o;
+                r.speed = speed;
+                r.colour = colour;
+                r.state = state;
+                r.draw_mode = mode;
+                r.grace = 0;
+            });
+        }
     };
     if (t >= 100 && t % 100 == 50) {
         const double o = Rand_sym_double(Pi / 15.0);
@@ -200,34 +221,8 @@ void Boss_control::Pattern_30_3() {
             });
         }
     }
-    if (t >= 100 && t % 100 == 0) {
-        const double o = Rand_sym_double(Pi / 100.0);
-        const int n = 40 * L + 80;
-        for (int j = 0; j < n; ++j) {
-            shot(*this, 3, Sound_shot, [&](Bullet_rec& r) {
-                r.angle = on_rim(n, j, r) + o;
-                r.speed = 1.5f;
-                r.colour = 2;
-                r.state = 1;
-                r.draw_mode = 1.0f;
-                r.grace = 0;
-            });
-        }
-    }
-    if (t >= 100 && t % 100 == 50) {
-        const double o = Rand_sym_double(Pi / 50.0);
-        const int n = 20 * L + 40;
-        for (int j = 0; j < n; ++j) {
-            shot(*this, 3, Sound_shot, [&](Bullet_rec& r) {
-                r.angle = on_rim(n, j, r) + o + Pi;
-                r.speed = 2.0f;
-                r.colour = 1;
-                r.state = 0;
-                r.draw_mode = 0.0f;
-                r.grace = 0;
-            });
-        }
-    }
+    if (t >= 100 && t % 100 == 0) rim_ring(Pi / 100.0, 40 * L + 80, false, 1.5f, 2, 1, 1.0f);
+    if (t >= 100 && t % 100 == 50) rim_ring(Pi / 50.0, 20 * L + 40, true, 2.0f, 1, 0, 0.0f);
     const float push = 0.01f * static_cast<float>(L) + 0.03f;
     Walk_bullets(*this, [&](int i, Bullet_rec& r) {
         if (r.state != 1) return;
@@ -296,10 +291,20 @@ Laser_rec& beam(Boss_control& b, int sound, Fields&& fields) {
     return l;
 }
 
-// The thrown bullets slow to rest while a downward drift builds up to 1.5.
-void slow_and_fall(Bullet_rec& r) {
-    r.speed = std::max(r.speed - 0.1f, 0.0f);
-    r.vel->y = std::min(r.vel->y + 0.01f, 1.5f);
+// The still line of phases 5 and 8 that warns before it swells and hits.
+void warning_line(Boss_control& b, Float_pair at, double angle, float length) {
+    beam(b, Sound_laser_2, [&](Laser_rec& l) {
+        *l.pos = at;
+        l.angle = angle;
+        l.length = length;
+        l.width = 4.0f;
+        l.speed = 0.0f;
+        l.hits_on = 0;
+        l.state = 1;
+        l.draw_mode = 3.0f;
+        l.is_protected = 1;
+        l.colour = 2;
+    });
 }
 
 }  // namespace
@@ -317,18 +322,8 @@ void Boss_control::Pattern_30_5() {
     if (t % 100 <= 60 && t % (22 - 4 * L) == 0) {
         const Float_pair at = Boss_at(*this);
         const Body_mover_rec& m = *body1->mover;
-        beam(*this, Sound_laser_2, [&](Laser_rec& l) {
-            *l.pos = at;
-            l.angle = static_cast<double>(Atan2_float(m.target_y - at.y, m.target_x - at.x)) + Half_pi;
-            l.length = 0.0f;
-            l.width = 4.0f;
-            l.speed = 0.0f;
-            l.hits_on = 0;
-            l.state = 1;
-            l.draw_mode = 3.0f;
-            l.is_protected = 1;
-            l.colour = 2;
-        });
+        warning_line(*this, at,
+                     static_cast<double>(Atan2_float(m.target_y - at.y, m.target_x - at.x)) + Half_pi, 0.0f);
     }
     const float cap = 2.0f + 0.6666667f * static_cast<float>(L);
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
@@ -380,17 +375,7 @@ void Boss_control::Pattern_30_5() {
 void Boss_control::Pattern_30_6() {
     const int t = body1->t;
     const int L = level;
-    if (t >= 100 && t % 100 == 0) {
-        for (int k = 0; k < 15 * L + 55; ++k) {
-            shot(*this, 10, Sound_shot, [&](Bullet_rec& r) {
-                r.angle = Rand_sym_double(Half_pi) - Half_pi;
-                r.speed = Rand_sym_float(2.0f) + 6.0f;
-                r.state = 2;
-                r.draw_mode = 3.0f;
-                r.grace = 200;
-            });
-        }
-    }
+    if (t >= 100 && t % 100 == 0) throw_volley(*this, 15 * L + 55);
     auto falling_disc = [&](float x) {
         shot(*this, Disc_graphic, Sound_laser_0, [&](Bullet_rec& r) {
             r.pos->x = x;
@@ -551,18 +536,7 @@ void Boss_control::Pattern_30_8() {
             Flash(r);
         }
         if (spell_stage >= 4 && sent_back(r) == 1.0f && r.frame >= 150 && outside(*this, *r.pos)) {
-            beam(*this, Sound_laser_2, [&](Laser_rec& l) {
-                *l.pos = *r.pos;
-                l.angle = r.angle;
-                l.length = static_cast<float>(30 * L + 60);
-                l.width = 4.0f;
-                l.speed = 0.0f;
-                l.hits_on = 0;
-                l.state = 1;
-                l.draw_mode = 3.0f;
-                l.is_protected = 1;
-                l.colour = 2;
-            });
+            warning_line(*this, *r.pos, r.angle, static_cast<float>(30 * L + 60));
             Flash(r);
             bullets->Remove(i);
         }
@@ -618,25 +592,7 @@ void Boss_control::Pattern_30_9() {
     if (t % ((8 - L) * 30) == 0) {
         const Float_pair at = Boss_at(*this);
         const double aim = Aim_from_boss(*this);
-        for (int g = 0; g < 2; ++g) {
-            beam(*this, Sound_laser_2, [&](Laser_rec& l) {
-                *l.pos = at;
-                l.length = 1300.0f;
-                l.width = 4.0f;
-                l.angle = aim;
-                l.orbit = 1;
-                l.anchor_x = at.x;
-                l.anchor_y = at.y;
-                l.orbit_angle = aim + Half_pi - g * Pi;
-                l.orbit_radius = l.length * 0.5f;
-                l.speed = 0.0f;
-                l.hits_on = 0;
-                l.state = g + 1;
-                l.draw_mode = 3.0f;
-                l.is_protected = 1;
-                l.colour_override = 1;
-            });
-        }
+        stage6_kit::Scissor_pair(*this, at, aim, 1300.0f, 4.0f, 3.0f);
     }
     Walk_lasers(*this, [&](int i, Laser_rec& l) {
         const int a = l.frame, s = l.state;
@@ -644,26 +600,10 @@ void Boss_control::Pattern_30_9() {
             if (a < 100) l.orbit_angle += s == 1 ? -Pi / 200.0 : Pi / 200.0;
             if (a >= 150 && a <= 199) {
                 const Float_pair at = Boss_at(*this);
+                // Along the aim the pair was made on, not along the turning beam.
                 const double guide = l.angle;
-                for (int q = 0; q < 2; ++q) {
-                    const int dx = Rand_sym_int(2);
-                    const int dy = Rand_sym_int(2);
-                    const double spread = Rand_sym_double(Pi / (80 - 20 * L));
-                    beam(*this, Sound_laser_3, [&](Laser_rec& f) {
-                        f.pos->x = at.x + static_cast<float>(dx);
-                        f.pos->y = at.y + static_cast<float>(dy);
-                        f.length = 2.0f;
-                        f.width = 10.0f;
-                        f.angle = guide + spread;
-                        f.speed = 30.0f;
-                        f.hits_on = 1;
-                        f.state = 3;
-                        f.draw_mode = 3.0f;
-                        f.is_protected = 0;
-                        f.graphic = 16;
-                        f.colour_override = q == 0 ? 2 : 4;
-                    });
-                }
+                for (int q = 0; q < 2; ++q)
+                    stage6_kit::Scissor_spit(*this, at, guide, Pi / (80 - 20 * L), 3.0f, q == 0 ? 2 : 4);
             }
             if (a == 200) lasers->Remove(i);
         } else if (s == 3 && a < 10) {

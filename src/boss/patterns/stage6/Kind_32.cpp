@@ -55,6 +55,36 @@ void long_fade(Bullet_rec& r, int release_state) {
     }
 }
 
+// The pause fade of an object paused at age 0: out over 30 frames, 10000 more value at 60, back in from
+// 60; true at 90, the frame of its release.
+template <class Rec>
+bool pause_fade(Rec& r) {
+    const int d = r.frame;
+    if (d < 30) r.alpha -= 8.5f;
+    if (d >= 60) r.alpha += 8.5f;
+    if (d == 60) r.value += 10000;
+    if (d != 90) return false;
+    r.alpha = 255.0f;
+    return true;
+}
+
+// A bullet's pause: it keeps its speed for the release, stops and turns harmless, with a warning.
+void pause_bullet(Bullet_rec& r, int state) {
+    r.state = state;
+    first(r) = r.speed;
+    r.speed = 0.0f;
+    r.frame = 0;
+    r.can_hit = 0;
+    Sound(Sound_warning);
+}
+
+// The release at the pause's end: on with the speed it kept, hurting again.
+void resume_bullet(Bullet_rec& r, int state) {
+    r.state = state;
+    r.speed = first(r);
+    r.can_hit = 1;
+}
+
 float curl_sign(float sense) { return sense == 0.0f ? 1.0f : -1.0f; }
 
 // Phases 2 and 3: a ring of curling pairs; the speed is drawn before each value.
@@ -270,24 +300,9 @@ void Boss_control::Pattern_32_4() {
         if (r.state == 1) {
             const int wait = 60 - static_cast<int>(second(r));
             if (a >= wait) r.speed = 2.0f + 0.5f * static_cast<float>(level);
-            if (a == wait + static_cast<int>(third(r))) {
-                r.state = 2;
-                first(r) = r.speed;
-                r.speed = 0.0f;
-                r.frame = 0;
-                r.can_hit = 0;
-                Sound(Sound_warning);
-            }
+            if (a == wait + static_cast<int>(third(r))) pause_bullet(r, 2);
         } else if (r.state == 2) {
-            if (a < 30) r.alpha -= 8.5f;
-            if (a >= 60) r.alpha += 8.5f;
-            if (a == 60) r.value += 10000;
-            if (a == 90) {
-                r.state = 0;
-                r.speed = first(r);
-                r.alpha = 255.0f;
-                r.can_hit = 1;
-            }
+            if (pause_fade(r)) resume_bullet(r, 0);
         }
     });
 }
@@ -296,19 +311,6 @@ namespace {
 
 constexpr int Sound_laser_2 = 8;
 constexpr int Sound_heart = 83;
-
-// The pause fade of an object paused at age 0: out over 30 frames, 10000 more value at 60, back in from
-// 60; true at 90, the frame of its release.
-template <class Rec>
-bool pause_fade(Rec& r) {
-    const int d = r.frame;
-    if (d < 30) r.alpha -= 8.5f;
-    if (d >= 60) r.alpha += 8.5f;
-    if (d == 60) r.value += 10000;
-    if (d != 90) return false;
-    r.alpha = 255.0f;
-    return true;
-}
 
 // A faint resting copy of a flying bullet (phases 6 and 7): it hurts from the start.
 void faint_copy(Boss_control& b, const Bullet_rec& p, float alpha) {
@@ -357,21 +359,14 @@ void Boss_control::Pattern_32_5() {
             const float a = accel();
             r.vel->y += s == 1 ? a : -a;
             if (r.frame == static_cast<int>(first(r))) {
-                r.state = s + 2;
-                first(r) = r.speed;
                 third(r) = r.vel->y;
                 r.vel->y = 0.0f;
-                r.speed = 0.0f;
-                r.frame = 0;
-                r.can_hit = 0;
-                Sound(Sound_warning);
+                pause_bullet(r, s + 2);
             }
         } else if (s == 3 || s == 4) {
             if (pause_fade(r)) {
-                r.state = s + 2;
-                r.speed = first(r);
                 r.vel->y = third(r);
-                r.can_hit = 1;
+                resume_bullet(r, s + 2);
             }
         } else if (s == 5 || s == 6) {
             const float a = accel();
@@ -509,13 +504,42 @@ void announce_laser(const Laser_rec& l) {
     Sound(Sound_laser_2);
 }
 
-// A bullet from the centre of the field that pauses at its age `pause` (stages 5 to 7).
-Bullet_rec& centre_shot(Boss_control& b, int graphic) {
+// A bullet from the centre of the field that pauses at a random age, base - spread to base + spread,
+// drawn after its value (stages 5 to 7).
+void centre_shot(Boss_control& b, int graphic, double angle, float speed, int spread, int base) {
     Bullet_rec& r = Fire(b, graphic).r;
     r.pos->x = b.play_w / 2;
     r.pos->y = b.play_h / 2;
     r.state = 1;
-    return r;
+    r.angle = angle;
+    r.speed = speed;
+    r.draw_mode = 1.0f;
+    r.alpha = 255.0f;
+    r.value = b.Bullet_value();
+    r.grace = 0;
+    first(r) = static_cast<float>(Rand_sym_int(spread) + base);
+    announce(r);
+}
+
+// A laser's pause: it stops where it is and stops hurting until pause_fade lets it go.
+void pause_laser(Laser_rec& l, int state) {
+    l.state = state;
+    l.speed = 0.0f;
+    l.frame = 0;
+    l.hits_on = 0;
+}
+
+// A falling laser's pause keeps its fall in `kept`; the release gives it back.
+void pause_fall(Laser_rec& l, int state, float& kept) {
+    kept = l.vel->y;
+    l.vel->y = 0.0f;
+    pause_laser(l, state);
+}
+void release_fall(Laser_rec& l, int state, float kept) {
+    if (!pause_fade(l)) return;
+    l.state = state;
+    l.vel->y = kept;
+    l.hits_on = 1;
 }
 
 }  // namespace
@@ -600,15 +624,7 @@ void Boss_control::Pattern_32_8() {
         if (t % (6 - level) == 0) {
             const double angle = Rand_sym_double(Two_pi);
             const float speed = Rand_sym_float(1.0f) + 2.0f;
-            Bullet_rec& r = centre_shot(*this, 3);
-            r.angle = angle;
-            r.speed = speed;
-            r.draw_mode = 1.0f;
-            r.alpha = 255.0f;
-            r.value = Bullet_value();
-            r.grace = 0;
-            first(r) = static_cast<float>(Rand_sym_int(30) + 60);
-            announce(r);
+            centre_shot(*this, 3, angle, speed, 30, 60);
         }
     }
     if (4000 <= t && t < 5000 && t % (110 - 20 * level) == 0) {
@@ -616,15 +632,7 @@ void Boss_control::Pattern_32_8() {
         const double base = Ring_base();
         for (int i = 0; i < n; ++i) {
             const float speed = Rand_sym_float(1.0f) + 2.0f + 0.25f * lv;
-            Bullet_rec& r = centre_shot(*this, 12);
-            r.angle = Ring_angle(base, i, n);
-            r.speed = speed;
-            r.draw_mode = 1.0f;
-            r.alpha = 255.0f;
-            r.value = Bullet_value();
-            r.grace = 0;
-            first(r) = static_cast<float>(Rand_sym_int(40) + 40);
-            announce(r);
+            centre_shot(*this, 12, Ring_angle(base, i, n), speed, 40, 40);
         }
     }
     if (5000 <= t && t % (6 - level) == 0) {
@@ -632,36 +640,17 @@ void Boss_control::Pattern_32_8() {
             const int graphic = Rand_sym_int(10) < 0 ? 3 : 10;
             const double angle = Rand_sym_double(Two_pi);
             const float speed = Rand_sym_float(1.0f) + 2.0f + 0.25f * lv;
-            Bullet_rec& r = centre_shot(*this, graphic);
-            r.angle = angle;
-            r.speed = speed;
-            r.draw_mode = 1.0f;
-            r.alpha = 255.0f;
-            r.value = Bullet_value();
-            r.grace = 0;
-            first(r) = static_cast<float>(Rand_sym_int(40) + 40);
-            announce(r);
+            centre_shot(*this, graphic, angle, speed, 40, 40);
         }
     }
     const float rain_pull = 0.015f + 0.01f * lv;
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
         switch (r.state) {
             case 1:
-                if (r.frame == static_cast<int>(first(r))) {
-                    r.state = 2;
-                    first(r) = r.speed;
-                    r.speed = 0.0f;
-                    r.frame = 0;
-                    r.can_hit = 0;
-                    Sound(Sound_warning);
-                }
+                if (r.frame == static_cast<int>(first(r))) pause_bullet(r, 2);
                 break;
             case 2:
-                if (pause_fade(r)) {
-                    r.state = 0;
-                    r.speed = first(r);
-                    r.can_hit = 1;
-                }
+                if (pause_fade(r)) resume_bullet(r, 0);
                 break;
             case 3:
                 r.vel->y += rain_pull;
@@ -700,51 +689,26 @@ void Boss_control::Pattern_32_8() {
                 l.vel->y += 0.025f;
                 l.angle += l.aux1 * (Pi / 60);
                 if (l.state == 1 && l.frame == static_cast<int>(l.aux2)) {
-                    l.state = 2;
-                    l.aux3 = l.vel->y;
-                    l.vel->y = 0.0f;
-                    l.speed = 0.0f;
-                    l.frame = 0;
-                    l.hits_on = 0;
+                    pause_fall(l, 2, l.aux3);
                     Sound(Sound_warning);
                 }
                 break;
             case 2:
-                if (pause_fade(l)) {
-                    l.state = 3;
-                    l.vel->y = l.aux3;
-                    l.hits_on = 1;
-                }
+                release_fall(l, 3, l.aux3);
                 break;
             case 4:
                 l.vel->y += stream_pull;
-                if (l.frame == static_cast<int>(l.aux2)) {
-                    l.state = 5;
-                    l.aux1 = l.vel->y;
-                    l.vel->y = 0.0f;
-                    l.speed = 0.0f;
-                    l.frame = 0;
-                    l.hits_on = 0;
-                }
+                if (l.frame == static_cast<int>(l.aux2)) pause_fall(l, 5, l.aux1);
                 break;
             case 5:
-                if (pause_fade(l)) {
-                    l.state = 6;
-                    l.vel->y = l.aux1;
-                    l.hits_on = 1;
-                }
+                release_fall(l, 6, l.aux1);
                 break;
             case 6:
                 l.vel->y += stream_pull;
                 break;
             case 7:
                 l.orbit_radius += outward;
-                if (l.frame == static_cast<int>(l.aux1)) {
-                    l.state = 8;
-                    l.speed = 0.0f;
-                    l.frame = 0;
-                    l.hits_on = 0;
-                }
+                if (l.frame == static_cast<int>(l.aux1)) pause_laser(l, 8);
                 break;
             case 8:
                 l.orbit_radius += outward;
