@@ -124,14 +124,25 @@ bool finite_points(const float* xs, const float* ys, int n) {
     return true;
 }
 
+// A polygon side from its upper end (xa, ya) down to yb.
+struct Edge {
+    double xa, ya, yb, slope;
+};
+
+// For scan_convex's callers that take a run of rows between two sides in one go: false leaves
+// the rows to the row visitor.
+struct No_run {
+    bool operator()(const Edge&, const Edge&, int, int) const { return false; }
+};
+
 // Visits the rows of a convex polygon: pixels whose centres lie inside, left and top edges in,
 // right and bottom edges out, so polygons sharing an edge neither overlap nor leave a gap.
-template <class Row>
-void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip, Row&& row) {
+// run(a, b, y, next): offered every run of rows y to next (excluded) that meets only sides a and
+// b; it must visit them exactly as the row visitor would be called for them.
+template <class Row, class Run = No_run>
+void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip, Row&& row, Run&& run = Run{}) {
     if (n < 3 || clip.empty() || !finite_points(xs, ys, n)) return;
-    struct Edge {
-        double xa, ya, yb, slope;
-    } edges[8];
+    Edge edges[8];
     int m = 0;
     double ymin = ys[0], ymax = ys[0];
     for (int i = 0; i < n; ++i) {
@@ -198,6 +209,10 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
         }
         if (k == 2) {
             const Edge a = *on[0], b = *on[1];
+            if (run(a, b, y, next)) {
+                y = next;
+                continue;
+            }
 #if defined(__x86_64__)
             // Both crossings at once, each as the line below computes it.
             const __m128d exa = _mm_set_pd(b.xa, a.xa), eya = _mm_set_pd(b.ya, a.ya);
@@ -450,6 +465,72 @@ bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
 
 namespace {
 
+// The rows of a shape, gathered for a shape loop in batches.
+struct Span_batch {
+    static constexpr int kBatch = 64;
+    Span spans[kBatch];
+    int count = 0;
+    Shape_fn shape;
+    std::int32_t du, dv;
+    const Texture* tex;
+    const Blend_setup* b;
+
+    void push(const Span& sp) {
+        spans[count++] = sp;
+        if (count == kBatch) finish();
+    }
+    void finish() {
+        if (count) shape(spans, count, du, dv, *tex, *b);
+        count = 0;
+    }
+};
+
+#if defined(__x86_64__)
+// Rows y to next (excluded) between sides a and b, two rows a step in four-lane doubles: each lane
+// takes the steps scan_convex and the row starts take one row at a time (the sides' crossings,
+// the pixel ends rounded up within the clip, the texel position of the first pixel's centre in
+// 16.16 as to_fixed2 rounds it), so the spans are the same. For the AVX2 shape loops only.
+__attribute__((target("avx2"))) void spans_between(const Edge& a, const Edge& b, int y, int next,
+                                                   const Clip_rect& clip, const Affine& u, const Affine& v,
+                                                   std::uint32_t* px, int stride, int width, Span_batch& out) {
+    const __m256d exa = _mm256_set_pd(b.xa, a.xa, b.xa, a.xa), eya = _mm256_set_pd(b.ya, a.ya, b.ya, a.ya);
+    const __m256d slope = _mm256_set_pd(b.slope, a.slope, b.slope, a.slope);
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d cx1 = _mm256_set1_pd(double(clip.x1)), cx2 = _mm256_set1_pd(double(clip.x2));
+    const __m256d ax = _mm256_set_pd(v.ax, u.ax, v.ax, u.ax), ay = _mm256_set_pd(v.ay, u.ay, v.ay, u.ay);
+    const __m256d c = _mm256_set_pd(v.c, u.c, v.c, u.c);
+    const __m256d lo = _mm256_set1_pd(-30000.0), hi = _mm256_set1_pd(30000.0), unit = _mm256_set1_pd(65536.0);
+    for (; y < next; y += 2) {
+        const int y1 = y + 1 < next ? y + 1 : y;  // a last single row goes twice, once taken
+        const double yc0 = y + 0.5, yc1 = y1 + 0.5;
+        const __m256d yc = _mm256_set_pd(yc1, yc1, yc0, yc0);
+        // Crossings (a, b) of both rows, then each row's left and right ends.
+        const __m256d x = _mm256_add_pd(exa, _mm256_mul_pd(_mm256_sub_pd(yc, eya), slope));
+        const __m256d sw = _mm256_permute_pd(x, 0x5);
+        const __m256d xl = _mm256_min_pd(x, sw), xr = _mm256_max_pd(x, sw);
+        const int inside = _mm256_movemask_pd(_mm256_cmp_pd(xl, xr, _CMP_LT_OQ));  // bits 0 and 2
+        __m256d t = _mm256_sub_pd(_mm256_blend_pd(xl, xr, 0xA), half);
+        t = _mm256_min_pd(_mm256_max_pd(t, cx1), cx2);
+        // The clip is not negative: rounding up is ceil_int's truncate-and-step.
+        const __m128i ends = _mm256_cvttpd_epi32(_mm256_round_pd(t, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC));
+        alignas(16) std::int32_t e[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(e), ends);
+        // The first pixel centre of each row, then its texel position.
+        const __m128i starts = _mm_shuffle_epi32(ends, _MM_SHUFFLE(2, 2, 0, 0));
+        const __m256d xc = _mm256_add_pd(_mm256_cvtepi32_pd(starts), half);
+        __m256d tex = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(ax, xc), _mm256_mul_pd(ay, yc)), c);
+        tex = _mm256_and_pd(tex, _mm256_cmp_pd(tex, tex, _CMP_EQ_OQ));  // NaN becomes 0
+        tex = _mm256_min_pd(_mm256_max_pd(tex, lo), hi);
+        alignas(16) std::int32_t f[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(f), _mm256_cvtpd_epi32(_mm256_mul_pd(tex, unit)));
+        if ((inside & 1) && e[0] < e[1])
+            out.push(Span{px + y * stride + e[0], e[1] - e[0], f[0], f[1], width - e[0]});
+        if (y1 != y && (inside & 4) && e[2] < e[3])
+            out.push(Span{px + y1 * stride + e[2], e[3] - e[2], f[2], f[3], width - e[2]});
+    }
+}
+#endif
+
 void run_textured(const Exec& e, const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
                   const Texture& tex_in, bool trans, const Affine* colours, const Texture* prepared) {
     Texture tex = tex_in;
@@ -490,19 +571,28 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
     const std::int32_t du = to_fixed(u.ax), dv = to_fixed(v.ax);
     const bool may_copy = du == 65536 && dv == 0;
     if (use_prepared && !may_copy && k.shape_prepared[mi][bilinear]) {
-        // Rotated or scaled: the rows go to the shape loop in batches.
-        Shape_fn shape = k.shape_prepared[mi][bilinear];
-        constexpr int kBatch = 64;
-        Span spans[kBatch];
-        int count = 0;
+        // Rotated or scaled: the rows go to the shape loop in batches (the shape loops are AVX2's).
+        Span_batch batch;
+        batch.shape = k.shape_prepared[mi][bilinear];
+        batch.du = du;
+        batch.dv = dv;
+        batch.tex = &tex;
+        batch.b = &b;
         std::uint32_t* const px = s.px;
         const int stride = s.stride;
 #if defined(__x86_64__)
         // Both maps at once, each lane as Affine::at computes it.
         const __m128d ax = _mm_set_pd(v.ax, u.ax), ay = _mm_set_pd(v.ay, u.ay), c = _mm_set_pd(v.c, u.c);
+        const auto pairs = [&](const Edge& ea, const Edge& eb, int y, int next) {
+            spans_between(ea, eb, y, next, e.clip, u, v, px, stride, s.w, batch);
+            return true;
+        };
+#else
+        const No_run pairs{};
 #endif
         scan_convex(
-            xs, ys, n, e.clip, [&](int y, int x0, int x1) __attribute__((always_inline)) {
+            xs, ys, n, e.clip,
+            [&](int y, int x0, int x1) __attribute__((always_inline)) {
                 const double xc = x0 + 0.5, yc = y + 0.5;
 #if defined(__x86_64__)
                 const __m128d t = _mm_add_pd(
@@ -511,13 +601,10 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
 #else
             const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
 #endif
-                spans[count++] = Span{px + y * stride + x0, x1 - x0, f.u, f.v};
-                if (count == kBatch) {
-                    shape(spans, count, du, dv, tex, b);
-                    count = 0;
-                }
-            });
-        if (count) shape(spans, count, du, dv, tex, b);
+                batch.push(Span{px + y * stride + x0, x1 - x0, f.u, f.v, s.w - x0});
+            },
+            pairs);
+        batch.finish();
         return;
     }
     scan_convex(xs, ys, n, e.clip, [&](int y, int x0, int x1) {
@@ -734,8 +821,20 @@ void set_up_sprites(Recording& r, std::size_t from, std::size_t to) {
 void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
     const Op_rows* rows = r.rows.data();
     const std::size_t n = r.ops.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (rows[i].y0 < y1 && rows[i].y1 > y0) run_op(r, r.ops[i], k, y0, y1);
+    const auto next = [&](std::size_t i) {
+        while (i < n && !(rows[i].y0 < y1 && rows[i].y1 > y0)) ++i;
+        return i;
+    };
+    // The next op's record is asked for while this one draws: another worker set it up last.
+    for (std::size_t i = next(0); i < n;) {
+        const std::size_t j = next(i + 1);
+        if (j < n) {
+            const char* o = reinterpret_cast<const char*>(&r.ops[j]);
+            for (std::size_t at = 0; at < sizeof(Op); at += 64) __builtin_prefetch(o + at);
+        }
+        run_op(r, r.ops[i], k, y0, y1);
+        i = j;
+    }
 }
 
 // A fixed pool: the calling thread and count - 1 helpers take bands until none is left. Helpers
