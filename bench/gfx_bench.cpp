@@ -25,7 +25,8 @@ int picture(int w, int h, bool soft_edge) {
             const double dx = (x + 0.5) / w - 0.5, dy = (y + 0.5) / h - 0.5;
             const double d = std::sqrt(dx * dx + dy * dy) * 2;
             const int a = soft_edge ? static_cast<int>(std::clamp(1.2 - d, 0.0, 1.0) * 255) : 255;
-            p->px[y * w + x] = (static_cast<std::uint32_t>(a) << 24) | static_cast<std::uint32_t>((x * 37) & 0xFF) << 16 |
+            p->px[y * w + x] = (static_cast<std::uint32_t>(a) << 24) |
+                               static_cast<std::uint32_t>((x * 37) & 0xFF) << 16 |
                                static_cast<std::uint32_t>((y * 53) & 0xFF) << 8 | 0x80u;
         }
     auto img = std::make_shared<plat::Image>();
@@ -47,13 +48,15 @@ std::vector<Placement> placements(int n) {
         s = s * 1664525u + 1013904223u;
         return (s >> 8) / 16777216.0;
     };
-    for (Placement& p : v) p = {static_cast<float>(next() * 640), static_cast<float>(next() * 480), next() * 6.283};
+    for (Placement& p : v)
+        p = {static_cast<float>(next() * 640), static_cast<float>(next() * 480), next() * 6.283};
     return v;
 }
 
 void set_level(benchmark::State& state, int workers = 1) {
     plat::set_simd_level(static_cast<plat::Simd_level>(state.range(0)));
-    if (static_cast<int>(plat::simd_level()) != state.range(0)) state.SkipWithError("SIMD level not available");
+    if (static_cast<int>(plat::simd_level()) != state.range(0))
+        state.SkipWithError("SIMD level not available");
     plat::set_draw_workers(workers < 0 ? static_cast<int>(std::thread::hardware_concurrency()) : workers);
     state.counters["workers"] = plat::draw_workers();
 }
@@ -76,10 +79,11 @@ void sprites(benchmark::State& state, int size, int mode, int sampling, double a
         benchmark::ClobberMemory();
     }
     reset();
-    state.SetItemsProcessed(state.iterations() * 1000);  // sprites
+    state.SetItemsProcessed(state.iterations() * 1000);                    // sprites
     state.SetBytesProcessed(state.iterations() * 1000 * size * size * 4);  // "bytes" = 4 x pixels
     state.counters["ns_per_sprite"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_rotated_alpha_bilinear_16(benchmark::State& s) { sprites(s, 16, 1, 1, 1.0); }
@@ -178,6 +182,28 @@ void BM_reference_frame(benchmark::State& state) {
     }
 }
 
+// What the game thread spends on the reference frame's 5,000 sprites while the workers draw: the
+// recording alone (the drawing is left out of the time).
+void BM_record_sprites(benchmark::State& state) {
+    set_level(state, static_cast<int>(state.range(1)));
+    const int bullet = picture(16, 16, true), effect = picture(32, 32, true);
+    const auto b = placements(4000), e = placements(1000);
+    for (auto _ : state) {
+        Gfx_Set_sampling(1);
+        Gfx_Set_blend(1, 255);
+        for (const Placement& p : b) Gfx_Draw_rotated_f(p.x, p.y, 1.0, p.angle, bullet, 1, 0);
+        Gfx_Set_blend(2, 255);
+        for (const Placement& p : e) Gfx_Draw_rotated_f(p.x, p.y, 1.0, p.angle, effect, 1, 0);
+        state.PauseTiming();
+        reset();
+        plat::raster_flush();
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_sprite"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 5000,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 #define LEVELS Args({0, 1})->Args({1, 1})->Args({2, 1})
 BENCHMARK(BM_rotated_alpha_bilinear_16)->LEVELS;
 BENCHMARK(BM_rotated_alpha_bilinear_32)->LEVELS;
@@ -193,6 +219,7 @@ BENCHMARK(BM_stretched_layer)->LEVELS;
 BENCHMARK(BM_clear)->WORKERS;
 BENCHMARK(BM_boxes)->WORKERS;
 BENCHMARK(BM_shrink_frame)->WORKERS->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_record_sprites)->Args({2, 8})->Unit(benchmark::kMicrosecond);
 // Wall time is the frame's time; the CPU time is that of every thread.
 BENCHMARK(BM_reference_frame)
     ->LEVELS->Args({2, 2})

@@ -165,9 +165,17 @@ int Gfx_Draw_rotated_f(float x, float y, double scale, double angle, int h, int 
         // Pictures always have prepared texels; the workers set the sprite up.
         Texture pre;
         const bool fast = prepared_texture_of(*img, trans != 0, pre);
-        if (draw_sprite_later(x, y, scale, angle, img->w, img->h, flip != 0, texture_of(*img),
-                              fast ? &pre : nullptr, trans != 0))
+        const Texture tex = texture_of(*img);
+        if (draw_sprite_later(x, y, scale, angle, img->w, img->h, flip != 0, tex, fast ? &pre : nullptr,
+                              trans != 0))
             return 0;
+        // Drawn at once: as draw_parallelogram draws a picture, with the texels prepared above.
+        float xs[4], ys[4];
+        rotated_corners(x, y, scale, angle, img->w, img->h, flip != 0, xs, ys);
+        Affine u, v;
+        if (parallelogram_maps(xs, ys, img->w, img->h, u, v))
+            draw_textured_polygon(xs, ys, 4, u, v, tex, trans != 0, nullptr, fast ? &pre : nullptr);
+        return 0;
     }
     float xs[4], ys[4];
     rotated_corners(x, y, scale, angle, img->w, img->h, flip != 0, xs, ys);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -124,14 +125,26 @@ bool finite_points(const float* xs, const float* ys, int n) {
     return true;
 }
 
+// A polygon side from its upper end (xa, ya) down to yb.
+struct Edge {
+    double xa, ya, yb, slope;
+};
+
+// For scan_convex's callers that take a run of rows between two sides in one go: false leaves
+// the rows to the row visitor.
+struct No_run {
+    bool operator()(const Edge&, const Edge&, int, int) const { return false; }
+};
+
 // Visits the rows of a convex polygon: pixels whose centres lie inside, left and top edges in,
 // right and bottom edges out, so polygons sharing an edge neither overlap nor leave a gap.
-template <class Row>
-void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip, Row&& row) {
+// run(a, b, y, next): offered every run of rows y to next (excluded) that meets only sides a and
+// b; it must visit them exactly as the row visitor would be called for them.
+template <class Row, class Run = No_run>
+void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip, Row&& row,
+                 Run&& run = Run{}) {
     if (n < 3 || clip.empty() || !finite_points(xs, ys, n)) return;
-    struct Edge {
-        double xa, ya, yb, slope;
-    } edges[8];
+    Edge edges[8];
     int m = 0;
     double ymin = ys[0], ymax = ys[0];
     for (int i = 0; i < n; ++i) {
@@ -198,6 +211,10 @@ void scan_convex(const float* xs, const float* ys, int n, const Clip_rect& clip,
         }
         if (k == 2) {
             const Edge a = *on[0], b = *on[1];
+            if (run(a, b, y, next)) {
+                y = next;
+                continue;
+            }
 #if defined(__x86_64__)
             // Both crossings at once, each as the line below computes it.
             const __m128d exa = _mm_set_pd(b.xa, a.xa), eya = _mm_set_pd(b.ya, a.ya);
@@ -244,7 +261,7 @@ struct Fixed_pair {
     std::int32_t u, v;
 };
 #if defined(__x86_64__)
-Fixed_pair to_fixed2(__m128d t) {  // (u, v)
+Fixed_pair to_fixed2(__m128d t) {           // (u, v)
     const __m128d ok = _mm_cmpeq_pd(t, t);  // NaN becomes 0
     t = _mm_and_pd(t, ok);
     t = _mm_min_pd(_mm_max_pd(t, _mm_set1_pd(-30000.0)), _mm_set1_pd(30000.0));
@@ -276,7 +293,8 @@ bool parallelogram_maps(const float* xs, const float* ys, int w, int h, Affine& 
     return affine_from_triangle(px, py, tu, tv, u, v);
 }
 
-bool affine_from_triangle(const float* xs, const float* ys, const float* tu, const float* tv, Affine& u, Affine& v) {
+bool affine_from_triangle(const float* xs, const float* ys, const float* tu, const float* tv, Affine& u,
+                          Affine& v) {
     const double x0 = xs[0], y0 = ys[0];
     const double ex1 = xs[1] - x0, ey1 = ys[1] - y0, ex2 = xs[2] - x0, ey2 = ys[2] - y0;
     const double det = ex1 * ey2 - ex2 * ey1;
@@ -394,8 +412,8 @@ bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
     if (img.w <= 0 || img.h <= 0) return false;
     auto& slot = img.prepared[trans ? 1 : 0];
     const Pixels* src = img.pixels.get();
-    if (!slot || slot->source != src || slot->version != src->version || slot->x != img.x || slot->y != img.y ||
-        slot->w != img.w || slot->h != img.h) {
+    if (!slot || slot->source != src || slot->version != src->version || slot->x != img.x ||
+        slot->y != img.y || slot->w != img.w || slot->h != img.h) {
         // A drawable image is prepared from what was drawn into it so far.
         if (img.drawable && recording_writes(*src)) raster_flush();
         auto p = std::make_shared<Prepared_texels>();
@@ -415,8 +433,8 @@ bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
                     o = t | 0xFF000000u;
                 } else {
                     const std::uint32_t a = t >> 24;
-                    o = (a << 24) | (div255(((t >> 16) & 0xFF) * a) << 16) | (div255(((t >> 8) & 0xFF) * a) << 8) |
-                        div255((t & 0xFF) * a);
+                    o = (a << 24) | (div255(((t >> 16) & 0xFF) * a) << 16) |
+                        (div255(((t >> 8) & 0xFF) * a) << 8) | div255((t & 0xFF) * a);
                 }
                 p->px[static_cast<std::size_t>(j + 1) * stride + (i + 1)] = o;
             }
@@ -450,6 +468,74 @@ bool prepared_texture_of(const Image& img, bool trans, Texture& out) {
 
 namespace {
 
+// The rows of a shape, gathered for a shape loop in batches.
+struct Span_batch {
+    static constexpr int kBatch = 64;
+    Span spans[kBatch];
+    int count = 0;
+    Shape_fn shape;
+    std::int32_t du, dv;
+    const Texture* tex;
+    const Blend_setup* b;
+
+    void push(const Span& sp) {
+        spans[count++] = sp;
+        if (count == kBatch) finish();
+    }
+    void finish() {
+        if (count) shape(spans, count, du, dv, *tex, *b);
+        count = 0;
+    }
+};
+
+#if defined(__x86_64__)
+// Rows y to next (excluded) between sides a and b, two rows a step in four-lane doubles: each lane
+// takes the steps scan_convex and the row starts take one row at a time (the sides' crossings,
+// the pixel ends rounded up within the clip, the texel position of the first pixel's centre in
+// 16.16 as to_fixed2 rounds it), so the spans are the same. For the AVX2 shape loops only.
+__attribute__((target("avx2"))) void spans_between(const Edge& a, const Edge& b, int y, int next,
+                                                   const Clip_rect& clip, const Affine& u, const Affine& v,
+                                                   std::uint32_t* px, int stride, int width,
+                                                   Span_batch& out) {
+    const __m256d exa = _mm256_set_pd(b.xa, a.xa, b.xa, a.xa), eya = _mm256_set_pd(b.ya, a.ya, b.ya, a.ya);
+    const __m256d slope = _mm256_set_pd(b.slope, a.slope, b.slope, a.slope);
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d cx1 = _mm256_set1_pd(double(clip.x1)), cx2 = _mm256_set1_pd(double(clip.x2));
+    const __m256d ax = _mm256_set_pd(v.ax, u.ax, v.ax, u.ax), ay = _mm256_set_pd(v.ay, u.ay, v.ay, u.ay);
+    const __m256d c = _mm256_set_pd(v.c, u.c, v.c, u.c);
+    const __m256d lo = _mm256_set1_pd(-30000.0), hi = _mm256_set1_pd(30000.0), unit = _mm256_set1_pd(65536.0);
+    for (; y < next; y += 2) {
+        const int y1 = y + 1 < next ? y + 1 : y;  // a last single row goes twice, once taken
+        const double yc0 = y + 0.5, yc1 = y1 + 0.5;
+        const __m256d yc = _mm256_set_pd(yc1, yc1, yc0, yc0);
+        // Crossings (a, b) of both rows, then each row's left and right ends.
+        const __m256d x = _mm256_add_pd(exa, _mm256_mul_pd(_mm256_sub_pd(yc, eya), slope));
+        const __m256d sw = _mm256_permute_pd(x, 0x5);
+        const __m256d xl = _mm256_min_pd(x, sw), xr = _mm256_max_pd(x, sw);
+        const int inside = _mm256_movemask_pd(_mm256_cmp_pd(xl, xr, _CMP_LT_OQ));  // bits 0 and 2
+        __m256d t = _mm256_sub_pd(_mm256_blend_pd(xl, xr, 0xA), half);
+        t = _mm256_min_pd(_mm256_max_pd(t, cx1), cx2);
+        // The clip is not negative: rounding up is ceil_int's truncate-and-step.
+        const __m128i ends =
+            _mm256_cvttpd_epi32(_mm256_round_pd(t, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC));
+        alignas(16) std::int32_t e[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(e), ends);
+        // The first pixel centre of each row, then its texel position.
+        const __m128i starts = _mm_shuffle_epi32(ends, _MM_SHUFFLE(2, 2, 0, 0));
+        const __m256d xc = _mm256_add_pd(_mm256_cvtepi32_pd(starts), half);
+        __m256d tex = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(ax, xc), _mm256_mul_pd(ay, yc)), c);
+        tex = _mm256_and_pd(tex, _mm256_cmp_pd(tex, tex, _CMP_EQ_OQ));  // NaN becomes 0
+        tex = _mm256_min_pd(_mm256_max_pd(tex, lo), hi);
+        alignas(16) std::int32_t f[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(f), _mm256_cvtpd_epi32(_mm256_mul_pd(tex, unit)));
+        if ((inside & 1) && e[0] < e[1])
+            out.push(Span{px + y * stride + e[0], e[1] - e[0], f[0], f[1], width - e[0]});
+        if (y1 != y && (inside & 4) && e[2] < e[3])
+            out.push(Span{px + y1 * stride + e[2], e[3] - e[2], f[2], f[3], width - e[2]});
+    }
+}
+#endif
+
 void run_textured(const Exec& e, const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
                   const Texture& tex_in, bool trans, const Affine* colours, const Texture* prepared) {
     Texture tex = tex_in;
@@ -469,8 +555,8 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
     if (colours) {
         if (e.base->none) return;
         scan_convex(xs, ys, n, e.clip, [&](int y, int x0, int x1) {
-            shaded_row(s.px + y * s.stride + x0, x0, y, x1 - x0, u, v, colours, tex, trans, bilinear, s.has_alpha,
-                       st);
+            shaded_row(s.px + y * s.stride + x0, x0, y, x1 - x0, u, v, colours, tex, trans, bilinear,
+                       s.has_alpha, st);
         });
         return;
     }
@@ -490,34 +576,40 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
     const std::int32_t du = to_fixed(u.ax), dv = to_fixed(v.ax);
     const bool may_copy = du == 65536 && dv == 0;
     if (use_prepared && !may_copy && k.shape_prepared[mi][bilinear]) {
-        // Rotated or scaled: the rows go to the shape loop in batches.
-        Shape_fn shape = k.shape_prepared[mi][bilinear];
-        constexpr int kBatch = 64;
-        Span spans[kBatch];
-        int count = 0;
+        // Rotated or scaled: the rows go to the shape loop in batches (the shape loops are AVX2's).
+        Span_batch batch;
+        batch.shape = k.shape_prepared[mi][bilinear];
+        batch.du = du;
+        batch.dv = dv;
+        batch.tex = &tex;
+        batch.b = &b;
         std::uint32_t* const px = s.px;
         const int stride = s.stride;
 #if defined(__x86_64__)
         // Both maps at once, each lane as Affine::at computes it.
         const __m128d ax = _mm_set_pd(v.ax, u.ax), ay = _mm_set_pd(v.ay, u.ay), c = _mm_set_pd(v.c, u.c);
+        const auto pairs = [&](const Edge& ea, const Edge& eb, int y, int next) {
+            spans_between(ea, eb, y, next, e.clip, u, v, px, stride, s.w, batch);
+            return true;
+        };
+#else
+        const No_run pairs{};
 #endif
         scan_convex(
-            xs, ys, n, e.clip, [&](int y, int x0, int x1) __attribute__((always_inline)) {
+            xs, ys, n, e.clip,
+            [&](int y, int x0, int x1) __attribute__((always_inline)) {
                 const double xc = x0 + 0.5, yc = y + 0.5;
 #if defined(__x86_64__)
                 const __m128d t = _mm_add_pd(
                     _mm_add_pd(_mm_mul_pd(ax, _mm_set1_pd(xc)), _mm_mul_pd(ay, _mm_set1_pd(yc))), c);
                 const Fixed_pair f = to_fixed2(t);
 #else
-            const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
+                const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
 #endif
-                spans[count++] = Span{px + y * stride + x0, x1 - x0, f.u, f.v};
-                if (count == kBatch) {
-                    shape(spans, count, du, dv, tex, b);
-                    count = 0;
-                }
-            });
-        if (count) shape(spans, count, du, dv, tex, b);
+                batch.push(Span{px + y * stride + x0, x1 - x0, f.u, f.v, s.w - x0});
+            },
+            pairs);
+        batch.finish();
         return;
     }
     scan_convex(xs, ys, n, e.clip, [&](int y, int x0, int x1) {
@@ -543,9 +635,9 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
 
 namespace {
 
-// Sprite: a rotated picture whose corners and texel maps are still to be worked out (on the
-// workers, before the bands); Skip: one that turned out to have no area.
-enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite, Skip };
+// Sprite: a rotated picture whose corners and texel maps are worked out on the workers, before
+// the bands, into the recording's sprite shapes.
+enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite };
 
 struct Op {
     Op_kind kind;
@@ -559,15 +651,48 @@ struct Op {
     float xs[4] = {}, ys[4] = {};
     Affine u, v;
     Texture tex, prepared;
-    // Sprite: centre, scale, angle, picture size, mirrored.
-    double cx = 0, cy = 0, scale = 0, angle = 0;
-    int w = 0, h = 0;
-    bool flip = false;
+};
+
+// A sprite is recorded small (a bullet is drawn thousands of times a frame, and every byte the
+// game thread writes is a byte the workers read from the last frame's place): centre, scale,
+// angle, size, and the texels it is drawn from, shared with the sprites before it that use the
+// same picture.
+struct Sprite_rec {
+    double cx, cy, scale, angle;
+    int w, h;
+    int state;
+    int source;
+    bool flip, trans;
+};
+struct Sprite_source {
+    Texture tex, prepared;
+    bool has_prepared;
+};
+
+bool same_texture(const Texture& a, const Texture& b) {
+    return a.px == b.px && a.stride == b.stride && a.w == b.w && a.h == b.h && a.quads == b.quads &&
+           a.quad_stride == b.quad_stride;
+}
+
+// One entry of the draw order: an index into the ops or, for Sprite, into the sprites.
+struct Op_ref {
+    Op_kind kind;
+    std::int32_t index;
 };
 
 // The rows an op may touch, kept apart from the ops: every band scans them all.
 struct Op_rows {
     std::int32_t y0, y1;
+};
+// The rows of a sprite op: those of its shape, known once it is set up.
+constexpr std::int32_t kSpriteRows = std::numeric_limits<std::int32_t>::min();
+
+// A sprite's corners, texel maps and rows ({0, 0} when it has no area), written by the workers
+// alone: apart from the records the game thread writes.
+struct Sprite_shape {
+    float xs[4], ys[4];
+    Affine u, v;
+    Op_rows rows;
 };
 
 struct Rec_state {
@@ -578,10 +703,14 @@ struct Rec_state {
 
 struct Recording {
     Surface s;
-    std::int64_t pixels = 0;  // a rough count of the pixels the ops cover
-    int sprites = 0;          // Sprite ops still to be set up
+    std::int64_t pixels = 0;    // a rough count of the pixels the ops cover
+    std::vector<Op_ref> order;  // every draw in the order it was made
     std::vector<Op> ops;
-    std::vector<Op_rows> rows;
+    std::vector<Sprite_rec> sprites;
+    std::vector<Sprite_source> sources;
+    std::vector<Op_rows> rows;  // indexed like the order
+    // Indexed like the sprites; only ever grows, so that the game thread does not write it each frame.
+    std::vector<Sprite_shape> shapes;
     std::vector<Rec_state> states;
     std::vector<std::uint8_t> coverage;
     std::vector<Affine> colours;
@@ -612,7 +741,7 @@ int workers_in_force() {
 }
 
 void keep_released(std::shared_ptr<Resource>&& res) {
-    if (!recording().ops.empty()) recording().keep.push_back(std::move(res));
+    if (!recording().order.empty()) recording().keep.push_back(std::move(res));
 }
 
 // The blend set-up of the current state, worked out again only when the state changes.
@@ -634,17 +763,18 @@ Exec direct() {
 
 bool deferred() { return workers_in_force() > 1; }
 
-// A new op under the current state, or null when it cannot touch a pixel (rows y0 to y1 excluded,
-// before the clip).
-Op* record(Op_kind kind, std::int64_t y0, std::int64_t y1) {
+// Places a new draw under the current state in the order; false when it cannot touch a pixel
+// (rows y0 to y1 excluded, before the clip). The caller sets where its record goes (the index of
+// the new order entry) once this returns: this may carry out what was recorded before.
+bool record_entry(Op_kind kind, std::int64_t y0, std::int64_t y1, int& state) {
     Recording& r = recording();
     const Surface s = current_surface();
-    if (!r.ops.empty() && s.px != r.s.px) raster_flush();  // the target changed under the recording
+    if (!r.order.empty() && s.px != r.s.px) raster_flush();  // the target changed under the recording
     const Draw_state& st = draw_state();
     const Clip_rect clip = kind == Op_kind::Clear ? Clip_rect{0, 0, s.w, s.h} : clip_of(st, s);
     const std::int64_t a = std::max<std::int64_t>(y0, clip.y1), b = std::min<std::int64_t>(y1, clip.y2);
-    if (clip.x1 >= clip.x2 || a >= b) return nullptr;
-    if (r.ops.empty()) {
+    if (clip.x1 >= clip.x2 || a >= b) return false;
+    if (r.order.empty()) {
         r.s = s;
         r.states.clear();
         static const bool hooked = (set_release_hook(Kind::Image, keep_released), true);
@@ -652,11 +782,27 @@ Op* record(Op_kind kind, std::int64_t y0, std::int64_t y1) {
     }
     if (r.states.empty() || !same_state(r.states.back().st, st))
         r.states.push_back(Rec_state{st, blend_setup(st), clip_of(st, s)});
-    if (kind != Op_kind::Sprite) r.pixels += (b - a) * (kind == Op_kind::Row ? 1 : clip.x2 - clip.x1);
+    state = static_cast<int>(r.states.size()) - 1;
+    if (kind == Op_kind::Sprite) {
+        r.order.push_back(Op_ref{kind, 0});
+        r.rows.push_back(Op_rows{kSpriteRows, kSpriteRows});  // known once the workers set it up
+        return true;
+    }
+    r.pixels += (b - a) * (kind == Op_kind::Row ? 1 : clip.x2 - clip.x1);
+    r.order.push_back(Op_ref{kind, 0});
+    r.rows.push_back(Op_rows{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)});
+    return true;
+}
+
+// A new op under the current state, or null when it cannot touch a pixel.
+Op* record(Op_kind kind, std::int64_t y0, std::int64_t y1) {
+    int state = 0;
+    if (!record_entry(kind, y0, y1, state)) return nullptr;
+    Recording& r = recording();
+    r.order.back().index = static_cast<std::int32_t>(r.ops.size());
     Op& op = r.ops.emplace_back();
     op.kind = kind;
-    op.state = static_cast<int>(r.states.size()) - 1;
-    r.rows.push_back(Op_rows{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)});
+    op.state = state;
     return &op;
 }
 
@@ -675,7 +821,24 @@ void polygon_rows(const float* ys, int n, std::int64_t& y0, std::int64_t& y1) {
     y1 = static_cast<std::int64_t>(std::ceil(std::clamp(hi, -1e9, 1e9))) + 1;
 }
 
-void run_op(const Recording& r, const Op& op, const Kernels& k, int band_y0, int band_y1) {
+void run_sprite(const Recording& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
+    const Sprite_rec& sp = r.sprites[i];
+    const Rec_state& rs = r.states[static_cast<std::size_t>(sp.state)];
+    Exec e{r.s, &rs.st, rs.clip, &rs.base, &k};
+    e.clip.y1 = std::max(e.clip.y1, band_y0);
+    e.clip.y2 = std::min(e.clip.y2, band_y1);
+    if (e.clip.empty()) return;
+    const Sprite_shape& sh = r.shapes[i];
+    const Sprite_source& src = r.sources[static_cast<std::size_t>(sp.source)];
+    run_textured(e, sh.xs, sh.ys, 4, sh.u, sh.v, src.tex, sp.trans, nullptr,
+                 src.has_prepared ? &src.prepared : nullptr);
+}
+
+void run_op(const Recording& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
+    const Op_ref ref = r.order[i];
+    if (ref.kind == Op_kind::Sprite)
+        return run_sprite(r, static_cast<std::size_t>(ref.index), k, band_y0, band_y1);
+    const Op& op = r.ops[static_cast<std::size_t>(ref.index)];
     const Rec_state& rs = r.states[static_cast<std::size_t>(op.state)];
     Exec e{r.s, &rs.st, op.kind == Op_kind::Clear ? Clip_rect{0, 0, r.s.w, r.s.h} : rs.clip, &rs.base, &k};
     e.clip.y1 = std::max(e.clip.y1, band_y0);
@@ -700,7 +863,6 @@ void run_op(const Recording& r, const Op& op, const Kernels& k, int band_y0, int
             run_clear(e);
             break;
         case Op_kind::Sprite:
-        case Op_kind::Skip:
             break;
     }
 }
@@ -708,34 +870,54 @@ void run_op(const Recording& r, const Op& op, const Kernels& k, int band_y0, int
 // A sprite's corners and texel maps, exactly as drawing it at once works them out, and the rows
 // it may touch within its clip.
 void set_up_sprite(Recording& r, std::size_t i) {
-    Op& op = r.ops[i];
-    rotated_corners(op.cx, op.cy, op.scale, op.angle, op.w, op.h, op.flip, op.xs, op.ys);
+    const Sprite_rec& op = r.sprites[i];
+    Sprite_shape& sh = r.shapes[i];
+    rotated_corners(op.cx, op.cy, op.scale, op.angle, op.w, op.h, op.flip, sh.xs, sh.ys);
     std::int64_t y0, y1;
-    polygon_rows(op.ys, 4, y0, y1);
+    polygon_rows(sh.ys, 4, y0, y1);
     const Clip_rect& clip = r.states[static_cast<std::size_t>(op.state)].clip;
     y0 = std::max<std::int64_t>(y0, clip.y1);
     y1 = std::min<std::int64_t>(y1, clip.y2);
-    if (y0 >= y1 || !parallelogram_maps(op.xs, op.ys, op.w, op.h, op.u, op.v)) {
-        op.kind = Op_kind::Skip;
-        r.rows[i] = Op_rows{0, 0};
+    if (y0 >= y1 || !parallelogram_maps(sh.xs, sh.ys, op.w, op.h, sh.u, sh.v)) {
+        sh.rows = Op_rows{0, 0};
         return;
     }
-    op.kind = Op_kind::Textured;
-    op.n = 4;
-    r.rows[i] = Op_rows{static_cast<std::int32_t>(y0), static_cast<std::int32_t>(y1)};
+    sh.rows = Op_rows{static_cast<std::int32_t>(y0), static_cast<std::int32_t>(y1)};
 }
 
 void set_up_sprites(Recording& r, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i)
-        if (r.ops[i].kind == Op_kind::Sprite) set_up_sprite(r, i);
+    for (std::size_t i = from; i < to; ++i) set_up_sprite(r, i);
 }
 
 // Every op that touches the rows y0 to y1 (excluded), in the order they were made.
 void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
     const Op_rows* rows = r.rows.data();
-    const std::size_t n = r.ops.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (rows[i].y0 < y1 && rows[i].y1 > y0) run_op(r, r.ops[i], k, y0, y1);
+    const Op_ref* order = r.order.data();
+    const Sprite_shape* shapes = r.shapes.data();
+    const std::size_t n = r.order.size();
+    const auto next = [&](std::size_t i) {
+        for (; i < n; ++i) {
+            const Op_rows& o = rows[i].y0 == kSpriteRows ? shapes[order[i].index].rows : rows[i];
+            if (o.y0 < y1 && o.y1 > y0) break;
+        }
+        return i;
+    };
+    // The next op's record is asked for while this one draws: another worker set it up last.
+    for (std::size_t i = next(0); i < n;) {
+        const std::size_t j = next(i + 1);
+        if (j < n) {
+            const auto at = static_cast<std::size_t>(order[j].index);
+            if (order[j].kind == Op_kind::Sprite) {
+                __builtin_prefetch(&r.sprites[at]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&r.sprites[at]) + sizeof(Sprite_rec) - 1);
+            } else {
+                const char* o = reinterpret_cast<const char*>(&r.ops[at]);
+                for (std::size_t b = 0; b < sizeof(Op); b += 64) __builtin_prefetch(o + b);
+            }
+        }
+        run_op(r, i, k, y0, y1);
+        i = j;
+    }
 }
 
 // A fixed pool: the calling thread and count - 1 helpers take bands until none is left. Helpers
@@ -834,7 +1016,7 @@ void recording_keep_prepared(std::shared_ptr<Prepared_texels>&& p) {
 
 bool recording_writes(const Pixels& p) {
     const Recording& r = recording();
-    return !r.ops.empty() && r.s.px >= p.px.data() && r.s.px < p.px.data() + p.px.size();
+    return !r.order.empty() && r.s.px >= p.px.data() && r.s.px < p.px.data() + p.px.size();
 }
 
 Pool& pool() {
@@ -855,19 +1037,21 @@ constexpr int kSetupChunk = 256;
 
 void raster_flush() {
     Recording& r = recording();
-    if (r.ops.empty() || r.flushing) return;
+    if (r.order.empty() || r.flushing) return;
     r.flushing = true;
     const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
     const int h = r.s.h, count = workers_in_force();
-    if (count <= 1 || (r.ops.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2) {
-        set_up_sprites(r, 0, r.ops.size());
+    const std::size_t sprites = r.sprites.size();
+    if (r.shapes.size() < sprites) r.shapes.resize(sprites);
+    if (count <= 1 || (r.order.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2) {
+        set_up_sprites(r, 0, sprites);
         run_band(r, k, 0, h);
     } else {
-        if (r.sprites > 0) {
-            const int chunks = static_cast<int>((r.ops.size() + kSetupChunk - 1) / kSetupChunk);
+        if (sprites > 0) {
+            const int chunks = static_cast<int>((sprites + kSetupChunk - 1) / kSetupChunk);
             auto chunk = [&](int c) {
                 const std::size_t from = static_cast<std::size_t>(c) * kSetupChunk;
-                set_up_sprites(r, from, std::min(r.ops.size(), from + kSetupChunk));
+                set_up_sprites(r, from, std::min(sprites, from + kSetupChunk));
             };
             if (chunks == 1)
                 chunk(0);
@@ -884,10 +1068,12 @@ void raster_flush() {
         };
         pool().run(count, bands, band);
     }
+    r.order.clear();
     r.ops.clear();
+    r.sprites.clear();
+    r.sources.clear();
     r.rows.clear();
     r.pixels = 0;
-    r.sprites = 0;
     r.states.clear();
     r.coverage.clear();
     r.colours.clear();
@@ -896,7 +1082,7 @@ void raster_flush() {
     r.flushing = false;
 }
 
-bool raster_pending() { return !recording().ops.empty(); }
+bool raster_pending() { return !recording().order.empty(); }
 
 void set_draw_workers(int n) {
     raster_flush();
@@ -964,24 +1150,20 @@ void clear_back_buffer() {
 bool draw_sprite_later(double x, double y, double scale, double angle, int w, int h, bool flip,
                        const Texture& tex, const Texture* prepared, bool trans) {
     if (!deferred()) return false;
-    Op* op = record(Op_kind::Sprite, std::numeric_limits<std::int32_t>::min(),
-                    std::numeric_limits<std::int32_t>::max());
-    if (!op) return true;  // clipped away whole
-    op->cx = x;
-    op->cy = y;
-    op->scale = scale;
-    op->angle = angle;
-    op->w = w;
-    op->h = h;
-    op->flip = flip;
-    op->tex = tex;
-    op->trans = trans;
-    if (prepared) {
-        op->has_prepared = true;
-        op->prepared = *prepared;
-    }
+    int state = 0;
+    if (!record_entry(Op_kind::Sprite, std::numeric_limits<std::int32_t>::min(),
+                      std::numeric_limits<std::int32_t>::max(), state))
+        return true;  // clipped away whole
     Recording& r = recording();
-    ++r.sprites;
+    r.order.back().index = static_cast<std::int32_t>(r.sprites.size());
+    const Texture none{};
+    const Texture& pre = prepared ? *prepared : none;
+    if (r.sources.empty() || !same_texture(r.sources.back().tex, tex) ||
+        r.sources.back().has_prepared != (prepared != nullptr) ||
+        !same_texture(r.sources.back().prepared, pre))
+        r.sources.push_back(Sprite_source{tex, pre, prepared != nullptr});
+    r.sprites.push_back(
+        Sprite_rec{x, y, scale, angle, w, h, state, static_cast<int>(r.sources.size()) - 1, flip, trans});
     r.pixels += static_cast<std::int64_t>(std::min(double(w) * h * scale * scale, 1e9));
     return true;
 }

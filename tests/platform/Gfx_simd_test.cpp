@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Gfx_test_util.h"
+#include "platform/Sys.h"
 #include "platform/detail/Gfx_kernels.h"
 
 using namespace gfx_test;
@@ -31,7 +32,8 @@ std::vector<std::uint32_t> render_scene() {
         }
         pics.push_back(picture(size, size, px));
     }
-    for (int i = 0; i < 64; ++i) Gfx_Draw_box(i * 10, 0, i * 10 + 10, 480, static_cast<int>(r.next() & 0xFFFFFF), 1);
+    for (int i = 0; i < 64; ++i)
+        Gfx_Draw_box(i * 10, 0, i * 10 + 10, 480, static_cast<int>(r.next() & 0xFFFFFF), 1);
     const int modes[] = {0, 1, 2, 9, 10};
     for (int i = 0; i < 600; ++i) {
         Gfx_Set_blend(modes[r.below(5)], r.below(300) - 20);
@@ -41,20 +43,111 @@ std::vector<std::uint32_t> render_scene() {
         const int trans = r.below(2);
         const float x = static_cast<float>(r.unit() * 660 - 10), y = static_cast<float>(r.unit() * 500 - 10);
         switch (r.below(5)) {
-            case 0: Gfx_Draw_rotated_f(x, y, r.unit() * 4 - 2, r.unit() * 7, img, trans, r.below(2)); break;
-            case 1: Gfx_Draw_image(static_cast<int>(x), static_cast<int>(y), img, trans); break;
-            case 2: Gfx_Draw_stretched(x, y, x + static_cast<float>(r.unit() * 200 - 100), y + 40, img, trans); break;
-            case 3: Gfx_Draw_box(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + r.below(50),
-                                 static_cast<int>(y) + r.below(50), static_cast<int>(r.next() & 0xFFFFFF), r.below(2));
-                    break;
-            default: Gfx_Draw_circle_aa(x, y, static_cast<float>(r.unit() * 30), 64, static_cast<int>(r.next() & 0xFFFFFF),
-                                        r.below(2), 2.0f);
-                    break;
+            case 0:
+                Gfx_Draw_rotated_f(x, y, r.unit() * 4 - 2, r.unit() * 7, img, trans, r.below(2));
+                break;
+            case 1:
+                Gfx_Draw_image(static_cast<int>(x), static_cast<int>(y), img, trans);
+                break;
+            case 2:
+                Gfx_Draw_stretched(x, y, x + static_cast<float>(r.unit() * 200 - 100), y + 40, img, trans);
+                break;
+            case 3:
+                Gfx_Draw_box(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + r.below(50),
+                             static_cast<int>(y) + r.below(50), static_cast<int>(r.next() & 0xFFFFFF),
+                             r.below(2));
+                break;
+            default:
+                Gfx_Draw_circle_aa(x, y, static_cast<float>(r.unit() * 30), 64,
+                                   static_cast<int>(r.next() & 0xFFFFFF), r.below(2), 2.0f);
+                break;
         }
     }
     std::vector<std::uint32_t> out = test_control::Frame_pixels();
     reset_state();
     return out;
+}
+
+// Many small rotated pictures as bullets are drawn: sizes 8 to 48 (square or not), every blend
+// mode, sampling and transparency, values and brightness at 255 (the loops' shortcut) or not, any
+// angle, sub-pixel positions, a scale near 1; some across the screen's edges, under a clip, or into
+// a small opaque drawable image (whose rows end inside the picture's row of texels).
+std::vector<std::uint32_t> render_sprites(std::uint32_t seed) {
+    reset_state();
+    Lcg r{seed};
+    std::vector<int> pics;
+    for (int i = 0; i < 6; ++i) {
+        const int w = 8 + r.below(41), h = r.below(2) == 0 ? w : 8 + r.below(41);
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+        for (auto& p : px) {
+            p = r.next();
+            if (r.below(4) == 0) p &= 0x00FFFFFFu;
+            if (r.below(4) == 0) p |= 0xFF000000u;
+        }
+        pics.push_back(picture(w, h, px));
+    }
+    const int layer = Gfx_Make_target(93, 61, 0);
+    Gfx_Set_target(layer);
+    Gfx_Draw_box(0, 0, 93, 61, 0x405060, 1);
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    for (int i = 0; i < 48; ++i)
+        Gfx_Draw_box(0, i * 10, 640, i * 10 + 10, static_cast<int>(r.next() & 0xFFFFFF), 1);
+    const int modes[] = {0, 1, 2, 9, 10};
+    for (int i = 0; i < 1500; ++i) {
+        const bool unit = r.below(3) == 0;
+        Gfx_Set_blend(modes[r.below(5)], unit ? 255 : r.below(256));
+        if (unit)
+            Gfx_Set_bright(255, 255, 255);
+        else
+            Gfx_Set_bright(r.below(256), r.below(256), r.below(256));
+        Gfx_Set_sampling(r.below(2));
+        const int into = r.below(12);
+        if (into == 0) Gfx_Set_target(layer);
+        if (into == 1) Gfx_Set_clip(r.below(320), r.below(240), 320 + r.below(320), 240 + r.below(240));
+        const int w = into == 0 ? 93 : 640, h = into == 0 ? 61 : 480;
+        float x = static_cast<float>(r.unit() * w), y = static_cast<float>(r.unit() * h);
+        if (r.below(4) == 0) x = static_cast<float>(r.below(2) * w + r.unit() * 40 - 20);  // across an edge
+        if (r.below(4) == 0) y = static_cast<float>(r.below(2) * h + r.unit() * 40 - 20);
+        const double scale = r.below(3) == 0 ? 1.0 : 0.6 + r.unit() * 1.4;
+        Gfx_Draw_rotated_f(x, y, scale, r.unit() * 7, pics[static_cast<std::size_t>(r.below(6))],
+                           r.below(4) != 0, r.below(2));
+        if (into == 0) Gfx_Set_target(GFX_BACK_BUFFER);
+        if (into == 1) Gfx_Set_clip(0, 0, 640, 480);
+        if (i % 500 == 499) {
+            Gfx_Set_blend(0, 0);
+            Gfx_Set_bright(255, 255, 255);
+            Gfx_Draw_image(i / 5, 7, layer, 0);
+        }
+    }
+    std::vector<std::uint32_t> out = test_control::Frame_pixels();
+    for (int p : pics) Sys_Delete_handle(p);
+    Sys_Delete_handle(layer);
+    reset_state();
+    return out;
+}
+
+// The sprite loops against the portable ones, at every level and with any number of workers (the
+// bands cut the sprites at different rows).
+TEST(Gfx_simd, SmallRotatedSpritesGiveThePortablePixels) {
+    for (std::uint32_t seed : {21u, 22u}) {
+        plat::set_simd_level(plat::Simd_level::Scalar);
+        test_control::Set_draw_workers(1);
+        const std::vector<std::uint32_t> want = render_sprites(seed);
+        for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
+            plat::set_simd_level(level);
+            if (plat::simd_level() != level) continue;
+            for (int workers : {1, 2, 3, 5, 16}) {
+                test_control::Set_draw_workers(workers);
+                const std::vector<std::uint32_t> got = render_sprites(seed);
+                int differ = 0;
+                for (std::size_t i = 0; i < want.size(); ++i) differ += want[i] != got[i];
+                EXPECT_EQ(differ, 0) << "seed " << seed << ", level " << static_cast<int>(level) << ", "
+                                     << workers << " workers";
+            }
+        }
+    }
+    test_control::Set_draw_workers(0);
+    plat::set_simd_level(plat::Simd_level::Avx2);
 }
 
 TEST(Gfx_simd, EveryLevelGivesThePortablePixels) {
@@ -81,20 +174,25 @@ TEST(Gfx_simd, FlatVertexAlphaFadesColourAlike) {
     const Case cases[] = {{1, 0xB2B2B2u}, {2, 0xE4E4E4u}, {9, 0x808080u}, {10, 0x4E4E4Eu}};
     for (const Case& c : cases) {
         std::vector<std::uint32_t> first;
-        for (plat::Simd_level level : {plat::Simd_level::Scalar, plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
+        for (plat::Simd_level level :
+             {plat::Simd_level::Scalar, plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
             plat::set_simd_level(level);
             if (plat::simd_level() != level) continue;
             reset_state();
             Gfx_Draw_box(0, 0, 40, 20, 0x808080, 1);
             const int px = picture(1, 1, {0xFFFFFFFFu});
             Gfx_Set_blend(c.mode, 255);
-            Vertex2d v[4] = {{2, 2, 0, 0, 255, 255, 255, 100}, {2, 12, 0, 1, 255, 255, 255, 100},
-                             {30, 2, 1, 0, 255, 255, 255, 100}, {30, 12, 1, 1, 255, 255, 255, 100}};
+            Vertex2d v[4] = {{2, 2, 0, 0, 255, 255, 255, 100},
+                             {2, 12, 0, 1, 255, 255, 255, 100},
+                             {30, 2, 1, 0, 255, 255, 255, 100},
+                             {30, 12, 1, 1, 255, 255, 255, 100}};
             ASSERT_EQ(Gfx_Draw_primitive(v, 4, 0, px, 1), 0);
             EXPECT_EQ(rgb(10, 5), c.want) << "mode " << c.mode;
             const std::vector<std::uint32_t> got = test_control::Frame_pixels();
-            if (first.empty()) first = got;
-            else EXPECT_TRUE(got == first) << "mode " << c.mode << " level " << static_cast<int>(level);
+            if (first.empty())
+                first = got;
+            else
+                EXPECT_TRUE(got == first) << "mode " << c.mode << " level " << static_cast<int>(level);
         }
     }
     reset_state();
@@ -138,7 +236,9 @@ TEST(Gfx_simd, PreparedLoopsGiveThePortablePixels) {
                     const int mi = plat::mode_index(b.mode);
                     const int bil = r.below(2);
                     const int n = 1 + r.below(40);
-                    const auto pos = [&](int side) { return static_cast<std::int32_t>(r.next() % (65536u * (side + 8))) - 4 * 65536; };
+                    const auto pos = [&](int side) {
+                        return static_cast<std::int32_t>(r.next() % (65536u * (side + 8))) - 4 * 65536;
+                    };
                     const auto step = [&] { return static_cast<std::int32_t>(r.next() % 262144u) - 131072; };
                     std::vector<std::uint32_t> dst(static_cast<std::size_t>(n) + 2);
                     for (auto& d : dst) d = r.next() | 0xFF000000u;
@@ -146,13 +246,21 @@ TEST(Gfx_simd, PreparedLoopsGiveThePortablePixels) {
                     std::vector<std::uint32_t> want = dst, row = dst, shape = dst;
                     scalar.texture[mi][bil][trans][0](want.data() + 1, n, u, v, du, dv, raw, b);
                     k.texture_prepared[mi][bil](row.data() + 1, n, u, v, du, dv, pre, b);
-                    EXPECT_EQ(row, want) << "level " << int(level) << " size " << w << " mode " << b.mode << " bil " << bil;
+                    EXPECT_EQ(row, want)
+                        << "level " << int(level) << " size " << w << " mode " << b.mode << " bil " << bil;
                     if (k.shape_prepared[mi][bil]) {
-                        // Two rows of one shape, the second overlapping the first.
-                        const plat::Span spans[2] = {{shape.data() + 1, n, u, v}, {shape.data() + 1 + n / 2, n - n / 2, u + 3 * du, v + 65536}};
+                        // Two rows of one shape, the second overlapping the first; the loops may
+                        // or may not touch the pixels up to the buffer's end.
+                        const bool room = r.below(2) == 0;
+                        const int room0 = room ? n + 1 : 0, room1 = room ? n + 1 - n / 2 : 0;
+                        const plat::Span spans[2] = {
+                            {shape.data() + 1, n, u, v, room0},
+                            {shape.data() + 1 + n / 2, n - n / 2, u + 3 * du, v + 65536, room1}};
                         k.shape_prepared[mi][bil](spans, 2, du, dv, pre, b);
-                        scalar.texture[mi][bil][trans][0](want.data() + 1 + n / 2, n - n / 2, u + 3 * du, v + 65536, du, dv, raw, b);
-                        EXPECT_EQ(shape, want) << "shape, level " << int(level) << " size " << w << " mode " << b.mode;
+                        scalar.texture[mi][bil][trans][0](want.data() + 1 + n / 2, n - n / 2, u + 3 * du,
+                                                          v + 65536, du, dv, raw, b);
+                        EXPECT_EQ(shape, want)
+                            << "shape, level " << int(level) << " size " << w << " mode " << b.mode;
                         // Unrotated rows of one width and start column, stepping down by less or
                         // more than a texel, or back up: a stretched picture's rows.
                         constexpr int kRows = 6;
@@ -163,18 +271,21 @@ TEST(Gfx_simd, PreparedLoopsGiveThePortablePixels) {
                         plat::Span rows[kRows];
                         for (int j = 0; j < kRows; ++j) {
                             const std::int32_t vj = v + j * vstep;
-                            rows[j] = {many.data() + j * (n + 1), n, u, vj};
-                            scalar.texture[mi][bil][trans][0](many_want.data() + j * (n + 1), n, u, vj, du, 0, raw, b);
+                            rows[j] = {many.data() + j * (n + 1), n, u, vj, room ? (kRows - j) * (n + 1) : 0};
+                            scalar.texture[mi][bil][trans][0](many_want.data() + j * (n + 1), n, u, vj, du, 0,
+                                                              raw, b);
                         }
                         k.shape_prepared[mi][bil](rows, kRows, du, 0, pre, b);
-                        EXPECT_EQ(many, many_want) << "rows, level " << int(level) << " size " << w << " mode " << b.mode;
+                        EXPECT_EQ(many, many_want)
+                            << "rows, level " << int(level) << " size " << w << " mode " << b.mode;
                     }
                     if (n <= w) {
                         const int x = r.below(w - n + 1), y = r.below(h);
                         std::vector<std::uint32_t> cw = dst, cg = dst;
                         scalar.copy[mi][trans][0](cw.data() + 1, n, raw.px + y * raw.stride + x, b);
                         k.copy_prepared[mi](cg.data() + 1, n, pre.px + y * pre.stride + x, b);
-                        EXPECT_EQ(cg, cw) << "copy, level " << int(level) << " size " << w << " mode " << b.mode;
+                        EXPECT_EQ(cg, cw)
+                            << "copy, level " << int(level) << " size " << w << " mode " << b.mode;
                     }
                 }
             }

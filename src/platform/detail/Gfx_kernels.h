@@ -16,10 +16,15 @@ using Texture_fn = void (*)(std::uint32_t* d, int n, std::int32_t u, std::int32_
 using Copy_fn = void (*)(std::uint32_t* d, int n, const std::uint32_t* src, const Blend_setup& b);
 
 // One row of a shape for the shape loops: n pixels from d, first texel position (u, v) in 16.16.
+// room: pixels of the surface's row from d on (n or more), which the loops may read and write back
+// unchanged, so that a row's last pixels take a whole wide load and store (the row is the drawing
+// thread's alone); 0 when unknown (as a span made with four values has it). No default values: a
+// batch of spans is not filled in before its rows are.
 struct Span {
     std::uint32_t* d;
     int n;
     std::int32_t u, v;
+    int room;
 };
 // All rows of one shape, every row stepping (du, dv) a pixel: constants are set once a shape.
 using Shape_fn = void (*)(const Span* spans, int count, std::int32_t du, std::int32_t dv, const Texture& t,
