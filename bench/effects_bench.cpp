@@ -1,6 +1,8 @@
 // The effects' heaviest moment: the first ship's bomb has just shattered the play area into 460
 // tiles while a boss breaks up in a storm of leaves, over a screen of 2,000 boss bullets. Every
 // iteration is one frame: the effects step and draw in their layers, the bullets move and draw.
+// With several drawing workers the calls only record; the draw is timed through to its pixels, and
+// the per-layer figures (the time of the calls alone) mean drawing only with one worker.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include "field/P_Bullet.h"
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
+#include "platform/detail/Raster.h"
 
 namespace {
 
@@ -82,6 +85,8 @@ struct Scene {
 };
 
 void BM_HeavyEffectsMoment(benchmark::State& state) {
+    plat::set_draw_workers(static_cast<int>(state.range(0)));
+    state.counters["workers"] = plat::draw_workers();
     Scene s;
     Effect_main& fx = Singleton<Effect_main>::Get();
     using clock = std::chrono::steady_clock;
@@ -103,9 +108,11 @@ void BM_HeavyEffectsMoment(benchmark::State& state) {
             if (k == 33) tiles_us += us;
             if (k == 78) fx.Draw_screen_event(33);
         }
+        plat::raster_flush();
         const auto t2 = clock::now();
         s.bullets.Update();
         s.bullets.Draw(1, 0);
+        plat::raster_flush();
         const auto t3 = clock::now();
         update_us += std::chrono::duration<double, std::micro>(t1 - t0).count();
         draw_us += std::chrono::duration<double, std::micro>(t2 - t1).count();
@@ -123,7 +130,9 @@ void BM_HeavyEffectsMoment(benchmark::State& state) {
     state.counters["break_layer_us"] = break_us / static_cast<double>(frames);
     state.counters["tile_layer_us"] = tiles_us / static_cast<double>(frames);
     fx.Reset();
+    plat::set_draw_workers(0);
 }
-BENCHMARK(BM_HeavyEffectsMoment)->Unit(benchmark::kMicrosecond);
+// 0: the start-up count of drawing workers; 1: every draw at once on this thread.
+BENCHMARK(BM_HeavyEffectsMoment)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
