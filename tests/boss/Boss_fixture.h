@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "Reset_singletons.h"
 #include "boss/Boss_control.h"
+#include "boss/patterns/Pattern_kit.h"
 #include "core/GAME_state.h"
 #include "core/Load_Main.h"
 #include "core/m_ASync.h"
@@ -28,6 +30,38 @@
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
 #include "services/Sound_control.h"
+
+// Small measures the pattern tests share; a test file takes them with `using namespace boss_test;`.
+namespace boss_test {
+
+inline constexpr double Pi = pattern_kit::Pi;
+inline constexpr double Two_pi = pattern_kit::Two_pi;
+inline constexpr double Half_pi = pattern_kit::Half_pi;
+
+// An angle brought into [0, 2 pi).
+inline double wrap(double a) {
+    while (a < 0.0) a += Two_pi;
+    while (a >= Two_pi) a -= Two_pi;
+    return a;
+}
+
+// The smallest turn between two angles, either way.
+inline double turn_between(double a, double b) {
+    const double d = wrap(a - b);
+    return std::min(d, Two_pi - d);
+}
+
+inline float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
+
+// How many of the frame's spawn flashes are in a colour.
+template <class Flashes>
+int flashes_in(const Flashes& f, int colour) {
+    int n = 0;
+    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
+    return n;
+}
+
+}  // namespace boss_test
 
 // One phase of a boss kind as the whole-phase tests fight it: for `frames` frames from body 1's frame
 // `from` (0, or a late window of a long card).
@@ -324,6 +358,25 @@ protected:
         return std::isfinite(boss->body1->pos->x) && std::isfinite(boss->body1->pos->y) &&
                boss->bullets->Highest_used() < rules.bullet_slots &&
                boss->lasers->Get_top_index() < rules.laser_slots;
+    }
+
+    // Whole fights at raw level 4 with the spell cards: each phase is beaten 30 frames into its fight and
+    // the last one's pattern runs on until the boss leaves, within `most` frames; every phase up to
+    // `last_phase` is seen.
+    void Expect_whole_fights(std::initializer_list<int> kinds, int last_phase, int most) {
+        for (int kind : kinds) {
+            Start(kind, 0, 4, 5, true);
+            int seen_phase = 0, guard = 0;
+            while (boss->body1->state != 0 && guard < most) {
+                if (boss->Phase_state() == 2 && boss->body1->t == 30) boss->body1->hp = 0;
+                seen_phase = std::max(seen_phase, boss->Body_phase());
+                Step();
+                ++guard;
+            }
+            EXPECT_EQ(seen_phase, last_phase) << kind;
+            EXPECT_EQ(boss->body1->state, 0) << kind;
+            EXPECT_LT(guard, most) << kind;
+        }
     }
 
     // A sweep's frame count that runs each phase for its own frames.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Boss_fixture.h"
@@ -11,7 +12,26 @@
 
 namespace {
 
-using Kind34 = Boss_fight;
+class Kind34 : public Boss_fight {
+protected:
+    // What a phase makes on its first frame, with the draws it takes.
+    struct First_frame {
+        int phase, raw, bullets, lasers, flashes;
+        std::uint64_t draws;
+    };
+
+    void Expect_first_frames(std::span<const First_frame> cases) {
+        for (const First_frame& c : cases) {
+            SCOPED_TRACE(c.phase);
+            Start(34, c.phase, c.raw);
+            Step();
+            EXPECT_EQ(Bullets(), c.bullets);
+            EXPECT_EQ(Lasers(), c.lasers);
+            EXPECT_EQ(static_cast<int>(flashes.size()), c.flashes);
+            EXPECT_EQ(Draws(), c.draws);
+        }
+    }
+};
 
 constexpr double Pi = pattern_kit::Pi;
 constexpr double Two_pi = pattern_kit::Two_pi;
@@ -487,11 +507,7 @@ TEST_F(Kind34, Phase5RingWindowsShiftWithTheGate) {
 
 // What each phase makes on its first frame, with its draws (the draw pass takes none here).
 TEST_F(Kind34, FirstFrameOfEachMiddlePhase) {
-    struct Case {
-        int phase, raw, bullets, lasers, flashes;
-        std::uint64_t draws;
-    };
-    const Case cases[] = {
+    const First_frame cases[] = {
         {6, 0, 0, 2, 0, 2},      // two lance values
         {7, 0, 0, 3, 0, 6},      // the star: store1, px, py and three values
         {8, 0, 1, 2, 1, 4},      // the column, one stream value, two lances
@@ -499,15 +515,7 @@ TEST_F(Kind34, FirstFrameOfEachMiddlePhase) {
         {10, 0, 50, 2, 50, 52},  // two lances, a row of 50
         {11, 0, 0, 2, 0, 4},     // per line its tilt and value
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.phase);
-        Start(34, c.phase, c.raw);
-        Step();
-        EXPECT_EQ(Bullets(), c.bullets);
-        EXPECT_EQ(Lasers(), c.lasers);
-        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashes);
-        EXPECT_EQ(Draws(), c.draws);
-    }
+    Expect_first_frames(cases);
 }
 
 // The lance of phase 6: from (100, -50) at the player at 5 a frame, 20 long growing by 16.666666 to 1020
@@ -757,26 +765,14 @@ TEST_F(Kind34, Phase11RowAlongTheLine) {
 // ---------------------------------------------------------------- phases 12 to 16
 
 TEST_F(Kind34, FirstFrameOfEachLatePhase) {
-    struct Case {
-        int phase, raw, bullets, lasers, flashes;
-        std::uint64_t draws;
-    };
-    const Case cases[] = {
+    const First_frame cases[] = {
         {12, 0, 1, 2, 1, 3},     // the bullet's value, then its first cross (reach 20) at age 0
         {13, 0, 10, 1, 10, 51},  // ten rain bullets of five draws (x, fall, angle, value, age), the line
         {14, 0, 0, 2, 0, 3},     // the jitter and the cross's two values
         {16, 0, 40, 1, 0,
          83},  // the core's angle and value, then its first ring of 40 (base, speeds, values)
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.phase);
-        Start(34, c.phase, c.raw);
-        Step();
-        EXPECT_EQ(Bullets(), c.bullets);
-        EXPECT_EQ(Lasers(), c.lasers);
-        EXPECT_EQ(static_cast<int>(flashes.size()), c.flashes);
-        EXPECT_EQ(Draws(), c.draws);
-    }
+    Expect_first_frames(cases);
 }
 
 // The cross of phase 14: two hair lines at -+ pi/4 on the jittered left end of the top edge, L = 1000,

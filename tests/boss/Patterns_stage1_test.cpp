@@ -11,33 +11,9 @@
 
 namespace {
 
+using namespace boss_test;
+
 using Patterns = Boss_fight;
-
-constexpr double Pi = pattern_kit::Pi;
-constexpr double Two_pi = pattern_kit::Two_pi;
-
-// An angle brought into [0, 2 pi).
-double wrap(double a) {
-    while (a < 0.0) a += Two_pi;
-    while (a >= Two_pi) a -= Two_pi;
-    return a;
-}
-
-// The smallest turn between two angles, either way.
-double turn_between(double a, double b) {
-    const double d = wrap(a - b);
-    return std::min(d, Two_pi - d);
-}
-
-float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
-
-// How many of the frame's spawn flashes are in a colour.
-template <class Flashes>
-int flashes_in(const Flashes& f, int colour) {
-    int n = 0;
-    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
-    return n;
-}
 
 // ---------------------------------------------------------------- the test boss
 
@@ -66,20 +42,7 @@ TEST_F(Patterns, TestBossPilesStillBulletsOnTheCentreWithoutDrawing) {
 }
 
 TEST_F(Patterns, WholeFightsWithTheirSpellCardsRunToTheEnd) {
-    // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
-    for (int kind : {39, 0, 1, 2, 3}) {
-        Start(kind, 0, 4, 5, true);
-        int seen_phase = 0, guard = 0;
-        while (boss->body1->state != 0 && guard < 5000) {
-            if (boss->Phase_state() == 2 && boss->body1->t == 30) boss->body1->hp = 0;
-            seen_phase = std::max(seen_phase, boss->Body_phase());
-            Step();
-            ++guard;
-        }
-        EXPECT_EQ(seen_phase, 3) << kind;
-        EXPECT_EQ(boss->body1->state, 0) << kind;
-        EXPECT_LT(guard, 5000) << kind;
-    }
+    Expect_whole_fights({39, 0, 1, 2, 3}, 3, 5000);
 }
 
 // ---------------------------------------------------------------- kind 0

@@ -12,31 +12,9 @@
 
 namespace {
 
+using namespace boss_test;
+
 using Stage2 = Boss_fight;
-
-constexpr double Pi = pattern_kit::Pi;
-constexpr double Two_pi = pattern_kit::Two_pi;
-
-float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
-
-double wrap(double a) {
-    while (a < 0.0) a += Two_pi;
-    while (a >= Two_pi) a -= Two_pi;
-    return a;
-}
-
-// The smallest turn between two angles, either way.
-double turn_between(double a, double b) {
-    const double d = wrap(a - b);
-    return std::min(d, Two_pi - d);
-}
-
-template <class Flashes>
-int flashes_in(const Flashes& f, int colour) {
-    int n = 0;
-    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
-    return n;
-}
 
 // The line of the boss's last move, from its target back to its start.
 double hop_line(const Boss_control& b) {
@@ -1217,22 +1195,7 @@ TEST_F(Stage2, Kind8RingsSpiralInOntoTheSpinningBossAndBurst) {
 
 // ---------------------------------------------------------------- every phase
 
-TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) {
-    // Each phase is beaten 30 frames into its fight; the last one's pattern runs on until the boss leaves.
-    for (int kind : {4, 5, 6, 7, 8}) {
-        Start(kind, 0, 4, 5, true);
-        int seen_phase = 0, guard = 0;
-        while (boss->body1->state != 0 && guard < 6000) {
-            if (boss->Phase_state() == 2 && boss->body1->t == 30) boss->body1->hp = 0;
-            seen_phase = std::max(seen_phase, boss->Body_phase());
-            Step();
-            ++guard;
-        }
-        EXPECT_EQ(seen_phase, 4) << kind;
-        EXPECT_EQ(boss->body1->state, 0) << kind;
-        EXPECT_LT(guard, 6000) << kind;
-    }
-}
+TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 6, 7, 8}, 4, 6000); }
 
 // One cycle of each phase, or the first few hundred frames of the long ones.
 const Fight_phase every_phase[] = {

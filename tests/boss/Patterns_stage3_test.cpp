@@ -12,29 +12,9 @@
 
 namespace {
 
+using namespace boss_test;
+
 using Stage3 = Boss_fight;
-
-constexpr double Pi = pattern_kit::Pi;
-constexpr double Two_pi = pattern_kit::Two_pi;
-constexpr double Half_pi = pattern_kit::Half_pi;
-
-double wrap(double a) {
-    while (a < 0.0) a += Two_pi;
-    while (a >= Two_pi) a -= Two_pi;
-    return a;
-}
-
-double turn_between(double a, double b) {
-    const double d = wrap(a - b);
-    return std::min(d, Two_pi - d);
-}
-
-template <class Flashes>
-int flashes_in(const Flashes& f, int colour) {
-    int n = 0;
-    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
-    return n;
-}
 
 // ---------------------------------------------------------------- kind 9
 

@@ -13,30 +13,9 @@
 
 namespace {
 
+using namespace boss_test;
+
 using Stage4 = Boss_fight;
-
-constexpr double Pi = pattern_kit::Pi;
-constexpr double Two_pi = pattern_kit::Two_pi;
-
-double wrap(double a) {
-    while (a < 0.0) a += Two_pi;
-    while (a >= Two_pi) a -= Two_pi;
-    return a;
-}
-
-double turn_between(double a, double b) {
-    const double d = wrap(a - b);
-    return std::min(d, Two_pi - d);
-}
-
-float dist(const Float_pair& p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
-
-template <class Flashes>
-int flashes_in(const Flashes& f, int colour) {
-    int n = 0;
-    for (const auto& e : f) n += e.colour == colour ? 1 : 0;
-    return n;
-}
 
 // A bullet put straight into the boss pool, as if a routine had fired it there.
 Bullet_rec& plant(Boss_control& b, float x, float y, int graphic, int state, double angle, float speed) {

@@ -83,6 +83,40 @@ inline Beam Spawn_laser(Boss_control& b) {
     return {i, b.lasers->Get_laser(i)};
 }
 
+// A bullet fired at the boss and moved onto a point (the fire values as Fire gives them).
+inline Bullet_rec& Fire_onto(Boss_control& b, int graphic, float x, float y) {
+    Bullet_rec& r = Fire(b, graphic).r;
+    r.pos->x = x;
+    r.pos->y = y;
+    return r;
+}
+
+// A still laser of picture `graphic` at a point, pointing right, not hitting yet; its hit ratio, state,
+// blend, protection, value and colour are the caller's.
+inline Laser_rec& Still_laser(Boss_control& b, int graphic, float x, float y, float length, float width) {
+    Laser_rec& l = Spawn_laser(b).r;
+    l.graphic = graphic;
+    l.pos->x = x;
+    l.pos->y = y;
+    l.length = length;
+    l.width = width;
+    l.angle = 0.0;
+    l.speed = 0.0f;
+    l.hits_on = 0;
+    return l;
+}
+
+// The finish of a plainly drawn beam the player may cancel: its state, a random value (one draw), no
+// colour of its own.
+inline Laser_rec& Plain_beam(Boss_control& b, Laser_rec& l, int state) {
+    l.state = state;
+    l.draw_mode = 0.0f;
+    l.is_protected = 0;
+    l.value = b.Random_bullet_value();
+    l.colour_override = 0;
+    return l;
+}
+
 // The alternating value: the boss's bullet value, 10000 more when the counter is even.
 inline int Alt_value(const Boss_control& b, int counter) {
     return b.Bullet_value() + (counter % 2 == 0 ? 10000 : 0);

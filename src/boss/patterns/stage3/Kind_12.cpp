@@ -34,14 +34,6 @@ Laser_rec& spinner(Boss_control& b, float length, float width, double angle, dou
     return l;
 }
 
-// A bullet fired at the boss and moved to a point.
-Bullet_rec& fire_at(Boss_control& b, int graphic, float x, float y) {
-    Bullet_rec& r = Fire(b, graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
-    return r;
-}
-
 }  // namespace
 
 void Boss_control::Pattern_12_0() {
@@ -117,7 +109,7 @@ void Boss_control::Pattern_12_1() {
         const bool reversed = l.state == 3;
         for (int m = 0; m < n; ++m) {
             const bool even = m % 2 == 0;
-            Bullet_rec& r = fire_at(*this, even != reversed ? 3 : 12, at.x, at.y);
+            Bullet_rec& r = Fire_onto(*this, even != reversed ? 3 : 12, at.x, at.y);
             r.angle = along + (n == 2 ? m * Pi : m * Half_pi);
             r.speed = 2.5f;
             r.colour = 6;
@@ -143,7 +135,7 @@ void Boss_control::Pattern_12_2() {
                 const double theta = (t / 10 + (100 / points) * i) * 0.06283185307178;
                 const float x = at.x + 100.0f * static_cast<float>(std::cos(theta));
                 const float y = at.y + 100.0f * static_cast<float>(std::sin(theta));
-                Bullet_rec& r = fire_at(*this, i % 2 == 0 ? 3 : 12, x, y);
+                Bullet_rec& r = Fire_onto(*this, i % 2 == 0 ? 3 : 12, x, y);
                 r.angle = b + j * Two_pi / (L + 5);
                 r.speed = 0.5f * static_cast<float>(L) + 6.0f;
                 r.colour = 5;
@@ -289,7 +281,7 @@ void Boss_control::Pattern_12_3() {
         const float ca = static_cast<float>(std::cos(l.angle)), sa = static_cast<float>(std::sin(l.angle));
         for (int k = 0; k < n; ++k) {
             const float d = static_cast<float>((660 / n) * k - 250);
-            Bullet_rec& r = fire_at(*this, k % 2 == 0 ? 3 : 10, p.x + d * ca, p.y + d * sa);
+            Bullet_rec& r = Fire_onto(*this, k % 2 == 0 ? 3 : 10, p.x + d * ca, p.y + d * sa);
             r.angle = Rand_sym_double(Two_pi);
             r.speed = 0.0f;
             r.state = 1;
@@ -376,7 +368,7 @@ void Boss_control::Pattern_12_5() {
                 const float x = 500.0f * static_cast<float>(std::cos(theta)) + play_w / 2.0f - 150.0f +
                                 300.0f * static_cast<float>(m);
                 const float y = 500.0f * static_cast<float>(std::sin(theta)) + 100.0f;
-                Bullet_rec& r = fire_at(*this, 3, x, y);
+                Bullet_rec& r = Fire_onto(*this, 3, x, y);
                 r.angle = theta + Pi;
                 r.speed = 0.0f;
                 r.state = 1;

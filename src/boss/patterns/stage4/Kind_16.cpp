@@ -38,13 +38,6 @@ void for_state(Boss_control& b, int state, Step&& step) {
     }
 }
 
-Bullet_rec& fire_at(Boss_control& b, int graphic, float x, float y) {
-    Bullet_rec& r = Fire(b, graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
-    return r;
-}
-
 }  // namespace
 
 void Boss_control::Pattern_16_0() {
@@ -217,7 +210,7 @@ void Boss_control::Pattern_16_2() {
                 if (age % 6 == 3) halt_flash(p.x, p.y);
                 const Float_pair at = *k.pos;
                 for (int i = 0; i <= L; ++i) {
-                    Bullet_rec& s = fire_at(*this, 8, at.x, at.y);
+                    Bullet_rec& s = Fire_onto(*this, 8, at.x, at.y);
                     s.state = 4;
                     s.angle = Ring_base();
                     s.speed = 2.5f;
@@ -378,7 +371,7 @@ void Boss_control::Pattern_16_4() {
             const int n = wide ? L + 2 : 2;
             const Float_pair at = *r.pos;
             for (int i = 0; i < n; ++i) {
-                Bullet_rec& s = fire_at(*this, 8, at.x, at.y);
+                Bullet_rec& s = Fire_onto(*this, 8, at.x, at.y);
                 s.colour_override = -1;
                 s.state = 2;
                 s.angle = wide ? Rand_sym_double(Pi_5) + i * Two_pi / 5 : Rand_sym_double(Half_pi) + i * Pi;
@@ -473,7 +466,7 @@ void Boss_control::Pattern_16_5() {
             const int m = L > 1 ? 2 : 1;
             const Float_pair at = *r.pos;
             for (int i = 0; i < m; ++i) {
-                Bullet_rec& s = fire_at(*this, 15, at.x, at.y);
+                Bullet_rec& s = Fire_onto(*this, 15, at.x, at.y);
                 s.colour_override = -1;
                 s.state = 4;
                 s.angle = i * Pi + Half_pi;
@@ -503,7 +496,7 @@ void Boss_control::Pattern_16_6() {
                 const double o = Two_pi / n * i + a0;
                 const float x = at.x + 400.0f * static_cast<float>(std::cos(o));
                 const float y = at.y + 400.0f * static_cast<float>(std::sin(o));
-                Bullet_rec& s = fire_at(*this, i % 2 == 0 ? 10 : 3, x, y);
+                Bullet_rec& s = Fire_onto(*this, i % 2 == 0 ? 10 : 3, x, y);
                 s.angle = Atan2_float(at.y - y, at.x - x);
                 s.speed = 0.0f;
                 s.state = 2;
@@ -574,7 +567,7 @@ void Boss_control::Pattern_16_6() {
             if (A == 410) {
                 const Float_pair at = *l.pos;
                 for (int i = 0; i < 2; ++i) {
-                    Bullet_rec& o = fire_at(*this, 54, at.x, at.y);
+                    Bullet_rec& o = Fire_onto(*this, 54, at.x, at.y);
                     o.colour_override = 0;
                     o.draw_mode = 3.0f;
                     o.alpha = 100.0f;
@@ -622,7 +615,7 @@ void Boss_control::Pattern_16_6() {
                     const int n = 4 * L + 6;
                     const Float_pair at = *r.pos;
                     for (int i = 0; i < n; ++i) {
-                        Bullet_rec& s = fire_at(*this, 49, at.x, at.y);
+                        Bullet_rec& s = Fire_onto(*this, 49, at.x, at.y);
                         s.use_move_angle = 1;
                         s.move_angle = Two_pi / n * i + A * Pi / 400 + turn;
                         s.speed = 2.0f;

@@ -91,11 +91,7 @@ Laser_rec& spoke(Boss_control& b, Float_pair centre, float s, float radius, int 
     l.speed = heading != nullptr ? 2.0f : 0.0f;
     l.hits_on = 1;
     l.hit_ratio = 1.0f;
-    l.state = state;
-    l.draw_mode = 0.0f;
-    l.is_protected = 0;
-    l.value = b.Random_bullet_value();
-    l.colour_override = 0;
+    Plain_beam(b, l, state);
     if (grace >= 0) l.grace = grace;
     spoke_sense(l) = s;
     spoke_radius(l) = radius;

@@ -94,15 +94,7 @@ void ring(Boss_control& b, int n, float speed, int state) {
 // A laser of the squares and tiles: still, harmless, never culled, worth nothing.
 Laser_rec& still_laser(Boss_control& b, int graphic, float x, float y, float length, float width, int state,
                        float mode) {
-    Laser_rec& l = Spawn_laser(b).r;
-    l.graphic = graphic;
-    l.pos->x = x;
-    l.pos->y = y;
-    l.length = length;
-    l.width = width;
-    l.angle = 0.0;
-    l.speed = 0.0f;
-    l.hits_on = 0;
+    Laser_rec& l = Still_laser(b, graphic, x, y, length, width);
     l.hit_ratio = 0.6f;
     l.state = state;
     l.draw_mode = mode;

@@ -5,14 +5,6 @@ namespace kind33 {
 
 namespace {
 
-// A bullet fired at the boss and moved onto a point (the die it comes from, or a point near it).
-Bullet_rec& Fire_at(Boss_control& b, int graphic, float x, float y) {
-    Bullet_rec& r = Fire(b, graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
-    return r;
-}
-
 // The course draw of a tumbling die: which of its two draws comes first is the phase's.
 void Course_draw(Laser_rec& l, const Die_rules& k) {
     if (k.angle_first) {
@@ -77,7 +69,7 @@ void Burst(Boss_control& b, int i, Laser_rec& l, const Die_rules& rules) {
     }
     if (a == 120) {
         for (int k = 0; k < 2; ++k) {
-            Bullet_rec& r = Fire_at(b, Orb_graphic, l.pos->x, l.pos->y);
+            Bullet_rec& r = Fire_onto(b, Orb_graphic, l.pos->x, l.pos->y);
             r.colour_override = 0;
             r.draw_mode = 3.0f;
             r.alpha = 100.0f;
@@ -105,7 +97,7 @@ void Twin_streams(Boss_control& b, int i, Laser_rec& l, const Die_rules& k) {
         l.angle += a < 60 ? Pi / (2 * (65 - a)) : Pi / 10;
     if (a % k.pair_every == 0) {
         for (int j = 0; j < 2; ++j) {
-            Bullet_rec& r = Fire_at(b, 3, l.pos->x, l.pos->y);
+            Bullet_rec& r = Fire_onto(b, 3, l.pos->x, l.pos->y);
             r.angle = l.angle + j * Pi;
             r.speed = k.pair_speed0 + static_cast<float>(a) * k.pair_speed_rate;
             r.state = 0;
@@ -125,7 +117,7 @@ void Aimed_triples(Boss_control& b, int i, Laser_rec& l) {
     if (a == 1) l.aux4 = static_cast<float>(b.Angle_laser_to_player(i));
     if (a % 10 == 0) {
         for (int j = 0; j < 3; ++j) {
-            Bullet_rec& r = Fire_at(b, 15, l.pos->x, l.pos->y);
+            Bullet_rec& r = Fire_onto(b, 15, l.pos->x, l.pos->y);
             r.angle = l.aux4 - Pi / 10 + j * Pi / 10;
             r.speed = 1.0f + 0.02f * static_cast<float>(a);
             r.state = 0;
@@ -198,7 +190,7 @@ void Homing_ellipse(Boss_control& b, int i, Laser_rec& l) {
         const double phi = l.move_angle + Two_pi * k / 5 + a * Pi / 80;
         const float x = static_cast<float>(l.pos->x + rx * std::cos(phi));
         const float y = static_cast<float>(l.pos->y + ry * std::sin(phi));
-        Bullet_rec& r = Fire_at(b, 10, x, y);
+        Bullet_rec& r = Fire_onto(b, 10, x, y);
         r.angle = Rand_sym_double(Two_pi);
         r.speed = 0.0f;
         r.state = Ellipse_state;
@@ -221,7 +213,7 @@ void Side_shots(Boss_control& b, int i, Laser_rec& l, const Die_rules& k) {
             const double along = l.angle + j * Pi;
             const float x = static_cast<float>(l.pos->x + 20.0 * std::cos(along));
             const float y = static_cast<float>(l.pos->y + 20.0 * std::sin(along));
-            Bullet_rec& r = Fire_at(b, 8, x, y);
+            Bullet_rec& r = Fire_onto(b, 8, x, y);
             r.angle = l.angle + Half_pi + (j / 2) * Pi;
             r.speed = speed;
             r.state = 0;
@@ -345,12 +337,7 @@ Laser_rec& Reel_at(Boss_control& b, float x, float y, int state) {
     l.speed = 0.0f;
     l.hits_on = 1;
     l.hit_ratio = 1.0f;
-    l.state = state;
-    l.draw_mode = 0.0f;
-    l.is_protected = 0;
-    l.value = b.Random_bullet_value();
-    l.colour_override = 0;
-    return l;
+    return Plain_beam(b, l, state);
 }
 
 Die_rules Phase1_dice() {
@@ -578,7 +565,7 @@ void Boss_control::Pattern_33_3() {
             const double dir = Ring_angle(base, i, m);
             const float x = static_cast<float>(cx + 300.0 * std::cos(dir));
             const float y = static_cast<float>(cy + 300.0 * std::sin(dir));
-            Bullet_rec& r = Fire_at(b, 15, x, y);
+            Bullet_rec& r = Fire_onto(b, 15, x, y);
             r.angle = static_cast<double>(Atan2_float(cy - y, cx - x));
             r.draw_mode = 1.0f;
             r.speed = 0.5f;

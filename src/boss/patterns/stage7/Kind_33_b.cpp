@@ -139,12 +139,7 @@ Laser_rec& Thrown_die(Boss_control& b, int state) {
     l.speed = 0.0f;
     l.hits_on = 1;
     l.hit_ratio = 0.6f;
-    l.state = state;
-    l.draw_mode = 0.0f;
-    l.is_protected = 0;
-    l.value = b.Random_bullet_value();
-    l.colour_override = 0;
-    return l;
+    return Plain_beam(b, l, state);
 }
 
 void Face_ring(Boss_control& b, const Laser_rec& bolt, int a, int state) {

@@ -109,15 +109,7 @@ void Fan_bolt_15(Boss_control& b, int i, Laser_rec& l) {
 // A harmless tile of picture `graphic` drawn with a blend (the cursor, the shades).
 Laser_rec& Tile(Boss_control& b, int graphic, float x, float y, float length, float width, int state,
                 float mode) {
-    Laser_rec& l = Spawn_laser(b).r;
-    l.graphic = graphic;
-    l.pos->x = x;
-    l.pos->y = y;
-    l.length = length;
-    l.width = width;
-    l.angle = 0.0;
-    l.speed = 0.0f;
-    l.hits_on = 0;
+    Laser_rec& l = Still_laser(b, graphic, x, y, length, width);
     l.hit_ratio = 1.0f;
     l.state = state;
     l.draw_mode = mode;

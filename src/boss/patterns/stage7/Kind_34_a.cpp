@@ -175,6 +175,24 @@ Laser_rec& Dart(Boss_control& b, float size, double angle, int state, float step
     return r;
 }
 
+// The walk of a spinner phase: state 1 takes the phase's own step (which may let the bullet go into
+// state 2), and what has been let go (state 2) speeds up by `gain` each frame.
+template <class Step>
+void Walk_spinners(Boss_control& b, float gain, Step&& step) {
+    Walk_bullets(b, [&](int i, Bullet_rec& r) {
+        switch (r.state) {
+            case 1:
+                step(i, r);
+                break;
+            case 2:
+                r.speed += gain;
+                break;
+            default:
+                break;
+        }
+    });
+}
+
 }  // namespace
 
 void Boss_control::Pattern_34_0() {
@@ -190,24 +208,15 @@ void Boss_control::Pattern_34_0() {
         }
     }
     const float gain = By_raw(*this, 0.25f, 0.5f);
-    Walk_bullets(*this, [&](int i, Bullet_rec& r) {
-        switch (r.state) {
-            case 1:
-                r.angle += Turn_sign(r) * (Pi / 10);
-                r.vel->y += 0.1f;
-                // The pull of this frame is already in the drift when it stops.
-                if (r.frame == 100) {
-                    *r.vel = Float_pair{};
-                    r.angle = Angle_bullet_to_player(i);
-                    r.speed = 0.0f;
-                    r.state = 2;
-                }
-                break;
-            case 2:
-                r.speed += gain;
-                break;
-            default:
-                break;
+    Walk_spinners(*this, gain, [&](int i, Bullet_rec& r) {
+        r.angle += Turn_sign(r) * (Pi / 10);
+        r.vel->y += 0.1f;
+        // The pull of this frame is already in the drift when it stops.
+        if (r.frame == 100) {
+            *r.vel = Float_pair{};
+            r.angle = Angle_bullet_to_player(i);
+            r.speed = 0.0f;
+            r.state = 2;
         }
     });
 }
@@ -249,23 +258,14 @@ void Boss_control::Pattern_34_2() {
     }
     const int n = By_raw(*this, 2, 4);
     const float gain = By_raw(*this, 0.15f, 0.4f);
-    Walk_bullets(*this, [&](int i, Bullet_rec& r) {
-        switch (r.state) {
-            case 1:
-                r.angle += Turn_sign(r) * (Pi / 5);
-                if (r.frame == 80) {
-                    const float x = r.pos->x, y = r.pos->y;
-                    const int value = r.value;
-                    const double aim = Aim_from(*this, x, y);
-                    for (int k = 0; k < n; ++k) Launcher(*this, x, y, aim + Two_pi * k / n, value);
-                    bullets->Remove(i);
-                }
-                break;
-            case 2:
-                r.speed += gain;
-                break;
-            default:
-                break;
+    Walk_spinners(*this, gain, [&](int i, Bullet_rec& r) {
+        r.angle += Turn_sign(r) * (Pi / 5);
+        if (r.frame == 80) {
+            const float x = r.pos->x, y = r.pos->y;
+            const int value = r.value;
+            const double aim = Aim_from(*this, x, y);
+            for (int k = 0; k < n; ++k) Launcher(*this, x, y, aim + Two_pi * k / n, value);
+            bullets->Remove(i);
         }
     });
 }
@@ -325,30 +325,20 @@ void Boss_control::Pattern_34_4() {
         Sound(Sound_shot);
     }
     const float gain = By_raw(*this, 0.15f, 0.3f);
-    Walk_bullets(*this, [&](int i, Bullet_rec& r) {
-        switch (r.state) {
-            case 1: {
-                const double sign = Turn_sign(r);
-                r.angle += sign * Two_pi / 15;
-                // Round the ellipse inscribed in the field, from the top middle, 400 frames a circuit.
-                const double g = r.frame * Pi / 200 - Half_pi;
-                r.pos->x = static_cast<float>(std::cos(g) * W * 0.5 * sign + W / 2.0f);
-                r.pos->y = static_cast<float>(std::sin(g) * H * 0.5 + H / 2.0f);
-                if (r.frame == static_cast<int>(Release_age(r))) {
-                    const float x = r.pos->x, y = r.pos->y;
-                    const int value = r.value;
-                    const double aim = Angle_bullet_to_player(i);
-                    Launcher(*this, x, y, aim, value);
-                    Sound(Sound_shot_2);
-                    bullets->Remove(i);
-                }
-                break;
-            }
-            case 2:
-                r.speed += gain;
-                break;
-            default:
-                break;
+    Walk_spinners(*this, gain, [&](int i, Bullet_rec& r) {
+        const double sign = Turn_sign(r);
+        r.angle += sign * Two_pi / 15;
+        // Round the ellipse inscribed in the field, from the top middle, 400 frames a circuit.
+        const double g = r.frame * Pi / 200 - Half_pi;
+        r.pos->x = static_cast<float>(std::cos(g) * W * 0.5 * sign + W / 2.0f);
+        r.pos->y = static_cast<float>(std::sin(g) * H * 0.5 + H / 2.0f);
+        if (r.frame == static_cast<int>(Release_age(r))) {
+            const float x = r.pos->x, y = r.pos->y;
+            const int value = r.value;
+            const double aim = Angle_bullet_to_player(i);
+            Launcher(*this, x, y, aim, value);
+            Sound(Sound_shot_2);
+            bullets->Remove(i);
         }
     });
 }
