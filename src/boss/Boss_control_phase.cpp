@@ -63,18 +63,7 @@ void Boss_control::Try_enter() {
         sound().Play_se(44, 255);
         effects().Enter(1, 0.0f, 0.0f, boss_knd, Spell_id(p));
         effects().Enter(2, 0.0f, 0.0f, body1->spell_total, spell_count + 1);
-        FLASH_SCREEN& flash = Singleton<FLASH_SCREEN>::Get();
-        flash.active = 1;
-        flash.frame = 0;
-        flash.duration = 150;
-        flash.colour = Gfx_Make_color(0, 0, 0);
-        flash.layer = 2;
-        flash.fade_in = 0;
-        flash.fade_out = 75;
-        flash.x1 = 0;
-        flash.y1 = 0;
-        flash.x2 = 640;
-        flash.y2 = 480;
+        Singleton<FLASH_SCREEN>::Get().Start_colour(150, Gfx_Make_color(0, 0, 0), 2);
         Start_phase(220);
         Place_at_top();
         Move_to_start();
@@ -241,18 +230,7 @@ void Boss_control::Finish_fight() {
 
 void Boss_control::Start_spell_card(int keep_count) {
     sound().Play_se(44, 255);
-    FLASH_SCREEN& flash = Singleton<FLASH_SCREEN>::Get();
-    flash.active = 1;
-    flash.frame = 0;
-    flash.duration = 150;
-    flash.colour = Gfx_Make_color(0, 0, 0);
-    flash.layer = 2;
-    flash.fade_in = 0;
-    flash.fade_out = 75;
-    flash.x1 = 0;
-    flash.y1 = 0;
-    flash.x2 = 640;
-    flash.y2 = 480;
+    Singleton<FLASH_SCREEN>::Get().Start_colour(150, Gfx_Make_color(0, 0, 0), 2);
     Start_hp_ring();
     if (keep_count == 0) spell_count += 1;
     Start_spell_name(body1->phase);

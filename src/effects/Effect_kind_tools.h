@@ -10,7 +10,7 @@
 namespace effect_kinds {
 
 inline constexpr double pi = Effect_pi;
-inline constexpr double two_pi = 6.283185307178;  // 2 * pi to the last bit
+inline constexpr double two_pi = 2.0 * Effect_pi;
 
 // The entry at i, -1 (no picture) outside the table.
 template <std::size_t N>

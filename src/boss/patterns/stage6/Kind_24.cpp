@@ -404,19 +404,8 @@ void phase5_line(Laser_rec& l) {
 
 // The ship is slowed in frames 1 to 59 of each cycle while the boss fights or ends the fight.
 void black_out() {
-    FLASH_SCREEN& f = Singleton<FLASH_SCREEN>::Get();
-    f.active = 1;
-    f.frame = 0;
-    f.duration = 10;
-    f.colour = Gfx_Make_color(0, 0, 0);
-    // No fade-in: the screen is black at once (the flash's alpha skips a ramp of no length).
-    f.fade_in = 0;
-    f.fade_out = 5;
-    f.layer = 0;
-    f.x1 = 0;
-    f.y1 = 0;
-    f.x2 = 640;
-    f.y2 = 480;
+    // No fade-in: the screen is black at once; it fades out over the last 5 of its 10 frames.
+    Singleton<FLASH_SCREEN>::Get().Start_colour(10, Gfx_Make_color(0, 0, 0), 0);
     Sound(Sound_warning);
 }
 
