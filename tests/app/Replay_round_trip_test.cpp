@@ -32,8 +32,14 @@ protected:
         for (const char* top : {"dat", "text_dat", "text_img", "images"})
             std::filesystem::create_directory_symlink(data / top, dir / top);
         test_control::Set_game_root(dir.string());
+        // The run's seed comes from the clock, and on some seeds the sweeps shoot nothing down in
+        // 600 frames: a score of 0 ranks out and the dialog never opens. One fixed moment keeps the
+        // run the same on every machine.
+        static constexpr int moment[6] = {2026, 12, 31, 22, 30, 5};
+        test_control::Fix_date_time(moment);
     }
     void TearDown() override {
+        test_control::Fix_date_time(nullptr);
         test_control::Set_game_root(".");
         Menu_test::TearDown();
     }
