@@ -662,8 +662,10 @@ struct Sprite_rec {
     int w, h;
     int state;
     int source;
+    std::int32_t order;  // its place in the draw order, where its rows go once it is set up
     bool flip, trans;
 };
+static_assert(sizeof(Sprite_rec) <= 56);
 struct Sprite_source {
     Texture tex, prepared;
     bool has_prepared;
@@ -680,19 +682,17 @@ struct Op_ref {
     std::int32_t index;
 };
 
-// The rows an op may touch, kept apart from the ops: every band scans them all.
+// The rows an op may touch, kept apart from the ops in one packed array: every band scans them
+// all. A sprite's are those of its shape, written there by the worker that sets it up.
 struct Op_rows {
     std::int32_t y0, y1;
 };
-// The rows of a sprite op: those of its shape, known once it is set up.
-constexpr std::int32_t kSpriteRows = std::numeric_limits<std::int32_t>::min();
 
-// A sprite's corners, texel maps and rows ({0, 0} when it has no area), written by the workers
-// alone: apart from the records the game thread writes.
+// A sprite's corners and texel maps, written by the workers alone: apart from the records the
+// game thread writes.
 struct Sprite_shape {
     float xs[4], ys[4];
     Affine u, v;
-    Op_rows rows;
 };
 
 struct Rec_state {
@@ -785,7 +785,7 @@ bool record_entry(Op_kind kind, std::int64_t y0, std::int64_t y1, int& state) {
     state = static_cast<int>(r.states.size()) - 1;
     if (kind == Op_kind::Sprite) {
         r.order.push_back(Op_ref{kind, 0});
-        r.rows.push_back(Op_rows{kSpriteRows, kSpriteRows});  // known once the workers set it up
+        r.rows.push_back(Op_rows{0, 0});  // known once the workers set it up
         return true;
     }
     r.pixels += (b - a) * (kind == Op_kind::Row ? 1 : clip.x2 - clip.x1);
@@ -872,6 +872,7 @@ void run_op(const Recording& r, std::size_t i, const Kernels& k, int band_y0, in
 void set_up_sprite(Recording& r, std::size_t i) {
     const Sprite_rec& op = r.sprites[i];
     Sprite_shape& sh = r.shapes[i];
+    Op_rows& rows = r.rows[static_cast<std::size_t>(op.order)];
     rotated_corners(op.cx, op.cy, op.scale, op.angle, op.w, op.h, op.flip, sh.xs, sh.ys);
     std::int64_t y0, y1;
     polygon_rows(sh.ys, 4, y0, y1);
@@ -879,10 +880,10 @@ void set_up_sprite(Recording& r, std::size_t i) {
     y0 = std::max<std::int64_t>(y0, clip.y1);
     y1 = std::min<std::int64_t>(y1, clip.y2);
     if (y0 >= y1 || !parallelogram_maps(sh.xs, sh.ys, op.w, op.h, sh.u, sh.v)) {
-        sh.rows = Op_rows{0, 0};
+        rows = Op_rows{0, 0};
         return;
     }
-    sh.rows = Op_rows{static_cast<std::int32_t>(y0), static_cast<std::int32_t>(y1)};
+    rows = Op_rows{static_cast<std::int32_t>(y0), static_cast<std::int32_t>(y1)};
 }
 
 void set_up_sprites(Recording& r, std::size_t from, std::size_t to) {
@@ -893,13 +894,10 @@ void set_up_sprites(Recording& r, std::size_t from, std::size_t to) {
 void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
     const Op_rows* rows = r.rows.data();
     const Op_ref* order = r.order.data();
-    const Sprite_shape* shapes = r.shapes.data();
     const std::size_t n = r.order.size();
     const auto next = [&](std::size_t i) {
-        for (; i < n; ++i) {
-            const Op_rows& o = rows[i].y0 == kSpriteRows ? shapes[order[i].index].rows : rows[i];
-            if (o.y0 < y1 && o.y1 > y0) break;
-        }
+        for (; i < n; ++i)
+            if (rows[i].y0 < y1 && rows[i].y1 > y0) break;
         return i;
     };
     // The next op's record is asked for while this one draws: another worker set it up last.
@@ -1162,8 +1160,8 @@ bool draw_sprite_later(double x, double y, double scale, double angle, int w, in
         r.sources.back().has_prepared != (prepared != nullptr) ||
         !same_texture(r.sources.back().prepared, pre))
         r.sources.push_back(Sprite_source{tex, pre, prepared != nullptr});
-    r.sprites.push_back(
-        Sprite_rec{x, y, scale, angle, w, h, state, static_cast<int>(r.sources.size()) - 1, flip, trans});
+    r.sprites.push_back(Sprite_rec{x, y, scale, angle, w, h, state, static_cast<int>(r.sources.size()) - 1,
+                                   static_cast<std::int32_t>(r.order.size()) - 1, flip, trans});
     r.pixels += static_cast<std::int64_t>(std::min(double(w) * h * scale * scale, 1e9));
     return true;
 }
