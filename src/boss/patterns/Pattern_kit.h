@@ -106,12 +106,12 @@ inline Laser_rec& Still_laser(Boss_control& b, int graphic, float x, float y, fl
     return l;
 }
 
-// The finish of a plainly drawn beam the player may cancel: its state, a random value (one draw), no
-// colour of its own.
-inline Laser_rec& Plain_beam(Boss_control& b, Laser_rec& l, int state) {
+// The finish of a plainly drawn beam, one the player may cancel unless protected: its state, a random
+// value (one draw), no colour of its own.
+inline Laser_rec& Plain_beam(Boss_control& b, Laser_rec& l, int state, int is_protected = 0) {
     l.state = state;
     l.draw_mode = 0.0f;
-    l.is_protected = 0;
+    l.is_protected = is_protected;
     l.value = b.Random_bullet_value();
     l.colour_override = 0;
     return l;

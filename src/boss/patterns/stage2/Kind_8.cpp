@@ -10,9 +10,7 @@ float fl(int L) { return static_cast<float>(L); }
 
 // A bullet at rest, laid at a point and pointing along the angle it will leave by.
 Bullet_rec& resting(Boss_control& b, float x, float y, double angle) {
-    Bullet_rec& r = Fire(b, 3).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, 3, x, y);
     r.angle = angle;
     r.speed = 0.0f;
     r.colour = 0;

@@ -130,9 +130,7 @@ void Boss_control::Pattern_11_1() {
                 Sound(39);
             }
             for (int moving = 1; moving >= 0; --moving) {
-                Bullet_rec& c = Fire(*this, 19).r;
-                c.pos->x = px;
-                c.pos->y = py;
+                Bullet_rec& c = Fire_onto(*this, 19, px, py);
                 if (moving == 1) c.vel->x = v;
                 c.angle = Rand_sym_double(Two_pi);
                 c.speed = 0.0f;
@@ -205,9 +203,7 @@ void Boss_control::Pattern_11_2() {
     }
     // A source of slow bullets: the bottom centre, out to both corners, up the side walls, then still.
     auto source = [&](float x, float y, double turn, int sound) {
-        Bullet_rec& r = Fire(*this, 10).r;
-        r.pos->x = x;
-        r.pos->y = y;
+        Bullet_rec& r = Fire_onto(*this, 10, x, y);
         r.angle = Rand_sym_double(Half_pi) + turn;
         const float jitter = Rand_sym_float(0.5f);
         r.speed = jitter + 0.6f;

@@ -14,9 +14,7 @@ constexpr double Pi_50 = 0.06283185307178;
 // A mine: a resting graphic-11 bullet at (x, y), invisible and harmless at first. Graphic 11 only
 // exposes the ship while they touch, so a harmful mine kills by long contact.
 Bullet_rec& lay_mine(Boss_control& b, float x, float y, double angle) {
-    Bullet_rec& r = Fire(b, 11).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, 11, x, y);
     r.state = 1;
     r.angle = angle;
     r.speed = 0.0f;
@@ -92,11 +90,7 @@ Laser_rec& spawn_guide(Boss_control& b, float width) {
     l.speed = 0.0f;
     l.hits_on = 0;
     l.hit_ratio = 0.6f;
-    l.state = 1;
-    l.draw_mode = 0.0f;
-    l.is_protected = 1;
-    l.colour_override = 0;
-    l.value = b.Random_bullet_value();
+    Plain_beam(b, l, 1, 1);
     return l;
 }
 

@@ -15,9 +15,7 @@ constexpr double Turn_1300 = 0.00483321946706;     // a full turn in 1300 frames
 void fire_formation(Boss_control& b, int n, int state, float cx, float cy, double heading, float mirror,
                     double base) {
     for (int i = 0; i < n; ++i) {
-        Bullet_rec& r = Fire(b, 3).r;
-        r.pos->x = cx;
-        r.pos->y = cy;
+        Bullet_rec& r = Fire_onto(b, 3, cx, cy);
         r.state = state;
         r.angle = 0.0;
         r.speed = 0.0f;
@@ -346,9 +344,7 @@ void Boss_control::Pattern_15_5() {
                 const float reach = static_cast<float>(64 - 128 * k);
                 const float x = static_cast<float>(l.pos->x + reach * std::cos(l.angle));
                 const float y = static_cast<float>(l.pos->y + reach * std::sin(l.angle));
-                Bullet_rec& r = Fire(*this, 3).r;
-                r.pos->x = x;
-                r.pos->y = y;
+                Bullet_rec& r = Fire_onto(*this, 3, x, y);
                 r.state = 1;
                 r.angle = l.angle + Pi;
                 r.speed = 0.0f;

@@ -104,9 +104,7 @@ void Boss_control::Pattern_17_0() {
         const float x = at.x + side * (150.0f * static_cast<float>(std::cos(phi)));
         const float y = at.y + 150.0f * static_cast<float>(std::sin(phi));
         for (int i = 0; i < n; ++i) {
-            Bullet_rec& r = Fire(*this, 3).r;
-            r.pos->x = x;
-            r.pos->y = y;
+            Bullet_rec& r = Fire_onto(*this, 3, x, y);
             r.angle = 6.283185307178 / n * i + a;
             r.speed = 12.5f;
             r.state = 1;

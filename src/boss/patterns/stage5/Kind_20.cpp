@@ -194,9 +194,7 @@ void Boss_control::Pattern_20_3() {
         // A column of 30 bullets above the top edge falls into the field.
         const float x0 = Rand_sym_float(play_w / 2.0f) + play_w / 2.0f;
         for (int i = 0; i < 30; ++i) {
-            Bullet_rec& r = Fire(*this, 3).r;
-            r.pos->x = x0;
-            r.pos->y = static_cast<float>(-10 * i);
+            Bullet_rec& r = Fire_onto(*this, 3, x0, static_cast<float>(-10 * i));
             r.angle = Half_pi;
             r.speed = 2.0f;
             r.colour = Rand_upto(7);
@@ -313,9 +311,8 @@ void Boss_control::Pattern_20_5() {
             for (int m = 0; m < n; ++m) {
                 const float e = o - reach / 2.0f + static_cast<float>(m) * reach / static_cast<float>(n);
                 for (int k = 0; k < 2; ++k) {
-                    Bullet_rec& r = Fire(*this, 3).r;
-                    r.pos->x = static_cast<float>(x + e * std::cos(theta));
-                    r.pos->y = static_cast<float>(y + e * std::sin(theta));
+                    Bullet_rec& r = Fire_onto(*this, 3, static_cast<float>(x + e * std::cos(theta)),
+                                              static_cast<float>(y + e * std::sin(theta)));
                     r.angle = theta + Half_pi + k * Pi;
                     r.speed = f;
                     r.state = 0;

@@ -349,9 +349,7 @@ void Boss_control::Pattern_21_6() {
             const int v = Random_bullet_value();
             const double g = i * Two_pi / n + a;
             auto place = [&](double x, double y) {
-                Bullet_rec& r = Fire(*this, 3).r;
-                r.pos->x = static_cast<float>(x);
-                r.pos->y = static_cast<float>(y);
+                Bullet_rec& r = Fire_onto(*this, 3, static_cast<float>(x), static_cast<float>(y));
                 r.angle = g;
                 r.speed = 0.0f;
                 r.state = 1;

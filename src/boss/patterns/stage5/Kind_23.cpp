@@ -26,9 +26,7 @@ float& s2(Bullet_rec& r) { return r.work3; }
 // value last.
 Bullet_rec& shot_at(Boss_control& b, int graphic, float x, float y, double angle, float speed, int colour,
                     int state, float mode) {
-    Bullet_rec& r = Fire(b, graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, graphic, x, y);
     r.angle = angle;
     r.speed = speed;
     r.colour = colour;

@@ -43,11 +43,7 @@ Laser_rec& thin_laser(Boss_control& b, const Float_pair* at, float ax, float ay,
     l.speed = 0.0f;
     l.hits_on = 0;
     l.hit_ratio = 0.6f;
-    l.state = state;
-    l.draw_mode = 0.0f;
-    l.is_protected = 1;
-    l.value = b.Random_bullet_value();
-    l.colour_override = 0;
+    Plain_beam(b, l, state, 1);
     return l;
 }
 

@@ -299,18 +299,12 @@ Laser_rec& edge_laser(Boss_control& b, const Float_pair& at, double angle, float
     l.speed = 0.0f;
     l.hits_on = 1;
     l.hit_ratio = 0.6f;
-    l.state = 1;
-    l.draw_mode = 0.0f;
-    l.is_protected = 1;
-    l.colour_override = 0;
-    l.value = b.Random_bullet_value();
+    Plain_beam(b, l, 1, 1);
     return l;
 }
 
 void stream_bullet(Boss_control& b, float x, float y, double angle, float speed) {
-    Bullet_rec& r = Fire(b, Stream_graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, Stream_graphic, x, y);
     r.angle = angle;
     r.draw_mode = 1.0f;
     r.speed = speed;

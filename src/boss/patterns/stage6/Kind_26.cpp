@@ -17,9 +17,7 @@ constexpr double Fan_start = 2.617993877990833;
 // A resting bullet laid at (x, y): angle, state and draw mode 1 set here, the value drawn last. No
 // sound: the callers request it where the volley does.
 Bullet_rec& lay(Boss_control& b, float x, float y, double angle, int state) {
-    Bullet_rec& r = Fire(b, 3).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, 3, x, y);
     r.angle = angle;
     r.speed = 0.0f;
     r.state = state;
@@ -37,9 +35,7 @@ void lay_on(Boss_control& b, const Bullet_rec& parent, double angle, int state) 
 
 // A resting bullet of the rested bullets' chains: on (x, y), copying the parent's value, no draw.
 void link(Boss_control& b, float x, float y, int state, int value) {
-    Bullet_rec& r = Fire(b, 3).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, 3, x, y);
     r.state = state;
     r.angle = Half_pi;
     r.speed = 0.0f;
@@ -210,9 +206,7 @@ void Boss_control::Pattern_26_3() {
     const Float_pair at = Boss_at(*this);
     const int u = t % 600;
     auto emitter = [&](float x, float y, double angle, float speed, int grace) {
-        Bullet_rec& r = Fire(*this, 3).r;
-        r.pos->x = x;
-        r.pos->y = y;
+        Bullet_rec& r = Fire_onto(*this, 3, x, y);
         r.state = 0;
         r.angle = angle;
         r.speed = speed;
@@ -508,9 +502,7 @@ void Boss_control::Pattern_26_9() {
             for (int k = 0; k <= L + 1; ++k) {
                 const double spread = Rand_sym_double(1.2566370614356);
                 const float s = Rand_sym_float(0.5f);
-                Bullet_rec& r = Fire(*this, 3).r;
-                r.pos->x = x;
-                r.pos->y = y;
+                Bullet_rec& r = Fire_onto(*this, 3, x, y);
                 r.angle = spread + k * 1.2566370614356;
                 r.state = 1;
                 r.speed = s + 1.0f;

@@ -23,9 +23,7 @@ float& saved_vy(Bullet_rec& r) { return r.work4; }
 
 // A bullet fired at the boss and moved at once onto (x, y).
 Bullet_rec& shot_at(Boss_control& b, int graphic, float x, float y) {
-    Bullet_rec& r = Fire(b, graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, graphic, x, y);
     return r;
 }
 

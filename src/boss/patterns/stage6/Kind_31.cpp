@@ -30,9 +30,7 @@ void shot_done(Boss_control& b, Bullet_rec& r, int colour) {
 }
 
 Bullet_rec& bullet_at(Boss_control& b, int graphic, float x, float y) {
-    Bullet_rec& r = Fire(b, graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, graphic, x, y);
     return r;
 }
 

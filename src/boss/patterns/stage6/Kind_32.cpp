@@ -265,9 +265,8 @@ void Boss_control::Pattern_32_4() {
     }
     if (c <= 60) {
         const double a = body1->work[0] + c * Pi / 30;
-        Bullet_rec& r = Fire(*this, 12).r;
-        r.pos->x = static_cast<float>(body1->work[1] + 200 * std::cos(a));
-        r.pos->y = static_cast<float>(body1->work[2] + 200 * std::sin(a));
+        Bullet_rec& r = Fire_onto(*this, 12, static_cast<float>(body1->work[1] + 200 * std::cos(a)),
+                                  static_cast<float>(body1->work[2] + 200 * std::sin(a)));
         r.state = 1;
         r.angle = a - Pi;
         r.speed = 0.0f;

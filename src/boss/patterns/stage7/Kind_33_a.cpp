@@ -360,11 +360,7 @@ Laser_rec& Die(Boss_control& b, double course, double tile_angle, float speed, f
     l.speed = speed;
     l.hits_on = 1;
     l.hit_ratio = hit_ratio;
-    l.state = Rolling;
-    l.draw_mode = 0.0f;
-    l.is_protected = 1;
-    l.value = b.Random_bullet_value();
-    l.colour_override = 0;
+    Plain_beam(b, l, Rolling, 1);
     l.aux1 = 2.0f;
     l.aux2 = 0.0f;
     return l;

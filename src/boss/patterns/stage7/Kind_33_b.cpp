@@ -101,9 +101,7 @@ void Face_volley(Boss_control& b, int i, const Laser_rec& bolt, int state) {
     const float x = bolt.pos->x, y = bolt.pos->y;
     for (int j = 0; j < v.lines; ++j) {
         for (int k = 0; k < v.per_line; ++k) {
-            Bullet_rec& r = Fire(b, v.graphic).r;
-            r.pos->x = x;
-            r.pos->y = y;
+            Bullet_rec& r = Fire_onto(b, v.graphic, x, y);
             r.angle = from + v.first + j * v.step;
             r.speed = v.speed0 + v.speed_step * static_cast<float>(k);
             r.state = state;
@@ -146,9 +144,7 @@ void Face_ring(Boss_control& b, const Laser_rec& bolt, int a, int state) {
     (void)Rand_sym_double(Two_pi);
     const float x = bolt.pos->x, y = bolt.pos->y;
     for (int j = 0; j < 10; ++j) {
-        Bullet_rec& r = Fire(b, 17).r;
-        r.pos->x = x;
-        r.pos->y = y;
+        Bullet_rec& r = Fire_onto(b, 17, x, y);
         r.angle = Two_pi * j / 10 + a * Pi / 100;
         r.speed = 2.0f;
         r.state = state;

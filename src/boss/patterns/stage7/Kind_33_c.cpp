@@ -105,9 +105,7 @@ Drop Draw_drop(const Boss_control& b) {
 // A coin popped from a reel: drift x, drift y, value, then a start age of -10 .. 10.
 void Coin(Boss_control& b, const Laser_rec& reel, int grace) {
     const float x = reel.pos->x, y = reel.pos->y;
-    Bullet_rec& r = Fire(b, Coin_graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, Coin_graphic, x, y);
     r.vel->x = Rand_sym_float(3.0f);
     r.vel->y = Rand_sym_float(1.0f) - 3.0f;
     r.speed = 0.0f;

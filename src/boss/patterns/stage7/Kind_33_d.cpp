@@ -275,9 +275,7 @@ void Boss_control::Pattern_33_16() {
                     const double theta = Two_pi * j / m + base;
                     const float bx = static_cast<float>(x + 0.7 * len * std::cos(theta));
                     const float by = static_cast<float>(y + 0.7 * wid * std::sin(theta));
-                    Bullet_rec& r = Fire(b, 3).r;
-                    r.pos->x = bx;
-                    r.pos->y = by;
+                    Bullet_rec& r = Fire_onto(b, 3, bx, by);
                     r.angle = theta - Pi;
                     r.speed = 0.075f * static_cast<float>(m);
                     r.state = 0;

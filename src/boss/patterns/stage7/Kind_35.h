@@ -27,6 +27,29 @@ inline void splitting_ring(Boss_control& b, int n) {
     }
 }
 
+// The sense, 1 or -1, in which a bullet of a curling ring turns.
+inline float& curl_sense(Bullet_rec& r) { return r.work3; }
+
+// A ring of n bullets flying along their angle, neighbours curling in opposite senses (phases 6 and
+// 16; each turns them its own way).
+inline void curling_ring(Boss_control& b, int n, int state, float speed) {
+    using namespace pattern_kit;
+    const double a = Ring_base();
+    for (int k = 0; k < n; ++k) {
+        Bullet_rec& r = Fire(b, 17).r;
+        r.state = state;
+        r.angle = Ring_angle(a, k, n);
+        r.use_move_angle = 1;
+        r.move_angle = Ring_angle(a, k, n);
+        r.speed = speed;
+        r.draw_mode = 0.0f;
+        r.value = b.Random_bullet_value();
+        curl_sense(r) = k % 2 == 0 ? 1.0f : -1.0f;
+        Flash(r);
+        Sound(Sound_shot);
+    }
+}
+
 // A braking bullet slows to rest and at split_age gives way to two children pi/3 apart, 0.5 faster
 // than it was fired, sharing its value so the family keeps one colour.
 inline void brake_and_split(Boss_control& b, int i, Bullet_rec& r, int split_age) {

@@ -164,9 +164,7 @@ void Boss_control::Pattern_35_3() {
         const float y = play_h / 4.0f + dy;
         const int n = mild ? 40 : 60;
         for (int k = 0; k < n; ++k) {
-            Bullet_rec& r = Fire(*this, 17).r;
-            r.pos->x = x;
-            r.pos->y = y;
+            Bullet_rec& r = Fire_onto(*this, 17, x, y);
             r.state = 1;
             r.angle = Ring_angle(a, k, n);
             r.speed = mild ? 2.5f : 4.0f;

@@ -8,6 +8,7 @@ using namespace pattern_kit;
 namespace {
 
 using kind35::brake_and_split;
+using kind35::curl_sense;
 using kind35::Sound_shot;
 using kind35::splitting_ring;
 
@@ -15,11 +16,9 @@ constexpr int Sound_warning = 62;
 constexpr int Sound_laser_0 = 6;
 constexpr int Sound_laser_1 = 7;
 
-// Phase 5: a carrier's curl sense and a ring carrier's release-age offset (-5 to 5).
-float& curl_sense(Bullet_rec& r) { return r.work3; }
+// Phase 5: a ring carrier's release-age offset (-5 to 5); its curl sense, and that of phase 6's
+// spiral bullets, is the kind's `curl_sense`.
 float& release_offset(Bullet_rec& r) { return r.work4; }
-// Phase 6: a spiral bullet's turning sense.
-float& spiral_sense(Bullet_rec& r) { return r.work3; }
 
 // Phase 5: a line of bullets along the carrier's direction, each faster than the one before; they
 // keep the carrier's family colour, and the warning sounds in place of a flash.
@@ -194,22 +193,7 @@ void Boss_control::Pattern_35_6() {
     const bool mild = difficulty == 4;
     if (t % (mild ? 100 : 50) == 0) splitting_ring(*this, mild ? 5 : 15);
     if (t % (mild ? 200 : 100) == 0) {
-        // A ring whose neighbours curl in opposite senses along their second angle.
-        const int n = mild ? 40 : 60;
-        const double a = Ring_base();
-        for (int k = 0; k < n; ++k) {
-            Bullet_rec& r = Fire(*this, 17).r;
-            r.state = 2;
-            r.angle = Ring_angle(a, k, n);
-            r.use_move_angle = 1;
-            r.move_angle = Ring_angle(a, k, n);
-            r.speed = 1.0f;
-            r.draw_mode = 0.0f;
-            r.value = Random_bullet_value();
-            spiral_sense(r) = k % 2 == 0 ? 1.0f : -1.0f;
-            Flash(r);
-            Sound(Sound_shot);
-        }
+        kind35::curling_ring(*this, mild ? 40 : 60, 2, 1.0f);
     }
     const int split_age = mild ? 50 : 40;
     Walk_bullets(*this, [&](int i, Bullet_rec& r) {
@@ -221,7 +205,7 @@ void Boss_control::Pattern_35_6() {
             const Float_pair at = Boss_at(*this);
             r.angle = static_cast<double>(Atan2_float(at.y - r.pos->y, at.x - r.pos->x));
             r.speed += 0.005f;
-            if (age < 100) r.move_angle += spiral_sense(r) * Pi / 100;
+            if (age < 100) r.move_angle += curl_sense(r) * Pi / 100;
         }
     });
 }

@@ -7,6 +7,7 @@ using namespace pattern_kit;
 
 namespace {
 
+using kind35::curl_sense;
 using kind35::ring_clock;
 using kind35::Sound_shot;
 
@@ -17,8 +18,6 @@ constexpr int Sound_laser_0 = 6;
 float& centre_x(Bullet_rec& r) { return r.work3; }
 float& centre_y(Bullet_rec& r) { return r.work4; }
 float& travel(Bullet_rec& r) { return r.work6; }
-// Phase 16: a ring bullet's curl sign.
-float& curl_sign(Bullet_rec& r) { return r.work3; }
 // Phase 17: a circle bullet's start angle, mirror sign and centre; a block bullet's brake factor.
 float& start_angle(Bullet_rec& r) { return r.work3; }
 float& mirror(Bullet_rec& r) { return r.work4; }
@@ -240,21 +239,7 @@ void Boss_control::Pattern_35_16() {
         period = 150.0;
     }
     if (since == 0.0) {
-        const int N = mild ? 100 : 150;
-        const double a = Ring_base();
-        for (int i = 0; i < N; ++i) {
-            Bullet_rec& r = Fire(*this, 17).r;
-            r.state = 1;
-            r.angle = Ring_angle(a, i, N);
-            r.use_move_angle = 1;
-            r.move_angle = Ring_angle(a, i, N);
-            r.speed = 2.0f;
-            r.draw_mode = 0.0f;
-            r.value = Random_bullet_value();
-            curl_sign(r) = i % 2 == 0 ? 1.0f : -1.0f;
-            Flash(r);
-            Sound(Sound_shot);
-        }
+        kind35::curling_ring(*this, mild ? 100 : 150, 1, 2.0f);
     }
     const float floor_speed = mild ? 0.75f : 1.0f;
     Walk_bullets(*this, [&](int, Bullet_rec& r) {
@@ -265,7 +250,7 @@ void Boss_control::Pattern_35_16() {
         r.angle = static_cast<double>(Atan2_float(at.y - r.pos->y, at.x - r.pos->x));
         r.speed -= 0.005f;
         if (r.speed < floor_speed) r.speed = floor_speed;
-        if (age < 100) r.move_angle += curl_sign(r) * Pi / 150;
+        if (age < 100) r.move_angle += curl_sense(r) * Pi / 150;
     });
     // The ring period shrinks down to 30, and is only looked at again at a reset.
     ring_clock(*this, since, period, 30.0, 25.0);

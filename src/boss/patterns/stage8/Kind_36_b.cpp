@@ -27,9 +27,7 @@ Bullet_rec& bullet(Boss_control& b, int graphic, int colour_override, int state,
 
 // A copy dropped by an object: fired at the boss, then moved onto the dropper.
 Bullet_rec& copy_at(Boss_control& b, int graphic, float x, float y) {
-    Bullet_rec& r = Fire(b, graphic).r;
-    r.pos->x = x;
-    r.pos->y = y;
+    Bullet_rec& r = Fire_onto(b, graphic, x, y);
     return r;
 }
 

@@ -187,9 +187,7 @@ void Boss_control::Pattern_37_0() {
         if (solid(r) != 0.0f) return;
         const float x = r.pos->x, y = r.pos->y;
         if (a == 0) {
-            Bullet_rec& c = Fire(*this, r.graphic).r;
-            c.pos->x = x;
-            c.pos->y = y;
+            Bullet_rec& c = Fire_onto(*this, r.graphic, x, y);
             c.state = Hidden;
             c.angle = r.angle;
             c.speed = 0.0f;
@@ -205,9 +203,7 @@ void Boss_control::Pattern_37_0() {
             c.grace = 100;
         }
         if (x >= 0.0f && x < W && y >= 0.0f && y < H) {
-            Bullet_rec& c = Fire(*this, r.graphic).r;
-            c.pos->x = x;
-            c.pos->y = y;
+            Bullet_rec& c = Fire_onto(*this, r.graphic, x, y);
             c.state = Trail;
             c.angle = r.angle;
             c.speed = 0.0f;
