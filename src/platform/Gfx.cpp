@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-Image* image_of(int h) { return image_at(h); }
-
 int new_image(int w, int h, bool alpha, bool drawable, std::uint32_t fill) {
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return -1;
     auto px = std::make_shared<Pixels>();
@@ -44,7 +42,7 @@ int draw_parallelogram(const Image& img, const float* xs, const float* ys, bool 
 }
 
 int draw_at(double x, double y, int h, int trans) {
-    Image* img = image_of(h);
+    Image* img = image_at(h);
     if (!img) return -1;
     const float xs[4] = {float(x), float(x + img->w), float(x + img->w), float(x)};
     const float ys[4] = {float(y), float(y), float(y + img->h), float(y + img->h)};
@@ -75,7 +73,7 @@ int Gfx_Make_target(int w, int h, int alpha) {
 }
 
 int Gfx_Derive_image(int x, int y, int w, int h, int src) {
-    Image* s = image_of(src);
+    Image* s = image_at(src);
     if (!s || w <= 0 || h <= 0 || x < 0 || y < 0 || x > s->w - w || y > s->h - h) return -1;
     auto img = std::make_shared<Image>(*s);
     img->x = s->x + x;
@@ -86,7 +84,7 @@ int Gfx_Derive_image(int x, int y, int w, int h, int src) {
 }
 
 int Gfx_Get_size(int h, int* w, int* hh) {
-    Image* img = image_of(h);
+    Image* img = image_at(h);
     if (w) *w = img ? img->w : 0;
     if (hh) *hh = img ? img->h : 0;
     return img ? 0 : -1;
@@ -96,13 +94,13 @@ int Gfx_Set_target(int t) {
     Draw_state& st = draw_state();
     Image* img = nullptr;
     if (t != GFX_BACK_BUFFER) {
-        img = image_of(t);
+        img = image_at(t);
         if (!img || !img->drawable) return -1;
     }
     // What was drawn into the old target is finished before anyone reads it; whatever copies of its
     // pixels were prepared are stale now, and so are those of the new one once it is drawn into.
     raster_flush();
-    if (Image* old = st.target != GFX_BACK_BUFFER ? image_of(st.target) : nullptr) ++old->pixels->version;
+    if (Image* old = st.target != GFX_BACK_BUFFER ? image_at(st.target) : nullptr) ++old->pixels->version;
     if (img) ++img->pixels->version;
     st.target = t;
     Surface s = current_surface();
@@ -159,7 +157,7 @@ int Gfx_Draw_image(int x, int y, int img, int trans) { return draw_at(x, y, img,
 int Gfx_Draw_image_f(float x, float y, int img, int trans) { return draw_at(x, y, img, trans); }
 
 int Gfx_Draw_rotated_f(float x, float y, double scale, double angle, int h, int trans, int flip) {
-    Image* img = image_of(h);
+    Image* img = image_at(h);
     if (!img) return -1;
     if (!img->drawable) {
         // Pictures always have prepared texels; the workers set the sprite up.
@@ -183,7 +181,7 @@ int Gfx_Draw_rotated_f(float x, float y, double scale, double angle, int h, int 
 }
 
 int Gfx_Draw_stretched(float x1, float y1, float x2, float y2, int h, int trans) {
-    Image* img = image_of(h);
+    Image* img = image_at(h);
     if (!img) return -1;
     const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
     return draw_parallelogram(*img, xs, ys, trans != 0);
@@ -191,7 +189,7 @@ int Gfx_Draw_stretched(float x1, float y1, float x2, float y2, int h, int trans)
 
 int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, int h,
                   int trans) {
-    Image* img = image_of(h);
+    Image* img = image_at(h);
     if (!img) return -1;
     const Texture tex = texture_of(*img);
     Texture pre;
@@ -207,7 +205,7 @@ int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, fl
 }
 
 int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
-    Image* img = image_of(h);
+    Image* img = image_at(h);
     if (!img || !vx || n < 3) return -1;
     const Texture tex = texture_of(*img);
     Texture pre;
