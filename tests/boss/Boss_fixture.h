@@ -165,6 +165,12 @@ protected:
         int colour;
     };
     std::vector<Flash_seen> flashes;
+    // Every effect started in the last frame: its kind and where.
+    struct Fx_seen {
+        int kind;
+        float x, y;
+    };
+    std::vector<Fx_seen> effects;
     // Picture handles standing for the flash pictures: graphic 33 in colour c is 1000 + c.
     static constexpr int Flash_picture_base = 1000;
     decltype(Load_Main::bullet_graph) saved_pictures{};
@@ -217,9 +223,12 @@ protected:
         // The effects started in this frame; the pool is emptied so the next frame counts its own.
         Effect_main& fx = Singleton<Effect_main>::Get();
         flashes.clear();
-        for (const auto& e : fx.records)
-            if (e->active != 0 && e->kind == 11 && e->age == 0)
-                flashes.push_back(Flash_seen{e->x, e->y, e->image - Flash_picture_base});
+        effects.clear();
+        for (const auto& e : fx.records) {
+            if (e->active == 0 || e->age != 0) continue;
+            effects.push_back(Fx_seen{e->kind, e->x, e->y});
+            if (e->kind == 11) flashes.push_back(Flash_seen{e->x, e->y, e->image - Flash_picture_base});
+        }
         fx.Reset();
         sounds.clear();
         auto& se = Singleton<Sound_control>::Get().se;

@@ -566,33 +566,12 @@ TEST_F(Stage6a, Kind27SurvivalEndsByTimeWithHpUntouched) {
 
 // ---------------------------------------------------------------- kind 28
 
-// A fight that also notes the effects started in each frame, by kind and place, before the pool is
-// emptied for the next.
+// A fight that counts the effects started in the last frame by kind.
 class Stage6a_fx : public Boss_fight {
 protected:
-    struct Fx {
-        int kind;
-        float x, y;
-    };
-    std::vector<Fx> fx_seen;
-
-    void Step_fx() {
-        if (path) player = path(frames_run);
-        Frame(*boss);
-        boss->bullets->Draw(1, 0);
-        boss->lasers->Draw();
-        boss->bullets->Draw(0, 0);
-        Effect_main& fx = Singleton<Effect_main>::Get();
-        fx_seen.clear();
-        for (const auto& e : fx.records)
-            if (e->active != 0 && e->age == 0) fx_seen.push_back(Fx{e->kind, e->x, e->y});
-        fx.Reset();
-        Clear_sounds();
-        ++frames_run;
-    }
     int Fx_count(int kind) const {
         return static_cast<int>(
-            std::count_if(fx_seen.begin(), fx_seen.end(), [&](const Fx& f) { return f.kind == kind; }));
+            std::count_if(effects.begin(), effects.end(), [&](const Fx_seen& f) { return f.kind == kind; }));
     }
 };
 
@@ -604,7 +583,7 @@ TEST_F(Stage6a_fx, Kind28RisingBandLiftsTheBulletsItPasses) {
     int lines = 0;
     while (boss->body1->t < 54) {
         const int t = boss->body1->t;
-        Step_fx();
+        Step();
         lines += Fx_count(67);
         if (t == 50) {
             EXPECT_EQ(Fx_count(67), 1);
@@ -614,7 +593,7 @@ TEST_F(Stage6a_fx, Kind28RisingBandLiftsTheBulletsItPasses) {
     clear_pools(*boss);
     Bullet_rec& in = place(*boss, 200.0f, 440.0f, 0, 5);
     Bullet_rec& below = place(*boss, 300.0f, 455.0f, 0, 5);
-    Step_fx();
+    Step();
     EXPECT_NEAR(in.vel->y, 0.04f - 1.4f, 1e-6f);
     EXPECT_EQ(in.graphic, 21);
     EXPECT_NEAR(below.vel->y, 0.04f, 1e-7f);
@@ -626,9 +605,9 @@ TEST_F(Stage6a_fx, Kind28RisingBandLiftsTheBulletsItPasses) {
 TEST_F(Stage6a_fx, Kind28BodiesDrawnEveryFrame) {
     Start(28, 3, 0);
     for (int f = 0; f < 3; ++f) {
-        Step_fx();
-        std::vector<Fx> bodies;
-        for (const Fx& e : fx_seen)
+        Step();
+        std::vector<Fx_seen> bodies;
+        for (const Fx_seen& e : effects)
             if (e.kind == 68) bodies.push_back(e);
         ASSERT_EQ(bodies.size(), 5u);
         const float want[5][2] = {{200, 220}, {330, 400}, {70, 400}, {330, 40}, {70, 40}};
@@ -638,9 +617,9 @@ TEST_F(Stage6a_fx, Kind28BodiesDrawnEveryFrame) {
         }
     }
     Start(28, 8, 0);
-    Step_fx();
+    Step();
     ASSERT_EQ(Fx_count(68), 1);
-    for (const Fx& e : fx_seen)
+    for (const Fx_seen& e : effects)
         if (e.kind == 68) {
             EXPECT_EQ(e.x, 200.0f);
             EXPECT_EQ(e.y, 200.0f);
@@ -673,17 +652,17 @@ TEST_F(Stage6a, Kind28PushUpStopsEightPixelsFromTheTop) {
 // with a long small shake.
 TEST_F(Stage6a_fx, Kind28PullTowardsTheSinkingGatherPoint) {
     Start(28, 7, 0);
-    Step_fx();
+    Step();
     // Four sprays at u = 0: 90 + 130 + 25 + 11 bullets.
     EXPECT_EQ(Bullets(), 256);
     EXPECT_EQ(Fx_count(11), 1);
-    while (boss->body1->t < 200) Step_fx();
+    while (boss->body1->t < 200) Step();
     EXPECT_EQ(player.y, 400.0f);
-    Step_fx();  // u = 200: the point (200, 100 + 0.3)
+    Step();  // u = 200: the point (200, 100 + 0.3)
     EXPECT_NEAR(player.y, 400.0f + (100.3f - 400.0f) / 300.0f, 1e-4f);
     EXPECT_EQ(player.x, 200.0f);
     ASSERT_EQ(Fx_count(69), 1);
-    for (const Fx& f : fx_seen)
+    for (const Fx_seen& f : effects)
         if (f.kind == 69) {
             EXPECT_EQ(f.x, 200.0f);
             EXPECT_NEAR(f.y, 100.3f, 1e-5f);
@@ -695,7 +674,7 @@ TEST_F(Stage6a_fx, Kind28PullTowardsTheSinkingGatherPoint) {
                     std::hypot(100.3 - r->pos->y, 200.0 - r->pos->x) * 0.05 + 5.0);
     }
     // By u = 548 the ship has been drawn most of the way; the point has sunk 0.3 for u = 200 .. 548.
-    while (boss->body1->t < 549) Step_fx();
+    while (boss->body1->t < 549) Step();
     EXPECT_LT(player.y, 400.0f - 0.6f * (400.0f - 200.0f));
 }
 
