@@ -5,9 +5,11 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <typeinfo>
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -256,21 +258,15 @@ std::int32_t to_fixed(double t) {
 #endif
 }
 
-// Both texel positions of a row start at once, exactly as to_fixed gives them one by one.
-struct Fixed_pair {
-    std::int32_t u, v;
-};
+// The same for a shape's reference texel, which may lie well outside the texture.
+std::int64_t to_fixed64(double t) {
+    const double y = (t == t ? std::clamp(t, -1e7, 1e7) : 0.0) * 65536.0;
 #if defined(__x86_64__)
-Fixed_pair to_fixed2(__m128d t) {           // (u, v)
-    const __m128d ok = _mm_cmpeq_pd(t, t);  // NaN becomes 0
-    t = _mm_and_pd(t, ok);
-    t = _mm_min_pd(_mm_max_pd(t, _mm_set1_pd(-30000.0)), _mm_set1_pd(30000.0));
-    const __m128i f = _mm_cvtpd_epi32(_mm_mul_pd(t, _mm_set1_pd(65536.0)));  // nearest, as the FPU is set
-    return Fixed_pair{_mm_cvtsi128_si32(f), _mm_cvtsi128_si32(_mm_srli_si128(f, 4))};
-}
+    return _mm_cvtsd_si64(_mm_set_sd(y));  // nearest, as the FPU is set
 #else
-Fixed_pair to_fixed2(double u, double v) { return Fixed_pair{to_fixed(u), to_fixed(v)}; }
+    return std::llrint(y);
 #endif
+}
 
 }  // namespace
 
@@ -488,53 +484,26 @@ struct Span_batch {
     }
 };
 
-#if defined(__x86_64__)
-// Rows y to next (excluded) between sides a and b, two rows a step in four-lane doubles: each lane
-// takes the steps scan_convex and the row starts take one row at a time (the sides' crossings,
-// the pixel ends rounded up within the clip, the texel position of the first pixel's centre in
-// 16.16 as to_fixed2 rounds it), so the spans are the same. For the AVX2 shape loops only.
-__attribute__((target("avx2"))) void spans_between(const Edge& a, const Edge& b, int y, int next,
-                                                   const Clip_rect& clip, const Affine& u, const Affine& v,
-                                                   std::uint32_t* px, int stride, int width,
-                                                   Span_batch& out) {
-    const __m256d exa = _mm256_set_pd(b.xa, a.xa, b.xa, a.xa), eya = _mm256_set_pd(b.ya, a.ya, b.ya, a.ya);
-    const __m256d slope = _mm256_set_pd(b.slope, a.slope, b.slope, a.slope);
-    const __m256d half = _mm256_set1_pd(0.5);
-    const __m256d cx1 = _mm256_set1_pd(double(clip.x1)), cx2 = _mm256_set1_pd(double(clip.x2));
-    const __m256d ax = _mm256_set_pd(v.ax, u.ax, v.ax, u.ax), ay = _mm256_set_pd(v.ay, u.ay, v.ay, u.ay);
-    const __m256d c = _mm256_set_pd(v.c, u.c, v.c, u.c);
-    const __m256d lo = _mm256_set1_pd(-30000.0), hi = _mm256_set1_pd(30000.0), unit = _mm256_set1_pd(65536.0);
-    for (; y < next; y += 2) {
-        const int y1 = y + 1 < next ? y + 1 : y;  // a last single row goes twice, once taken
-        const double yc0 = y + 0.5, yc1 = y1 + 0.5;
-        const __m256d yc = _mm256_set_pd(yc1, yc1, yc0, yc0);
-        // Crossings (a, b) of both rows, then each row's left and right ends.
-        const __m256d x = _mm256_add_pd(exa, _mm256_mul_pd(_mm256_sub_pd(yc, eya), slope));
-        const __m256d sw = _mm256_permute_pd(x, 0x5);
-        const __m256d xl = _mm256_min_pd(x, sw), xr = _mm256_max_pd(x, sw);
-        const int inside = _mm256_movemask_pd(_mm256_cmp_pd(xl, xr, _CMP_LT_OQ));  // bits 0 and 2
-        __m256d t = _mm256_sub_pd(_mm256_blend_pd(xl, xr, 0xA), half);
-        t = _mm256_min_pd(_mm256_max_pd(t, cx1), cx2);
-        // The clip is not negative: rounding up is ceil_int's truncate-and-step.
-        const __m128i ends =
-            _mm256_cvttpd_epi32(_mm256_round_pd(t, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC));
-        alignas(16) std::int32_t e[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(e), ends);
-        // The first pixel centre of each row, then its texel position.
-        const __m128i starts = _mm_shuffle_epi32(ends, _MM_SHUFFLE(2, 2, 0, 0));
-        const __m256d xc = _mm256_add_pd(_mm256_cvtepi32_pd(starts), half);
-        __m256d tex = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(ax, xc), _mm256_mul_pd(ay, yc)), c);
-        tex = _mm256_and_pd(tex, _mm256_cmp_pd(tex, tex, _CMP_EQ_OQ));  // NaN becomes 0
-        tex = _mm256_min_pd(_mm256_max_pd(tex, lo), hi);
-        alignas(16) std::int32_t f[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(f), _mm256_cvtpd_epi32(_mm256_mul_pd(tex, unit)));
-        if ((inside & 1) && e[0] < e[1])
-            out.push(Span{px + y * stride + e[0], e[1] - e[0], f[0], f[1], width - e[0]});
-        if (y1 != y && (inside & 4) && e[2] < e[3])
-            out.push(Span{px + y1 * stride + e[2], e[3] - e[2], f[2], f[3], width - e[2]});
+// The texel steps of a shape: its reference pixel is the one at its upper left corner, which every
+// band and worker finds alike.
+Texel_steps texel_steps(const float* xs, const float* ys, int n, const Affine& u, const Affine& v) {
+    double lx = xs[0], ly = ys[0];
+    for (int i = 1; i < n; ++i) {
+        lx = std::min(lx, double(xs[i]));
+        ly = std::min(ly, double(ys[i]));
     }
+    Texel_steps t;
+    t.xr = static_cast<int>(std::floor(std::isfinite(lx) ? std::clamp(lx, -1e9, 1e9) : 0.0));
+    t.yr = static_cast<int>(std::floor(std::isfinite(ly) ? std::clamp(ly, -1e9, 1e9) : 0.0));
+    const double xc = t.xr + 0.5, yc = t.yr + 0.5;
+    t.u0 = to_fixed64(u.at(xc, yc));
+    t.v0 = to_fixed64(v.at(xc, yc));
+    t.du = to_fixed(u.ax);
+    t.dv = to_fixed(v.ax);
+    t.duy = to_fixed(u.ay);
+    t.dvy = to_fixed(v.ay);
+    return t;
 }
-#endif
 
 void run_textured(const Exec& e, const float* xs, const float* ys, int n, const Affine& u, const Affine& v,
                   const Texture& tex_in, bool trans, const Affine* colours, const Texture* prepared) {
@@ -573,10 +542,13 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
         fn = k.texture_prepared[mi][bilinear];
         copy = k.copy_prepared[mi];
     }
-    const std::int32_t du = to_fixed(u.ax), dv = to_fixed(v.ax);
+    const Texel_steps ts = texel_steps(xs, ys, n, u, v);
+    const std::int32_t du = ts.du, dv = ts.dv;
     const bool may_copy = du == 65536 && dv == 0;
     if (use_prepared && !may_copy && k.shape_prepared[mi][bilinear]) {
-        // Rotated or scaled: the rows go to the shape loop in batches (the shape loops are AVX2's).
+        // Rotated or scaled (the shape loops are AVX2's): each run of rows between two sides goes
+        // to the runs loop, which finds and draws its rows in one pass; other rows (an upright
+        // rectangle's, or where more than two sides meet) to the shape loop in batches.
         Span_batch batch;
         batch.shape = k.shape_prepared[mi][bilinear];
         batch.du = du;
@@ -585,36 +557,29 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
         batch.b = &b;
         std::uint32_t* const px = s.px;
         const int stride = s.stride;
-#if defined(__x86_64__)
-        // Both maps at once, each lane as Affine::at computes it.
-        const __m128d ax = _mm_set_pd(v.ax, u.ax), ay = _mm_set_pd(v.ay, u.ay), c = _mm_set_pd(v.c, u.c);
+        const Runs_fn runs_fn = k.runs_prepared[mi][bilinear];
+        Side_run runs[8];
+        int count = 0;
         const auto pairs = [&](const Edge& ea, const Edge& eb, int y, int next) {
-            spans_between(ea, eb, y, next, e.clip, u, v, px, stride, s.w, batch);
+            if (!runs_fn || count == 8) return false;
+            runs[count++] = Side_run{{ea.xa, eb.xa}, {ea.ya, eb.ya}, {ea.slope, eb.slope}, y, next};
             return true;
         };
-#else
-        const No_run pairs{};
-#endif
         scan_convex(
             xs, ys, n, e.clip,
             [&](int y, int x0, int x1) __attribute__((always_inline)) {
-                const double xc = x0 + 0.5, yc = y + 0.5;
-#if defined(__x86_64__)
-                const __m128d t = _mm_add_pd(
-                    _mm_add_pd(_mm_mul_pd(ax, _mm_set1_pd(xc)), _mm_mul_pd(ay, _mm_set1_pd(yc))), c);
-                const Fixed_pair f = to_fixed2(t);
-#else
-                const Fixed_pair f = to_fixed2(u.at(xc, yc), v.at(xc, yc));
-#endif
-                batch.push(Span{px + y * stride + x0, x1 - x0, f.u, f.v, s.w - x0});
+                std::int32_t fu, fv;
+                texel_start(ts, x0, y, fu, fv);
+                batch.push(Span{px + y * stride + x0, x1 - x0, fu, fv, s.w - x0});
             },
             pairs);
         batch.finish();
+        if (count) runs_fn(Shape_runs{runs, count, px, stride, s.w, e.clip.x1, e.clip.x2, ts}, tex, b);
         return;
     }
     scan_convex(xs, ys, n, e.clip, [&](int y, int x0, int x1) {
-        const double xc = x0 + 0.5, yc = y + 0.5;
-        const std::int32_t fu = to_fixed(u.at(xc, yc)), fv = to_fixed(v.at(xc, yc));
+        std::int32_t fu, fv;
+        texel_start(ts, x0, y, fu, fv);
         std::uint32_t* d = s.px + y * s.stride + x0;
         const int len = x1 - x0;
         // Unscaled and unrotated, texel centres on pixel centres (or nearest sampling): a row copy.
@@ -908,6 +873,8 @@ void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
             if (order[j].kind == Op_kind::Sprite) {
                 __builtin_prefetch(&r.sprites[at]);
                 __builtin_prefetch(reinterpret_cast<const char*>(&r.sprites[at]) + sizeof(Sprite_rec) - 1);
+                __builtin_prefetch(&r.shapes[at]);
+                __builtin_prefetch(reinterpret_cast<const char*>(&r.shapes[at]) + sizeof(Sprite_shape) - 1);
             } else {
                 const char* o = reinterpret_cast<const char*>(&r.ops[at]);
                 for (std::size_t b = 0; b < sizeof(Op); b += 64) __builtin_prefetch(o + b);
@@ -1022,6 +989,12 @@ Pool& pool() {
     return p;
 }
 
+template <class T>
+void reclaim(std::vector<T>& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (!v.empty()) std::memset(static_cast<void*>(v.data()), 0, v.size() * sizeof(T));
+}
+
 // Below this many ops waking the pool costs more than it saves.
 constexpr std::size_t kParallelOps = 16;
 constexpr std::int64_t kParallelPixels = 32768;
@@ -1065,6 +1038,12 @@ void raster_flush() {
             run_band(r, k, overlap && b > 0 ? y0 - 1 : y0, y1);
         };
         pool().run(count, bands, band);
+        // The workers' caches now hold the records the game thread writes next frame; taking the
+        // lines back in one sweep is far cheaper than one ownership transfer per record while
+        // recording (which stalls the game thread's stores).
+        reclaim(r.order);
+        reclaim(r.rows);
+        reclaim(r.sprites);
     }
     r.order.clear();
     r.ops.clear();
