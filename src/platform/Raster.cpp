@@ -600,8 +600,8 @@ void run_textured(const Exec& e, const float* xs, const float* ys, int n, const 
 
 namespace {
 
-// Sprite: a rotated picture whose corners and texel maps are worked out on the workers, before
-// the bands, into the recording's sprite shapes.
+// Sprite: a rotated picture whose corners and texel maps each band that meets it works out itself
+// (cheaper than handing shapes from one worker's cache to another's).
 enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite };
 
 struct Op {
@@ -627,7 +627,6 @@ struct Sprite_rec {
     int w, h;
     int state;
     int source;
-    std::int32_t order;  // its place in the draw order, where its rows go once it is set up
     bool flip, trans;
 };
 static_assert(sizeof(Sprite_rec) <= 56);
@@ -648,16 +647,9 @@ struct Op_ref {
 };
 
 // The rows an op may touch, kept apart from the ops in one packed array: every band scans them
-// all. A sprite's are those of its shape, written there by the worker that sets it up.
+// all. A sprite's are those of the circle around its corners.
 struct Op_rows {
     std::int32_t y0, y1;
-};
-
-// A sprite's corners and texel maps, written by the workers alone: apart from the records the
-// game thread writes.
-struct Sprite_shape {
-    float xs[4], ys[4];
-    Affine u, v;
 };
 
 struct Rec_state {
@@ -674,8 +666,6 @@ struct Recording {
     std::vector<Sprite_rec> sprites;
     std::vector<Sprite_source> sources;
     std::vector<Op_rows> rows;  // indexed like the order
-    // Indexed like the sprites; only ever grows, so that the game thread does not write it each frame.
-    std::vector<Sprite_shape> shapes;
     std::vector<Rec_state> states;
     std::vector<std::uint8_t> coverage;
     std::vector<Affine> colours;
@@ -748,12 +738,7 @@ bool record_entry(Op_kind kind, std::int64_t y0, std::int64_t y1, int& state) {
     if (r.states.empty() || !same_state(r.states.back().st, st))
         r.states.push_back(Rec_state{st, blend_setup(st), clip_of(st, s)});
     state = static_cast<int>(r.states.size()) - 1;
-    if (kind == Op_kind::Sprite) {
-        r.order.push_back(Op_ref{kind, 0});
-        r.rows.push_back(Op_rows{0, 0});  // known once the workers set it up
-        return true;
-    }
-    r.pixels += (b - a) * (kind == Op_kind::Row ? 1 : clip.x2 - clip.x1);
+    if (kind != Op_kind::Sprite) r.pixels += (b - a) * (kind == Op_kind::Row ? 1 : clip.x2 - clip.x1);
     r.order.push_back(Op_ref{kind, 0});
     r.rows.push_back(Op_rows{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)});
     return true;
@@ -793,10 +778,13 @@ void run_sprite(const Recording& r, std::size_t i, const Kernels& k, int band_y0
     e.clip.y1 = std::max(e.clip.y1, band_y0);
     e.clip.y2 = std::min(e.clip.y2, band_y1);
     if (e.clip.empty()) return;
-    const Sprite_shape& sh = r.shapes[i];
+    // Its corners and texel maps, exactly as drawing it at once works them out.
+    float xs[4], ys[4];
+    rotated_corners(sp.cx, sp.cy, sp.scale, sp.angle, sp.w, sp.h, sp.flip, xs, ys);
+    Affine u, v;
+    if (!parallelogram_maps(xs, ys, sp.w, sp.h, u, v)) return;
     const Sprite_source& src = r.sources[static_cast<std::size_t>(sp.source)];
-    run_textured(e, sh.xs, sh.ys, 4, sh.u, sh.v, src.tex, sp.trans, nullptr,
-                 src.has_prepared ? &src.prepared : nullptr);
+    run_textured(e, xs, ys, 4, u, v, src.tex, sp.trans, nullptr, src.has_prepared ? &src.prepared : nullptr);
 }
 
 void run_op(const Recording& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
@@ -832,29 +820,6 @@ void run_op(const Recording& r, std::size_t i, const Kernels& k, int band_y0, in
     }
 }
 
-// A sprite's corners and texel maps, exactly as drawing it at once works them out, and the rows
-// it may touch within its clip.
-void set_up_sprite(Recording& r, std::size_t i) {
-    const Sprite_rec& op = r.sprites[i];
-    Sprite_shape& sh = r.shapes[i];
-    Op_rows& rows = r.rows[static_cast<std::size_t>(op.order)];
-    rotated_corners(op.cx, op.cy, op.scale, op.angle, op.w, op.h, op.flip, sh.xs, sh.ys);
-    std::int64_t y0, y1;
-    polygon_rows(sh.ys, 4, y0, y1);
-    const Clip_rect& clip = r.states[static_cast<std::size_t>(op.state)].clip;
-    y0 = std::max<std::int64_t>(y0, clip.y1);
-    y1 = std::min<std::int64_t>(y1, clip.y2);
-    if (y0 >= y1 || !parallelogram_maps(sh.xs, sh.ys, op.w, op.h, sh.u, sh.v)) {
-        rows = Op_rows{0, 0};
-        return;
-    }
-    rows = Op_rows{static_cast<std::int32_t>(y0), static_cast<std::int32_t>(y1)};
-}
-
-void set_up_sprites(Recording& r, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) set_up_sprite(r, i);
-}
-
 // Every op that touches the rows y0 to y1 (excluded), in the order they were made.
 void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
     const Op_rows* rows = r.rows.data();
@@ -873,8 +838,6 @@ void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
             if (order[j].kind == Op_kind::Sprite) {
                 __builtin_prefetch(&r.sprites[at]);
                 __builtin_prefetch(reinterpret_cast<const char*>(&r.sprites[at]) + sizeof(Sprite_rec) - 1);
-                __builtin_prefetch(&r.shapes[at]);
-                __builtin_prefetch(reinterpret_cast<const char*>(&r.shapes[at]) + sizeof(Sprite_shape) - 1);
             } else {
                 const char* o = reinterpret_cast<const char*>(&r.ops[at]);
                 for (std::size_t b = 0; b < sizeof(Op); b += 64) __builtin_prefetch(o + b);
@@ -1001,8 +964,6 @@ constexpr std::int64_t kParallelPixels = 32768;
 // Bands a worker: more balance a frame whose sprites crowd a few rows, fewer draw a sprite that
 // crosses band edges fewer times (each band it meets sets its rows up again).
 constexpr int kBandsPerWorker = 2;
-// Sprites set up by one worker at a time, before the bands are drawn.
-constexpr int kSetupChunk = 256;
 
 }  // namespace
 
@@ -1012,23 +973,9 @@ void raster_flush() {
     r.flushing = true;
     const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
     const int h = r.s.h, count = workers_in_force();
-    const std::size_t sprites = r.sprites.size();
-    if (r.shapes.size() < sprites) r.shapes.resize(sprites);
     if (count <= 1 || (r.order.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2) {
-        set_up_sprites(r, 0, sprites);
         run_band(r, k, 0, h);
     } else {
-        if (sprites > 0) {
-            const int chunks = static_cast<int>((sprites + kSetupChunk - 1) / kSetupChunk);
-            auto chunk = [&](int c) {
-                const std::size_t from = static_cast<std::size_t>(c) * kSetupChunk;
-                set_up_sprites(r, from, std::min(sprites, from + kSetupChunk));
-            };
-            if (chunks == 1)
-                chunk(0);
-            else
-                pool().run(count, chunks, chunk);
-        }
         // Several bands a worker, so that a band crowded with sprites does not hold up the rest.
         const int bands = std::clamp(count * kBandsPerWorker, 2, std::max(2, h / 4));
         const bool overlap = g_fault_overlap;
@@ -1127,10 +1074,16 @@ void clear_back_buffer() {
 bool draw_sprite_later(double x, double y, double scale, double angle, int w, int h, bool flip,
                        const Texture& tex, const Texture* prepared, bool trans) {
     if (!deferred()) return false;
+    // The rows of the circle through its corners, a row to spare each way (its corners are
+    // rounded to floats, polygon_rows keeps the same margin).
+    const double reach = std::fabs(scale) * std::sqrt(double(w) * w + double(h) * h) * 0.5;
+    std::int64_t y0 = 0, y1 = 0;
+    if (std::isfinite(y) && std::isfinite(reach)) {
+        y0 = static_cast<std::int64_t>(std::floor(std::clamp(y - reach, -1e9, 1e9))) - 1;
+        y1 = static_cast<std::int64_t>(std::ceil(std::clamp(y + reach, -1e9, 1e9))) + 1;
+    }
     int state = 0;
-    if (!record_entry(Op_kind::Sprite, std::numeric_limits<std::int32_t>::min(),
-                      std::numeric_limits<std::int32_t>::max(), state))
-        return true;  // clipped away whole
+    if (!record_entry(Op_kind::Sprite, y0, y1, state)) return true;  // clipped away whole
     Recording& r = recording();
     r.order.back().index = static_cast<std::int32_t>(r.sprites.size());
     const Texture none{};
@@ -1139,8 +1092,7 @@ bool draw_sprite_later(double x, double y, double scale, double angle, int w, in
         r.sources.back().has_prepared != (prepared != nullptr) ||
         !same_texture(r.sources.back().prepared, pre))
         r.sources.push_back(Sprite_source{tex, pre, prepared != nullptr});
-    r.sprites.push_back(Sprite_rec{x, y, scale, angle, w, h, state, static_cast<int>(r.sources.size()) - 1,
-                                   static_cast<std::int32_t>(r.order.size()) - 1, flip, trans});
+    r.sprites.push_back(Sprite_rec{x, y, scale, angle, w, h, state, static_cast<int>(r.sources.size()) - 1, flip, trans});
     r.pixels += static_cast<std::int64_t>(std::min(double(w) * h * scale * scale, 1e9));
     return true;
 }
