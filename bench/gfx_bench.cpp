@@ -1,5 +1,5 @@
 // Speed of the rasterizer on the work the game does most. First argument: 0 portable loops, 1 SSE2,
-// 2 AVX2; second (where there is one): drawing workers, 0 = the start-up choice, -1 = one per core.
+// 2 AVX2, 3 AVX2 with sixteen-pixel runs (AVX-512); second (where there is one): drawing workers, 0 = the start-up choice, -1 = one per core.
 // Without it one worker
 // draws, so that the figures are one core's. Each iteration ends with the recorded work done.
 #include <benchmark/benchmark.h>
@@ -204,7 +204,7 @@ void BM_record_sprites(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-#define LEVELS Args({0, 1})->Args({1, 1})->Args({2, 1})
+#define LEVELS Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({3, 1})
 BENCHMARK(BM_rotated_alpha_bilinear_16)->LEVELS;
 BENCHMARK(BM_rotated_alpha_bilinear_32)->LEVELS;
 BENCHMARK(BM_rotated_alpha_bilinear_128)->LEVELS;
@@ -216,9 +216,11 @@ BENCHMARK(BM_fullscreen_layer_half_alpha)->LEVELS;
 BENCHMARK(BM_stretched_layer)->LEVELS;
 // With AVX2: one worker, then 2, 4, 8, the start-up choice and one per core.
 #define WORKERS Args({2, 1})->Args({2, 2})->Args({2, 4})->Args({2, 8})->Args({2, 0})->Args({2, -1})
+#define WORKERS512 Args({3, 1})->Args({3, 2})->Args({3, 4})->Args({3, 8})->Args({3, 0})->Args({3, -1})
 BENCHMARK(BM_clear)->WORKERS;
 BENCHMARK(BM_boxes)->WORKERS;
 BENCHMARK(BM_shrink_frame)->WORKERS->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_shrink_frame)->Args({3, 1})->Args({3, 0})->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_record_sprites)->Args({2, 8})->Unit(benchmark::kMicrosecond);
 // Wall time is the frame's time; the CPU time is that of every thread.
 BENCHMARK(BM_reference_frame)
@@ -227,6 +229,7 @@ BENCHMARK(BM_reference_frame)
     ->Args({2, 8})
     ->Args({2, 0})
     ->Args({2, -1})
+    ->WORKERS512
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -151,6 +151,8 @@ bool g_level_chosen = false;
 
 Simd_level best_level() {
 #if defined(__x86_64__) || defined(__i386__)
+    if (avx512_kernels() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+        return Simd_level::Avx512;
     if (avx2_kernels() && __builtin_cpu_supports("avx2")) return Simd_level::Avx2;
     if (sse2_kernels()) return Simd_level::Sse2;
 #endif
@@ -171,12 +173,13 @@ void set_simd_level(Simd_level level) {
 }
 
 Simd_level simd_level() {
-    if (!g_level_chosen) set_simd_level(Simd_level::Avx2);
+    if (!g_level_chosen) set_simd_level(Simd_level::Avx512);
     return g_level;
 }
 
 const Kernels& kernels() {
     switch (simd_level()) {
+        case Simd_level::Avx512: return *avx512_kernels();
         case Simd_level::Avx2: return *avx2_kernels();
         case Simd_level::Sse2: return *sse2_kernels();
         default: return scalar_kernels();

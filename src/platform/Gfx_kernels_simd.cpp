@@ -19,6 +19,17 @@
 #undef GFX_NS
 #undef GFX_SIMD_TARGET
 #include "platform/Gfx_kernels_avx2.inc"
+// GCC's 512-bit headers start some results from a deliberately undefined value, which its own
+// uninitialised-use warnings then report inside every caller.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include "platform/Gfx_kernels_avx512.inc"
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace plat {
 const Kernels* sse2_kernels() {
@@ -29,11 +40,16 @@ const Kernels* avx2_kernels() {
     static const Kernels k = avx2::make8(scalar_kernels());
     return &k;
 }
+const Kernels* avx512_kernels() {
+    static const Kernels k = avx512::make16(*avx2_kernels());
+    return &k;
+}
 }  // namespace plat
 
 #else
 namespace plat {
 const Kernels* sse2_kernels() { return nullptr; }
 const Kernels* avx2_kernels() { return nullptr; }
+const Kernels* avx512_kernels() { return nullptr; }
 }  // namespace plat
 #endif

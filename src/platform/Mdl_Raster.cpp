@@ -447,7 +447,7 @@ void draw_triangle(const Raster_target& tg, const Raster_vertex v[3], const Tria
         plane(g[5], v[0].b * v[0].iz, v[1].b * v[1].iz, v[2].b * v[2].iz);
     }
     // The eight-pixel loops take textures whose sides are powers of two (wrapping by a mask).
-    const bool wide = simd_level() == Simd_level::Avx2 &&
+    const bool wide = simd_level() >= Simd_level::Avx2 &&
                       (!textured || ((st.tex.w & (st.tex.w - 1)) == 0 && (st.tex.h & (st.tex.h - 1)) == 0));
     Fill_fn fn;
     if (!textured)

@@ -339,6 +339,7 @@ void fill_pixels_sse2(std::uint32_t* d, int n, std::uint32_t value) {
 void fill_pixels(std::uint32_t* d, int n, std::uint32_t value) {
 #if defined(__x86_64__)
     switch (simd_level()) {
+        case Simd_level::Avx512:
         case Simd_level::Avx2:
             return fill_pixels_avx2(d, n, value);
         case Simd_level::Sse2:

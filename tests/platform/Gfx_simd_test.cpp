@@ -133,7 +133,7 @@ TEST(Gfx_simd, SmallRotatedSpritesGiveThePortablePixels) {
         plat::set_simd_level(plat::Simd_level::Scalar);
         test_control::Set_draw_workers(1);
         const std::vector<std::uint32_t> want = render_sprites(seed);
-        for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
+        for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2, plat::Simd_level::Avx512}) {
             plat::set_simd_level(level);
             if (plat::simd_level() != level) continue;
             for (int workers : {1, 2, 3, 5, 16}) {
@@ -147,13 +147,13 @@ TEST(Gfx_simd, SmallRotatedSpritesGiveThePortablePixels) {
         }
     }
     test_control::Set_draw_workers(0);
-    plat::set_simd_level(plat::Simd_level::Avx2);
+    plat::set_simd_level(plat::Simd_level::Avx512);  // the start-up level: the best there is
 }
 
 TEST(Gfx_simd, EveryLevelGivesThePortablePixels) {
     plat::set_simd_level(plat::Simd_level::Scalar);
     const std::vector<std::uint32_t> want = render_scene();
-    for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
+    for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2, plat::Simd_level::Avx512}) {
         plat::set_simd_level(level);
         if (plat::simd_level() != level) continue;
         const std::vector<std::uint32_t> got = render_scene();
@@ -161,7 +161,7 @@ TEST(Gfx_simd, EveryLevelGivesThePortablePixels) {
         for (std::size_t i = 0; i < want.size(); ++i) differ += want[i] != got[i];
         EXPECT_EQ(differ, 0) << "level " << static_cast<int>(level);
     }
-    plat::set_simd_level(plat::Simd_level::Avx2);
+    plat::set_simd_level(plat::Simd_level::Avx512);  // the start-up level: the best there is
 }
 
 // A flat vertex alpha fades the colour with the alpha: the premultiplied colour never exceeds the
@@ -175,7 +175,7 @@ TEST(Gfx_simd, FlatVertexAlphaFadesColourAlike) {
     for (const Case& c : cases) {
         std::vector<std::uint32_t> first;
         for (plat::Simd_level level :
-             {plat::Simd_level::Scalar, plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
+             {plat::Simd_level::Scalar, plat::Simd_level::Sse2, plat::Simd_level::Avx2, plat::Simd_level::Avx512}) {
             plat::set_simd_level(level);
             if (plat::simd_level() != level) continue;
             reset_state();
@@ -196,7 +196,7 @@ TEST(Gfx_simd, FlatVertexAlphaFadesColourAlike) {
         }
     }
     reset_state();
-    plat::set_simd_level(plat::Simd_level::Avx2);
+    plat::set_simd_level(plat::Simd_level::Avx512);  // the start-up level: the best there is
 }
 
 // The prepared-texel loops (rows, whole shapes, copies) against the portable loops on the raw
@@ -205,7 +205,7 @@ TEST(Gfx_simd, FlatVertexAlphaFadesColourAlike) {
 TEST(Gfx_simd, PreparedLoopsGiveThePortablePixels) {
     Lcg r{11};
     const int sizes[][2] = {{1, 1}, {3, 2}, {16, 16}, {33, 7}, {4100, 2}};
-    for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2}) {
+    for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2, plat::Simd_level::Avx512}) {
         plat::set_simd_level(level);
         if (plat::simd_level() != level) continue;
         const plat::Kernels& k = plat::kernels();
@@ -291,7 +291,7 @@ TEST(Gfx_simd, PreparedLoopsGiveThePortablePixels) {
             }
         }
     }
-    plat::set_simd_level(plat::Simd_level::Avx2);
+    plat::set_simd_level(plat::Simd_level::Avx512);  // the start-up level: the best there is
 }
 
 }  // namespace

@@ -565,4 +565,5 @@ TEST_F(Mdl_scene, EveryLevelGivesThePlainPixels) {
     }
     Gfx_Set_sampling(0);
     Sys_Delete_handle(ht);
+    plat::set_simd_level(plat::Simd_level::Avx512);  // the start-up level: the best there is
 }

@@ -94,6 +94,7 @@ const Kernels& kernels();  // for the current SIMD level
 const Kernels& scalar_kernels();
 const Kernels* sse2_kernels();  // null when not built
 const Kernels* avx2_kernels();
+const Kernels* avx512_kernels();  // the AVX2 loops, with sixteen-pixel runs
 
 // A row tinted per pixel by vertex colours (r, g, b, a maps): the slow, rare path.
 void shaded_row(std::uint32_t* d, int x0, int y, int n, const Affine& u, const Affine& v, const Affine* colours,

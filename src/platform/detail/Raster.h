@@ -187,8 +187,9 @@ bool parallelogram_maps(const float* xs, const float* ys, int w, int h, Affine& 
 bool draw_sprite_later(double x, double y, double scale, double angle, int w, int h, bool flip,
                        const Texture& tex, const Texture* prepared, bool trans);
 
-// Which inner loops run: the portable one, or the SIMD one chosen at start (tests compare them).
-enum class Simd_level { Scalar, Sse2, Avx2 };
+// Which inner loops run: the portable one, or the SIMD one chosen at start (the best the processor
+// has; tests compare them). Avx512 is Avx2 with sixteen-pixel runs for rotated pictures.
+enum class Simd_level { Scalar, Sse2, Avx2, Avx512 };
 void set_simd_level(Simd_level level);  // clamped to what the processor has
 Simd_level simd_level();
 
