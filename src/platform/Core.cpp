@@ -26,6 +26,15 @@ struct Handle_table {
     std::unordered_map<int, Entry> entries;
     int next = 1;
     int pending = 0;
+    // The last ready resource looked up: a frame draws the same few pictures thousands of times
+    // over. Every change to the table forgets it.
+    int last_h = 0;
+    Kind last_kind{};
+    Resource* last_res = nullptr;
+    void forget() {
+        last_h = 0;
+        last_res = nullptr;
+    }
 };
 
 Handle_table& table() {
@@ -139,7 +148,9 @@ void call_ready_hook(Kind kind, int h, bool ready) {
 int handle_create(Kind kind, std::shared_ptr<Resource> res) {
     if (!res) return -1;
     int h = new_number();
-    table().entries.emplace(h, Entry{kind, State::Ready, std::move(res)});
+    Handle_table& t = table();
+    t.forget();
+    t.entries.emplace(h, Entry{kind, State::Ready, std::move(res)});
     return h;
 }
 
@@ -153,10 +164,14 @@ std::shared_ptr<Resource> handle_get(int h, Kind kind) {
 
 Resource* handle_peek(int h, Kind kind) {
     if (h <= 0) return nullptr;
-    auto& e = table().entries;
-    auto it = e.find(h);
-    if (it == e.end() || it->second.kind != kind || it->second.state != State::Ready) return nullptr;
-    return it->second.res.get();
+    Handle_table& t = table();
+    if (h == t.last_h && kind == t.last_kind) return t.last_res;
+    auto it = t.entries.find(h);
+    if (it == t.entries.end() || it->second.kind != kind || it->second.state != State::Ready) return nullptr;
+    t.last_h = h;
+    t.last_kind = kind;
+    t.last_res = it->second.res.get();
+    return t.last_res;
 }
 
 bool handle_is_pending(int h) {
@@ -171,6 +186,7 @@ bool handle_release(int h) {
     Handle_table& t = table();
     auto it = t.entries.find(h);
     if (it == t.entries.end()) return false;
+    t.forget();
     if (it->second.state == State::Pending) --t.pending;
     std::shared_ptr<Resource> res = std::move(it->second.res);
     const auto k = static_cast<std::size_t>(it->second.kind);
@@ -192,6 +208,7 @@ int load_resource(Kind kind, Decode_fn decode) {
     }
     Handle_table& t = table();
     int h = new_number();
+    t.forget();
     t.entries.emplace(h, Entry{kind, State::Pending, nullptr});
     ++t.pending;
     Worker& w = worker();
@@ -222,6 +239,7 @@ void async_collect() {
         done.swap(w.done);
     }
     Handle_table& t = table();
+    if (!done.empty()) t.forget();
     for (Done& d : done) {
         auto it = t.entries.find(d.handle);
         if (it == t.entries.end()) {  // released while it was loading

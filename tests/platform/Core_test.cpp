@@ -49,6 +49,29 @@ TEST(Handles, NumbersAreNeverZeroAndNeverReused) {
     plat::handle_release(c);
 }
 
+// The quick lookup a draw uses never answers for a handle that is gone, of another kind, or not
+// loaded yet, however recently the same number was looked up.
+TEST(Handles, QuickLookupFollowsEveryChange) {
+    auto first = std::make_shared<Dummy>();
+    const int a = plat::handle_create(plat::Kind::Image, first);
+    EXPECT_EQ(plat::handle_peek(a, plat::Kind::Image), first.get());
+    EXPECT_EQ(plat::handle_peek(a, plat::Kind::Sound), nullptr);
+    EXPECT_EQ(plat::handle_peek(a, plat::Kind::Image), first.get());
+    EXPECT_TRUE(plat::handle_release(a));
+    EXPECT_EQ(plat::handle_peek(a, plat::Kind::Image), nullptr);
+
+    test_control::Hold_loads(true);
+    Sys_Set_async_load(1);
+    const int later = plat::load_resource(plat::Kind::Image, [] { return std::make_shared<Dummy>(); });
+    Sys_Set_async_load(0);
+    EXPECT_EQ(plat::handle_peek(later, plat::Kind::Image), nullptr);  // still loading
+    test_control::Hold_loads(false);
+    test_control::Finish_loads();
+    EXPECT_NE(plat::handle_peek(later, plat::Kind::Image), nullptr);
+    EXPECT_TRUE(plat::handle_release(later));
+    EXPECT_EQ(plat::handle_peek(later, plat::Kind::Image), nullptr);
+}
+
 TEST(Loading, BackgroundLoadsBecomeReadyOnlyWhenCollected) {
     test_control::Hold_loads(true);
     Sys_Set_async_load(1);
