@@ -1,7 +1,7 @@
 // Speed of the rasterizer on the work the game does most. First argument: 0 portable loops, 1 SSE2,
-// 2 AVX2, 3 AVX2 with sixteen-pixel runs (AVX-512); second (where there is one): drawing workers, 0 = the start-up choice, -1 = one per core.
-// Without it one worker
-// draws, so that the figures are one core's. Each iteration ends with the recorded work done.
+// 2 AVX2, 3 AVX2 with sixteen-pixel runs (AVX-512); second (where there is one): drawing workers,
+// 0 = the start-up choice, -1 = one per core. Without it one worker draws, so that the figures are
+// one core's. Each iteration ends with the recorded work done.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
