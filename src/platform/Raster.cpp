@@ -891,14 +891,16 @@ public:
     ~Pool() { stop(); }
 
     // The count - 1 helpers each run body(ctx) once, from now on, while the caller goes on;
-    // finish() runs it on the caller too and returns once every helper's run has returned.
-    void begin(int count, void (*body)(void*), void* ctx) {
+    // finish() runs it on the caller too and returns once every helper's run has returned. end(ctx),
+    // if given, brings the job to its end when the pool must stop before anyone finished it.
+    void begin(int count, void (*body)(void*), void* ctx, void (*end)(void*) = nullptr) {
         if (static_cast<int>(threads_.size()) != count - 1) {
             stop();
             start(count - 1);
         }
         body_ = body;
         ctx_ = ctx;
+        end_ = end;
         active_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
         generation_.fetch_add(1, std::memory_order_release);  // publishes the job
         generation_.notify_all();
@@ -915,6 +917,7 @@ public:
                 active_.wait(left, std::memory_order_acquire);
         }
         body_ = nullptr;
+        end_ = nullptr;
     }
 
     // fn(band) for every band, each once, on all count threads.
@@ -943,6 +946,12 @@ public:
     static constexpr int kSpins = 2000;
 
     void stop() {
+        // A job still open (a frame being drawn while recorded when the program ends without
+        // drawing it) is ended first: its helpers wait for the rest of it, not for the pool.
+        if (body_) {
+            if (end_) end_(ctx_);
+            finish();
+        }
         if (threads_.empty()) return;
         stopping_.store(true, std::memory_order_relaxed);
         generation_.fetch_add(1, std::memory_order_release);
@@ -981,6 +990,7 @@ private:
     std::atomic<int> active_{0};
     std::atomic<bool> stopping_{false};
     void (*body_)(void*) = nullptr;
+    void (*end_)(void*) = nullptr;
     void* ctx_ = nullptr;
 };
 
@@ -1156,7 +1166,13 @@ void stream_start(Recording& r) {
     st.woken = 0;
     st.view = view_of(r);
     st.on = true;
-    pool().begin(count, stream_body, &st);  // publishes all of the above to the helpers
+    // Published to the helpers with the job. Ended unfinished, only what was published is drawn.
+    const auto end = [](void* p) {
+        Stream& s = *static_cast<Stream*>(p);
+        stream_publish(s, s.shown, true);
+        s.on = false;
+    };
+    pool().begin(count, stream_body, &st, end);
 }
 
 // Publishes the first n ops and draws along until every band has drawn them and let go.
