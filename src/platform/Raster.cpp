@@ -1029,6 +1029,12 @@ int bands_for(int count, int h) { return std::clamp(count * kBandsPerWorker, 2, 
 // has finished every kPublishEvery. The workers read the records in place: before a record array
 // grows (which moves it) they catch up and stop, so growing happens only while nobody reads.
 constexpr std::size_t kStreamStart = 128;
+// A frame of many small draws (text, thin lines) is drawn at the end as before: only a recording
+// that covers this many pixels is worth the workers' time while it is made.
+constexpr std::int64_t kStreamPixels = 256 * 1024;
+// The workers wait for publications asleep, after this short spin: spinning through the whole of
+// the game thread's drawing would keep every core busy for it.
+constexpr int kStreamSpins = 100;
 constexpr std::size_t kPublishEvery = 64;
 constexpr int kMaxBands = 128;
 
@@ -1116,7 +1122,7 @@ void stream_body(void* p) {
             }
             scanned = pub;
         }
-        if (spin < Pool::kSpins) {
+        if (spin < kStreamSpins) {
             ++spin;
             Pool::pause();
             continue;
@@ -1131,7 +1137,7 @@ void stream_body(void* p) {
 
 // Workers asleep mean the drawing keeps up with the recording: they are woken only once a fair
 // amount waits for them (or at the end), not at every publication.
-constexpr std::size_t kWakeEvery = 512;
+constexpr std::size_t kWakeEvery = 1024;
 
 void stream_publish(Stream& st, std::size_t n, bool last) {
     // The records move only while the workers are stopped (see stream_drain); the publication
@@ -1201,7 +1207,9 @@ bool full(const std::vector<T>& v, std::size_t more = 1) {
 void stream_before_record(Recording& r, Op_kind kind) {
     Stream& st = stream();
     if (!st.on) {
-        if (r.order.size() < kStreamStart || r.flushing || r.s.h < 2 || workers_in_force() <= 1) return;
+        if (r.order.size() < kStreamStart || r.pixels < kStreamPixels || r.flushing || r.s.h < 2 ||
+            workers_in_force() <= 1)
+            return;
         stream_start(r);
     }
     if (full(r.order) || full(r.rows) || (kind == Op_kind::Sprite ? full(r.sprites) : full(r.ops)))
