@@ -35,8 +35,14 @@ const fs::path Data_dir = GAME_STANDIN_DIR;
 
 // The keys from the title into a run, the way a player starts one (tests/Menu_script.h); f counts
 // from the menu's first frame, -1 before it.
+// Well past the script's frames the menus are pushed on with decide alone: under the load of the
+// parallel tours a press of the script can land in a frame where the ship selection does not take
+// it, and the tour would wait in that menu for ever.
+constexpr int Menus_stuck = 400;
+
 void Title_input(int f) {
-    test_control::Set_key(KEY_INPUT_Z, f >= 0 && menu_script::Decide_held(f));
+    const bool push_on = f > Menus_stuck && f % 10 == 0;
+    test_control::Set_key(KEY_INPUT_Z, f >= 0 && (menu_script::Decide_held(f) || push_on));
     test_control::Set_key(KEY_INPUT_DOWN, f >= 0 && menu_script::Down_held(f));
 }
 
@@ -235,6 +241,7 @@ TEST_P(Standin_tour_stage, PlaysItsFirstTwoMinutes) {
             Title_input(menu_first < 0 ? -1 : frame - menu_first);
             // Before every frame of the menus, so that whatever they choose, the run starts here.
             STG_set::Get().start_stage = stage;
+            if (frame > 60 * 60) Quit();  // a minute in the menus: the run never starts
             return;
         }
         Run_input(frame);
