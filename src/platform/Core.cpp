@@ -26,14 +26,19 @@ struct Handle_table {
     std::unordered_map<int, Entry> entries;
     int next = 1;
     int pending = 0;
-    // The last ready resource looked up: a frame draws the same few pictures thousands of times
-    // over. Every change to the table forgets it.
-    int last_h = 0;
-    Kind last_kind{};
-    Resource* last_res = nullptr;
-    void forget() {
-        last_h = 0;
-        last_res = nullptr;
+    // Ready resources looked up lately, by the low bits of their numbers: a frame draws the same
+    // few dozen pictures thousands of times over. A change to a number's entry forgets it here.
+    struct Recent {
+        int h = 0;
+        Kind kind{};
+        Resource* res = nullptr;
+    };
+    static constexpr int kRecent = 64;
+    Recent recent[kRecent];
+    Recent& recent_of(int h) { return recent[static_cast<unsigned>(h) % kRecent]; }
+    void forget(int h) {
+        Recent& r = recent_of(h);
+        if (r.h == h) r = Recent{};
     }
 };
 
@@ -149,7 +154,7 @@ int handle_create(Kind kind, std::shared_ptr<Resource> res) {
     if (!res) return -1;
     int h = new_number();
     Handle_table& t = table();
-    t.forget();
+    t.forget(h);
     t.entries.emplace(h, Entry{kind, State::Ready, std::move(res)});
     return h;
 }
@@ -165,13 +170,12 @@ std::shared_ptr<Resource> handle_get(int h, Kind kind) {
 Resource* handle_peek(int h, Kind kind) {
     if (h <= 0) return nullptr;
     Handle_table& t = table();
-    if (h == t.last_h && kind == t.last_kind) return t.last_res;
+    Handle_table::Recent& recent = t.recent_of(h);
+    if (recent.h == h && recent.kind == kind) return recent.res;
     auto it = t.entries.find(h);
     if (it == t.entries.end() || it->second.kind != kind || it->second.state != State::Ready) return nullptr;
-    t.last_h = h;
-    t.last_kind = kind;
-    t.last_res = it->second.res.get();
-    return t.last_res;
+    recent = Handle_table::Recent{h, kind, it->second.res.get()};
+    return recent.res;
 }
 
 bool handle_is_pending(int h) {
@@ -186,7 +190,7 @@ bool handle_release(int h) {
     Handle_table& t = table();
     auto it = t.entries.find(h);
     if (it == t.entries.end()) return false;
-    t.forget();
+    t.forget(h);
     if (it->second.state == State::Pending) --t.pending;
     std::shared_ptr<Resource> res = std::move(it->second.res);
     const auto k = static_cast<std::size_t>(it->second.kind);
@@ -208,7 +212,7 @@ int load_resource(Kind kind, Decode_fn decode) {
     }
     Handle_table& t = table();
     int h = new_number();
-    t.forget();
+    t.forget(h);
     t.entries.emplace(h, Entry{kind, State::Pending, nullptr});
     ++t.pending;
     Worker& w = worker();
@@ -239,8 +243,8 @@ void async_collect() {
         done.swap(w.done);
     }
     Handle_table& t = table();
-    if (!done.empty()) t.forget();
     for (Done& d : done) {
+        t.forget(d.handle);
         auto it = t.entries.find(d.handle);
         if (it == t.entries.end()) {  // released while it was loading
             call_ready_hook(d.kind, d.handle, false);

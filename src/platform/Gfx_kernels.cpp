@@ -166,14 +166,23 @@ const Kernels& scalar_kernels() {
     return k;
 }
 
-void set_simd_level(Simd_level level) {
+namespace {
+void choose_level(Simd_level level) {
     const Simd_level best = best_level();
     g_level = static_cast<int>(level) > static_cast<int>(best) ? best : level;
     g_level_chosen = true;
 }
+}  // namespace
+
+void set_simd_level(Simd_level level) {
+    // What was recorded is drawn with the loops in force when it was recorded (the workers may be
+    // drawing it already).
+    raster_flush();
+    choose_level(level);
+}
 
 Simd_level simd_level() {
-    if (!g_level_chosen) set_simd_level(Simd_level::Avx512);
+    if (!g_level_chosen) choose_level(Simd_level::Avx512);
     return g_level;
 }
 

@@ -719,6 +719,10 @@ Exec direct() {
 
 bool deferred() { return workers_in_force() > 1; }
 
+void stream_before_record(Recording& r, Op_kind kind);
+template <class T>
+void stream_room(const std::vector<T>& v, std::size_t more, std::size_t complete);
+
 // Places a new draw under the current state in the order; false when it cannot touch a pixel
 // (rows y0 to y1 excluded, before the clip). The caller sets where its record goes (the index of
 // the new order entry) once this returns: this may carry out what was recorded before.
@@ -730,14 +734,17 @@ bool record_entry(Op_kind kind, std::int64_t y0, std::int64_t y1, int& state) {
     const Clip_rect clip = kind == Op_kind::Clear ? Clip_rect{0, 0, s.w, s.h} : clip_of(st, s);
     const std::int64_t a = std::max<std::int64_t>(y0, clip.y1), b = std::min<std::int64_t>(y1, clip.y2);
     if (clip.x1 >= clip.x2 || a >= b) return false;
+    stream_before_record(r, kind);
     if (r.order.empty()) {
         r.s = s;
         r.states.clear();
         static const bool hooked = (set_release_hook(Kind::Image, keep_released), true);
         (void)hooked;
     }
-    if (r.states.empty() || !same_state(r.states.back().st, st))
+    if (r.states.empty() || !same_state(r.states.back().st, st)) {
+        stream_room(r.states, 1, r.order.size());
         r.states.push_back(Rec_state{st, blend_setup(st), clip_of(st, s)});
+    }
     state = static_cast<int>(r.states.size()) - 1;
     if (kind != Op_kind::Sprite) r.pixels += (b - a) * (kind == Op_kind::Row ? 1 : clip.x2 - clip.x1);
     r.order.push_back(Op_ref{kind, 0});
@@ -772,7 +779,32 @@ void polygon_rows(const float* ys, int n, std::int64_t& y0, std::int64_t& y1) {
     y1 = static_cast<std::int64_t>(std::ceil(std::clamp(hi, -1e9, 1e9))) + 1;
 }
 
-void run_sprite(const Recording& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
+// Where the workers read a recording: the records' places and the surface, copied out of the
+// recording (whose array ends the game thread moves at every op it records) so that reading them
+// never shares a cache line with what it writes.
+struct View {
+    Surface s;
+    const Op_ref* order = nullptr;
+    const Op_rows* rows = nullptr;
+    const Op* ops = nullptr;
+    const Sprite_rec* sprites = nullptr;
+    const Sprite_source* sources = nullptr;
+    const Rec_state* states = nullptr;
+    const std::uint8_t* coverage = nullptr;
+    const Affine* colours = nullptr;
+};
+
+View view_of(const Recording& r) {
+    return View{r.s, r.order.data(), r.rows.data(), r.ops.data(), r.sprites.data(), r.sources.data(),
+                r.states.data(), r.coverage.data(), r.colours.data()};
+}
+
+bool same_view(const View& a, const View& b) {
+    return a.s.px == b.s.px && a.order == b.order && a.rows == b.rows && a.ops == b.ops && a.sprites == b.sprites &&
+           a.sources == b.sources && a.states == b.states && a.coverage == b.coverage && a.colours == b.colours;
+}
+
+void run_sprite(const View& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
     const Sprite_rec& sp = r.sprites[i];
     const Rec_state& rs = r.states[static_cast<std::size_t>(sp.state)];
     Exec e{r.s, &rs.st, rs.clip, &rs.base, &k};
@@ -788,7 +820,7 @@ void run_sprite(const Recording& r, std::size_t i, const Kernels& k, int band_y0
     run_textured(e, xs, ys, 4, u, v, src.tex, sp.trans, nullptr, src.has_prepared ? &src.prepared : nullptr);
 }
 
-void run_op(const Recording& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
+void run_op(const View& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
     const Op_ref ref = r.order[i];
     if (ref.kind == Op_kind::Sprite)
         return run_sprite(r, static_cast<std::size_t>(ref.index), k, band_y0, band_y1);
@@ -800,7 +832,7 @@ void run_op(const Recording& r, std::size_t i, const Kernels& k, int band_y0, in
     if (e.clip.empty()) return;
     switch (op.kind) {
         case Op_kind::Row:
-            run_row(e, op.x, op.y, op.n, op.rgb, op.coverage < 0 ? nullptr : r.coverage.data() + op.coverage);
+            run_row(e, op.x, op.y, op.n, op.rgb, op.coverage < 0 ? nullptr : r.coverage + op.coverage);
             break;
         case Op_kind::Rect:
             run_rect(e, op.x, op.y, op.x2, op.y2, op.rgb);
@@ -810,7 +842,7 @@ void run_op(const Recording& r, std::size_t i, const Kernels& k, int band_y0, in
             break;
         case Op_kind::Textured:
             run_textured(e, op.xs, op.ys, op.n, op.u, op.v, op.tex, op.trans,
-                         op.colours < 0 ? nullptr : r.colours.data() + op.colours,
+                         op.colours < 0 ? nullptr : r.colours + op.colours,
                          op.has_prepared ? &op.prepared : nullptr);
             break;
         case Op_kind::Clear:
@@ -821,18 +853,19 @@ void run_op(const Recording& r, std::size_t i, const Kernels& k, int band_y0, in
     }
 }
 
-// Every op that touches the rows y0 to y1 (excluded), in the order they were made.
-void run_band(const Recording& r, const Kernels& k, int y0, int y1) {
-    const Op_rows* rows = r.rows.data();
-    const Op_ref* order = r.order.data();
-    const std::size_t n = r.order.size();
+// Every op from `from` to `to` (excluded) that touches the rows y0 to y1 (excluded), in the order
+// they were made.
+void run_band(const View& r, const Kernels& k, int y0, int y1, std::size_t from, std::size_t to) {
+    const Op_rows* rows = r.rows;
+    const Op_ref* order = r.order;
+    const std::size_t n = to;
     const auto next = [&](std::size_t i) {
         for (; i < n; ++i)
             if (rows[i].y0 < y1 && rows[i].y1 > y0) break;
         return i;
     };
     // The next op's record is asked for while this one draws: another worker set it up last.
-    for (std::size_t i = next(0); i < n;) {
+    for (std::size_t i = next(from); i < n;) {
         const std::size_t j = next(i + 1);
         if (j < n) {
             const auto at = static_cast<std::size_t>(order[j].index);
@@ -857,20 +890,24 @@ class Pool {
 public:
     ~Pool() { stop(); }
 
-    template <class Fn>
-    void run(int count, int bands, Fn& fn) {
+    // The count - 1 helpers each run body(ctx) once, from now on, while the caller goes on;
+    // finish() runs it on the caller too and returns once every helper's run has returned. end(ctx),
+    // if given, brings the job to its end when the pool must stop before anyone finished it.
+    void begin(int count, void (*body)(void*), void* ctx, void (*end)(void*) = nullptr) {
         if (static_cast<int>(threads_.size()) != count - 1) {
             stop();
             start(count - 1);
         }
-        job_ = &fn;
-        call_ = [](void* f, int band) { (*static_cast<Fn*>(f))(band); };
-        bands_ = bands;
-        next_.store(0, std::memory_order_relaxed);
+        body_ = body;
+        ctx_ = ctx;
+        end_ = end;
         active_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
         generation_.fetch_add(1, std::memory_order_release);  // publishes the job
         generation_.notify_all();
-        work();
+    }
+
+    void finish() {
+        body_(ctx_);
         for (int spin = 0;; ++spin) {
             const int left = active_.load(std::memory_order_acquire);
             if (left == 0) break;
@@ -879,10 +916,42 @@ public:
             else
                 active_.wait(left, std::memory_order_acquire);
         }
-        job_ = nullptr;
+        body_ = nullptr;
+        end_ = nullptr;
     }
 
+    // fn(band) for every band, each once, on all count threads.
+    template <class Fn>
+    void run(int count, int bands, Fn& fn) {
+        struct Job {
+            Fn* fn;
+            int bands;
+            std::atomic<int> next{0};
+            static void body(void* p) {
+                Job& j = *static_cast<Job*>(p);
+                for (int b = j.next.fetch_add(1, std::memory_order_relaxed); b < j.bands;
+                     b = j.next.fetch_add(1, std::memory_order_relaxed))
+                    (*j.fn)(b);
+            }
+        } job{&fn, bands};
+        begin(count, &Job::body, &job);
+        finish();
+    }
+
+    static void pause() {
+#if defined(__x86_64__)
+        _mm_pause();
+#endif
+    }
+    static constexpr int kSpins = 2000;
+
     void stop() {
+        // A job still open (a frame being drawn while recorded when the program ends without
+        // drawing it) is ended first: its helpers wait for the rest of it, not for the pool.
+        if (body_) {
+            if (end_) end_(ctx_);
+            finish();
+        }
         if (threads_.empty()) return;
         stopping_.store(true, std::memory_order_relaxed);
         generation_.fetch_add(1, std::memory_order_release);
@@ -893,14 +962,6 @@ public:
     }
 
 private:
-    static constexpr int kSpins = 2000;
-
-    static void pause() {
-#if defined(__x86_64__)
-        _mm_pause();
-#endif
-    }
-
     void start(int helpers) {
         // A helper that first looks after the job was posted must still see it as new.
         const std::uint32_t now = generation_.load(std::memory_order_relaxed);
@@ -919,24 +980,18 @@ private:
             }
             seen = g;
             if (stopping_.load(std::memory_order_relaxed)) return;
-            work();
+            body_(ctx_);
             if (active_.fetch_sub(1, std::memory_order_acq_rel) == 1) active_.notify_one();
         }
-    }
-    void work() {
-        for (int b = next_.fetch_add(1, std::memory_order_relaxed); b < bands_;
-             b = next_.fetch_add(1, std::memory_order_relaxed))
-            call_(job_, b);
     }
 
     std::vector<std::thread> threads_;
     std::atomic<std::uint32_t> generation_{0};
     std::atomic<int> active_{0};
     std::atomic<bool> stopping_{false};
-    std::atomic<int> next_{0};
-    void* job_ = nullptr;
-    void (*call_)(void*, int) = nullptr;
-    int bands_ = 0;
+    void (*body_)(void*) = nullptr;
+    void (*end_)(void*) = nullptr;
+    void* ctx_ = nullptr;
 };
 
 void recording_keep_prepared(std::shared_ptr<Prepared_texels>&& p) {
@@ -966,24 +1021,238 @@ constexpr std::int64_t kParallelPixels = 32768;
 // crosses band edges fewer times (each band it meets sets its rows up again).
 constexpr int kBandsPerWorker = 2;
 
+int bands_for(int count, int h) { return std::clamp(count * kBandsPerWorker, 2, std::max(2, h / 4)); }
+
+// A long recording is drawn while it is made: once it holds kStreamStart ops the workers start on
+// the bands, each band drawing the ops published so far in order and then waiting for more, so
+// that the game thread's recording and the drawing overlap. The game thread publishes the ops it
+// has finished every kPublishEvery. The workers read the records in place: before a record array
+// grows (which moves it) they catch up and stop, so growing happens only while nobody reads.
+constexpr std::size_t kStreamStart = 128;
+// A frame of many small draws (text, thin lines) is drawn at the end as before: only a recording
+// that covers this many pixels is worth the workers' time while it is made.
+constexpr std::int64_t kStreamPixels = 256 * 1024;
+// The workers wait for publications asleep, after this short spin: spinning through the whole of
+// the game thread's drawing would keep every core busy for it.
+constexpr int kStreamSpins = 100;
+constexpr std::size_t kPublishEvery = 64;
+constexpr int kMaxBands = 128;
+
+struct alignas(64) Band_slot {
+    std::atomic<std::size_t> done{0};  // ops drawn so far; written by whoever holds the band
+    std::atomic<int> held{0};
+};
+
+struct Stream {
+    bool on = false;         // the game thread's view
+    std::size_t shown = 0;   // ops published so far, as the game thread knows it
+    std::size_t woken = 0;   // ops published when the workers were last woken
+    const Kernels* k = nullptr;
+    int bands = 0, h = 0;
+    bool overlap = false;
+    std::atomic<int> next_start{0};
+    alignas(64) std::atomic<std::size_t> published{0};
+    std::atomic<bool> last{false};         // nothing more will be published
+    std::atomic<std::uint32_t> ticks{0};   // moves at every publication, for waiting on
+    std::atomic<int> sleepers{0};
+    Band_slot slots[kMaxBands];
+    // Changed only while no worker reads it: when the stream starts, and after a drain.
+    alignas(64) View view;
+};
+
+Stream& stream() {
+    static Stream s;
+    return s;
+}
+
+// Draws what was published for band b since it was last drawn, if nobody else holds it: false
+// when there was nothing to take.
+bool take_band(Stream& st, int b) {
+    Band_slot& slot = st.slots[b];
+    const std::size_t pub = st.published.load(std::memory_order_acquire);
+    if (slot.done.load(std::memory_order_relaxed) >= pub) return false;
+    // Looked at before it is taken, so that workers passing by do not pull its line from the holder.
+    if (slot.held.load(std::memory_order_relaxed) != 0 || slot.held.exchange(1, std::memory_order_acquire) != 0)
+        return false;
+    const View& r = st.view;
+    const int y0 = static_cast<int>(static_cast<std::int64_t>(st.h) * b / st.bands);
+    const int y1 = static_cast<int>(static_cast<std::int64_t>(st.h) * (b + 1) / st.bands);
+    std::size_t d = slot.done.load(std::memory_order_relaxed);
+    bool drew = false;
+    for (std::size_t p = st.published.load(std::memory_order_acquire); d < p;
+         p = st.published.load(std::memory_order_acquire)) {
+        run_band(r, *st.k, st.overlap && b > 0 ? y0 - 1 : y0, y1, d, p);
+        d = p;
+        drew = true;
+    }
+    slot.done.store(d, std::memory_order_relaxed);
+    slot.held.store(0, std::memory_order_release);
+    return drew;
+}
+
+// A worker's part: bands taken in turn until the last publication is drawn everywhere. Between
+// publications an idle worker watches only the publication's cache line, not the bands': a band
+// let go with ops still to draw was let go before a later publication, which it then sees.
+void stream_body(void* p) {
+    Stream& st = *static_cast<Stream*>(p);
+    const int start = st.next_start.fetch_add(1, std::memory_order_relaxed);
+    std::size_t scanned = ~std::size_t{0};
+    for (int spin = 0;;) {
+        const std::uint32_t seen = st.ticks.load(std::memory_order_seq_cst);
+        const bool last = st.last.load(std::memory_order_acquire);
+        const std::size_t pub = st.published.load(std::memory_order_acquire);
+        if (pub != scanned || last) {
+            bool worked = false, all_done = true;
+            for (int i = 0; i < st.bands; ++i) {
+                const int b = (start + i) % st.bands;
+                if (take_band(st, b)) worked = true;
+                const Band_slot& slot = st.slots[b];
+                if (slot.done.load(std::memory_order_relaxed) < pub ||
+                    slot.held.load(std::memory_order_relaxed) != 0)
+                    all_done = false;
+            }
+            if (worked) {
+                spin = 0;
+                continue;
+            }
+            if (last) {
+                if (all_done) return;
+                Pool::pause();  // others finish their last bands
+                continue;
+            }
+            scanned = pub;
+        }
+        if (spin < kStreamSpins) {
+            ++spin;
+            Pool::pause();
+            continue;
+        }
+        // Asleep until woken after a publication (one after `seen` was read wakes it at once).
+        st.sleepers.fetch_add(1, std::memory_order_seq_cst);
+        st.ticks.wait(seen, std::memory_order_seq_cst);
+        st.sleepers.fetch_sub(1, std::memory_order_seq_cst);
+        spin = 0;
+    }
+}
+
+// Workers asleep mean the drawing keeps up with the recording: they are woken only once a fair
+// amount waits for them (or at the end), not at every publication.
+constexpr std::size_t kWakeEvery = 1024;
+
+void stream_publish(Stream& st, std::size_t n, bool last) {
+    // The records move only while the workers are stopped (see stream_drain); the publication
+    // carries their new places.
+    const View v = view_of(recording());
+    if (!same_view(v, st.view)) st.view = v;
+    st.published.store(n, std::memory_order_release);
+    if (last) st.last.store(true, std::memory_order_release);
+    st.ticks.fetch_add(1, std::memory_order_seq_cst);
+    if (st.sleepers.load(std::memory_order_seq_cst) > 0 && (last || n - st.woken >= kWakeEvery)) {
+        st.ticks.notify_all();
+        st.woken = n;
+    }
+    st.shown = n;
+}
+
+void stream_start(Recording& r) {
+    Stream& st = stream();
+    const int count = workers_in_force();
+    st.k = &kernels();  // chosen here, on this thread, before any helper runs
+    st.h = r.s.h;
+    st.bands = std::min(bands_for(count, r.s.h), kMaxBands);
+    st.overlap = g_fault_overlap;
+    st.next_start.store(0, std::memory_order_relaxed);
+    for (int b = 0; b < st.bands; ++b) {
+        st.slots[b].done.store(0, std::memory_order_relaxed);
+        st.slots[b].held.store(0, std::memory_order_relaxed);
+    }
+    st.published.store(0, std::memory_order_relaxed);
+    st.last.store(false, std::memory_order_relaxed);
+    st.shown = 0;
+    st.woken = 0;
+    st.view = view_of(r);
+    st.on = true;
+    // Published to the helpers with the job. Ended unfinished, only what was published is drawn.
+    const auto end = [](void* p) {
+        Stream& s = *static_cast<Stream*>(p);
+        stream_publish(s, s.shown, true);
+        s.on = false;
+    };
+    pool().begin(count, stream_body, &st, end);
+}
+
+// Publishes the first n ops and draws along until every band has drawn them and let go.
+void stream_drain(Stream& st, std::size_t n) {
+    stream_publish(st, n, false);
+    for (;;) {
+        bool all = true;
+        for (int b = 0; b < st.bands; ++b) {
+            take_band(st, b);
+            const Band_slot& slot = st.slots[b];
+            if (slot.held.load(std::memory_order_acquire) != 0 || slot.done.load(std::memory_order_relaxed) < n)
+                all = false;
+        }
+        if (all) return;
+        Pool::pause();
+    }
+}
+
+template <class T>
+bool full(const std::vector<T>& v, std::size_t more = 1) {
+    return v.size() + more > v.capacity();
+}
+
+// Called before each new op is recorded (the ops before it are complete): starts drawing a long
+// recording, publishes what is done, and stops the workers before a record array grows.
+void stream_before_record(Recording& r, Op_kind kind) {
+    Stream& st = stream();
+    if (!st.on) {
+        if (r.order.size() < kStreamStart || r.pixels < kStreamPixels || r.flushing || r.s.h < 2 ||
+            workers_in_force() <= 1)
+            return;
+        stream_start(r);
+    }
+    if (full(r.order) || full(r.rows) || (kind == Op_kind::Sprite ? full(r.sprites) : full(r.ops)))
+        stream_drain(st, r.order.size());
+    else if (r.order.size() - st.shown >= kPublishEvery)
+        stream_publish(st, r.order.size(), false);
+}
+
+// Room for `more` elements about to be added to v, the first `complete` ops being complete.
+template <class T>
+void stream_room(const std::vector<T>& v, std::size_t more, std::size_t complete) {
+    Stream& st = stream();
+    if (st.on && full(v, more)) stream_drain(st, complete);
+}
+
 }  // namespace
 
 void raster_flush() {
     Recording& r = recording();
     if (r.order.empty() || r.flushing) return;
     r.flushing = true;
-    const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
     const int h = r.s.h, count = workers_in_force();
-    if (count <= 1 || (r.order.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2) {
-        run_band(r, k, 0, h);
+    Stream& st = stream();
+    if (st.on) {
+        stream_publish(st, r.order.size(), true);
+        pool().finish();
+        st.on = false;
+        reclaim(r.order);
+        reclaim(r.rows);
+        reclaim(r.sprites);
+    } else if (count <= 1 || (r.order.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2) {
+        run_band(view_of(r), kernels(), 0, h, 0, r.order.size());
     } else {
+        const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
         // Several bands a worker, so that a band crowded with sprites does not hold up the rest.
-        const int bands = std::clamp(count * kBandsPerWorker, 2, std::max(2, h / 4));
+        const int bands = bands_for(count, h);
         const bool overlap = g_fault_overlap;
+        const std::size_t n = r.order.size();
+        const View v = view_of(r);
         auto band = [&](int b) {
             const int y0 = static_cast<int>(static_cast<std::int64_t>(h) * b / bands);
             const int y1 = static_cast<int>(static_cast<std::int64_t>(h) * (b + 1) / bands);
-            run_band(r, k, overlap && b > 0 ? y0 - 1 : y0, y1);
+            run_band(v, k, overlap && b > 0 ? y0 - 1 : y0, y1, 0, n);
         };
         pool().run(count, bands, band);
         // The workers' caches now hold the records the game thread writes next frame; taking the
@@ -1013,6 +1282,17 @@ void set_draw_workers(int n) {
     raster_flush();
     g_workers_setting = std::max(n, 0);
     g_workers = 0;
+    // The records start small again, as a new program's do: the memory of frames drawn under
+    // another count is not kept (and the first frames after grow the records while drawing).
+    Recording& r = recording();
+    r.order = {};
+    r.ops = {};
+    r.sprites = {};
+    r.sources = {};
+    r.rows = {};
+    r.states = {};
+    r.coverage = {};
+    r.colours = {};
 }
 
 int draw_workers() { return workers_in_force(); }
@@ -1044,6 +1324,7 @@ void blend_row(int x, int y, int n, std::uint32_t rgb, const std::uint8_t* cover
     op->rgb = rgb;
     if (coverage) {
         Recording& r = recording();
+        stream_room(r.coverage, static_cast<std::size_t>(n), r.order.size() - 1);
         op->coverage = static_cast<std::int32_t>(r.coverage.size());
         r.coverage.insert(r.coverage.end(), coverage, coverage + n);
     }
@@ -1091,8 +1372,10 @@ bool draw_sprite_later(double x, double y, double scale, double angle, int w, in
     const Texture& pre = prepared ? *prepared : none;
     if (r.sources.empty() || !same_texture(r.sources.back().tex, tex) ||
         r.sources.back().has_prepared != (prepared != nullptr) ||
-        !same_texture(r.sources.back().prepared, pre))
+        !same_texture(r.sources.back().prepared, pre)) {
+        stream_room(r.sources, 1, r.order.size() - 1);
         r.sources.push_back(Sprite_source{tex, pre, prepared != nullptr});
+    }
     r.sprites.push_back(Sprite_rec{x, y, scale, angle, w, h, state, static_cast<int>(r.sources.size()) - 1, flip, trans});
     r.pixels += static_cast<std::int64_t>(std::min(double(w) * h * scale * scale, 1e9));
     return true;
@@ -1142,6 +1425,7 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
     }
     if (colours) {
         Recording& r = recording();
+        stream_room(r.colours, 4, r.order.size() - 1);
         op->colours = static_cast<std::int32_t>(r.colours.size());
         r.colours.insert(r.colours.end(), colours, colours + 4);
     }

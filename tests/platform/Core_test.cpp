@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <memory>
+#include <vector>
 
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
@@ -70,6 +72,22 @@ TEST(Handles, QuickLookupFollowsEveryChange) {
     EXPECT_NE(plat::handle_peek(later, plat::Kind::Image), nullptr);
     EXPECT_TRUE(plat::handle_release(later));
     EXPECT_EQ(plat::handle_peek(later, plat::Kind::Image), nullptr);
+
+    // Numbers that share a place in the memory of recent lookups each find their own.
+    std::vector<std::shared_ptr<Dummy>> made;
+    std::vector<int> hs;
+    for (int i = 0; i < 130; ++i) {
+        made.push_back(std::make_shared<Dummy>());
+        hs.push_back(plat::handle_create(plat::Kind::Image, made.back()));
+    }
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < hs.size(); ++i) EXPECT_EQ(plat::handle_peek(hs[i], plat::Kind::Image), made[i].get());
+    EXPECT_TRUE(plat::handle_release(hs[0]));
+    EXPECT_EQ(plat::handle_peek(hs[0], plat::Kind::Image), nullptr);
+    for (std::size_t i = 1; i < hs.size(); ++i) {
+        EXPECT_EQ(plat::handle_peek(hs[i], plat::Kind::Image), made[i].get());
+        plat::handle_release(hs[i]);
+    }
 }
 
 TEST(Loading, BackgroundLoadsBecomeReadyOnlyWhenCollected) {

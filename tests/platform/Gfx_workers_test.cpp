@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/Fnt.h"
 #include "platform/Gfx_test_util.h"
@@ -226,6 +230,23 @@ TEST(Gfx_workers, ADrawableSourceShowsWhatWasLastDrawnIntoIt) {
         Sys_Delete_handle(layer);
         Sys_Delete_handle(grab);
     }
+}
+
+// A program that ends while a long frame is being drawn as it is recorded (nothing presented, no
+// Sys_End) still ends: the workers waiting for the rest of the frame are let go.
+TEST(Gfx_workers, AProgramEndingMidFrameEnds) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the pool's threads are real
+    EXPECT_EXIT(
+        {
+            alarm(30);  // a hang fails the test instead of holding up the run
+            test_control::Set_draw_workers(4);
+            for (int i = 0; i < 400; ++i)
+                Gfx_Draw_box(i % 600, i % 440, i % 600 + 30, i % 440 + 30, 0x203040 + i, 1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace
