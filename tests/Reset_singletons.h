@@ -48,6 +48,10 @@ void Renew() {
 }
 
 inline void Reset_singletons() {
+    // Loads a test left in flight end here: on a busy machine they could still be pending in the
+    // next test and count in its background-load figures.
+    test_control::Hold_loads(false);
+    test_control::Finish_loads();
     // Built in the order their constructors read each other: the pad binds itself to the replay,
     // the upgrade state reads the save record.
     Renew<SAVE_dat>();

@@ -22,6 +22,7 @@
 #include "data/Player_Upgrade.h"
 #include "data/STG_set.h"
 #include "platform/Inp.h"
+#include "platform/Sys.h"
 #include "platform/Test_control.h"
 #include "platform/detail/Core.h"
 
@@ -33,18 +34,33 @@ namespace fs = std::filesystem;
 
 const fs::path Data_dir = GAME_STANDIN_DIR;
 
-// The keys from the title into a run, the way a player starts one (tests/Menu_script.h); f counts
-// from the menu's first frame, -1 before it.
-// Well past the script's frames the menus are pushed on with decide alone: under the load of the
-// parallel tours a press of the script can land in a frame where the ship selection does not take
-// it, and the tour would wait in that menu for ever.
-constexpr int Menus_stuck = 400;
+bool Contains(const std::wstring& s, const wchar_t* part) { return s.find(part) != std::wstring::npos; }
 
-void Title_input(int f) {
-    const bool push_on = f > Menus_stuck && f % 10 == 0;
-    test_control::Set_key(KEY_INPUT_Z, f >= 0 && (menu_script::Decide_held(f) || push_on));
-    test_control::Set_key(KEY_INPUT_DOWN, f >= 0 && menu_script::Down_held(f));
+// The reads so far that name this part, counted.
+int Reads_of(const wchar_t* part) {
+    int n = 0;
+    for (const std::wstring& f : test_control::Found_files()) n += Contains(f, part) ? 1 : 0;
+    return n;
 }
+
+// The keys from the title into a run, the way a player starts one (tests/Menu_script.h). The
+// script's clock starts at the menu's first frame (the title picture's first read) and stands
+// still while pictures load: the menus take no input then, and how many frames a load takes
+// depends on the machine's load, so a press timed in frames alone could fall in a load and be lost
+// (the ship selection loads its portraits as it opens).
+class Title_input {
+public:
+    void operator()() {
+        if (f < 0 && Reads_of(L"dat/img/op/op_00.png") > 0) f = 0;
+        const bool taken = f >= 0 && Sys_Async_count() == 0;
+        if (taken) ++f;
+        test_control::Set_key(KEY_INPUT_Z, taken && menu_script::Decide_held(f));
+        test_control::Set_key(KEY_INPUT_DOWN, taken && menu_script::Down_held(f));
+    }
+
+private:
+    int f = -1;  // -1 before the menu's first frame
+};
 
 // In the run: shoot (Z held) and let go every eighth frame, so that the talks move on; the ship
 // sways so that aimed shots miss it more often.
@@ -60,7 +76,6 @@ void Quit() {
     SDL_PushEvent(&e);
 }
 
-bool Contains(const std::wstring& s, const wchar_t* part) { return s.find(part) != std::wstring::npos; }
 
 class Standin_tour : public ::testing::Test {
 protected:
@@ -108,13 +123,6 @@ protected:
         Singleton<Boss_info>::Get().ships = fresh->ships;
         fs::current_path(old);
         fs::remove_all(dir);
-    }
-
-    // The reads so far that name this part, counted.
-    static int Reads_of(const wchar_t* part) {
-        int n = 0;
-        for (const std::wstring& f : test_control::Found_files()) n += Contains(f, part) ? 1 : 0;
-        return n;
     }
 
     void Expect_clean_log() {
@@ -181,14 +189,14 @@ bool Shows_the_play(const std::vector<std::uint32_t>& px) {
 
 TEST_F(Standin_tour, StartUpTitleStageOneBossTalkAndStageTwo) {
     constexpr int Budget = 60 * 60 * 8;  // frames; stage 1 takes about three minutes
-    int menu_first = -1, run_start = -1, section_seen = -1, shot_frame = -1;
+    int run_start = -1, section_seen = -1, shot_frame = -1;
+    Title_input title_input;
     int talk1_reads = 0, tables_at_talk1 = -1, stage2_frame = -1;
     std::vector<std::uint32_t> shot;
     test_control::Set_frame_script([&](int frame) {
         if (run_start < 0) {
             if (Reads_of(L"dat/img/board/game_board.png") > 0) run_start = frame;
-            if (menu_first < 0 && Reads_of(L"dat/img/op/op_00.png") > 0) menu_first = frame - 1;
-            Title_input(menu_first < 0 ? -1 : frame - menu_first);
+            title_input();
             return;
         }
         Run_input(frame);
@@ -233,12 +241,12 @@ TEST_P(Standin_tour_stage, PlaysItsFirstTwoMinutes) {
     const int stage = GetParam();
     STG_set::Get().start_stage = stage;
     test_control::Record_files(true);
-    int menu_first = -1, run_start = -1;
+    int run_start = -1;
+    Title_input title_input;
     test_control::Set_frame_script([&](int frame) {
         if (run_start < 0) {
             if (Reads_of(L"dat/img/board/game_board.png") > 0) run_start = frame;
-            if (menu_first < 0 && Reads_of(L"dat/img/op/op_00.png") > 0) menu_first = frame - 1;
-            Title_input(menu_first < 0 ? -1 : frame - menu_first);
+            title_input();
             // Before every frame of the menus, so that whatever they choose, the run starts here.
             STG_set::Get().start_stage = stage;
             if (frame > 60 * 60) Quit();  // a minute in the menus: the run never starts
