@@ -943,7 +943,6 @@ public:
         _mm_pause();
 #endif
     }
-    static constexpr int kSpins = 2000;
 
     void stop() {
         // A job still open (a frame being drawn while recorded when the program ends without
@@ -962,6 +961,8 @@ public:
     }
 
 private:
+    static constexpr int kSpins = 2000;
+
     void start(int helpers) {
         // A helper that first looks after the job was posted must still see it as new.
         const std::uint32_t now = generation_.load(std::memory_order_relaxed);
@@ -1021,7 +1022,6 @@ constexpr std::int64_t kParallelPixels = 32768;
 // crosses band edges fewer times (each band it meets sets its rows up again).
 constexpr int kBandsPerWorker = 2;
 
-int bands_for(int count, int h) { return std::clamp(count * kBandsPerWorker, 2, std::max(2, h / 4)); }
 
 // A long recording is drawn while it is made: once it holds kStreamStart ops the workers start on
 // the bands, each band drawing the ops published so far in order and then waiting for more, so
@@ -1037,6 +1037,21 @@ constexpr std::int64_t kStreamPixels = 256 * 1024;
 constexpr int kStreamSpins = 100;
 constexpr std::size_t kPublishEvery = 64;
 constexpr int kMaxBands = 128;
+
+int bands_for(int count, int h) {
+    return std::min(std::clamp(count * kBandsPerWorker, 2, std::max(2, h / 4)), kMaxBands);
+}
+
+// The rows band b of `bands` draws, y0 to y1 (excluded). The band-seam fault (tests only) has
+// each band after the first draw the row above it as well.
+struct Band_rows {
+    int y0, y1;
+};
+Band_rows band_rows(int h, int bands, int b, bool overlap) {
+    const int y0 = static_cast<int>(static_cast<std::int64_t>(h) * b / bands);
+    const int y1 = static_cast<int>(static_cast<std::int64_t>(h) * (b + 1) / bands);
+    return {overlap && b > 0 ? y0 - 1 : y0, y1};
+}
 
 struct alignas(64) Band_slot {
     std::atomic<std::size_t> done{0};  // ops drawn so far; written by whoever holds the band
@@ -1075,13 +1090,12 @@ bool take_band(Stream& st, int b) {
     if (slot.held.load(std::memory_order_relaxed) != 0 || slot.held.exchange(1, std::memory_order_acquire) != 0)
         return false;
     const View& r = st.view;
-    const int y0 = static_cast<int>(static_cast<std::int64_t>(st.h) * b / st.bands);
-    const int y1 = static_cast<int>(static_cast<std::int64_t>(st.h) * (b + 1) / st.bands);
+    const Band_rows rows = band_rows(st.h, st.bands, b, st.overlap);
     std::size_t d = slot.done.load(std::memory_order_relaxed);
     bool drew = false;
     for (std::size_t p = st.published.load(std::memory_order_acquire); d < p;
          p = st.published.load(std::memory_order_acquire)) {
-        run_band(r, *st.k, st.overlap && b > 0 ? y0 - 1 : y0, y1, d, p);
+        run_band(r, *st.k, rows.y0, rows.y1, d, p);
         d = p;
         drew = true;
     }
@@ -1159,7 +1173,7 @@ void stream_start(Recording& r) {
     const int count = workers_in_force();
     st.k = &kernels();  // chosen here, on this thread, before any helper runs
     st.h = r.s.h;
-    st.bands = std::min(bands_for(count, r.s.h), kMaxBands);
+    st.bands = bands_for(count, r.s.h);
     st.overlap = g_fault_overlap;
     st.next_start.store(0, std::memory_order_relaxed);
     for (int b = 0; b < st.bands; ++b) {
@@ -1233,14 +1247,13 @@ void raster_flush() {
     r.flushing = true;
     const int h = r.s.h, count = workers_in_force();
     Stream& st = stream();
+    const bool one_band =
+        !st.on && (count <= 1 || (r.order.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2);
     if (st.on) {
         stream_publish(st, r.order.size(), true);
         pool().finish();
         st.on = false;
-        reclaim(r.order);
-        reclaim(r.rows);
-        reclaim(r.sprites);
-    } else if (count <= 1 || (r.order.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2) {
+    } else if (one_band) {
         run_band(view_of(r), kernels(), 0, h, 0, r.order.size());
     } else {
         const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
@@ -1250,11 +1263,12 @@ void raster_flush() {
         const std::size_t n = r.order.size();
         const View v = view_of(r);
         auto band = [&](int b) {
-            const int y0 = static_cast<int>(static_cast<std::int64_t>(h) * b / bands);
-            const int y1 = static_cast<int>(static_cast<std::int64_t>(h) * (b + 1) / bands);
-            run_band(v, k, overlap && b > 0 ? y0 - 1 : y0, y1, 0, n);
+            const Band_rows rows = band_rows(h, bands, b, overlap);
+            run_band(v, k, rows.y0, rows.y1, 0, n);
         };
         pool().run(count, bands, band);
+    }
+    if (!one_band) {
         // The workers' caches now hold the records the game thread writes next frame; taking the
         // lines back in one sweep is far cheaper than one ownership transfer per record while
         // recording (which stalls the game thread's stores).
