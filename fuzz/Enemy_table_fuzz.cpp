@@ -1,9 +1,14 @@
 // Build: cmake --preset fuzz && cmake --build --preset fuzz; run: build/fuzz/Enemy_table_fuzz
 // fuzz/corpus/Enemy_table_fuzz An enemy table file against any bytes, read as the first table of the first
 // faction and then played for a few frames: whatever the rows hold, reading and moving them stays in bounds.
+// An input that starts with "REP" and two bytes n is a large table from a small input: its two header
+// lines (up to the second line feed of the rest), then the rest after them n + 1 times, within 8 MB.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "Fuzz_support.h"
 #include "core/Area_rect.h"
@@ -14,7 +19,22 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch();
-    fuzz::Write("dat/move_dat/e_move_kage_01.csv", data, size);
+    if (size >= 5 && std::memcmp(data, "REP", 3) == 0) {
+        const std::size_t copies = (data[3] | (std::size_t{data[4]} << 8)) + 1u;
+        const std::uint8_t* rest = data + 5;
+        const std::size_t n = size - 5;
+        // The header is the first two lines in UTF-16: up to the second U+000A.
+        std::size_t head = 0;
+        for (int lines = 0; head + 1 < n && lines < 2; head += 2)
+            if (rest[head] == '\n' && rest[head + 1] == 0) ++lines;
+        std::vector<std::uint8_t> table(rest, rest + head);
+        const std::size_t body = n - head;
+        for (std::size_t k = 0; body > 0 && k < copies && table.size() + body <= (8u << 20); ++k)
+            table.insert(table.end(), rest + head, rest + n);
+        fuzz::Write("dat/move_dat/e_move_kage_01.csv", table.data(), table.size());
+    } else {
+        fuzz::Write("dat/move_dat/e_move_kage_01.csv", data, size);
+    }
     Singleton<m_ASync>::Get().loads_pending = 0;
     Singleton<m_ASync>::Get().async_loading_on = 0;
     Rnd_Seed(1);

@@ -93,6 +93,8 @@ row_b = '101,1,10,"RAND","RAND",4,1.5,60,TRUE,-1,2,0,3,2,7,-1,-1,-1,-1,-1,5'
 put("Enemy_table_fuzz", "two_rows", utf16(header + row_a + "\r\n" + row_b + "\r\n@\r\n"))
 put("Enemy_table_fuzz", "split_and_comments", utf16(header + "/ wave\n100,0,0,200,50,10\n0,0,FALSE,1,0,30,0,0,0,2,-1,-1,-1,-1,-1\n@"))
 put("Enemy_table_fuzz", "no_end_mark", utf16(header + row_a))
+# A small input for a table past the row cap: its one row 5,000 times.
+put("Enemy_table_fuzz", "repeated_rows", b"REP" + struct.pack("<H", 4999) + utf16(header + row_a + "\n"))
 
 put("Talk_fuzz", "lines", utf16("-1,Pilot,3,Hello,@ world,Second line\r\n/ comment\r\n1,Boss,2,Only text one\r\n99,,0,,\r\n"))
 put("Talk_fuzz", "long_fields", utf16("-1," + "n" * 70 + ",77," + "t" * 130 + ",b,extra\r\n2147483648999,x,-5,a,b\r\n99,,0,,"))

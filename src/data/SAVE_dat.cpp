@@ -245,6 +245,15 @@ long Clamp_one(T& v, std::int64_t lo, std::int64_t hi, std::int64_t dflt) {
     return 1;
 }
 
+// For a count that only grows and is capped when it is added to: a value past an end is cut to
+// that end, so that a save that reached the cap keeps it.
+template <class T>
+long Cut_one(T& v, std::int64_t lo, std::int64_t hi) {
+    if (static_cast<std::int64_t>(v) >= lo && static_cast<std::int64_t>(v) <= hi) return 0;
+    v = static_cast<T>(std::clamp<std::int64_t>(static_cast<std::int64_t>(v), lo, hi));
+    return 1;
+}
+
 template <class T>
 void Flag(const wchar_t* field, T& v) {
     Report(field, Clamp_one(v, 0, 1, 0));
@@ -337,7 +346,7 @@ void SAVE_dat::Check_loaded_values() {
     Flags(L"bought_flag", r.bought_flag);
     Report(L"upgrade_level", Clamp_all(r.upgrade_level, 0, Level_max, 0));
     Report(L"bought_level", Clamp_all(r.bought_level, 0, Level_max, 0));
-    Report(L"money", Clamp_one(r.money, 0, Money_max, 0));
+    Report(L"money", Cut_one(r.money, 0, Money_max));
     Report(L"phase_stats", Clamp_all(r.phase_stats, 0, Stat_cap, 0));
     Report(L"boss_stats", Clamp_all(r.boss_stats, 0, Stat_cap, 0));
     Flags(L"clear_flags", r.clear_flags);

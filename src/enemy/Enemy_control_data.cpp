@@ -21,6 +21,10 @@ namespace {
 
 constexpr int columns = 21;
 constexpr std::size_t field_max = 63;  // a field buffer of 64 with its terminator
+// A stage's table holds a few hundred enemies; every row is an object stepped each frame for the
+// whole section, so a file of a hundred thousand rows would cost hundreds of megabytes and the
+// frame rate. Reading stops here.
+constexpr int rows_max = 4096;
 constexpr int file_end = 0xFFFF;
 
 bool is_space(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
@@ -294,6 +298,7 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
     };
 
     bool end_mark = false;
+    bool capped = false;
     for (;;) {
         const int c = Fio_Read_char(h);
         if (c == file_end) break;
@@ -310,6 +315,13 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
             continue;
         }
         if (c == u',' || c == u'\n') {
+            if (column == 0 && row >= rows_max) {
+                Sys_Print_debug(L"Error:Load_Enemy_dat:%s: more than %d rows, reading stopped at row %d\n", path,
+                                rows_max, row + 1);
+                capped = true;
+                field.clear();
+                break;
+            }
             store();
             continue;
         }
@@ -329,7 +341,7 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
     Renew_bullets(Enemy_count());
     restore();
     if (!end_mark) {
-        Sys_Print_debug(L"Error:Load_Enemy_dat:the table has no end mark\n");
+        if (!capped) Sys_Print_debug(L"Error:Load_Enemy_dat:the table has no end mark\n");
         return false;
     }
     return true;

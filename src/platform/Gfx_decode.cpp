@@ -1,7 +1,8 @@
 // Pictures from file images: PNG through libspng, JPEG and BMP through SDL after their headers have
 // been read and checked here. Every damaged file is a failed load, decided before any large
-// allocation: the declared size is at most Image_side_max a side, a PNG's chunks are bounded and
-// checked by their CRC, and a file cut short fails instead of being padded out.
+// allocation: the declared size is at most Image_side_max a side and Image_pixels_max in all, a
+// PNG's chunks are bounded and checked by their CRC, and a file cut short fails instead of being
+// padded out. The picture's pixels are allocated once, and decoded or converted straight into them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <spng.h>
@@ -34,7 +35,7 @@ std::uint32_t le32(const std::uint8_t* p) {
 }
 
 bool side_ok(std::int64_t w, std::int64_t h) {
-    return w > 0 && h > 0 && w <= Image_side_max && h <= Image_side_max;
+    return w > 0 && h > 0 && w <= Image_side_max && h <= Image_side_max && w * h <= Image_pixels_max;
 }
 
 std::shared_ptr<Image> make_image(int w, int h, bool alpha) {
@@ -67,7 +68,7 @@ std::shared_ptr<Image> decode_png(const std::vector<std::uint8_t>& bytes, std::s
     };
     spng_ihdr ihdr{};
     if (int rc = spng_get_ihdr(c, &ihdr)) return fail("header", rc);
-    if (!side_ok(ihdr.width, ihdr.height)) {  // spng checks the limit too; this is the zero case
+    if (!side_ok(ihdr.width, ihdr.height)) {  // spng checks the sides too, not zero or the pixel count
         error = "PNG: size " + std::to_string(ihdr.width) + " x " + std::to_string(ihdr.height) + " refused";
         return nullptr;
     }
@@ -218,26 +219,41 @@ std::shared_ptr<Image> decode_with_sdl(const std::vector<std::uint8_t>& bytes, b
         error = std::string(jpeg ? "JPEG: " : "BMP: ") + SDL_GetError();
         return nullptr;
     }
-    const bool alpha = loaded->format->Amask != 0 || SDL_HasColorKey(loaded);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> decoded(loaded, SDL_FreeSurface);
+    if (!side_ok(loaded->w, loaded->h)) {  // the headers were checked; the decoder has the last word
+        error = std::string(jpeg ? "JPEG" : "BMP") + ": decoded size refused";
+        return nullptr;
+    }
+    // A colour key becomes alpha only through a conversion, which costs a copy; the decoders used
+    // here set none, but should one do so, its keyed pixels turn transparent as before.
+    if (SDL_HasColorKey(loaded)) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        decoded.reset(argb);
+        loaded = argb;
+    }
+    const bool alpha = loaded->format->Amask != 0;
+    // Converted straight into the picture's own pixels: no full-size copy between.
+    auto img = make_image(loaded->w, loaded->h, alpha);
+    SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(img->pixels->px.data(), loaded->w, loaded->h, 32,
+                                                           loaded->w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!into) {
         error = SDL_GetError();
         return nullptr;
     }
-    auto img = make_image(argb->w, argb->h, alpha);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
-        std::uint32_t* out = img->pixels->px.data() + static_cast<std::size_t>(y) * argb->w;
-        if (alpha)
-            std::copy(row, row + argb->w, out);
-        else
-            for (int x = 0; x < argb->w; ++x) out[x] = row[x] | 0xFF000000u;
+    SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
+    SDL_SetColorKey(loaded, SDL_FALSE, 0);  // a key is in the alpha by now
+    const int rc = SDL_BlitSurface(loaded, nullptr, into, nullptr);
+    SDL_FreeSurface(into);
+    if (rc != 0) {
+        error = SDL_GetError();
+        return nullptr;
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    if (!alpha)
+        for (std::uint32_t& p : img->pixels->px) p |= 0xFF000000u;
     return img;
 }
 

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Sys.h"
+#include "platform/detail/Core.h"
 #include "platform/detail/Model.h"
 
 using namespace plat;
@@ -178,8 +180,12 @@ int Mdl_Load(const wchar_t* path) {
     return load_resource(Kind::Model, [p]() -> std::shared_ptr<Resource> {
         std::vector<std::uint8_t> bytes;
         if (!read_data_file(p, bytes)) return nullptr;
-        std::shared_ptr<Model_data> d = parse_mqo(bytes.data(), bytes.size());
-        if (!d) return nullptr;
+        std::string why;
+        std::shared_ptr<Model_data> d = parse_mqo(bytes.data(), bytes.size(), &why);
+        if (!d) {
+            Sys_Print_debug(L"model %s: %s\n", p.c_str(), from_utf8(why).c_str());
+            return nullptr;
+        }
         std::size_t cut = p.find_last_of(L"/\\");
         const std::wstring folder = cut == std::wstring::npos ? std::wstring() : p.substr(0, cut + 1);
         for (std::size_t i = 0; i < d->texture_names.size(); ++i) {

@@ -16,8 +16,11 @@ struct Lines {
     const char* p;
     const char* end;
     std::string line;  // the current line, trimmed, null-terminated for strtof
+    std::size_t number = 0;       // of the current line, from 1
+    const char* why = nullptr;    // what refused the document, for the log
     bool next() {
         if (p >= end) return false;
+        ++number;
         const char* e = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
         if (!e) e = end;
         const char* b = p;
@@ -46,6 +49,12 @@ bool skip_chunk(Lines& in) {
             ++depth;
         }
     }
+    return false;
+}
+
+// Marks why the document is refused; returns false so that a refusal reads `return refuse(in, ...)`.
+bool refuse(Lines& in, const char* why) {
+    if (!in.why) in.why = why;
     return false;
 }
 
@@ -219,56 +228,80 @@ bool parse_object(Lines& in, Model_data& m) {
                 return true;
             }
             for (const Raw_face& f : faces) {
-                if (f.material < -1 || f.material >= static_cast<long>(m.materials.size())) return false;
-                if (f.n == 3 && !add_triangle(m, base, count, f, 0, 1, 2)) return false;
-                if (f.n == 4 && (!add_triangle(m, base, count, f, 0, 1, 2) || !add_triangle(m, base, count, f, 0, 2, 3)))
-                    return false;
+                if (f.material < -1 || f.material >= static_cast<long>(m.materials.size()))
+                    return refuse(in, "a face names a material that does not exist");
+                const bool ok = f.n == 3 ? add_triangle(m, base, count, f, 0, 1, 2)
+                                         : add_triangle(m, base, count, f, 0, 1, 2) &&
+                                               add_triangle(m, base, count, f, 0, 2, 3);
+                if (!ok)
+                    return refuse(in, m.tris.size() >= kMqo_max_triangles ? "more triangles than a model may have"
+                                                                          : "a face names a vertex that does not exist");
             }
             return true;
         }
         if (starts_with(l, "visible")) {
             const char* s = l.c_str() + 7;
             long v = 0;
-            if (!read_int(s, v)) return false;
+            if (!read_int(s, v)) return refuse(in, "a damaged visible line");
             visible = v != 0;
         } else if (starts_with(l, "vertex") && opens_chunk(l)) {
+            // The count the chunk claims is only a claim: the lines are what is read. A claim past
+            // the limit is refused at once, before reading millions of lines.
+            const char* c = l.c_str() + 6;
+            long claimed = 0;
+            if (read_int(c, claimed) && claimed > static_cast<long>(kMqo_max_vertices))
+                return refuse(in, "it claims more vertices than a model may have");
             while (true) {
-                if (!in.next()) return false;
+                if (!in.next()) return refuse(in, "the file ends inside a vertex list");
                 if (in.line == "}") break;
-                if (m.vertices.size() >= kMqo_max_vertices) return false;
+                if (m.vertices.size() >= kMqo_max_vertices) return refuse(in, "more vertices than a model may have");
                 const char* s = in.line.c_str();
                 Vec3 v{};
-                if (!read_float(s, v.x) || !read_float(s, v.y) || !read_float(s, v.z)) return false;
+                if (!read_float(s, v.x) || !read_float(s, v.y) || !read_float(s, v.z))
+                    return refuse(in, "a damaged vertex line");
                 while (*s == ' ' || *s == '\t') ++s;
-                if (*s) return false;
+                if (*s) return refuse(in, "a damaged vertex line");
                 m.vertices.push_back(v);
                 ++count;
             }
         } else if (starts_with(l, "face") && opens_chunk(l)) {
+            const char* c = l.c_str() + 4;
+            long claimed = 0;
+            if (read_int(c, claimed) && claimed > static_cast<long>(kMqo_max_triangles))
+                return refuse(in, "it claims more faces than a model may have");
             while (true) {
-                if (!in.next()) return false;
+                if (!in.next()) return refuse(in, "the file ends inside a face list");
                 if (in.line == "}") break;
-                if (faces.size() >= kMqo_max_triangles) return false;
+                if (faces.size() >= kMqo_max_triangles) return refuse(in, "more faces than a model may have");
                 Raw_face f;
-                if (!parse_face(in.line, f)) return false;
+                if (!parse_face(in.line, f)) return refuse(in, "a damaged face line");
                 if (f.n >= 3) faces.push_back(f);  // points and lines have no surface to draw
             }
         } else if (starts_with(l, "BVertex")) {
-            return false;  // binary vertex blocks cannot be read line by line
+            return refuse(in, "binary vertex blocks are not read");  // they cannot be read line by line
         } else if (opens_chunk(l)) {
-            if (!skip_chunk(in)) return false;
+            if (!skip_chunk(in)) return refuse(in, "the file ends inside a chunk");
         }
     }
-    return false;  // the file ended inside the object
+    return refuse(in, "the file ends inside an object");
 }
 
 }  // namespace
 
-std::shared_ptr<Model_data> parse_mqo(const std::uint8_t* data, std::size_t size) {
-    if (!data || size == 0 || size > kMqo_max_bytes) return nullptr;
+std::shared_ptr<Model_data> parse_mqo(const std::uint8_t* data, std::size_t size, std::string* why) {
+    const auto fail = [why](const std::string& reason) -> std::shared_ptr<Model_data> {
+        if (why) *why = reason;
+        return nullptr;
+    };
+    if (!data || size == 0) return fail("empty file");
+    if (size > kMqo_max_bytes) return fail("larger than a model file may be");
     Lines in{reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size, {}};
-    if (!in.next() || in.line != "Metasequoia Document") return nullptr;
-    if (!in.next() || in.line.rfind("Format Text Ver ", 0) != 0) return nullptr;
+    if (!in.next() || in.line != "Metasequoia Document") return fail("not a Metasequoia text document");
+    if (!in.next() || in.line.rfind("Format Text Ver ", 0) != 0) return fail("not a Metasequoia text document");
+    const auto refused = [&](const char* reason = nullptr) {
+        if (reason) refuse(in, reason);
+        return fail("line " + std::to_string(in.number) + ": " + (in.why ? in.why : "damaged"));
+    };
     auto m = std::make_shared<Model_data>();
     std::size_t objects = 0;
     bool had_materials = false;
@@ -277,20 +310,22 @@ std::shared_ptr<Model_data> parse_mqo(const std::uint8_t* data, std::size_t size
         if (l.empty()) continue;
         if (l == "Eof") break;
         if (starts_with(l, "Material") && opens_chunk(l)) {
-            if (had_materials) return nullptr;
+            if (had_materials) return refused("a second material list");
             had_materials = true;
             while (true) {
-                if (!in.next()) return nullptr;
+                if (!in.next()) return refused("the file ends inside the material list");
                 if (in.line == "}") break;
                 if (in.line.empty()) continue;
-                if (m->materials.size() >= kMqo_max_materials || !parse_material(in.line, *m)) return nullptr;
+                if (m->materials.size() >= kMqo_max_materials) return refused("too many materials");
+                if (!parse_material(in.line, *m)) return refused("a damaged material line");
             }
         } else if (starts_with(l, "Object") && opens_chunk(l)) {
-            if (++objects > kMqo_max_objects || !parse_object(in, *m)) return nullptr;
+            if (++objects > kMqo_max_objects) return refused("too many objects");
+            if (!parse_object(in, *m)) return refused();
         } else if (opens_chunk(l)) {
-            if (!skip_chunk(in)) return nullptr;
+            if (!skip_chunk(in)) return refused("the file ends inside a chunk");
         } else if (l == "}") {
-            return nullptr;
+            return refused("a closing brace without its chunk");
         }
     }
     m->textures.resize(m->texture_names.size());

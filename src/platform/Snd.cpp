@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/Snd_test_control.h"
+#include "platform/Sys.h"
 #include "platform/detail/Core.h"
 #include "platform/detail/Mixer.h"
 
@@ -69,9 +71,14 @@ int Snd_Load(const wchar_t* path, int buffers, int /*a3: always -1, no use here*
     const int voices = std::clamp(buffers, 1, kMaxVoices);
     // Long sounds only open here (milliseconds); they decode while they play.
     const int h = plat::load_resource(
-        plat::Kind::Sound, [bytes = std::move(bytes), voices]() mutable -> std::shared_ptr<plat::Resource> {
-            plat::snd::Sound_data data = plat::snd::open_sound(std::move(bytes));
-            if (!data.pcm && !data.stream) return nullptr;
+        plat::Kind::Sound,
+        [bytes = std::move(bytes), voices, name = std::wstring(path)]() mutable -> std::shared_ptr<plat::Resource> {
+            std::string why;
+            plat::snd::Sound_data data = plat::snd::open_sound(std::move(bytes), plat::snd::kStreamMinFrames, &why);
+            if (!data.pcm && !data.stream) {
+                Sys_Print_debug(L"sound %s: %s\n", name.c_str(), plat::from_utf8(why).c_str());
+                return nullptr;
+            }
             return std::make_shared<Sound>(std::move(data), voices);
         });
     if (plat::handle_is_pending(h)) {

@@ -240,8 +240,40 @@ std::shared_ptr<Stream_source> wav_stream(const std::vector<std::uint8_t>& bytes
 std::int64_t decoded_bytes_held() { return g_decoded_bytes.load(); }
 void count_decoded_bytes(std::int64_t delta) { g_decoded_bytes += delta; }
 
-Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from) {
-    if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return {};
+namespace {
+
+// Why a file that opened as nothing was refused; only asked after the refusal, so it may read the
+// file again.
+std::string refusal_reason(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return "empty file";
+    if (starts_with(bytes, 0, "OggS")) {
+        Memory_reader reader{&bytes};
+        ov_callbacks cb{mem_read, mem_seek, nullptr, mem_tell};
+        OggVorbis_File vf;
+        if (ov_open_callbacks(&reader, &vf, nullptr, 0, cb) != 0) return "not Ogg Vorbis audio, or damaged";
+        ov_clear(&vf);
+        return "Ogg Vorbis without playable audio";
+    }
+    if (!(starts_with(bytes, 0, "RIFF") && starts_with(bytes, 8, "WAVE"))) return "not a WAV or Ogg Vorbis file";
+    std::vector<std::uint8_t> fitted;
+    if (!fit_wav_chunks(bytes, fitted)) return "WAV: a chunk runs past the end of the file";
+    SDL_RWops* rw = SDL_RWFromConstMem(fitted.data(), static_cast<int>(fitted.size()));
+    if (!rw) return "WAV: cannot be read";
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return std::string("WAV: ") + SDL_GetError();
+    SDL_FreeWAV(buf);
+    return "WAV without playable samples";
+}
+
+}  // namespace
+
+Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from, std::string* why) {
+    if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) {
+        if (why) *why = "larger than 2 GB";
+        return {};
+    }
     if (starts_with(bytes, 0, "OggS")) {
         auto src = std::make_shared<Stream_source>();
         if (stream_info(bytes, *src) && src->frames >= std::max<std::size_t>(stream_from, 1)) {
@@ -254,7 +286,9 @@ Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from) 
         auto src = wav_stream(bytes, stream_from);
         if (src) return {nullptr, std::move(src)};
     }
-    return {decode_sound(bytes), nullptr};
+    Sound_data data{decode_sound(bytes), nullptr};
+    if (!data.pcm && why) *why = refusal_reason(bytes);
+    return data;
 }
 
 // ---- Streaming.

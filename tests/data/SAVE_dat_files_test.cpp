@@ -200,6 +200,26 @@ TEST_F(Save_files, OutOfRangeValuesFromTheFileTakeTheirDefaults) {
     EXPECT_EQ(f[5].stage, -3);
 }
 
+// Money only grows by clamped additions, so a value past the cap is a save that reached it: it is
+// cut to the cap, not reset to nothing; below zero it is cut to zero.
+TEST_F(Save_files, MoneyPastItsEndsIsCutToThem) {
+    const struct {
+        std::int32_t stored, loaded;
+    } cases[] = {{999'999'999, 999'999'999}, {1'000'000'000, 999'999'999}, {0x7FFFFFFF, 999'999'999},
+                 {-1, 0}, {-0x7FFFFFFF - 1, 0}, {12345, 12345}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto s = Fresh();
+        Bytes image = Image(*s);
+        Put32(image, 0xA310BC, c.stored);
+        Scramble(image);
+        Write("save_dat/save_Vx07_1_20a.vxd", image);
+        auto t = Fresh();
+        ASSERT_TRUE(t->Load());
+        EXPECT_EQ(t->save_rec.money, c.loaded);
+    }
+}
+
 // Entries 0-7 index the input counters, so one bad entry anywhere among them, the last included,
 // puts the whole map back to its default.
 TEST_F(Save_files, OneBadUsedPadEntryResetsTheMap) {

@@ -400,4 +400,34 @@ TEST_F(Enemy_data, Numbers_read_up_to_the_first_stray_character) {
     EXPECT_EQ(E(0).move_param, 7);
 }
 
+// A table far longer than any stage stops at 4,096 rows with one line naming the file and the row:
+// its rows are objects stepped every frame for the whole section.
+TEST_F(Enemy_data, Rows_past_the_cap_are_not_read) {
+    const struct {
+        int rows;
+        int kept;
+        bool capped;
+    } cases[] = {{4096, 4096, false}, {4097, 4096, true}, {5000, 4096, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        Make(0);
+        test_control::Clear_debug_log();
+        std::u16string data;
+        for (int i = 0; i < c.rows; ++i) data += Row({{0, u"7"}}) + u"\n";
+        const bool whole = Load(data + u"@");
+        EXPECT_EQ(whole, !c.capped);
+        EXPECT_EQ(ec->Enemy_count(), c.kept);
+        EXPECT_EQ(Counters(), c.kept);
+        const auto lines = test_control::Debug_lines();
+        if (c.capped) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0],
+                      L"Error:Load_Enemy_dat:dat/move_dat/e_move_kage_01.csv: more than 4096 rows, reading "
+                      L"stopped at row 4097");
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+}
+
 }  // namespace

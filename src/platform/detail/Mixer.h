@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/detail/Core.h"
@@ -66,9 +67,11 @@ struct Sound_data {
 // Sounds at least `stream_from` frames long open as streams: Ogg Vorbis of one format throughout
 // (only its headers and last page are read) and WAV (its samples are read, not converted);
 // every other sound is decoded whole. Both null when
-// the bytes are not a playable sound. Safe to call from any thread. (A fuzz target passes 0 to
-// stream every Ogg file, then reads and seeks with a Stream_decoder.)
-Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from = kStreamMinFrames);
+// the bytes are not a playable sound; `why`, when given, then says what is wrong with them. Safe to
+// call from any thread. (A fuzz target passes 0 to stream every Ogg file, then reads and seeks with
+// a Stream_decoder.)
+Sound_data open_sound(std::vector<std::uint8_t> bytes, std::size_t stream_from = kStreamMinFrames,
+                      std::string* why = nullptr);
 
 // Decodes a stream source into the mixer's format from any frame on. Each playing voice has one,
 // used by one thread at a time.

@@ -43,8 +43,8 @@ struct Model_data {
 };
 
 // Parses a .mqo text document. Null when it is malformed, truncated, over the limits or refers to
-// vertices or materials that do not exist.
-std::shared_ptr<Model_data> parse_mqo(const std::uint8_t* data, std::size_t size);
+// vertices or materials that do not exist; `why`, when given, then says what refused it.
+std::shared_ptr<Model_data> parse_mqo(const std::uint8_t* data, std::size_t size, std::string* why = nullptr);
 
 struct Model : Resource {
     std::shared_ptr<Model_data> data;

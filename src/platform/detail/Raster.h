@@ -70,6 +70,10 @@ void blend_pixel(int x, int y, std::uint32_t rgb, int coverage);
 
 // The largest picture side a file may declare; a larger one fails before anything is allocated.
 inline constexpr int Image_side_max = 8192;
+// The largest pictures the game reads are sheets and backgrounds of about 1024 x 1024 pixels;
+// sixteen times that leaves room for any sheet an artist may make and keeps what a hostile header
+// can make us allocate to 64 MB.
+inline constexpr std::int64_t Image_pixels_max = std::int64_t{4096} * 4096;
 // Decodes a PNG, JPEG or BMP file image (thread-safe; the loading worker calls it). Null on failure,
 // with the reason in error: a damaged, cut or oversized file fails fast and never loops.
 std::shared_ptr<Image> decode_image_checked(const std::vector<std::uint8_t>& bytes, std::string& error);
