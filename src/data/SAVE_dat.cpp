@@ -274,7 +274,9 @@ constexpr std::int32_t Kill_count_max = 9'999'999;
 // Each field against the range the game gives it: an out-of-range value takes the field's default, and
 // each field that had any says so in one debug line. Regions nothing reads (the ship-difficulty
 // block, the boss-record copies) are kept as they are.
-void SAVE_dat::Check_loaded_values() {
+void SAVE_dat::Check_loaded_values() { Check_loaded_values(0, Score_table_count); }
+
+void SAVE_dat::Check_loaded_values(int first_table, int end_table) {
     Save_rec& r = save_rec;
     // The input indexes 16-entry counter arrays by the first eight entries.
     bool map_ok = true;
@@ -298,7 +300,7 @@ void SAVE_dat::Check_loaded_values() {
         return (s >= 1 && s <= 8) || (s >= -3 && s <= -1) || (s >= 16 && s <= 18);
     };
     long names = 0, stages = 0, scores = 0, lvs = 0;
-    for (int t = 0; t < Score_table_count; ++t) {
+    for (int t = std::max(first_table, 0); t < std::min(end_table, Score_table_count); ++t) {
         int d = t % Difficulty_count;
         int e = 0;
         for (auto& en : r.score_tables[static_cast<std::size_t>(t)].entries) {

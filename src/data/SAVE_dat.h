@@ -192,6 +192,9 @@ public:
 
     // Values that index tables and come from a file: anything out of range takes its default.
     void Check_loaded_values();
+    // The same with only the score tables first_table to end_table - 1: the tables are 8.9 MB of the
+    // 10.8 MB record, and a fuzzer that changes a few of them need not walk the rest each time.
+    void Check_loaded_values(int first_table, int end_table);
     void Check_config_values();
 
     std::uint8_t Key_byte() const { return static_cast<std::uint8_t>(scramble_key & 0xFF); }
