@@ -2,7 +2,8 @@
 // fuzz/corpus/Enemy_table_fuzz An enemy table file against any bytes, read as the first table of the first
 // faction and then played for a few frames: whatever the rows hold, reading and moving them stays in bounds.
 // An input that starts with "REP" and two bytes n is a large table from a small input: its two header
-// lines (up to the second line feed of the rest), then the rest after them n + 1 times, within 8 MB.
+// lines (up to the second line feed of the rest), then the rest after them n + 1 times, within 1 MB
+// (enough to pass the row cap with rows of up to 128 characters).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (rest[head] == '\n' && rest[head + 1] == 0) ++lines;
         std::vector<std::uint8_t> table(rest, rest + head);
         const std::size_t body = n - head;
-        for (std::size_t k = 0; body > 0 && k < copies && table.size() + body <= (8u << 20); ++k)
+        for (std::size_t k = 0; body > 0 && k < copies && table.size() + body <= (1u << 20); ++k)
             table.insert(table.end(), rest + head, rest + n);
         fuzz::Write("dat/move_dat/e_move_kage_01.csv", table.data(), table.size());
     } else {

@@ -324,7 +324,9 @@ TEST(Standin_generator, TwoGenerationsGiveOneManifestAndLeaveTheSavesAlone) {
     fs::create_directories(dir / "replay_dat");
     std::ofstream(dir / "save_dat" / "mine.vxd") << "a user's save";
     std::ofstream(dir / "replay_dat" / "rep_dat_00.vxd") << "a user's replay";
-    const std::string command = std::string("'") + GAME_STANDIN_TOOL + "' '" + dir.string() + "' >/dev/null";
+    const fs::path said = fs::temp_directory_path() / ("standin_said_" + std::to_string(::getpid()));
+    const std::string command =
+        std::string("'") + GAME_STANDIN_TOOL + "' '" + dir.string() + "' >'" + said.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     auto text = [](const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -332,6 +334,11 @@ TEST(Standin_generator, TwoGenerationsGiveOneManifestAndLeaveTheSavesAlone) {
         s << in.rdbuf();
         return s.str();
     };
+    // A generation says one thing, its summary: no read error of the game code it links.
+    const std::string output = text(said);
+    fs::remove(said);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_EQ(output.rfind("standin_data: ", 0), 0u) << output;
     EXPECT_EQ(text(dir / "standin-manifest.txt"), text(Data_dir / "standin-manifest.txt"));
     EXPECT_EQ(text(dir / "save_dat" / "mine.vxd"), "a user's save");
     EXPECT_EQ(text(dir / "replay_dat" / "rep_dat_00.vxd"), "a user's replay");

@@ -85,9 +85,26 @@ struct Cast {
     std::vector<Rgba> ship_colours;
 };
 
+// Every text the cast asks for reads as one empty line: the generator needs only what the code
+// fixes (keys, colours, phase counts), and a cast built on files that are not there yet would log
+// a read error for each of them, so that a first build would look broken.
+class Empty_text : public Line_source {
+public:
+    bool At_end() override { return done; }
+    int Read_line(wchar_t* buf, int max) override {
+        if (done || max < 1) return -1;
+        buf[0] = 0;
+        done = true;
+        return 0;
+    }
+
+private:
+    bool done = false;
+};
+
 Cast Read_cast() {
-    const auto none = [](const wchar_t*) { return std::unique_ptr<Line_source>(); };
-    auto info = std::make_unique<Boss_info>(none);
+    const auto empty = [](const wchar_t*) -> std::unique_ptr<Line_source> { return std::make_unique<Empty_text>(); };
+    auto info = std::make_unique<Boss_info>(empty);
     Cast c;
     for (int k = 0; k < Boss_kind_count; ++k) {
         if (k == 38) continue;  // an unused slot: no files
@@ -386,6 +403,26 @@ void Add_sounds(Table& t) {
     }
 }
 
+// The cast service's texts: the names of the bosses and ships, and the spell-card names.
+void Add_cast_texts(Table& t, const Cast& cast) {
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
+        const std::string& key = cast.boss_keys[k];
+        t.Text("text_dat/jiki_name/" + key + ".txt",
+               {key == "Test" ? "Test" : key.substr(0, 4) + " " + key.substr(key.size() - 2)});
+    }
+    for (const std::string& key : cast.ship_keys)
+        t.Text("text_dat/jiki_name/" + key + ".txt", {"Chara " + key.substr(key.size() - 2)});
+    static const char* diffs[6] = {"Easy", "Normal", "Hard", "Unreal", "AB", "EX"};
+    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
+        const std::string& key = cast.boss_keys[k];
+        for (int p = 0; p < cast.boss_phases[k]; ++p) {
+            std::vector<std::string> lines;
+            for (const char* d : diffs) lines.push_back(key + " card " + std::to_string(p) + " (" + d + ")");
+            t.Text("text_dat/spell_name/" + key + "_" + Two(p) + ".txt", lines);
+        }
+    }
+}
+
 void Add_texts(Table& t, const Cast& cast) {
     t.Text("text_dat/first_window.txt",
            {"Stand-in data", "Yes: full screen. No: a window. Cancel: quit.", "Shooter %s (stand-in data)"});
@@ -418,22 +455,7 @@ void Add_texts(Table& t, const Cast& cast) {
         t.Text("text_dat/achi/achievement_" + Two(i) + ".txt",
                {"Achievement " + Two(i), "Stand-in goal " + Two(i), "Reward: none"});
     t.Text("text_dat/achi/achievement_etc.txt", {"Achievements", "Locked"});
-    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
-        const std::string& key = cast.boss_keys[k];
-        t.Text("text_dat/jiki_name/" + key + ".txt",
-               {key == "Test" ? "Test" : key.substr(0, 4) + " " + key.substr(key.size() - 2)});
-    }
-    for (const std::string& key : cast.ship_keys)
-        t.Text("text_dat/jiki_name/" + key + ".txt", {"Chara " + key.substr(key.size() - 2)});
-    static const char* diffs[6] = {"Easy", "Normal", "Hard", "Unreal", "AB", "EX"};
-    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
-        const std::string& key = cast.boss_keys[k];
-        for (int p = 0; p < cast.boss_phases[k]; ++p) {
-            std::vector<std::string> lines;
-            for (const char* d : diffs) lines.push_back(key + " card " + std::to_string(p) + " (" + d + ")");
-            t.Text("text_dat/spell_name/" + key + "_" + Two(p) + ".txt", lines);
-        }
-    }
+    Add_cast_texts(t, cast);
     // Talks: talks 0-2 of every boss key by every group, long enough for their cues.
     for (int g = 0; g < 5; ++g) {
         const std::wstring group = Talk_main::Group_key(g * 3);
@@ -798,6 +820,13 @@ void Add_menus(Table& t, const Cast& cast) {
 }
 
 }  // namespace
+
+std::vector<Job> Cast_texts() {
+    const Cast cast = Read_cast();
+    Table t;
+    Add_cast_texts(t, cast);
+    return t.jobs;
+}
 
 std::vector<Job> Inventory() {
     const Cast cast = Read_cast();

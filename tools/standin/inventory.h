@@ -14,5 +14,8 @@ struct Job {
 };
 
 std::vector<Job> Inventory();
+// The texts the game's cast service reads (names and spell-card names): the generator lets the
+// service read them before it runs the game code that asks the cast for keys.
+std::vector<Job> Cast_texts();
 
 }  // namespace standin

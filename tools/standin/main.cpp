@@ -18,7 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
+#include "data/Boss_info.h"
 #include "inventory.h"
+#include "platform/Test_control.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +48,25 @@ bool Write_file(const fs::path& path, const std::string& bytes) {
 
 }  // namespace
 
+// The game code linked here asks the cast service for keys, and the service reads its texts when it
+// is first used: it reads them from a scratch folder of just those texts, so that generating says
+// nothing but its summary (no read error for a folder that is not made yet).
+static void Prepare_cast() {
+    const fs::path scratch = fs::temp_directory_path() / ("standin_cast_" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    for (const standin::Job& j : standin::Cast_texts()) {
+        const fs::path p = scratch / j.path;
+        fs::create_directories(p.parent_path());
+        const std::string bytes = j.make();
+        std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    test_control::Set_game_root(scratch.string());
+    (void)Singleton<Boss_info>::Get();
+    test_control::Set_game_root(".");
+    fs::remove_all(scratch, ec);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <game-folder> [--threads N]\n", argv[0]);
@@ -57,6 +80,7 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();  // for the summary line only
 
     IMG_Init(IMG_INIT_JPG);
+    Prepare_cast();
     const std::vector<standin::Job> jobs = standin::Inventory();
 
     fs::path staging = out;
