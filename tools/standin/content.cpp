@@ -5,12 +5,25 @@
 
 namespace standin {
 
+// Lines written in UTF-8 (ASCII, or a few signs such as an arrow) as UTF-16LE text with its mark.
 std::string Utf16_lines(const std::vector<std::string>& lines) {
     std::string out = "\xFF\xFE";
     for (const std::string& l : lines) {
-        for (char c : l) {
-            out.push_back(c);
-            out.push_back('\0');
+        for (std::size_t i = 0; i < l.size();) {
+            const auto b = static_cast<unsigned char>(l[i]);
+            unsigned unit = b;
+            std::size_t len = 1;
+            if (b >= 0xE0 && i + 2 < l.size()) {
+                unit = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(l[i + 1]) & 0x3Fu) << 6) |
+                       (static_cast<unsigned char>(l[i + 2]) & 0x3Fu);
+                len = 3;
+            } else if (b >= 0xC0 && i + 1 < l.size()) {
+                unit = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(l[i + 1]) & 0x3Fu);
+                len = 2;
+            }
+            out.push_back(static_cast<char>(unit & 0xFF));
+            out.push_back(static_cast<char>(unit >> 8));
+            i += len;
         }
         out += std::string("\n\0", 2);
     }

@@ -1,4 +1,5 @@
 #include "inventory.h"
+#include "labels.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -143,13 +144,6 @@ public:
     void Text(const std::string& path, const std::vector<std::string>& lines) {
         Add(path, [lines] { return Utf16_lines(lines); });
     }
-    // A line file whose lines say what they are.
-    void Lines(const std::string& path, int count, const std::string& what = "") {
-        std::vector<std::string> lines;
-        const std::string w = what.empty() ? Stem(path) : what;
-        for (int i = 0; i < count; ++i) lines.push_back(w + " line " + std::to_string(i));
-        Text(path, lines);
-    }
 };
 
 constexpr Rgba Grey{150, 150, 165, 255};
@@ -158,14 +152,14 @@ constexpr Rgba Sky{90, 170, 240, 255};
 
 void Add_bullets(Table& t) {
     // Several rows may cut one sheet: it is made big enough for each of them.
-    std::map<std::string, std::pair<Grid, int>> sheets;
+    std::map<std::string, Grid> sheets;
     for (const ::Bullet_sheet& s : Load_Main::Sheets()) {
         const std::string path = Narrow(s.path);
         auto it = sheets.find(path);
         if (it == sheets.end()) {
-            sheets[path] = {{s.count, s.across, s.down, s.w, s.h}, s.row};
+            sheets[path] = {s.count, s.across, s.down, s.w, s.h};
         } else {
-            Grid& g = it->second.first;
+            Grid& g = it->second;
             g.count = std::max(g.count, s.count);
             g.across = std::max(g.across, s.across);
             g.down = std::max(g.down, s.down);
@@ -173,10 +167,10 @@ void Add_bullets(Table& t) {
             g.h = std::max(g.h, s.h);
         }
     }
-    for (const auto& [path, gr] : sheets) {
-        const Grid g = gr.first;
-        const int row = gr.second;
-        t.Picture(path, [g, row] { return Bullet_sheet(g, row); });
+    // Told apart by shape and colour alone: no words inside a bullet.
+    for (const auto& [path, grid] : sheets) {
+        const Grid g = grid;
+        t.Picture(path, [g] { return Bullet_sheet(g); });
     }
     t.Picture("dat/img/bullet/test_b_00.png", [] { return Gem(16, 16, Palette(8), "T"); });
 }
@@ -449,12 +443,47 @@ void Add_texts(Table& t, const Cast& cast) {
     menu("end_stage_00", {{0, "Stage clear"}});
     menu("end_practice_00", {{0, "Practice over"}});
     menu("replay_00", {{0, "Replay"}});
-    t.Text("text_dat/game/osake_text.txt", {"Stand-in note"});
+    // The top strip's label, left of the run's earned points (about 80 pixels of room).
+    t.Text("text_dat/game/osake_text.txt", {"Earned"});
     t.Text("text_dat/game/stage_text.txt", {"Stage %d - section %d"});
+    // Each achievement's name, the condition that unlocks it (as the achievement checks test it;
+    // "total" is the run's upgrade level total), and the line shown once it is unlocked.
+    static const char* goals[30] = {
+        "Clear a run on EASY or higher",
+        "Clear a run on NORMAL or higher",
+        "Clear a run on HARD or higher",
+        "Clear a run on UNREAL",
+        "Clear an EXTRA or AB EX run",
+        "Clear an AB EX run",
+        "Clear stage 8 on EXTRA or AB EX",
+        "Clear stage 8 on AB EX",
+        "Watch the staff roll",
+        "Meet every boss",
+        "Capture every phase in practice on HARD or higher",
+        "Clear every boss fight in practice on HARD or higher",
+        "See endings 0 to 2",
+        "See endings 3 to 5",
+        "See endings 6 to 8",
+        "See endings 9 to 11",
+        "See endings 12 to 14",
+        "Unlock achievements 12 to 16",
+        "Clear a run on EASY or higher with no upgrades",
+        "Clear a run on NORMAL or higher with no upgrades",
+        "Clear a run on HARD or higher with a total of 50 or less",
+        "Clear a run on UNREAL with a total of 300 or less",
+        "Clear stage 8 on EXTRA or AB EX, total 200 or less",
+        "Clear stage 8 on AB EX with a total of 700 or less",
+        "Clear a run on UNREAL with 4 start lives set",
+        "Clear stage 8 on AB EX with 4 start lives set",
+        "Buy every flag upgrade",
+        "Hold 30,000,000 money",
+        "Destroy 100,000 enemies",
+        "Unlock every other achievement",
+    };
     for (int i = 0; i < Achievement::count; ++i)
         t.Text("text_dat/achi/achievement_" + Two(i) + ".txt",
-               {"Achievement " + Two(i), "Stand-in goal " + Two(i), "Reward: none"});
-    t.Text("text_dat/achi/achievement_etc.txt", {"Achievements", "Locked"});
+               {"Achievement " + Two(i), i < 30 ? goals[i] : "(unused)", "Unlocked"});
+    t.Text("text_dat/achi/achievement_etc.txt", {"(unused)", "Locked achievement"});
     Add_cast_texts(t, cast);
     // Talks: talks 0-2 of every boss key by every group, long enough for their cues.
     for (int g = 0; g < 5; ++g) {
@@ -610,20 +639,20 @@ void Add_scenery(Table& t, const Cast& cast) {
             const std::string key = cast.boss_keys[k];
             const Rgba c = cast.boss_colours[k];
             t.Picture("dat/img/spell_back/" + key + "_" + Two(i) + ".png",
-                      [=] { return Stripes(400, 448, c, key + " " + Two(i)); });
+                      [=] { return Stripes(400, 448, c, key + " " + Two(i), 1); });
         }
     // 2D layers: layer numbers 0-11, five files each (00-04), and the two keyed sets.
     for (int layer = 0; layer <= 11; ++layer)
         for (int f = 0; f <= 4; ++f)
             t.Picture("dat/img/stage/" + Two(layer) + "_" + Two(f) + "_2d.png", [layer, f] {
-                return Stripes(400, 448, Palette(layer), "LAYER " + Two(layer) + "-" + Two(f));
+                return Stripes(400, 448, Palette(layer), "LAYER " + Two(layer) + "-" + Two(f), 1);
             });
     const std::string key29 = cast.boss_keys[29], key30 = cast.boss_keys[30];
     for (int f = 0; f <= 4; ++f) {
         t.Picture("dat/img/stage/" + key29 + "_" + Two(f) + "_2d.png",
-                  [=] { return Stripes(400, 448, cast.boss_colours[29], key29); });
+                  [=] { return Stripes(400, 448, cast.boss_colours[29], key29, 1); });
         t.Picture("dat/img/stage/" + key30 + "_" + Two(f) + "_2d.png",
-                  [=] { return Stripes(400, 448, cast.boss_colours[30], key30); });
+                  [=] { return Stripes(400, 448, cast.boss_colours[30], key30, 1); });
     }
     struct Models {
         const char* stem;
@@ -663,13 +692,16 @@ void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 6; ++i)
         t.Picture("dat/img/op/op_" + Two(i) + ".png", [i] {
             // Backdrop layers: the first opaque, the rest translucent so the stack shows.
-            return i == 0 ? Stripes(640, 480, Palette(5), "TITLE")
-                          : Stripes(640, 480, With_alpha(Palette(i), 90), "");
+            if (i != 0) return Stripes(640, 480, With_alpha(Palette(i), 90), "");
+            // The keys, where a newcomer looks first.
+            Canvas c = Stripes(640, 480, Palette(5), "TITLE");
+            c.Fill_rect(20, 404, 600, 56, Rgba{0, 0, 0, 170});
+            c.Text_centred(20, 408, 600, 22, "ARROWS MOVE   Z SHOOT / OK   X BOMB / BACK", 2, Rgba{255, 255, 255, 255});
+            c.Text_centred(20, 432, 600, 22, "SHIFT SLOW   ESC PAUSE", 2, Rgba{255, 255, 255, 255});
+            return c;
         });
-    static const char* heads[10] = {"START",  "EXTRA", "PRACTICE",    "UPGRADE", "REPLAY",
-                                    "RESULT", "MUSIC", "ACHIEVEMENT", "CONFIG",  "QUIT"};
     for (int i = 0; i <= 9; ++i)
-        t.Banner("dat/img/op/menu_head_" + Two(i) + ".png", 150, 40, Palette(i), heads[i]);
+        t.Banner("dat/img/op/menu_head_" + Two(i) + ".png", 150, 40, Palette(i), labels::Main_menu[i]);
     // The two figure strips of the title (names ours): A 4 tiles of 35 x 21, B 4 of 33 x 17, 1 across.
     t.Picture("dat/img/op/op_fig_a.png", [] { return Label_sheet({4, 1, 4, 35, 21}, Palette(0), ""); });
     t.Picture("dat/img/op/op_fig_b.png", [] { return Label_sheet({4, 1, 4, 33, 17}, Palette(3), ""); });
@@ -686,7 +718,8 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Banner("dat/img/op/upgrade_button.png", 80, 24, Gold, "UPGRADE");
     t.Picture("dat/img/op/upgrade_gauge.png", [] { return Bar(200, 12, Gold); });
     t.Panel("dat/img/op/replay_room_00.png", 640, 480, Palette(5), "REPLAY ROOM");
-    static const char* diffs[6] = {"EASY", "NORMAL", "HARD", "UNREAL", "AB", "EX"};
+    // By difficulty 0-5.
+    static const char* diffs[6] = {"EASY", "NORMAL", "HARD", "UNREAL", "EXTRA", "AB EX"};
     for (int i = 0; i <= 5; ++i)
         t.Banner("dat/img/etc/img_diff_" + Two(i) + ".png", 200, 40, Palette(i), diffs[i]);
     // The result screen's letters: 96 tiles of 40 x 42, 32 across, tile n the character n + 32; and its
@@ -720,9 +753,10 @@ void Add_menus(Table& t, const Cast& cast) {
                   [=] { return Portrait(256, 384, cast.boss_colours[k], key, 0); });
     }
     t.Picture("dat/img/char_stand/Secret.png", [] { return Portrait(256, 384, Grey, "SECRET", 0); });
+    // The character page: its heading, the locked notice, the extra mode's not-cleared notice.
+    static const char* char_sel[4] = {"SELECT SHIP", "LOCKED", "NOT CLEARED YET", "(UNUSED)"};
     for (int i = 0; i <= 3; ++i)
-        t.Banner("text_img/sel_char/char_sel_" + Two(i) + ".png", 256, 32, Sky,
-                 "SELECT " + std::to_string(i));
+        t.Banner("text_img/sel_char/char_sel_" + Two(i) + ".png", 256, 32, Sky, char_sel[i]);
     for (int i = 0; i <= 12; ++i) {
         const std::string key = cast.ship_keys[static_cast<std::size_t>(i)];
         t.Banner("text_img/sel_char/jiki_name_" + Two(i) + ".png", 256, 32,
@@ -731,19 +765,18 @@ void Add_menus(Table& t, const Cast& cast) {
                  cast.ship_colours[static_cast<std::size_t>(i)], key + " SUB");
     }
     t.Banner("text_img/sel_char/jiki_name_13.png", 256, 32, Grey, "RANDOM");
-    static const char* modes[7] = {"STORY", "EXTRA", "PRACTICE", "TUTORIAL", "MODE 4", "MODE 5", "MODE 6"};
     for (int i = 0; i <= 6; ++i)
-        t.Banner("text_img/sel_mode/mode_" + Two(i) + ".png", 256, 40, Palette(i), modes[i]);
+        t.Banner("text_img/sel_mode/mode_" + Two(i) + ".png", 256, 40, Palette(i), labels::Modes[i]);
     for (int i = 0; i <= 6; ++i)
-        t.Banner("text_img/sel_diff/diff_text_" + Two(i) + ".png", 256, 40, Palette(i),
-                 "DIFFICULTY " + std::to_string(i));
+        t.Banner("text_img/sel_diff/diff_text_" + Two(i) + ".png", 256, 40, Palette(i), labels::Levels[i]);
     for (int i = 0; i <= 2; ++i)
         t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", 256, 32, Palette(i),
-                 "BOSS OR ENEMY " + std::to_string(i));
+                 labels::Practice_kinds[i]);
     t.Banner("text_img/sel_prac/prac_sel_boss_00.png", 256, 32, Palette(0), "SELECT BOSS");
+    // The enemy page's title and its two column heads (the two factions' tables).
+    static const char* enemy_heads[3] = {"SELECT ENEMIES", "KAGE", "TEN"};
     for (int i = 0; i <= 2; ++i)
-        t.Banner("text_img/sel_prac/prac_sel_enemy_" + Two(i) + ".png", 256, 32, Palette(i),
-                 "SELECT ENEMY " + std::to_string(i));
+        t.Banner("text_img/sel_prac/prac_sel_enemy_" + Two(i) + ".png", 150, 32, Palette(i), enemy_heads[i]);
     t.Banner("text_img/result/rank_in_00.png", 256, 40, Gold, "RANK IN");
     t.Banner("text_img/result/rank_out_00.png", 256, 40, Grey, "RANK OUT");
     t.Banner("text_img/result/result_00.png", 256, 40, Sky, "RESULT");
@@ -772,21 +805,45 @@ void Add_menus(Table& t, const Cast& cast) {
     }
 
     // Menu texts, at the line counts their readers take.
-    for (int i = 0; i <= 3; ++i)
-        t.Text("text_dat/top_start/sel_mode_" + Two(i) + ".txt",
-               {"Mode " + std::to_string(i), "Stand-in help for mode " + std::to_string(i)});
-    t.Lines("text_dat/jiki_select/text_etc.txt", 3);
+    // The mode page's help under the rows: each mode's name, then what it does (the second line is
+    // the one shown).
+    t.Text("text_dat/top_start/sel_mode_00.txt",
+           {"Normal game", "The stages in order. Arrows move, Z shoots, X bombs, Shift slows."});
+    t.Text("text_dat/top_start/sel_mode_01.txt", {"Not available", "This mode cannot be chosen."});
+    t.Text("text_dat/top_start/sel_mode_02.txt", {"Not available", "This mode cannot be chosen."});
+    t.Text("text_dat/top_start/sel_mode_03.txt",
+           {"Tutorial", "Learn to play: Z shoots and confirms, X bombs, Esc pauses."});
+    t.Text("text_dat/jiki_select/text_etc.txt",
+           {"Second pick", "Third pick", "Left/Right: ship  Z: choose  X: back"});
     t.Text("text_dat/jiki_select/capa_text.txt",
-           {"Stats", "Speed", "Power", "Range", "Bomb", "Defence", "Skill"});
+           {"(unused)", "Speed", "Power", "Range", "Bomb", "Defence", "Skill"});
     for (const std::string& key : cast.ship_keys)
-        t.Lines("text_dat/jiki_select/jiki_" + key + ".txt", 7, key);
-    t.Lines("text_dat/config/etc_text.txt", 20, "Config");
+        t.Text("text_dat/jiki_select/jiki_" + key + ".txt",
+               {key, "A stand-in ship: its shots, bomb and stats", "come from the game's own tables.", " ", " ",
+                " ", " "});
+    // The settings rows, as the screen draws them (lines 0 and 1 take the volume in percent, 10-13
+    // the pad button's number).
+    t.Text("text_dat/config/etc_text.txt",
+           {"Music volume  %d%%", "Sound volume  %d%%", "Start lives: 4 (easier)", "Start lives: 2",
+            "X before the gauge fills: bomb", "X before the gauge fills: set the warp mark",
+            "Names in lists: full names", "Names in lists: short names", "Pad buttons",
+            "Up/Down: row. Press the pad button that should do it.", "Shot   pad button %d",
+            "Bomb   pad button %d", "Slow   pad button %d", "Pause  pad button %d",
+            "Reset to the default buttons (hold Z)", "Back", "Off", "Save and go back", "(unused)",
+            "(unused)"});
     for (int track = 0; track < Sound_control::bgm_count; ++track) {
         const std::string stem = Stem(Music_paths()[static_cast<std::size_t>(track)]);
-        t.Lines("text_dat/music/bgm_text_" + stem + ".txt", 20, "Track " + stem);
+        // The title, then the description.
+        std::vector<std::string> text = {"Track " + stem, " ", "A stand-in tune, made by the generator."};
+        text.resize(20, " ");
+        t.Text("text_dat/music/bgm_text_" + stem + ".txt", text);
     }
-    t.Lines("text_dat/music/bgm_text_etc.txt", 3, "Music room");
-    t.Lines("text_dat/music/bgm_text_lock.txt", 20, "Locked");
+    t.Text("text_dat/music/bgm_text_etc.txt", {"Playing", "(unused)", "Z: play  X: back"});
+    {
+        std::vector<std::string> lock = {"Not heard yet", "Play on until this track is heard."};
+        lock.resize(20, " ");
+        t.Text("text_dat/music/bgm_text_lock.txt", lock);
+    }
     // The start select screen shows the later of a practice file's first two lines; enemy_02 is the
     // enemy list's row format (the column label, then the row number).
     static const char* enemy_texts[7] = {"Kage", "Ten", "%s %02d", "-", "-", "-", "Level"};
@@ -798,25 +855,60 @@ void Add_menus(Table& t, const Cast& cast) {
                                        "Captures/Tries", "Up/Down, Z  Shift: upgrades"};
     for (int i = 0; i <= 7; ++i)
         t.Text("text_dat/practice/prac_etc_" + Two(i) + ".txt", {"Practice " + std::to_string(i), etc_texts[i]});
+    // The titles of the three ship windows (the second line is the one shown).
+    static const char* pick_titles[3] = {"Main ship", "Second pick", "Third pick"};
     for (int i = 0; i <= 2; ++i)
-        t.Lines("text_dat/practice/jiki_" + Two(i) + ".txt", 20, "Practice ship " + std::to_string(i));
+        t.Text("text_dat/practice/jiki_" + Two(i) + ".txt", {"Practice ship window", pick_titles[i]});
     for (const std::string& key : cast.boss_keys)
-        if (key != "Test") t.Lines("text_dat/practice/boss/boss_" + key + ".txt", 20, "Practice " + key);
-    t.Lines("text_dat/upgrade/lock_skill.txt", 20, "Locked skill");
-    t.Lines("text_dat/upgrade/explan_char.txt", 4, "Character");
+        if (key != "Test") {
+            // Head lines 0, 2, 3 and 4 (line 1 is not shown), then the body.
+            std::vector<std::string> text = {key, "(not shown)", "Stand-in stage", "Stand-in record", " ",
+                                             "Practise one phase of this boss,", "or all of them from that phase on."};
+            text.resize(20, " ");
+            t.Text("text_dat/practice/boss/boss_" + key + ".txt", text);
+        }
+    {
+        // A locked skill's panel: each line takes the level the skill needs.
+        std::vector<std::string> lock = {"Locked: buy level %d of this kind first"};
+        lock.resize(20, " ");
+        t.Text("text_dat/upgrade/lock_skill.txt", lock);
+    }
+    t.Text("text_dat/upgrade/explan_char.txt",
+           {"Level in use %d", "Skills on %d", "Level bought %d", "Skills bought %d"});
     t.Text("text_dat/upgrade/etc_text.txt", {"Upgrades", "Level", "Skill", "Total LV %d", "Money"});
-    t.Lines("text_dat/upgrade/explan_upgrade.txt", 6, "Upgrade");
-    t.Lines("text_dat/upgrade/explan_skill.txt", 5, "Skill");
-    t.Lines("text_dat/upgrade/explan_etc.txt", 3, "Hint");
+    t.Text("text_dat/upgrade/explan_upgrade.txt",
+           {"In use %d", "Bought %d", "Up/Down: level", "Buy up to %d", "All bought", "Z: buy  X: back"});
+    t.Text("text_dat/upgrade/explan_skill.txt",
+           {"Skill %d", "Bought, on", "Bought, off", "Price %d (level %d, have %d)", "Locked"});
+    t.Text("text_dat/upgrade/explan_etc.txt",
+           {"Up/Down: kind  Z: open  X: back", "Up/Down: level  Z: buy  X: back",
+            "Up/Down: skill  Z: buy or switch  X: back"});
     for (const std::string& key : cast.boss_keys) {
         if (key == "Test") continue;
-        t.Lines("text_dat/upgrade/upgrade_" + key + ".txt", 20, "Upgrade " + key);
+        // The information panel holds ten lines above its money band: the rest are blank.
+        std::vector<std::string> upgrade = {key + " upgrade", "Effect %.0f%%   bonus %.2f",
+                                            "Raises what this kind adds to the ship.",
+                                            "Bought with the money earned in runs."};
+        upgrade.resize(20, " ");
+        t.Text("text_dat/upgrade/upgrade_" + key + ".txt", upgrade);
         // Skill texts: the range of indices is open; 00-09 for every key.
-        for (int i = 0; i <= 9; ++i)
-            t.Lines("text_dat/upgrade/skill_" + key + "_" + Two(i) + ".txt", 20, key + " skill " + Two(i));
+        for (int i = 0; i <= 9; ++i) {
+            std::vector<std::string> skill = {key + " skill " + Two(i), "A skill of this kind.",
+                                              "Z switches it on or off once bought."};
+            skill.resize(20, " ");
+            t.Text("text_dat/upgrade/skill_" + key + "_" + Two(i) + ".txt", skill);
+        }
     }
-    t.Lines("text_dat/replay/replay_etc.txt", 11, "Replay");
-    t.Lines("text_dat/result/result_etc.txt", 6, "Result");
+    // The save question and its answers, the slot and overwrite questions, the name entry with its
+    // delete and finish cells (one glyph wide: the two cells stand 18 pixels apart), and the notice
+    // for a run that cannot be kept.
+    t.Text("text_dat/replay/replay_etc.txt",
+           {"Save the replay of this run?", "Yes", "No", "Choose a slot", "Overwrite this slot?",
+            "Name the replay", "\xE2\x86\x90", "OK", "This run cannot be kept as a replay",
+            "(a continue was used)", "Z: go on"});
+    t.Text("text_dat/result/result_etc.txt",
+           {"Main ship", "Second pick", "Third pick", "Left/Right: ships  Up/Down: level  X: back",
+            "Arrows: letter  Z: enter  X: delete", "Not ranked  Z: go on"});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ Rgba Pale(Rgba c) { return Mix(c, White, 0.55f); }
 
 }  // namespace
 
-Canvas Bullet_sheet(const Grid& g, int row) {
+Canvas Bullet_sheet(const Grid& g) {
     Canvas c(g.across * g.w, g.down * g.h);
     for (int i = 0; i < g.count; ++i) {
         const int x0 = (i % g.across) * g.w, y0 = (i / g.across) * g.h;
@@ -42,7 +42,6 @@ Canvas Bullet_sheet(const Grid& g, int row) {
             c.Fill_ellipse(cx, cy, rx, ry, hue);
             c.Fill_ellipse(cx, cy, rx * 0.5f, ry * 0.5f, White);
         }
-        if (g.w >= 24 && g.h >= 24) c.Text_centred(x0, y0 + g.h - 9, g.w, 8, "B" + Two(row), 1, Ink);
     }
     return c;
 }
@@ -172,20 +171,21 @@ Canvas Board_frame(bool dark) {
     for (int y = 0; y < 480; y += 8) c.Fill_rect(0, y, 640, 1, Mix(base, White, 0.06f));
     c.Frame_rect(116, 16, 408, 448, Rgba{120, 130, 170, 255}, 4);
     c.Clear_rect(120, 20, 400, 440);
-    c.Text(8, 24, "SCORE", 2, White);
-    c.Text(8, 64, "HI", 2, White);
-    c.Text(530, 24, "POWER", 2, White);
-    c.Text(530, 64, "HP", 2, White);
+    // No words on the frame: the board draws its route map, scores and gauges over it, and the
+    // score lines name themselves (hi_score_line, score_line).
     c.Text(530, 440, "STAND-IN", 1, Rgba{150, 150, 170, 255});
     return c;
 }
 
-Canvas Stripes(int w, int h, Rgba colour, const std::string& label) {
+Canvas Stripes(int w, int h, Rgba colour, const std::string& label, int label_scale) {
     Canvas c(w, h);
     const Rgba a = Mix(colour, Ink, 0.55f), b = Mix(colour, Ink, 0.75f);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) c.Put(x, y, ((x + y) / 32) % 2 == 0 ? a : b);
-    c.Text_centred(0, 0, w, h / 4, label, 3, Mix(colour, White, 0.3f));
+    if (label_scale <= 1)
+        c.Text(4, h - 11, label, 1, Mix(colour, White, 0.3f));  // a caption in the bottom corner
+    else
+        c.Text_centred(0, 0, w, h / 4, label, label_scale, Mix(colour, White, 0.3f));
     return c;
 }
 

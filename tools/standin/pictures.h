@@ -11,8 +11,8 @@ struct Grid {
 };
 
 // Bullet cells: one hue per colour index (= tile index), shaped by the cell (ring, capsule,
-// ellipse; big cells as outlines so they hide nothing), the row number on cells of 24 px and more.
-Canvas Bullet_sheet(const Grid& g, int row);
+// ellipse; big cells as outlines so they hide nothing), without words.
+Canvas Bullet_sheet(const Grid& g);
 // Enemy craft: rows point left, down, right; the columns move a wing stroke; label "E07".
 Canvas Enemy_sheet(const Grid& g, int kind);
 // The ship: a pale pointed craft with its hit dot; rows idle, left, right; label "S03".
@@ -33,8 +33,9 @@ Canvas Digit_sheet(const Grid& g, const std::string& extras, Rgba colour);
 Canvas Label_sheet(const Grid& g, Rgba colour, const std::string& label);
 // The board: an opaque frame around the transparent play area (120, 20)-(520, 460).
 Canvas Board_frame(bool dark);
-// Diagonal two-tone stripes (backgrounds, spell backs).
-Canvas Stripes(int w, int h, Rgba colour, const std::string& label);
+// Diagonal two-tone stripes (backgrounds, spell backs), with the label large in the top quarter, or
+// at scale 1 as a small caption in the bottom corner (for pictures that lie over the play).
+Canvas Stripes(int w, int h, Rgba colour, const std::string& label, int label_scale = 3);
 // A gem with a letter (items).
 Canvas Gem(int w, int h, Rgba colour, const std::string& letter);
 // A soft round glow.
