@@ -141,6 +141,9 @@ public:
     void Banner(const std::string& path, int w, int h, Rgba colour, const std::string& words) {
         Picture(path, [=] { return standin::Banner(w, h, colour, words); });
     }
+    void Caption(const std::string& path, int w, int h, Rgba colour, const std::string& words) {
+        Picture(path, [=] { return standin::Caption(w, h, colour, words); });
+    }
     void Text(const std::string& path, const std::vector<std::string>& lines) {
         Add(path, [lines] { return Utf16_lines(lines); });
     }
@@ -298,11 +301,9 @@ void Add_board(Table& t) {
         c.Frame_rect(0, 0, 390, 85, Grey, 2);
         return c;
     });
-    for (int i = 0; i <= 8; ++i) {
-        static const char* letters[9] = {"P", "P", "*", "B", "1", "F", "C", "5", "x"};
-        t.Picture("dat/img/etc/item_" + Two(i) + ".png",
-                  [i] { return Gem(16, 16, Palette(i + 1), letters[i]); });
-    }
+    // Items told apart by colour: no letters inside.
+    for (int i = 0; i <= 8; ++i)
+        t.Picture("dat/img/etc/item_" + Two(i) + ".png", [i] { return Gem(16, 16, Palette(i + 1), ""); });
     t.Picture("dat/img/etc/item_10.png", [] { return Glow(32, 32, Rgba{255, 255, 200, 255}); });
     t.Picture("dat/img/eff/del_en_01.png", [] {
         Canvas c(64, 64);
@@ -568,7 +569,7 @@ void Add_effects(Table& t, const Cast& cast) {
     t.Picture("dat/img/eff/kage_eff.png", [] { return Label_sheet({12, 4, 3, 100, 100}, Palette(11), "K"); });
     for (int i = 0; i <= 2; ++i)
         t.Picture("text_img/cell_eff/sub_event_waku_" + Two(i) + ".png", [i] {
-            return Label_sheet({4, 1, 4, 300, 50}, Palette(i), "EVENT");
+            return Label_sheet({4, 1, 4, 300, 50}, Palette(i), "EVENT", 1);
         });
     // Cast-key effect pictures: which keys have them is open, so every key has all five.
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k)
@@ -579,27 +580,27 @@ void Add_effects(Table& t, const Cast& cast) {
             t.Panel("dat/img/eff/" + cast.ship_keys[s] + suffix + ".png", 128, 128, cast.ship_colours[s]);
 
     // Titles and captions.
-    t.Banner("dat/img/eff/stage_title_0_1.png", 400, 60, Sky, "STAGE TITLE");
+    t.Caption("dat/img/eff/stage_title_0_1.png", 400, 60, Sky, "STAGE TITLE");
     for (int i = 1; i <= 20; ++i)
-        t.Banner("text_img/stage_name/stage_title_0_" + Two(i) + ".png", 400, 60, Sky,
+        t.Caption("text_img/stage_name/stage_title_0_" + Two(i) + ".png", 400, 60, Sky,
                  "STAGE " + std::to_string(i));
     for (int i = 0; i <= 19; ++i)
-        t.Banner("text_img/stage_name/stage_title_1_" + Two(i) + ".png", 400, 40, Gold,
+        t.Caption("text_img/stage_name/stage_title_1_" + Two(i) + ".png", 400, 40, Gold,
                  "STAGE NAME " + std::to_string(i));
     for (int track = 0; track < Sound_control::bgm_count; ++track) {
         const std::string stem = Stem(Music_paths()[static_cast<std::size_t>(track)]);
-        t.Banner("text_img/music_name/music_name_" + stem + ".png", 300, 24, Grey, "MUSIC " + stem);
+        t.Caption("text_img/music_name/music_name_" + stem + ".png", 300, 24, Grey, "MUSIC " + stem);
     }
     // The track caption of a boss theme goes by the key of the boss kind that plays it (kinds 0-37).
     for (std::size_t k = 0; k < 38 && k < cast.boss_keys.size(); ++k)
-        t.Banner("text_img/music_name/music_name_" + cast.boss_keys[k] + ".png", 300, 24, Grey,
+        t.Caption("text_img/music_name/music_name_" + cast.boss_keys[k] + ".png", 300, 24, Grey,
                  "MUSIC " + cast.boss_keys[k]);
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
         const std::string& key = cast.boss_keys[k];
         t.Banner("text_img/boss_name/" + key + "_name.png", 256, 32, cast.boss_colours[k], key);
         if (key == "Test") continue;
-        t.Banner("text_img/cell_eff/boss_name_" + key + ".png", 300, 40, cast.boss_colours[k], key);
-        t.Banner("text_img/cell_eff/boss_sub_" + key + ".png", 300, 24, cast.boss_colours[k], key + " SUB");
+        t.Caption("text_img/cell_eff/boss_name_" + key + ".png", 300, 40, cast.boss_colours[k], key);
+        t.Caption("text_img/cell_eff/boss_sub_" + key + ".png", 300, 24, cast.boss_colours[k], key + " SUB");
     }
     t.Banner("text_img/boss_name/boss_name_00.png", 256, 32, Grey, "BOSS");
     t.Banner("text_img/boss_name/boss_name_01.png", 256, 32, Grey, "MID BOSS");
@@ -608,22 +609,22 @@ void Add_effects(Table& t, const Cast& cast) {
         for (int n = 0; n <= 15; ++n) {
             char num[8];
             std::snprintf(num, sizeof num, "%03d", base + n);
-            t.Banner(std::string("text_img/cell_eff/enemy_name_") + num + ".png", 300, 40, Palette(n),
+            t.Caption(std::string("text_img/cell_eff/enemy_name_") + num + ".png", 300, 40, Palette(n),
                      std::string("ENEMY ") + num);
-            t.Banner(std::string("text_img/cell_eff/enemy_sub_") + num + ".png", 300, 24, Palette(n),
+            t.Caption(std::string("text_img/cell_eff/enemy_sub_") + num + ".png", 300, 24, Palette(n),
                      std::string("SUB ") + num);
         }
     for (int i = 0; i <= 2; ++i) {
-        t.Panel("text_img/cell_eff/enemy_name_waku_" + Two(i) + ".png", 300, 40, Palette(i), "");
-        t.Panel("text_img/cell_eff/enemy_sect_waku_" + Two(i) + ".png", 300, 40, Palette(i + 3), "");
+        t.Caption("text_img/cell_eff/enemy_name_waku_" + Two(i) + ".png", 300, 40, Palette(i), "");
+        t.Caption("text_img/cell_eff/enemy_sect_waku_" + Two(i) + ".png", 300, 40, Palette(i + 3), "");
     }
     for (std::size_t s = 0; s < cast.ship_keys.size(); ++s) {
         const std::string& key = cast.ship_keys[s];
         const Rgba c = cast.ship_colours[s];
-        t.Banner("text_img/jiki_bom_name/bom_name_" + key + ".png", 300, 32, c, "BOMB " + key);
-        t.Banner("text_img/jiki_bom_name/flash_bom_name_" + key + ".png", 300, 32, c, "FLASH " + key);
-        t.Panel("dat/img/eff/bom_name/bom_waku_" + key + ".png", 320, 40, c, "");
-        t.Panel("dat/img/eff/flash_bom_name/flash_waku_" + key + ".png", 320, 40, c, "");
+        t.Caption("text_img/jiki_bom_name/bom_name_" + key + ".png", 300, 32, c, "BOMB " + key);
+        t.Caption("text_img/jiki_bom_name/flash_bom_name_" + key + ".png", 300, 32, c, "FLASH " + key);
+        t.Caption("dat/img/eff/bom_name/bom_waku_" + key + ".png", 320, 40, c, "");
+        t.Caption("dat/img/eff/flash_bom_name/flash_waku_" + key + ".png", 320, 40, c, "");
     }
     t.Banner("text_img/jiki_bom_name/bom_name_" + cast.ship_keys[1] + "_2.png", 300, 32, cast.ship_colours[1],
              "BOMB 2");

@@ -141,6 +141,15 @@ Canvas Banner(int w, int h, Rgba colour, const std::string& words) {
     return c;
 }
 
+Canvas Caption(int w, int h, Rgba colour, const std::string& words) {
+    Canvas c(w, h);
+    c.Fill_rect(0, h - 2, w, 1, colour);
+    const int tw = Text_width(words, 1);
+    c.Fill_rect(0, h - 12, std::min(w, tw + 6), 10, With_alpha(Ink, 150));
+    c.Text(3, h - 11, words, 1, White);
+    return c;
+}
+
 Canvas Digit_sheet(const Grid& g, const std::string& extras, Rgba colour) {
     Canvas c(g.across * g.w, g.down * g.h);
     for (int i = 0; i < g.count; ++i) {
@@ -154,13 +163,13 @@ Canvas Digit_sheet(const Grid& g, const std::string& extras, Rgba colour) {
     return c;
 }
 
-Canvas Label_sheet(const Grid& g, Rgba colour, const std::string& label) {
+Canvas Label_sheet(const Grid& g, Rgba colour, const std::string& label, int max_scale) {
     Canvas c(g.across * g.w, g.down * g.h);
     for (int i = 0; i < g.count; ++i) {
         const int x0 = (i % g.across) * g.w, y0 = (i / g.across) * g.h;
-        c.Fill_rect(x0 + 1, y0 + 1, g.w - 2, g.h - 2, With_alpha(Mix(colour, Ink, 0.5f), 200));
+        c.Fill_rect(x0 + 1, y0 + 1, g.w - 2, g.h - 2, With_alpha(Mix(colour, Ink, 0.5f), max_scale > 1 ? 200 : 90));
         c.Frame_rect(x0, y0, g.w, g.h, colour);
-        c.Text_centred(x0 + 1, y0 + 1, g.w - 2, g.h - 2, label + " " + std::to_string(i), 2, White);
+        c.Text_centred(x0 + 1, y0 + 1, g.w - 2, g.h - 2, label + " " + std::to_string(i), max_scale, White);
     }
     return c;
 }
@@ -194,7 +203,7 @@ Canvas Gem(int w, int h, Rgba colour, const std::string& letter) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     c.Fill_triangle(fw / 2, 0, 0, fh / 2, fw, fh / 2, colour);
     c.Fill_triangle(0, fh / 2, fw, fh / 2, fw / 2, fh, colour);
-    c.Text_centred(0, 0, w, h, letter, 1, Ink);
+    if (!letter.empty()) c.Text_centred(0, 0, w, h, letter, 1, Ink);
     return c;
 }
 

@@ -27,10 +27,13 @@ Canvas Portrait(int w, int h, Rgba colour, const std::string& key, int expressio
 Canvas Panel(int w, int h, Rgba colour, const std::string& label);
 // Words on a translucent band (captions, titles, banners).
 Canvas Banner(int w, int h, Rgba colour, const std::string& words);
+// A caption for pictures drawn over the play (section titles, name cards, track names): a thin rule
+// and the words small in its bottom-left corner, the rest see-through.
+Canvas Caption(int w, int h, Rgba colour, const std::string& words);
 // Digits 0-9 and the extra labels after them, one per cell.
 Canvas Digit_sheet(const Grid& g, const std::string& extras, Rgba colour);
 // Labelled cells of any sheet.
-Canvas Label_sheet(const Grid& g, Rgba colour, const std::string& label);
+Canvas Label_sheet(const Grid& g, Rgba colour, const std::string& label, int max_scale = 2);
 // The board: an opaque frame around the transparent play area (120, 20)-(520, 460).
 Canvas Board_frame(bool dark);
 // Diagonal two-tone stripes (backgrounds, spell backs), with the label large in the top quarter, or
