@@ -276,8 +276,10 @@ void SAVE_dat::Check_loaded_values() {
         Reset_pad();
         pad_bad = 1;
     }
+    // Entries 8-15 are never used and always -1; a button kept there would be found by the key
+    // configuration's swap and taken away from the entry it belongs to.
     for (std::size_t i = 8; i < 16; ++i)
-        if (r.pad_map[i] != -1 && !In(r.pad_map[i], 16)) {
+        if (r.pad_map[i] != -1) {
             r.pad_map[i] = -1;
             ++pad_bad;
         }
