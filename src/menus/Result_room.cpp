@@ -196,6 +196,7 @@ bool Result_room::Check_rank() {
 }
 
 void Result_room::Update() {
+    const int was = step;
     switch (step) {
         case Ship1:
             Update_ship1();
@@ -214,6 +215,12 @@ void Result_room::Update() {
             break;
         default:
             break;
+    }
+    // A panel counts its frames from its opening whichever step is running, so a panel left by an
+    // early decide still grows to its full size. The running step's own panel has counted already.
+    for (int i = Ship1; i <= Ship3; ++i) {
+        int& c = panel_counter[static_cast<std::size_t>(i)];
+        if (i != was && i < step && c < 10) ++c;
     }
     page_mover.Update();
 }
