@@ -95,6 +95,10 @@ void SAVE_dat::Set_defaults() {
 namespace {
 // Highest score first; equal scores keep their order, so a new entry with an equal score ranks
 // below the older one. Whole entries move, so a level total stays with its score.
+// A stable sort, not the pairwise exchange (swap j and k > j whenever j scores lower): the exchange
+// turns two equal scores round when a new entry passes between them (10, 8a, 8b, 6, ... with 9 put
+// in the last entry gives 10, 9, 8b, 8a), which breaks the rule above. Tables saved after the
+// exchange sorted them are in order already, so this sort leaves them as they are.
 void Sort_table(Score_table& t) {
     std::stable_sort(t.entries.begin(), t.entries.end(),
                      [](const Score_entry& a, const Score_entry& b) { return a.score > b.score; });

@@ -170,6 +170,8 @@ Score_entry* Result_room::Named_entry() {
     return &t->entries[static_cast<std::size_t>(rank)];
 }
 
+// Stable, as the save record sorts its tables: equal scores keep their order (the new entry ends
+// directly below an equal one), where the pairwise exchange could turn them round.
 void Result_room::Sort_table(Score_table& t) {
     std::stable_sort(t.entries.begin(), t.entries.end(),
                      [](const Score_entry& a, const Score_entry& b) { return a.score > b.score; });
