@@ -311,6 +311,7 @@ float Back_3d::Route_n() const {
 }
 
 void Back_3d::Draw_model(int m) {
+    if (draw_watch != nullptr) draw_watch(m);
     Mdl_Draw(m);
     ++models_drawn;
 }
