@@ -2,12 +2,24 @@
 // state either way. A replay recorded by one build and played back by another (another compiler, other
 // flags) must end in the same digest: scripts/replay_across_builds does that in both directions.
 //
-//   replay_check record <game folder> <frames> [tables]   plays scripted input, saves replay slot 1
-//   replay_check play <game folder> <frames>              plays replay slot 1 back
+//   replay_check record <work folder> <frames> [scenario [data folder]]   plays scripted input,
+//                                                                         saves replay slot 1
+//   replay_check play <work folder> <frames> [scenario [data folder]]     plays replay slot 1 back
 //
-// With "tables" the folder first gets small enemy tables, so that enemies move, shoot and die.
+// Scenarios:
+//   plain (the default)  an empty game folder: the stage runs without enemies or bosses
+//   tables               the work folder first gets small enemy tables, so that enemies move, shoot
+//                        and die
+//   story                a story run from stage 1 on the data folder (the stand-in data), with a
+//                        ship that shoots, takes no damage and hits hard, so that it reaches stage 1's
+//                        boss, fights it and goes on
+//   boss<K>              a practice of all phases of boss kind K on the data folder, with that ship
+// The recording also writes a digest of every frame; the playback compares its own frames with it
+// and names the first frame that differs, so a difference shows where it starts, not only at the end.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +27,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boss/Boss_control.h"
 #include "core/Game_spd.h"
@@ -28,6 +41,7 @@
 #include "effects/Effect_main.h"
 #include "enemy/Enemy_control.h"
 #include "field/Item_main.h"
+#include "field/Laser_control.h"
 #include "field/P_Bullet.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
@@ -87,7 +101,34 @@ void Write_tables(const fs::path& root) {
 }
 
 // The settings of the checked run; playback takes the seed and the picks from the replay's header.
-void Set_up_run(bool playback) {
+struct Scenario {
+    bool tables = false;
+    bool fights = false;     // the sturdy ship and the fighting script
+    int practice_boss = -1;  // a boss practice of that kind, all phases
+};
+
+bool Parse_scenario(const char* name, Scenario& out) {
+    const std::string n = name;
+    if (n == "plain") return true;
+    if (n == "tables") {
+        out.tables = true;
+        return true;
+    }
+    if (n == "story") {
+        out.fights = true;
+        return true;
+    }
+    if (n.rfind("boss", 0) == 0 && n.size() > 4) {
+        const int k = std::atoi(n.c_str() + 4);
+        if (k < 0 || k > 37) return false;
+        out.fights = true;
+        out.practice_boss = k;
+        return true;
+    }
+    return false;
+}
+
+void Set_up_run(bool playback, const Scenario& sc) {
     STG_set& set = Singleton<STG_set>::Get();
     const Replay_header& h = Singleton<Replay_main>::Get().run_header;
     set.difficulty = playback ? h.difficulty : 2;
@@ -102,6 +143,17 @@ void Set_up_run(bool playback) {
     set.record = playback ? 0 : 1;
     set.practice_boss = set.practice_faction = set.practice_table = set.practice_phase = -1;
     set.practice_level = 1;
+    if (sc.practice_boss >= 0) {
+        // As the replay start maps a practised boss: its stage and stage part, all phases from 0.
+        Boss_rec rec;
+        const Boss_rec* b = Singleton<Boss_info>::Get().Copy_boss(&rec, sc.practice_boss);
+        set.practice = 1;
+        set.all_phases = 1;
+        set.practice_boss = sc.practice_boss;
+        set.practice_phase = 0;
+        set.start_stage = b->stage;
+        set.stage_part = b->stage_part;
+    }
     Singleton<SAVE_dat>::Get().Set_defaults();
     Singleton<Controller>::Get().Reset();
     Singleton<m_ASync>::Get().loads_pending = 0;
@@ -133,6 +185,40 @@ int Bit(int logical) {
     return b < 0 ? 0 : 1 << b;
 }
 
+// The fights' ship takes no damage and hits hard, so that a few thousand frames get through stage 1
+// and through a boss's phases. A run's start sets the upgrade values up again, so this is done every
+// frame, in recording and playback alike.
+void Sturdy_ship() {
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    up.damage_taken.base = up.damage_taken.up = 0.0f;
+    up.shot_damage.base = up.shot_damage.up = 12.0f;
+}
+
+// The fights' input: the shot held, let go one frame in twenty (a fresh press moves a dialogue on),
+// moves that change every few frames and keep the ship in the lower half, under a fighting boss, and
+// a bomb now and then.
+int Fight_pad(int frame, const STG_main& s, std::uint32_t& state) {
+    static int moves = 0;
+    if (frame % 8 == 0) {
+        state = state * 1664525u + 1013904223u;
+        moves = 0;
+        const Float_pair ship = *s.player->ship->pos;
+        const Boss_body& boss = *s.boss->body1;
+        if (s.stage_kind == 1 && boss.state != 0 && std::fabs(boss.pos->x - ship.x) > 12.0f)
+            moves |= Bit(boss.pos->x < ship.x ? 1 : 2);  // towards the boss
+        else if ((state >> 9) & 1u)
+            moves |= Bit((state >> 10) & 1u ? 1 : 2);  // left or right
+        if (ship.y < 300.0f)
+            moves |= Bit(0);  // back down
+        else if (ship.y > 400.0f || ((state >> 11) & 3u) == 0)
+            moves |= Bit(3);  // up
+    }
+    int held = moves;
+    if (frame % 20 != 19) held |= Bit(4);
+    if (frame % 900 == 450) held |= Bit(5);
+    return held;
+}
+
 // Held buttons that change every few frames, from a generator of the script's own (the run's generator
 // must only see the run). Pause (logical 6) is never pressed.
 int Scripted_pad(int frame, std::uint32_t& state) {
@@ -145,6 +231,47 @@ int Scripted_pad(int frame, std::uint32_t& state) {
         if (frame % 180 >= 150) held &= ~Bit(1);  // rests for the bomb button now and then
     }
     return held;
+}
+
+// What a frame left, read without drawing a number: the clocks, the ship, the boss's body and phase,
+// every live bullet and laser, and how many numbers the run has drawn so far.
+std::uint64_t Frame_digest(const STG_main& s) {
+    Digest d;
+    const Ship_rec& ship = *s.player->ship;
+    for (std::int64_t v : {std::int64_t(s.run_frame), std::int64_t(s.stage), std::int64_t(s.part_no),
+                           std::int64_t(s.stage_frame), std::int64_t(s.part_frame), std::int64_t(s.game_state),
+                           std::int64_t(ship.score), std::int64_t(ship.hp), std::int64_t(ship.state),
+                           std::int64_t(test_control::Rnd_draws())})
+        d.Add(v);
+    d.Add(ship.pos->x);
+    d.Add(ship.pos->y);
+    const Boss_body& body = *s.boss->body1;
+    d.Add(body.state);
+    d.Add(body.phase);
+    d.Add(body.hp);
+    d.Add(body.pos->x);
+    d.Add(body.pos->y);
+    for (P_Bullet* pool : {static_cast<P_Bullet*>(s.enemy->bullets.get()),
+                           static_cast<P_Bullet*>(s.boss->bullets.get())})
+        for (int i = 0; i < pool->Get_used_end(); ++i) {
+            const Bullet_rec& b = pool->Rec(i);
+            if (b.active <= 0) continue;
+            d.Add(i);
+            d.Add(b.pos->x);
+            d.Add(b.pos->y);
+            d.Add(b.angle);
+            d.Add(b.speed);
+        }
+    for (Laser_control* pool : {s.enemy->lasers.get(), s.boss->lasers.get()})
+        for (int i = 0; i <= pool->Get_top_index(); ++i) {
+            const Laser_rec& l = pool->Get_laser(i);
+            if (l.active == 0) continue;
+            d.Add(i);
+            d.Add(l.pos->x);
+            d.Add(l.pos->y);
+            d.Add(l.angle);
+        }
+    return d.h;
 }
 
 std::uint64_t End_digest(STG_main& s) {
@@ -198,25 +325,39 @@ std::uint64_t End_digest(STG_main& s) {
 
 int main(int argc, char** argv) {
     if (argc < 4 || (std::strcmp(argv[1], "record") != 0 && std::strcmp(argv[1], "play") != 0)) {
-        std::fprintf(stderr, "usage: replay_check record|play <game folder> <frames> [tables]\n");
+        std::fprintf(stderr, "usage: replay_check record|play <work folder> <frames> [scenario [data folder]]\n");
         return 2;
     }
     const bool playback = std::strcmp(argv[1], "play") == 0;
     const fs::path root = fs::absolute(argv[2]);
     const int frames = std::atoi(argv[3]);
+    Scenario sc;
+    if (argc > 4 && !Parse_scenario(argv[4], sc)) {
+        std::fprintf(stderr, "replay_check: unknown scenario %s\n", argv[4]);
+        return 2;
+    }
+    // The game's data: the work folder itself, or a data folder given after the scenario. The
+    // replay, the frame digests and the save stay in the work folder.
+    const fs::path data = argc > 5 ? fs::absolute(argv[5]) : root;
     fs::create_directories(root / "save_dat");
     fs::create_directories(root / "replay_dat");
-    if (!playback && argc > 4 && std::strcmp(argv[4], "tables") == 0) Write_tables(root);
+    if (!playback && sc.tables) Write_tables(root);
     fs::current_path(root);
     test_control::Set_headless(true);
-    test_control::Set_game_root(root.string());
+    test_control::Set_game_root(data.string());
 
     Replay_main& replay = Singleton<Replay_main>::Get();
     if (playback && !replay.Load(1)) {
         std::fprintf(stderr, "replay_check: no replay in slot 1 under %s\n", root.string().c_str());
         return 1;
     }
-    Set_up_run(playback);
+    std::vector<std::uint64_t> recorded;
+    if (playback) {
+        std::ifstream in(root / "frame_digests.bin", std::ios::binary);
+        std::uint64_t v = 0;
+        while (in.read(reinterpret_cast<char*>(&v), sizeof v)) recorded.push_back(v);
+    }
+    Set_up_run(playback, sc);
 
     // The confirm button is held while the run starts, as it is when the menu starts it.
     Singleton<m_ASync>::Get().loads_pending = 0;
@@ -227,9 +368,42 @@ int main(int argc, char** argv) {
     s->Draw();
 
     std::uint32_t script = 12345u;
-    for (int f = 0; f < frames; ++f) Frame(*s, playback ? 0 : Scripted_pad(f, script));
+    std::vector<std::uint64_t> digests;
+    digests.reserve(static_cast<std::size_t>(frames > 0 ? frames : 0));
+    int first_difference = -1;
+    // The fights the run went through: boss kind, first and last frame, highest phase reached.
+    struct Fight {
+        int kind, from, to, phase;
+    };
+    std::vector<Fight> fights;
+    for (int f = 0; f < frames; ++f) {
+        if (sc.fights) Sturdy_ship();
+        int pad = 0;
+        if (!playback) pad = sc.fights ? Fight_pad(f, *s, script) : Scripted_pad(f, script);
+        Frame(*s, pad);
+        const std::uint64_t fd = Frame_digest(*s);
+        digests.push_back(fd);
+        const Boss_body& fighter = *s->boss->body1;
+        if (s->stage_kind == 1 && fighter.state != 0) {
+            if (fights.empty() || fights.back().to != f - 1 || fights.back().kind != s->boss_knd)
+                fights.push_back({s->boss_knd, f, f, fighter.phase});
+            fights.back().to = f;
+            fights.back().phase = std::max(fights.back().phase, fighter.phase);
+        }
+        if (playback && first_difference < 0 &&
+            (static_cast<std::size_t>(f) >= recorded.size() || recorded[static_cast<std::size_t>(f)] != fd))
+            first_difference = f;
+    }
     const std::uint64_t digest = End_digest(*s);
-    std::printf("digest %016llx\n", static_cast<unsigned long long>(digest));
+    std::printf("stage %d section %d\n", s->stage, s->part_no);
+    for (const Fight& fight : fights)
+        std::printf("fought boss kind %d from frame %d to %d, up to phase %d\n", fight.kind, fight.from, fight.to,
+                    fight.phase);
+    if (first_difference >= 0)
+        std::printf("differs from frame %d: digest %016llx\n", first_difference,
+                    static_cast<unsigned long long>(digest));
+    else
+        std::printf("digest %016llx\n", static_cast<unsigned long long>(digest));
 
     if (!playback) {
         const int seed = s->seed;
@@ -243,6 +417,13 @@ int main(int argc, char** argv) {
         h.ship3 = set.ship3;
         if (!replay.Save(1)) {
             std::fprintf(stderr, "replay_check: the replay could not be saved\n");
+            return 1;
+        }
+        std::ofstream out(root / "frame_digests.bin", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(digests.data()),
+                  static_cast<std::streamsize>(digests.size() * sizeof(std::uint64_t)));
+        if (!out) {
+            std::fprintf(stderr, "replay_check: the frame digests could not be written\n");
             return 1;
         }
     }

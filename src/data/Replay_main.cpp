@@ -206,7 +206,8 @@ bool Replay_main::Load(int slot) {
     std::fclose(f);
     ok = ok && Header_in_range(header);
     if (!ok) {
-        Sys_Print_debug(L"Replay_main : リプレイデータが異常です (%d)\n", slot);
+        const std::string path = Data_path(slot);
+        Sys_Print_debug(L"Replay_main : リプレイデータが異常です (%ls)\n", std::wstring(path.begin(), path.end()).c_str());
         return false;
     }
     run_header = header;

@@ -95,6 +95,10 @@ void SAVE_dat::Set_defaults() {
 namespace {
 // Highest score first; equal scores keep their order, so a new entry with an equal score ranks
 // below the older one. Whole entries move, so a level total stays with its score.
+// A stable sort, not the pairwise exchange (swap j and k > j whenever j scores lower): the exchange
+// turns two equal scores round when a new entry passes between them (10, 8a, 8b, 6, ... with 9 put
+// in the last entry gives 10, 9, 8b, 8a), which breaks the rule above. Tables saved after the
+// exchange sorted them are in order already, so this sort leaves them as they are.
 void Sort_table(Score_table& t) {
     std::stable_sort(t.entries.begin(), t.entries.end(),
                      [](const Score_entry& a, const Score_entry& b) { return a.score > b.score; });
@@ -287,8 +291,10 @@ void SAVE_dat::Check_loaded_values(int first_table, int end_table) {
         Reset_pad();
         pad_bad = 1;
     }
+    // Entries 8-15 are never used and always -1; a button kept there would be found by the key
+    // configuration's swap and taken away from the entry it belongs to.
     for (std::size_t i = 8; i < 16; ++i)
-        if (r.pad_map[i] != -1 && !In(r.pad_map[i], 16)) {
+        if (r.pad_map[i] != -1) {
             r.pad_map[i] = -1;
             ++pad_bad;
         }

@@ -65,11 +65,12 @@ std::wstring ship_key(int type) {
     return std::wstring(Singleton<Boss_info>::Get().ships[static_cast<std::size_t>(type)].key.data());
 }
 
-// A banner of a stage event, -1 with the message for a kind outside 0-41 (no event included).
-int load_event_banner(int kind) {
+// A banner of a stage event, -1 for a kind outside 0-41 (no event included), with the message when
+// `report` is set.
+int load_event_banner(int kind, bool report = true) {
     const wchar_t* name = Stage_event_kind(kind);
     if (name == nullptr) {
-        Sys_Print_debug(Event_message);
+        if (report) Sys_Print_debug(Event_message);
         return -1;
     }
     return load(128, L"text_img/cell_eff/event_%ls.png", name);
@@ -253,7 +254,9 @@ void Effect_main::Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* e
         if (events[i] == -1)
             event_images[static_cast<std::size_t>(i)] = 0;
         else
-            event_images[static_cast<std::size_t>(i)] = load_event_banner(events[i]);
+            // The board is handed the same four kinds at every section set-up and reports a bad one;
+            // one report per bad kind is enough, so the cards load theirs quietly.
+            event_images[static_cast<std::size_t>(i)] = load_event_banner(events[i], false);
     }
 }
 

@@ -44,8 +44,9 @@ void fade_and_shrink(Effect_obj& e, int a) {
 }  // namespace
 
 void Effect_main::Enter_spell_card(int kind, int boss_kind, int portrait) {
-    const float cx = (play_area->right - play_area->left) / 2.0f;
-    const float cy = (play_area->bottom - play_area->top) / 2.0f;
+    // The centre comes from the size kept when the area was bound, so no area pointer is read here.
+    const float cx = play_w / 2.0f;
+    const float cy = play_h / 2.0f;
     const Boss_info& cast = Singleton<Boss_info>::Get();
     const bool known = boss_kind >= 0 && boss_kind < Boss_kind_count;
     const std::array<std::int32_t, 3> colour = known ? cast.bosses[static_cast<std::size_t>(boss_kind)].colour

@@ -177,6 +177,9 @@ void Char_sel::Load_jiki() {
     back = false;
     mode = 0;
     if (Singleton<STG_set>::Get().extra != 0) {
+        // The extra start skips the play-mode page, so it starts the way that page's normal game does:
+        // with the upgrades on, whatever a tutorial before it switched off.
+        Singleton<Player_Upgrade>::Get().upgrades_off = 0;
         step = 1;
         level = 0;
         level_count = Second_extra_level() ? 2 : 1;

@@ -23,6 +23,10 @@ constexpr const wchar_t* Header_line = L"00/--------DataName/Diff/Stage/----Scor
 constexpr const wchar_t* Answer_error = L"リプレイ保存フラグが異常です";
 constexpr const wchar_t* Step_error = L"リプレイ保存ステップが異常です";
 constexpr const wchar_t* Save_failed = L"データのセーブに失敗しました";
+constexpr const wchar_t* Damaged_file = L"Replay_room : リプレイデータが異常です (%ls)\n";
+constexpr const wchar_t* Missing_file = L"Replay_room : リプレイデータがありません (%ls)\n";
+
+std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
 std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
 void Se(int slot) { Singleton<Sound_control>::Get().Play_se(slot, 255); }
@@ -113,8 +117,9 @@ int Replay_room::Header_lv(const Replay_header& h) {
     return total;
 }
 
-Replay_room::Slot Replay_room::Read_slot(int n, Replay_header& out) {
-    std::FILE* f = std::fopen(Replay_main::Data_path(n).c_str(), "rb");
+Replay_room::Slot Replay_room::Read_slot(int n, Replay_header& out, bool report) {
+    const std::string path = Replay_main::Data_path(n);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) return Slot::Empty;
     // The file must be whole (header, count and exactly that many records) and its values must be
     // ones the lists and a playback can use; anything else is shown as damaged and never trusted.
@@ -126,7 +131,9 @@ Replay_room::Slot Replay_room::Read_slot(int n, Replay_header& out) {
     std::fclose(f);
     ok = ok && count >= 0 &&
          size == Replay_main::header_bytes + 4 + Replay_main::record_bytes * static_cast<long>(count);
-    return ok && Replay_main::Header_in_range(out) ? Slot::Present : Slot::Damaged;
+    if (ok && Replay_main::Header_in_range(out)) return Slot::Present;
+    if (report) Sys_Print_debug(Damaged_file, Wide(path).c_str());
+    return Slot::Damaged;
 }
 
 void Replay_room::Enter(int save) {
@@ -248,10 +255,18 @@ void Replay_room::Update() {
 
 void Replay_room::Prepare_playback() {
     Replay_main& replay = Singleton<Replay_main>::Get();
-    if (!replay.Load(cursor + 1) || !Singleton<STG_set>::Get().Start_replay(replay.run_header)) {
-        // The file changed or broke since the list was read: the choice is refused.
+    const bool loaded = replay.Load(cursor + 1);  // which names a damaged file itself
+    if (!loaded || !Singleton<STG_set>::Get().Start_replay(replay.run_header)) {
+        // The file changed, broke or went away since the list was read: the choice is refused, and
+        // one debug line names the file.
         Replay_header scratch;
-        slot[Idx(cursor)] = Read_slot(cursor + 1, scratch) == Slot::Empty ? Slot::Empty : Slot::Damaged;
+        const Slot now = Read_slot(cursor + 1, scratch, false);
+        const std::wstring path = Wide(Replay_main::Data_path(cursor + 1));
+        if (now == Slot::Empty)
+            Sys_Print_debug(Missing_file, path.c_str());
+        else if (loaded)
+            Sys_Print_debug(Damaged_file, path.c_str());
+        slot[Idx(cursor)] = now == Slot::Empty ? Slot::Empty : Slot::Damaged;
         menu::Release(thumbnail[Idx(cursor)]);
         chosen = false;
         counter = 0;

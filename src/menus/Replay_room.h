@@ -68,8 +68,8 @@ public:
     // The total upgrade LV a header's run had.
     static int Header_lv(const Replay_header& h);
     // Reads slot n (1-20): whether it holds a file, and whether that file can be trusted. The header
-    // lands in Replay_main's room header.
-    static Slot Read_slot(int n, Replay_header& out);
+    // lands in Replay_main's room header. A damaged file is named on the debug log when `report` is set.
+    static Slot Read_slot(int n, Replay_header& out, bool report = true);
 
 private:
     void Leave_list();

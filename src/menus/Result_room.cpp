@@ -170,6 +170,8 @@ Score_entry* Result_room::Named_entry() {
     return &t->entries[static_cast<std::size_t>(rank)];
 }
 
+// Stable, as the save record sorts its tables: equal scores keep their order (the new entry ends
+// directly below an equal one), where the pairwise exchange could turn them round.
 void Result_room::Sort_table(Score_table& t) {
     std::stable_sort(t.entries.begin(), t.entries.end(),
                      [](const Score_entry& a, const Score_entry& b) { return a.score > b.score; });
@@ -196,6 +198,7 @@ bool Result_room::Check_rank() {
 }
 
 void Result_room::Update() {
+    const int was = step;
     switch (step) {
         case Ship1:
             Update_ship1();
@@ -214,6 +217,12 @@ void Result_room::Update() {
             break;
         default:
             break;
+    }
+    // A panel counts its frames from its opening whichever step is running, so a panel left by an
+    // early decide still grows to its full size. The running step's own panel has counted already.
+    for (int i = Ship1; i <= Ship3; ++i) {
+        int& c = panel_counter[static_cast<std::size_t>(i)];
+        if (i != was && i < step && c < 10) ++c;
     }
     page_mover.Update();
 }

@@ -506,7 +506,11 @@ void Board_main::Draw() {
     Draw_events();
     Draw_level();
     Draw_shield_strip();
-    Singleton<Effect_main>::Get().Draw_kind(92, 0, 0);
+    // The falling bomb-type icon and the stage name card sit over the board, so neither is clipped
+    // to the play area.
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    fx.Draw_kind(83, 0, 0);
+    fx.Draw_kind(92, 0, 0);
     Draw_route_map();
     (void)play_rect;
     (void)fifth;

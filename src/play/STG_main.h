@@ -77,6 +77,8 @@ public:
     void Set_map_cell(int section, int value, int kind);
     // The column step of a transition from the route lean and the events.
     int Choose_step();
+    int Card_rows() const;
+    void Enter_event_cards(int frame_colour);
     bool Last_section() const { return part_no >= part_count[static_cast<std::size_t>(stage_index())]; }
 
     // Later work: hit judgement, stage events, menus, drawing, texts.

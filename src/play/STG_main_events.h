@@ -128,7 +128,8 @@ void Draw_stage_events(Stage& s, Event_draws& rng) {
         const int i = first_set();
         if (i >= 0 && rng.Upto(100) < 30) {
             fx.Load_removed_event(ev[static_cast<std::size_t>(i)]);
-            fx.Enter(104, 0.0f, 0.0f, i);
+            // The marks read their slot (their card row) from x.
+            fx.Enter(104, static_cast<float>(i), 0.0f);
             ev[static_cast<std::size_t>(i)] = -1;
             s.event_removed[static_cast<std::size_t>(i)] = 1;
         }
@@ -141,7 +142,7 @@ void Draw_stage_events(Stage& s, Event_draws& rng) {
         if (i >= 0 && rng.Upto(100) < 10) {
             ev[static_cast<std::size_t>(i)] = 23;
             fx.Load_replaced_event(23, i);
-            fx.Enter(103, 0.0f, 0.0f, i);
+            fx.Enter(103, static_cast<float>(i), 0.0f);
             s.event_replaced[static_cast<std::size_t>(i)] = 1;
         }
     }

@@ -261,6 +261,8 @@ void STG_main::Prepare_section(int transition, int) {
         Draw_events();
     } else {
         stage_event.fill(-1);
+        event_removed.fill(0);
+        event_replaced.fill(0);
         if (tutorial != 0 && stage_kind >= 2) stage_event[0] = 21;
     }
     player->events = stage_event;
@@ -284,11 +286,8 @@ void STG_main::Prepare_section(int transition, int) {
             level = std::min(level, 9);
             enemy->Load_Enemy_dat(faction, table, level, stage, practice);
             fx.Load_cell_eff(0, table, faction * 100 + level, stage_event.data());
-            // The cards take the frame colour and the number of event rows; their swap flags are 0, as no
-            // event of a fresh section has been replaced yet (the event numbers are no flags).
-            const int events = static_cast<int>(
-                std::count_if(stage_event.begin(), stage_event.end(), [](int e) { return e != -1; }));
-            fx.Enter(84, 0.0f, static_cast<float>(events), 0.0, 0.0, 0.0, 0.0);
+            const int events = Card_rows();
+            Enter_event_cards(0);
             fx.Enter(91, -60.0f, 410.0f, faction, events);
             const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
             if (std::fabs(Rand_sym_float_forced(true, 1.0f)) >= up.Value(up.level_up)) {
@@ -313,11 +312,27 @@ void STG_main::Prepare_section(int transition, int) {
             const int code = boss_knd >= 0 && static_cast<std::size_t>(boss_knd) < cast.size()
                                  ? cast[static_cast<std::size_t>(boss_knd)].kind_code
                                  : 0;
-            const int events = static_cast<int>(
-                std::count_if(stage_event.begin(), stage_event.end(), [](int e) { return e != -1; }));
-            fx.Enter(84, static_cast<float>(code), static_cast<float>(events), 0.0, 0.0, 0.0, 0.0);
+            Enter_event_cards(code);
         }
     }
+}
+
+// A row for every slot that holds an event or whose event an upgrade cancelled: the cancelled row
+// keeps its place under its cancel mark, and the events after it keep theirs.
+int STG_main::Card_rows() const {
+    int rows = 0;
+    for (std::size_t i = 0; i < stage_event.size(); ++i)
+        if (stage_event[i] != -1 || event_removed[i] != 0) ++rows;
+    return rows;
+}
+
+// The cards' four flags are the slots' replaced flags: a flagged row's banner stays hidden while the
+// replaced mark over it turns away, and shows once the mark is gone. The event numbers themselves are
+// no flags (any event but kind 0 would take that path).
+void STG_main::Enter_event_cards(int frame_colour) {
+    Singleton<Effect_main>::Get().Enter(84, static_cast<float>(frame_colour), static_cast<float>(Card_rows()),
+                                        event_replaced[0], event_replaced[1], event_replaced[2],
+                                        event_replaced[3]);
 }
 
 int STG_main::Choose_step() {

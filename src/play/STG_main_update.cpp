@@ -448,7 +448,10 @@ void STG_main::Play_step() {
     if (stage_kind == 0) enemy->stage_clock = stage_frame - (part_no == 1 ? 400 : 200);
     if (stage_kind == 1) boss->stage_clock = (part_no == 1 && practice == 0) ? stage_frame - 300 : stage_frame;
     if (stage_kind == 2 || stage_kind == 3) rival->stage_clock = stage_frame;
-    back->scenery->section_frame = stage_frame;  // the scenery's section clock
+    // The scenery's section clock counts every play frame of the section, fights included: the stage
+    // frame stands still while a boss fights, so a boss scene keyed to the section would then never
+    // come in a boss section, or come early or late by however long the section ran before the fight.
+    back->scenery->section_frame = part_frame;
 
     Step_event_box();
 

@@ -311,6 +311,7 @@ float Back_3d::Route_n() const {
 }
 
 void Back_3d::Draw_model(int m) {
+    if (draw_watch != nullptr) draw_watch(m);
     Mdl_Draw(m);
     ++models_drawn;
 }
@@ -343,12 +344,15 @@ void Back_3d::Fog(int r, int g, int b, float start, float end) const {
 
 void Back_3d::Layer_pair(float a, float b, int r, int g, int bl) const {
     const int img = Layer(0);
-    if (img == -1) return;
     const float cx = play_x + play_w * 0.5f, cy = play_y + play_h * 0.5f;
+    // A missing layer skips only the two draws: the pair still leaves blending off and the brightness
+    // full, as the routines that follow expect.
     Gfx_Set_blend(1, 255);
     Gfx_Set_bright(r, g, bl);
-    Gfx_Draw_rotated_f(cx, cy - a, -2.0, 0.0, img, 1, 0);
-    Gfx_Draw_rotated_f(cx, cy + b, 2.0, 0.0, img, 1, 0);
+    if (img != -1) {
+        Gfx_Draw_rotated_f(cx, cy - a, -2.0, 0.0, img, 1, 0);
+        Gfx_Draw_rotated_f(cx, cy + b, 2.0, 0.0, img, 1, 0);
+    }
     Gfx_Set_bright(255, 255, 255);
     Gfx_Set_blend(0, 0);
 }

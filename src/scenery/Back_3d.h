@@ -79,6 +79,8 @@ public:
 
     // Model draws made by the last Draw (read by the benchmark and the tests).
     int models_drawn = 0;
+    // When set, called with the handle of every model draw, in draw order (the tests read the order).
+    void (*draw_watch)(int model) = nullptr;
 
 private:
     bool Is_boss_29_scenery() const;

@@ -52,6 +52,9 @@ void Back_3d::Corridor_set(int tint) {
             Draw_model(wall);
         }
     }
+    // The walls are two runs, one whole side and then the other; the colonnades are drawn a row at a
+    // time, right pillar then left, because one row index gives both pillars their depth and opacity.
+    // The order matters where translucent rows overlap.
     const float pillar_phase = static_cast<float>(ph(work[0], 512));
     for (int j = 0; j < 15; ++j) {
         const float z = 5000.0f - 256.0f * static_cast<float>(j) - f0;
@@ -169,6 +172,9 @@ void Back_3d::Draw_part_100() {
         Mdl_Set_pos(Model(0), Vec3{0, 0, z});
         Draw_model(Model(0));
     }
+    // Each wall row is placed on the right and then on the left before the next row, as one row index
+    // gives both walls their place and opacity; the four colonnades below are whole runs, one after
+    // the other.
     for (int k = 0; k < 10; ++k) {
         const float fk = static_cast<float>(k), z = 7000.0f - 1024.0f * fk - p;
         const float opacity = k < 5 ? p / 5120.0f + 0.2f * fk : 1.0f;

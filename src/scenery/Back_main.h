@@ -9,7 +9,8 @@
 // spell-card background, both clipped to the play area. The stage controller creates it, refreshes
 // the fields below every play frame and deletes it with the stage.
 // The stage controller calls the holder's two frame counters its "frame counters" (this `frame`
-// and the scenery's `frame`) and its "frame (stage_frame)" the scenery's `section_frame`.
+// and the scenery's `frame`); the scenery's `section_frame` is its section's play-frame count, which
+// runs on through fights (the stage frame does not).
 class Back_main {
 public:
     Back_main(int stage, int stage_part, int character, float play_x, float play_y, float play_w,

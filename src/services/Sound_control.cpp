@@ -1,5 +1,6 @@
 #include "services/Sound_control.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -109,7 +110,8 @@ Sound_control::Sound_control() {
 void Sound_control::Play_se(int slot, int volume) {
     if (slot < 0 || slot >= se_count) return;
     se[slot].request = 1;
-    se[slot].request_volume = volume;
+    // The volume is a factor on the library's 0-255 scale: anything outside it is held at its ends.
+    se[slot].request_volume = std::clamp(volume, 0, 255);
 }
 
 int Sound_control::Effect_volume(int slot) const {

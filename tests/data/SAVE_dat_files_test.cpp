@@ -247,6 +247,18 @@ TEST_F(Save_files, OneBadUsedPadEntryResetsTheMap) {
     EXPECT_EQ(t->save_rec.pad_map, own);
 }
 
+// Entries 8-15 of the pad map are never used and always -1: a button found there is cleared, the
+// used entries are kept.
+TEST_F(Save_files, UnusedPadEntriesAreAlwaysEmpty) {
+    auto s = Fresh();
+    s->save_rec.pad_map = {8, 9, 10, 11, 12, 13, 14, 15, 3, -1, 0, -1, -1, -1, -1, 15};
+    ASSERT_TRUE(s->Save());
+    auto t = Fresh();
+    ASSERT_TRUE(t->Load());
+    const std::array<std::int32_t, 16> pad = {8, 9, 10, 11, 12, 13, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(t->save_rec.pad_map, pad);
+}
+
 // A save of the right size full of random bytes, or of 0xFF, loads to values inside every range,
 // with one debug line for each field that needed its default, and the ship's numbers stay sane.
 TEST_F(Save_files, RandomBytesLoadToDefaults) {

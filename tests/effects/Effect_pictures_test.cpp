@@ -204,13 +204,13 @@ TEST_F(EffectPictures, CardsAndEventBanners) {
     EXPECT_EQ(width(fx().event_images[1]), 14);
     EXPECT_EQ(fx().event_images[2], -1);
     EXPECT_EQ(fx().event_images[3], -1);
-    EXPECT_EQ(message_lines(), 2);
+    EXPECT_EQ(message_lines(), 0);  // the board reports the section's bad kinds
 
     fx().Load_replaced_event(41, 2);
     EXPECT_EQ(width(fx().replaced_event_images[2]), 14);
     fx().Load_replaced_event(-1, 1);
     EXPECT_EQ(fx().replaced_event_images[1], -1);
-    EXPECT_EQ(message_lines(), 3);
+    EXPECT_EQ(message_lines(), 1);
     fx().Load_removed_event(0);
     EXPECT_EQ(width(fx().removed_event_image), 13);
     EXPECT_EQ(std::wstring(Stage_event_kind(23)), L"drunk");

@@ -83,6 +83,18 @@ TEST_F(SoundTest, RequestsOfAFramePlayOnceAtTheLastVolume) {
     EXPECT_TRUE(calls.empty());
 }
 
+// A request's volume is held to 0-255: 400 plays slot 0 as loud as 255 does (240 x 230/255), not
+// louder.
+TEST_F(SoundTest, RequestVolumesAreHeldToTheirScale) {
+    snd.Play_se(0, 400);
+    EXPECT_EQ(snd.se[0].request_volume, 255);
+    snd.Update_se();
+    ASSERT_EQ(of("volume").size(), 1u);
+    EXPECT_EQ(of("volume")[0].value, 216);
+    snd.Play_se(0, -20);
+    EXPECT_EQ(snd.se[0].request_volume, 0);
+}
+
 TEST_F(SoundTest, VolumesBelowFullAreQuieterNotSilent) {
     struct Case {
         int effect_volume, slot, request, expected;
