@@ -446,7 +446,8 @@ void Add_texts(Table& t, const Cast& cast) {
     menu("replay_00", {{0, "Replay"}});
     // The top strip's label, left of the run's earned points (about 80 pixels of room).
     t.Text("text_dat/game/osake_text.txt", {"Earned"});
-    t.Text("text_dat/game/stage_text.txt", {"Stage %d - section %d"});
+    // Drawn as a format on the route map's 100-pixel box: short.
+    t.Text("text_dat/game/stage_text.txt", {"Stage %d-%d"});
     // Each achievement's name, the condition that unlocks it (as the achievement checks test it;
     // "total" is the run's upgrade level total), and the line shown once it is unlocked.
     static const char* goals[30] = {
