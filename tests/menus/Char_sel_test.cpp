@@ -261,4 +261,25 @@ TEST_F(Char_sel_screen, TextsFromTheirFiles) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::wstring(L"read_error:capa_text")), lines.end());
 }
 
+// An extra start after the tutorial: the tutorial's upgrades-off switch stays behind.
+TEST_F(Char_sel_screen, AnExtraStartAfterTheTutorialHasTheUpgradesOn) {
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    STG_set& set = Singleton<STG_set>::Get();
+    Char_sel c(&strip_x, &strip_y);
+    set.extra = 0;
+    c.Load_jiki();
+    Press(c, {3});  // mode 3, the tutorial
+    Press(c, {4});
+    ASSERT_EQ(up.upgrades_off, 1);
+
+    set.extra = 1;  // back in the menu, the extra start
+    c.Load_jiki();
+    EXPECT_EQ(c.step, 1);
+    EXPECT_EQ(up.upgrades_off, 0);
+    Press(c, {4});  // level, then the character page, where the switch is the player's again
+    ASSERT_EQ(c.step, 2);
+    Press(c, {7});
+    EXPECT_EQ(up.upgrades_off, 1);
+}
+
 }  // namespace
