@@ -8,6 +8,7 @@
 #include "platform/Gfx.h"
 #include "core/Area_rect.h"
 #include "core/Move_obj.h"
+#include "boss/Pattern_state.h"
 
 class B_Bullet;
 class Laser_control;
@@ -300,6 +301,9 @@ public:
     std::array<std::int32_t, 4> modifiers{};
     std::int32_t ship_value = 0;
     std::int32_t talk_counter = 0;
+
+    // What the pattern routines keep beyond a phase (their own resets bring it back).
+    Pattern_state kept;
 
 private:
     void Release_banner_font(Spell_banner_rec& b);

@@ -52,7 +52,11 @@ public:
     int Spawn();
     int Spawn_graphic(int graphic);
     int Spawn_at(float x, float y, double angle, float width, float length);
-    Laser_rec& Get_laser(int i) { return *lasers.at(static_cast<std::size_t>(i)); }
+    // An index outside the pool names no laser: it writes a debug line and gives the stand-in (below).
+    Laser_rec& Get_laser(int i) {
+        return i >= 0 && static_cast<std::size_t>(i) < lasers.size() ? *lasers[static_cast<std::size_t>(i)]
+                                                                     : Outside(i);
+    }
     int Get_top_index() const { return highest_used; }
     void Set_damage_colour(int i);
     void Deactivate_all();
@@ -66,6 +70,10 @@ private:
     float play_w, play_h;
     std::vector<std::unique_ptr<Laser_rec>> lasers;
     int highest_used = -1;
+    // A record of no slot, inactive again at every bad index: what its caller writes goes nowhere and
+    // no walk of the pool reaches it.
+    std::unique_ptr<Laser_rec> stand_in = std::make_unique<Laser_rec>();
+    Laser_rec& Outside(int i);
 };
 
 // Builds the four corners of a width x length rectangle about (cx, cy) along angle.
