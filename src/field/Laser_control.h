@@ -14,6 +14,9 @@
 struct Laser_rec : Move_obj {
     std::unique_ptr<Quad_shape> draw_quad = std::make_unique<Quad_shape>();
     std::unique_ptr<Quad_shape> hit_quad = std::make_unique<Quad_shape>();
+    // A record the pool has just made holds 0.6, but no laser ever shows it: every spawn writes 0.5
+    // (the laser's own default) and Spawn_at 0.6 before the record goes live, so the two values never
+    // meet and neither is changed.
     float hit_ratio = 0.6f;
     std::uint8_t hits_on = 1;
     std::int32_t aux0 = 0;

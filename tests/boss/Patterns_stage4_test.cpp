@@ -592,16 +592,19 @@ TEST_F(Stage4, Kind17WarningLineIsHarmfulOnlyInItsWindow) {
     for (int raw : {0, 2, 5}) {
         const int L = raw == 5 ? 3 : raw;
         Start(17, 0, raw);
-        Run(60);  // the boss has all but reached (W/4, H/5); the first pair comes at e = 60
-        Step();
+        Run(60);  // e = 0 to 59: the move's 59th step leaves it on its way
+        EXPECT_EQ(boss->body1->mover->active, 1);
+        Step();  // e = 60: the last step, then the first pair
+        EXPECT_EQ(boss->body1->mover->active, 0);
         Laser_rec& l = boss->lasers->Get_laser(0);
         ASSERT_EQ(l.state, 1);
         // Anchored where the boss stands in that frame, and it stays there while the boss moves on.
         const Float_pair at{l.anchor_x, l.anchor_y};
         EXPECT_EQ(at.x, boss->body1->pos->x);
         EXPECT_EQ(at.y, boss->body1->pos->y);
-        EXPECT_NEAR(at.x, 100.0f, 0.2f);
-        EXPECT_NEAR(at.y, 88.0f, 0.2f);
+        // From (200, 100) to (W/4, H/5) = (100, 88): it stops d/60^2 short on each axis.
+        EXPECT_NEAR(at.x, 100.0f + 100.0f / 3600.0f, 1e-4f);
+        EXPECT_NEAR(at.y, 88.0f + 12.0f / 3600.0f, 1e-4f);
         const double aim = static_cast<double>(Atan2_float(player.y - at.y, player.x - at.x));
         EXPECT_TRUE(Sounded(6));
         std::vector<int> harmful;

@@ -369,6 +369,32 @@ TEST(LaserPool, SpawnKeepsSpeedAndTheLastTwoRoutineValues) {
     lasers.Draw();
 }
 
+// Whatever the slot held, a spawn starts a laser at hit ratio 0.5 and Spawn_at at 0.6: a length-400,
+// width-200 beam at (200, 100) hurts over 200 x 100 from the first, over 240 x 120 from the second.
+TEST(LaserPool, EverySpawnSetsItsOwnHitRatio) {
+    Area_rect r = play_area();
+    Laser_control lasers(&r);
+    struct Case {
+        bool at;
+        float ratio, half_length, half_width;
+    };
+    for (const Case c : {Case{false, 0.5f, 100.0f, 50.0f}, Case{true, 0.6f, 120.0f, 60.0f},
+                         Case{false, 0.5f, 100.0f, 50.0f}}) {
+        const int i = c.at ? lasers.Spawn_at(200.0f, 100.0f, 0.0, 200.0f, 400.0f) : lasers.Spawn();
+        ASSERT_EQ(i, 0);  // the same record each time
+        Laser_rec& l = lasers.Get_laser(i);
+        EXPECT_EQ(l.hit_ratio, c.ratio);
+        *l.pos = Float_pair{200.0f, 100.0f};
+        l.width = 200.0f;
+        l.length = 400.0f;
+        lasers.Update();
+        EXPECT_NEAR(l.hit_quad->p[2].x - l.hit_quad->p[0].x, 2.0f * c.half_length, 1e-3);
+        EXPECT_NEAR(l.hit_quad->p[0].y - l.hit_quad->p[2].y, 2.0f * c.half_width, 1e-3);
+        l.hit_ratio = 1.0f;  // what the last laser of the slot leaves does not carry
+        lasers.Remove(i);
+    }
+}
+
 struct Upgrade_flags {
     explicit Upgrade_flags(std::initializer_list<int> on) {
         Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
