@@ -131,7 +131,8 @@ public:
     int Laser_high_index() const;
     Laser_rec& Laser_at(int i);
     int Laser_collides(int i);
-    int Zone_active(int z) const { return zone_on.at(static_cast<std::size_t>(z)); }
+    // A zone other than 0 and 1 is none: a debug line, off, and an empty circle at (0, 0).
+    int Zone_active(int z) const;
     // A copy of the zone's circle, the caller's to keep.
     Point_obj Zone_circle(int z) const;
     // Both zones off and shrunk to nothing (a stage transition).

@@ -21,6 +21,10 @@
 //   the routine lists them.
 // - Formulas are evaluated left to right as written: "b + 2 pi i / n" is b + ((2 pi x i) / n), with
 //   the integers converted where they meet a double; angles are doubles, speeds and sizes floats.
+//   Where a fraction is also given as its decimal (2 pi / 100 as 0.06283185307178, 2 pi / 500 as
+//   0.012566370614356), that decimal is the one constant the routine multiplies by, in the fraction's
+//   place ("a x 2 pi / 100" is 0.06283185307178 x a); a fraction given only as a formula is worked out
+//   left to right. The two orders can differ in the last bit, and a replay keeps every bit.
 #include <cmath>
 
 #include "boss/Boss_control.h"

@@ -309,7 +309,9 @@ void Boss_control::Pattern_29_3() {
             l.length = 1500.0f;
             l.width = 2.0f;
             l.hits_on = 0;
-            l.hit_ratio = 1.01f - 0.07f * static_cast<float>(L);
+            // Worked out in double and stored: only the values said to be single precision are
+            // computed in float (0.8 at level 3, not 0.79999995).
+            l.hit_ratio = static_cast<float>(1.01 - 0.07 * L);
             l.state = 0;
             l.is_protected = 1;
             l.value = Random_bullet_value();
