@@ -499,6 +499,7 @@ TEST(PoolAccessors, AnIndexOutsideThePoolIsADebugLineAndNoObject) {
         Laser_rec& none = lasers.Get_laser(0);  // nothing spawned yet
         EXPECT_EQ(none.active, 0);
         none.active = 1;
+        EXPECT_EQ(lasers.Get_laser(7).active, 0);  // written by the caller, seen by no one
         lasers.Remove(3);
         lasers.Set_damage_colour(-2);
     });
