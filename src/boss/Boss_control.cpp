@@ -269,8 +269,23 @@ Laser_rec& Boss_control::Laser_at(int i) { return lasers->Get_laser(i); }
 
 int Boss_control::Laser_collides(int i) { return lasers->Get_laser(i).hits_on; }
 
+namespace {
+
+bool zone_named(int z, const wchar_t* who) {
+    if (z == 0 || z == 1) return true;
+    Sys_Print_debug(L"%s: zone %d does not exist\n", who, z);
+    return false;
+}
+
+}  // namespace
+
+int Boss_control::Zone_active(int z) const {
+    return zone_named(z, L"Boss_control::Zone_active") ? zone_on[static_cast<std::size_t>(z)] : 0;
+}
+
 Point_obj Boss_control::Zone_circle(int z) const {
-    const Point_obj& c = zone_circle.at(static_cast<std::size_t>(z));
+    if (!zone_named(z, L"Boss_control::Zone_circle")) return Point_obj(0.0f, 0.0f, 0.0f);
+    const Point_obj& c = zone_circle[static_cast<std::size_t>(z)];
     return Point_obj(c.centre->x, c.centre->y, c.r);
 }
 

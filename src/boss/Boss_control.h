@@ -8,6 +8,7 @@
 #include "platform/Gfx.h"
 #include "core/Area_rect.h"
 #include "core/Move_obj.h"
+#include "boss/Pattern_state.h"
 
 class B_Bullet;
 class Laser_control;
@@ -130,7 +131,8 @@ public:
     int Laser_high_index() const;
     Laser_rec& Laser_at(int i);
     int Laser_collides(int i);
-    int Zone_active(int z) const { return zone_on.at(static_cast<std::size_t>(z)); }
+    // A zone other than 0 and 1 is none: a debug line, off, and an empty circle at (0, 0).
+    int Zone_active(int z) const;
     // A copy of the zone's circle, the caller's to keep.
     Point_obj Zone_circle(int z) const;
     // Both zones off and shrunk to nothing (a stage transition).
@@ -300,6 +302,9 @@ public:
     std::array<std::int32_t, 4> modifiers{};
     std::int32_t ship_value = 0;
     std::int32_t talk_counter = 0;
+
+    // What the pattern routines keep beyond a phase (their own resets bring it back).
+    Pattern_state kept;
 
 private:
     void Release_banner_font(Spell_banner_rec& b);

@@ -5,6 +5,7 @@
 
 #include "data/Player_Upgrade.h"
 #include "platform/Gfx.h"
+#include "platform/Sys.h"
 #include "field/Pool_draw.h"
 #include "core/Random.h"
 
@@ -73,9 +74,15 @@ void Item_main::Spawn(float x, float y, const int* kinds, int count) {
     }
 }
 
+Item_rec& Item_main::Outside(int i) {
+    Sys_Print_debug(L"Item_main::Get_item: slot %d is outside the pool of %d\n", i, static_cast<int>(items.size()));
+    stand_in = Item_rec{};
+    return stand_in;
+}
+
 void Item_main::Remove(int i) {
     Get_item(i).active = 0;
-    if (i != highest_used) return;
+    if (i != highest_used || i < 0) return;
     int k = i - 1;
     while (k >= 0 && !items[static_cast<std::size_t>(k)]->active) --k;
     highest_used = k;

@@ -47,7 +47,12 @@ public:
     void Update();
     void Draw();
 
-    Item_rec& Get_item(int i) { return *items.at(static_cast<std::size_t>(i)); }
+    // An index outside the pool names no item: it writes a debug line and gives a fresh inactive
+    // record of no slot, so what its caller writes goes nowhere.
+    Item_rec& Get_item(int i) {
+        return i >= 0 && static_cast<std::size_t>(i) < items.size() ? *items[static_cast<std::size_t>(i)]
+                                                                    : Outside(i);
+    }
     int Get_used_end() const { return highest_used + 1; }
     int Get_kind(int i) { return Get_item(i).kind; }
     int Get_age(int i) { return Get_item(i).age; }
@@ -56,4 +61,6 @@ public:
 
 private:
     void Make_records();
+    Item_rec stand_in;
+    Item_rec& Outside(int i);
 };

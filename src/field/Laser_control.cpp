@@ -8,6 +8,7 @@
 #include "field/Pool_draw.h"
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
+#include "platform/Sys.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ Laser_control::Laser_control(Area_rect* rect)
       play_h(rect ? rect->bottom - rect->top : 0.0f) {}
 
 Laser_control::~Laser_control() = default;
+
+Laser_rec& Laser_control::Outside(int i) {
+    Sys_Print_debug(L"Laser_control::Get_laser: slot %d is outside the pool of %d\n", i,
+                    static_cast<int>(lasers.size()));
+    stand_in->active = 0;
+    return *stand_in;
+}
 
 int Laser_control::Find_free_slot() {
     for (std::size_t i = 0; i < lasers.size(); ++i) {

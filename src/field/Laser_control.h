@@ -14,6 +14,9 @@
 struct Laser_rec : Move_obj {
     std::unique_ptr<Quad_shape> draw_quad = std::make_unique<Quad_shape>();
     std::unique_ptr<Quad_shape> hit_quad = std::make_unique<Quad_shape>();
+    // A record the pool has just made holds 0.6, but no laser ever shows it: every spawn writes 0.5
+    // (the laser's own default) and Spawn_at 0.6 before the record goes live, so the two values never
+    // meet and neither is changed.
     float hit_ratio = 0.6f;
     std::uint8_t hits_on = 1;
     std::int32_t aux0 = 0;
@@ -52,7 +55,11 @@ public:
     int Spawn();
     int Spawn_graphic(int graphic);
     int Spawn_at(float x, float y, double angle, float width, float length);
-    Laser_rec& Get_laser(int i) { return *lasers.at(static_cast<std::size_t>(i)); }
+    // An index outside the pool names no laser: it writes a debug line and gives the stand-in (below).
+    Laser_rec& Get_laser(int i) {
+        return i >= 0 && static_cast<std::size_t>(i) < lasers.size() ? *lasers[static_cast<std::size_t>(i)]
+                                                                     : Outside(i);
+    }
     int Get_top_index() const { return highest_used; }
     void Set_damage_colour(int i);
     void Deactivate_all();
@@ -66,6 +73,10 @@ private:
     float play_w, play_h;
     std::vector<std::unique_ptr<Laser_rec>> lasers;
     int highest_used = -1;
+    // A record of no slot, inactive again at every bad index: what its caller writes goes nowhere and
+    // no walk of the pool reaches it.
+    std::unique_ptr<Laser_rec> stand_in = std::make_unique<Laser_rec>();
+    Laser_rec& Outside(int i);
 };
 
 // Builds the four corners of a width x length rectangle about (cx, cy) along angle.

@@ -5,6 +5,7 @@
 #include "data/Player_Upgrade.h"
 #include "effects/Effect_main.h"
 #include "platform/Gfx.h"
+#include "platform/Sys.h"
 #include "field/Item_main.h"
 #include "field/Pool_draw.h"
 #include "core/Random.h"
@@ -107,6 +108,13 @@ P_Bullet::P_Bullet(int cap, Area_rect* rect)
 
 P_Bullet::~P_Bullet() = default;
 
+Bullet_obj& P_Bullet::Outside(int i) {
+    Sys_Print_debug(L"P_Bullet::Get_bullet: slot %d is outside the pool of %d\n", i,
+                    static_cast<int>(bullets.size()));
+    stand_in->rec->active = 0;
+    return *stand_in;
+}
+
 int P_Bullet::Find_free_slot() {
     for (std::size_t i = 0; i < bullets.size(); ++i) {
         if (bullets[i]->rec->active == 0) {
@@ -123,7 +131,7 @@ int P_Bullet::Find_free_slot() {
 }
 
 void P_Bullet::Lower_highest(int removed) {
-    if (removed != highest_used) return;
+    if (removed != highest_used || !In_pool(removed)) return;
     int i = removed - 1;
     while (i >= 0 && bullets[static_cast<std::size_t>(i)]->rec->active == 0) --i;
     highest_used = i;
@@ -131,7 +139,7 @@ void P_Bullet::Lower_highest(int removed) {
 
 bool P_Bullet::Remove_unless_protected(int i) {
     Bullet_rec& b = Rec(i);
-    if (b.is_protected) return false;
+    if (!In_pool(i) || b.is_protected) return false;
     b.active = 0;
     Lower_highest(i);
     return true;
@@ -196,6 +204,11 @@ void P_Bullet::Convert_effects(int i) {
 }
 
 void P_Bullet::Convert_to_item(int i) {
+    // No bullet there: a debug line, and no item or sound from nothing.
+    if (!In_pool(i)) {
+        Outside(i);
+        return;
+    }
     Convert_effects(i);
     Remove(i);
 }
@@ -206,6 +219,10 @@ void P_Bullet::Convert_all_to_items() {
 }
 
 bool P_Bullet::Convert_one_unprotected(int i) {
+    if (!In_pool(i)) {
+        Outside(i);
+        return false;
+    }
     if (Rec(i).is_protected) return false;
     Convert_effects(i);
     Remove_unless_protected(i);
@@ -337,7 +354,8 @@ E_Bullet::E_Bullet(Area_rect* rect, int enemy_count)
 
 bool E_Bullet::Remove_unless_protected(int i) {
     Bullet_rec& b = Rec(i);
-    if (b.is_protected) return false;
+    // No bullet there, so no owner's counter to lower.
+    if (!In_pool(i) || b.is_protected) return false;
     b.active = 0;
     // The owner comes from a routine; an index outside the table has no counter to lower.
     if (b.owner >= 0 && static_cast<std::size_t>(b.owner) < live_counts.size())

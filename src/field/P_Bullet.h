@@ -63,8 +63,10 @@ public:
     virtual void Remove(int i);
 
     int Find_free_slot();
-    Bullet_obj& Get_bullet(int i) { return *bullets.at(static_cast<std::size_t>(i)); }
-    Bullet_rec& Rec(int i) { return *bullets.at(static_cast<std::size_t>(i))->rec; }
+    // An index outside the pool names no bullet: it writes a debug line and gives the stand-in (below).
+    Bullet_obj& Get_bullet(int i) { return In_pool(i) ? *bullets[static_cast<std::size_t>(i)] : Outside(i); }
+    bool In_pool(int i) const { return i >= 0 && static_cast<std::size_t>(i) < bullets.size(); }
+    Bullet_rec& Rec(int i) { return *Get_bullet(i).rec; }
     int Get_used_end() const { return highest_used + 1; }
     int Highest_used() const { return highest_used; }
     int Capacity() const { return capacity; }
@@ -98,6 +100,10 @@ protected:
 
 private:
     void Convert_effects(int i);
+    // A handle of no slot, its bullet inactive again at every bad index: what its caller writes goes
+    // nowhere and no walk of the pool reaches it.
+    std::unique_ptr<Bullet_obj> stand_in = std::make_unique<Bullet_obj>();
+    Bullet_obj& Outside(int i);
 };
 
 // The enemy manager's pool: one live-bullet counter per enemy.

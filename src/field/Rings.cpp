@@ -2,6 +2,7 @@
 
 #include "data/Player_Upgrade.h"
 #include "platform/Gfx.h"
+#include "platform/Sys.h"
 #include "field/Delete_en.h"
 #include "field/Pool_draw.h"
 #include "field/Rensa_en.h"
@@ -99,7 +100,12 @@ void Rensa_en::Add_ring(float x, float y) {
 }
 
 void Rensa_en::Remove_ring(int i) {
-    Rensa_ring_rec& r = *rings.at(static_cast<std::size_t>(i));
+    if (i < 0 || static_cast<std::size_t>(i) >= rings.size()) {
+        Sys_Print_debug(L"Rensa_en::Remove_ring: slot %d is outside the pool of %d\n", i,
+                        static_cast<int>(rings.size()));
+        return;
+    }
+    Rensa_ring_rec& r = *rings[static_cast<std::size_t>(i)];
     r.active = 0;
     r.age = 0;
     r.circle->centre->x = r.circle->centre->y = 0.0f;

@@ -589,6 +589,9 @@ private:
                     Convert(pool, i);
                     continue;
                 }
+                // The boss pass keeps the enemy pass's order and differs only in its steps: the
+                // special shapes come right after the aura, before the rings, the satellite and the
+                // ship, so a special that acts on a bullet touching the ship sees it first.
                 if (Special_shapes(pool, i, c, true)) continue;
                 if (Delete_ring_takes(c) || Satellite_takes(c)) {
                     Convert(pool, i);

@@ -108,7 +108,12 @@ TEST_F(BossToolkit, FreshBulletAimsAndRunPhase) {
     EXPECT_FLOAT_EQ(b->Bullet_at(i).pos->y, 100.0f);
     EXPECT_EQ(b->Bullet_at(i).colour, 2);  // regraded from its value
     EXPECT_EQ(b->body1->t, 1);
-    EXPECT_THROW(b->Bullet_at(5000), std::out_of_range);
+    // A slot outside the pool: a debug line and an inactive record of no slot, never a throw.
+    EXPECT_EQ(b->Bullet_at(5000).active, 0);
+    EXPECT_TRUE(Logged(L"outside the pool"));
+    EXPECT_EQ(b->Zone_active(2), 0);
+    EXPECT_EQ(b->Zone_circle(-1).r, 0.0f);
+    EXPECT_TRUE(Logged(L"zone -1 does not exist"));
 }
 
 TEST_F(BossToolkit, ContactSparksEveryTwentyFiveFramesAndFade) {

@@ -145,8 +145,8 @@ TEST_F(Kind34, Phase1GuideLineLife) {
     EXPECT_EQ(left.is_protected, 1);
     EXPECT_EQ(left.hits_on, 0);
     EXPECT_FLOAT_EQ(left.length, 2937.5f);
-    const double to_left = std::atan2(200.0 - left.anchor_y, 200.0);
-    const double to_bottom = std::atan2(200.0 - 440.0, 200.0 - bottom.anchor_x);
+    const double to_left = static_cast<double>(Atan2_float(200.0f - left.anchor_y, 200.0f));
+    const double to_bottom = static_cast<double>(Atan2_float(200.0f - 440.0f, 200.0f - bottom.anchor_x));
     EXPECT_NEAR(left.angle, wrap(to_left), 1e-9);
     EXPECT_NEAR(bottom.angle, wrap(to_bottom), 1e-9);
     EXPECT_NEAR(left.pos->x, 1000.0 * std::cos(to_left), 1e-3);

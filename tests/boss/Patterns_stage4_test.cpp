@@ -509,21 +509,32 @@ TEST_F(Stage4, Kind16ScanBandsHaltThenShatter) {
 
 TEST_F(Stage4, Kind16OneBreakerBurstsTwoTargetsInOneFrame) {
     Start(16, 5, 0);
-    // The breaker sits in slot 0: its slot must not be handed to the first burst's sparks while the
-    // second target is still to be tested against it.
+    // Slots 0 to 3: the breaker, two targets within its reach of 18 and one beyond it.
     Bullet_rec& breaker = plant(*boss, 200.0f, 300.0f, 10, 0, 0.0, 0.0f);
-    Bullet_rec& a = plant(*boss, 217.0f, 300.0f, 10, 1, 0.0, 0.0f);
-    Bullet_rec& b = plant(*boss, 200.0f, 283.0f, 10, 1, 0.0, 0.0f);
-    Bullet_rec& far = plant(*boss, 200.0f, 319.0f, 10, 1, 0.0, 0.0f);  // reach 18
+    plant(*boss, 217.0f, 300.0f, 10, 1, 0.0, 0.0f);
+    plant(*boss, 200.0f, 283.0f, 10, 1, 0.0, 0.0f);
+    Bullet_rec& far = plant(*boss, 200.0f, 319.0f, 10, 1, 0.0, 0.0f);
     Step();
-    // The targets' slots are free at once and the second burst's sparks take the first of them.
+    // The first burst's 30 sparks take slots 4-33, then the breaker and the first target go (slots 0
+    // and 1). The second burst's sparks take slots 0, 1 and 34-61; removing the breaker again then
+    // takes its spark 0 out of slot 0, and the second target frees slot 2.
+    EXPECT_EQ(breaker.active, 0);
+    EXPECT_EQ(boss->bullets->Rec(2).active, 0);
+    EXPECT_EQ(far.state, 1);
     EXPECT_EQ(Bullets(0), 0);
     EXPECT_EQ(Bullets(1), 1);
-    EXPECT_EQ(far.state, 1);
-    EXPECT_EQ(a.state, 2);
-    EXPECT_EQ(breaker.active, 0);
-    (void)b;
-    EXPECT_EQ(Bullets(2), 2 * 30);
+    EXPECT_EQ(Bullets(2), 59);
+    EXPECT_EQ(boss->bullets->Highest_used(), 61);
+    // Spark i leaves at i x 2pi/25 give or take 2pi/50, so its angle names it.
+    struct Slot {
+        int slot, spark;
+    };
+    for (const Slot s : {Slot{4, 0}, Slot{5, 1}, Slot{33, 29}, Slot{1, 1}, Slot{34, 2}, Slot{61, 29}}) {
+        const Bullet_rec& r = boss->bullets->Rec(s.slot);
+        ASSERT_EQ(r.active, 1) << s.slot;
+        EXPECT_EQ(r.state, 2) << s.slot;
+        EXPECT_LE(turn_between(r.angle, s.spark * Two_pi / 25), Two_pi / 50 + 1e-9) << s.slot;
+    }
     for (const Bullet_rec* s : Live_bullets()) {
         if (s->state != 2) continue;
         EXPECT_LE(std::fabs(s->pos->x - 200.0f), 10.0f + s->speed + 1e-3f);
@@ -581,16 +592,19 @@ TEST_F(Stage4, Kind17WarningLineIsHarmfulOnlyInItsWindow) {
     for (int raw : {0, 2, 5}) {
         const int L = raw == 5 ? 3 : raw;
         Start(17, 0, raw);
-        Run(60);  // the boss has all but reached (W/4, H/5); the first pair comes at e = 60
-        Step();
+        Run(60);  // e = 0 to 59: the move's 59th step leaves it on its way
+        EXPECT_EQ(boss->body1->mover->active, 1);
+        Step();  // e = 60: the last step, then the first pair
+        EXPECT_EQ(boss->body1->mover->active, 0);
         Laser_rec& l = boss->lasers->Get_laser(0);
         ASSERT_EQ(l.state, 1);
         // Anchored where the boss stands in that frame, and it stays there while the boss moves on.
         const Float_pair at{l.anchor_x, l.anchor_y};
         EXPECT_EQ(at.x, boss->body1->pos->x);
         EXPECT_EQ(at.y, boss->body1->pos->y);
-        EXPECT_NEAR(at.x, 100.0f, 0.2f);
-        EXPECT_NEAR(at.y, 88.0f, 0.2f);
+        // From (200, 100) to (W/4, H/5) = (100, 88): it stops d/60^2 short on each axis.
+        EXPECT_NEAR(at.x, 100.0f + 100.0f / 3600.0f, 1e-4f);
+        EXPECT_NEAR(at.y, 88.0f + 12.0f / 3600.0f, 1e-4f);
         const double aim = static_cast<double>(Atan2_float(player.y - at.y, player.x - at.x));
         EXPECT_TRUE(Sounded(6));
         std::vector<int> harmful;

@@ -1259,6 +1259,12 @@ const Fight_phase every_phase[] = {
     {29, 0, 250}, {29, 1, 400}, {29, 2, 200}, {29, 3, 250}, {29, 4, 350},
     {29, 5, 400}, {29, 6, 300}, {29, 7, 250}, {29, 8, 300}, {29, 9, 200},
     {30, 0, 250}, {30, 1, 300}, {30, 2, 250}, {30, 3, 250}, {30, 4, 250},
+    {30, 5, 250}, {30, 6, 250}, {30, 7, 250}, {30, 8, 250}, {30, 9, 250},
+    // Kind 31 also from frames past those its routines reset their kept values at: a fight started
+    // there sees the defaults, never what the last fight left (its laser slots included).
+    {31, 0, 250}, {31, 0, 100, 20}, {31, 1, 250}, {31, 2, 250}, {31, 2, 100, 20}, {31, 3, 250},
+    {31, 4, 250}, {31, 5, 250}, {31, 6, 250}, {31, 7, 250}, {31, 7, 150, 2450}, {31, 7, 150, 3650},
+    {31, 8, 250}, {31, 8, 150, 120}, {31, 9, 250},
 };
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh

@@ -9,6 +9,7 @@
 #include "field/P_Bullet.h"
 #include "field/Rensa_en.h"
 #include "platform/Rnd.h"
+#include "platform/Test_control.h"
 #include "services/Sound_control.h"
 
 namespace {
@@ -368,6 +369,32 @@ TEST(LaserPool, SpawnKeepsSpeedAndTheLastTwoRoutineValues) {
     lasers.Draw();
 }
 
+// Whatever the slot held, a spawn starts a laser at hit ratio 0.5 and Spawn_at at 0.6: a length-400,
+// width-200 beam at (200, 100) hurts over 200 x 100 from the first, over 240 x 120 from the second.
+TEST(LaserPool, EverySpawnSetsItsOwnHitRatio) {
+    Area_rect r = play_area();
+    Laser_control lasers(&r);
+    struct Case {
+        bool at;
+        float ratio, half_length, half_width;
+    };
+    for (const Case c : {Case{false, 0.5f, 100.0f, 50.0f}, Case{true, 0.6f, 120.0f, 60.0f},
+                         Case{false, 0.5f, 100.0f, 50.0f}}) {
+        const int i = c.at ? lasers.Spawn_at(200.0f, 100.0f, 0.0, 200.0f, 400.0f) : lasers.Spawn();
+        ASSERT_EQ(i, 0);  // the same record each time
+        Laser_rec& l = lasers.Get_laser(i);
+        EXPECT_EQ(l.hit_ratio, c.ratio);
+        *l.pos = Float_pair{200.0f, 100.0f};
+        l.width = 200.0f;
+        l.length = 400.0f;
+        lasers.Update();
+        EXPECT_NEAR(l.hit_quad->p[2].x - l.hit_quad->p[0].x, 2.0f * c.half_length, 1e-3);
+        EXPECT_NEAR(l.hit_quad->p[0].y - l.hit_quad->p[2].y, 2.0f * c.half_width, 1e-3);
+        l.hit_ratio = 1.0f;  // what the last laser of the slot leaves does not carry
+        lasers.Remove(i);
+    }
+}
+
 struct Upgrade_flags {
     explicit Upgrade_flags(std::initializer_list<int> on) {
         Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
@@ -434,6 +461,73 @@ TEST(Items, AttractionRules) {
     items.Get_item(2).attraction = 2;
     items.Set_attract(2, 0);  // never downgraded
     EXPECT_EQ(items.Get_item(2).attraction, 2);
+}
+
+// A slot index outside a pool (a stale or a negative one) names no object: each accessor writes one
+// debug line and hands back a record of no slot, inactive, and the pool itself is untouched.
+TEST(PoolAccessors, AnIndexOutsideThePoolIsADebugLineAndNoObject) {
+    auto lines = [] { return test_control::Debug_lines().size(); };
+    auto last_names = [](const wchar_t* what) {
+        const auto l = test_control::Debug_lines();
+        return !l.empty() && l.back().find(what) != std::wstring::npos;
+    };
+    test_control::Clear_debug_log();
+    Area_rect r = play_area();
+
+    B_Bullet bullets(&r);
+    const int b = bullets.Fire_bullet(10.0f, 10.0f, 0);
+    for (const int i : {-1, 2000, 5000}) {
+        const std::size_t before = lines();
+        Bullet_rec& none = bullets.Rec(i);
+        EXPECT_EQ(lines(), before + 1) << i;
+        EXPECT_TRUE(last_names(L"P_Bullet::Get_bullet")) << i;
+        EXPECT_EQ(none.active, 0) << i;
+        none.active = 1;  // written by the caller, seen by no walk
+        EXPECT_EQ(bullets.Get_bullet(i).rec->active, 0) << i;
+        bullets.Remove(i);
+        EXPECT_FALSE(bullets.Remove_unless_protected(i)) << i;
+        EXPECT_FALSE(bullets.Convert_one_unprotected(i)) << i;
+        bullets.Convert_to_item(i);
+    }
+    EXPECT_EQ(Singleton<Item_main>::Get().Get_used_end(), 0);  // no item from nothing
+    EXPECT_EQ(bullets.Capacity(), 2000);
+    EXPECT_EQ(bullets.Highest_used(), b);
+    EXPECT_EQ(bullets.Rec(b).active, 1);
+
+    Laser_control lasers(&r);
+    EXPECT_NO_THROW({
+        Laser_rec& none = lasers.Get_laser(0);  // nothing spawned yet
+        EXPECT_EQ(none.active, 0);
+        none.active = 1;
+        EXPECT_EQ(lasers.Get_laser(7).active, 0);  // written by the caller, seen by no one
+        lasers.Remove(3);
+        lasers.Set_damage_colour(-2);
+    });
+    EXPECT_TRUE(last_names(L"Laser_control::Get_laser"));
+    EXPECT_EQ(lasers.Get_top_index(), -1);
+    const int l = lasers.Spawn();
+    EXPECT_EQ(l, 0);
+    EXPECT_EQ(lasers.Get_laser(1).active, 0);
+    EXPECT_EQ(lasers.Get_top_index(), 0);
+
+    Item_main& items = Singleton<Item_main>::Get();
+    items.Set_up();
+    const std::size_t before = lines();
+    Item_rec& none = items.Get_item(static_cast<int>(items.items.size()));
+    EXPECT_EQ(lines(), before + 1);
+    EXPECT_TRUE(last_names(L"Item_main::Get_item"));
+    EXPECT_EQ(none.active, 0);
+    none.kind = 6;
+    EXPECT_EQ(items.Get_kind(-1), 0);  // a fresh record every time
+    items.Remove(-1);
+    EXPECT_EQ(items.Get_used_end(), 0);
+
+    Rensa_en& rings = Singleton<Rensa_en>::Get();
+    rings.Reset(&r);
+    rings.Add_ring(5.0f, 5.0f);
+    rings.Remove_ring(7);
+    EXPECT_TRUE(last_names(L"Rensa_en::Remove_ring"));
+    EXPECT_TRUE(rings.rings[0]->active);
 }
 
 }  // namespace

@@ -13,13 +13,18 @@
 //   random-point move does; with live draws it never gets that far, and while loads are pending every
 //   draw is 0, which would otherwise never end.
 // - Values a routine keeps from frame to frame for one phase live in body 1's work values (the phase
-//   start clears them) or in its objects. A value that has to outlive the phase is a member of a
-//   per-kind state reset at the frame its routine names, so neither a restarted phase nor a second
-//   fight sees what an earlier one left.
+//   start clears them) or in its objects. A value that has to outlive the phase is a member of its
+//   kind's part of the boss's `kept` values (Pattern_state), reset at the frame its routine names, so
+//   neither a restarted phase nor a second fight sees what an earlier one left. A slot index kept there
+//   that names no slot of the pool gives a debug line and a record of no slot, never a fault.
 // - Two random draws never share one expression: each is drawn into a named local first, in the order
 //   the routine lists them.
 // - Formulas are evaluated left to right as written: "b + 2 pi i / n" is b + ((2 pi x i) / n), with
 //   the integers converted where they meet a double; angles are doubles, speeds and sizes floats.
+//   Where a fraction is also given as its decimal (2 pi / 100 as 0.06283185307178, 2 pi / 500 as
+//   0.012566370614356), that decimal is the one constant the routine multiplies by, in the fraction's
+//   place ("a x 2 pi / 100" is 0.06283185307178 x a); a fraction given only as a formula is worked out
+//   left to right. The two orders can differ in the last bit, and a replay keeps every bit.
 #include <cmath>
 
 #include "boss/Boss_control.h"

@@ -342,11 +342,11 @@ void Boss_control::Pattern_11_4() {
         }
         Sound(6);
     }
-    const double sway = Pi / (420 - 70 * L);
+    const int sway = 420 - 70 * L;
     Walk_lasers(*this, [&](int, Laser_rec& l) {
         if (l.state < 0) return;
         const int a = l.frame;
-        l.orbit_angle += std::sin(a * 0.003141592653589) * sway;
+        l.orbit_angle += std::sin(a * 0.003141592653589) * Pi / sway;
         if (a < 100) {
             l.length += 10.0f;
             l.orbit_radius += 3.2f;

@@ -418,11 +418,13 @@ void Boss_control::Pattern_16_5() {
     if (c == 590) emit({2.3561944901917498, 3.0f}, {0.78539816339725, 2.0f}, 1, 1);
     Walk_bullets(*this, [&](int j, Bullet_rec& r) {
         if (r.state == 0) {
-            // A breaker bursts every target its path meets this frame. Its own slot is freed only after
-            // the walk: freed at once, the next burst's sparks could take it over and the later tests
-            // would run against a spark.
+            // A breaker bursts every target its path meets this frame, tested against the path it had
+            // when the walk reached it. It goes with each target it bursts, so a second burst's sparks
+            // may take its slot, and that burst's removal of the breaker then takes one of them out;
+            // which slot each spark (and so each random speed) lands in follows from this order. What
+            // fills the slot is a new bullet and waits for the next walk, as any bullet fired below the
+            // walk does.
             const Path p = path_of(r);
-            bool burst = false;
             for_state(*this, 1, [&](int k, Bullet_rec& target) {
                 if (!swept_touch(p, target, 20.0)) return;
                 const int n = 20 * L + 30;
@@ -443,10 +445,9 @@ void Boss_control::Pattern_16_5() {
                     s.value = Random_bullet_value();
                 }
                 Sound(40);
+                bullets->Remove(j);
                 bullets->Remove(k);
-                burst = true;
             });
-            if (burst) bullets->Remove(j);
             return;
         }
         // A spark halts by its height: (age / 10)^2 passes a high one sooner.

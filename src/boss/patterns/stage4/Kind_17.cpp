@@ -42,6 +42,9 @@ void Boss_control::Pattern_17_0() {
     const int t = body1->t;
     const int L = level;
     const int e = t % 400;
+    // The shared mover: its first step (frame e + 1) leaves the boss in place and its last, in frame
+    // e + 60, stops it 1/3600 of the way short, so the boss is at rest in the frame whose line pair is
+    // anchored on it. Kept as the mover does it for every boss rather than a step more for this kind.
     if (e == 0) Start_body_move(play_w * 0.25f, play_h / 5.0f, 60, *body1);
     if (e == 200) Start_body_move(play_w * 3.0f * 0.25f, play_h / 5.0f, 60, *body1);
     if (e % 10 == 0 && e % 200 >= 60 && e % 200 < 20 * L + 100) {

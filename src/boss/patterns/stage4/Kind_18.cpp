@@ -483,8 +483,9 @@ void Boss_control::Pattern_18_6() {
     const int t = body1->t;
     const int L = level;
     if (t == 0) Start_body_move(play_w / 2.0f, 0.0f, 100, *body1);
-    // The burst height sinks with time and with the damage done; a phase without HP counts as untouched
-    // rather than dividing by zero.
+    // The burst height sinks with time and with the damage done. A phase without a maximum HP has
+    // nothing left to lose, so it counts as beaten (HP / max HP taken as 0, the deepest height from the
+    // first frame) rather than dividing by zero.
     const float ratio =
         body1->max_hp > 0 ? static_cast<float>(body1->hp) / static_cast<float>(body1->max_hp) : 0.0f;
     const float z =

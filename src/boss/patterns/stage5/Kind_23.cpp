@@ -198,16 +198,19 @@ void Boss_control::Pattern_23_3() {
     const int u = t % 100;
     const float W = play_w, H = play_h;
     // Two sources sweep across the field in opposite directions once every 100 frames.
-    auto throw_one = [&](float x_base, float y_base) {
-        const float x = Rand_sym_float(W / 100.0f) + x_base;
+    // The right source's x is (jitter + W) - u W / 100, worked out in that order.
+    auto throw_one = [&](bool right, float y_base) {
+        const float jitter = Rand_sym_float(W / 100.0f);
+        const float x = right ? jitter + W - static_cast<float>(u) * W / 100.0f
+                              : jitter + static_cast<float>(u) * W / 100.0f;
         const int dy = Rand_sym_int(30);
         const float vy = Rand_sym_float(1.0f) - 3.0f;
         const int colour = Rand_upto(6);
         const int state = Rand_upto(1) + 1;
         fountain(*this, 12, x, y_base + static_cast<float>(dy), state, vy, colour);
     };
-    if (t % (7 - L) == 0) throw_one(static_cast<float>(u) * W / 100.0f, H / 2.0f);
-    if (t % 4 == 0) throw_one(W - static_cast<float>(u) * W / 100.0f, H / 2.0f - 200.0f);
+    if (t % (7 - L) == 0) throw_one(false, H / 2.0f);
+    if (t % 4 == 0) throw_one(true, H / 2.0f - 200.0f);
     if (t % (160 - 20 * L) == 0) {
         // Thin guide lines down the field, hitting only from age 70 to 99.
         const float span = W / static_cast<float>(L + 7);
@@ -472,10 +475,11 @@ void Boss_control::Pattern_23_6() {
     if (t % (8 - L) == 0) {
         // Two wavering fountains sweeping across the field the opposite ways.
         for (int k = 0; k < 2; ++k) {
-            const float x_base =
-                k == 0 ? static_cast<float>(u) * W / 100.0f : W - static_cast<float>(u) * W / 100.0f;
             const float y = k == 0 ? H / 2.0f - 100.0f + h : H / 2.0f - 200.0f + h;
-            const float x = Rand_sym_float(W / 100.0f) + x_base;
+            // As in phase 3: the right source's x is (jitter + W) - u W / 100.
+            const float jitter = Rand_sym_float(W / 100.0f);
+            const float x = k == 0 ? jitter + static_cast<float>(u) * W / 100.0f
+                                   : jitter + W - static_cast<float>(u) * W / 100.0f;
             const float vy = Rand_sym_float(1.0f) - 3.0f;
             const int colour = Rand_upto(6);
             fountain(*this, 8, x, y, 1, vy, colour);

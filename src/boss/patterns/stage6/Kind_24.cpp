@@ -71,8 +71,9 @@ Bullet_rec& laser_shot(Boss_control& b, double angle, float speed, int flash_col
     return r;
 }
 
-// A bullet of a wall: r pixels to the side of `at` across the heading a, moving along a.
-void wall_shot(Boss_control& b, Float_pair at, double r, double a, float speed) {
+// A bullet of a wall: r pixels to the side of `at` across the heading a, moving along a, drawn in cell
+// `anim` (-1: in its value colour).
+void wall_shot(Boss_control& b, Float_pair at, double r, double a, float speed, int anim) {
     Bullet_rec& s = Fire(b, 3).r;
     s.pos->x = static_cast<float>(at.x + r * std::cos(a + Half_pi));
     s.pos->y = static_cast<float>(at.y + r * std::sin(a + Half_pi));
@@ -81,6 +82,7 @@ void wall_shot(Boss_control& b, Float_pair at, double r, double a, float speed) 
     s.speed = speed;
     s.draw_mode = 1.0f;
     s.value = b.Random_bullet_value();
+    s.colour_override = anim;
     Flash(s.pos->x, s.pos->y, 1);
     Sound(Sound_shot);
 }
@@ -257,7 +259,7 @@ void Boss_control::Pattern_24_3() {
             for (int j = 0; j < 10; ++j) {
                 const Float_pair at = Boss_at(*this);
                 const double r = (8 - level) * (4 * j - 20);
-                wall_shot(*this, at, r, a, 1.0f);
+                wall_shot(*this, at, r, a, 1.0f, -1);
             }
         }
     }
@@ -545,7 +547,9 @@ void Boss_control::Pattern_24_7() {
             const double a = base + i * Pi / 5;
             for (int j = 0; j <= 4 * level + 7; ++j) {
                 const double r = 2 * (level + 2) * (j - 10);
-                wall_shot(*this, at, r, a, 1.5f);
+                // Phase 7's bullets take the late phases' cell 0 like every bullet those phases fire
+                // unless one says otherwise; the walls are said to be unprotected, nothing more.
+                wall_shot(*this, at, r, a, 1.5f, 0);
             }
         }
     }

@@ -13,10 +13,6 @@ constexpr int Sound_laser_3 = 9;
 constexpr int Sound_shot = 39;
 constexpr int Sound_shot_1 = 40;
 
-// The aim of phase 1's aimed fans, taken at the start of each half cycle before it is read; it is never
-// read before the phase has taken it, so a restart or a second fight cannot see an old one.
-double stored_aim = 0.0;
-
 // The speed and vertical drift a halted bullet keeps for its restart.
 float& saved_speed(Bullet_rec& r) { return r.work3; }
 float& saved_vy(Bullet_rec& r) { return r.work4; }
@@ -211,9 +207,10 @@ void Boss_control::Pattern_29_1() {
     const int t = body1->t;
     const int L = level;
     const int m = t % 1100;
-    if (m == 0 || m == 600) stored_aim = Aim_from_boss(*this);
+    // Taken at the start of each half cycle before it is read, so a restart cannot see an old one.
+    if (m == 0 || m == 600) kept.kind_29.stored_aim = Aim_from_boss(*this);
     const double R = (5.0 * Pi / 4.0) / (130 - 10 * L);
-    const double S = stored_aim;
+    const double S = kept.kind_29.stored_aim;
     auto volley = [&](auto&& angle_of, float speed, int state) {
         fan(*this, 7, speed, state, angle_of, 150.0f);
     };
@@ -312,7 +309,9 @@ void Boss_control::Pattern_29_3() {
             l.length = 1500.0f;
             l.width = 2.0f;
             l.hits_on = 0;
-            l.hit_ratio = 1.01f - 0.07f * static_cast<float>(L);
+            // Worked out in double and stored: only the values said to be single precision are
+            // computed in float (0.8 at level 3, not 0.79999995).
+            l.hit_ratio = static_cast<float>(1.01 - 0.07 * L);
             l.state = 0;
             l.is_protected = 1;
             l.value = Random_bullet_value();

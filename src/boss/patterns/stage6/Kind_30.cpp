@@ -270,9 +270,6 @@ constexpr int Sound_shot_1 = 40;
 constexpr int Sound_spell = 44;
 constexpr int Sound_warning = 62;
 
-// Phase 8's stage, 0 to 4; the phase sets it to 0 in its first frame, so no earlier fight shows.
-int spell_stage = 0;
-
 // The turn sense of a ring bullet (its index's parity) and whether it has been sent back.
 float& parity(Bullet_rec& r) { return r.work3; }
 float& sent_back(Bullet_rec& r) { return r.work4; }
@@ -478,10 +475,11 @@ void Boss_control::Pattern_30_7() {
 
 void Boss_control::Pattern_30_8() {
     const int t = body1->t;
+    Pattern_state::Kind_30& own = kept.kind_30;
     const int L = level;
     const float W = play_w, H = play_h;
     if (t == 0) {
-        spell_stage = 0;
+        own.spell_stage = 0;
         Start_body_move(W / 2.0f, H / 2.0f, 60, *body1);
     }
     // The stage follows whichever of damage and time is further on; the time is measured against the
@@ -497,11 +495,11 @@ void Boss_control::Pattern_30_8() {
             break;
         }
     }
-    if (k >= 1 && k != spell_stage) {
+    if (k >= 1 && k != own.spell_stage) {
         Start_spell_name_at(3.0f * W * 0.25f - 2.0f * W, static_cast<float>(404 + 25 * k), 9 + k);
         Sound(Sound_spell);
     }
-    spell_stage = k;
+    own.spell_stage = k;
     if (t >= 100 && t % 100 == 0) {
         const int n = 6 * L + 22;
         const double o = Rand_sym_double(Two_pi / n);
@@ -509,8 +507,8 @@ void Boss_control::Pattern_30_8() {
             shot(*this, 3, Sound_shot, [&](Bullet_rec& r) {
                 r.angle = Ring_angle(o, j, n);
                 r.speed = 1.0f;
-                r.colour = spell_stage < 2 ? 3 : 1;
-                r.state = spell_stage;
+                r.colour = own.spell_stage < 2 ? 3 : 1;
+                r.state = own.spell_stage;
                 r.draw_mode = 1.0f;
                 r.grace = 100;
                 r.is_protected = 1;
@@ -535,7 +533,7 @@ void Boss_control::Pattern_30_8() {
             r.graphic = 12;
             Flash(r);
         }
-        if (spell_stage >= 4 && sent_back(r) == 1.0f && r.frame >= 150 && outside(*this, *r.pos)) {
+        if (own.spell_stage >= 4 && sent_back(r) == 1.0f && r.frame >= 150 && outside(*this, *r.pos)) {
             warning_line(*this, *r.pos, r.angle, static_cast<float>(30 * L + 60));
             Flash(r);
             bullets->Remove(i);

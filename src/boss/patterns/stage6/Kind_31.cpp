@@ -15,12 +15,6 @@ constexpr int Sound_laser_0 = 6;
 constexpr int Sound_shot = 39;
 constexpr int Gate_graphic = 61;
 
-// Phase 0's squares and phase 2's belt, set at their phase's t = 0 before any use.
-int entry_laser = 0;
-int exit_laser = 0;
-std::array<bool, 10> row_on{};
-std::array<std::array<int, 2>, 10> row_laser{};
-
 // A shot in colour c: the colour, the value, the sound and the flash, in that order.
 void shot_done(Boss_control& b, Bullet_rec& r, int colour) {
     r.colour = colour;
@@ -56,18 +50,19 @@ int gate(Boss_control& b, Fields&& fields) {
 
 void Boss_control::Pattern_31_0() {
     const int t = body1->t;
+    Pattern_state::Kind_31& own = kept.kind_31;
     const int L = level;
     const float W = play_w;
     if (t == 0) {
         const Float_pair at = Boss_at(*this);
-        entry_laser = gate(*this, [&](Laser_rec& l) {
+        own.entry_laser = gate(*this, [&](Laser_rec& l) {
             *l.pos = at;
             l.length = 2.0f;
             l.width = 2.0f;
             l.angle = 0.0;
             l.state = 1;
         });
-        exit_laser = gate(*this, [&](Laser_rec& l) {
+        own.exit_laser = gate(*this, [&](Laser_rec& l) {
             *l.pos = Float_pair{W / 2.0f, at.y + 200.0f};
             l.length = 2.0f;
             l.width = 2.0f;
@@ -94,9 +89,9 @@ void Boss_control::Pattern_31_0() {
             l.width += 1.98f;
             l.length += 1.98f;
         }
-        if (i == entry_laser) {
+        if (i == own.entry_laser) {
             l.angle += Pi / 1000.0;
-            const Laser_rec& out = lasers->Get_laser(exit_laser);
+            const Laser_rec& out = lasers->Get_laser(own.exit_laser);
             // A bullet wholly out of the entry square comes out of the exit square at the same place
             // relative to its sides, heading away from it; only fired bullets pass, and only once.
             for (int j = 0; j <= bullets->Highest_used(); ++j) {
@@ -129,7 +124,7 @@ void Boss_control::Pattern_31_0() {
             if (k < 10) r.speed -= 1.0f;
             if (k < 30) r.angle += r.state == 1 ? Pi / 200.0 : -Pi / 200.0;
         } else if (r.state == 4 && k >= 10) {
-            const Laser_rec& out = lasers->Get_laser(exit_laser);
+            const Laser_rec& out = lasers->Get_laser(own.exit_laser);
             if (!Hit_circle_quad(*out.hit_quad, *bullets->Make_hit_circle(i))) bullets->Remove(i);
         }
     });
@@ -189,14 +184,15 @@ void Boss_control::Pattern_31_1() {
 
 void Boss_control::Pattern_31_2() {
     const int t = body1->t;
+    Pattern_state::Kind_31& own = kept.kind_31;
     const int L = level;
     const float W = play_w, H = play_h;
     const float step = (H + 200.0f) / 4.0f;
     if (t == 0) {
-        row_on.fill(false);
+        own.row_on.fill(false);
         for (int k = 0; k < 2; ++k) {
             for (int j = 0; j < 7; ++j) {
-                row_laser[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+                own.row_laser[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
                     gate(*this, [&](Laser_rec& l) {
                         l.pos->x = static_cast<float>(k) * W;
                         l.pos->y = static_cast<float>(j) * step - 2.0f * step;
@@ -208,16 +204,16 @@ void Boss_control::Pattern_31_2() {
                         l.move_angle = Half_pi;
                         l.state = 1;
                     });
-                row_on[static_cast<std::size_t>(j)] = true;
+                own.row_on[static_cast<std::size_t>(j)] = true;
             }
         }
     }
     if (t % (4 * (7 - L)) == 0) {
-        for (std::size_t j = 0; j < row_on.size(); ++j) {
-            if (!row_on[j]) continue;
+        for (std::size_t j = 0; j < own.row_on.size(); ++j) {
+            if (!own.row_on[j]) continue;
             for (std::size_t k = 0; k < 2; ++k) {
                 // The bar may be gone; its slot still holds where it was.
-                const Laser_rec& bar = lasers->Get_laser(row_laser[j][k]);
+                const Laser_rec& bar = lasers->Get_laser(own.row_laser[j][k]);
                 Bullet_rec& r = bullet_at(*this, 3, bar.pos->x, bar.pos->y);
                 r.vel->y = bar.speed;
                 r.angle = k == 0 ? bar.angle - Half_pi : bar.angle + Half_pi;
@@ -352,9 +348,6 @@ namespace {
 
 constexpr int Sound_laser_1 = 7;
 constexpr int Sound_laser_3 = 9;
-
-// Phase 8's frames until the next ring of lasers; the phase sets it at its t = 0.
-int ring_wait = 0;
 
 // The square a lattice bullet belongs to, kept as its slot index.
 float& square_of(Bullet_rec& r) { return r.work3; }
@@ -494,11 +487,12 @@ void Boss_control::Pattern_31_6() {
 
 void Boss_control::Pattern_31_8() {
     const int t = body1->t;
+    Pattern_state::Kind_31& own = kept.kind_31;
     const int L = level;
     const int m = t % 250;
     const Float_pair at = Boss_at(*this);
     const Float_pair right{at.x + 100.0f, at.y}, left{at.x - 100.0f, at.y};
-    if (t == 0) ring_wait = 0;
+    if (t == 0) own.ring_wait = 0;
     if (t % 2 == 0) {
         for (int j = 0; j < 3; ++j) {
             const double w = std::sin((t + 5 * j) * Pi / 50.0);
@@ -523,9 +517,9 @@ void Boss_control::Pattern_31_8() {
         }
     }
     if (t >= 100) {
-        if (ring_wait <= 0) {
+        if (own.ring_wait <= 0) {
             const int s = body1->frame / 60;
-            ring_wait = s < 10 * (9 - L) ? 2 * (100 - s) : 10 * (9 - L);
+            own.ring_wait = s < 10 * (9 - L) ? 2 * (100 - s) : 10 * (9 - L);
             const double b = Ring_base();
             const int n = 4 * L + 13;
             for (int i = 0; i < n; ++i) {
@@ -547,7 +541,7 @@ void Boss_control::Pattern_31_8() {
                 }
             }
         }
-        ring_wait -= 1;
+        own.ring_wait -= 1;
     }
     if (m % (2 * L + 8) == 0 && m < 150) {
         for (const Float_pair e : {left, right}) {
@@ -677,11 +671,6 @@ constexpr int Sound_flash = 26;
 constexpr int Sound_arms = 34;
 constexpr int Beam_graphic = 62;
 
-// The survival card's countdown to its next bar pair or cross, and the row of the next bar pair; each
-// is set when its stage begins.
-int spawn_wait = 100;
-int bar_row = 0;
-
 // A beam: hurts, never culled, drawn in colour 0; stage A sounds its spawn with 39, the rest with 6.
 template <class Fields>
 void survival_beam(Boss_control& b, int sound, Fields&& fields) {
@@ -708,10 +697,11 @@ int next_wait(int L, int since) {
 
 void Boss_control::Pattern_31_7() {
     const int t = body1->t;
+    Pattern_state::Kind_31& own = kept.kind_31;
     const int L = level;
     const float W = play_w, H = play_h;
     if (t == 0 || t == 1200 || t == 2400 || t == 3600 || t == 4800) bullets->Convert_all_to_items();
-    if (t == 0) spawn_wait = 100;
+    if (t == 0) own.spawn_wait = 100;
     if (t % 100 == 0) {
         const double b = Ring_base();
         const int n = 3 * L + 11;
@@ -783,10 +773,10 @@ void Boss_control::Pattern_31_7() {
         }
     } else if (t >= 2400 && t < 3600) {
         if (t == 2400) {
-            bar_row = 0;
-            spawn_wait = 99;
-        } else if (spawn_wait == 0) {
-            for (const int row : {bar_row, (bar_row + 5) % 10}) {
+            own.bar_row = 0;
+            own.spawn_wait = 99;
+        } else if (own.spawn_wait == 0) {
+            for (const int row : {own.bar_row, (own.bar_row + 5) % 10}) {
                 for (int c = 0; c < 2; ++c) {
                     survival_beam(*this, Sound_laser_0, [&](Laser_rec& l) {
                         *l.pos = Float_pair{static_cast<float>(c) * W, static_cast<float>(row) * H / 9.0f};
@@ -798,15 +788,15 @@ void Boss_control::Pattern_31_7() {
                     });
                 }
             }
-            spawn_wait = next_wait(L, t - 2400);
-            bar_row = (bar_row + 1) % 10;
+            own.spawn_wait = next_wait(L, t - 2400);
+            own.bar_row = (own.bar_row + 1) % 10;
         } else {
-            spawn_wait -= 1;
+            own.spawn_wait -= 1;
         }
     } else if (t >= 3600 && t < 4800) {
         if (t == 3600) {
-            spawn_wait = 99;
-        } else if (spawn_wait == 0) {
+            own.spawn_wait = 99;
+        } else if (own.spawn_wait == 0) {
             // Away from the player on at least one axis. While loads are pending every draw is 0 and the
             // point never moves, so the redraw stops after 1000 tries and keeps the last point.
             const Float_pair p = Player_at(*this);
@@ -826,9 +816,9 @@ void Boss_control::Pattern_31_7() {
                     l.aux1 = 50.0f;
                 });
             }
-            spawn_wait = next_wait(L, t - 3600);
+            own.spawn_wait = next_wait(L, t - 3600);
         } else {
-            spawn_wait -= 1;
+            own.spawn_wait -= 1;
         }
     } else if (t == 4800) {
         // Forty bars at the step of thirty-nine: bar 39 lies on bar 0's line.

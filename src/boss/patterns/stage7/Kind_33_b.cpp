@@ -10,20 +10,22 @@ namespace {
 struct Volley_row {
     int graphic, lines, per_line;
     enum { Aim, Fixed, Base } from;
-    double first, step;  // angle = from + first + j step
+    // angle = from + first + j turn / parts, the last term worked out as (j x turn) / parts
+    double first, turn;
+    int parts;
     float speed0, speed_step;
 };
 
 const Volley_row Volleys[9] = {
-    {12, 1, 1, Volley_row::Aim, 0.0, 0.0, 5.0f, 0.0f},
-    {8, 2, 10, Volley_row::Aim, -Pi / 20, Pi / 10, 1.0f, 0.2f},
-    {15, 3, 8, Volley_row::Aim, -Pi / 20, Pi / 20, 1.0f, 0.3f},
-    {19, 4, 1, Volley_row::Fixed, 0.0, Pi / 2, 2.0f, 0.0f},
-    {10, 5, 2, Volley_row::Base, 0.0, Two_pi / 5, 2.0f, 0.5f},
-    {13, 6, 3, Volley_row::Base, 0.0, Pi / 3, 2.0f, 0.5f},
-    {15, 7, 4, Volley_row::Base, 0.0, Two_pi / 7, 2.0f, 0.5f},
-    {19, 8, 5, Volley_row::Base, 0.0, Pi / 4, 2.0f, 0.2f},
-    {10, 9, 6, Volley_row::Base, 0.0, Two_pi / 9, 2.0f, 0.3f},
+    {12, 1, 1, Volley_row::Aim, 0.0, 0.0, 1, 5.0f, 0.0f},
+    {8, 2, 10, Volley_row::Aim, -Pi / 20, Pi, 10, 1.0f, 0.2f},
+    {15, 3, 8, Volley_row::Aim, -Pi / 20, Pi, 20, 1.0f, 0.3f},
+    {19, 4, 1, Volley_row::Fixed, 0.0, Pi, 2, 2.0f, 0.0f},
+    {10, 5, 2, Volley_row::Base, 0.0, Two_pi, 5, 2.0f, 0.5f},
+    {13, 6, 3, Volley_row::Base, 0.0, Pi, 3, 2.0f, 0.5f},
+    {15, 7, 4, Volley_row::Base, 0.0, Two_pi, 7, 2.0f, 0.5f},
+    {19, 8, 5, Volley_row::Base, 0.0, Pi, 4, 2.0f, 0.2f},
+    {10, 9, 6, Volley_row::Base, 0.0, Two_pi, 9, 2.0f, 0.3f},
 };
 
 // The bounce of phase 10's dice, with the dice sound for every side met.
@@ -102,7 +104,7 @@ void Face_volley(Boss_control& b, int i, const Laser_rec& bolt, int state) {
     for (int j = 0; j < v.lines; ++j) {
         for (int k = 0; k < v.per_line; ++k) {
             Bullet_rec& r = Fire_onto(b, v.graphic, x, y);
-            r.angle = from + v.first + j * v.step;
+            r.angle = from + v.first + j * v.turn / v.parts;
             r.speed = v.speed0 + v.speed_step * static_cast<float>(k);
             r.state = state;
             r.draw_mode = 1.0f;

@@ -265,8 +265,10 @@ void Boss_control::Pattern_33_16() {
                     }
                 }
             }
-            // Rings every 80 frames from 200: 200, 280, 360 and 440, the last before the tile goes at
-            // 480 (200 itself is no multiple of 80, so the count starts from the first ring).
+            // Rings every 80 frames counted from the first at 200: 200, 280, 360 and 440, the last
+            // before the tile goes at 480. Counting multiples of 80 instead would start late at 240
+            // and put a fourth ring in the tile's last frame, after it has stopped landing; the four
+            // ages are the ones the card is known by, so they are kept.
             if (a >= 200 && (a - 200) % 80 == 0) {
                 const double base = Rand_sym_double(Two_pi);
                 const int m = Raw4(b) ? 11 - n : 2 * (11 - n);

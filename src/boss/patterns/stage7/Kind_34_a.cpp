@@ -53,8 +53,9 @@ void Spawn_guide(Boss_control& b, int i) {
     r.length = 3000.0f;
     r.width = 2.0f;
     const float half_w = b.play_w / 2.0f;
-    const double toward =
-        std::atan2(static_cast<double>(half_w - r.anchor_y), static_cast<double>(half_w - r.anchor_x));
+    // Towards (W/2, W/2), rounded through float from the float positions as every direction of the
+    // game's routines is.
+    const double toward = static_cast<double>(Atan2_float(half_w - r.anchor_y, half_w - r.anchor_x));
     r.angle = toward;
     r.orbit_angle = toward;
     r.speed = 0.0f;
@@ -274,7 +275,7 @@ void Boss_control::Pattern_34_3() {
     const int t = body1->t;
     const int a = t % 400;
     if (!Raw4(*this) || a < 100) {
-        Dart(*this, 10.0f, a * Two_pi / 100, 1, 0.0f);
+        Dart(*this, 10.0f, 0.06283185307178 * a, 1, 0.0f);  // 2 pi / 100 as its decimal
         Sound(Sound_bone);
     }
     if (a == By_raw(*this, 200, 100)) {

@@ -404,8 +404,9 @@ void Boss_control::Pattern_35_17() {
         if (r.state == 1) {
             // Opens to 200 at age 200, closes at 400, opens inverted; the centre sinks a pixel a frame.
             circle_y(r) += 1.0f;
-            const double d = 200 * std::sin(age * Pi / 400);
-            const double e = start_angle(r) + age * Two_pi / 500;
+            // pi / 400 and 2 pi / 500 as their decimals.
+            const double d = 200 * std::sin(age * 0.0078539816339725);
+            const double e = start_angle(r) + age * 0.012566370614356;
             r.pos->x = static_cast<float>(circle_x(r) + std::cos(e) * d * mirror(r));
             r.pos->y = static_cast<float>(circle_y(r) + std::sin(e) * d);
             r.angle = static_cast<double>(Atan2_float(circle_y(r) - r.pos->y, circle_x(r) - r.pos->x));

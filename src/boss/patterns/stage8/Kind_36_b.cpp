@@ -237,15 +237,15 @@ void Boss_control::Pattern_36_7() {
 
 void Boss_control::Pattern_36_8() {
     const int c = body1->t % 900;
-    if (c >= 50 && c <= 149 && c % 5 == 0) Random_move(*this, 20.0f, 50.0f, 380.0f, 150.0f, 100.0f, 2);
-    if (c == 300 || c == 400) Random_move(*this, 20.0f, 50.0f, 380.0f, 150.0f, 100.0f, 100);
+    if (c >= 50 && c <= 149 && c % 5 == 0) Random_move(*this, 20.0f, 50.0f, play_w - 20.0f, 150.0f, 100.0f, 2);
+    if (c == 300 || c == 400) Random_move(*this, 20.0f, 50.0f, play_w - 20.0f, 150.0f, 100.0f, 100);
     if (c == 610 || c == 660 || c == 710 || c == 760) {
         // Nothing fires in these frames, whether a point fits or not.
         for (int k = 0; k < 1000; ++k) {
             const double a = Rand_sym_double(Pi);
             const double x = body1->pos->x + 100.0 * std::cos(a);
             const double y = body1->pos->y + 100.0 * std::sin(a);
-            if (x >= 20.0 && x <= 380.0 && y >= 30.0 && y <= 50.0) {
+            if (x >= 20.0 && x <= play_w - 20.0 && y >= 30.0 && y <= 50.0) {
                 Start_body_move(static_cast<float>(x), static_cast<float>(y), 40, *body1);
                 break;
             }

@@ -11,8 +11,6 @@ namespace {
 constexpr int Sound_shot = 39;
 constexpr int Sound_warning = 62;
 
-constexpr float W = 400.0f;
-constexpr float H = 440.0f;
 
 constexpr int Hidden = 1;
 constexpr int Trail = 2;
@@ -60,6 +58,7 @@ void fast_streak(Boss_control& b, int state, double angle) {
 }
 
 void volley(Boss_control& b, int t) {
+    const float W = b.play_w, H = b.play_h;
     const bool m = mild(b);
     if (t >= 100 && t < 500) {
         if (t % (m ? 50 : 10) == 0) fast_streak(b, Straight, Aim_from_boss(b));
@@ -144,6 +143,7 @@ void volley(Boss_control& b, int t) {
 }  // namespace
 
 void Boss_control::Pattern_37_0() {
+    const float W = play_w, H = play_h;
     const int t = body1->t;
     if (t == 0) Start_body_move(W / 2, -H, 100, *body1);
     if (t >= 100 && t % (mild(*this) ? 40 : 10) == 0) {

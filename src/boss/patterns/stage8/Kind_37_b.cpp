@@ -12,8 +12,6 @@ constexpr int Sound_shot = 39;
 constexpr int Sound_turn = 40;
 constexpr int Sound_warning = 62;
 
-constexpr float W = 400.0f;
-constexpr float H = 440.0f;
 
 constexpr double Spin_step = 0.3141592653589;  // pi / 10
 constexpr float Brighten = 5.1666665f;
@@ -136,6 +134,7 @@ void Boss_control::Pattern_37_2() {
 }
 
 void Boss_control::Pattern_37_3() {
+    const float W = play_w, H = play_h;
     if (body1->t % (mild(*this) ? 400 : 200) == 0) {
         for (const float n : {1.0f, -1.0f}) {
             Bullet_rec& r = Fire(*this, 12).r;

@@ -14,8 +14,6 @@ constexpr int Sound_laser_3 = 9;
 constexpr int Sound_shot = 39;
 constexpr int Sound_dash = 82;
 
-constexpr float W = 400.0f;
-constexpr float H = 440.0f;
 
 constexpr int Set_laser = 1;
 constexpr int Glow = 2;
@@ -74,6 +72,7 @@ void laser_set(Boss_control& b) {
 }
 
 void corner_rings(Boss_control& b, int n) {
+    const float W = b.play_w, H = b.play_h;
     const Float_pair corners[4] = {{0.0f, 0.0f}, {W, 0.0f}, {0.0f, H}, {W, H}};
     for (const Float_pair& corner : corners) {
         const double base = Rand_sym_double(Two_pi);
@@ -94,6 +93,7 @@ void corner_rings(Boss_control& b, int n) {
 }  // namespace
 
 void Boss_control::Pattern_37_10() {
+    const float W = play_w, H = play_h;
     const int t = body1->t;
     Float_pair& at = *body1->pos;
 
