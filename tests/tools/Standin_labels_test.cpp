@@ -1,6 +1,8 @@
 // The stand-in data says what each entry does and keeps its words apart: the labels are held against
 // what the code does with the entries, and the texts of the crowded screens against the places the
 // code draws them.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -159,6 +161,37 @@ TEST_F(Standin_labels, UpgradeTextsStayInTheirPanel) {
         }
     }
     Sys_Delete_handle(font);
+}
+
+// The board's frame is drawn first and the board's own parts over it: the route map's box, the
+// score box, the counters and the difficulty box must find no words of the frame under them.
+TEST_F(Standin_labels, TheBoardFrameKeepsItsWordsOutOfTheBoardsBoxes) {
+    for (const char* file : {"dat/img/board/game_board.png", "dat/img/board/game_board_death.png"}) {
+        SCOPED_TRACE(file);
+        SDL_Surface* loaded = IMG_Load((fs::path(GAME_STANDIN_DIR) / file).string().c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, 640);
+        const auto at = [s](int x, int y) {
+            return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+        };
+        // Words are white; the frame's ground and rules are dark.
+        const struct {
+            const char* what;
+            int x0, y0, x1, y1;
+        } boxes[] = {{"route map", 10, 20, 110, 120},   {"difficulty", 10, 220, 110, 240},
+                     {"scores", 520, 0, 640, 200},      {"event pictures", 0, 240, 120, 340},
+                     {"level box", 5, 445, 115, 475}};
+        for (const auto& b : boxes) {
+            int white = 0;
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x) white += (at(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+            EXPECT_EQ(white, 0) << b.what;
+        }
+        SDL_FreeSurface(s);
+    }
 }
 
 }  // namespace
