@@ -163,15 +163,19 @@ Point_obj* Enemy_control::Enemy_hit_circle(int i) {
     return hit_slot.get();
 }
 
-int Enemy_control::Enemy_state(int i) const { return enemies.at(static_cast<std::size_t>(i))->state; }
-
-Float_pair Enemy_control::Enemy_position(int i) const {
-    return *enemies.at(static_cast<std::size_t>(i))->pos;
+Enemy_rec& Enemy_control::Outside(std::size_t i) const {
+    Sys_Print_debug(L"Enemy_control: enemy %d is outside the list of %d\n",
+                    static_cast<int>(static_cast<std::ptrdiff_t>(i)), static_cast<int>(enemies.size()));
+    stand_in = std::make_unique<Enemy_rec>();
+    stand_in->state = -1;
+    return *stand_in;
 }
 
-const std::int32_t* Enemy_control::Enemy_drops(int i) const {
-    return enemies.at(static_cast<std::size_t>(i))->drops.data();
-}
+int Enemy_control::Enemy_state(int i) const { return At(static_cast<std::size_t>(i)).state; }
+
+Float_pair Enemy_control::Enemy_position(int i) const { return *At(static_cast<std::size_t>(i)).pos; }
+
+const std::int32_t* Enemy_control::Enemy_drops(int i) const { return At(static_cast<std::size_t>(i)).drops.data(); }
 
 Bullet_rec& Enemy_control::Bullet_at(int i) { return bullets->Rec(i); }
 

@@ -365,7 +365,12 @@ public:
     void Laser_405(unsigned);
 
 private:
-    Enemy_rec& Rec(unsigned i) { return *enemies.at(i); }
+    Enemy_rec& Rec(unsigned i) { return At(i); }
+    Enemy_rec& At(std::size_t i) const { return i < enemies.size() ? *enemies[i] : Outside(i); }
+    // An index from outside the list (a stale or a damaged one) finds a record that is no enemy:
+    // gone, in no slot, made so again at every such call, with one debug line; never an exception.
+    Enemy_rec& Outside(std::size_t i) const;
+    mutable std::unique_ptr<Enemy_rec> stand_in;
     const Float_pair& Target() const;
     // A fresh enemy bullet; its work values are cleared, which the pool's reset leaves alone.
     int Fire_bullet(float x, float y, int graphic, int colour, int owner);

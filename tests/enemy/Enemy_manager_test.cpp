@@ -339,4 +339,23 @@ TEST_F(Enemy_draw, Enemies_are_drawn_tinted_silhouetted_and_clipped) {
     EXPECT_EQ(rgb(1, 1), 0x00FF00u);
 }
 
+// A stale or damaged index finds no enemy: one debug line, a gone record, never an exception.
+TEST_F(Enemy_test, An_index_outside_the_list_is_no_enemy) {
+    Make(1);
+    Add(100.0f, 50.0f);
+    for (const int i : {1, -1, 1000}) {
+        SCOPED_TRACE(i);
+        test_control::Clear_debug_log();
+        EXPECT_EQ(ec->Enemy_state(i), -1);
+        const Float_pair p = ec->Enemy_position(i);
+        EXPECT_EQ(p.x, 0.0f);
+        EXPECT_EQ(p.y, 0.0f);
+        EXPECT_EQ(ec->Enemy_drops(i)[0], -1);  // drops nothing
+        const auto lines = test_control::Debug_lines();
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0], L"Enemy_control: enemy " + std::to_wstring(i) + L" is outside the list of 1");
+    }
+    EXPECT_EQ(ec->Enemy_position(0).x, 100.0f);  // the real one is untouched
+}
+
 }  // namespace
