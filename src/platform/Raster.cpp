@@ -11,6 +11,12 @@
 #include <thread>
 #include <type_traits>
 #include <typeinfo>
+
+#include <fstream>
+#include <sstream>
+
+#include <sched.h>
+#include <time.h>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -685,16 +691,21 @@ int g_workers_setting = 0;
 int g_workers = 0;  // the count in force; 0: not worked out yet
 bool g_fault_overlap = false;
 
+int g_usable_cpus = 0;  // worked out with the count
+
 int workers_in_force() {
     if (g_workers == 0) {
-        // One core is left to the rest of the program and the system (the sound mixer, the loader,
-        // a compositor); past eight the bands grow so thin that a sprite's rows are set up again in
-        // more bands than the extra workers save.
-        const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        g_workers = g_workers_setting > 0 ? std::min(g_workers_setting, 64) : std::clamp(cores - 1, 1, 8);
+        g_usable_cpus = usable_cpus();
+        g_workers = g_workers_setting > 0 ? std::min(g_workers_setting, 64) : workers_for_cpus(g_usable_cpus);
     }
     return g_workers;
 }
+
+// More drawing threads than CPUs to run them: a thread waiting for another may be waiting for one
+// that is not running, so it does not spin at all before it sleeps.
+bool oversubscribed() { return g_workers > g_usable_cpus; }
+
+int spin_limit(int spins) { return oversubscribed() ? 0 : spins; }
 
 void keep_released(std::shared_ptr<Resource>&& res) {
     if (!recording().order.empty()) recording().keep.push_back(std::move(res));
@@ -911,7 +922,7 @@ public:
         for (int spin = 0;; ++spin) {
             const int left = active_.load(std::memory_order_acquire);
             if (left == 0) break;
-            if (spin < kSpins)
+            if (spin < spin_limit(kSpins))
                 pause();
             else
                 active_.wait(left, std::memory_order_acquire);
@@ -944,6 +955,21 @@ public:
 #endif
     }
 
+    // One step of waiting for another thread to let go of something: a short spin, then a few
+    // yields, then short sleeps, so that a waiter never holds a CPU the thread it waits for needs
+    // (a descheduled worker holding a band, or more threads than CPUs).
+    static void backoff(int& step) {
+        if (step < spin_limit(kBackoffSpins)) {
+            pause();
+        } else if (step < spin_limit(kBackoffSpins) + 4) {
+            std::this_thread::yield();
+        } else {
+            const timespec nap{0, 50000};
+            nanosleep(&nap, nullptr);
+        }
+        ++step;
+    }
+
     void stop() {
         // A job still open (a frame being drawn while recorded when the program ends without
         // drawing it) is ended first: its helpers wait for the rest of it, not for the pool.
@@ -962,6 +988,7 @@ public:
 
 private:
     static constexpr int kSpins = 2000;
+    static constexpr int kBackoffSpins = 4000;
 
     void start(int helpers) {
         // A helper that first looks after the job was posted must still see it as new.
@@ -974,7 +1001,7 @@ private:
             for (int spin = 0;; ++spin) {
                 g = generation_.load(std::memory_order_acquire);
                 if (g != seen) break;
-                if (spin < kSpins)
+                if (spin < spin_limit(kSpins))
                     pause();
                 else
                     generation_.wait(seen, std::memory_order_acquire);
@@ -1111,7 +1138,7 @@ void stream_body(void* p) {
     Stream& st = *static_cast<Stream*>(p);
     const int start = st.next_start.fetch_add(1, std::memory_order_relaxed);
     std::size_t scanned = ~std::size_t{0};
-    for (int spin = 0;;) {
+    for (int spin = 0, step = 0;;) {
         const std::uint32_t seen = st.ticks.load(std::memory_order_seq_cst);
         const bool last = st.last.load(std::memory_order_acquire);
         const std::size_t pub = st.published.load(std::memory_order_acquire);
@@ -1127,16 +1154,17 @@ void stream_body(void* p) {
             }
             if (worked) {
                 spin = 0;
+                step = 0;
                 continue;
             }
             if (last) {
                 if (all_done) return;
-                Pool::pause();  // others finish their last bands
+                Pool::backoff(step);  // others finish their last bands
                 continue;
             }
             scanned = pub;
         }
-        if (spin < kStreamSpins) {
+        if (spin < spin_limit(kStreamSpins)) {
             ++spin;
             Pool::pause();
             continue;
@@ -1198,7 +1226,7 @@ void stream_start(Recording& r) {
 // Publishes the first n ops and draws along until every band has drawn them and let go.
 void stream_drain(Stream& st, std::size_t n) {
     stream_publish(st, n, false);
-    for (;;) {
+    for (int step = 0;;) {
         bool all = true;
         for (int b = 0; b < st.bands; ++b) {
             take_band(st, b);
@@ -1207,7 +1235,7 @@ void stream_drain(Stream& st, std::size_t n) {
                 all = false;
         }
         if (all) return;
-        Pool::pause();
+        Pool::backoff(step);
     }
 }
 
@@ -1291,6 +1319,111 @@ void raster_flush() {
 }
 
 bool raster_pending() { return !recording().order.empty(); }
+
+int cpus_of_quota(long long quota, long long period) {
+    if (quota <= 0 || period <= 0) return 0;
+    return static_cast<int>(std::min<long long>(quota / period + (quota % period != 0), 1 << 16));
+}
+
+namespace {
+
+// A whole non-negative number spelled in digits alone, or -1.
+long long whole_number(const std::string& t) {
+    if (t.empty() || t.size() > 18) return -1;
+    long long v = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// The first line of a small system file, or empty.
+std::string first_line(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line) || line.size() > 256) return {};
+    return line;
+}
+
+// The tightest quota on the cgroup directory `dir` and those above it up to `root` (0: none).
+template <class Read>
+int quota_up_from(const std::string& root, std::string dir, Read&& read) {
+    int cpus = 0;
+    for (;;) {
+        const int q = read(dir);
+        if (q > 0) cpus = cpus == 0 ? q : std::min(cpus, q);
+        if (dir.size() <= root.size()) return cpus;
+        dir.resize(dir.find_last_of('/'));
+    }
+}
+
+// The CPUs the cgroups of this process allow (0: no quota), from the paths /proc/self/cgroup
+// gives; a path that climbs out of the hierarchy is not followed. Inside a container the path may
+// name the host's groups: the walk up then ends at the container's own.
+int cgroup_quota_cpus() {
+    std::ifstream in("/proc/self/cgroup");
+    std::string line;
+    int cpus = 0;
+    const auto keep = [&](int q) {
+        if (q > 0) cpus = cpus == 0 ? q : std::min(cpus, q);
+    };
+    for (int lines = 0; lines < 64 && std::getline(in, line); ++lines) {
+        const std::size_t a = line.find(':');
+        const std::size_t b = a == std::string::npos ? a : line.find(':', a + 1);
+        if (b == std::string::npos) continue;
+        const std::string id = line.substr(0, a), controllers = line.substr(a + 1, b - a - 1);
+        std::string path = line.substr(b + 1);
+        if (path.empty() || path[0] != '/' || path.find("/..") != std::string::npos) continue;
+        if (path == "/") path.clear();
+        if (id == "0" && controllers.empty()) {
+            const std::string root = "/sys/fs/cgroup";
+            keep(quota_up_from(root, root + path,
+                               [](const std::string& d) { return cpus_of_cpu_max(first_line(d + "/cpu.max")); }));
+            continue;
+        }
+        bool cpu = false;
+        std::istringstream names(controllers);
+        for (std::string n; std::getline(names, n, ',');) cpu |= n == "cpu";
+        if (!cpu) continue;
+        for (const char* mount : {"/sys/fs/cgroup/cpu", "/sys/fs/cgroup/cpu,cpuacct"}) {
+            const std::string root = mount;
+            keep(quota_up_from(root, root + path, [](const std::string& d) {
+                const std::string q = first_line(d + "/cpu.cfs_quota_us");
+                if (q.empty() || q[0] == '-') return 0;  // -1: no quota
+                return cpus_of_quota(whole_number(q), whole_number(first_line(d + "/cpu.cfs_period_us")));
+            }));
+        }
+    }
+    return cpus;
+}
+
+}  // namespace
+
+int cpus_of_cpu_max(const std::string& text) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos) return 0;
+    std::string period = text.substr(space + 1);
+    while (!period.empty() && (period.back() == '\n' || period.back() == ' ')) period.pop_back();
+    return cpus_of_quota(whole_number(text.substr(0, space)), whole_number(period));  // "max": none
+}
+
+int usable_cpus() {
+    int cpus = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cpus = CPU_COUNT(&set);
+    if (cpus <= 0) cpus = static_cast<int>(std::thread::hardware_concurrency());
+    const int quota = cgroup_quota_cpus();
+    if (quota > 0 && (cpus <= 0 || quota < cpus)) cpus = quota;
+    return std::max(cpus, 1);
+}
+
+int workers_for_cpus(int cpus) {
+    // The game thread draws too: helpers for the other CPUs, none on one. Past eight the bands
+    // grow so thin that a sprite's rows are set up again in more bands than the extra threads save.
+    return std::clamp(cpus, 1, 8);
+}
 
 void set_draw_workers(int n) {
     raster_flush();
