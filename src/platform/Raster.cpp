@@ -901,9 +901,11 @@ class Pool {
 public:
     ~Pool() { stop(); }
 
-    // The count - 1 helpers each run body(ctx) once, from now on, while the caller goes on;
-    // finish() runs it on the caller too and returns once every helper's run has returned. end(ctx),
-    // if given, brings the job to its end when the pool must stop before anyone finished it.
+    // The count - 1 helpers may each run body(ctx) once, from now on, while the caller goes on;
+    // finish() runs it on the caller too, shuts the job to helpers that have not come to it yet,
+    // and returns once the runs of those that did have returned. A body therefore does the whole
+    // job when it runs alone: a helper the system has not run yet never holds the frame up.
+    // end(ctx), if given, brings the job to its end when the pool must stop before anyone finished it.
     void begin(int count, void (*body)(void*), void* ctx, void (*end)(void*) = nullptr) {
         if (static_cast<int>(threads_.size()) != count - 1) {
             stop();
@@ -912,20 +914,24 @@ public:
         body_ = body;
         ctx_ = ctx;
         end_ = end;
-        active_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
-        generation_.fetch_add(1, std::memory_order_release);  // publishes the job
+        left_.store(0, std::memory_order_relaxed);
+        const std::uint32_t g = generation_.load(std::memory_order_relaxed) + 1;
+        gate_.store(std::uint64_t{g} << 32, std::memory_order_release);
+        generation_.store(g, std::memory_order_release);  // publishes the job
         generation_.notify_all();
     }
 
     void finish() {
         body_(ctx_);
+        const std::uint64_t gate = gate_.fetch_or(kShut, std::memory_order_acq_rel);
+        const int entered = static_cast<int>(gate & kEntered);
         for (int spin = 0;; ++spin) {
-            const int left = active_.load(std::memory_order_acquire);
-            if (left == 0) break;
+            const int left = left_.load(std::memory_order_acquire);
+            if (left == entered) break;
             if (spin < spin_limit(kSpins))
                 pause();
             else
-                active_.wait(left, std::memory_order_acquire);
+                left_.wait(left, std::memory_order_acquire);
         }
         body_ = nullptr;
         end_ = nullptr;
@@ -988,6 +994,20 @@ public:
 
 private:
     static constexpr int kSpins = 2000;
+    // The gate of a job: its generation in the upper half, the helpers that came to it below, and
+    // whether it is shut to latecomers.
+    static constexpr std::uint64_t kShut = std::uint64_t{1} << 31;
+    static constexpr std::uint64_t kEntered = kShut - 1;
+
+    // Comes into the job of generation g unless it is over or shut.
+    bool enter(std::uint32_t g) {
+        std::uint64_t gate = gate_.load(std::memory_order_acquire);
+        for (;;) {
+            if ((gate >> 32) != g || (gate & kShut) != 0) return false;
+            if (gate_.compare_exchange_weak(gate, gate + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+                return true;
+        }
+    }
     static constexpr int kBackoffSpins = 4000;
 
     void start(int helpers) {
@@ -1008,14 +1028,17 @@ private:
             }
             seen = g;
             if (stopping_.load(std::memory_order_relaxed)) return;
+            if (!enter(g)) continue;
             body_(ctx_);
-            if (active_.fetch_sub(1, std::memory_order_acq_rel) == 1) active_.notify_one();
+            left_.fetch_add(1, std::memory_order_acq_rel);
+            left_.notify_one();
         }
     }
 
     std::vector<std::thread> threads_;
     std::atomic<std::uint32_t> generation_{0};
-    std::atomic<int> active_{0};
+    std::atomic<std::uint64_t> gate_{0};
+    std::atomic<int> left_{0};  // helpers whose run of the job has returned
     std::atomic<bool> stopping_{false};
     void (*body_)(void*) = nullptr;
     void (*end_)(void*) = nullptr;
