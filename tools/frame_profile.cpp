@@ -3,9 +3,12 @@
 // present, printed per stage and per boss fight as median, 99th percentile and worst, with the ten
 // worst frames and what was on screen then.
 // Usage: frame_profile <game folder> [frames a stage, default 14400] [first stage] [last stage]
-// Headless unless PROFILE_WINDOW=1 is set (then run it under a display, e.g. xvfb-run). Each
-// stage is a start of the program of its own, in a child process, one after another.
+// Headless unless PROFILE_WINDOW=1 is set (then run it under a display, e.g. xvfb-run). The frames
+// follow one another as fast as they go, unless PROFILE_REALTIME=1 paces them at 60 a second as the
+// game does (each stage then also says how much of one core the whole process took while playing).
+// Each stage is a start of the program of its own, in a child process, one after another.
 #include <SDL.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +67,13 @@ struct Frame_rec {
     std::int32_t frame = 0;      // the program's frame count
     float update_ms = 0, draw_ms = 0, present_ms = 0;
 };
+
+double cpu_seconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -164,6 +174,8 @@ std::vector<Frame_rec> Play(int stage, int budget) {
     m_ASync& async = Singleton<m_ASync>::Get();
     Game_spd& slow = Singleton<Game_spd>::Get();
     int frame = 0;
+    double cpu_at_run = -1;
+    Clock::time_point run_at;
     for (;;) {
         script.st = stage_of();
         if (Sys_Process_messages() != 0) break;
@@ -196,6 +208,10 @@ std::vector<Frame_rec> Play(int stage, int budget) {
         Singleton<Fps_main>::Get().Step();
         r.frame = frame++;
         if (STG_main* st = stage_of()) {
+            if (cpu_at_run < 0) {
+                cpu_at_run = cpu_seconds();
+                run_at = Clock::now();
+            }
             r.stage = st->stage;
             if (st->boss && st->boss_knd >= 0 && st->boss->Body_hp() > 0) {
                 r.boss = st->boss_knd;
@@ -208,6 +224,11 @@ std::vector<Frame_rec> Play(int stage, int budget) {
         out.push_back(r);
     }
     test_control::Set_frame_script({});
+    if (cpu_at_run >= 0) {
+        const double wall = ms_since(run_at) / 1000.0;
+        std::fprintf(stderr, "frame_profile: stage %d: the process used %.0f%% of one core over %.1f s of play\n",
+                     stage, 100.0 * (cpu_seconds() - cpu_at_run) / std::max(wall, 1e-9), wall);
+    }
     scenes.Finalize();
     Sys_End();
     return out;
@@ -248,7 +269,8 @@ int main(int argc, char** argv) {
     const char* window = std::getenv("PROFILE_WINDOW");
     test_control::Set_headless(!(window && window[0] == '1'));
     test_control::Set_game_root(dir.string());
-    test_control::Use_manual_clock(true);
+    const char* realtime = std::getenv("PROFILE_REALTIME");
+    test_control::Use_manual_clock(!(realtime && realtime[0] == '1'));
     test_control::Set_question_answer(IDNO);
     static constexpr int date[6] = {2026, 12, 31, 12, 0, 0};
     test_control::Fix_date_time(date);

@@ -22,6 +22,7 @@
 #endif
 
 #include "platform/detail/Gfx_kernels.h"
+#include "platform/detail/Model.h"
 
 namespace plat {
 
@@ -53,6 +54,8 @@ Pixels& back_buffer() {
     raster_flush();
     return screen();
 }
+
+const std::uint32_t* back_buffer_pixels() { return screen().px.data(); }
 
 Surface current_surface() {
     Draw_state& st = draw_state();
@@ -609,7 +612,8 @@ namespace {
 
 // Sprite: a rotated picture whose corners and texel maps each band that meets it works out itself
 // (cheaper than handing shapes from one worker's cache to another's).
-enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite };
+// Triangle: a triangle of a 3D model, with its depth buffer.
+enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite, Triangle };
 
 struct Op {
     Op_kind kind;
@@ -640,6 +644,12 @@ static_assert(sizeof(Sprite_rec) <= 56);
 struct Sprite_source {
     Texture tex, prepared;
     bool has_prepared;
+};
+struct Triangle_rec {
+    Raster_vertex v[3];
+    Triangle_style style;
+    float* depth;
+    int state;
 };
 
 bool same_texture(const Texture& a, const Texture& b) {
@@ -672,6 +682,7 @@ struct Recording {
     std::vector<Op> ops;
     std::vector<Sprite_rec> sprites;
     std::vector<Sprite_source> sources;
+    std::vector<Triangle_rec> triangles;
     std::vector<Op_rows> rows;  // indexed like the order
     std::vector<Rec_state> states;
     std::vector<std::uint8_t> coverage;
@@ -800,19 +811,20 @@ struct View {
     const Op* ops = nullptr;
     const Sprite_rec* sprites = nullptr;
     const Sprite_source* sources = nullptr;
+    const Triangle_rec* triangles = nullptr;
     const Rec_state* states = nullptr;
     const std::uint8_t* coverage = nullptr;
     const Affine* colours = nullptr;
 };
 
 View view_of(const Recording& r) {
-    return View{r.s, r.order.data(), r.rows.data(), r.ops.data(), r.sprites.data(), r.sources.data(),
-                r.states.data(), r.coverage.data(), r.colours.data()};
+    return View{r.s,          r.order.data(),    r.rows.data(),     r.ops.data(),      r.sprites.data(),
+                r.sources.data(), r.triangles.data(), r.states.data(), r.coverage.data(), r.colours.data()};
 }
 
 bool same_view(const View& a, const View& b) {
     return a.s.px == b.s.px && a.order == b.order && a.rows == b.rows && a.ops == b.ops && a.sprites == b.sprites &&
-           a.sources == b.sources && a.states == b.states && a.coverage == b.coverage && a.colours == b.colours;
+           a.sources == b.sources && a.triangles == b.triangles && a.states == b.states && a.coverage == b.coverage && a.colours == b.colours;
 }
 
 void run_sprite(const View& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
@@ -831,10 +843,27 @@ void run_sprite(const View& r, std::size_t i, const Kernels& k, int band_y0, int
     run_textured(e, xs, ys, 4, u, v, src.tex, sp.trans, nullptr, src.has_prepared ? &src.prepared : nullptr);
 }
 
+// A triangle's rows within the band: every row of a triangle is worked out from its corners alone,
+// so a band draws exactly the rows drawing it whole draws there.
+void run_triangle(const View& r, std::size_t i, int band_y0, int band_y1) {
+    const Triangle_rec& t = r.triangles[i];
+    const Clip_rect& c = r.states[static_cast<std::size_t>(t.state)].clip;
+    Raster_target tg;
+    tg.s = r.s;
+    tg.depth = t.depth;
+    tg.x1 = c.x1;
+    tg.x2 = c.x2;
+    tg.y1 = std::max(c.y1, band_y0);
+    tg.y2 = std::min(c.y2, band_y1);
+    if (tg.x1 >= tg.x2 || tg.y1 >= tg.y2) return;
+    draw_triangle_now(tg, t.v, t.style);
+}
+
 void run_op(const View& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
     const Op_ref ref = r.order[i];
     if (ref.kind == Op_kind::Sprite)
         return run_sprite(r, static_cast<std::size_t>(ref.index), k, band_y0, band_y1);
+    if (ref.kind == Op_kind::Triangle) return run_triangle(r, static_cast<std::size_t>(ref.index), band_y0, band_y1);
     const Op& op = r.ops[static_cast<std::size_t>(ref.index)];
     const Rec_state& rs = r.states[static_cast<std::size_t>(op.state)];
     Exec e{r.s, &rs.st, op.kind == Op_kind::Clear ? Clip_rect{0, 0, r.s.w, r.s.h} : rs.clip, &rs.base, &k};
@@ -860,6 +889,7 @@ void run_op(const View& r, std::size_t i, const Kernels& k, int band_y0, int ban
             run_clear(e);
             break;
         case Op_kind::Sprite:
+        case Op_kind::Triangle:
             break;
     }
 }
@@ -883,6 +913,9 @@ void run_band(const View& r, const Kernels& k, int y0, int y1, std::size_t from,
             if (order[j].kind == Op_kind::Sprite) {
                 __builtin_prefetch(&r.sprites[at]);
                 __builtin_prefetch(reinterpret_cast<const char*>(&r.sprites[at]) + sizeof(Sprite_rec) - 1);
+            } else if (order[j].kind == Op_kind::Triangle) {
+                const char* o = reinterpret_cast<const char*>(&r.triangles[at]);
+                for (std::size_t b = 0; b < sizeof(Triangle_rec); b += 64) __builtin_prefetch(o + b);
             } else {
                 const char* o = reinterpret_cast<const char*>(&r.ops[at]);
                 for (std::size_t b = 0; b < sizeof(Op); b += 64) __builtin_prefetch(o + b);
@@ -994,6 +1027,9 @@ public:
 
 private:
     static constexpr int kSpins = 2000;
+    // A helper between jobs spins only briefly: a frame makes many small jobs (every target switch
+    // ends one), and a long spin after each kept every helper's core busy for most of the frame.
+    static constexpr int kIdleSpins = 200;
     // The gate of a job: its generation in the upper half, the helpers that came to it below, and
     // whether it is shut to latecomers.
     static constexpr std::uint64_t kShut = std::uint64_t{1} << 31;
@@ -1021,7 +1057,7 @@ private:
             for (int spin = 0;; ++spin) {
                 g = generation_.load(std::memory_order_acquire);
                 if (g != seen) break;
-                if (spin < spin_limit(kSpins))
+                if (spin < spin_limit(kIdleSpins))
                     pause();
                 else
                     generation_.wait(seen, std::memory_order_acquire);
@@ -1277,7 +1313,10 @@ void stream_before_record(Recording& r, Op_kind kind) {
             return;
         stream_start(r);
     }
-    if (full(r.order) || full(r.rows) || (kind == Op_kind::Sprite ? full(r.sprites) : full(r.ops)))
+    const bool records_full = kind == Op_kind::Sprite     ? full(r.sprites)
+                              : kind == Op_kind::Triangle ? full(r.triangles)
+                                                          : full(r.ops);
+    if (full(r.order) || full(r.rows) || records_full)
         stream_drain(st, r.order.size());
     else if (r.order.size() - st.shown >= kPublishEvery)
         stream_publish(st, r.order.size(), false);
@@ -1331,6 +1370,7 @@ void raster_flush() {
     r.ops.clear();
     r.sprites.clear();
     r.sources.clear();
+    r.triangles.clear();
     r.rows.clear();
     r.pixels = 0;
     r.states.clear();
@@ -1342,6 +1382,36 @@ void raster_flush() {
 }
 
 bool raster_pending() { return !recording().order.empty(); }
+
+bool raster_has_triangles() { return !recording().triangles.empty(); }
+
+bool draw_triangle_later(const Raster_target& tg, const Raster_vertex v[3], const Triangle_style& style) {
+    if (!deferred()) return false;
+    const Surface s = current_surface();
+    const Clip_rect clip = clip_of(draw_state(), s);
+    float lo = v[0].y, hi = v[0].y;
+    for (int i = 1; i < 3; ++i) {
+        lo = std::min(lo, v[i].y);
+        hi = std::max(hi, v[i].y);
+    }
+    // Drawn at once where the recording could not say the same: another surface or clip than the
+    // state's, or corners off any number line. What was recorded before goes first.
+    if (tg.s.px != s.px || tg.x1 != clip.x1 || tg.y1 != clip.y1 || tg.x2 != clip.x2 || tg.y2 != clip.y2 ||
+        !std::isfinite(lo) || !std::isfinite(hi)) {
+        raster_flush();
+        return false;
+    }
+    static const bool hooked = (set_release_hook(Kind::Model, keep_released), true);  // its textures
+    (void)hooked;
+    const std::int64_t y0 = static_cast<std::int64_t>(std::floor(std::clamp(double(lo), -1e9, 1e9))) - 1;
+    const std::int64_t y1 = static_cast<std::int64_t>(std::ceil(std::clamp(double(hi), -1e9, 1e9))) + 1;
+    int state = 0;
+    if (!record_entry(Op_kind::Triangle, y0, y1, state)) return true;  // no row of it within the clip
+    Recording& r = recording();
+    r.order.back().index = static_cast<std::int32_t>(r.triangles.size());
+    r.triangles.push_back(Triangle_rec{{v[0], v[1], v[2]}, style, tg.depth, state});
+    return true;
+}
 
 int cpus_of_quota(long long quota, long long period) {
     if (quota <= 0 || period <= 0) return 0;
@@ -1459,6 +1529,7 @@ void set_draw_workers(int n) {
     r.ops = {};
     r.sprites = {};
     r.sources = {};
+    r.triangles = {};
     r.rows = {};
     r.states = {};
     r.coverage = {};

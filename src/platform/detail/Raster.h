@@ -82,6 +82,8 @@ void draw_debug_overlay(Pixels& frame);
 
 // Called by Gfx_Clear_screen so that 3D drawing starts each frame with an empty depth buffer.
 void clear_depth();
+// The back buffer's pixels, for telling it from other surfaces (what was recorded is not drawn).
+const std::uint32_t* back_buffer_pixels();
 
 // ---- Faster entry points for whole rows and shapes (same arithmetic as blend_pixel).
 
@@ -166,6 +168,8 @@ void clear_back_buffer();
 // work still reads alive until then.
 void raster_flush();
 bool raster_pending();
+// Whether triangles of models are among what was recorded (they use the depth buffer).
+bool raster_has_triangles();
 // The drawing threads, the calling thread included. 0 = chosen from the CPUs this process may use
 // (the start-up setting: workers_for_cpus(usable_cpus())); 1 = every draw at once on the calling
 // thread.
