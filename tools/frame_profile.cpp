@@ -65,6 +65,7 @@ struct Frame_rec {
     std::int32_t phase = -1;
     std::int32_t bullets = 0;    // live enemy and boss bullets
     std::int32_t frame = 0;      // the program's frame count
+    std::int32_t loads = 0;      // pictures and sounds loading in the background after the update
     float update_ms = 0, draw_ms = 0, present_ms = 0;
 };
 
@@ -191,6 +192,7 @@ std::vector<Frame_rec> Play(int stage, int budget) {
         if (slow.Runs_this_frame() && async.loads_pending == 0) Singleton<Effect_main>::Get().Update();
         Frame_rec r;
         r.update_ms = static_cast<float>(ms_since(t));
+        r.loads = Sys_Async_count();
         t = Clock::now();
         Gfx_Set_sampling(color_mode == 0 ? 1 : 0);
         if (save.clear_screen_flag) Gfx_Clear_screen();
@@ -342,9 +344,10 @@ int main(int argc, char** argv) {
     std::printf("\nten worst frames (update + draw + present, ms):\n");
     for (std::size_t i = 0; i < std::min<std::size_t>(10, worst.size()); ++i) {
         const Frame_rec& r = *worst[i];
-        std::printf("  %7.2f  stage %d  frame %6d  %s%3d  phase %3d  bullets %5d  (update %.2f, draw %.2f, present %.2f)\n",
+        std::printf("  %7.2f  stage %d  frame %6d  %s%3d  phase %3d  bullets %5d  loads %3d  (update %.2f, draw %.2f, "
+                    "present %.2f)\n",
                     total(&r), r.stage, r.frame, r.boss >= 0 ? "boss " : "no boss ", r.boss, r.phase, r.bullets,
-                    r.update_ms, r.draw_ms, r.present_ms);
+                    r.loads, r.update_ms, r.draw_ms, r.present_ms);
     }
     return 0;
 }
