@@ -6,7 +6,8 @@
 // Headless unless PROFILE_WINDOW=1 is set (then run it under a display, e.g. xvfb-run). The frames
 // follow one another as fast as they go, unless PROFILE_REALTIME=1 paces them at 60 a second as the
 // game does (each stage then also says how much of one core the whole process took while playing).
-// Each stage is a start of the program of its own, in a child process, one after another.
+// PROFILE_WORKERS=n sets the drawing threads (0 or unset: the start-up choice). Each stage is a
+// start of the program of its own, in a child process, one after another.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -152,6 +153,7 @@ std::vector<Frame_rec> Play(int stage, int budget) {
     ChangeWindowMode(1);
     Sys_Init();
     Gfx_Set_target(GFX_BACK_BUFFER);
+    if (const char* workers = std::getenv("PROFILE_WORKERS")) test_control::Set_draw_workers(std::atoi(workers));
 
     SceneMgr scenes;
     scenes.Initialize();
