@@ -1,6 +1,7 @@
 // Drawing on several threads against drawing at once on one: the same pixels, whatever the count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -254,6 +255,7 @@ TEST(Gfx_workers, TheCountFollowsTheUsableCpus) {
     std::vector<int> ids;
     for (int c = 0; c < CPU_SETSIZE && ids.size() < 2; ++c)
         if (CPU_ISSET(c, &all)) ids.push_back(c);
+    const int all_usable = plat::usable_cpus();  // a CPU quota of the machine caps every count below
     test_control::Set_draw_workers(1);
     const std::vector<std::uint32_t> want = frame(7);
     for (std::size_t n = 1; n <= ids.size(); ++n) {
@@ -262,8 +264,9 @@ TEST(Gfx_workers, TheCountFollowsTheUsableCpus) {
         for (std::size_t i = 0; i < n; ++i) CPU_SET(ids[i], &some);
         ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
         test_control::Set_draw_workers(0);
-        EXPECT_EQ(plat::usable_cpus(), static_cast<int>(n));
-        EXPECT_EQ(test_control::Draw_workers(), static_cast<int>(n));
+        const int usable = std::min(static_cast<int>(n), all_usable);
+        EXPECT_EQ(plat::usable_cpus(), usable);
+        EXPECT_EQ(test_control::Draw_workers(), usable);
         EXPECT_EQ(differing(frame(7), want), 0u) << n << " CPUs";
         plat::raster_shutdown();  // the helpers started under this mask keep it: let them go
     }
