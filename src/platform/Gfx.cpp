@@ -193,7 +193,9 @@ int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, fl
     if (!img) return -1;
     const Texture tex = texture_of(*img);
     Texture pre;
-    const Texture* fast = prepared_texture_of(*img, trans != 0, pre) ? &pre : nullptr;
+    // A drawable image is drawn from its own texels: it is drawn into again before most draws of
+    // it, and preparing it again each time costs more than the draw saves.
+    const Texture* fast = !img->drawable && prepared_texture_of(*img, trans != 0, pre) ? &pre : nullptr;
     const float W = float(img->w), H = float(img->h);
     // Two triangles (0, 1, 2) and (0, 2, 3), each with its own texel map.
     const float ax[3] = {x0, x1, x2}, ay[3] = {y0, y1, y2}, au[3] = {0, W, W}, av[3] = {0, 0, H};
@@ -209,7 +211,7 @@ int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
     if (!img || !vx || n < 3) return -1;
     const Texture tex = texture_of(*img);
     Texture pre;
-    const Texture* fast = prepared_texture_of(*img, trans != 0, pre) ? &pre : nullptr;
+    const Texture* fast = !img->drawable && prepared_texture_of(*img, trans != 0, pre) ? &pre : nullptr;  // as a quad
     for (int i = 0; i + 2 < n; ++i) {
         const Vertex2d* t = vx + i;
         const float xs[3] = {t[0].x, t[1].x, t[2].x}, ys[3] = {t[0].y, t[1].y, t[2].y};
@@ -328,16 +330,43 @@ int Gfx_Draw_circle_aa(float x, float y, float r, int, int colour, int fill, flo
     const int x0 = lo(x - reach, s.w), x1 = lo(x + reach + 1.0, s.w);
     if (x0 >= x1) return 0;
     std::vector<std::uint8_t> cov(static_cast<std::size_t>(x1 - x0));
+    // Coverage falls from full to none between the distances full_out and none_out (and, for a
+    // ring, rises between none_in and full_in). Only pixels whose squared distance is not clearly
+    // on one side of those take the distance itself; the margin is far wider than any rounding of
+    // the squares, so every pixel keeps the coverage the distance gives it.
+    const double none_out = fill ? r + 0.5 : r + half + 0.5, full_out = fill ? r - 0.5 : r + half - 0.5;
+    const double none_in = fill ? -1.0 : r - half - 0.5, full_in = fill ? -1.0 : r - half + 0.5;
+    constexpr double kMargin = 1e-9;
+    const auto sq = [](double v) { return v * v; };
+    const double q_none_out = sq(none_out) * (1 + kMargin);
+    const double q_none_in = none_in > 0 ? sq(none_in) * (1 - kMargin) : -1.0;
+    const bool has_full = full_out > 0 && full_in < full_out;
+    const double q_full_out = has_full ? sq(full_out) * (1 - kMargin) : -1.0;
+    const double q_full_in = has_full && full_in > 0 ? sq(full_in) * (1 + kMargin) : -1.0;
     for (int py = y0; py < y1; ++py) {
-        bool any = false;
+        const double dy = py + 0.5 - y, dy2 = dy * dy;
+        int first = x1, last = x0 - 1;
         for (int px = x0; px < x1; ++px) {
-            const double d = std::hypot(px + 0.5 - x, py + 0.5 - y);
-            const double c = fill ? r + 0.5 - d : half + 0.5 - std::fabs(d - r);
-            const int v = static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0));
+            const double dx = px + 0.5 - x, q = dx * dx + dy2;
+            int v;
+            if (q >= q_none_out || q <= q_none_in) {
+                v = 0;
+            } else if (q <= q_full_out && q >= q_full_in) {
+                v = 255;
+            } else {
+                const double d = std::hypot(dx, dy);
+                const double c = fill ? r + 0.5 - d : half + 0.5 - std::fabs(d - r);
+                v = static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0));
+            }
             cov[px - x0] = static_cast<std::uint8_t>(v);
-            any |= v > 0;
+            if (v > 0) {
+                first = std::min(first, px);
+                last = px;
+            }
         }
-        if (any) blend_row(x0, py, x1 - x0, static_cast<std::uint32_t>(colour), cov.data());
+        // Pixels of no coverage are left as they are: the row is cut to those that have some.
+        if (first <= last)
+            blend_row(first, py, last - first + 1, static_cast<std::uint32_t>(colour), cov.data() + (first - x0));
     }
     return 0;
 }

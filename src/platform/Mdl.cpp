@@ -328,8 +328,8 @@ int Mdl_Set_light_color(int light, ColorF c) {
 int Mdl_Draw(int m) {
     auto md = model(m);
     if (!md || !md->data) return -1;
-    // Models are drawn at once, on this thread, over whatever was drawn before them.
-    raster_flush();
+    // Its triangles are drawn in order with whatever was drawn before them (recorded for the
+    // drawing workers like the rest, or at once).
     const Model_data& data = *md->data;
     const Draw_state& ds = draw_state();
     const State_3d& st = state_3d();

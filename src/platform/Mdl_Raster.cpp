@@ -382,13 +382,14 @@ Fill_fn pick(bool gouraud, bool fog, bool wide) {
 }  // namespace
 
 void clear_depth() {
+    if (raster_has_triangles()) raster_flush();  // they test against the depth being cleared
     screen_depth().clear();
     image_depth().stale = true;
 }
 
 float* depth_for(const Surface& s, int target_handle) {
     if (s.w <= 0 || s.h <= 0) return nullptr;
-    if (s.px == back_buffer().px.data()) {
+    if (s.px == back_buffer_pixels()) {
         Depth& d = screen_depth();
         if (d.w != s.w || d.h != s.h) d.fit(s.w, s.h);
         return d.z.data();
@@ -404,6 +405,10 @@ float* depth_for(const Surface& s, int target_handle) {
 }
 
 void draw_triangle(const Raster_target& tg, const Raster_vertex v[3], const Triangle_style& st) {
+    if (!draw_triangle_later(tg, v, st)) draw_triangle_now(tg, v, st);
+}
+
+void draw_triangle_now(const Raster_target& tg, const Raster_vertex v[3], const Triangle_style& st) {
     const float area = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
     if (!(std::fabs(area) > 1e-6f)) return;  // degenerate or NaN
     // Whole triangle outside the clip.

@@ -11,11 +11,18 @@
 #include <thread>
 #include <type_traits>
 #include <typeinfo>
+
+#include <fstream>
+#include <sstream>
+
+#include <sched.h>
+#include <time.h>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
 #include "platform/detail/Gfx_kernels.h"
+#include "platform/detail/Model.h"
 
 namespace plat {
 
@@ -47,6 +54,8 @@ Pixels& back_buffer() {
     raster_flush();
     return screen();
 }
+
+const std::uint32_t* back_buffer_pixels() { return screen().px.data(); }
 
 Surface current_surface() {
     Draw_state& st = draw_state();
@@ -603,7 +612,8 @@ namespace {
 
 // Sprite: a rotated picture whose corners and texel maps each band that meets it works out itself
 // (cheaper than handing shapes from one worker's cache to another's).
-enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite };
+// Triangle: a triangle of a 3D model, with its depth buffer.
+enum class Op_kind : std::uint8_t { Row, Rect, Fill, Textured, Clear, Sprite, Triangle };
 
 struct Op {
     Op_kind kind;
@@ -634,6 +644,12 @@ static_assert(sizeof(Sprite_rec) <= 56);
 struct Sprite_source {
     Texture tex, prepared;
     bool has_prepared;
+};
+struct Triangle_rec {
+    Raster_vertex v[3];
+    Triangle_style style;
+    float* depth;
+    int state;
 };
 
 bool same_texture(const Texture& a, const Texture& b) {
@@ -666,6 +682,7 @@ struct Recording {
     std::vector<Op> ops;
     std::vector<Sprite_rec> sprites;
     std::vector<Sprite_source> sources;
+    std::vector<Triangle_rec> triangles;
     std::vector<Op_rows> rows;  // indexed like the order
     std::vector<Rec_state> states;
     std::vector<std::uint8_t> coverage;
@@ -685,16 +702,21 @@ int g_workers_setting = 0;
 int g_workers = 0;  // the count in force; 0: not worked out yet
 bool g_fault_overlap = false;
 
+int g_usable_cpus = 0;  // worked out with the count
+
 int workers_in_force() {
     if (g_workers == 0) {
-        // One core is left to the rest of the program and the system (the sound mixer, the loader,
-        // a compositor); past eight the bands grow so thin that a sprite's rows are set up again in
-        // more bands than the extra workers save.
-        const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        g_workers = g_workers_setting > 0 ? std::min(g_workers_setting, 64) : std::clamp(cores - 1, 1, 8);
+        g_usable_cpus = usable_cpus();
+        g_workers = g_workers_setting > 0 ? std::min(g_workers_setting, 64) : workers_for_cpus(g_usable_cpus);
     }
     return g_workers;
 }
+
+// More drawing threads than CPUs to run them: a thread waiting for another may be waiting for one
+// that is not running, so it does not spin at all before it sleeps.
+bool oversubscribed() { return g_workers > g_usable_cpus; }
+
+int spin_limit(int spins) { return oversubscribed() ? 0 : spins; }
 
 void keep_released(std::shared_ptr<Resource>&& res) {
     if (!recording().order.empty()) recording().keep.push_back(std::move(res));
@@ -789,19 +811,20 @@ struct View {
     const Op* ops = nullptr;
     const Sprite_rec* sprites = nullptr;
     const Sprite_source* sources = nullptr;
+    const Triangle_rec* triangles = nullptr;
     const Rec_state* states = nullptr;
     const std::uint8_t* coverage = nullptr;
     const Affine* colours = nullptr;
 };
 
 View view_of(const Recording& r) {
-    return View{r.s, r.order.data(), r.rows.data(), r.ops.data(), r.sprites.data(), r.sources.data(),
-                r.states.data(), r.coverage.data(), r.colours.data()};
+    return View{r.s,          r.order.data(),    r.rows.data(),     r.ops.data(),      r.sprites.data(),
+                r.sources.data(), r.triangles.data(), r.states.data(), r.coverage.data(), r.colours.data()};
 }
 
 bool same_view(const View& a, const View& b) {
     return a.s.px == b.s.px && a.order == b.order && a.rows == b.rows && a.ops == b.ops && a.sprites == b.sprites &&
-           a.sources == b.sources && a.states == b.states && a.coverage == b.coverage && a.colours == b.colours;
+           a.sources == b.sources && a.triangles == b.triangles && a.states == b.states && a.coverage == b.coverage && a.colours == b.colours;
 }
 
 void run_sprite(const View& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
@@ -820,10 +843,27 @@ void run_sprite(const View& r, std::size_t i, const Kernels& k, int band_y0, int
     run_textured(e, xs, ys, 4, u, v, src.tex, sp.trans, nullptr, src.has_prepared ? &src.prepared : nullptr);
 }
 
+// A triangle's rows within the band: every row of a triangle is worked out from its corners alone,
+// so a band draws exactly the rows drawing it whole draws there.
+void run_triangle(const View& r, std::size_t i, int band_y0, int band_y1) {
+    const Triangle_rec& t = r.triangles[i];
+    const Clip_rect& c = r.states[static_cast<std::size_t>(t.state)].clip;
+    Raster_target tg;
+    tg.s = r.s;
+    tg.depth = t.depth;
+    tg.x1 = c.x1;
+    tg.x2 = c.x2;
+    tg.y1 = std::max(c.y1, band_y0);
+    tg.y2 = std::min(c.y2, band_y1);
+    if (tg.x1 >= tg.x2 || tg.y1 >= tg.y2) return;
+    draw_triangle_now(tg, t.v, t.style);
+}
+
 void run_op(const View& r, std::size_t i, const Kernels& k, int band_y0, int band_y1) {
     const Op_ref ref = r.order[i];
     if (ref.kind == Op_kind::Sprite)
         return run_sprite(r, static_cast<std::size_t>(ref.index), k, band_y0, band_y1);
+    if (ref.kind == Op_kind::Triangle) return run_triangle(r, static_cast<std::size_t>(ref.index), band_y0, band_y1);
     const Op& op = r.ops[static_cast<std::size_t>(ref.index)];
     const Rec_state& rs = r.states[static_cast<std::size_t>(op.state)];
     Exec e{r.s, &rs.st, op.kind == Op_kind::Clear ? Clip_rect{0, 0, r.s.w, r.s.h} : rs.clip, &rs.base, &k};
@@ -849,6 +889,7 @@ void run_op(const View& r, std::size_t i, const Kernels& k, int band_y0, int ban
             run_clear(e);
             break;
         case Op_kind::Sprite:
+        case Op_kind::Triangle:
             break;
     }
 }
@@ -872,6 +913,9 @@ void run_band(const View& r, const Kernels& k, int y0, int y1, std::size_t from,
             if (order[j].kind == Op_kind::Sprite) {
                 __builtin_prefetch(&r.sprites[at]);
                 __builtin_prefetch(reinterpret_cast<const char*>(&r.sprites[at]) + sizeof(Sprite_rec) - 1);
+            } else if (order[j].kind == Op_kind::Triangle) {
+                const char* o = reinterpret_cast<const char*>(&r.triangles[at]);
+                for (std::size_t b = 0; b < sizeof(Triangle_rec); b += 64) __builtin_prefetch(o + b);
             } else {
                 const char* o = reinterpret_cast<const char*>(&r.ops[at]);
                 for (std::size_t b = 0; b < sizeof(Op); b += 64) __builtin_prefetch(o + b);
@@ -890,9 +934,11 @@ class Pool {
 public:
     ~Pool() { stop(); }
 
-    // The count - 1 helpers each run body(ctx) once, from now on, while the caller goes on;
-    // finish() runs it on the caller too and returns once every helper's run has returned. end(ctx),
-    // if given, brings the job to its end when the pool must stop before anyone finished it.
+    // The count - 1 helpers may each run body(ctx) once, from now on, while the caller goes on;
+    // finish() runs it on the caller too, shuts the job to helpers that have not come to it yet,
+    // and returns once the runs of those that did have returned. A body therefore does the whole
+    // job when it runs alone: a helper the system has not run yet never holds the frame up.
+    // end(ctx), if given, brings the job to its end when the pool must stop before anyone finished it.
     void begin(int count, void (*body)(void*), void* ctx, void (*end)(void*) = nullptr) {
         if (static_cast<int>(threads_.size()) != count - 1) {
             stop();
@@ -901,20 +947,24 @@ public:
         body_ = body;
         ctx_ = ctx;
         end_ = end;
-        active_.store(static_cast<int>(threads_.size()), std::memory_order_relaxed);
-        generation_.fetch_add(1, std::memory_order_release);  // publishes the job
+        left_.store(0, std::memory_order_relaxed);
+        const std::uint32_t g = generation_.load(std::memory_order_relaxed) + 1;
+        gate_.store(std::uint64_t{g} << 32, std::memory_order_release);
+        generation_.store(g, std::memory_order_release);  // publishes the job
         generation_.notify_all();
     }
 
     void finish() {
         body_(ctx_);
+        const std::uint64_t gate = gate_.fetch_or(kShut, std::memory_order_acq_rel);
+        const int entered = static_cast<int>(gate & kEntered);
         for (int spin = 0;; ++spin) {
-            const int left = active_.load(std::memory_order_acquire);
-            if (left == 0) break;
-            if (spin < kSpins)
+            const int left = left_.load(std::memory_order_acquire);
+            if (left == entered) break;
+            if (spin < spin_limit(kSpins))
                 pause();
             else
-                active_.wait(left, std::memory_order_acquire);
+                left_.wait(left, std::memory_order_acquire);
         }
         body_ = nullptr;
         end_ = nullptr;
@@ -944,6 +994,21 @@ public:
 #endif
     }
 
+    // One step of waiting for another thread to let go of something: a short spin, then a few
+    // yields, then short sleeps, so that a waiter never holds a CPU the thread it waits for needs
+    // (a descheduled worker holding a band, or more threads than CPUs).
+    static void backoff(int& step) {
+        if (step < spin_limit(kBackoffSpins)) {
+            pause();
+        } else if (step < spin_limit(kBackoffSpins) + 4) {
+            std::this_thread::yield();
+        } else {
+            const timespec nap{0, 50000};
+            nanosleep(&nap, nullptr);
+        }
+        ++step;
+    }
+
     void stop() {
         // A job still open (a frame being drawn while recorded when the program ends without
         // drawing it) is ended first: its helpers wait for the rest of it, not for the pool.
@@ -962,6 +1027,24 @@ public:
 
 private:
     static constexpr int kSpins = 2000;
+    // A helper between jobs spins only briefly: a frame makes many small jobs (every target switch
+    // ends one), and a long spin after each kept every helper's core busy for most of the frame.
+    static constexpr int kIdleSpins = 200;
+    // The gate of a job: its generation in the upper half, the helpers that came to it below, and
+    // whether it is shut to latecomers.
+    static constexpr std::uint64_t kShut = std::uint64_t{1} << 31;
+    static constexpr std::uint64_t kEntered = kShut - 1;
+
+    // Comes into the job of generation g unless it is over or shut.
+    bool enter(std::uint32_t g) {
+        std::uint64_t gate = gate_.load(std::memory_order_acquire);
+        for (;;) {
+            if ((gate >> 32) != g || (gate & kShut) != 0) return false;
+            if (gate_.compare_exchange_weak(gate, gate + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+                return true;
+        }
+    }
+    static constexpr int kBackoffSpins = 4000;
 
     void start(int helpers) {
         // A helper that first looks after the job was posted must still see it as new.
@@ -974,21 +1057,24 @@ private:
             for (int spin = 0;; ++spin) {
                 g = generation_.load(std::memory_order_acquire);
                 if (g != seen) break;
-                if (spin < kSpins)
+                if (spin < spin_limit(kIdleSpins))
                     pause();
                 else
                     generation_.wait(seen, std::memory_order_acquire);
             }
             seen = g;
             if (stopping_.load(std::memory_order_relaxed)) return;
+            if (!enter(g)) continue;
             body_(ctx_);
-            if (active_.fetch_sub(1, std::memory_order_acq_rel) == 1) active_.notify_one();
+            left_.fetch_add(1, std::memory_order_acq_rel);
+            left_.notify_one();
         }
     }
 
     std::vector<std::thread> threads_;
     std::atomic<std::uint32_t> generation_{0};
-    std::atomic<int> active_{0};
+    std::atomic<std::uint64_t> gate_{0};
+    std::atomic<int> left_{0};  // helpers whose run of the job has returned
     std::atomic<bool> stopping_{false};
     void (*body_)(void*) = nullptr;
     void (*end_)(void*) = nullptr;
@@ -1111,7 +1197,7 @@ void stream_body(void* p) {
     Stream& st = *static_cast<Stream*>(p);
     const int start = st.next_start.fetch_add(1, std::memory_order_relaxed);
     std::size_t scanned = ~std::size_t{0};
-    for (int spin = 0;;) {
+    for (int spin = 0, step = 0;;) {
         const std::uint32_t seen = st.ticks.load(std::memory_order_seq_cst);
         const bool last = st.last.load(std::memory_order_acquire);
         const std::size_t pub = st.published.load(std::memory_order_acquire);
@@ -1127,16 +1213,17 @@ void stream_body(void* p) {
             }
             if (worked) {
                 spin = 0;
+                step = 0;
                 continue;
             }
             if (last) {
                 if (all_done) return;
-                Pool::pause();  // others finish their last bands
+                Pool::backoff(step);  // others finish their last bands
                 continue;
             }
             scanned = pub;
         }
-        if (spin < kStreamSpins) {
+        if (spin < spin_limit(kStreamSpins)) {
             ++spin;
             Pool::pause();
             continue;
@@ -1198,7 +1285,7 @@ void stream_start(Recording& r) {
 // Publishes the first n ops and draws along until every band has drawn them and let go.
 void stream_drain(Stream& st, std::size_t n) {
     stream_publish(st, n, false);
-    for (;;) {
+    for (int step = 0;;) {
         bool all = true;
         for (int b = 0; b < st.bands; ++b) {
             take_band(st, b);
@@ -1207,7 +1294,7 @@ void stream_drain(Stream& st, std::size_t n) {
                 all = false;
         }
         if (all) return;
-        Pool::pause();
+        Pool::backoff(step);
     }
 }
 
@@ -1226,7 +1313,10 @@ void stream_before_record(Recording& r, Op_kind kind) {
             return;
         stream_start(r);
     }
-    if (full(r.order) || full(r.rows) || (kind == Op_kind::Sprite ? full(r.sprites) : full(r.ops)))
+    const bool records_full = kind == Op_kind::Sprite     ? full(r.sprites)
+                              : kind == Op_kind::Triangle ? full(r.triangles)
+                                                          : full(r.ops);
+    if (full(r.order) || full(r.rows) || records_full)
         stream_drain(st, r.order.size());
     else if (r.order.size() - st.shown >= kPublishEvery)
         stream_publish(st, r.order.size(), false);
@@ -1280,6 +1370,7 @@ void raster_flush() {
     r.ops.clear();
     r.sprites.clear();
     r.sources.clear();
+    r.triangles.clear();
     r.rows.clear();
     r.pixels = 0;
     r.states.clear();
@@ -1292,6 +1383,141 @@ void raster_flush() {
 
 bool raster_pending() { return !recording().order.empty(); }
 
+bool raster_has_triangles() { return !recording().triangles.empty(); }
+
+bool draw_triangle_later(const Raster_target& tg, const Raster_vertex v[3], const Triangle_style& style) {
+    if (!deferred()) return false;
+    const Surface s = current_surface();
+    const Clip_rect clip = clip_of(draw_state(), s);
+    float lo = v[0].y, hi = v[0].y;
+    for (int i = 1; i < 3; ++i) {
+        lo = std::min(lo, v[i].y);
+        hi = std::max(hi, v[i].y);
+    }
+    // Drawn at once where the recording could not say the same: another surface or clip than the
+    // state's, or corners off any number line. What was recorded before goes first.
+    if (tg.s.px != s.px || tg.x1 != clip.x1 || tg.y1 != clip.y1 || tg.x2 != clip.x2 || tg.y2 != clip.y2 ||
+        !std::isfinite(lo) || !std::isfinite(hi)) {
+        raster_flush();
+        return false;
+    }
+    static const bool hooked = (set_release_hook(Kind::Model, keep_released), true);  // its textures
+    (void)hooked;
+    const std::int64_t y0 = static_cast<std::int64_t>(std::floor(std::clamp(double(lo), -1e9, 1e9))) - 1;
+    const std::int64_t y1 = static_cast<std::int64_t>(std::ceil(std::clamp(double(hi), -1e9, 1e9))) + 1;
+    int state = 0;
+    if (!record_entry(Op_kind::Triangle, y0, y1, state)) return true;  // no row of it within the clip
+    Recording& r = recording();
+    r.order.back().index = static_cast<std::int32_t>(r.triangles.size());
+    r.triangles.push_back(Triangle_rec{{v[0], v[1], v[2]}, style, tg.depth, state});
+    return true;
+}
+
+int cpus_of_quota(long long quota, long long period) {
+    if (quota <= 0 || period <= 0) return 0;
+    return static_cast<int>(std::min<long long>(quota / period + (quota % period != 0), 1 << 16));
+}
+
+namespace {
+
+// A whole non-negative number spelled in digits alone, or -1.
+long long whole_number(const std::string& t) {
+    if (t.empty() || t.size() > 18) return -1;
+    long long v = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// The first line of a small system file, or empty.
+std::string first_line(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line) || line.size() > 256) return {};
+    return line;
+}
+
+// The tightest quota on the cgroup directory `dir` and those above it up to `root` (0: none).
+template <class Read>
+int quota_up_from(const std::string& root, std::string dir, Read&& read) {
+    int cpus = 0;
+    for (;;) {
+        const int q = read(dir);
+        if (q > 0) cpus = cpus == 0 ? q : std::min(cpus, q);
+        if (dir.size() <= root.size()) return cpus;
+        dir.resize(dir.find_last_of('/'));
+    }
+}
+
+// The CPUs the cgroups of this process allow (0: no quota), from the paths /proc/self/cgroup
+// gives; a path that climbs out of the hierarchy is not followed. Inside a container the path may
+// name the host's groups: the walk up then ends at the container's own.
+int cgroup_quota_cpus() {
+    std::ifstream in("/proc/self/cgroup");
+    std::string line;
+    int cpus = 0;
+    const auto keep = [&](int q) {
+        if (q > 0) cpus = cpus == 0 ? q : std::min(cpus, q);
+    };
+    for (int lines = 0; lines < 64 && std::getline(in, line); ++lines) {
+        const std::size_t a = line.find(':');
+        const std::size_t b = a == std::string::npos ? a : line.find(':', a + 1);
+        if (b == std::string::npos) continue;
+        const std::string id = line.substr(0, a), controllers = line.substr(a + 1, b - a - 1);
+        std::string path = line.substr(b + 1);
+        if (path.empty() || path[0] != '/' || path.find("/..") != std::string::npos) continue;
+        if (path == "/") path.clear();
+        if (id == "0" && controllers.empty()) {
+            const std::string root = "/sys/fs/cgroup";
+            keep(quota_up_from(root, root + path,
+                               [](const std::string& d) { return cpus_of_cpu_max(first_line(d + "/cpu.max")); }));
+            continue;
+        }
+        bool cpu = false;
+        std::istringstream names(controllers);
+        for (std::string n; std::getline(names, n, ',');) cpu |= n == "cpu";
+        if (!cpu) continue;
+        for (const char* mount : {"/sys/fs/cgroup/cpu", "/sys/fs/cgroup/cpu,cpuacct"}) {
+            const std::string root = mount;
+            keep(quota_up_from(root, root + path, [](const std::string& d) {
+                const std::string q = first_line(d + "/cpu.cfs_quota_us");
+                if (q.empty() || q[0] == '-') return 0;  // -1: no quota
+                return cpus_of_quota(whole_number(q), whole_number(first_line(d + "/cpu.cfs_period_us")));
+            }));
+        }
+    }
+    return cpus;
+}
+
+}  // namespace
+
+int cpus_of_cpu_max(const std::string& text) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos) return 0;
+    std::string period = text.substr(space + 1);
+    while (!period.empty() && (period.back() == '\n' || period.back() == ' ')) period.pop_back();
+    return cpus_of_quota(whole_number(text.substr(0, space)), whole_number(period));  // "max": none
+}
+
+int usable_cpus() {
+    int cpus = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cpus = CPU_COUNT(&set);
+    if (cpus <= 0) cpus = static_cast<int>(std::thread::hardware_concurrency());
+    const int quota = cgroup_quota_cpus();
+    if (quota > 0 && (cpus <= 0 || quota < cpus)) cpus = quota;
+    return std::max(cpus, 1);
+}
+
+int workers_for_cpus(int cpus) {
+    // The game thread draws too: helpers for the other CPUs, none on one. Past eight the bands
+    // grow so thin that a sprite's rows are set up again in more bands than the extra threads save.
+    return std::clamp(cpus, 1, 8);
+}
+
 void set_draw_workers(int n) {
     raster_flush();
     g_workers_setting = std::max(n, 0);
@@ -1303,6 +1529,7 @@ void set_draw_workers(int n) {
     r.ops = {};
     r.sprites = {};
     r.sources = {};
+    r.triangles = {};
     r.rows = {};
     r.states = {};
     r.coverage = {};

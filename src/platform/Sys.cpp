@@ -113,6 +113,37 @@ void handle_event(Window& w, const SDL_Event& e) {
 
 bool inactive(const Window& w) { return w.window && (!w.focused || w.minimized); }
 
+// Whether a renderer draws through OpenGL that the CPU carries out (Mesa's llvmpipe, softpipe,
+// swrast): there, uploading the frame and scaling it through GL cost several times what SDL's own
+// software renderer costs, and the GL driver runs threads of its own beside ours.
+bool software_gl(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using Get_string = const unsigned char* (*)(unsigned);
+    const auto get = reinterpret_cast<Get_string>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get) return false;
+    const char* name = reinterpret_cast<const char*>(get(0x1F01));  // GL_RENDERER, of the renderer's context
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+// SDL's choice of renderer, unless that is software GL: then SDL's software renderer, onto the
+// window's own framebuffer. Whoever names a renderer or the framebuffer's kind through SDL's
+// variables gets what they named.
+SDL_Renderer* make_renderer(SDL_Window* window, Uint32 flags) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    const bool chosen = std::getenv("SDL_RENDER_DRIVER") || std::getenv("SDL_FRAMEBUFFER_ACCELERATION");
+    if (r && !chosen && software_gl(r)) {
+        SDL_DestroyRenderer(r);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!r) r = SDL_CreateRenderer(window, -1, flags);
+    }
+    return r;
+}
+
 }  // namespace
 
 namespace plat {
@@ -188,7 +219,7 @@ int Sys_Init() {
     }
     SDL_SetWindowMinimumSize(w.window, kLogicalW / 4, kLogicalH / 4);
     Uint32 rflags = s.flip_wait ? SDL_RENDERER_PRESENTVSYNC : 0;
-    w.renderer = SDL_CreateRenderer(w.window, -1, rflags);
+    w.renderer = make_renderer(w.window, rflags);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) {
         Sys_Print_debug(L"Sys_Init: no renderer (%S); frames are not shown\n", SDL_GetError());

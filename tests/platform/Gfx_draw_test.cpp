@@ -333,6 +333,34 @@ TEST_F(Gfx_geometry, AntiAliasedCircleFadesAtItsEdge) {
     EXPECT_EQ(rgb(62, 50), 0u);
 }
 
+// Every pixel's coverage is its distance's, also those that are plainly inside or outside: white
+// on black gives the coverage itself, a disc's r + 0.5 - d and a ring's half + 0.5 - |d - r| with
+// half = thickness / 2, rounded from 0-1 to 0-255. Centres on and off pixel centres, radii a
+// pixel's edge apart from rows, rings thinner and thicker than a pixel and one over the centre.
+TEST_F(Gfx_geometry, AntiAliasedCircleCoverageIsTheDistancesEverywhere) {
+    const struct {
+        float x, y, r;
+        int fill;
+        float thickness;
+    } circles[] = {{60.5f, 60.5f, 12.0f, 1, 1.0f}, {160.25f, 60.7f, 9.5f, 1, 1.0f}, {260.0f, 60.0f, 0.4f, 1, 1.0f},
+                   {60.5f, 180.0f, 15.5f, 0, 1.0f}, {160.3f, 180.6f, 12.0f, 0, 4.0f},
+                   {260.0f, 180.0f, 3.0f, 0, 9.0f}, {360.5f, 180.5f, 20.0f, 0, 0.0f}};
+    for (const auto& c : circles) {
+        reset_state();
+        Gfx_Draw_circle_aa(c.x, c.y, c.r, 64, 0xFFFFFF, c.fill, c.thickness);
+        const double half = c.fill ? 0.0 : c.thickness / 2.0;
+        int wrong = 0;
+        for (int py = static_cast<int>(c.y) - 30; py < static_cast<int>(c.y) + 30; ++py)
+            for (int px = static_cast<int>(c.x) - 30; px < static_cast<int>(c.x) + 30; ++px) {
+                const double d = std::hypot(px + 0.5 - c.x, py + 0.5 - c.y);
+                const double cov = c.fill ? c.r + 0.5 - d : half + 0.5 - std::fabs(d - c.r);
+                const auto v = static_cast<std::uint32_t>(std::lround(std::clamp(cov, 0.0, 1.0) * 255.0));
+                wrong += rgb(px, py) != (v << 16 | v << 8 | v);
+            }
+        EXPECT_EQ(wrong, 0) << c.x << "," << c.y << " r " << c.r << " fill " << c.fill;
+    }
+}
+
 TEST_F(Gfx_geometry, ClipCutsEveryFormAndTargetChangeResetsIt) {
     Gfx_Set_clip(3, 3, 5, 5);
     Gfx_Draw_box(0, 0, 10, 10, 0xFFFFFF, 1);

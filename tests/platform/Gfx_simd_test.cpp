@@ -164,6 +164,101 @@ TEST(Gfx_simd, EveryLevelGivesThePortablePixels) {
     plat::set_simd_level(plat::Simd_level::Avx512);  // the start-up level: the best there is
 }
 
+// Every form, mode and sampling drawn into an image with alpha, over texels of every alpha.
+std::vector<std::uint32_t> render_into_alpha() {
+    reset_state();
+    Lcg r{11};
+    std::vector<int> pics;
+    for (int size : {1, 5, 16, 40}) {
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(size) * size);
+        for (auto& p : px) {
+            p = r.next();
+            if (r.below(4) == 0) p &= 0x00FFFFFFu;
+            if (r.below(4) == 0) p |= 0xFF000000u;
+        }
+        pics.push_back(picture(size, size, px));
+    }
+    const int w = 150, h = 110;
+    const int card = Gfx_Make_target(w, h, 1);
+    Gfx_Set_target(card);
+    for (int i = 0; i < 30; ++i) {  // a patchwork of alphas, some texels left clear
+        Gfx_Set_blend(1, r.below(256));
+        Gfx_Draw_box(r.below(w), r.below(h), r.below(w), r.below(h), static_cast<int>(r.next() & 0xFFFFFF), 1);
+    }
+    const int modes[] = {0, 1, 2, 9, 10};
+    for (int i = 0; i < 400; ++i) {
+        Gfx_Set_blend(modes[r.below(5)], r.below(300) - 20);
+        Gfx_Set_bright(r.below(3) == 0 ? 255 : r.below(256), r.below(256), r.below(256));
+        Gfx_Set_sampling(r.below(2));
+        const int img = pics[static_cast<std::size_t>(r.below(4))];
+        const int trans = r.below(2);
+        const float x = static_cast<float>(r.unit() * (w + 20) - 10), y = static_cast<float>(r.unit() * (h + 20) - 10);
+        const int colour = static_cast<int>(r.next() & 0xFFFFFF);
+        switch (r.below(6)) {
+            case 0:
+                Gfx_Draw_rotated_f(x, y, r.unit() * 3, r.unit() * 7, img, trans, r.below(2));
+                break;
+            case 1:
+                Gfx_Draw_image(static_cast<int>(x), static_cast<int>(y), img, trans);
+                break;
+            case 2:
+                Gfx_Draw_stretched(x, y, x + static_cast<float>(r.unit() * 120 - 60), y + 30, img, trans);
+                break;
+            case 3:
+                Gfx_Draw_box(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + r.below(60),
+                             static_cast<int>(y) + r.below(40), colour, r.below(2));
+                break;
+            case 4:
+                Gfx_Draw_quad(x, y, x + 50, y + 5, x + 45, y + 40, x - 5, y + 35, img, trans);
+                break;
+            default:
+                Gfx_Draw_circle_aa(x, y, static_cast<float>(r.unit() * 25), 64, colour, r.below(2), 2.0f);
+                break;
+        }
+    }
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.push_back(texel(card, x, y));
+    for (int p : pics) Sys_Delete_handle(p);
+    Sys_Delete_handle(card);
+    reset_state();
+    return out;
+}
+
+// Drawing into an image with alpha: a half-alpha orange box over clear texels and again over
+// itself, worked out by hand (the colour is stored straight, so it stays orange while the alpha
+// grows), and a busy scene, at every level exactly as the portable loops draw it.
+TEST(Gfx_simd, AlphaTargetsGiveThePortablePixels) {
+    for (plat::Simd_level level :
+         {plat::Simd_level::Scalar, plat::Simd_level::Sse2, plat::Simd_level::Avx2, plat::Simd_level::Avx512}) {
+        plat::set_simd_level(level);
+        if (plat::simd_level() != level) continue;
+        reset_state();
+        const int card = Gfx_Make_target(16, 4, 1);
+        Gfx_Set_target(card);
+        Gfx_Set_blend(1, 128);
+        Gfx_Draw_box(0, 0, 12, 4, 0xFF8000, 1);
+        EXPECT_EQ(texel(card, 5, 1), 0x80FF8000u) << "level " << static_cast<int>(level);
+        Gfx_Draw_box(0, 0, 12, 4, 0xFF8000, 1);
+        EXPECT_EQ(texel(card, 5, 1), 0xC0FF8000u) << "level " << static_cast<int>(level);
+        EXPECT_EQ(texel(card, 13, 1), 0x00000000u);
+        Gfx_Set_target(GFX_BACK_BUFFER);
+        Sys_Delete_handle(card);
+    }
+    plat::set_simd_level(plat::Simd_level::Scalar);
+    const std::vector<std::uint32_t> want = render_into_alpha();
+    for (plat::Simd_level level : {plat::Simd_level::Sse2, plat::Simd_level::Avx2, plat::Simd_level::Avx512}) {
+        plat::set_simd_level(level);
+        if (plat::simd_level() != level) continue;
+        const std::vector<std::uint32_t> got = render_into_alpha();
+        int differ = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) differ += want[i] != got[i];
+        EXPECT_EQ(differ, 0) << "level " << static_cast<int>(level);
+    }
+    plat::set_simd_level(plat::Simd_level::Avx512);
+}
+
 // A flat vertex alpha fades the colour with the alpha: the premultiplied colour never exceeds the
 // alpha, so no channel overflows into its neighbour, and every level agrees.
 TEST(Gfx_simd, FlatVertexAlphaFadesColourAlike) {

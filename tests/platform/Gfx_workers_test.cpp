@@ -1,10 +1,12 @@
 // Drawing on several threads against drawing at once on one: the same pixels, whatever the count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "platform/Fnt.h"
@@ -230,6 +232,47 @@ TEST(Gfx_workers, ADrawableSourceShowsWhatWasLastDrawnIntoIt) {
         Sys_Delete_handle(layer);
         Sys_Delete_handle(grab);
     }
+}
+
+// The count follows the CPUs the process may use: quotas as the cgroup files spell them, one CPU
+// drawing on the game thread alone, two drawing on two threads, and the pixels stay the pixels of
+// one thread.
+TEST(Gfx_workers, TheCountFollowsTheUsableCpus) {
+    const struct {
+        const char* cpu_max;
+        int cpus;
+    } quotas[] = {{"max 100000", 0}, {"50000 100000", 1}, {"100000 100000", 1}, {"100001 100000", 2},
+                  {"150000 100000\n", 2}, {"400000 100000", 4}, {"", 0}, {"12x 100", 0}, {"100000 0", 0},
+                  {"-5 100000", 0}};
+    for (const auto& q : quotas) EXPECT_EQ(plat::cpus_of_cpu_max(q.cpu_max), q.cpus) << '"' << q.cpu_max << '"';
+    EXPECT_EQ(plat::cpus_of_quota(-1, 100000), 0);  // the older files' "no quota"
+    EXPECT_EQ(plat::cpus_of_quota(250000, 100000), 3);
+    for (const auto& [cpus, threads] : {std::pair{1, 1}, {2, 2}, {4, 4}, {8, 8}, {15, 8}, {0, 1}})
+        EXPECT_EQ(plat::workers_for_cpus(cpus), threads) << cpus << " CPUs";
+
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    std::vector<int> ids;
+    for (int c = 0; c < CPU_SETSIZE && ids.size() < 2; ++c)
+        if (CPU_ISSET(c, &all)) ids.push_back(c);
+    const int all_usable = plat::usable_cpus();  // a CPU quota of the machine caps every count below
+    test_control::Set_draw_workers(1);
+    const std::vector<std::uint32_t> want = frame(7);
+    for (std::size_t n = 1; n <= ids.size(); ++n) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (std::size_t i = 0; i < n; ++i) CPU_SET(ids[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        test_control::Set_draw_workers(0);
+        const int usable = std::min(static_cast<int>(n), all_usable);
+        EXPECT_EQ(plat::usable_cpus(), usable);
+        EXPECT_EQ(test_control::Draw_workers(), usable);
+        EXPECT_EQ(differing(frame(7), want), 0u) << n << " CPUs";
+        plat::raster_shutdown();  // the helpers started under this mask keep it: let them go
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    test_control::Set_draw_workers(0);
+    EXPECT_EQ(test_control::Draw_workers(), plat::workers_for_cpus(plat::usable_cpus()));
 }
 
 // A program that ends while a long frame is being drawn as it is recorded (nothing presented, no

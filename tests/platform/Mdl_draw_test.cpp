@@ -376,11 +376,13 @@ TEST_F(Mdl_scene, ImageTargetsHaveTheirOwnDepthAndTakeCoverage) {
     ASSERT_EQ(Gfx_Set_target(ha), 0);
     Mdl_Set_screen_center(97, 97);
     Mdl_Draw(near_q);
+    plat::raster_flush();  // the pixels are read as they are: what was recorded is drawn first
     EXPECT_EQ(a->pixels->px[97 * 195 + 97], 0xFFFFFFFFu);
     EXPECT_EQ(a->pixels->px[0], 0u);  // untouched pixels stay transparent
     Mdl_Set_opacity(near_q, 0.5f);
     Mdl_Set_pos(near_q, {0, 0, 90});
     Mdl_Draw(near_q);
+    plat::raster_flush();
     EXPECT_EQ(a->pixels->px[97 * 195 + 97] >> 24, 0xFFu);
     Mdl_Set_opacity(near_q, 1);
 
@@ -392,6 +394,7 @@ TEST_F(Mdl_scene, ImageTargetsHaveTheirOwnDepthAndTakeCoverage) {
     auto [b, hb] = make_target();
     Gfx_Set_target(hb);
     Mdl_Draw(far_q);
+    plat::raster_flush();
     EXPECT_EQ(b->pixels->px[97 * 195 + 97], 0xFFFF0000u);
     EXPECT_EQ(b->pixels->px[0], 0u);
     Gfx_Set_target(-2);
@@ -485,7 +488,8 @@ TEST_F(Mdl_scene, StartUpStateIsTheRestoredSceneryState) {
 // The eight-pixel loops against the plain ones, pixel for pixel: a texture with holes and
 // translucent texels (nearest and bilinear, wrapping at its edges), one whose sides are not powers
 // of two, an untextured model, fog, a point light, opacity over a patterned background, models cut
-// by the target's edges, and an image target that keeps coverage.
+// by the target's edges, and an image target that keeps coverage; and with any number of drawing
+// threads.
 TEST_F(Mdl_scene, EveryLevelGivesThePlainPixels) {
     plat::set_simd_level(plat::Simd_level::Avx2);
     if (plat::simd_level() != plat::Simd_level::Avx2) GTEST_SKIP() << "no AVX2 here";
@@ -562,6 +566,15 @@ TEST_F(Mdl_scene, EveryLevelGivesThePlainPixels) {
         }
         EXPECT_EQ(differ, 0) << "variant " << variant;
         EXPECT_GT(drawn, 1000) << "variant " << variant;
+        // Drawn by the workers band by band, in order with the draws around them: the same pixels.
+        for (int workers : {1, 3, 8}) {
+            test_control::Set_draw_workers(workers);
+            const std::vector<std::uint32_t> banded = render(variant);
+            int apart = 0;
+            for (std::size_t i = 0; i < want.size(); ++i) apart += got[i] != banded[i];
+            EXPECT_EQ(apart, 0) << "variant " << variant << ", " << workers << " workers";
+        }
+        test_control::Set_draw_workers(0);
     }
     Gfx_Set_sampling(0);
     Sys_Delete_handle(ht);

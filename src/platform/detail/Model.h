@@ -113,7 +113,15 @@ struct Triangle_style {
     int fog_r = 0, fog_g = 0, fog_b = 0;
 };
 
+// Draws a triangle: recorded for the drawing workers, in order with the other draws, where draws
+// are recorded (the depth buffer and the texels it reads stay as they are until it is drawn), else
+// at once.
 void draw_triangle(const Raster_target& t, const Raster_vertex v[3], const Triangle_style& st);
+// The same at once, on the calling thread; the workers draw a band's rows of it so.
+void draw_triangle_now(const Raster_target& t, const Raster_vertex v[3], const Triangle_style& st);
+// Records the triangle (true), or leaves it to be drawn at once (false) after drawing what was
+// recorded before it.
+bool draw_triangle_later(const Raster_target& t, const Raster_vertex v[3], const Triangle_style& st);
 
 // The depth buffer that belongs to the current surface (the back buffer's, or the one kept for
 // image targets), cleared as needed.

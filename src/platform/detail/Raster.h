@@ -86,6 +86,8 @@ void draw_debug_overlay(Pixels& frame);
 
 // Called by Gfx_Clear_screen so that 3D drawing starts each frame with an empty depth buffer.
 void clear_depth();
+// The back buffer's pixels, for telling it from other surfaces (what was recorded is not drawn).
+const std::uint32_t* back_buffer_pixels();
 
 // ---- Faster entry points for whole rows and shapes (same arithmetic as blend_pixel).
 
@@ -170,10 +172,22 @@ void clear_back_buffer();
 // work still reads alive until then.
 void raster_flush();
 bool raster_pending();
-// 0 = chosen from the cores (the start-up setting: one fewer than the cores, at most eight);
-// 1 = every draw at once on the calling thread.
+// Whether triangles of models are among what was recorded (they use the depth buffer).
+bool raster_has_triangles();
+// The drawing threads, the calling thread included. 0 = chosen from the CPUs this process may use
+// (the start-up setting: workers_for_cpus(usable_cpus())); 1 = every draw at once on the calling
+// thread.
 void set_draw_workers(int n);
 int draw_workers();
+// The CPUs this process may run on: its affinity mask, cut to what a cgroup CPU quota allows.
+int usable_cpus();
+// The drawing threads for that many CPUs: the game thread and a helper for each other CPU (so one
+// CPU draws everything on the game thread), at most eight.
+int workers_for_cpus(int cpus);
+// CPUs a quota of `quota` every `period` allows, rounded up (0: no quota, or nonsense); the same
+// for the text of a cgroup's cpu.max ("max 100000": none).
+int cpus_of_quota(long long quota, long long period);
+int cpus_of_cpu_max(const std::string& text);
 // Joins the pool's threads (Sys_End; also at process end). The next parallel flush starts them anew.
 void raster_shutdown();
 // Tests only: bands overlap by one row, so draws across a band edge blend twice there.
