@@ -33,7 +33,7 @@ inline bool Field(const Draw_call& d, std::string_view f, double& out) {
     if (f == "y2") return at(3);
     if (f.size() == 3 && f[0] == 'p' && f[1] >= '0' && f[1] <= '7') return at(std::size_t(f[1] - '0') * 2 + (f[2] == 'y'));
     const Named named[] = {
-        {"scale", d.scale},          {"angle", d.angle},
+        {"img", d.img},              {"scale", d.scale},          {"angle", d.angle},
         {"trans", d.trans},          {"flip", d.flip},
         {"tile", d.tile},            {"w", d.w},
         {"h", d.h},                  {"colour", d.colour},
@@ -66,7 +66,8 @@ inline bool Field(const Draw_call& d, std::string_view f, double& out) {
     return false;
 }
 
-// One expected value: the field of the draw-th recorded draw (of those the test kept) of a frame.
+// One expected value: the field of the draw-th recorded draw (of those the test kept) of a frame; the
+// field "count" checks how many draws the frame has.
 struct Row {
     int frame;
     int draw;
@@ -91,6 +92,10 @@ inline void Expect_rows(const std::vector<Draw_call>& draws, int frame, const st
     for (const Row& r : rows) {
         if (r.frame != frame) continue;
         const std::string where = what + " frame " + std::to_string(frame) + " draw " + std::to_string(r.draw);
+        if (std::string_view(r.field) == "count") {  // the number of draws of the frame
+            EXPECT_EQ(double(draws.size()), r.want) << where;
+            continue;
+        }
         if (r.draw < 0 || std::size_t(r.draw) >= draws.size()) {
             ADD_FAILURE() << where << ": only " << draws.size() << " draws";
             continue;

@@ -1,0 +1,320 @@
+// What each effect kind draws at a few ages, and the sounds it asks for, from tables worked out by
+// hand. Frame f is the picture after the f-th update: a record entered before the first update has
+// been stepped at ages 0 to f - 1 and moved after each step. The play area is (120, 20)-(520, 460), so
+// a record at (x, y) is drawn at (x + 120, y + 20).
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../Draw_table.h"
+#include "Effect_fixture.h"
+#include "core/Game_spd.h"
+#include "core/Random.h"
+#include "effects/FLASH_SCREEN.h"
+
+namespace {
+
+using draw_table::Row;
+constexpr double pi = 3.14159265358979323846;
+
+// Stand-in handles for the pictures, so that a draw names the picture it uses.
+void Fake_pictures(Effect_main& f) {
+    f.delete_image = 7001;
+    f.boss_burst_image = 7002;
+    f.spell_card_image = 7003;
+    f.music_name_images[0] = 7004;
+    f.shot_delete_tiles = {7010, 7011, 7012, 7013};
+    f.stage_title_images[0] = 7020;
+    f.bomb_name_image = 7030;
+    f.bomb_frame_image = 7031;
+    f.flash_name_image = 7032;
+    f.flash_frame_image = 7033;
+    f.flash_bomb_image = 7034;
+    f.bomb9_image = 7035;
+    f.hp_hit_image = 7036;
+    f.bomb_power_image = 7040;
+    f.bomb_barrier_image = 7041;
+    f.bomb_special_image = 7042;
+    f.full_power_image = 7050;
+    f.extend_image = 7051;
+    f.item_line_image = 7052;
+    f.smoke_image = 7053;
+    f.neppa_line_image = 7054;
+    f.grav_image_0 = 7055;
+    f.grav_image_1 = 7056;
+    f.jiga_image = 7057;
+    f.enemy_enter_image = 7058;
+    f.low_visibility_image = 7059;
+    f.barrier_diff_image = 7060;
+    f.poison_image = 7061;
+    f.haniwa_fire_image = 7062;
+    f.noise_image = 7063;
+    f.scope_image = 7064;
+    f.revival_image = 7065;
+    f.boss_barrier_image = 7066;
+    f.warning_image = 7067;
+    f.bomb_effect_image_1 = 7068;
+    f.bomb_effect_image_2 = 7069;
+    f.zanki_seal_image = 7070;
+    f.bom_seal_image = 7071;
+    f.barrier_images = {7080, 7081, 7082, 7083};
+    for (int i = 0; i < 12; ++i) f.shadow_tiles[std::size_t(i)] = 7090 + i;
+    f.boss_name_frames = {7100, 7101};
+    f.boss_name_image = 7102;
+    for (int i = 0; i < 5; ++i) f.leaf_tiles[std::size_t(i)] = 7110 + i;
+    for (int i = 0; i < 6; ++i) f.delete_tiles[std::size_t(i)] = 7120 + i;
+}
+
+// Sound requests since the last call, as "slot@volume", in slot order; the requests are cleared.
+std::string Take_sounds() {
+    Sound_control& snd = Singleton<Sound_control>::Get();
+    std::string s;
+    for (int i = 0; i < snd.se_count; ++i)
+        if (snd.se[i].request != 0) {
+            s += (s.empty() ? "" : " ") + std::to_string(i) + "@" + std::to_string(snd.se[i].request_volume);
+            snd.se[i].request = 0;
+        }
+    return s;
+}
+
+struct Kind_case {
+    const char* name;
+    std::function<void(Effect_main&)> enter;
+    int layer;        // the kind drawn
+    std::uint8_t clip;
+    int frames;       // updates to run
+    std::vector<Row> rows;
+    std::vector<std::pair<int, std::string>> sounds = {};  // (frame, sounds of that frame); frame 0 is the Enter
+};
+
+class EffectDraws : public Effect_test {
+protected:
+    void SetUp() override {
+        Effect_test::SetUp();
+        Fake_pictures(fx());
+        Take_sounds();
+    }
+    void Run(const Kind_case& c) {
+        SCOPED_TRACE(c.name);
+        fx().Build_pools();
+        fx().Set_play_area(&rect);
+        Fake_pictures(fx());
+        player = {200.0f, 300.0f};
+        fx().player_pos = &player;
+        fx().boss_pos = &boss;
+        Rnd_Seed(11);
+        Take_sounds();
+        c.enter(fx());
+        std::vector<std::pair<int, std::string>> heard;
+        if (std::string s = Take_sounds(); !s.empty()) heard.emplace_back(0, s);
+        for (int f = 1; f <= c.frames; ++f) {
+            fx().Update();
+            test_control::Record_draws(true);
+            fx().Draw_kind(c.layer, c.clip, 0);
+            const std::vector<test_control::Draw_call> draws = test_control::Draws();
+            test_control::Record_draws(false);
+            draw_table::Expect_rows(draws, f, c.rows, c.name);
+            if (std::string s = Take_sounds(); !s.empty()) heard.emplace_back(f, s);
+        }
+        EXPECT_EQ(heard, c.sounds);
+    }
+};
+
+// The general kinds and the banners, captions and marks that draw by the common rule.
+TEST_F(EffectDraws, CommonRuleKindsOverTheirLives) {
+    const auto at = [](int kind, double d1 = 0, double d2 = 0, double d3 = 0) {
+        return [=](Effect_main& f) { f.Enter(kind, 100.0f, 200.0f, d1, d2, d3); };
+    };
+    const Kind_case cases[] = {
+        {"hit spark", at(15), 15, 1, 6,
+         {{1, 0, "x", 220}, {1, 0, "y", 220}, {1, 0, "img", 7001}, {1, 0, "scale", 0.8, 1e-5}, {1, 0, "alpha", 255},
+          {1, 0, "blend", 1}, {1, 0, "clip_x1", 120}, {1, 0, "clip_y2", 460}, {4, 0, "alpha", 225},
+          {4, 0, "scale", 1.7, 1e-5}, {6, 0, "alpha", 165}, {6, 0, "scale", 2.3, 1e-5}, {6, -1, "count", 1}}},
+        {"music caption", at(8, 0), 8, 1, 51,
+         {{1, 0, "x", 220}, {1, 0, "y", 220}, {1, 0, "img", 7004}, {1, 0, "scale", 0.85, 1e-6}, {1, 0, "alpha", 0},
+          {1, 0, "blend", 1}, {6, 0, "alpha", 25}, {50, 0, "alpha", 249}, {51, 0, "alpha", 249}}},
+        {"music caption fading", at(8, 0), 8, 1, 302,
+         {{256, 0, "alpha", 229}, {301, -1, "count", 1}, {301, 0, "alpha", 0, 1}, {302, -1, "count", 0}}},
+        {"warning mark", at(10, 1.0), 10, 1, 51,
+         {{1, 0, "img", 7067}, {1, 0, "blend", 2}, {1, 0, "scale", 3.1, 1e-5}, {10, 0, "scale", 4.0, 1e-5},
+          {11, 0, "scale", 1.0, 1e-5}, {12, 0, "scale", 1.0 + std::sin(4.4 * pi) / 100, 1e-5},
+          {19, 0, "scale", 1.0 + std::sin(7.2 * pi) / 5, 1e-5}, {50, 0, "x", 220}, {51, -1, "count", 0}},
+         {{0, "62@255"}}},
+        {"spawn flash", at(11, 1, 3), 11, 1, 11,
+         {{1, 0, "alpha", 65}, {1, 0, "scale", 3.7, 1e-5}, {1, 0, "blend", 1}, {1, 0, "x", 220},
+          {5, 0, "alpha", 125}, {5, 0, "scale", 2.5, 1e-5}, {10, -1, "count", 1}, {11, -1, "count", 0}}},
+        {"bullet vanish", [](Effect_main& f) { f.Enter_vanish(100.0f, 200.0f, 0.0, 2.0f, 0.5f); }, 9, 1, 41,
+         {{1, 0, "x", 222}, {1, 0, "y", 220}, {1, 0, "alpha", 200}, {1, 0, "blend", 2}, {1, 0, "scale", 0.5},
+          {1, 0, "img", 7010}, {10, 0, "img", 7010}, {11, 0, "img", 7011}, {11, 0, "x", 242}, {21, 0, "img", 7012},
+          {31, 0, "img", 7013}, {40, -1, "count", 1}, {41, -1, "count", 0}}},
+        {"spell-card stars", at(2, 2, 1), 2, 1, 152,
+         {{1, 0, "x", 320}, {1, 0, "y", 190}, {1, 0, "angle", pi, 1e-6}, {1, 0, "scale", 0.75}, {1, 0, "alpha", 200},
+          {1, 0, "img", 7003}, {1, 0, "bright_r", 255}, {1, 0, "bright_g", 100}, {1, 0, "bright_b", 100},
+          {1, 1, "bright_g", 255}, {1, 1, "x", 320},
+          {152, 0, "x", 320 - 70 * std::sin(pi / 50), 1e-3}, {152, 0, "y", 120 + 70 * std::cos(pi / 50), 1e-3},
+          {152, 0, "angle", 1.22 * pi, 1e-6}, {152, 1, "y", 190}, {152, 1, "angle", pi, 1e-6}}},
+        {"stage-title plate", at(3, 1, 2), 5, 1, 2,
+         {{1, 0, "x", 320}, {1, 0, "y", 40}, {1, 0, "img", 7020}, {1, 0, "alpha", 6}, {1, 0, "scale", 1},
+          {1, 0, "bright_r", 200}, {1, 0, "bright_g", 138}, {1, 0, "bright_b", 200}, {2, 0, "alpha", 13}}},
+        {"stage title", at(3, 1, 2), 6, 1, 31,
+         {{1, 0, "x", 320}, {1, 0, "y", 40}, {1, 0, "alpha", 7}, {1, 0, "scale", 0.5}, {1, 0, "bright_r", 255},
+          {31, 0, "alpha", 230}}},
+        {"stage subtitle", at(3, 1, 2), 3, 1, 151,
+         {{120, 0, "alpha", 0}, {121, 0, "alpha", 7}, {121, 0, "scale", 0.5}, {151, 0, "alpha", 230}}},
+        {"flash bomb", at(16), 16, 1, 61,
+         {{1, 0, "img", 7034}, {1, 0, "blend", 0}, {1, 0, "scale", 1}, {1, 0, "x", 220}, {50, 0, "scale", 1},
+          {51, 0, "scale", 0.9, 1e-5}, {60, 0, "scale", 0.0, 1e-5}, {61, -1, "count", 0}}},
+        {"flash-bomb caption", at(17), 31, 1, 101,
+         {{1, 0, "img", 7032}, {1, 0, "x", 320}, {1, 0, "y", 430}, {1, 0, "blend", 1}, {5, 0, "alpha", 102},
+          {51, 0, "alpha", 255}, {81, 0, "alpha", 170}, {100, 0, "alpha", 8}, {101, -1, "count", 0}}},
+        {"flash-bomb frame", at(17), 32, 1, 1, {{1, 0, "img", 7033}, {1, 0, "x", 320}, {1, 0, "y", 430}}},
+        {"flash-bomb caption over a low ship",
+         [](Effect_main& f) {
+             f.player_pos->y = 385.0f;
+             f.Enter(17, 0.0f, 0.0f);
+         },
+         31, 1, 51, {{5, 0, "alpha", 102}, {51, 0, "alpha", 130}}},
+        {"bomb caption", at(38, 100), 51, 1, 101,
+         {{1, 0, "img", 7030}, {1, 0, "x", 390}, {1, 0, "y", 425}, {1, 0, "scale", 20 - 0.6333333, 1e-4},
+          {1, 0, "alpha", 5}, {30, 0, "scale", 1.0, 1e-4}, {30, 0, "alpha", 153, 1}, {50, 0, "alpha", 255, 1},
+          {60, 0, "alpha", 204, 1}, {60, 0, "scale", 1.0, 1e-4}, {100, -1, "count", 1}, {101, -1, "count", 0}}},
+        {"bomb frame", at(38, 100), 52, 1, 1, {{1, 0, "img", 7031}, {1, 0, "x", 390}, {1, 0, "y", 425}}},
+        {"petal burst", at(37), 37, 1, 11,
+         {{1, 0, "img", 7069}, {1, 0, "scale", 0.6, 1e-5}, {1, 0, "alpha", 255}, {1, 0, "angle", 0},
+          {6, 0, "scale", 3.1, 1e-5}, {6, 0, "alpha", 229}, {10, -1, "count", 1}, {11, -1, "count", 0}}},
+        {"hp-hit spark", at(53, 10), 53, 1, 11,
+         {{1, 0, "img", 7036}, {1, 0, "blend", 2}, {1, 0, "alpha", 139}, {5, 0, "alpha", 77},
+          {10, -1, "count", 1}, {11, -1, "count", 0}}},
+        {"red shield shards", at(54), 54, 1, 51,
+         {{1, -1, "count", 20}, {1, 0, "img", 7082}, {1, 1, "img", 7083}, {1, 0, "alpha", 252}, {1, 0, "blend", 1},
+          {1, 0, "bright_r", 255}, {1, 0, "bright_g", 55}, {1, 0, "bright_b", 55}, {11, 5, "alpha", 222},
+          {50, -1, "count", 20}, {51, -1, "count", 0}}},
+        {"shield shards", at(56), 56, 1, 1, {{1, -1, "count", 20}, {1, 19, "bright_g", 255}, {1, 19, "img", 7083}}},
+        {"shield aura", at(55, 30, 1), 55, 1, 30,
+         {{1, 0, "x", 320}, {1, 0, "y", 320}, {1, 0, "img", 7081}, {1, 0, "blend", 2}, {1, 0, "alpha", 200},
+          {30, -1, "count", 1}}},
+        {"shield-stock flash", at(57, 2), 57, 1, 21,
+         {{1, 0, "x", 320}, {1, 0, "y", 320}, {1, 0, "img", 7082}, {1, 0, "scale", 0.1, 1e-5}, {1, 0, "alpha", 107},
+          {1, 0, "angle", 0.2 * pi, 1e-6}, {10, 0, "scale", 1.0, 1e-5}, {10, 0, "alpha", 175},
+          {10, 0, "angle", 2 * pi, 1e-6}, {20, -1, "count", 1}, {21, -1, "count", 0}},
+         {{17, "30@255"}}},
+        {"full-power caption", at(58), 58, 1, 151,
+         {{1, 0, "img", 7050}, {1, 0, "x", 40}, {1, 0, "y", 120}, {1, 0, "blend", 0}, {14, 0, "x", 300},
+          {15, 0, "x", 300}, {64, 0, "x", 300}, {65, 0, "x", 320}, {150, -1, "count", 1}, {151, -1, "count", 0}}},
+        {"extend caption", at(59), 59, 1, 1, {{1, 0, "img", 7051}, {1, 0, "x", 50}, {1, 0, "y", 120}}},
+        {"item line", at(60), 60, 1, 301,
+         {{1, 0, "img", 7052}, {1, 0, "alpha", 4}, {1, 0, "blend", 1}, {50, 0, "alpha", 200}, {51, 0, "alpha", 196},
+          {101, 0, "alpha", 4}, {300, -1, "count", 1}, {301, -1, "count", 0}}},
+        {"smoke pair", at(61, 0.5), 61, 1, 76,
+         {{1, -1, "count", 2}, {1, 0, "img", 7053}, {1, 0, "alpha", 148}, {1, 1, "scale", 0.21, 1e-5},
+          {11, 0, "alpha", 128}, {11, 0, "scale", 0.31, 1e-5}, {11, 0, "x", 220}, {75, -1, "count", 2},
+          {76, -1, "count", 0}}},
+        {"small smoke pair", at(64), 64, 1, 26,
+         {{1, 0, "alpha", 48}, {1, 0, "scale", 0.104, 1e-5}, {25, -1, "count", 2}, {26, -1, "count", 0}}},
+        {"lives seal", at(81), 81, 0, 2,
+         {{1, 0, "img", 7070}, {1, 0, "x", 320}, {1, 0, "y", 710 - 4.945, 1e-3}, {1, 0, "blend", 0},
+          {1, 0, "clip_y2", 480}, {2, 0, "y", 710 - 4.945 - 4.89, 1e-3}},
+         {{1, "67@255 68@255"}}},
+        {"bomb seal", at(82), 82, 0, 2,
+         {{1, 0, "img", 7071}, {1, 0, "x", 220}, {1, 0, "y", 220 - 4.94, 1e-3}, {2, 0, "y", 220 - 4.94 - 4.88, 1e-3}},
+         {{1, "68@255"}}},
+        {"power bomb picture", at(96), 96, 1, 201,
+         {{1, 0, "img", 7040}, {1, 0, "alpha", 0}, {1, 0, "scale", 9.85, 1e-4}, {1, 0, "angle", pi / 30, 1e-6},
+          {31, 0, "alpha", 77}, {31, 0, "scale", 5.35, 1e-4}, {31, 0, "angle", 31 * pi / 30, 1e-6},
+          {151, 0, "alpha", 112}, {151, 0, "scale", 1.0, 1e-4}, {200, -1, "count", 1}, {201, -1, "count", 0}}},
+        {"barrier bomb picture", at(97), 97, 1, 1, {{1, 0, "img", 7041}, {1, 0, "angle", pi / 15, 1e-6}}},
+        {"special bomb picture", at(98), 98, 1, 1, {{1, 0, "img", 7042}, {1, 0, "angle", pi / 15, 1e-6}}},
+        {"fire ring", at(99), 99, 1, 61,
+         {{1, 0, "img", 7062}, {1, 0, "alpha", 155}, {1, 0, "blend", 2}, {1, 0, "scale", 2 - 1.0 / 60, 1e-5},
+          {31, 0, "alpha", 77}, {31, 0, "scale", 2 - 31.0 / 60, 1e-4}, {60, -1, "count", 1}, {61, -1, "count", 0}}},
+        {"scope shot", at(102), 102, 1, 31,
+         {{1, 0, "img", 7064}, {1, 0, "y", 212}, {1, 0, "scale", 0.75}, {5, 0, "y", 180}, {20, 0, "alpha", 255},
+          {21, 0, "alpha", 230}, {30, 0, "alpha", 5}, {31, -1, "count", 0}},
+         {{1, "77@200"}, {31, "78@200"}}},
+        {"critical-hit spark", at(105), 105, 1, 16,
+         {{1, 0, "img", 7001}, {1, 0, "alpha", 15}, {1, 0, "scale", 0.11, 1e-5}, {1, 0, "bright_r", 255},
+          {1, 0, "bright_g", 0}, {10, 0, "alpha", 155}, {10, 0, "scale", 1.01, 1e-4}, {15, -1, "count", 1},
+          {16, -1, "count", 0}}},
+        {"revival pair", at(106), 106, 1, 61,
+         {{1, -1, "count", 4}, {1, 1, "img", 7065}, {1, 1, "alpha", 15}, {1, 1, "blend", 2},
+          {1, 1, "scale", 0.03, 1e-5}, {1, 3, "scale", 0.01 + 0.013333333, 1e-5}, {20, 1, "scale", 0.23, 1e-4},
+          {20, 3, "scale", 0.01 + 10 * 0.013333333 + 10 * 0.0013333334, 1e-4}, {60, -1, "count", 4},
+          {61, -1, "count", 0}}},
+        {"heat-wave line", at(67, 0, 2, 1), 67, 1, 101,
+         {{1, 0, "img", 7054}, {1, 0, "x", 222}, {1, 0, "y", 220}, {1, 0, "angle", pi / 2, 1e-6},
+          {1, 0, "blend", 2}, {1, 0, "bright_r", 55}, {1, 0, "bright_g", 55}, {1, 0, "bright_b", 255},
+          {3, 0, "x", 226}, {100, -1, "count", 1}, {101, -1, "count", 0}}},
+        {"beam", at(68, 0.5, 2, 100), 68, 1, 2,
+         {{1, 0, "img", 7055}, {1, 0, "angle", 0.5}, {1, 0, "scale", 2}, {1, 0, "alpha", 100}, {1, 0, "blend", 1},
+          {2, -1, "count", 0}}},
+        {"gravity ring", at(69, 0), 69, 1, 300,
+         {{1, 0, "img", 7056}, {1, 0, "scale", 50}, {1, 0, "alpha", 0}, {1, 0, "x", 220.3, 1e-4},
+          {101, 0, "scale", 25.4, 1e-4}, {101, 0, "alpha", 125}, {101, 0, "x", 250.3, 1e-3},
+          {300, 0, "scale", 50 - 0.246 * 199, 1e-4}, {300, 0, "alpha", 248}}},
+        {"shadow tile", at(73, 5), 73, 1, 2,
+         {{1, -1, "count", 2}, {1, 1, "img", 7095}, {1, 1, "alpha", 105}, {1, 1, "blend", 2}, {1, 0, "blend", 2},
+          {2, -1, "count", 0}}},
+        {"spike mark", at(74, 1.0), 74, 1, 2,
+         {{1, 0, "img", 7057}, {1, 0, "angle", 1.0}, {1, 0, "scale", 1.5}, {1, 0, "alpha", 255}, {1, 0, "blend", 1},
+          {2, -1, "count", 0}}},
+        {"coloured spot", at(75, 30, 128, 3), 75, 1, 2,
+         {{1, -1, "count", 2}, {1, 0, "x", 220}, {1, 0, "y", 220}, {1, 0, "radius", 30}, {1, 0, "fill", 1},
+          {1, 0, "colour", 0xCD3A00}, {1, 0, "alpha", 128}, {1, 0, "blend", 1}, {1, 1, "fill", 0},
+          {1, 1, "colour", 0xFFFFFF}, {1, 1, "blend", 0}, {1, 1, "radius", 30}, {2, -1, "count", 0}}},
+        {"enemy-entry warning", at(77), 77, 1, 71,
+         {{1, -1, "count", 5}, {1, 0, "img", 7058}, {1, 0, "x", 420, 1e-3}, {1, 0, "y", 219, 1e-3},
+          {1, 1, "x", 221, 1e-3}, {1, 1, "y", 420, 1e-3}, {1, 0, "blend", 2}, {1, 4, "img", 7001},
+          {1, 4, "scale", 14.7, 1e-4}, {1, 4, "alpha", 2}, {1, 4, "x", 220 + 0.1 * std::cos(0.2 * pi), 1e-4},
+          {26, 0, "x", 120, 1e-3}, {26, 0, "y", 219, 1e-3}, {26, 4, "scale", 7.2, 1e-4}, {26, 4, "alpha", 52},
+          {50, -1, "count", 5}, {51, -1, "count", 1}, {70, -1, "count", 1}, {71, -1, "count", 0}},
+         {{0, "54@255"}}},
+        {"low-visibility flash", at(93, 2, 0.5), 93, 1, 11,
+         {{1, 0, "img", 7059}, {1, 0, "scale", 2}, {1, 0, "angle", 0.5}, {1, 0, "alpha", 0}, {5, 0, "alpha", 204},
+          {6, 0, "alpha", 255}, {7, 0, "alpha", 204}, {10, -1, "count", 1}, {11, -1, "count", 0}}},
+        {"barrier-difference flash", at(94, 0.3, 1.5), 94, 1, 11,
+         {{1, 0, "img", 7060}, {1, 0, "angle", 0.3}, {1, 0, "scale", 1.5}, {1, 0, "blend", 2}, {1, 0, "alpha", 255},
+          {3, 0, "alpha", 204}, {10, -1, "count", 1}, {11, -1, "count", 0}}},
+        {"poison pair", at(95, 0.4, 1.2), 95, 1, 101,
+         {{1, -1, "count", 2}, {1, 0, "img", 7061}, {1, 0, "angle", 0.4 + pi / 1000, 1e-6},
+          {1, 0, "scale", 1.201, 1e-5}, {1, 0, "alpha", 0}, {1, 0, "blend", 2}, {1, 1, "angle", -0.4 - pi / 1000, 1e-6},
+          {1, 1, "scale", -1.201, 1e-5}, {101, 0, "alpha", 40}, {101, 0, "angle", 0.4 + 101 * pi / 1000, 1e-5},
+          {101, 0, "scale", 1.301, 1e-4}}},
+        {"boss charge", at(100, 255, 0, 0), 100, 1, 251,
+         {{1, -1, "count", 7},         {1, 0, "alpha", 1},
+          {1, 0, "colour", 0},         {1, 1, "x", 320},            {1, 1, "y", 120},
+          {1, 1, "radius", 249},       {1, 1, "colour", 0xFF0000},  {1, 1, "fill", 1},
+          {1, 1, "alpha", 1},          {1, 2, "fill", 0},           {1, 2, "colour", 0},
+          {1, 3, "radius", 590},       {1, 3, "alpha", 4},          {1, 3, "colour", 0xFFFFFF},
+          {1, 4, "radius", 790},       {1, 4, "alpha", 0},          {1, 5, "radius", 990},
+          {1, 6, "radius", 1090},      {10, 0, "alpha", 12},        {10, 1, "radius", 240},
+          {10, 3, "alpha", 42},        {10, 4, "radius", 700},      {70, 3, "radius", 500},
+          {70, 4, "radius", 100},      {70, 4, "alpha", 212},       {70, 5, "alpha", 127},
+          {70, 6, "radius", 400},      {200, -1, "count", 1},       {200, 0, "alpha", 255},
+          {200, 0, "colour", 0xFFFFFF}, {201, 0, "alpha", 249},     {250, -1, "count", 1},
+          {251, -1, "count", 0}},
+         {{1, "56@255 67@255"}, {200, "58@255"}}},
+        {"noise flash", at(101), 101, 1, 11,
+         {{1, 0, "img", 7063}, {1, 0, "angle", pi, 1e-6}, {1, 0, "blend", 0}, {10, -1, "count", 1},
+          {11, -1, "count", 0}}},
+        {"boss barrier pair", at(107), 107, 1, 11,
+         {{1, -1, "count", 4}, {1, 1, "img", 7066}, {1, 1, "alpha", 229}, {1, 1, "blend", 2}, {10, -1, "count", 4},
+          {11, -1, "count", 0}}},
+        {"boss-name banner", at(0, 100, 150, 200), 0, 1, 481,
+         {{1, -1, "count", 4},        {1, 0, "img", 7100},        {1, 0, "x", 515},
+          {1, 0, "y", 370},           {1, 0, "alpha", 17},        {1, 0, "blend", 1},
+          {1, 0, "sampling", 0},      {1, 0, "clip_y1", 369},     {1, 0, "clip_y2", 371},
+          {1, 0, "clip_x1", 120},     {1, 0, "clip_x2", 520},     {1, 1, "img", 7101},
+          {1, 1, "bright_r", 100},    {1, 1, "bright_g", 150},    {1, 1, "bright_b", 200},
+          {1, 2, "img", 7100},        {1, 2, "alpha", 5},         {1, 2, "bright_r", 255},
+          {1, 3, "img", 7102},        {1, 3, "alpha", 17},        {20, 0, "alpha", 255},
+          {20, 0, "clip_y1", 350},    {20, 0, "clip_y2", 390},    {20, 2, "alpha", 85},
+          {100, 0, "clip_y1", 20},    {100, 0, "clip_y2", 460},   {470, 0, "alpha", 255 - 5 * 17},
+          {470, 0, "clip_y1", 360},   {470, 0, "clip_y2", 380},   {480, -1, "count", 4},
+          {481, -1, "count", 0}}},
+    };
+    for (const Kind_case& c : cases) Run(c);
+}
+
+}  // namespace
