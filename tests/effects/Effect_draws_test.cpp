@@ -3,7 +3,9 @@
 // been stepped at ages 0 to f - 1 and moved after each step. The play area is (120, 20)-(520, 460), so
 // a record at (x, y) is drawn at (x + 120, y + 20).
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -315,6 +317,293 @@ TEST_F(EffectDraws, CommonRuleKindsOverTheirLives) {
           {481, -1, "count", 0}}},
     };
     for (const Kind_case& c : cases) Run(c);
+}
+
+
+// What a screen event starts in the frame t: sounds (in slot order), a shake and a flash.
+std::string Screen_event_starts() {
+    std::string s = Take_sounds();
+    SCREEN_IMPACT& shake = Singleton<SCREEN_IMPACT>::Get();
+    FLASH_SCREEN& flash = Singleton<FLASH_SCREEN>::Get();
+    char b[96];
+    if (shake.active != 0) {
+        std::snprintf(b, sizeof b, "%sshake %g %d", s.empty() ? "" : " ", double(shake.amp_x), shake.frames_left);
+        s += b;
+    }
+    if (flash.active != 0) {
+        std::snprintf(b, sizeof b, "%sflash %d %d %d %d %x", s.empty() ? "" : " ", flash.duration, flash.fade_in,
+                      flash.fade_out, flash.layer, unsigned(flash.colour));
+        s += b;
+    }
+    shake.active = 0;
+    shake.frames_left = 0;
+    flash.active = 0;
+    flash.colour = -1;
+    return s;
+}
+
+using Timeline = std::map<int, std::string>;
+
+// Every sound (at its volume), shake and flash of each screen event over its whole life; nothing
+// after its end frame.
+TEST_F(EffectDraws, ScreenEventTimelines) {
+    const auto snd = [](std::initializer_list<int> slots, int volume = 255) {
+        std::string s;
+        for (int v : slots) s += (s.empty() ? "" : " ") + std::to_string(v) + "@" + std::to_string(volume);
+        return s;
+    };
+    Timeline k39 = {{0, snd({14, 57})}, {120, snd({7, 11, 25})}};
+    for (int t = 121; t <= 129; ++t) k39[t] = snd({t % 2 == 0 ? 25 : 26});
+    Timeline k40 = {{0, snd({14, 20, 24})}, {30, snd({22})}};
+    for (int t = 390; t <= 400; ++t) k40[t] = snd({41, 52});
+    Timeline k42 = {{0, snd({6, 14}) + " shake 2 80"}, {80, "shake 5 70"}};
+    for (int t = 30; t <= 150; t += 15) k42[t] = t % 30 == 0 ? snd({7, 39, 40, 52}) : snd({39, 40, 52});
+    k42[150] += " shake 1 80";
+    const struct {
+        int kind, end;
+        Timeline starts;
+    } cases[] = {
+        {33, 350, {{0, snd({14})}, {30, snd({15})}}},
+        {34, 350, {{0, snd({14})}, {30, snd({16})}, {90, snd({17})}, {120, snd({17})}, {140, snd({18})}}},
+        {35, 350, {{0, snd({14})}, {10, snd({16})}, {20, snd({40})}, {70, snd({40})}, {140, snd({18})}}},
+        {38, 300,
+         {{0, snd({14})}, {30, snd({67})}, {50, "shake 1 100"}, {60, snd({21})}, {150, "shake 2 50"},
+          {200, "shake 3 50"}, {250, "shake 2 50"}, {260, "flash 60 20 20 2 ffffffff"}, {300, "shake 1 20"}}},
+        {39, 220, k39},
+        {40, 400, k40},
+        {41, 300, {{0, snd({14, 23})}}},
+        {42, 220, k42},
+        {43, 470, {{0, snd({14}) + " shake 1 440"}, {440, "shake 10 5"}, {450, "shake 20 10"}}},
+        {44, 250,
+         {{0, snd({14, 15}) + " shake 1 100 flash 100 100 0 2 0"},
+          {100, snd({13}) + " shake 4 100 flash 200 0 100 2 ffffff"},
+          {200, "shake 2 50"}}},
+        {45, 250,
+         {{0, snd({14, 20}) + " shake 1 100 flash 150 100 0 2 0"},
+          {60, snd({57}, 180)},
+          {150, "shake 10 40 flash 60 0 30 2 ffffff"},
+          {190, "shake 2 50"}}},
+        {46, 300,
+         {{0, snd({14})}, {50, snd({20}) + " shake 1 100"}, {150, snd({19}) + " shake 2 50"}, {200, "shake 3 50"},
+          {250, "shake 2 50"}, {260, "flash 60 20 20 2 ffffffff"}, {300, "shake 1 20"}}},
+        {47, 240,
+         {{0, snd({14, 15, 24}) + " flash 180 100 0 2 0"},
+          {50, snd({57}, 100)},
+          {100, snd({8})},
+          {110, "shake 30 5"},
+          {180, snd({13}, 500) + " shake 40 10 flash 60 0 60 2 ffffff"},
+          {190, "shake 2 200"}}},
+        {48, 300,
+         {{0, snd({14}, 250) + " flash 30 10 10 2 ffffffff"}, {10, snd({22}, 150)}, {50, "shake 1 100"},
+          {100, snd({21}, 400)}, {150, "shake 2 50"}, {200, "shake 3 50"}, {250, "shake 2 50"},
+          {260, "flash 120 40 40 2 ffffffff"}, {300, "shake 1 20"}}},
+        {50, 220, {{0, snd({14})}, {50, snd({20}) + " shake 1 100"}, {150, "shake 2 50"}, {200, "shake 3 50"}}},
+    };
+    for (const auto& c : cases) {
+        fx().Build_pools();
+        fx().Set_play_area(&rect);
+        fx().player_pos = &player;
+        Fake_pictures(fx());
+        Screen_event_starts();
+        fx().Enter(c.kind, 200.0f, 300.0f, 0.0);
+        Timeline got;
+        for (int t = 0; t <= c.end + 1; ++t) {
+            fx().Update();  // the ring marks of one frame end before the next
+            fx().Draw_screen_event(c.kind);
+            if (std::string s = Screen_event_starts(); !s.empty()) got[t] = s;
+        }
+        EXPECT_EQ(got, c.starts) << "screen event " << c.kind;
+        EXPECT_EQ(fx().screen_event->active, 0) << c.kind;
+    }
+}
+
+// What screen events draw at chosen frames of their lives (the event starts at (200, 300), the
+// player stands at (200, 300): both are drawn at (320, 320)).
+TEST_F(EffectDraws, ScreenEventDraws) {
+    const unsigned white = 0xFFFFFF;
+    const struct {
+        int kind, t;
+        std::vector<Row> rows;
+    } cases[] = {
+        {33, 100, {{0, -1, "count", 22}, {0, 0, "x", 320}, {0, 0, "y", 320}, {0, 0, "radius", 600},
+                   {0, 0, "fill", 1}, {0, 0, "colour", white}, {0, 0, "alpha", 117}, {0, 0, "blend", 1},
+                   {0, 0, "bright_r", 226}, {0, 0, "bright_g", 212}, {0, 0, "bright_b", 183},
+                   {0, 1, "fill", 0}, {0, 1, "radius", 600}, {0, 1, "alpha", 205}, {0, 1, "bright_r", 255},
+                   {0, 2, "y", 500}, {0, 2, "y2", 501}, {0, 2, "x2", 640}, {0, 2, "alpha", 150},
+                   {0, 2, "bright_r", 26}, {0, 2, "bright_g", 12}, {0, 2, "bright_b", 0},
+                   {0, 5, "y", 350}, {0, 5, "y2", 354}, {0, 11, "y", 50}, {0, 11, "y2", 60},
+                   {0, 12, "x", 320}, {0, 12, "y", 320}, {0, 12, "colour", 0}, {0, 12, "blend", 0},
+                   {0, 12, "bright_r", 255}, {0, 21, "thickness", 1}}},
+        {33, 300, {{0, -1, "count", 1}, {0, 0, "alpha", 170}, {0, 0, "x2", 640}, {0, 0, "y2", 480},
+                   {0, 0, "colour", white}}},
+        {34, 100, {{0, -1, "count", 4}, {0, 0, "radius", 900}, {0, 0, "alpha", 127}, {0, 0, "fill", 1},
+                   {0, 0, "colour", white}, {0, 0, "x", 320}, {0, 0, "y", 320}, {0, 1, "radius", 900},
+                   {0, 1, "fill", 0}, {0, 1, "blend", 0}, {0, 1, "colour", 0}, {0, 2, "radius", 400},
+                   {0, 2, "colour", 0}, {0, 2, "alpha", 255, 1}, {0, 3, "colour", white}, {0, 3, "fill", 0}}},
+        {34, 118, {{0, -1, "count", 4}, {0, 2, "radius", 14}}},
+        {34, 119, {{0, -1, "count", 2}}},
+        {35, 10, {{0, -1, "count", 1}, {0, 0, "radius", 100}, {0, 0, "blend", 0}, {0, 0, "fill", 1}}},
+        {35, 19, {{0, 0, "radius", 685}}},
+        {35, 20, {{0, 0, "radius", 10000}, {0, 0, "blend", 0}}},
+        {35, 310, {{0, 0, "radius", 10000}, {0, 0, "blend", 1}, {0, 0, "alpha", 204, 1}}},
+        {38, 100, {{0, -1, "count", 1}, {0, 0, "x", 120}, {0, 0, "y", 20}, {0, 0, "x2", 520}, {0, 0, "y2", 460},
+                   {0, 0, "colour", 0}, {0, 0, "alpha", 50}, {0, 0, "fill", 1}}},
+        {39, 150, {{0, -1, "count", 1}, {0, 0, "colour", 0xFF0000}, {0, 0, "alpha", 178}, {0, 0, "x", 120}}},
+        {39, 100, {{0, -1, "count", 0}}},
+        {40, 100, {{0, 0, "alpha", 44}, {0, 0, "colour", white}, {0, 0, "y2", 460}}},
+        {40, 360, {{0, 0, "alpha", 180}}},
+        {40, 395, {{0, 0, "alpha", 127}}},
+        {41, 260, {{0, 0, "alpha", 180}}},
+        {41, 295, {{0, 0, "alpha", 127}}},
+        {43, 439, {{0, 0, "alpha", 154}}},
+        {43, 440, {{0, 0, "alpha", 155}}},
+        {43, 455, {{0, 0, "alpha", 127}}},
+        {46, 25, {{0, -1, "count", 39}, {0, 0, "img", 7035}, {0, 0, "x", 320}, {0, 0, "y", 240},
+                  {0, 0, "scale", 1}, {0, 0, "angle", 0}, {0, 0, "blend", 2}, {0, 0, "alpha", 205},
+                  {0, 1, "scale", -1}, {0, 1, "alpha", 105}, {0, 2, "x", 320}, {0, 2, "y", 320},
+                  {0, 2, "thickness", 2}, {0, 2, "colour", 0xFF3232}, {0, 2, "alpha", 255}, {0, 3, "thickness", 2},
+                  {0, 4, "thickness", 1}, {0, 5, "thickness", 1}, {0, 14, "colour", 0x32FF32},
+                  {0, 26, "colour", 0x3232FF}, {0, 38, "colour", 0x370000}, {0, 38, "alpha", 150, 1},
+                  {0, 38, "blend", 2}, {0, 38, "x", 120}}},
+    };
+    for (const auto& c : cases) {
+        fx().Build_pools();
+        fx().Set_play_area(&rect);
+        fx().player_pos = &player;
+        Fake_pictures(fx());
+        player = {200.0f, 300.0f};
+        fx().Enter(c.kind, 200.0f, 300.0f, 0.0);
+        fx().screen_event->frame = c.t;
+        test_control::Record_draws(true);
+        fx().Draw_screen_event(c.kind);
+        const std::vector<test_control::Draw_call> draws = test_control::Draws();
+        test_control::Record_draws(false);
+        draw_table::Expect_rows(draws, 0, c.rows, "screen event " + std::to_string(c.kind) + " t " + std::to_string(c.t));
+    }
+}
+
+// The break sequence's explosions and leaves, with every random number taken in the order the
+// sequence draws them (computed here from the generator directly).
+TEST_F(EffectDraws, BreakSequenceDrawsAndTheOrderOfItsRandomNumbers) {
+    const auto frame_draws = [&](int kind) {
+        test_control::Record_draws(true);
+        fx().Draw_kind(kind, 1, 0);
+        std::vector<test_control::Draw_call> d = test_control::Draws();
+        test_control::Record_draws(false);
+        return d;
+    };
+    // Phase 0: a burst every five frames, shots every ten.
+    Rnd_Seed(5);
+    const double a0 = Rand_sym_double(2 * pi), m0 = Rand_sym_double(pi / 2);
+    const float s0 = 6 + Rand_sym_float(2);
+    const double a1 = Rand_sym_double(2 * pi);
+    Rnd_Seed(5);
+    Take_sounds();
+    fx().Enter(13, 0.0f, 0.0f, 0.0);
+    std::vector<std::pair<int, std::string>> heard;
+    for (int f = 1; f <= 11; ++f) {
+        fx().Update();
+        const auto d = frame_draws(13);
+        if (std::string s = Take_sounds(); !s.empty()) heard.emplace_back(f, s);
+        const float x2 = 200.0f + float(std::cos(m0)) * s0, y2 = 100.0f + float(std::sin(m0)) * s0;
+        draw_table::Expect_rows(d, f,
+                                {{1, -1, "count", 1}, {1, 0, "x", 320}, {1, 0, "y", 120}, {1, 0, "angle", a0, 1e-9},
+                                 {1, 0, "scale", 0.5}, {1, 0, "alpha", 255}, {1, 0, "blend", 2}, {1, 0, "img", 7002},
+                                 {2, 0, "x", x2 + 120, 1e-3}, {2, 0, "y", y2 + 20, 1e-3}, {2, 0, "scale", 0.7, 1e-5},
+                                 {6, -1, "count", 2}, {6, 0, "scale", 1.5, 1e-5}, {6, 0, "alpha", 255},
+                                 {6, 1, "angle", a1, 1e-9}, {6, 1, "x", 320}, {8, 0, "alpha", 240}},
+                                "phase 0");
+    }
+    EXPECT_EQ(heard, (std::vector<std::pair<int, std::string>>{{1, "39@255 40@255"}, {11, "39@255 40@255"}}));
+
+    // Phase 1, first frame: the white flash, a burst and ten leaves, in that order.
+    fx().Build_pools();
+    fx().Set_play_area(&rect);
+    fx().boss_pos = &boss;
+    Fake_pictures(fx());
+    Rnd_Seed(9);
+    std::vector<Row> rows = {{1, -1, "count", 12}, {1, 0, "img", 7001}, {1, 0, "scale", 4}, {1, 0, "x", 320},
+                             {1, 0, "blend", 2},   {1, 0, "alpha", 255}, {1, 1, "img", 7002}, {1, 1, "scale", 0.5}};
+    rows.push_back({1, 0, "angle", Rand_sym_double(2 * pi), 1e-9});
+    rows.push_back({1, 1, "angle", Rand_sym_double(2 * pi), 1e-9});
+    Rand_sym_double(pi / 2);
+    Rand_sym_float(2);
+    for (int i = 0; i < 10; ++i) {
+        const int dx = Rand_sym_int(10);
+        const int dy = Rand_sym_int(10);
+        const double angle = Rand_sym_double(2 * pi);
+        Rand_sym_double(2 * pi);
+        Rand_sym_float(3);
+        const float scale = Rand_sym_float(3);
+        const int tile = Rand_upto(4);
+        rows.push_back({1, 2 + i, "x", 320.0 + dx});
+        rows.push_back({1, 2 + i, "y", 120.0 + dy});
+        rows.push_back({1, 2 + i, "angle", angle, 1e-9});
+        rows.push_back({1, 2 + i, "scale", scale, 1e-6});
+        rows.push_back({1, 2 + i, "img", 7110.0 + tile});
+        rows.push_back({1, 2 + i, "alpha", 155});
+    }
+    Rnd_Seed(9);
+    Take_sounds();
+    fx().Enter(13, 0.0f, 0.0f, 1.0);
+    fx().Update();
+    draw_table::Expect_rows(frame_draws(13), 1, rows, "phase 1");
+    EXPECT_EQ(Take_sounds(), "40@255 44@255 45@255");
+    EXPECT_EQ(Singleton<Game_spd>::Get().on, 1);
+    EXPECT_EQ(Singleton<Game_spd>::Get().counter, Singleton<Game_spd>::Get().divisor * 50);
+
+    // Phase 2: the big shake at once, a hundred leaves and the last flash at its sixth frame.
+    fx().Build_pools();
+    fx().Set_play_area(&rect);
+    fx().boss_pos = &boss;
+    Fake_pictures(fx());
+    Screen_event_starts();
+    fx().Enter(13, 0.0f, 0.0f, 2.0);
+    fx().Update();
+    EXPECT_EQ(Screen_event_starts(), "45@255 shake 15 50");
+    for (int f = 2; f <= 6; ++f) fx().Update();
+    const auto d = frame_draws(13);
+    ASSERT_EQ(d.size(), 101u);
+    draw_table::Expect_rows(d, 6, {{6, 100, "img", 7001}, {6, 100, "scale", 2}, {6, 100, "alpha", 255}, {6, 0, "alpha", 155}},
+                            "phase 2");
+}
+
+// An enemy-kill burst (a lone one runs at once): its spark and first shard, then a shard every other
+// frame.
+TEST_F(EffectDraws, KillBurstSparkAndShards) {
+    fx().Enter(14, 50.0f, 60.0f);
+    Rnd_Seed(3);
+    const double spark = Rand_sym_double(pi);
+    const double shard = Rand_sym_double(pi);
+    const int tile = Rnd_Get(5);
+    const float speed = 6 + Rand_sym_float(3);
+    Rand_sym_double(pi / 6);
+    const double shard2 = Rand_sym_double(pi);
+    Rnd_Seed(3);
+    fx().Update();
+    test_control::Record_draws(true);
+    fx().Draw_kind(15, 1, 0);
+    fx().Draw_kind(14, 1, 0);
+    auto d = test_control::Draws();
+    test_control::Record_draws(false);
+    draw_table::Expect_rows(d, 1,
+                            {{1, -1, "count", 2}, {1, 0, "x", 170}, {1, 0, "y", 80}, {1, 0, "angle", spark, 1e-9},
+                             {1, 0, "img", 7001}, {1, 0, "scale", 0.5}, {1, 0, "alpha", 255}, {1, 0, "blend", 1},
+                             {1, 1, "angle", shard, 1e-9}, {1, 1, "img", 7120.0 + tile}, {1, 1, "alpha", 250},
+                             {1, 1, "blend", 2}, {1, 1, "x", 170}, {1, 1, "scale", 1}},
+                            "burst");
+    fx().Update();
+    fx().Update();
+    test_control::Record_draws(true);
+    fx().Draw_kind(14, 1, 0);
+    d = test_control::Draws();
+    test_control::Record_draws(false);
+    // The first shard has flown two steps along its angle and grown; the second starts at the spot.
+    draw_table::Expect_rows(d, 3,
+                            {{3, -1, "count", 2}, {3, 0, "x", 170 + 2 * float(std::cos(shard)) * speed, 1e-3},
+                             {3, 0, "y", 80 + 2 * float(std::sin(shard)) * speed, 1e-3}, {3, 0, "scale", 1.2, 1e-5},
+                             {3, 1, "x", 170}, {3, 1, "angle", shard2, 1e-9}},
+                            "burst");
 }
 
 }  // namespace
