@@ -1,0 +1,206 @@
+// What the route sceneries draw in one frame, from tables worked out by hand: the background fill,
+// the camera and fog in force, every row's models (place, turn, opacity), the layer pair and the
+// darkening. Stage 1 has five route rows (n = 4); the play area is (120, 20), 400 x 440, so the
+// centre is (320, 240).
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../Draw_table.h"
+#include "scenery/Back_3d.h"
+#include "scenery/Scenery_fixture.h"
+
+using namespace scenery_test;
+using draw_table::Row;
+
+namespace {
+
+constexpr double Pi = 3.141592653589;
+
+struct Routine {
+    const char* name;
+    int stage, part, practice;
+    int frame;
+    float s, r;                 // route column and row
+    std::vector<float> work;    // work entries set before the frame (from 0)
+    std::vector<Row> rows;      // frame 0: the one frame drawn
+    std::vector<std::pair<int, std::wstring>> files = {};  // (draw, model or layer file)
+};
+
+class Scenery_draws : public Scenery {
+protected:
+    std::unique_ptr<Back_3d> Make(int stage, int part, int practice) {
+        {
+            Back_3d names(stage, part, 0, 120.0f, 20.0f, 400.0f, 440.0f, practice);
+            for (const std::wstring& n : names.Model_names(part)) Write_model(n);
+            Write_layer(names.Layer_path(part, 0));
+        }
+        Write_model(L"dat/img/stage/super_haniwa.mqo");
+        return std::make_unique<Back_3d>(stage, part, 0, 120.0f, 20.0f, 400.0f, 440.0f, practice);
+    }
+    // A layer that is not symmetric: its top half red, its bottom half blue.
+    void Write_layer(const std::wstring& rel) {
+        const fs::path p = dir / narrow(rel);
+        fs::create_directories(p.parent_path());
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x] =
+                    y < 4 ? 0xFFFF0000u : 0xFF0000FFu;
+        ASSERT_EQ(IMG_SavePNG(s, p.string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    std::vector<test_control::Draw_call> Frame(Back_3d& b, const Routine& c) {
+        b.frame = c.frame;
+        b.route_move.x = c.s * 100.0f;
+        b.route_move.y = c.r * 100.0f;
+        for (std::size_t i = 0; i < c.work.size(); ++i) b.work[i] = c.work[i];
+        test_control::Record_draws(true);
+        b.Draw();
+        std::vector<test_control::Draw_call> d = test_control::Draws();
+        test_control::Record_draws(false);
+        return d;
+    }
+};
+
+// The camera, fog and first model of a frame, for the rows below.
+std::vector<Row> Camera(int draw, double x, double y, double z, double vertical, double horizontal = 0,
+                        double twist = 0) {
+    return {{0, draw, "cam_x", x, 1e-2},          {0, draw, "cam_y", y, 1e-2},
+            {0, draw, "cam_z", z, 1e-2},          {0, draw, "cam_vertical", vertical, 1e-5},
+            {0, draw, "cam_horizontal", horizontal, 1e-5}, {0, draw, "cam_twist", twist, 1e-5},
+            {0, draw, "centre_x", 320},           {0, draw, "centre_y", 240}};
+}
+std::vector<Row> Fog(int draw, int r, int g, int b, double start, double end) {
+    return {{0, draw, "fog_on", 1},           {0, draw, "fog_r", double(r)}, {0, draw, "fog_g", double(g)},
+            {0, draw, "fog_b", double(b)},    {0, draw, "fog_start", start}, {0, draw, "fog_end", end}};
+}
+std::vector<Row> Model(int draw, double x, double y, double z) {
+    return {{0, draw, "pos_x", x, 1e-3}, {0, draw, "pos_y", y, 1e-3}, {0, draw, "pos_z", z, 1e-3}};
+}
+std::vector<Row> Fill(int r, int g, int b) {
+    return {{0, 0, "x", 120}, {0, 0, "y", 20}, {0, 0, "x2", 520}, {0, 0, "y2", 460}, {0, 0, "fill", 1},
+            {0, 0, "colour", double((r << 16) | (g << 8) | b)}, {0, 0, "blend", 0}};
+}
+// The layer pair at draws d and d + 1 and the darkening after it.
+std::vector<Row> Pair(int d, double a, double b, int tint, int dark) {
+    return {{0, d, "x", 320},           {0, d, "y", 240 - a},          {0, d, "scale", -2},
+            {0, d, "angle", 0},         {0, d, "blend", 1},            {0, d, "alpha", 255},
+            {0, d, "bright_r", double(tint)}, {0, d, "bright_b", double(tint)}, {0, d + 1, "x", 320},
+            {0, d + 1, "y", 240 + b},   {0, d + 1, "scale", 2},        {0, d + 1, "alpha", 255},
+            {0, d + 1, "bright_g", double(tint)}, {0, d + 2, "fill", 1}, {0, d + 2, "colour", 0},
+            {0, d + 2, "alpha", double(dark)}, {0, d + 2, "blend", 1}, {0, d + 2, "bright_r", 255},
+            {0, d + 2, "x", 120},       {0, d + 2, "y2", 460},         {0, -1, "count", double(d + 3)}};
+}
+std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(Scenery_draws, RouteSceneriesOfEveryStagePart) {
+    const float w = float(std::sin(100 * 0.6 * Pi / 600));  // the sheets' sway at frame 100
+    const Routine cases[] = {
+        {"part 0", 1, 0, 0, 100, 1, 2, {1000},
+         Fill(140, 190, 220) + Camera(1, 100, 440, 100, Pi / 5) + Fog(1, 140, 190, 220, 200, 3000) +
+             Model(1, 0, 0, 3266) + Model(15, 0, 0, 3266 - 256 * 14) + Pair(16, 150, 200, 255, 35),
+         {{1, L"dat/img/stage/01_00.mqo"}, {16, L"dat/img/stage/01_00_2d.png"}}},
+        {"part 0 elsewhere on the route", 1, 0, 0, 100, -2, 4, {}, Camera(1, -200, 680, 100, Pi / 5)},
+        {"part 0 of stage 8", 8, 0, 0, 100, 1, 2, {}, Fill(100, 100, 100) + Camera(1, 0, 600, 100, Pi / 5) +
+                                                           Model(1, 0, 0, 3500 - 9) + Pair(16, 150, 200, 0, 35),
+         {{1, L"dat/img/stage/14_00.mqo"}}},
+        {"part 1", 1, 1, 0, 100, 1, 2, {},
+         Fill(140, 190, 220) + Camera(1, 262.5, 475, 580, 0.3 * Pi * 0.75) + Fog(1, 140, 190, 220, 500, 1500) +
+             Model(1, 0, 0, 4650) + Model(5, 0, 0, 4650 - 4096) + Model(6, 0, -10, 4500) + Model(11, 0, 0, 4550) +
+             Model(16, 0, 0, 3350) + Model(30, 0, 0, 3350 - 256 * 14) + Pair(31, 150, 200, 255, 35),
+         {{1, L"dat/img/stage/02_01.mqo"}, {6, L"dat/img/stage/02_02.mqo"}, {16, L"dat/img/stage/02_00.mqo"}}},
+        {"part 1 far out", 1, 1, 0, 100, -2, 4, {}, Camera(1, -525, 150, 560, 0.15 * Pi)},
+        {"part 2", 1, 2, 0, 100, 1, 2, {},
+         Fill(140, 190, 220) + Camera(1, 875, 1250, 1050, 0.2625 * Pi) + Fog(1, 140, 190, 220, 500, 2000) +
+             Model(1, -128, 128, 5250) + Model(20, -128, 128, 5250 - 256 * 19) +
+             Model(21, -128 - 256 * w - 512, -500, 3906) + Model(34, 256 * 13 - 128 - 256 * w - 512, -500, 3906) +
+             Model(35, -128 - 256 * w - 512, -500, 3650) + Model(231, -128 + 256 * w - 512, 70, 3906) +
+             Model(441, 2400, 300, 5250) + Pair(461, 150, 200, 255, 35),
+         {{21, L"dat/img/stage/04_01.mqo"}, {441, L"dat/img/stage/04_02.mqo"}}},
+        {"part 3", 1, 3, 0, 100, 1, 2, {},
+         Fill(150, 150, 150) + Camera(1, 175, 675, 100, Pi / 10, 0.1 * Pi) + Fog(1, 150, 150, 150, 500, 3000) +
+             Model(1, 0, 0, 13450) + Model(15, 0, 0, 13450 - 1024 * 14) + Pair(16, 100, 100, 0, 35)},
+        {"part 4", 1, 4, 0, 100, 1, 2, {},
+         Fill(174, 0, 0) + Camera(1, 750, 2750, 530, Pi / 12) + Fog(1, 174, 0, 0, 4000, 15000) +
+             Model(1, -10000, 0, 22500) + Model(2, 0, 0, 22500) + Model(3, 10000, 0, 22500) +
+             Model(4, -10000, 0, 2020) + Pair(7, 100, 150, 0, 35)},
+        {"part -1", 1, -1, 0, 100, 1, 2, {},
+         Fill(0, 0, 0) + Camera(1, 262.5, 562.5, 580, 0.3 * Pi) + Fog(1, 0, 0, 0, 200, 1500) +
+             Model(1, 0, 0, 3406) + Model(15, 0, 0, 3406 - 256 * 14) +
+             std::vector<Row>{{0, 1, "opacity", 1}, {0, 12, "opacity", 1}, {0, 13, "opacity", 1 - 94.0 / 256, 1e-6},
+                              {0, 15, "opacity", 1 - 94.0 / 256, 1e-6}} +
+             Pair(16, 100, 150, 0, 35)},
+        {"part -2", 1, -2, 0, 100, 1, 2, {},
+         Fill(211, 126, 75) + Camera(1, -125, 1050, 1050, 0.2625 * Pi) + Fog(1, 211, 126, 75, 1500, 2500) +
+             Model(1, 0, 0, 5306) + Model(20, 0, 0, 5306 - 256 * 19) + Model(21, -2304, 64, 6050) +
+             Model(40, -2304, 64, 6050 - 512 * 19) + Model(41, -2304, 64, 6306) +
+             std::vector<Row>{{0, 21, "rot_y", -Pi / 7, 1e-5}, {0, 41, "rot_y", -Pi / 7, 1e-5},
+} +
+             Pair(61, 100, 150, 0, 35)},
+        {"part -3", 1, -3, 0, 100, 1, 2, {},
+         Fill(101, 45, 67) + Camera(1, 225, 375, 100, Pi / 10, Pi / 12) + Fog(1, 101, 45, 67, 2000, 3000) +
+             Model(1, 0, 0, 13500) + Model(2, -2000, 0, 13756) + Model(3, -2000, 0, 13244) +
+             Model(4, -1600, 0, 13756) + Model(21, 1600, 0, 13244) + Model(22, 0, 0, 12988) +
+             Model(23, 0, 0, 12476),
+         {{1, L"dat/img/stage/07_02.mqo"}, {2, L"dat/img/stage/07_03.mqo"}, {22, L"dat/img/stage/07_00.mqo"},
+          {23, L"dat/img/stage/07_01.mqo"}}},
+        {"part -4", 1, -4, 0, 100, 0.5f, 2, {},
+         Fill(0, 0, 0) + Camera(1, 1152, 0, 0, 0, 0, -Pi / 2) + Fog(1, 0, 0, 0, 2000, 4000) +
+             Model(1, -2304, 0, 5920) + Model(2, -2304 - 1052, 0, 5920) + Model(3, -2304 + 1052, 0, 5920) +
+             Model(4, 0, 0, 5920) + Model(10, -2304, 0, 4896) + Model(11, 0, 0, 4896) +
+             std::vector<Row>{{0, 2, "rot_z", 0}, {0, 3, "rot_z", Pi, 1e-5}},
+         {{1, L"dat/img/stage/09_01.mqo"}, {2, L"dat/img/stage/09_02.mqo"}, {10, L"dat/img/stage/09_00.mqo"}}},
+        {"part -5", 1, -5, 0, 100, 1, 2, {},
+         Fill(255, 255, 255) + Camera(1, 100, 350, 100, Pi / 10) + Fog(1, 255, 255, 255, 1000, 2000) +
+             Model(1, 0, 0, 1536) + Model(15, 0, 0, 1536 - 512 * 14) + Model(16, 0, 0, 1000) +
+             Fog(17, 255, 255, 255, 2000, 14000) + Model(17, 0, 0, 15360 + 464) +
+             Model(66, 0, 0, 15360 - 512 * 49 + 464) +
+             std::vector<Row>{{0, 1, "fov", 17 * Pi / 30, 1e-5}} + Pair(187, 150, 200, 255, 35),
+         {{16, L"dat/img/stage/11_02.mqo"}, {17, L"dat/img/stage/11_03.mqo"}, {67, L"dat/img/stage/11_01.mqo"}}},
+        {"part -5 fading in practice", 1, -5, 1, 100, 1, 2, {0, 0, 0, 0, 99},
+         Fill(127, 127, 127) + Fog(1, 127, 127, 127, 1000, 2000),
+         {{17, L"dat/img/stage/11_05.mqo"}, {67, L"dat/img/stage/11_04.mqo"}}},
+    };
+    for (const Routine& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = Make(c.stage, c.part, c.practice);
+        const auto draws = Frame(*b, c);
+        draw_table::Expect_rows(draws, 0, c.rows, c.name);
+        for (const auto& [i, file] : c.files)
+            if (std::size_t(i) < draws.size()) {
+                EXPECT_EQ(draws[std::size_t(i)].file, file) << c.name << " draw " << i;
+            }
+    }
+}
+
+// The lower copy of the layer stands upright (red above blue), the upper one is turned upside down;
+// both are twice the picture's size (16 pixels) and dimmed by the darkening.
+TEST_F(Scenery_draws, LayerPairTurnsItsUpperCopyUpsideDown) {
+    auto b = Make(1, 1, 0);
+    b->frame = 100;
+    Gfx_Clear_screen();
+    b->Draw();
+    const auto red = [](int x, int y) { return int((Rgb(x, y) >> 16) & 0xFF); };
+    const auto blue = [](int x, int y) { return int(Rgb(x, y) & 0xFF); };
+    struct Spot {
+        int x, y;
+        bool is_red;
+    } spots[] = {{322, 84, false}, {322, 96, true}, {322, 434, true}, {322, 446, false}};
+    for (const Spot& p : spots) {
+        const int strong = p.is_red ? red(p.x, p.y) : blue(p.x, p.y), weak = p.is_red ? blue(p.x, p.y) : red(p.x, p.y);
+        EXPECT_NEAR(strong, 220, 3) << p.x << "," << p.y;
+        EXPECT_LE(weak, 3) << p.x << "," << p.y;
+    }
+    EXPECT_NE(Rgb(322, 73) & 0xFF, 220u) << "the upper copy is 16 pixels high";
+}
+
+}  // namespace
