@@ -29,18 +29,19 @@ struct Routine {
     std::vector<float> work;    // work entries set before the frame (from 0)
     std::vector<Row> rows;      // frame 0: the one frame drawn
     std::vector<std::pair<int, std::wstring>> files = {};  // (draw, model or layer file)
+    int character = 0;
 };
 
 class Scenery_draws : public Scenery {
 protected:
-    std::unique_ptr<Back_3d> Make(int stage, int part, int practice) {
+    std::unique_ptr<Back_3d> Make(int stage, int part, int practice, int character = 0) {
         {
-            Back_3d names(stage, part, 0, 120.0f, 20.0f, 400.0f, 440.0f, practice);
+            Back_3d names(stage, part, character, 120.0f, 20.0f, 400.0f, 440.0f, practice);
             for (const std::wstring& n : names.Model_names(part)) Write_model(n);
             Write_layer(names.Layer_path(part, 0));
         }
         Write_model(L"dat/img/stage/super_haniwa.mqo");
-        return std::make_unique<Back_3d>(stage, part, 0, 120.0f, 20.0f, 400.0f, 440.0f, practice);
+        return std::make_unique<Back_3d>(stage, part, character, 120.0f, 20.0f, 400.0f, 440.0f, practice);
     }
     // A layer that is not symmetric: its top half red, its bottom half blue.
     void Write_layer(const std::wstring& rel) {
@@ -87,16 +88,24 @@ std::vector<Row> Fill(int r, int g, int b) {
     return {{0, 0, "x", 120}, {0, 0, "y", 20}, {0, 0, "x2", 520}, {0, 0, "y2", 460}, {0, 0, "fill", 1},
             {0, 0, "colour", double((r << 16) | (g << 8) | b)}, {0, 0, "blend", 0}};
 }
-// The layer pair at draws d and d + 1 and the darkening after it.
+// The layer pair at draws d and d + 1 and the darkening after it (dark < 0: none, the frame ends).
 std::vector<Row> Pair(int d, double a, double b, int tint, int dark) {
-    return {{0, d, "x", 320},           {0, d, "y", 240 - a},          {0, d, "scale", -2},
-            {0, d, "angle", 0},         {0, d, "blend", 1},            {0, d, "alpha", 255},
-            {0, d, "bright_r", double(tint)}, {0, d, "bright_b", double(tint)}, {0, d + 1, "x", 320},
-            {0, d + 1, "y", 240 + b},   {0, d + 1, "scale", 2},        {0, d + 1, "alpha", 255},
-            {0, d + 1, "bright_g", double(tint)}, {0, d + 2, "fill", 1}, {0, d + 2, "colour", 0},
-            {0, d + 2, "alpha", double(dark)}, {0, d + 2, "blend", 1}, {0, d + 2, "bright_r", 255},
-            {0, d + 2, "x", 120},       {0, d + 2, "y2", 460},         {0, -1, "count", double(d + 3)}};
+    std::vector<Row> rows = {{0, d, "x", 320},           {0, d, "y", 240 - a},          {0, d, "scale", -2},
+                             {0, d, "angle", 0},         {0, d, "blend", 1},            {0, d, "alpha", 255},
+                             {0, d, "bright_r", double(tint)}, {0, d, "bright_b", double(tint)}, {0, d + 1, "x", 320},
+                             {0, d + 1, "y", 240 + b},   {0, d + 1, "scale", 2},        {0, d + 1, "alpha", 255},
+                             {0, d + 1, "bright_g", double(tint)}};
+    if (dark < 0) {
+        rows.push_back({0, -1, "count", double(d + 2)});
+        return rows;
+    }
+    const std::vector<Row> darkening = {
+        {0, d + 2, "fill", 1},  {0, d + 2, "colour", 0},   {0, d + 2, "alpha", double(dark)}, {0, d + 2, "blend", 1},
+        {0, d + 2, "bright_r", 255}, {0, d + 2, "x", 120}, {0, d + 2, "y2", 460}, {0, -1, "count", double(d + 3)}};
+    rows.insert(rows.end(), darkening.begin(), darkening.end());
+    return rows;
 }
+std::vector<Row> Opacity(int draw, double v) { return {{0, draw, "opacity", v, 1e-5}}; }
 std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -171,10 +180,59 @@ TEST_F(Scenery_draws, RouteSceneriesOfEveryStagePart) {
         {"part -5 fading in practice", 1, -5, 1, 100, 1, 2, {0, 0, 0, 0, 99},
          Fill(127, 127, 127) + Fog(1, 127, 127, 127, 1000, 2000),
          {{17, L"dat/img/stage/11_05.mqo"}, {67, L"dat/img/stage/11_04.mqo"}}},
+        {"part 5, route", 1, 5, 0, 100, 1, 1, {},
+         Fill(0, 0, 0) + Camera(1, 300, 200, 0, Pi / 20) + Fog(1, 0, 0, 0, 300, 800) + Model(1, 0, 1268, 400) +
+             Model(15, 0, 1268 - 384 * 14, 400) +
+             std::vector<Row>{{0, 1, "rot_y", 0.1 * Pi, 1e-5}, {0, 1, "fov", 1.8849556, 1e-5}} +
+             Pair(16, 100, 100, 0, -1)},
+        {"part 200", 10, 200, 0, 100, 1, 2, {},
+         std::vector<Row>{{0, 0, "x", 0}, {0, 0, "y", 0}, {0, 0, "x2", 640}, {0, 0, "y2", 480},
+                          {0, 0, "colour", 0x8CBEDC}, {0, 1, "fog_on", 0}, {0, 1, "fov", 1.0472, 1e-4}} +
+             Camera(1, 100, 150, 100, Pi / 5) + Model(1, 0, 0, 2400) + Opacity(1, 0.078125) +
+             Model(5, 0, 0, 2400 - 1024) + Opacity(5, 0.878125) + Opacity(6, 1) + Model(11, 763, -1, 2400) +
+             Opacity(11, 0.03125) + Opacity(15, 0.35125) + Opacity(16, 0.4) + Model(21, -763, -1, 2400) +
+             std::vector<Row>{{0, 21, "rot_y", Pi, 1e-5}} + Model(31, 507, -1, 2400) + Opacity(31, 0.0625) +
+             Opacity(36, 0.8) + Model(51, 251, -1, 2400) + Opacity(55, 0.878125)},
+        {"part 8", 1, 8, 0, 100, 1, 2, {998, 89.5f},
+         std::vector<Row>{{0, 0, "x", 0}, {0, 0, "x2", 640}, {0, 0, "colour", 0}, {0, 1, "fog_on", 0}} +
+             Camera(1, 0, 200 + 100 * std::cos(100 * Pi / 1100), 0, Pi / 8 + std::sin(100 * Pi / 2200) * Pi / 20, 0,
+                    std::cos(100 * Pi / 3000) * Pi / 10) +
+             Model(1, 0, 0, 9000) + Opacity(1, 1000.0 / 5120) + Opacity(5, 1000.0 / 5120 + 0.8) + Opacity(6, 1) +
+             Model(11, 1024, -50, 6000) + Model(21, -1024, -50, 6000) +
+             std::vector<Row>{{0, 11, "rot_y", 0}, {0, 21, "rot_y", Pi, 1e-5}} + Model(61, 250, 150, 4400) +
+             Opacity(61, 100.0 / 2400) + Model(62, -250, 150, 4100) + Opacity(62, 100.0 / 2400 + 0.25) +
+             Opacity(71, 1 - 1.0 / 7 - 100.0 / 2100) +
+             std::vector<Row>{{0, 76, "x", 320}, {0, 76, "y", 150}, {0, 76, "scale", -1.5}, {0, 76, "alpha", 200},
+                              {0, 76, "bright_r", 145}, {0, 76, "bright_g", 182}, {0, 76, "bright_b", 231},
+                              {0, 77, "x", 270}, {0, 77, "y", 240}, {0, 77, "scale", 2}, {0, 77, "angle", Pi / 2, 1e-6},
+                              {0, 77, "alpha", 150}, {0, 77, "bright_r", 0}, {0, 78, "x", 370},
+                              {0, 78, "angle", -Pi / 2, 1e-6}, {0, -1, "count", 79}},
+         {{1, L"dat/img/stage/08_00.mqo"}, {61, L"dat/img/stage/08_02.mqo"}}},
+        {"boss 29, approach", 6, -1, 0, 100, 1, 2, {},
+         Fill(0, 0, 0) + Camera(1, 0, 300, 0, Pi / 5, Pi / 10) + Fog(1, 0, 0, 0, 400, 600) + Model(1, 256, 256, 1850) +
+             Opacity(1, 150.0 / 2560) + Opacity(5, 150.0 / 2560 + 0.8) + Opacity(6, 1) +
+             std::vector<Row>{{0, 1, "rot_z", Pi / 2, 1e-5}} + Model(11, 266, 120, 1850) + Opacity(11, 150.0 / 2560) +
+             Model(21, 0, 0, 1850) + Opacity(21, 150.0 / 1024) + Opacity(22, 150.0 / 1024 + 0.5) + Opacity(23, 1) +
+             Model(30, 0, 0, 1850 - 512 * 9) +
+             std::vector<Row>{{0, 31, "x", 320}, {0, 31, "y", 340}, {0, 31, "scale", 1.5}, {0, 31, "bright_r", 0},
+                              {0, 32, "y", 150}, {0, 32, "scale", -1.5}, {0, 32, "bright_g", 0}, {0, -1, "count", 33}}},
+        {"boss 29, boss scene in practice", 6, -1, 1, 100, 1, 2, {},
+         Camera(0, 0, 430, 0, -Pi / 40, std::sin(100 * Pi / 2500) * Pi / 10, std::sin(100 * Pi / 1500) * Pi / 20) +
+             Fog(0, 0, 0, 0, 500, 5000) + Model(0, 5000, 2500, 76600) + Opacity(0, 200.0 / 24576) +
+             Model(1, 5000, 2500, 76600 - 8192) + Opacity(1, 200.0 / 24576 + 1.0 / 3)},
+        {"boss 30, approach", 6, 1, 0, 100, 1, 2, {},
+         Fill(150, 150, 150) +
+             std::vector<Row>{{0, 1, "x", 120}, {0, 1, "y", 240}, {0, 1, "scale", 1}, {0, 2, "x", 520},
+                              {0, 3, "fog_on", 0}, {0, 3, "opacity", 0.9, 1e-6}, {0, 3, "rot_y", 0.3 * Pi, 1e-5},
+                              {0, 3, "scale_x", 9}, {0, 4, "x", 920}, {0, 4, "scale", 3}, {0, 5, "x", -280},
+                              {0, 6, "x", 0}, {0, 6, "x2", 640}, {0, 6, "y2", 480}, {0, 6, "alpha", 150},
+                              {0, 6, "colour", 0}, {0, -1, "count", 7}} +
+             Camera(3, 0, 300, 0, -Pi / 20) + Model(3, 0, -2500, 3500),
+         {}, 3},
     };
     for (const Routine& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = Make(c.stage, c.part, c.practice);
+        auto b = Make(c.stage, c.part, c.practice, c.character);
         const auto draws = Frame(*b, c);
         draw_table::Expect_rows(draws, 0, c.rows, c.name);
         for (const auto& [i, file] : c.files)
