@@ -229,6 +229,18 @@ TEST_F(Scenery_draws, RouteSceneriesOfEveryStagePart) {
                               {0, 6, "colour", 0}, {0, -1, "count", 7}} +
              Camera(3, 0, 300, 0, -Pi / 20) + Model(3, 0, -2500, 3500),
          {}, 3},
+        // The second point of each route: column -2 (1.25 for part -4), row 4.
+        {"part 2 far out", 1, 2, 0, 100, -2, 4, {}, Camera(1, -250, 1000, 900, 0.225 * Pi)},
+        {"part 3 far out", 1, 3, 0, 100, -2, 4, {}, Camera(1, -350, 1100, 100, Pi / 10, -Pi / 5)},
+        {"part 4 far out", 1, 4, 0, 100, -2, 4, {}, Camera(1, -1500, 5500, 460, Pi / 6)},
+        {"part -1 far out", 1, -1, 0, 100, -2, 4, {}, Camera(1, -525, 150, 560, 0.2 * Pi)},
+        {"part -2 far out", 1, -2, 0, 100, -2, 4, {}, Camera(1, -1250, 800, 900, 0.225 * Pi)},
+        {"part -3 far out", 1, -3, 0, 100, -2, 4, {}, Camera(1, -450, 500, 100, Pi / 10, -Pi / 6)},
+        {"part -4 a lane and a quarter on", 1, -4, 0, 100, 1.25f, 4, {}, Camera(1, 576, 0, 0, 0, 0, -1.25 * Pi)},
+        {"part -5 far out", 1, -5, 0, 100, -2, 4, {},
+         Camera(1, -200, 400, 100, Pi / 10) + std::vector<Row>{{0, 1, "fov", 0.8 * Pi, 1e-5}}},
+        {"part 5 far out", 1, 5, 0, 100, -2, 4, {}, Camera(1, 300, 200, 0, -Pi / 10)},
+        {"part 200 far out", 10, 200, 0, 100, -2, 4, {}, Camera(1, -200, 150, 100, Pi / 5)},
     };
     for (const Routine& c : cases) {
         SCOPED_TRACE(c.name);
