@@ -67,6 +67,8 @@ void Fake_pictures(Effect_main& f) {
     f.boss_name_image = 7102;
     for (int i = 0; i < 5; ++i) f.leaf_tiles[std::size_t(i)] = 7110 + i;
     for (int i = 0; i < 6; ++i) f.delete_tiles[std::size_t(i)] = 7120 + i;
+    for (int i = 0; i < 16; ++i) f.spell_images[std::size_t(i)] = 7200 + i;
+    f.talk_images[0] = 7300;
 }
 
 // Sound requests since the last call, as "slot@volume", in slot order; the requests are cleared.
@@ -303,6 +305,19 @@ TEST_F(EffectDraws, CommonRuleKindsOverTheirLives) {
         {"boss barrier pair", at(107), 107, 1, 11,
          {{1, -1, "count", 4}, {1, 1, "img", 7066}, {1, 1, "alpha", 229}, {1, 1, "blend", 2}, {10, -1, "count", 4},
           {11, -1, "count", 0}}},
+        {"spell-card declaration", at(1, 3, 0), 1, 1, 16,
+         {{1, -1, "count", 15},      {1, 0, "img", 7201},         {1, 0, "x", 320},
+          {1, 0, "y", 240},          {1, 0, "scale", 5 - 0.27666667, 1e-5}, {1, 0, "alpha", 0},
+          {1, 0, "blend", 1},        {1, 7, "img", 7208},         {11, 3, "alpha", 102, 1},
+          {11, 3, "scale", 5 - 11 * 0.27666667, 1e-4}, {16, 5, "scale", 0.85, 1e-4},
+          {1, 8, "img", 7209},       {1, 8, "blend", 2},          {1, 8, "scale", 1},
+          {1, 8, "angle", 0.75 * pi, 1e-6}, {1, 8, "x", 120 - 100 + 4 * std::cos(pi / 4) + 0.8 * std::cos(0.75 * pi), 1e-3},
+          {1, 8, "y", 20 - 200 + 4 * std::sin(pi / 4) - 0.8 * std::sin(0.75 * pi), 1e-3},
+          {1, 9, "scale", 1.2, 1e-6}, {11, 8, "alpha", 102, 1},   {1, 12, "img", 7215},
+          {1, 12, "x", 324.93, 1e-3}, {1, 12, "scale", 0.51, 1e-6}, {1, 13, "img", 7210},
+          {1, 13, "x", 315.07, 1e-3}, {7, 12, "img", 7213},        {7, 13, "img", 7212},
+          {11, 12, "alpha", 62, 1},  {1, 14, "img", 7300},        {1, 14, "blend", 1},
+          {11, 14, "alpha", 82, 1}}},
         {"boss-name banner", at(0, 100, 150, 200), 0, 1, 481,
          {{1, -1, "count", 4},        {1, 0, "img", 7100},        {1, 0, "x", 515},
           {1, 0, "y", 370},           {1, 0, "alpha", 17},        {1, 0, "blend", 1},
