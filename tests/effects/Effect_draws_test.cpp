@@ -305,7 +305,7 @@ TEST_F(EffectDraws, CommonRuleKindsOverTheirLives) {
         {"boss barrier pair", at(107), 107, 1, 11,
          {{1, -1, "count", 4}, {1, 1, "img", 7066}, {1, 1, "alpha", 229}, {1, 1, "blend", 2}, {10, -1, "count", 4},
           {11, -1, "count", 0}}},
-        {"spell-card declaration", at(1, 3, 0), 1, 1, 16,
+        {"spell-card declaration", at(1, 3, 0), 1, 1, 201,
          {{1, -1, "count", 15},      {1, 0, "img", 7201},         {1, 0, "x", 320},
           {1, 0, "y", 240},          {1, 0, "scale", 5 - 0.27666667, 1e-5}, {1, 0, "alpha", 0},
           {1, 0, "blend", 1},        {1, 7, "img", 7208},         {11, 3, "alpha", 102, 1},
@@ -317,7 +317,10 @@ TEST_F(EffectDraws, CommonRuleKindsOverTheirLives) {
           {1, 12, "x", 324.93, 1e-3}, {1, 12, "scale", 0.51, 1e-6}, {1, 13, "img", 7210},
           {1, 13, "x", 315.07, 1e-3}, {7, 12, "img", 7213},        {7, 13, "img", 7212},
           {11, 12, "alpha", 62, 1},  {1, 14, "img", 7300},        {1, 14, "blend", 1},
-          {11, 14, "alpha", 82, 1}}},
+          {11, 14, "alpha", 82, 1},  {31, 4, "scale", 0.85 + 6 * 0.008, 1e-4}, {31, 4, "angle", 0},
+          {31, 5, "angle", 0.6 * pi, 1e-5}, {31, 5, "scale", 0.85 - 6 * 0.0014, 1e-4},
+          {31, 6, "angle", -0.4 * pi, 1e-5}, {31, 6, "scale", 0.85 + 6 * 0.006, 1e-4}, {200, -1, "count", 15},
+          {201, -1, "count", 0}}},
         {"boss-name banner", at(0, 100, 150, 200), 0, 1, 481,
          {{1, -1, "count", 4},        {1, 0, "img", 7100},        {1, 0, "x", 515},
           {1, 0, "y", 370},           {1, 0, "alpha", 17},        {1, 0, "blend", 1},
@@ -540,15 +543,24 @@ TEST_F(EffectDraws, BreakSequenceDrawsAndTheOrderOfItsRandomNumbers) {
     std::vector<Row> rows = {{1, -1, "count", 12}, {1, 0, "img", 7001}, {1, 0, "scale", 4}, {1, 0, "x", 320},
                              {1, 0, "blend", 2},   {1, 0, "alpha", 255}, {1, 1, "img", 7002}, {1, 1, "scale", 0.5}};
     rows.push_back({1, 0, "angle", Rand_sym_double(2 * pi), 1e-9});
-    rows.push_back({1, 1, "angle", Rand_sym_double(2 * pi), 1e-9});
-    Rand_sym_double(pi / 2);
-    Rand_sym_float(2);
+    const double burst_angle = Rand_sym_double(2 * pi);
+    rows.push_back({1, 1, "angle", burst_angle, 1e-9});
+    const double burst_move = Rand_sym_double(pi / 2);
+    const float burst_speed = 5 + Rand_sym_float(2);
+    // Frame 2: each record stepped once; the white flash grows, the burst flies, the leaves turn
+    // (the odd ones the other way), speed up, grow and fade.
+    rows.push_back({2, 0, "scale", 4.2, 1e-5});
+    rows.push_back({2, 0, "x", 320});
+    rows.push_back({2, 1, "scale", 0.7, 1e-5});
+    rows.push_back({2, 1, "x", 320 + float(std::cos(burst_move)) * burst_speed, 1e-3});
+    rows.push_back({2, 1, "y", 120 + float(std::sin(burst_move)) * burst_speed, 1e-3});
+    rows.push_back({2, 1, "angle", burst_angle, 1e-9});
     for (int i = 0; i < 10; ++i) {
         const int dx = Rand_sym_int(10);
         const int dy = Rand_sym_int(10);
         const double angle = Rand_sym_double(2 * pi);
-        Rand_sym_double(2 * pi);
-        Rand_sym_float(3);
+        const double move = Rand_sym_double(2 * pi);
+        const float speed = 6 + Rand_sym_float(3);
         const float scale = Rand_sym_float(3);
         const int tile = Rand_upto(4);
         rows.push_back({1, 2 + i, "x", 320.0 + dx});
@@ -557,13 +569,23 @@ TEST_F(EffectDraws, BreakSequenceDrawsAndTheOrderOfItsRandomNumbers) {
         rows.push_back({1, 2 + i, "scale", scale, 1e-6});
         rows.push_back({1, 2 + i, "img", 7110.0 + tile});
         rows.push_back({1, 2 + i, "alpha", 155});
+        rows.push_back({2, 2 + i, "angle", angle + (i % 2 == 0 ? 0.04 : -0.04) * pi, 1e-6});
+        rows.push_back({2, 2 + i, "x", 320.0 + dx + float(std::cos(move)) * (speed + 0.1f), 1e-3});
+        rows.push_back({2, 2 + i, "y", 120.0 + dy + float(std::sin(move)) * (speed + 0.1f), 1e-3});
+        rows.push_back({2, 2 + i, "scale", scale + 0.03, 1e-5});
+        rows.push_back({2, 2 + i, "alpha", 151});
     }
     Rnd_Seed(9);
     Take_sounds();
     fx().Enter(13, 0.0f, 0.0f, 1.0);
     fx().Update();
     draw_table::Expect_rows(frame_draws(13), 1, rows, "phase 1");
-    EXPECT_EQ(Take_sounds(), "40@255 44@255 45@255");
+    const std::string phase1_sounds = Take_sounds();
+    fx().Update();
+    const auto second = frame_draws(13);
+    ASSERT_EQ(second.size(), 12u);
+    draw_table::Expect_rows(second, 2, rows, "phase 1");
+    EXPECT_EQ(phase1_sounds, "40@255 44@255 45@255");
     EXPECT_EQ(Singleton<Game_spd>::Get().on, 1);
     EXPECT_EQ(Singleton<Game_spd>::Get().counter, Singleton<Game_spd>::Get().divisor * 50);
 
