@@ -125,10 +125,10 @@ TEST_F(Menu_draws, DialAtRestMidSlideAndMidTurn) {
     draw_table::Expect_rows(d, 0, {{0, 44, "alpha", 255}}, "start wait");
 }
 
-// The backdrop's layers at frame t = 1000.
+// The backdrop's layers at frame t = 1250.
 TEST_F(Menu_draws, BackdropLayers) {
-    m->frame = 1000;
-    const double t = 1000;
+    m->frame = 1250;
+    const double t = 1250;
     const auto d = Recorded([&] { m->Draw_background(); });
     std::vector<test_control::Draw_call> op2;
     for (const auto& c : d)
@@ -137,12 +137,12 @@ TEST_F(Menu_draws, BackdropLayers) {
     const double y4 = std::sin(t * Pi / 300) * 30 + 300, y6 = std::sin(t * Pi / 500) * 30 + 300,
                  y7 = std::sin(t * Pi / 800) * 20 + 400;
     draw_table::Expect_rows(op2, 0,
-                            {{0, 0, "x", 500 - 2560}, {0, 0, "y", y4, 1e-3}, {0, 0, "scale", 2}, {0, 0, "alpha", 150},
-                             {0, 1, "x", 500}, {0, 2, "x", 1000 - 1280}, {0, 2, "y", y6, 1e-3}, {0, 2, "scale", 1},
-                             {0, 2, "alpha", 200}, {0, 2, "bright_r", 240}, {0, 3, "x", 1000},
-                             {0, 4, "x", 2000 % 640 - 320}, {0, 4, "y", y7, 1e-3}, {0, 4, "scale", -0.5},
+                            {{0, 0, "x", 625 - 2560}, {0, 0, "y", y4, 1e-3}, {0, 0, "scale", 2}, {0, 0, "alpha", 150},
+                             {0, 1, "x", 625}, {0, 2, "x", 1250 - 1280}, {0, 2, "y", y6, 1e-3}, {0, 2, "scale", 1},
+                             {0, 2, "alpha", 200}, {0, 2, "bright_r", 240}, {0, 3, "x", 1250},
+                             {0, 4, "x", 2500 % 640 - 320}, {0, 4, "y", y7, 1e-3}, {0, 4, "scale", -0.5},
                              {0, 4, "angle", Pi, 1e-9}, {0, 4, "blend", 0}, {0, 4, "bright_g", 230},
-                             {0, 5, "x", 2000 % 640 + 320}},
+                             {0, 5, "x", 2500 % 640 + 320}, {0, 2, "y", 330, 1e-3}, {0, 0, "y", 315, 1e-3}},
                             "op 2");
     ASSERT_GE(d.size(), 5u);
     draw_table::Expect_rows(d, 0,
