@@ -153,4 +153,61 @@ TEST_F(Menu_draws, BackdropLayers) {
                             "backdrop");
 }
 
+// The title's timings: the black that lifts, the layers that fade in, the flash at 120 and the dial
+// that slides in from the right until 200.
+TEST_F(Menu_draws, TitleFadesAndTheDialSlidingIn) {
+    const struct {
+        int c;
+        double op1, black, ring_layer, low_layer, flash;  // alphas; -1: not drawn
+    } rows[] = {
+        {30, -1, 255, 25, 52, -1},
+        {90, -1, 127, 125, 180, -1},
+        {130, 38, -1, 200, 255, 127},
+        {150, 115, -1, 200, 255, -1},
+        {190, 230, -1, 200, 255, -1},
+    };
+    for (const auto& r : rows) {
+        m->title_counter = r.c;
+        m->frame = 0;
+        m->strip.x = 0;
+        const auto d = Recorded([&] { m->Draw_title(); });
+        const std::string at = "c " + std::to_string(r.c);
+        std::vector<test_control::Draw_call> op1, black, ring_layer, low_layer, flash, rings;
+        for (const auto& c : d) {
+            if (c.img == 9101) op1.push_back(c);
+            if (c.op == "box" && c.colour == 0 && c.xy == std::vector<float>{0, 0, 640, 480}) black.push_back(c);
+            if (c.img == 9102 && c.scale == 1) ring_layer.push_back(c);
+            if (c.img == 9102 && c.scale == -0.5) low_layer.push_back(c);
+            if (c.op == "box" && c.colour == 0xFFFFFF && c.xy == std::vector<float>{0, 0, 640, 480}) flash.push_back(c);
+            if (c.op == "circle_aa" && c.radius == 150) rings.push_back(c);
+        }
+        const auto alpha = [](const test_control::Draw_call& c) { return c.blend_mode == 0 ? 255 : c.blend_value; };
+        EXPECT_EQ(op1.size(), r.op1 < 0 ? 0u : 1u) << at;
+        if (!op1.empty()) {
+            EXPECT_NEAR(alpha(op1[0]), r.op1, 1) << at;
+        }
+        EXPECT_EQ(black.size(), r.black < 0 ? 0u : 1u) << at;
+        if (!black.empty()) {
+            EXPECT_NEAR(alpha(black[0]), r.black, 1) << at;
+        }
+        ASSERT_EQ(ring_layer.size(), 2u) << at;
+        EXPECT_NEAR(alpha(ring_layer[0]), r.ring_layer, 1) << at;
+        ASSERT_EQ(low_layer.size(), 2u) << at;
+        EXPECT_NEAR(alpha(low_layer[1]), r.low_layer, 1) << at;
+        EXPECT_EQ(flash.size(), r.flash < 0 ? 0u : 1u) << at;
+        if (!flash.empty()) {
+            EXPECT_NEAR(alpha(flash[0]), r.flash, 1) << at;
+        }
+        if (r.c >= 120 && r.c < 200) {
+            // The dial slides in: its ring 3 pixels further left each frame from x 880.
+            const int s = r.c - 120;
+            ASSERT_EQ(rings.size(), 1u) << at;
+            EXPECT_EQ(rings[0].xy, (std::vector<float>{float(880 - 3 * s), 350})) << at;
+            EXPECT_NEAR(alpha(rings[0]), int(s * 3.1875), 1) << at;
+        } else {
+            EXPECT_TRUE(rings.empty()) << at;
+        }
+    }
+}
+
 }  // namespace
