@@ -85,6 +85,7 @@ inline void Reset_singletons() {
     test_control::Set_draw_workers(0);  // one drawing thread per core, as at start-up
     plat::pacing_reset_spin();
     test_control::Set_game_root(".");
+    test_control::Record_draws(false);  // off and empty
     // Some constructors above draw numbers (the loading screen's snow): the seed comes last. 4357 is
     // the generator's own seed before anyone seeds it.
     Rnd_Seed(4357);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/detail/Draw_record.h"
 #include "platform/detail/Font.h"
 #include "platform/detail/Format.h"
 #include "platform/detail/Raster.h"
@@ -30,6 +31,7 @@ void row_current(void*, int x, int y, int n, std::uint32_t rgb, const std::uint8
 // Through the rasterizer: blend mode and value, brightness, clip and target apply to text.
 int draw(int x, int y, int colour, const std::shared_ptr<plat::Strike>& s, std::wstring_view text) {
     if (!s) return -1;
+    if (plat::draw_recording()) plat::record_text(x, y, colour, text);
     const plat::Clip_rect clip = plat::clip_rect(plat::current_surface());
     if (!clip.empty())
         plat::draw_text(*s, x, y, static_cast<std::uint32_t>(colour) & 0xFFFFFFu, text, clip, row_current,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/detail/Draw_record.h"
 #include "platform/detail/Raster.h"
 
 using namespace plat;
@@ -80,7 +81,9 @@ int Gfx_Derive_image(int x, int y, int w, int h, int src) {
     img->y = s->y + y;
     img->w = w;
     img->h = h;
-    return handle_create(Kind::Image, std::move(img));
+    const int h2 = handle_create(Kind::Image, std::move(img));
+    name_derived_picture(h2, src);
+    return h2;
 }
 
 int Gfx_Get_size(int h, int* w, int* hh) {
@@ -153,10 +156,17 @@ int Gfx_Make_color(int r, int g, int b) {
     return (std::clamp(r, 0, 255) << 16) | (std::clamp(g, 0, 255) << 8) | std::clamp(b, 0, 255);
 }
 
-int Gfx_Draw_image(int x, int y, int img, int trans) { return draw_at(x, y, img, trans); }
-int Gfx_Draw_image_f(float x, float y, int img, int trans) { return draw_at(x, y, img, trans); }
+int Gfx_Draw_image(int x, int y, int img, int trans) {
+    if (draw_recording()) record_picture("image", img, {float(x), float(y)}, 1, 0, trans, 0);
+    return draw_at(x, y, img, trans);
+}
+int Gfx_Draw_image_f(float x, float y, int img, int trans) {
+    if (draw_recording()) record_picture("image_f", img, {x, y}, 1, 0, trans, 0);
+    return draw_at(x, y, img, trans);
+}
 
 int Gfx_Draw_rotated_f(float x, float y, double scale, double angle, int h, int trans, int flip) {
+    if (draw_recording()) record_picture("rotated", h, {x, y}, scale, angle, trans, flip);
     Image* img = image_at(h);
     if (!img) return -1;
     if (!img->drawable) {
@@ -181,6 +191,7 @@ int Gfx_Draw_rotated_f(float x, float y, double scale, double angle, int h, int 
 }
 
 int Gfx_Draw_stretched(float x1, float y1, float x2, float y2, int h, int trans) {
+    if (draw_recording()) record_picture("stretched", h, {x1, y1, x2, y2}, 1, 0, trans, 0);
     Image* img = image_at(h);
     if (!img) return -1;
     const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
@@ -189,6 +200,7 @@ int Gfx_Draw_stretched(float x1, float y1, float x2, float y2, int h, int trans)
 
 int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3, int h,
                   int trans) {
+    if (draw_recording()) record_picture("quad", h, {x0, y0, x1, y1, x2, y2, x3, y3}, 1, 0, trans, 0);
     Image* img = image_at(h);
     if (!img) return -1;
     const Texture tex = texture_of(*img);
@@ -207,6 +219,7 @@ int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, fl
 }
 
 int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
+    if (draw_recording()) record_primitive(vx, n, h, trans);
     Image* img = image_at(h);
     if (!img || !vx || n < 3) return -1;
     const Texture tex = texture_of(*img);
@@ -234,6 +247,7 @@ int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
 }
 
 int Gfx_Draw_box(int x1, int y1, int x2, int y2, int colour, int fill) {
+    if (draw_recording()) record_shape("box", {float(x1), float(y1), float(x2), float(y2)}, 0, colour, fill, 0);
     // Sides far off any surface stay off it after clamping, so the arithmetic below cannot overflow.
     const auto c = [](int v) { return std::clamp(v, -1, kMaxSide + 1); };
     x1 = c(x1), y1 = c(y1), x2 = c(x2), y2 = c(y2);
@@ -253,6 +267,7 @@ int Gfx_Draw_box(int x1, int y1, int x2, int y2, int colour, int fill) {
 }
 
 int Gfx_Draw_circle(int x, int y, int r, int colour, int fill, int thickness) {
+    if (draw_recording()) record_shape("circle", {float(x), float(y)}, r, colour, fill, thickness);
     if (r < 0) return 0;
     r = std::min(r, 1 << 24);  // larger discs cover any surface; keeps the arithmetic in range
     const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
@@ -289,6 +304,7 @@ int Gfx_Draw_circle(int x, int y, int r, int colour, int fill, int thickness) {
 }
 
 int Gfx_Draw_line(int x1, int y1, int x2, int y2, int colour, int thickness) {
+    if (draw_recording()) record_shape("line", {float(x1), float(y1), float(x2), float(y2)}, 0, colour, 0, thickness);
     const std::uint32_t rgb = static_cast<std::uint32_t>(colour);
     if (x1 == x2 && y1 == y2) return 0;
     const auto far = [](int v) { return v < -65536 || v > 65536; };
@@ -321,6 +337,7 @@ int Gfx_Draw_line(int x1, int y1, int x2, int y2, int colour, int thickness) {
 }
 
 int Gfx_Draw_circle_aa(float x, float y, float r, int, int colour, int fill, float thickness) {
+    if (draw_recording()) record_shape("circle_aa", {x, y}, r, colour, fill, thickness);
     if (!(r >= 0) || !std::isfinite(r) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(thickness)) return 0;
     const double half = fill ? 0.0 : std::max(0.0, double(thickness)) / 2.0;
     const double reach = r + half + 1.0;

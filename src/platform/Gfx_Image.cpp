@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/Gfx.h"
+#include "platform/detail/Draw_record.h"
 #include "platform/detail/Raster.h"
 
 using namespace plat;
@@ -66,10 +67,12 @@ int Gfx_Load_image(const wchar_t* path, int) {
     if (!path) return -1;
     std::vector<std::uint8_t> bytes;
     if (!read_data_file(path, bytes)) return -1;  // missing: -1 at once, even while loading in the background
-    return load_resource(
+    const int h = load_resource(
         Kind::Image, [bytes = std::move(bytes), name = std::wstring(path)]() -> std::shared_ptr<Resource> {
             return decode_image(bytes, name);
         });
+    name_picture(h, path, -1);
+    return h;
 }
 
 int Gfx_Load_tiles(const wchar_t* path, int count, int across, int down, int w, int h, int* out) {
@@ -93,6 +96,7 @@ int Gfx_Load_tiles(const wchar_t* path, int count, int across, int down, int w, 
             return tile;
         });
         if (out[i] == -1) result = -1;
+        name_picture(out[i], path, i);
     }
     if (result == -1) {
         for (int i = 0; i < count; ++i) {

@@ -26,6 +26,7 @@
 
 #include "platform/Sys.h"
 #include "platform/detail/Core.h"
+#include "platform/detail/Draw_record.h"
 #include "platform/detail/Model.h"
 
 using namespace plat;
@@ -177,7 +178,7 @@ int Mdl_Load(const wchar_t* path) {
     if (!path || !*path) return -1;
     std::wstring p(path);
     if (!data_file_exists(p)) return -1;  // a missing file fails at once, also while loading in the background
-    return load_resource(Kind::Model, [p]() -> std::shared_ptr<Resource> {
+    const int h = load_resource(Kind::Model, [p]() -> std::shared_ptr<Resource> {
         std::vector<std::uint8_t> bytes;
         if (!read_data_file(p, bytes)) return nullptr;
         std::string why;
@@ -199,6 +200,8 @@ int Mdl_Load(const wchar_t* path) {
         m->data = std::move(d);
         return m;
     });
+    name_model(h, p);
+    return h;
 }
 
 int Mdl_Delete(int m) {
@@ -326,6 +329,7 @@ int Mdl_Set_light_color(int light, ColorF c) {
 }
 
 int Mdl_Draw(int m) {
+    if (draw_recording()) record_model(m);
     auto md = model(m);
     if (!md || !md->data) return -1;
     // Its triangles are drawn in order with whatever was drawn before them (recorded for the

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Gfx.h"
+#include "platform/Mdl.h"
+
 namespace test_control {
 
 // Headless: SDL's dummy video and audio drivers, no window shown.
@@ -66,6 +69,52 @@ std::wstring Last_question_caption();
 // calling thread), and how many that is.
 void Set_draw_workers(int n);
 int Draw_workers();
+
+// A record of drawing: while on, every picture, shape, text and model drawn, in order, with what
+// decides its pixels. Turning it on or off empties it.
+struct Draw_call {
+    // "image", "image_f", "rotated", "stretched", "quad", "primitive", "box", "circle", "line",
+    // "circle_aa", "text" or "model".
+    std::string op;
+    // The picture or model: its handle, the file it was loaded from ("" for made images), the tile
+    // within a picture loaded as tiles (-1 for a whole picture) and the picture's size.
+    int img = -1;
+    std::wstring file;
+    int tile = -1;
+    int w = 0, h = 0;
+    // The points as the call gave them: x, y of the corner (image, image_f), of the centre (rotated,
+    // circle, circle_aa, text), both corners (stretched, box), both ends (line), four corners (quad) or
+    // each vertex (primitive).
+    std::vector<float> xy;
+    double scale = 1, angle = 0;
+    int trans = 0, flip = 0;
+    std::vector<Vertex2d> vertices;  // primitive
+    // Shapes and text.
+    int colour = 0, fill = 0;
+    double radius = 0, thickness = 0;
+    std::wstring text;
+    // The draw state in force.
+    int blend_mode = 0, blend_value = 0;
+    int bright_r = 255, bright_g = 255, bright_b = 255;
+    int clip_x1 = 0, clip_y1 = 0, clip_x2 = 0, clip_y2 = 0;
+    int sampling = 0;
+    int target = GFX_BACK_BUFFER;
+    // Models: the model's own placing and the 3D state in force.
+    Vec3 pos{0, 0, 0}, rot{0, 0, 0}, scale3{1, 1, 1};
+    float opacity = 1;
+    bool fog_on = false;
+    int fog_r = 0, fog_g = 0, fog_b = 0;
+    float fog_start = 0, fog_end = 0;
+    Vec3 cam_pos{0, 0, 0};
+    float cam_vertical = 0, cam_horizontal = 0, cam_twist = 0;
+    float fov = 0, centre_x = 0, centre_y = 0;
+};
+void Record_draws(bool on);
+bool Recording_draws();
+const std::vector<Draw_call>& Draws();
+void Clear_draws();
+// One line per call, for failure messages.
+std::string Describe(const Draw_call& d);
 
 // The back buffer's pixels (0xAARRGGBB) and the debug log.
 const std::vector<std::uint32_t>& Frame_pixels();
