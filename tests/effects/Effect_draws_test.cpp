@@ -410,11 +410,12 @@ TEST_F(EffectDraws, ScreenEventTimelines) {
           {50, snd({57}, 100)},
           {100, snd({8})},
           {110, "shake 30 5"},
-          {180, snd({13}, 500) + " shake 40 10 flash 60 0 60 2 ffffff"},
+          // Asked for at 500: a sound request is held to 0-255.
+          {180, snd({13}, 255) + " shake 40 10 flash 60 0 60 2 ffffff"},
           {190, "shake 2 200"}}},
         {48, 300,
          {{0, snd({14}, 250) + " flash 30 10 10 2 ffffffff"}, {10, snd({22}, 150)}, {50, "shake 1 100"},
-          {100, snd({21}, 400)}, {150, "shake 2 50"}, {200, "shake 3 50"}, {250, "shake 2 50"},
+          {100, snd({21}, 255)} /* asked for at 400 */, {150, "shake 2 50"}, {200, "shake 3 50"}, {250, "shake 2 50"},
           {260, "flash 120 40 40 2 ffffffff"}, {300, "shake 1 20"}}},
         {50, 220, {{0, snd({14})}, {50, snd({20}) + " shake 1 100"}, {150, "shake 2 50"}, {200, "shake 3 50"}}},
     };
