@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -14,6 +15,14 @@ namespace {
 using namespace boss_test;
 
 using Patterns = Boss_fight;
+
+// The turn left between an angle and the one expected, either way (0 when they agree).
+double off(double got, double want) { return turn_between(got, want); }
+
+// Where an object fired at (x, y) stands after its first step of `speed` along `angle`, as the pools
+// move it (the direction's cosine and sine in float).
+float step_x(float x, double angle, float speed) { return x + static_cast<float>(std::cos(angle)) * speed; }
+float step_y(float y, double angle, float speed) { return y + static_cast<float>(std::sin(angle)) * speed; }
 
 // ---------------------------------------------------------------- the test boss
 
@@ -179,6 +188,290 @@ TEST_F(Patterns, Kind0LoadsPendingDrawNothingAndFireAtBaseZero) {
         EXPECT_NEAR(turn_between(bolts[i]->angle, Two_pi * static_cast<double>(i) / 4 + Pi / 5), 0.0, 1e-12);
 }
 
+TEST_F(Patterns, Kind0BarRingsPinnedThroughACycle) {
+    // Level 0: 16 bars of length 90, a turn of pi/710 a frame; raw 0 values 30000 and 40000 (even j).
+    Start(0, 0, 0);
+    Rnd_Seed(41);
+    Known_draws d(41);
+    const double turn = Pi / 710;
+    double b[4];
+    b[0] = d.sym_double(Two_pi);
+    Step();
+    {
+        const std::vector<Laser_rec*> v = Live_lasers();
+        ASSERT_EQ(v.size(), 16u);
+        const Laser_rec &f = *v[0], &l = *v[15];
+        const double oa0 = b[0] + turn, oa15 = b[0] + Two_pi * 15 / 16 + turn;
+        Expect_pins({
+            {"0_0 t0 bar0 graphic", double(f.graphic), 18, 0},
+            {"0_0 t0 bar0 state", double(f.state), 1, 0},
+            {"0_0 t0 bar0 value", double(f.value), 40000, 0},  // 30000 + 10000, j even
+            {"0_0 t0 bar0 colour", double(f.colour), 4, 0},    // recoloured from 40000
+            {"0_0 t0 bar0 length", f.length, 90, 0},           // 20 x 0 + 90
+            {"0_0 t0 bar0 width", f.width, 12, 0},
+            {"0_0 t0 bar0 angle", f.angle, 0, 0},
+            {"0_0 t0 bar0 orbit", double(f.orbit), 1, 0},
+            {"0_0 t0 bar0 use_move_angle", double(f.use_move_angle), 1, 0},
+            {"0_0 t0 bar0 speed", f.speed, 0, 0},
+            {"0_0 t0 bar0 draw_mode", f.draw_mode, 1, 0},
+            {"0_0 t0 bar0 grace", double(f.grace), 500, 0},
+            {"0_0 t0 bar0 anchor_x", f.anchor_x, 200, 0},
+            {"0_0 t0 bar0 anchor_y", f.anchor_y, 100, 0},
+            {"0_0 t0 bar0 orbit_angle", off(f.orbit_angle, oa0), 0, 1e-9},  // b + one forward step
+            {"0_0 t0 bar0 orbit_radius", f.orbit_radius, 1, 0},             // 0 + 1
+            {"0_0 t0 bar0 x", f.pos->x, 200 + std::cos(oa0), 1e-4},
+            {"0_0 t0 bar0 y", f.pos->y, 100 + std::sin(oa0), 1e-4},
+            {"0_0 t0 bar15 value", double(l.value), 30000, 0},  // j odd
+            {"0_0 t0 bar15 colour", double(l.colour), 3, 0},
+            {"0_0 t0 bar15 orbit_angle", off(l.orbit_angle, oa15), 0, 1e-9},  // b + 2 pi 15/16 + step
+            {"0_0 t0 bar15 x", l.pos->x, 200 + std::cos(oa15), 1e-4},
+            {"0_0 t0 flash colour", double(flashes[0].colour), 1, 0},
+            {"0_0 t0 last flash colour", double(flashes.back().colour), 1, 0},
+        });
+    }
+    // The cycle's rings: vertical backward at 100, horizontal backward at 200, vertical forward at 300.
+    const int colours[4] = {1, 3, 1, 3};
+    const double angles[4] = {0.0, Half_pi, 0.0, Half_pi};
+    const double sense[4] = {1, -1, -1, 1};
+    for (int k = 1; k < 4; ++k) {
+        Run(99);
+        b[k] = d.sym_double(Two_pi);
+        Step();  // t = 100 k
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(k + 1));
+        ASSERT_EQ(Lasers(k + 1), 16);
+        EXPECT_EQ(flashes_in(flashes, colours[k]), 16);
+        EXPECT_TRUE(Sounded(39) && Sounded(40));
+    }
+    // At t = 300 ring k has made 301 - 100 k steps of its own sense and widened as much.
+    std::vector<const Laser_rec*> firsts(4, nullptr);
+    for (const Laser_rec* l : Live_lasers())
+        if (firsts[static_cast<std::size_t>(l->state - 1)] == nullptr) firsts[static_cast<std::size_t>(l->state - 1)] = l;
+    for (int k = 0; k < 4; ++k) {
+        const Laser_rec& f = *firsts[static_cast<std::size_t>(k)];
+        const int steps = 301 - 100 * k;
+        const double oa = b[k] + sense[k] * steps * turn;
+        SCOPED_TRACE(k);
+        Expect_pins({
+            {"0_0 t300 ring first bar angle", f.angle, angles[k], 0},
+            {"0_0 t300 ring first bar orbit_angle", off(f.orbit_angle, oa), 0, 1e-9},
+            {"0_0 t300 ring first bar orbit_radius", f.orbit_radius, double(steps), 0},
+            {"0_0 t300 ring first bar x", f.pos->x, 200 + steps * std::cos(oa), 2e-3},
+            {"0_0 t300 ring first bar y", f.pos->y, 100 + steps * std::sin(oa), 2e-3},
+        });
+    }
+    // Level 3: 25 bars of 150 (20 x 3 + 90), turning pi/500; raw 5 gives colour 0 to both values.
+    Start(0, 0, 5);
+    Rnd_Seed(42);
+    Known_draws d3(42);
+    const double b3 = d3.sym_double(Two_pi);
+    Step();
+    const std::vector<Laser_rec*> v = Live_lasers();
+    ASSERT_EQ(v.size(), 25u);
+    Expect_pins({
+        {"0_0 L3 bar0 length", v[0]->length, 150, 0},
+        {"0_0 L3 bar0 value", double(v[0]->value), 139996, 0},  // 129996 + 10000
+        {"0_0 L3 bar24 value", double(v[24]->value), 139996, 0},  // j = 24 even
+        {"0_0 L3 bar24 colour", double(v[24]->colour), 0, 0},
+        {"0_0 L3 bar24 orbit_angle", off(v[24]->orbit_angle, b3 + Two_pi * 24 / 25 + Pi / 500), 0, 1e-9},
+    });
+}
+
+TEST_F(Patterns, Kind0CrossesAndSlowRingPinned) {
+    // Level 0: 11 crosses of bars 85 long (5 x 0 + 85) in colour 6, then 5 bullets at speed 1.
+    Start(0, 1, 0);
+    Rnd_Seed(43);
+    Known_draws d(43);
+    const double b = d.sym_double(Two_pi);
+    double ang[5];
+    int val[5];
+    for (int i = 0; i < 5; ++i) {
+        const double jitter = d.sym_double(Two_pi / 5);
+        ang[i] = jitter + Two_pi * i / 5;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    const double turn = Pi / 910;
+    Step();
+    const std::vector<Laser_rec*> bars = Live_lasers();
+    const std::vector<Bullet_rec*> shots = Live_bullets();
+    ASSERT_EQ(bars.size(), 22u);
+    ASSERT_EQ(shots.size(), 5u);
+    const Laser_rec &h0 = *bars[0], &u0 = *bars[1], &u10 = *bars[21];
+    const Bullet_rec &s0 = *shots[0], &s4 = *shots[4];
+    const double o10 = b + Two_pi * 10 / 11;
+    Expect_pins({
+        {"0_1 t0 bar0 angle", h0.angle, 0, 0},
+        {"0_1 t0 bar0 state", double(h0.state), 1, 0},
+        {"0_1 t0 bar0 length", h0.length, 85, 0},
+        {"0_1 t0 bar0 orbit_angle", off(h0.orbit_angle, b + turn), 0, 1e-9},
+        {"0_1 t0 bar0 value", double(h0.value), 40000, 0},
+        {"0_1 t0 bar1 angle", u0.angle, Half_pi, 0},
+        {"0_1 t0 bar1 state", double(u0.state), 2, 0},
+        {"0_1 t0 bar1 orbit_angle", off(u0.orbit_angle, b - turn), 0, 1e-9},
+        {"0_1 t0 bar1 value", double(u0.value), 40000, 0},  // both bars of cross 0 by j = 0
+        {"0_1 t0 bar21 orbit_angle", off(u10.orbit_angle, o10 - turn), 0, 1e-9},
+        {"0_1 t0 bar21 value", double(u10.value), 40000, 0},  // j = 10
+        {"0_1 t0 bar21 x", u10.pos->x, 200 + std::cos(o10 - turn), 1e-4},
+        {"0_1 t0 bar21 grace", double(u10.grace), 500, 0},
+        {"0_1 t0 shot0 graphic", double(s0.graphic), 3, 0},
+        {"0_1 t0 shot0 angle", off(s0.angle, ang[0]), 0, 1e-9},
+        {"0_1 t0 shot0 speed", s0.speed, 1, 0},  // 0.5 x 0 + 1
+        {"0_1 t0 shot0 state", double(s0.state), 0, 0},
+        {"0_1 t0 shot0 value", double(s0.value), val[0], 0},
+        {"0_1 t0 shot0 colour", double(s0.colour), val[0] >= 40000 ? 4 : 3, 0},
+        {"0_1 t0 shot0 x", s0.pos->x, step_x(200, ang[0], 1), 1e-4},
+        {"0_1 t0 shot0 y", s0.pos->y, step_y(100, ang[0], 1), 1e-4},
+        {"0_1 t0 shot4 angle", off(s4.angle, ang[4]), 0, 1e-9},
+        {"0_1 t0 shot4 value", double(s4.value), val[4], 0},
+        {"0_1 t0 shot4 x", s4.pos->x, step_x(200, ang[4], 1), 1e-4},
+        {"0_1 t0 draws", double(Draws()), 11, 0},
+        {"0_1 t0 last flash colour", double(flashes.back().colour), 0, 0},
+    });
+    Run(99);
+    EXPECT_NEAR(off(h0.orbit_angle, b + 100 * turn), 0.0, 1e-9);  // 100 steps forward
+    EXPECT_EQ(h0.orbit_radius, 100.0f);
+    d.skip(10);  // the bullet ring of t = 80: angle and value for each of 5
+    const double b2 = d.sym_double(Two_pi);
+    Step();  // t = 100: the horizontal bars turn backward now, the vertical ones forward
+    const std::vector<Laser_rec*> all = Live_lasers();
+    ASSERT_EQ(all.size(), 44u);
+    Expect_pins({
+        {"0_1 t100 bar22 angle", all[22]->angle, 0, 0},
+        {"0_1 t100 bar22 state", double(all[22]->state), 2, 0},
+        {"0_1 t100 bar22 orbit_angle", off(all[22]->orbit_angle, b2 - turn), 0, 1e-9},
+        {"0_1 t100 bar23 state", double(all[23]->state), 1, 0},
+        {"0_1 t100 bar23 orbit_angle", off(all[23]->orbit_angle, b2 + turn), 0, 1e-9},
+    });
+    // Level 3: the bullet ring is 20 strong at speed 2.5 (0.5 x 3 + 1), the bars 100 long.
+    Start(0, 1, 5);
+    Step();
+    EXPECT_EQ(Bullets(), 20);
+    EXPECT_EQ(Live_bullets()[0]->speed, 2.5f);
+    EXPECT_EQ(Live_lasers()[0]->length, 100.0f);
+    EXPECT_EQ(Lasers(), 40);
+}
+
+TEST_F(Patterns, Kind0CurlingVolleysPinned) {
+    Start(0, 2, 0);
+    Rnd_Seed(44);
+    Known_draws d(44);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    const std::vector<Bullet_rec*> shots = Live_bullets();
+    const std::vector<Laser_rec*> bolts = Live_lasers();
+    ASSERT_EQ(shots.size(), 15u);
+    ASSERT_EQ(bolts.size(), 15u);
+    const double th14 = b + Two_pi * 14 / 15;
+    const double a0 = b + Pi / 50, a14 = th14 + Pi / 50;  // tag 1 turns forward in its own frame
+    const Bullet_rec &s0 = *shots[0], &s14 = *shots[14];
+    const Laser_rec &l0 = *bolts[0], &l14 = *bolts[14];
+    Expect_pins({
+        {"0_2 t0 shot0 graphic", double(s0.graphic), 8, 0},
+        {"0_2 t0 shot0 state", double(s0.state), 1, 0},
+        {"0_2 t0 shot0 angle", off(s0.angle, a0), 0, 1e-9},
+        {"0_2 t0 shot0 speed", s0.speed, 4.5f - 0.06f, 0},  // v = 0.6666667 x 0 + 4.5, one brake
+        {"0_2 t0 shot0 value", double(s0.value), 40000, 0},
+        {"0_2 t0 shot0 x", s0.pos->x, step_x(200, a0, 4.44f), 1e-4},
+        {"0_2 t0 shot0 y", s0.pos->y, step_y(100, a0, 4.44f), 1e-4},
+        {"0_2 t0 shot14 angle", off(s14.angle, a14), 0, 1e-9},
+        {"0_2 t0 shot14 value", double(s14.value), 40000, 0},  // i = 14 even
+        {"0_2 t0 shot14 y", s14.pos->y, step_y(100, a14, 4.44f), 1e-4},
+        {"0_2 t0 bolt0 graphic", double(l0.graphic), 4, 0},
+        {"0_2 t0 bolt0 state", double(l0.state), 2, 0},
+        {"0_2 t0 bolt0 angle", off(l0.angle, b - Pi / 50), 0, 1e-9},
+        {"0_2 t0 bolt0 speed", l0.speed, 4.5f - 0.06f, 0},
+        {"0_2 t0 bolt0 length", l0.length, 50, 0},  // 10 x 0 + 50
+        {"0_2 t0 bolt0 width", l0.width, 12, 0},
+        {"0_2 t0 bolt0 draw_mode", l0.draw_mode, 1, 0},
+        {"0_2 t0 bolt0 grace", double(l0.grace), 500, 0},
+        {"0_2 t0 bolt0 orbit", double(l0.orbit), 0, 0},
+        {"0_2 t0 bolt0 x", l0.pos->x, step_x(200, b - Pi / 50, 4.44f), 1e-4},
+        {"0_2 t0 bolt14 angle", off(l14.angle, th14 - Pi / 50), 0, 1e-9},
+        {"0_2 t0 bolt14 value", double(l14.value), 40000, 0},
+        {"0_2 t0 flash colour", double(flashes[0].colour), 3, 0},
+    });
+    Run(49);
+    const double b2 = d.sym_double(Two_pi);
+    Step();  // t = 50: the mirrored volley, bullets tag 2 and bolts tag 1
+    std::vector<Bullet_rec*> second;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1) second.push_back(r);
+    ASSERT_EQ(second.size(), 15u);
+    const Laser_rec& k0 = *Live_lasers()[15];
+    Expect_pins({
+        {"0_2 t50 shot0 state", double(second[0]->state), 2, 0},
+        {"0_2 t50 shot0 angle", off(second[0]->angle, b2 - Pi / 50), 0, 1e-9},
+        {"0_2 t50 shot1 value", double(second[1]->value), 30000, 0},  // i = 1 odd
+        {"0_2 t50 bolt0 state", double(k0.state), 1, 0},
+        {"0_2 t50 bolt0 angle", off(k0.angle, b2 + Pi / 50), 0, 1e-9},
+    });
+    // Level 3: 30 a volley at 6.5000001 (0.6666667 x 3 + 4.5 in float), bolts 80 long.
+    Start(0, 2, 5);
+    Step();
+    EXPECT_EQ(Bullets(1), 30);
+    EXPECT_FLOAT_EQ(Live_bullets()[0]->speed, 0.6666667f * 3.0f + 4.5f - 0.06f);
+    EXPECT_EQ(Live_lasers()[0]->length, 80.0f);
+}
+
+TEST_F(Patterns, Kind0SpiralBoltsPinned) {
+    struct Case {
+        int raw, n, period;
+        float length, speed;
+    };
+    // 2 L + 4 bolts every 8 - L frames, 10 L + 50 long at 1.1666666 L + 2.
+    for (const Case c : {Case{0, 4, 8, 50.0f, 2.0f}, Case{5, 10, 5, 80.0f, 1.1666666f * 3.0f + 2.0f}}) {
+        SCOPED_TRACE(c.raw);
+        Start(0, 3, c.raw);
+        Rnd_Seed(45);
+        Known_draws d(45);
+        const double b = d.sym_double(Two_pi);
+        std::vector<int> colour;
+        for (int i = 0; i < c.n; ++i) colour.push_back(d.upto(2) + 3);
+        Step();
+        const std::vector<Laser_rec*> v = Live_lasers();
+        ASSERT_EQ(static_cast<int>(v.size()), c.n);
+        const Laser_rec &f = *v[0], &l = *v.back();
+        const double a0 = b + Pi / 5, al = b + Two_pi * (c.n - 1) / c.n + Pi / 5;
+        const int hi = c.raw == 0 ? 40000 : 139996, lo = c.raw == 0 ? 30000 : 129996;
+        Expect_pins({
+            {"0_3 t0 bolt0 graphic", double(f.graphic), 4, 0},
+            {"0_3 t0 bolt0 angle", off(f.angle, a0), 0, 1e-9},
+            {"0_3 t0 bolt0 speed", f.speed, c.speed, 0},
+            {"0_3 t0 bolt0 length", f.length, c.length, 0},
+            {"0_3 t0 bolt0 width", f.width, 12, 0},
+            {"0_3 t0 bolt0 state", double(f.state), 0, 0},
+            {"0_3 t0 bolt0 grace", double(f.grace), 300, 0},
+            {"0_3 t0 bolt0 draw_mode", f.draw_mode, 1, 0},
+            {"0_3 t0 bolt0 value", double(f.value), hi, 0},
+            {"0_3 t0 bolt0 x", f.pos->x, step_x(201, a0, c.speed), 1e-4},  // from 1 px right of the boss
+            {"0_3 t0 bolt0 y", f.pos->y, step_y(100, a0, c.speed), 1e-4},
+            {"0_3 t0 flash0 colour", double(flashes[0].colour), colour[0], 0},
+            {"0_3 t0 last bolt angle", off(l.angle, al), 0, 1e-9},
+            {"0_3 t0 last bolt value", double(l.value), lo, 0},  // n - 1 odd
+            {"0_3 t0 last flash colour", double(flashes.back().colour), colour.back(), 0},
+            {"0_3 t0 draws", double(Draws()), double(c.n + 1), 0},
+        });
+        // The next ring: d = 8 - L on the spiral, radius 0.75 e + 1 at e x 2 pi / 150.
+        Run(c.period - 1);
+        Step();
+        const int e = c.period;
+        const double phi = e * Two_pi / 150;
+        const float r = 0.75f * static_cast<float>(e) + 1.0f;
+        ASSERT_EQ(static_cast<int>(flashes.size()), c.n);
+        Expect_pins({
+            {"0_3 second ring flash x", flashes[0].x, 200.0f + r * static_cast<float>(std::cos(phi)), 1e-4},
+            {"0_3 second ring flash y", flashes[0].y, 100.0f - r * static_cast<float>(std::sin(phi)), 1e-4},
+        });
+    }
+    // Level 2 at d = 450: e = 150, a full turn at radius 113.5, mirrored onto the boss's left.
+    Start(0, 3, 2);
+    Run(450);
+    Step();
+    ASSERT_EQ(flashes.size(), 8u);
+    EXPECT_NEAR(flashes[0].x, 200.0f - 113.5f, 1e-3);
+    EXPECT_NEAR(flashes[0].y, 100.0f, 1e-3);
+}
+
 // ---------------------------------------------------------------- kind 1
 
 TEST_F(Patterns, Kind1PairsCurlApartAndSlowByThree) {
@@ -292,6 +585,242 @@ TEST_F(Patterns, LaserSlotKeepsItsSpeedUnlessTheRoutineWritesIt) {
     boss->lasers->Remove(i);
     Step();
     EXPECT_EQ(boss->lasers->Get_laser(i).speed, 0.0f);  // the star's bars write their own
+}
+
+TEST_F(Patterns, Kind1PairRingPinned) {
+    Start(1, 0, 0);
+    Rnd_Seed(51);
+    Known_draws d(51);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 36u);  // 18 directions (4 x 0 + 18), two each
+    const Bullet_rec &f = *v[0], &g = *v[1], &l = *v[35];
+    const float s1 = 5.0f - 0.06f;  // 0.33333334 x 0 + 5, braked once in its own frame
+    const double al = b + Two_pi * 17 / 18 - Pi / 50;
+    Expect_pins({
+        {"1_0 t0 shot0 graphic", f.graphic, 10, 0},  // even direction
+        {"1_0 t0 shot0 state", f.state, 1, 0},
+        {"1_0 t0 shot0 angle", off(f.angle, b + Pi / 50), 0, 1e-9},
+        {"1_0 t0 shot0 speed", f.speed, s1, 0},
+        {"1_0 t0 shot0 draw_mode", f.draw_mode, 1, 0},
+        {"1_0 t0 shot0 value", f.value, 40000, 0},
+        {"1_0 t0 shot0 colour", f.colour, 4, 0},
+        {"1_0 t0 shot0 x", f.pos->x, step_x(200, b + Pi / 50, s1), 1e-4},
+        {"1_0 t0 shot0 y", f.pos->y, step_y(100, b + Pi / 50, s1), 1e-4},
+        {"1_0 t0 shot1 state", g.state, 2, 0},
+        {"1_0 t0 shot1 angle", off(g.angle, b - Pi / 50), 0, 1e-9},
+        {"1_0 t0 shot35 graphic", l.graphic, 3, 0},  // direction 17, odd
+        {"1_0 t0 shot35 state", l.state, 2, 0},
+        {"1_0 t0 shot35 angle", off(l.angle, al), 0, 1e-9},
+        {"1_0 t0 shot35 value", l.value, 30000, 0},
+        {"1_0 t0 shot35 colour", l.colour, 3, 0},
+        {"1_0 t0 shot35 y", l.pos->y, step_y(100, al, s1), 1e-4},
+        {"1_0 t0 flash colour", flashes.back().colour, 0, 0},
+    });
+    Run(24);  // 25 steps of the curl
+    float s = 5.0f;
+    for (int k = 0; k < 25; ++k) s -= 0.06f;
+    EXPECT_NEAR(off(f.angle, b + 25 * Pi / 50), 0.0, 1e-9);
+    EXPECT_NEAR(off(g.angle, b - 25 * Pi / 50), 0.0, 1e-9);
+    EXPECT_EQ(f.speed, s);
+    // Level 3: 30 directions at 6 (0.33333334 x 3 + 5).
+    Start(1, 0, 5);
+    Step();
+    EXPECT_EQ(Bullets(), 60);
+    EXPECT_EQ(Live_bullets()[0]->speed, 0.33333334f * 3.0f + 5.0f - 0.06f);
+    EXPECT_EQ(Live_bullets()[59]->value, 129996);
+}
+
+TEST_F(Patterns, Kind1SplittingPairsAndPlayerCirclesPinned) {
+    Start(1, 1, 0);
+    Rnd_Seed(52);
+    Known_draws d(52);
+    const double b = d.sym_double(Two_pi);
+    const double c0 = d.sym_double(Two_pi);
+    const double c1 = d.sym_double(Two_pi);
+    Step();
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 42u);  // 11 pairs, then two circles of 10
+    const Bullet_rec &p0 = *v[0], &p21 = *v[21], &c_first = *v[22], &c_last = *v[41];
+    const double curve = Two_pi / 300;
+    const double a22 = c0 + Half_pi + curve;              // m = 0 of the forward circle, curved once
+    const double a41 = c1 + 9 * Pi / 5 - Half_pi - curve;  // m = 9 of the backward circle
+    const float x22 = 200.0f + 100.0f * static_cast<float>(std::cos(c0));
+    const float y22 = 400.0f + 100.0f * static_cast<float>(std::sin(c0));
+    const float y41 = 400.0f + 100.0f * static_cast<float>(std::sin(c1 + 9 * Pi / 5));
+    Expect_pins({
+        {"1_1 t0 pair0 graphic", p0.graphic, 10, 0},
+        {"1_1 t0 pair0 state", p0.state, 1, 0},
+        {"1_1 t0 pair0 angle", off(p0.angle, b), 0, 1e-9},  // no turn before age 30
+        {"1_1 t0 pair0 speed", p0.speed, 2.5, 0},          // 0.25 x 0 + 2.5
+        {"1_1 t0 pair0 value", p0.value, 30000, 0},        // not alternating
+        {"1_1 t0 pair0 draw_mode", p0.draw_mode, 1, 0},
+        {"1_1 t0 pair0 x", p0.pos->x, step_x(200, b, 2.5f), 1e-4},
+        {"1_1 t0 pair21 state", p21.state, 2, 0},
+        {"1_1 t0 pair21 graphic", p21.graphic, 10, 0},  // direction 10
+        {"1_1 t0 pair21 angle", off(p21.angle, b + Two_pi * 10 / 11), 0, 1e-9},
+        {"1_1 t0 pair21 value", p21.value, 30000, 0},
+        {"1_1 t0 circle0 graphic", c_first.graphic, 10, 0},
+        {"1_1 t0 circle0 state", c_first.state, 3, 0},
+        {"1_1 t0 circle0 angle", off(c_first.angle, a22), 0, 1e-9},
+        {"1_1 t0 circle0 draw_mode", c_first.draw_mode, 3, 0},
+        {"1_1 t0 circle0 grace", c_first.grace, 200, 0},
+        {"1_1 t0 circle0 value", c_first.value, 50000, 0},  // m even: + 20000
+        {"1_1 t0 circle0 colour", c_first.colour, 5, 0},
+        {"1_1 t0 circle0 x", c_first.pos->x, step_x(x22, a22, 2.5f), 1e-3},
+        {"1_1 t0 circle0 y", c_first.pos->y, step_y(y22, a22, 2.5f), 1e-3},
+        {"1_1 t0 circle19 graphic", c_last.graphic, 3, 0},
+        {"1_1 t0 circle19 state", c_last.state, 4, 0},
+        {"1_1 t0 circle19 angle", off(c_last.angle, a41), 0, 1e-9},
+        {"1_1 t0 circle19 value", c_last.value, 40000, 0},  // m odd: + 10000
+        {"1_1 t0 circle19 y", c_last.pos->y, step_y(y41, a41, 2.5f), 1e-3},
+        {"1_1 t0 first flash colour", flashes.front().colour, 3, 0},
+        {"1_1 t0 last flash colour", flashes.back().colour, 2, 0},
+        {"1_1 t0 last flash x", flashes.back().x, 200.0f + 100.0f * static_cast<float>(std::cos(c1 + 9 * Pi / 5)), 1e-3},
+    });
+    Run(49);
+    Step();  // t = 50: two plain rings of 11 in colour 1, value 30000
+    std::vector<Bullet_rec*> ring;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1) ring.push_back(r);
+    ASSERT_EQ(ring.size(), 22u);
+    Expect_pins({
+        {"1_1 t50 ring0 state", ring[0]->state, 0, 0},
+        {"1_1 t50 ring0 value", ring[0]->value, 30000, 0},
+        {"1_1 t50 ring0 graphic", ring[0]->graphic, 10, 0},
+        {"1_1 t50 ring0 speed", ring[0]->speed, 2.5, 0},
+        {"1_1 t50 ring10 spacing", off(ring[10]->angle, ring[0]->angle + Two_pi * 10 / 11), 0, 1e-9},
+        {"1_1 t50 flash colour", flashes.back().colour, 1, 0},
+        {"1_1 t50 circle0 curve", off(c_first.angle, c0 + Half_pi + 51 * curve), 0, 1e-9},
+    });
+    Run(49);  // t = 99: the circles' hundredth step
+    EXPECT_NEAR(off(c_first.angle, c0 + Half_pi + 100 * curve), 0.0, 1e-9);
+    EXPECT_NEAR(off(c_last.angle, c1 + 9 * Pi / 5 - Half_pi - 100 * curve), 0.0, 1e-9);
+    Step();  // age 100: straight on
+    EXPECT_NEAR(off(c_first.angle, c0 + Half_pi + 100 * curve), 0.0, 1e-9);
+    // Level 3: radius 70 and a curve of 2 pi / 150.
+    Start(1, 1, 5);
+    Rnd_Seed(53);
+    Known_draws d3(53);
+    d3.skip(1);
+    const double c3 = d3.sym_double(Two_pi);
+    Step();
+    const Bullet_rec& k = *Live_bullets()[40];  // 20 pairs, then the forward circle
+    EXPECT_EQ(k.state, 3);
+    EXPECT_NEAR(off(k.angle, c3 + Half_pi + Two_pi / 150), 0.0, 1e-9);
+    EXPECT_EQ(k.speed, 3.25f);  // 0.25 x 3 + 2.5
+    EXPECT_EQ(k.value, 129996 + 20000);
+}
+
+TEST_F(Patterns, Kind1ScissorStarsPinned) {
+    Start(1, 2, 0);
+    Rnd_Seed(54);
+    Known_draws d(54);
+    const double b = d.sym_double(Two_pi);
+    const double turn = Pi / 800;
+    Step();
+    const std::vector<Laser_rec*> v = Live_lasers();
+    ASSERT_EQ(v.size(), 34u);
+    const Laser_rec &f = *v[0], &g = *v[1], &o = *v[30], &l = *v[33];
+    const double al = b + Two_pi * 16 / 17 - turn;
+    Expect_pins({
+        {"1_2 t0 bar0 graphic", f.graphic, 18, 0},
+        {"1_2 t0 bar0 state", f.state, 1, 0},
+        {"1_2 t0 bar0 length", f.length, 60, 0},  // 10 x 0 + 60
+        {"1_2 t0 bar0 width", f.width, 8, 0},
+        {"1_2 t0 bar0 grace", f.grace, 400, 0},
+        {"1_2 t0 bar0 speed", f.speed, 0, 0},
+        {"1_2 t0 bar0 use_move_angle", f.use_move_angle, 0, 0},
+        {"1_2 t0 bar0 orbit_angle", off(f.orbit_angle, b + turn), 0, 1e-9},
+        {"1_2 t0 bar0 angle", off(f.angle, b + turn), 0, 1e-9},  // radial: along its orbit angle
+        {"1_2 t0 bar0 orbit_radius", f.orbit_radius, 1, 0},
+        {"1_2 t0 bar0 value", f.value, 40000, 0},
+        {"1_2 t0 bar0 y", f.pos->y, 100 + std::sin(b + turn), 1e-4},
+        {"1_2 t0 bar1 state", g.state, 2, 0},
+        {"1_2 t0 bar1 orbit_angle", off(g.orbit_angle, b - turn), 0, 1e-9},
+        {"1_2 t0 bar30 value", o.value, 30000, 0},  // direction 15
+        {"1_2 t0 bar33 state", l.state, 2, 0},
+        {"1_2 t0 bar33 orbit_angle", off(l.orbit_angle, al), 0, 1e-9},
+        {"1_2 t0 bar33 value", l.value, 40000, 0},  // direction 16
+        {"1_2 t0 bar33 x", l.pos->x, 200 + std::cos(al), 1e-4},
+    });
+    Run(149);  // t = 149: the 150th step, before the next star
+    EXPECT_NEAR(off(f.orbit_angle, b + 150 * turn), 0.0, 1e-9);
+    EXPECT_NEAR(off(g.orbit_angle, b - 150 * turn), 0.0, 1e-9);
+    EXPECT_EQ(f.orbit_radius, 150.0f);
+    EXPECT_NEAR(dist(*f.pos, 200.0f, 100.0f), 150.0f, 1e-3);
+    EXPECT_EQ(Lasers(), 34);
+    Step();
+    EXPECT_EQ(Lasers(), 68);
+    // Level 3: bars of 90 in 20 pairs.
+    Start(1, 2, 5);
+    Step();
+    EXPECT_EQ(Live_lasers()[0]->length, 90.0f);
+}
+
+TEST_F(Patterns, Kind1TurningStarsAndJitteredRingPinned) {
+    Start(1, 3, 0);
+    Rnd_Seed(55);
+    Known_draws d(55);
+    const double b = d.sym_double(Two_pi);
+    double ang[11];
+    float spd[11];
+    int val[11];
+    for (int i = 0; i < 11; ++i) {
+        const double jitter = d.sym_double(Pi / 10);
+        ang[i] = jitter + Two_pi * i / 11;
+        spd[i] = d.sym_float(0.5f) + 1.5f;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    const double turn = Pi / 1000;
+    Step();
+    const std::vector<Laser_rec*> bars = Live_lasers();
+    const std::vector<Bullet_rec*> shots = Live_bullets();
+    ASSERT_EQ(bars.size(), 11u);
+    ASSERT_EQ(shots.size(), 11u);
+    const Laser_rec &f = *bars[0], &l = *bars[10];
+    const Bullet_rec &s0 = *shots[0], &s10 = *shots[10];
+    Expect_pins({
+        {"1_3 t0 bar0 length", f.length, 120, 0},  // 10 x 0 + 120
+        {"1_3 t0 bar0 width", f.width, 12, 0},
+        {"1_3 t0 bar0 state", f.state, 1, 0},
+        {"1_3 t0 bar0 grace", f.grace, 500, 0},
+        {"1_3 t0 bar0 orbit_angle", off(f.orbit_angle, b + turn), 0, 1e-9},
+        {"1_3 t0 bar0 value", f.value, 40000, 0},
+        {"1_3 t0 bar10 orbit_angle", off(l.orbit_angle, b + Two_pi * 10 / 11 + turn), 0, 1e-9},
+        {"1_3 t0 bar10 value", l.value, 40000, 0},
+        {"1_3 t0 shot0 graphic", s0.graphic, 10, 0},
+        {"1_3 t0 shot0 angle", off(s0.angle, ang[0]), 0, 1e-9},
+        {"1_3 t0 shot0 speed", s0.speed, spd[0], 0},
+        {"1_3 t0 shot0 value", s0.value, val[0], 0},
+        {"1_3 t0 shot0 draw_mode", s0.draw_mode, 1, 0},
+        {"1_3 t0 shot0 x", s0.pos->x, step_x(200, ang[0], spd[0]), 1e-4},
+        {"1_3 t0 shot10 graphic", s10.graphic, 10, 0},
+        {"1_3 t0 shot10 angle", off(s10.angle, ang[10]), 0, 1e-9},
+        {"1_3 t0 shot10 speed", s10.speed, spd[10], 0},
+        {"1_3 t0 shot10 value", s10.value, val[10], 0},
+        {"1_3 t0 shot10 y", s10.pos->y, step_y(100, ang[10], spd[10]), 1e-4},
+        {"1_3 t0 bar flash colour", flashes.front().colour, 3, 0},
+        {"1_3 t0 bar flash x", flashes.front().x, 200, 0},
+        {"1_3 t0 shot flash colour", flashes.back().colour, 2, 0},
+    });
+    Run(99);
+    d.skip(33);  // the ring of t = 50: angle, speed and value for each of 11
+    const double b2 = d.sym_double(Two_pi);
+    Step();  // t = 100: 20 bars in colour 1 turning backward, spaced as 11
+    std::vector<Laser_rec*> star;
+    for (Laser_rec* x : Live_lasers())
+        if (x->state == 2) star.push_back(x);
+    ASSERT_EQ(star.size(), 20u);
+    Expect_pins({
+        {"1_3 t100 bar0 orbit_angle", off(star[0]->orbit_angle, b2 - turn), 0, 1e-9},
+        {"1_3 t100 bar19 orbit_angle", off(star[19]->orbit_angle, b2 + Two_pi * 19 / 11 - turn), 0, 1e-9},
+        {"1_3 t100 bar19 value", star[19]->value, 30000, 0},
+        {"1_3 t100 first ring bar0", off(f.orbit_angle, b + 101 * turn), 0, 1e-9},
+        {"1_3 t100 first ring radius", f.orbit_radius, 101, 0},
+        {"1_3 t100 flash colour", flashes.front().colour, 1, 0},
+    });
 }
 
 // ---------------------------------------------------------------- kind 2
