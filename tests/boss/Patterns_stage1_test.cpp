@@ -965,6 +965,273 @@ TEST_F(Patterns, Kind2CarriersShedAndShowerFrom162) {
     EXPECT_EQ(flashes_in(flashes, 0), 9);
 }
 
+// The aim from a point to the player, through float as the game aims.
+double aim_at(float x, float y, const Float_pair& p) {
+    return static_cast<double>(static_cast<float>(std::atan2(double(p.y - y), double(p.x - x))));
+}
+
+TEST_F(Patterns, Kind2FansRingsAndHopPinned) {
+    Start(2, 0, 0);
+    Rnd_Seed(61);
+    Known_draws d(61);
+    const double a = aim_at(200, 100, player);  // straight down, through float
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 16u);  // 4 streams of 2 x 0 + 4
+    const double a0 = 0 * Pi / 60 + ((a - Pi / 30) + Pi / 120), a3 = 3 * Pi / 60 + ((a - Pi / 30) + Pi / 120);
+    Expect_pins({
+        {"2_0 t0 shot0 graphic", v[0]->graphic, 12, 0},
+        {"2_0 t0 shot0 state", v[0]->state, 0, 0},
+        {"2_0 t0 shot0 angle", off(v[0]->angle, a0), 0, 1e-9},
+        {"2_0 t0 shot0 speed", v[0]->speed, 3, 0},
+        {"2_0 t0 shot0 value", v[0]->value, 40000, 0},
+        {"2_0 t0 shot0 tint", v[0]->colour_override, -1, 0},  // above the player
+        {"2_0 t0 shot0 x", v[0]->pos->x, step_x(200, a0, 3), 1e-4},
+        {"2_0 t0 shot15 angle", off(v[15]->angle, a3), 0, 1e-9},
+        {"2_0 t0 shot15 speed", v[15]->speed, 3.375, 0},  // 3 + 3 x 0.125
+        {"2_0 t0 shot15 value", v[15]->value, 30000, 0},  // stream 3
+        {"2_0 t0 shot15 y", v[15]->pos->y, step_y(100, a3, 3.375f), 1e-4},
+        {"2_0 t0 flashes", flashes.size(), 16, 0},
+        {"2_0 t0 flash colour", flashes.back().colour, 6, 0},
+    });
+    Run(4);
+    Step();  // t = 5: the swelling ring, 10 directions of three layers, along the aim
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 46u);
+    const Bullet_rec &r0 = *v[16], &r29 = *v[45];
+    const double a29 = (Two_pi / 10) * 9 + a;
+    const float s29 = static_cast<float>(std::cos(9 * Pi / 5)) + 2.0f + 2.0f / 3.0f;
+    Expect_pins({
+        {"2_0 t5 ring0 graphic", r0.graphic, 8, 0},
+        {"2_0 t5 ring0 angle", off(r0.angle, a), 0, 1e-9},
+        {"2_0 t5 ring0 speed", r0.speed, 3, 0},  // cos 0 + 2 + 0 / 3
+        {"2_0 t5 ring0 value", r0.value, 40000, 0},
+        {"2_0 t5 ring29 angle", off(r29.angle, a29), 0, 1e-9},
+        {"2_0 t5 ring29 speed", r29.speed, s29, 1e-6},
+        {"2_0 t5 ring29 value", r29.value, 30000, 0},
+        {"2_0 t5 ring29 x", r29.pos->x, step_x(200, a29, s29), 1e-4},
+        {"2_0 t5 flash colours", flashes[0].colour * 100 + flashes[1].colour * 10 + flashes[2].colour, 345, 0},
+    });
+    Run(49);
+    Step();  // t = 55: the sine ring, turned back by pi/10
+    v = Live_bullets();
+    const Bullet_rec& q = *v[46];
+    EXPECT_NEAR(off(q.angle, a - Pi / 10), 0.0, 1e-9);
+    EXPECT_EQ(q.speed, 2.0f);  // sin 0 + 2
+    EXPECT_NEAR(v[47]->speed, 2.0f + 1.0f / 3.0f, 1e-6);
+    Run(34);
+    Step();  // t = 90: five streams a pi/60 apart, one flash each
+    EXPECT_EQ(flashes.size(), 5u);
+    v = Live_bullets();
+    const Bullet_rec& f90 = *v[v.size() - 20];
+    EXPECT_NEAR(off(f90.angle, a - Pi / 30), 0.0, 1e-9);
+    EXPECT_NEAR(off(v.back()->angle, 4 * Pi / 60 + (a - Pi / 30)), 0.0, 1e-9);
+    // The hop at 170: the first of the tries from (200, 100) that lands in the box, reached in 80 frames.
+    Run(79);
+    ASSERT_EQ(Draws(), 0u);  // the fans and rings draw nothing
+    const Hop h = Foresee_hop(d, 200.0f, 100.0f, 30.0, 50.0, 370.0, 120.0, 100.0);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries));
+    EXPECT_EQ(boss->body1->mover->target_x, h.x);
+    EXPECT_EQ(boss->body1->mover->target_y, h.y);
+    Run(40);  // t = 210: step 39 of the move
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 80, 39), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 80, 39), 1e-3);
+    Run(40);  // t = 250: the last step, d / N^2 short of the target
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 80, 79), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 80, 79), 1e-3);
+}
+
+TEST_F(Patterns, Kind2SprayAndFanPinned) {
+    Start(2, 1, 0);
+    Rnd_Seed(62);
+    Known_draws d(62);
+    const double jitter = d.sym_double(Pi / 10);
+    const float dv = d.sym_float(1.0f);
+    const double a0 = (jitter + 0 * Pi / 10) - 1 * (Pi / 40) * 0.5;
+    Step();
+    const Bullet_rec& r = *Live_bullets()[0];
+    Expect_pins({
+        {"2_1 t0 spray0 graphic", r.graphic, 8, 0},
+        {"2_1 t0 spray0 state", r.state, 0, 0},
+        {"2_1 t0 spray0 angle", off(r.angle, a0), 0, 1e-9},
+        {"2_1 t0 spray0 speed", r.speed, dv + 10.0f - 0.6f, 1e-6},  // braked once in its own frame
+        {"2_1 t0 spray0 value", r.value, 40000, 0},
+        {"2_1 t0 spray0 x", r.pos->x, step_x(200, a0, dv + 10.0f - 0.6f), 1e-4},
+        {"2_1 t0 flash colour", flashes[0].colour, 0, 0},
+    });
+    // Twenty brakes of 0.6 bring it to rest (never below 0); its track is the sum of the speeds.
+    float sp = dv + 10.0f, x = 200.0f, y = 100.0f;
+    for (int k = 0; k < 20; ++k) {
+        sp -= 0.6f;
+        if (sp <= 0.0f) sp = 0.0f;
+        x += static_cast<float>(std::cos(a0)) * sp;
+        y += static_cast<float>(std::sin(a0)) * sp;
+    }
+    Run(19);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_NEAR(r.pos->x, x, 1e-3);
+    EXPECT_NEAR(r.pos->y, y, 1e-3);
+    // Age 100: after the spray of t = 100 the walk draws its new speed, and slot 0 turns forward.
+    Run(80);
+    d.skip(2 * 100);  // the sprays of t = 1 to 100 (t = 0 already drawn)
+    const float dv100 = d.sym_float(0.6f);
+    Step();
+    EXPECT_NEAR(off(r.angle, a0 + Half_pi), 0.0, 1e-9);
+    EXPECT_EQ(r.speed, dv100 + 1.6f);
+    // The fan at t = 200: 4 bullets, each jittered in x and y, then angle and speed drawn.
+    Start(2, 1, 0);
+    Run(200);
+    Rnd_Seed(63);
+    Known_draws e(63);
+    int jx[4], jy[4];
+    double ang[4];
+    float spd[4];
+    const double a = aim_at(200, 100, player);
+    for (int i = 0; i < 4; ++i) {
+        jx[i] = e.sym_int(5);
+        jy[i] = e.sym_int(5);
+        ang[i] = e.sym_double(Pi / 26) + a - 4 * (Pi / 13) * 0.5 + i * Pi / 13;
+        spd[i] = e.sym_float(0.5f) + 1.5f;
+    }
+    Step();
+    const std::vector<Bullet_rec*> fan = Fired_last_frame(*boss);
+    ASSERT_EQ(fan.size(), 4u);
+    const Bullet_rec &f = *fan[0], &l = *fan[3];
+    Expect_pins({
+        {"2_1 t200 fan0 graphic", f.graphic, 3, 0},
+        {"2_1 t200 fan0 state", f.state, 2, 0},
+        {"2_1 t200 fan0 angle", off(f.angle, ang[0]), 0, 1e-9},
+        {"2_1 t200 fan0 speed", f.speed, spd[0], 0},  // tag 2 is not braked
+        {"2_1 t200 fan0 value", f.value, 40000, 0},
+        {"2_1 t200 fan0 x", f.pos->x, step_x(200.0f + float(jx[0]), ang[0], spd[0]), 1e-4},
+        {"2_1 t200 fan0 y", f.pos->y, step_y(100.0f + float(jy[0]), ang[0], spd[0]), 1e-4},
+        {"2_1 t200 fan3 angle", off(l.angle, ang[3]), 0, 1e-9},
+        {"2_1 t200 fan3 value", l.value, 30000, 0},
+        {"2_1 t200 fan3 y", l.pos->y, step_y(100.0f + float(jy[3]), ang[3], spd[3]), 1e-4},
+        {"2_1 t200 flash x", flashes[0].x, 200.0f + float(jx[0]), 0},
+    });
+}
+
+TEST_F(Patterns, Kind2CarriersShedsAndArmsPinned) {
+    Start(2, 2, 0);
+    Run(100);
+    Rnd_Seed(64);
+    Known_draws d(64);
+    const double a = aim_at(200, 100, player);
+    Step();  // t = 100: four carriers, pi/2 apart from a - pi/4
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);
+    const double c0 = (Pi / 2) * 0 + (a - Pi / 4), c3 = (Pi / 2) * 3 + (a - Pi / 4);
+    Expect_pins({
+        {"2_2 t100 carrier0 graphic", v[0]->graphic, 12, 0},
+        {"2_2 t100 carrier0 angle", off(v[0]->angle, c0), 0, 1e-9},
+        {"2_2 t100 carrier0 speed", v[0]->speed, 5, 0},
+        {"2_2 t100 carrier0 protected", v[0]->is_protected, 1, 0},
+        {"2_2 t100 carrier0 value", v[0]->value, 40000, 0},
+        {"2_2 t100 carrier0 x", v[0]->pos->x, step_x(200, c0, 5), 1e-4},
+        {"2_2 t100 carrier3 angle", off(v[3]->angle, c3), 0, 1e-9},
+        {"2_2 t100 carrier3 value", v[3]->value, 30000, 0},
+        {"2_2 t100 flash colour", flashes[0].colour, 1, 0},
+    });
+    // t = 112 (112 % 14 = 0): each carrier sheds six where it stands, one draw each.
+    Run(11);
+    float cx = 200.0f, cy = 100.0f;
+    for (int k = 0; k < 12; ++k) {
+        cx += static_cast<float>(std::cos(c0)) * 5.0f;
+        cy += static_cast<float>(std::sin(c0)) * 5.0f;
+    }
+    const float dv0 = d.sym_float(0.5f);
+    d.skip(4);
+    const float dv5 = d.sym_float(0.5f);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u + 24u);
+    const Bullet_rec &s0 = *v[4], &s5 = *v[9];
+    Expect_pins({
+        {"2_2 t112 shed0 graphic", s0.graphic, 8, 0},
+        {"2_2 t112 shed0 state", s0.state, 1, 0},
+        {"2_2 t112 shed0 angle", off(s0.angle, c0 + Pi), 0, 1e-9},
+        {"2_2 t112 shed0 speed", s0.speed, dv0 + 1.0f, 0},
+        {"2_2 t112 shed0 value", s0.value, 40000, 0},  // by the carrier's slot 0
+        {"2_2 t112 shed0 x", s0.pos->x, step_x(cx, c0 + Pi, dv0 + 1.0f), 1e-3},
+        {"2_2 t112 shed5 angle", off(s5.angle, c0 - Pi / 3), 0, 1e-9},
+        {"2_2 t112 shed5 speed", s5.speed, dv5 + 1.0f, 0},
+        {"2_2 t112 shed5 y", s5.pos->y, step_y(cy, c0 - Pi / 3, dv5 + 1.0f), 1e-3},
+        {"2_2 t112 shed of carrier1 value", v[10]->value, 30000, 0},
+        {"2_2 t112 flashes", flashes.size(), 8, 0},  // the first pair of each carrier
+        {"2_2 t112 flash colour", flashes[0].colour, 5, 0},
+    });
+    // The arms of t = 150: two of one bullet, half a turn apart from pi/15 past the aim, braked to 62.
+    Start(2, 2, 0);
+    Run(150);
+    Step();
+    const std::vector<Bullet_rec*> arms = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(arms.size(), 2u);
+    const Bullet_rec &m0 = *arms[0], &m1 = *arms[1];
+    const double arm = (0 * Two_pi / 15 + Pi / 15) + a;
+    Expect_pins({
+        {"2_2 t150 arm0 state", m0.state, 2, 0},
+        {"2_2 t150 arm0 graphic", m0.graphic, 12, 0},
+        {"2_2 t150 arm0 angle", off(m0.angle, arm), 0, 1e-9},
+        {"2_2 t150 arm0 x", m0.pos->x, step_x(200, arm, 62), 1e-3},
+        {"2_2 t150 arm0 value", m0.value, 40000, 0},
+        {"2_2 t150 arm1 angle", off(m1.angle, arm + Pi), 0, 1e-9},
+        {"2_2 t150 arm1 value", m1.value, 30000, 0},
+    });
+    Step();  // t = 151: the arm has turned on by 2 pi / 15
+    EXPECT_NEAR(off(Fired_last_frame(*boss, 2)[0]->angle, (1 * Two_pi / 15 + Pi / 15) + a), 0.0, 1e-9);
+}
+
+TEST_F(Patterns, Kind2CurlingCarriersPinned) {
+    Start(2, 3, 0);
+    Rnd_Seed(65);
+    Known_draws d(65);
+    const double a = aim_at(200, 100, player);
+    float dv[18];
+    for (float& x : dv) x = d.sym_float(0.1f);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u + 18u);  // three carriers, each shedding six at t = 0 (0 % 14 = 0)
+    const double c0 = ((a + Pi / 9) - Pi / 4) + Pi / 50, c2 = ((a + Pi / 9) - Pi / 4) + 2 * Pi / 4 + Pi / 50;
+    Expect_pins({
+        {"2_3 t0 carrier0 graphic", v[0]->graphic, 12, 0},
+        {"2_3 t0 carrier0 state", v[0]->state, 0, 0},
+        {"2_3 t0 carrier0 angle", off(v[0]->angle, c0), 0, 1e-9},  // curled once in its own frame
+        {"2_3 t0 carrier0 speed", v[0]->speed, 0.03, 1e-7},       // 0 + 0.03
+        {"2_3 t0 carrier0 protected", v[0]->is_protected, 1, 0},
+        {"2_3 t0 carrier0 value", v[0]->value, 40000, 0},
+        {"2_3 t0 carrier2 angle", off(v[2]->angle, c2), 0, 1e-9},
+        {"2_3 t0 carrier2 value", v[2]->value, 40000, 0},
+        {"2_3 t0 shed0 graphic", v[3]->graphic, 15, 0},
+        {"2_3 t0 shed0 state", v[3]->state, 1, 0},
+        {"2_3 t0 shed0 angle", off(v[3]->angle, c0 + Half_pi), 0, 1e-9},
+        {"2_3 t0 shed0 speed", v[3]->speed, dv[0] + 1.0f, 0},
+        {"2_3 t0 shed0 x", v[3]->pos->x, step_x(200, c0 + Half_pi, dv[0] + 1.0f), 1e-4},
+        {"2_3 t0 shed17 angle", off(v[20]->angle, c2 - Pi / 3), 0, 1e-9},
+        {"2_3 t0 shed17 speed", v[20]->speed, dv[17] + 1.0f, 0},
+        {"2_3 t0 shed17 value", v[20]->value, 40000, 0},  // by carrier slot 2
+        {"2_3 t0 shed of carrier1 value", v[9]->value, 30000, 0},
+        {"2_3 t0 flashes", flashes.size(), 3 + 6, 0},
+        {"2_3 t0 carrier flash colour", flashes[2].colour, 6, 0},
+        {"2_3 t0 shed flash colour", flashes[3].colour, 4, 0},  // after the three carriers
+    });
+    // The carriers gather 0.03 a frame and curl pi/50 a frame: at age 49, fifty of each.
+    Run(49);
+    float s = 0.0f;
+    for (int k = 0; k < 50; ++k) s += 0.03f;
+    EXPECT_NEAR(off(v[0]->angle, c0 - Pi / 50 + Pi), 0.0, 1e-9);
+    EXPECT_EQ(v[0]->speed, s);
+    // At 325 the second trio curls the other way, from pi/9 on the other side of the aim.
+    Run(275);
+    Step();
+    const std::vector<Bullet_rec*> trio = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(trio.size(), 3u);
+    EXPECT_NEAR(off(trio[0]->angle, ((a - Pi / 9) - Pi / 4) - Pi / 50), 0.0, 1e-9);
+    EXPECT_NEAR(off(trio[2]->angle, ((a - Pi / 9) - Pi / 4) + 2 * Pi / 4 - Pi / 50), 0.0, 1e-9);
+    EXPECT_EQ(trio[1]->value, 30000);
+}
+
 // ---------------------------------------------------------------- kind 3
 
 TEST_F(Patterns, Kind3FallingOrbsByPeriod) {
