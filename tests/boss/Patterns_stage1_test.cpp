@@ -1,5 +1,6 @@
 // The stage-1 bosses (kinds 0-3) and the test boss (kind 39) fought headless through the real boss
 // update, with the stage's drawing of the boss pools after every frame.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -47,6 +48,33 @@ TEST_F(Patterns, TestBossPilesStillBulletsOnTheCentreWithoutDrawing) {
         EXPECT_FALSE(any_sound);
         EXPECT_FALSE(any_flash);
         EXPECT_EQ(Lasers(), 0);
+    }
+}
+
+TEST_F(Patterns, TestBossBulletPinnedAtTwoDifficulties) {
+    struct Case {
+        int raw, value, colour;
+    };
+    for (const Case c : {Case{0, 30000, 3}, Case{5, 129996, 0}}) {
+        Start(39, 3, c.raw);
+        Step();
+        ASSERT_EQ(Bullets(), 1);
+        const Bullet_rec& r = *Live_bullets()[0];
+        SCOPED_TRACE(c.raw);
+        Expect_pins({
+            {"39 t0 graphic", r.graphic, 84, 0},
+            {"39 t0 state", r.state, 0, 0},
+            {"39 t0 angle", r.angle, 0, 0},
+            {"39 t0 speed", r.speed, 0, 0},
+            {"39 t0 x", r.pos->x, 200, 0},  // 400 x 0.5
+            {"39 t0 y", r.pos->y, 220, 0},  // 440 x 0.5
+            {"39 t0 value", r.value, c.value, 0},
+            {"39 t0 colour", r.colour, c.colour, 0},
+        });
+        Run(59);
+        EXPECT_EQ(Bullets(), 1);  // through t = 59: still one
+        Step();
+        EXPECT_EQ(Bullets(), 2);  // t = 60
     }
 }
 
@@ -1332,6 +1360,325 @@ TEST_F(Patterns, Kind3OrbitNoRingAtExactly100AndQuarterTurns) {
     EXPECT_EQ(kept, 4);
 }
 
+TEST_F(Patterns, Kind3FallingOrbAndEmbersPinned) {
+    Start(3, 0, 0);
+    Rnd_Seed(71);
+    Known_draws d(71);
+    const float drift = d.sym_float(0.02f);
+    Step();
+    ASSERT_EQ(Bullets(), 1);
+    Bullet_rec& orb = *Live_bullets()[0];
+    Expect_pins({
+        {"3_0 t0 orb graphic", orb.graphic, 28, 0},
+        {"3_0 t0 orb state", orb.state, 1, 0},
+        {"3_0 t0 orb angle", off(orb.angle, -Half_pi), 0, 1e-9},
+        {"3_0 t0 orb speed", orb.speed, 0, 0},
+        {"3_0 t0 orb protected", orb.is_protected, 1, 0},
+        {"3_0 t0 orb drift", orb.work3, drift, 0},
+        {"3_0 t0 orb value", orb.value, 30000, 0},
+        {"3_0 t0 orb colour", orb.colour, 3, 0},
+        {"3_0 t0 orb flicker", orb.colour_override, 0, 0},
+        {"3_0 t0 orb x", orb.pos->x, 200, 0},
+        {"3_0 t0 orb y", orb.pos->y, 100.15, 1e-4},  // its velocity gathers 0.15 before the move
+        {"3_0 t0 flash colour", flashes[0].colour, 0, 0},
+    });
+    EXPECT_TRUE(Sounded(39));
+    // Falls for 30 steps, then the velocity loses 0.1 and gains the drift each frame.
+    float vx = 0.0f, vy = 0.0f, x = 200.0f, y = 100.0f;
+    auto track = [&](int to_age) {
+        for (int age = 0; age <= to_age; ++age) {
+            if (age < 30) {
+                vy += 0.15f;
+            } else {
+                vy -= 0.1f;
+                vx += drift;
+            }
+            x += vx;
+            y += vy;
+        }
+    };
+    track(60);
+    Run(60);  // t = 60
+    Expect_pins({
+        {"3_0 age60 orb x", orb.pos->x, x, 1e-3},
+        {"3_0 age60 orb y", orb.pos->y, y, 1e-3},
+        {"3_0 age60 orb vel y", orb.vel->y, vy, 1e-5},
+        {"3_0 age60 orb flicker", orb.colour_override, 8, 0},  // (60 div 7) mod 4 + 8
+    });
+    // Age 92: two embers (L + 2), shed 5 px above the orb, each walked at age 0 in the same frame.
+    Run(31);
+    vx = vy = 0.0f;
+    x = 200.0f;
+    y = 100.0f;
+    track(91);
+    float evx[2], g[2];
+    double ea[2];
+    for (int k = 0; k < 2; ++k) {
+        evx[k] = d.sym_float(2.0f);
+        ea[k] = d.sym_double(Half_pi) + (-Half_pi + Two_pi + Pi);
+    }
+    for (float& v : g) v = d.sym_float(0.025f) + 0.05f;
+    Step();
+    const std::vector<Bullet_rec*> embers = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(embers.size(), 2u);
+    Expect_pins({
+        {"3_0 age92 ember0 graphic", embers[0]->graphic, 3, 0},
+        {"3_0 age92 ember0 angle", off(embers[0]->angle, ea[0]), 0, 1e-9},
+        {"3_0 age92 ember0 speed", embers[0]->speed, 0, 0},
+        {"3_0 age92 ember0 vel x", embers[0]->vel->x, evx[0], 0},
+        {"3_0 age92 ember0 vel y", embers[0]->vel->y, g[0], 0},
+        {"3_0 age92 ember0 value", embers[0]->value, 40000, 0},
+        {"3_0 age92 ember0 x", embers[0]->pos->x, x + evx[0], 1e-3},
+        {"3_0 age92 ember0 y", embers[0]->pos->y, y - 5.0f + g[0], 1e-3},
+        {"3_0 age92 ember1 angle", off(embers[1]->angle, ea[1]), 0, 1e-9},
+        {"3_0 age92 ember1 value", embers[1]->value, 30000, 0},
+        {"3_0 age92 ember1 x", embers[1]->pos->x, x + evx[1], 1e-3},
+        {"3_0 age92 draws", Draws(), 1 + 6, 0},
+    });
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(flashes.empty());
+}
+
+TEST_F(Patterns, Kind3SwingingOrbsAndTheirSpraysPinned) {
+    Start(3, 1, 0);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 2u);
+    Bullet_rec &o1 = *v[0], &o2 = *v[1];
+    Expect_pins({
+        {"3_1 t0 orb1 state", o1.state, 1, 0},
+        {"3_1 t0 orb1 angle", o1.angle, 0, 0},
+        {"3_1 t0 orb1 speed", o1.speed, 3, 0},
+        {"3_1 t0 orb1 value", o1.value, 30000, 0},
+        {"3_1 t0 orb1 x", o1.pos->x, 200.0f + 3.0f + 0.15f, 1e-4},  // from the centre, speed and velocity
+        {"3_1 t0 orb1 y", o1.pos->y, 220, 1e-4},
+        {"3_1 t0 orb2 state", o2.state, 2, 0},
+        {"3_1 t0 orb2 angle", off(o2.angle, Pi), 0, 1e-9},
+        {"3_1 t0 orb2 x", o2.pos->x, 200.0f - 3.0f - 0.15f, 1e-4},
+        {"3_1 t0 orb2 protected", o2.is_protected, 1, 0},
+        {"3_1 t0 flash x", flashes[0].x, 200, 0},
+        {"3_1 t0 flash y", flashes[0].y, 220, 0},
+    });
+    // Thirty steps of 3 plus a velocity growing by 0.15, then at rest.
+    float x = 200.0f, vx = 0.0f;
+    for (int age = 0; age < 30; ++age) {
+        vx += 0.15f;
+        x += 3.0f + vx;
+    }
+    Run(30);  // through age 30
+    EXPECT_NEAR(o1.pos->x, x, 1e-3);
+    EXPECT_EQ(o1.speed, 0.0f);
+    Run(65);  // t = 95
+    Rnd_Seed(72);
+    Known_draws d(72);
+    double ja[2];
+    for (double& j : ja) {
+        j = d.sym_double(4 * Pi / 5);
+        d.skip(1);  // its colour
+    }
+    Step();  // age 96 (96 % 8 = 0): each orb swings onto its sine and sprays 2 + 1
+    const float sw = static_cast<float>(std::sin((250 * 1 + 96 - 342) * Pi / 250));
+    const float y1 = 220.0f + sw * (200.0f - 20.0f);
+    const float y2 = 220.0f + static_cast<float>(std::sin((250 * 2 + 96 - 342) * Pi / 250)) * 180.0f;
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 6u);
+    Expect_pins({
+        {"3_1 age96 orb1 y", o1.pos->y, y1, 1e-3},
+        {"3_1 age96 orb2 y", o2.pos->y, y2, 1e-3},
+        {"3_1 age96 spray0 graphic", v[0]->graphic, 15, 0},
+        {"3_1 age96 spray0 angle", off(v[0]->angle, ja[0] + Pi), 0, 1e-9},
+        {"3_1 age96 spray0 speed", v[0]->speed, 1.5, 0},
+        {"3_1 age96 spray0 value", v[0]->value, 40000, 0},
+        {"3_1 age96 spray0 x", v[0]->pos->x, step_x(x, ja[0] + Pi, 1.5f), 1e-3},
+        {"3_1 age96 spray0 y", v[0]->pos->y, step_y(y1 - 5.0f, ja[0] + Pi, 1.5f), 1e-3},
+        {"3_1 age96 spray1 angle", off(v[1]->angle, ja[1] + Pi), 0, 1e-9},
+        {"3_1 age96 spray1 value", v[1]->value, 30000, 0},
+        {"3_1 age96 extra angle", off(v[2]->angle, Pi), 0, 1e-9},
+        {"3_1 age96 extra speed", v[2]->speed, 2.5, 0},
+        {"3_1 age96 extra draw_mode", v[2]->draw_mode, 1, 0},
+        {"3_1 age96 extra value", v[2]->value, 30000, 0},
+        {"3_1 age96 orb2 extra angle", off(v[5]->angle, 0.0), 0, 1e-9},  // pi + pi, towards the middle
+        {"3_1 age96 draws", Draws(), 10, 0},                            // (angle, colour) x 2 + colour, per orb
+    });
+    EXPECT_TRUE(Sounded(40));
+    // Level 2 sprays three and one every 6 frames.
+    Start(3, 1, 2);
+    Run(96);
+    Step();  // age 96 = 16 x 6
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 8u);
+}
+
+TEST_F(Patterns, Kind3RisingOrbsLasersAndRingPinned) {
+    Start(3, 2, 0);
+    Rnd_Seed(73);
+    Known_draws d(73);
+    const int value = d.sym_int(10000) + 30000;
+    Step();
+    ASSERT_EQ(Bullets(), 1);
+    Bullet_rec& orb = *Live_bullets()[0];
+    const double away = aim_at(200, 100, player) + Pi;
+    Expect_pins({
+        {"3_2 t0 orb graphic", orb.graphic, 28, 0},
+        {"3_2 t0 orb state", orb.state, 1, 0},
+        {"3_2 t0 orb use_angle2", orb.use_move_angle, 1, 0},
+        {"3_2 t0 orb angle2", off(orb.move_angle, -Half_pi), 0, 1e-9},
+        {"3_2 t0 orb angle", off(orb.angle, away), 0, 1e-9},
+        {"3_2 t0 orb speed", orb.speed, 3, 0},
+        {"3_2 t0 orb vel x", orb.vel->x, 2.3, 1e-6},  // 2 + 0.3 in its own frame
+        {"3_2 t0 orb value", orb.value, value, 0},
+        {"3_2 t0 orb x", orb.pos->x, 202.3, 1e-4},
+        {"3_2 t0 orb y", orb.pos->y, 97, 1e-4},  // straight up at 3
+        {"3_2 t0 orb flicker", orb.colour_override, 0, 0},
+    });
+    // Twenty steps up at 3 while drifting by a velocity that grows by 0.3, then at rest.
+    float x = 200.0f, vx = 2.0f;
+    for (int age = 0; age < 20; ++age) {
+        vx += 0.3f;
+        x += vx;
+    }
+    Run(20);  // through age 20
+    Expect_pins({
+        {"3_2 age20 orb x", orb.pos->x, x, 1e-3},
+        {"3_2 age20 orb y", orb.pos->y, 100.0f - 60.0f, 1e-3},
+        {"3_2 age20 orb speed", orb.speed, 0, 0},
+        {"3_2 age20 orb flicker", orb.colour_override, 4, 0},
+    });
+    Run(4);
+    Step();  // t = 25: the second orb drifts left
+    const Bullet_rec& orb2 = *Fired_last_frame(*boss, 2)[0];
+    EXPECT_NEAR(orb2.vel->x, -2.3f, 1e-6);
+    d.skip(1);  // its value
+    Run(64);
+    std::vector<double> ring(15);
+    for (int i = 0; i < 15; ++i) {
+        ring[static_cast<std::size_t>(i)] = d.sym_double(Two_pi / 15) + Two_pi * i / 15;
+        d.skip(1);  // its value
+    }
+    Step();  // t = 90: the first ring of 15 at 2.5
+    std::vector<Bullet_rec*> r = Fired_last_frame(*boss, 0);
+    ASSERT_EQ(r.size(), 15u);
+    Expect_pins({
+        {"3_2 t90 ring0 graphic", r[0]->graphic, 3, 0},
+        {"3_2 t90 ring0 angle", off(r[0]->angle, ring[0]), 0, 1e-9},
+        {"3_2 t90 ring0 speed", r[0]->speed, 2.5, 0},
+        {"3_2 t90 ring0 x", r[0]->pos->x, step_x(200, ring[0], 2.5f), 1e-4},
+        {"3_2 t90 ring14 angle", off(r[14]->angle, ring[14]), 0, 1e-9},
+        {"3_2 t90 flash colour 0", flashes[0].colour, 4, 0},
+        {"3_2 t90 flash colour 1", flashes[1].colour, 5, 0},
+        {"3_2 t90 flash colour 14", flashes[14].colour, 4, 0},
+    });
+    // The first orb's lasers at age 148 (74 x 2): aimed from the orb, 1 long, lengthened by speed / 2.
+    Run(57);
+    const Float_pair at = *orb.pos;
+    Step();
+    const std::vector<Laser_rec*> l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 1u);
+    const double la = static_cast<double>(static_cast<float>(aim_at(at.x, at.y, player) + Pi)) + Pi;
+    Expect_pins({
+        {"3_2 age148 laser graphic", l[0]->graphic, 18, 0},
+        {"3_2 age148 laser angle", off(l[0]->angle, la), 0, 1e-6},
+        {"3_2 age148 laser speed", l[0]->speed, 2, 0},  // L + 2
+        {"3_2 age148 laser length", l[0]->length, 2, 0},  // 1 + 2 x 0.5
+        {"3_2 age148 laser width", l[0]->width, 12, 0},
+        {"3_2 age148 laser state", l[0]->state, 1, 0},
+        {"3_2 age148 laser grace", l[0]->grace, 500, 0},
+        {"3_2 age148 laser value", l[0]->value, 30000, 0},
+        {"3_2 age148 laser x", l[0]->pos->x, step_x(at.x, la, 2), 1e-3},
+        {"3_2 age148 flash colour", flashes.back().colour, 3, 0},
+    });
+    EXPECT_TRUE(Sounded(7));
+}
+
+TEST_F(Patterns, Kind3OrbitingOrbsPinned) {
+    Start(3, 3, 0);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);
+    // Each orb's orbit from its memo values: radius, angular speed and angle parameter.
+    auto orbit_at = [](int tag, int to_age) {
+        float radius = 0.0f, spin = 0.0f, phase = 0.0f;
+        for (int age = 0; age <= to_age; ++age) {
+            if (age < 100) {
+                radius += 0.6f;
+                spin += 0.02f;
+            } else {
+                radius += 0.4f * static_cast<float>(std::sin(age * Pi / 1000));
+                spin -= 0.04f * static_cast<float>(std::sin(age * Pi / 400));
+            }
+            phase += spin;
+        }
+        const double th = (phase - 100.0f * static_cast<float>(tag)) * Pi / 200;
+        return Float_pair{200.0f + static_cast<float>(std::sin(th)) * radius,
+                          100.0f + static_cast<float>(std::cos(th)) * radius};
+    };
+    for (int k = 0; k < 4; ++k) {
+        const Float_pair p = orbit_at(k + 1, 0);
+        SCOPED_TRACE(k);
+        Expect_pins({
+            {"3_3 t0 orb state", v[k]->state, k + 1, 0},
+            {"3_3 t0 orb grace", v[k]->grace, 999999999, 0},
+            {"3_3 t0 orb radius", v[k]->work3, 0.6, 1e-6},
+            {"3_3 t0 orb x", v[k]->pos->x, p.x, 1e-4},
+            {"3_3 t0 orb y", v[k]->pos->y, p.y, 1e-4},
+            {"3_3 t0 orb angle", off(v[k]->angle, aim_at(p.x, p.y, Float_pair{200, 100}) + Pi), 0, 1e-6},
+        });
+    }
+    Run(95);  // t = 95
+    Step();   // age 96: one shed per orb, straight back at the boss
+    const Float_pair p = orbit_at(1, 96);
+    const std::vector<Bullet_rec*> s = Fired_last_frame(*boss);
+    ASSERT_EQ(s.size(), 4u);
+    const double back = aim_at(p.x, p.y, Float_pair{200, 100}) + Pi + Pi;
+    Expect_pins({
+        {"3_3 age96 orb1 x", v[0]->pos->x, p.x, 1e-3},
+        {"3_3 age96 orb1 y", v[0]->pos->y, p.y, 1e-3},
+        {"3_3 age96 shed0 graphic", s[0]->graphic, 15, 0},
+        {"3_3 age96 shed0 angle", off(s[0]->angle, back), 0, 1e-5},
+        {"3_3 age96 shed0 speed", s[0]->speed, 2, 0},
+        {"3_3 age96 shed0 grace", s[0]->grace, 300, 0},
+        {"3_3 age96 shed0 value", s[0]->value, 40000, 0},
+        {"3_3 age96 shed0 x", s[0]->pos->x, step_x(p.x, back, 2), 1e-3},
+        {"3_3 age96 shed0 y", s[0]->pos->y, step_y(p.y - 5.0f, back, 2), 1e-3},
+    });
+    EXPECT_TRUE(Sounded(40));
+    Run(24);  // age 120: the radius breathes and the spin slows
+    const Float_pair q = orbit_at(2, 120);
+    EXPECT_NEAR(v[1]->pos->x, q.x, 2e-3);
+    EXPECT_NEAR(v[1]->pos->y, q.y, 2e-3);
+    // Level 1: two sheds each, pi/6 and pi/2 to one side of the line back to the boss, every 5 frames.
+    Start(3, 3, 1);
+    Run(95);
+    Step();  // age 95 = 19 x 5
+    const std::vector<Bullet_rec*> two = Fired_last_frame(*boss);
+    ASSERT_EQ(two.size(), 8u);
+    const Bullet_rec& o = *Live_bullets()[0];
+    EXPECT_NEAR(off(two[0]->angle, o.angle + Pi - Pi / 6), 0.0, 1e-9);
+    EXPECT_NEAR(off(two[1]->angle, o.angle + Pi - (Pi / 3 + Pi / 6)), 0.0, 1e-9);
+    EXPECT_EQ(two[1]->value, 46666);  // raw 1, k odd
+    // The player within reach: ten fast orbs drawn a pi/5 apart.
+    player = Float_pair{200.0f, 150.0f};
+    Start(3, 3, 0);
+    Rnd_Seed(74);
+    Known_draws d(74);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 14u);
+    const double j0 = d.sym_double(Pi / 5);
+    d.skip(8);
+    const double j9 = d.sym_double(Pi / 5) + 9 * Pi / 5;
+    Expect_pins({
+        {"3_3 close ring0 graphic", v[4]->graphic, 28, 0},
+        {"3_3 close ring0 angle", off(v[4]->angle, j0), 0, 1e-9},
+        {"3_3 close ring0 speed", v[4]->speed, 10, 0},
+        {"3_3 close ring0 state", v[4]->state, 0, 0},
+        {"3_3 close ring0 value", v[4]->value, 40000, 0},
+        {"3_3 close ring0 x", v[4]->pos->x, step_x(200, j0, 10), 1e-4},
+        {"3_3 close ring9 angle", off(v[13]->angle, j9), 0, 1e-9},
+        {"3_3 close ring9 value", v[13]->value, 30000, 0},
+        {"3_3 close flash colour", flashes.back().colour, 0, 0},
+    });
+}
+
 // ---------------------------------------------------------------- the kit
 
 TEST_F(Patterns, WalkReachesHigherSlotsFiredDuringItNotLowerOnes) {
@@ -1366,7 +1713,7 @@ TEST_F(Patterns, FlickerByAge) {
 const Fight_phase every_phase[] = {
     {0, 0, 400}, {0, 1, 200}, {0, 2, 100}, {0, 3, 600}, {1, 0, 50},   {1, 1, 100},
     {1, 2, 150}, {1, 3, 200}, {2, 0, 360}, {2, 1, 300}, {2, 2, 250},  {2, 3, 650},
-    {3, 0, 170}, {3, 1, 300}, {3, 2, 300}, {3, 3, 300}, {39, 0, 120},
+    {3, 0, 170}, {3, 1, 300}, {3, 2, 300}, {3, 3, 300}, {39, 0, 120}, {39, 1, 120}, {39, 2, 120}, {39, 3, 120},
 };
 
 TEST_F(Patterns, SameSeedSameFramesAndTheTestBossIgnoresTheSeed) {
@@ -1381,5 +1728,38 @@ TEST_F(Patterns, SameSeedSameFramesAndTheTestBossIgnoresTheSeed) {
 }
 
 TEST_F(Patterns, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
+
+TEST_F(Patterns, SameSeedSameFramesAfterAnotherPhaseToo) { Expect_same_frames_after_another(every_phase); }
+
+TEST_F(Patterns, RestartedPhaseRunsAsAFreshOne) {
+    // Each phase entered from the one before it after that one has run a while (phase 0 restarted
+    // after itself), in the same boss: nothing the earlier phase left may change what this one does.
+    auto trace = [&](int frames) {
+        std::vector<std::uint64_t> out;
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            out.push_back(Frame_digest());
+        }
+        return out;
+    };
+    for (const Fight_phase& p : every_phase) {
+        const int frames = std::min(p.frames, 200);
+        Start(p.kind, p.phase, 3, 21);
+        Rnd_Seed(21);
+        const auto fresh = trace(frames);
+        Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
+        Run(150);
+        boss->Restart_phase(p.phase == 0 ? 0 : 1);
+        Until_fighting(*boss);
+        ASSERT_EQ(boss->Body_phase(), p.phase);
+        *boss->body1->pos = Float_pair{200.0f, 100.0f};
+        boss->body1->mover->active = 0;
+        Singleton<Effect_main>::Get().Reset();
+        Rnd_Seed(21);
+        test_control::Reset_rnd_draws();
+        frames_run = 0;
+        EXPECT_EQ(fresh, trace(frames)) << p.kind << "_" << p.phase;
+    }
+}
 
 }  // namespace
