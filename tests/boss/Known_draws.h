@@ -15,6 +15,8 @@
 #include "boss/Boss_control.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
+#include "platform/Rnd.h"
+#include "platform/Test_control.h"
 
 namespace boss_test {
 
@@ -54,6 +56,13 @@ public:
 private:
     std::mt19937 g;
 };
+
+// The run's generator seeded afresh with its draw count at 0, and its twin to foresee it.
+inline Known_draws Reseed(int seed) {
+    Rnd_Seed(seed);
+    test_control::Reset_rnd_draws();
+    return Known_draws(seed);
+}
 
 // The random-point move foreseen from (x, y): tries of one sym_double(pi) each until a point at
 // distance D lies in the box (bounds inclusive); the point as the move's float target, and the tries.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -15,6 +16,13 @@ namespace {
 using namespace boss_test;
 
 using Stage2 = Boss_fight;
+
+// The turn left between an angle and the one expected, either way (0 when they agree).
+double off(double got, double want) { return turn_between(got, want); }
+
+// Where an object fired at (x, y) stands after its first step of `speed` along `angle`.
+float step_x(float x, double angle, float speed) { return x + static_cast<float>(std::cos(angle)) * speed; }
+float step_y(float y, double angle, float speed) { return y + static_cast<float>(std::sin(angle)) * speed; }
 
 // The line of the boss's last move, from its target back to its start.
 double hop_line(const Boss_control& b) {
@@ -296,6 +304,256 @@ TEST_F(Stage2, Kind4BoltRowsAcrossTheHopLine) {
         EXPECT_EQ(seen, c.volleys) << c.raw;
         EXPECT_EQ(boss->body1->mover->steps, 30);
     }
+}
+
+// The hop of kind 4 foreseen: its reach base + a float draw of up to 50, then the tries.
+Hop foresee_reach_hop(Known_draws& d, Float_pair at, float base, double y1, double y0 = 30.0, double x0 = 20.0) {
+    const float reach = d.sym_float(50.0f);
+    return Foresee_hop(d, at.x, at.y, x0, y0, 400.0 - x0, y1, static_cast<double>(base + reach));
+}
+
+TEST_F(Stage2, Kind4HopRingsPinned) {
+    Start(4, 0, 0, 1, false, hop_spot);
+    Rnd_Seed(81);
+    Known_draws d(81);
+    const Hop h = foresee_reach_hop(d, hop_spot, 200.0f, 250.0);
+    const double beta = std::atan2(100.0 - h.y, 100.0 - h.x);
+    const double b = d.sym_double(Two_pi);
+    double sc[9];
+    for (double& s : sc) s = d.sym_double(Pi / 50);
+    Step();
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 18u);
+    const Bullet_rec &a0 = *v[0], &p0 = *v[1], &a8 = *v[16], &p8 = *v[17], &p7 = *v[15];
+    Expect_pins({
+        {"4_0 t0 hop target x", boss->body1->mover->target_x, h.x, 0},
+        {"4_0 t0 hop target y", boss->body1->mover->target_y, h.y, 0},
+        {"4_0 t0 A0 graphic", a0.graphic, 8, 0},
+        {"4_0 t0 A0 angle", off(a0.angle, b), 0, 1e-9},
+        {"4_0 t0 A0 speed", a0.speed, 2, 0},  // 2 + 0.25 x 0
+        {"4_0 t0 A0 draw_mode", a0.draw_mode, 1, 0},
+        {"4_0 t0 A0 value", a0.value, 40000, 0},
+        {"4_0 t0 A0 x", a0.pos->x, step_x(100, b, 2), 1e-4},
+        {"4_0 t0 B0 graphic", p0.graphic, 12, 0},
+        {"4_0 t0 B0 angle", off(p0.angle, sc[0] + beta), 0, 1e-6},  // back along the hop
+        {"4_0 t0 B0 speed", p0.speed, 3.5, 0},
+        {"4_0 t0 B0 value", p0.value, 40000, 0},
+        {"4_0 t0 B0 y", p0.pos->y, step_y(100, sc[0] + beta, 3.5f), 1e-4},
+        {"4_0 t0 B7 angle", off(p7.angle, sc[7] + beta + Pi), 0, 1e-6},  // odd: ahead of it
+        {"4_0 t0 A8 angle", off(a8.angle, b + Two_pi * 8 / 9), 0, 1e-9},
+        {"4_0 t0 B8 angle", off(p8.angle, sc[8] + beta), 0, 1e-6},
+        {"4_0 t0 B8 value", p8.value, 40000, 0},
+        {"4_0 t0 flash colour", flashes[0].colour, 6, 0},
+        {"4_0 t0 draws", Draws(), 1 + h.tries + 1 + 9, 0},
+    });
+    // The ring of a = 4 leaves from the boss's fourth step along its 20-frame move.
+    Run(3);
+    Step();
+    Expect_pins({
+        {"4_0 t4 boss x", boss->body1->pos->x, Move_at(100.0f, h.x, 20, 3), 1e-3},
+        {"4_0 t4 boss y", boss->body1->pos->y, Move_at(100.0f, h.y, 20, 3), 1e-3},
+        {"4_0 t4 flash x", flashes[0].x, Move_at(100.0f, h.x, 20, 3), 1e-3},
+    });
+    Run(15);  // t = 19: step 18
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(100.0f, h.x, 20, 18), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 20, 18), 1e-3);
+}
+
+TEST_F(Stage2, Kind4ZigzagStreamsAndAimedVolleysPinned) {
+    Start(4, 1, 0, 1, false, hop_spot);
+    Rnd_Seed(82);
+    Known_draws d(82);
+    const Hop h = foresee_reach_hop(d, hop_spot, 150.0f, 250.0);
+    const double beta = std::atan2(100.0 - h.y, 100.0 - h.x);
+    const double b = d.sym_double(Two_pi);
+    double sc[6];
+    for (double& s : sc) s = d.sym_double(Pi / 50);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 12u);  // 2 x 0 + 6 pairs
+    Expect_pins({
+        {"4_1 t0 hop steps", boss->body1->mover->steps, 10, 0},
+        {"4_1 t0 hop target x", boss->body1->mover->target_x, h.x, 0},
+        {"4_1 t0 A0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"4_1 t0 A0 speed", v[0]->speed, 1.5, 0},  // 1.5 + 0.5 x 0
+        {"4_1 t0 A0 value", v[0]->value, 40000, 0},
+        {"4_1 t0 B0 angle", off(v[1]->angle, sc[0] + beta), 0, 1e-6},
+        {"4_1 t0 B0 speed", v[1]->speed, 2.5, 0},
+        {"4_1 t0 B5 angle", off(v[11]->angle, sc[5] + beta + Pi), 0, 1e-6},
+        {"4_1 t0 B5 value", v[11]->value, 30000, 0},
+        {"4_1 t0 A5 angle", off(v[10]->angle, b + Two_pi * 5 / 6), 0, 1e-9},
+        {"4_1 t0 flash colour", flashes[0].colour, 4, 0},
+    });
+    // The streams of c = 120: straight away from the player, three speeds each, k = 0 at the higher value.
+    Run(119);
+    Step();
+    const Float_pair at = *boss->body1->pos;
+    const double alpha = aim(at.x, at.y, player);
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 6u);
+    Expect_pins({
+        {"4_1 c120 s0 graphic", v[0]->graphic, 15, 0},
+        {"4_1 c120 s0 angle", off(v[0]->angle, alpha - Pi), 0, 1e-9},
+        {"4_1 c120 s0 speed", v[0]->speed, 3.5, 0},
+        {"4_1 c120 s0 value", v[0]->value, 40000, 0},
+        {"4_1 c120 s0 x", v[0]->pos->x, at.x + static_cast<float>(std::cos(alpha - Pi)) * 3.5f, 1e-4},
+        {"4_1 c120 s2 speed", v[2]->speed, 4.5, 0},  // 3.5 + 0.5 x 2
+        {"4_1 c120 s5 angle", off(v[5]->angle, alpha - Pi), 0, 1e-9},
+        {"4_1 c120 s5 value", v[5]->value, 30000, 0},
+        {"4_1 c120 flashes", flashes.size(), 3, 0},
+        {"4_1 c120 flash colour", flashes[0].colour, 3, 0},
+    });
+    Run(1);
+    Step();  // c = 122: swung pi/80 either way
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_NEAR(off(v[0]->angle, alpha - Pi + 2 * Pi / 80), 0.0, 1e-9);
+    EXPECT_NEAR(off(v[3]->angle, alpha - Pi - 2 * Pi / 80), 0.0, 1e-9);
+    // The aimed volley of c = 230: two speeds, each scattered by one draw.
+    Run(107);
+    Known_draws e = Reseed(83);
+    const double s0 = e.sym_double(Pi / 10), s1 = e.sym_double(Pi / 10);
+    Step();
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 2u);
+    Expect_pins({
+        {"4_1 c230 j0 graphic", v[0]->graphic, 10, 0},
+        {"4_1 c230 j0 angle", off(v[0]->angle, alpha + s0), 0, 1e-9},
+        {"4_1 c230 j0 speed", v[0]->speed, 3.5, 0},
+        {"4_1 c230 j0 value", v[0]->value, 40000, 0},
+        {"4_1 c230 j1 angle", off(v[1]->angle, alpha + s1), 0, 1e-9},
+        {"4_1 c230 j1 speed", v[1]->speed, 4, 0},
+        {"4_1 c230 j1 value", v[1]->value, 30000, 0},
+        {"4_1 c230 draws", Draws(), 2, 0},
+    });
+}
+
+TEST_F(Stage2, Kind4ArmsFansAndBoltsPinned) {
+    // Phase 2: the drift and a burst of 6 arms of five at t = 0.
+    Start(4, 2, 0, 1, false, hop_spot);
+    Rnd_Seed(84);
+    Known_draws d(84);
+    const Hop h = foresee_reach_hop(d, hop_spot, 200.0f, 250.0);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 30u);
+    const double last = b + Two_pi * 5 / 6 + 4 * Pi / 20;
+    Expect_pins({
+        {"4_2 t0 arm0 graphic", v[0]->graphic, 3, 0},
+        {"4_2 t0 arm0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"4_2 t0 arm0 speed", v[0]->speed, 2, 0},
+        {"4_2 t0 arm0 value", v[0]->value, 40000, 0},
+        {"4_2 t0 arm1 graphic", v[1]->graphic, 10, 0},
+        {"4_2 t0 arm2 graphic", v[2]->graphic, 19, 0},
+        {"4_2 t0 arm2 angle", off(v[2]->angle, b + 2 * Pi / 20), 0, 1e-9},
+        {"4_2 t0 arm29 graphic", v[29]->graphic, 3, 0},
+        {"4_2 t0 arm29 angle", off(v[29]->angle, last), 0, 1e-9},
+        {"4_2 t0 arm29 value", v[29]->value, 30000, 0},
+        {"4_2 t0 arm29 x", v[29]->pos->x, step_x(100, last, 2), 1e-4},
+        {"4_2 t0 flashes", flashes.size(), 5, 0},
+        {"4_2 t0 hop steps", boss->body1->mover->steps, 200, 0},
+    });
+    Run(94);
+    Step();  // t = 95: the second burst (95 - 15 x 0)
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 30u);
+    Run(4);  // t = 99: step 98 of the 200-frame drift
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(100.0f, h.x, 200, 98), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 200, 98), 1e-3);
+
+    // Phase 3: a fan of five along the aim that gains 0.025 a frame, and a ring at random speeds.
+    Start(4, 3, 0, 1, false, hop_spot);
+    Rnd_Seed(85);
+    Known_draws e(85);
+    (void)foresee_reach_hop(e, hop_spot, 200.0f, 200.0);
+    const double b3 = e.sym_double(Two_pi);
+    float jit[15];
+    for (float& j : jit) j = e.sym_float(0.5f);
+    const double alpha = aim(100, 100, player);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 20u);
+    Expect_pins({
+        {"4_3 t0 fan0 graphic", v[0]->graphic, 3, 0},
+        {"4_3 t0 fan0 state", v[0]->state, 1, 0},
+        {"4_3 t0 fan0 angle", off(v[0]->angle, alpha - Pi / 10), 0, 1e-9},
+        {"4_3 t0 fan0 speed", v[0]->speed, 1.0f + 0.025f, 0},  // gained once in its own frame
+        {"4_3 t0 fan0 value", v[0]->value, 40000, 0},
+        {"4_3 t0 fan2 graphic", v[2]->graphic, 19, 0},
+        {"4_3 t0 fan4 angle", off(v[4]->angle, alpha - Pi / 10 + 4 * Pi / 20), 0, 1e-9},
+        {"4_3 t0 fan4 value", v[4]->value, 40000, 0},
+        {"4_3 t0 ring0 graphic", v[5]->graphic, 8, 0},
+        {"4_3 t0 ring0 state", v[5]->state, 0, 0},
+        {"4_3 t0 ring0 angle", off(v[5]->angle, b3), 0, 1e-9},
+        {"4_3 t0 ring0 speed", v[5]->speed, 1.5f + jit[0], 0},
+        {"4_3 t0 ring14 angle", off(v[19]->angle, b3 + Two_pi * 14 / 15), 0, 1e-9},
+        {"4_3 t0 ring14 speed", v[19]->speed, 1.5f + jit[14], 0},
+        {"4_3 t0 ring14 value", v[19]->value, 40000, 0},
+        {"4_3 t0 flashes", flashes.size(), 2, 0},
+    });
+    Run(39);  // 40 gains
+    float s = 1.0f;
+    for (int k = 0; k < 40; ++k) s += 0.025f;
+    EXPECT_EQ(v[0]->speed, s);
+    EXPECT_EQ(v[5]->speed, 1.5f + jit[0]);  // the ring keeps its speed
+
+    // Phase 4: the ring at t = 0, then at c = 33 two rows and two side streams of bolts across the hop.
+    Start(4, 4, 0, 1, false, Float_pair{200.0f, 150.0f});
+    Rnd_Seed(86);
+    Known_draws f(86);
+    const double b4 = f.sym_double(Two_pi);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 8u);  // 4 x 0 + 8
+    Expect_pins({
+        {"4_4 t0 ring0 graphic", v[0]->graphic, 10, 0},
+        {"4_4 t0 ring0 angle", off(v[0]->angle, b4), 0, 1e-9},
+        {"4_4 t0 ring0 speed", v[0]->speed, 1, 0},
+        {"4_4 t0 ring7 angle", off(v[7]->angle, b4 + Two_pi * 7 / 8), 0, 1e-9},
+        {"4_4 t0 ring7 value", v[7]->value, 30000, 0},
+    });
+    Run(29);
+    Known_draws g = Reseed(87);
+    const Hop h4 = foresee_reach_hop(g, Float_pair{200.0f, 150.0f}, 110.0f, 300.0, 20.0);
+    const double beta = std::atan2(150.0 - h4.y, 200.0 - h4.x);
+    Run(3);
+    Step();  // c = 33, the boss at its third step
+    const Float_pair at{Move_at(200.0f, h4.x, 30, 2), Move_at(150.0f, h4.y, 30, 2)};
+    const std::vector<Laser_rec*> l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 30u);
+    const float d0 = 4.0f * 10.0f, d9 = 4.0f * (10.0f - 18.0f);  // (L + 4) (10 - 2 k)
+    const float x0 = at.x + d0 * static_cast<float>(std::cos(beta + Half_pi));
+    const float y19 = at.y + d9 * static_cast<float>(std::sin(beta - Pi + Half_pi));
+    Expect_pins({
+        {"4_4 c33 draws", Draws(), 1 + h4.tries + 1, 0},
+        {"4_4 c33 row0 graphic", l[0]->graphic, 4, 0},
+        {"4_4 c33 row0 angle", off(l[0]->angle, beta), 0, 1e-6},
+        {"4_4 c33 row0 speed", l[0]->speed, 1.07f, 1e-6},   // 1 + 0.07
+        {"4_4 c33 row0 length", l[0]->length, 20.7f, 1e-5},  // 20 + 10 x 0, + 0.7
+        {"4_4 c33 row0 width", l[0]->width, 12, 0},
+        {"4_4 c33 row0 grace", l[0]->grace, 300, 0},
+        {"4_4 c33 row0 state", l[0]->state, 1, 0},
+        {"4_4 c33 row0 value", l[0]->value, 40000, 0},
+        {"4_4 c33 row0 x", l[0]->pos->x, x0 + static_cast<float>(std::cos(beta)) * 1.07f, 2e-3},
+        {"4_4 c33 row19 angle", off(l[19]->angle, beta - Pi), 0, 1e-6},
+        {"4_4 c33 row19 value", l[19]->value, 30000, 0},
+        {"4_4 c33 row19 y", l[19]->pos->y, y19 + static_cast<float>(std::sin(beta - Pi)) * 1.07f, 2e-3},
+        {"4_4 c33 side0 angle", off(l[20]->angle, beta + Half_pi), 0, 1e-6},
+        {"4_4 c33 side0 value", l[20]->value, 40000, 0},
+        {"4_4 c33 side4 speed", l[24]->speed, 3.07f, 1e-6},  // 1 + 0.5 x 4, + 0.07
+        {"4_4 c33 side9 angle", off(l[29]->angle, beta - Half_pi), 0, 1e-6},
+        {"4_4 c33 side9 value", l[29]->value, 40000, 0},  // j = 4
+        {"4_4 c33 flashes", flashes.size(), 30, 0},
+        {"4_4 c33 flash colour", flashes[0].colour, 1, 0},
+    });
+    Run(10);  // ten more steps: +0.07 and +0.7 each
+    float sp = 1.0f, len = 20.0f;
+    for (int k = 0; k < 11; ++k) {
+        sp += 0.07f;
+        len += 0.7f;
+    }
+    EXPECT_EQ(l[0]->speed, sp);
+    EXPECT_EQ(l[0]->length, len);
 }
 
 // ---------------------------------------------------------------- kind 5
