@@ -794,6 +794,252 @@ TEST_F(Stage2, Kind5FanSteersForFiveHundredFramesThenSpeedsUp) {
     EXPECT_FLOAT_EQ(l.speed, 0.02f);
 }
 
+// A velocity's heading as the bolts take it: atan2 of the two floats, rounded to float.
+double heading(float vx, float vy) { return static_cast<double>(static_cast<float>(std::atan2(double(vy), double(vx)))); }
+
+TEST_F(Stage2, Kind5SpiralTossedBoltsAndRingPinned) {
+    Start(5, 0, 0);
+    Known_draws d = Reseed(91);
+    const double base = d.sym_double(Two_pi);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(v.size(), 11u);
+    const double q3 = 3 * Pi / 2 + base;  // 2 pi x 0 / 600 x -1 + 3 pi / 2 + base
+    Expect_pins({
+        {"5_0 t0 work_b", boss->body1->work[1], -1, 0},
+        {"5_0 t0 bolt0 graphic", l[0]->graphic, 4, 0},
+        {"5_0 t0 bolt0 angle", off(l[0]->angle, base), 0, 1e-9},
+        {"5_0 t0 bolt0 speed", l[0]->speed, 1.075f, 1e-6},   // 1 + 0.075
+        {"5_0 t0 bolt0 length", l[0]->length, 20.75f, 1e-5},  // 20 + 0.75
+        {"5_0 t0 bolt0 width", l[0]->width, 12, 0},
+        {"5_0 t0 bolt0 state", l[0]->state, 1, 0},
+        {"5_0 t0 bolt0 grace", l[0]->grace, 300, 0},
+        {"5_0 t0 bolt0 value", l[0]->value, 40000, 0},
+        {"5_0 t0 bolt0 x", l[0]->pos->x, step_x(200, base, 1.075f), 1e-4},
+        {"5_0 t0 bolt3 angle", off(l[3]->angle, q3), 0, 1e-9},
+        {"5_0 t0 bolt3 value", l[3]->value, 30000, 0},
+        {"5_0 t0 bolt3 y", l[3]->pos->y, step_y(100, q3, 1.075f), 1e-4},
+        {"5_0 t0 ring0 graphic", v[0]->graphic, 3, 0},
+        {"5_0 t0 ring0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"5_0 t0 ring0 speed", v[0]->speed, 1, 0},
+        {"5_0 t0 ring0 draw_mode", v[0]->draw_mode, 0, 0},
+        {"5_0 t0 ring10 angle", off(v[10]->angle, b + Two_pi * 10 / 11), 0, 1e-9},
+        {"5_0 t0 ring10 value", v[10]->value, 40000, 0},
+        {"5_0 t0 flashes", flashes.size(), 5, 0},
+        {"5_0 t0 bolt flash colour", flashes[0].colour, 5, 0},
+        {"5_0 t0 ring flash colour", flashes[4].colour, 3, 0},
+    });
+    Run(10);
+    Step();  // c = 11: the arms have turned by 2 pi 11 / 589 backwards
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_NEAR(off(l[0]->angle, Two_pi * 11 / 589 * -1.0 + base), 0.0, 1e-9);
+    // The tossed pair of c = 304 (304 % 8 = 0), pushed sideways and pulled down by 2/15 a frame.
+    Run(292);
+    Known_draws e = Reseed(92);
+    const float vx0 = e.sym_float(4.0f), vx1 = e.sym_float(4.0f);
+    Step();
+    l = Spawned_last_frame(*boss, 2);
+    ASSERT_EQ(l.size(), 2u);
+    const float vy = -4.0f + 2.0f / 15.0f;
+    Expect_pins({
+        {"5_0 c304 toss0 vel x", l[0]->vel->x, vx0, 0},
+        {"5_0 c304 toss0 vel y", l[0]->vel->y, vy, 1e-6},
+        {"5_0 c304 toss0 speed", l[0]->speed, 0, 0},
+        {"5_0 c304 toss0 angle", off(l[0]->angle, heading(vx0, vy)), 0, 1e-6},
+        {"5_0 c304 toss0 length", l[0]->length, 20.0f - 20.0f / 30.0f, 1e-5},
+        {"5_0 c304 toss0 value", l[0]->value, 40000, 0},
+        {"5_0 c304 toss0 x", l[0]->pos->x, 200.0f + vx0, 1e-4},
+        {"5_0 c304 toss0 y", l[0]->pos->y, 100.0f + vy, 1e-4},
+        {"5_0 c304 toss1 vel x", l[1]->vel->x, vx1, 0},
+        {"5_0 c304 toss1 value", l[1]->value, 30000, 0},
+        {"5_0 c304 flash colour", flashes[0].colour, 4, 0},
+    });
+    Laser_rec& toss = *l[0];
+    Run(29);  // thirty pulls: at the top of its arc with its length run down to about 0
+    float y = -4.0f, len = 20.0f;
+    for (int k = 0; k < 30; ++k) {
+        y += 2.0f / 15.0f;
+        len -= 20.0f / 30.0f;
+    }
+    EXPECT_EQ(toss.vel->y, y);
+    EXPECT_EQ(toss.length, len);
+}
+
+TEST_F(Stage2, Kind5DriftBoltRingAndThreeRingsPinned) {
+    Start(5, 1, 0);
+    Known_draws d = Reseed(93);
+    const float reach = d.sym_float(50.0f);
+    const Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 30.0, 380.0, 350.0, static_cast<double>(150.0f + reach));
+    const double bb = d.sym_double(Two_pi), b19 = d.sym_double(Two_pi), b10 = d.sym_double(Two_pi),
+                 b3 = d.sym_double(Two_pi);
+    Step();
+    const std::vector<Laser_rec*> l = Live_lasers();
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(v.size(), 12u);
+    Expect_pins({
+        {"5_1 t0 draws", Draws(), 1 + h.tries + 4, 0},
+        {"5_1 t0 move target x", boss->body1->mover->target_x, h.x, 0},
+        {"5_1 t0 move steps", boss->body1->mover->steps, 300, 0},
+        {"5_1 t0 bolt0 angle", off(l[0]->angle, bb), 0, 1e-9},
+        {"5_1 t0 bolt0 speed", l[0]->speed, 1.05f, 1e-6},  // 1 + 0.05
+        {"5_1 t0 bolt0 length", l[0]->length, 20.5f, 1e-5},
+        {"5_1 t0 bolt3 angle", off(l[3]->angle, bb + Two_pi * 3 / 4), 0, 1e-9},
+        {"5_1 t0 bolt3 value", l[3]->value, 30000, 0},
+        {"5_1 t0 ring19 graphic", v[0]->graphic, 19, 0},
+        {"5_1 t0 ring19 state", v[0]->state, 1, 0},
+        {"5_1 t0 ring19 angle", off(v[0]->angle, b19), 0, 1e-9},
+        {"5_1 t0 ring19 speed", v[0]->speed, 1.01f, 1e-6},  // gains 0.01 in its own frame
+        {"5_1 t0 ring19 draw_mode", v[0]->draw_mode, 1, 0},
+        {"5_1 t0 ring10 graphic", v[4]->graphic, 10, 0},
+        {"5_1 t0 ring10 angle", off(v[4]->angle, b10), 0, 1e-9},
+        {"5_1 t0 ring3 graphic", v[11]->graphic, 3, 0},
+        {"5_1 t0 ring3 angle", off(v[11]->angle, b3 + Two_pi * 3 / 4), 0, 1e-9},
+        {"5_1 t0 ring3 value", v[11]->value, 30000, 0},
+        {"5_1 t0 flashes", flashes.size(), 4 + 3, 0},
+    });
+    Run(150);  // t = 150: step 149 of the long drift
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 300, 149), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 300, 149), 1e-3);
+}
+
+TEST_F(Stage2, Kind5DriftingBoltsSpraysAndShowersPinned) {
+    // Phase 2 at t = 0: a tossed bolt level with the player (pulled to the negative side), then a spray.
+    Start(5, 2, 0);
+    Known_draws d = Reseed(94);
+    const float vx = d.sym_float(4.0f);
+    const int value = d.sym_int(10000) + 30000;
+    d.skip(1);  // the spray's unused draw
+    double sa[8];
+    for (double& a : sa) a = d.sym_double(Two_pi);
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(v.size(), 8u);
+    const float fvx = vx - 0.05f, fvy = -4.0f + 2.0f / 30.0f;
+    Expect_pins({
+        {"5_2 t0 bolt vel x", l[0]->vel->x, fvx, 1e-6},
+        {"5_2 t0 bolt vel y", l[0]->vel->y, fvy, 1e-6},
+        {"5_2 t0 bolt angle", off(l[0]->angle, heading(fvx, fvy)), 0, 1e-6},
+        {"5_2 t0 bolt length", l[0]->length, 20.0f - 20.0f / 30.0f, 1e-5},
+        {"5_2 t0 bolt state", l[0]->state, 2, 0},
+        {"5_2 t0 bolt value", l[0]->value, value, 0},
+        {"5_2 t0 bolt x", l[0]->pos->x, 200.0f + fvx, 1e-4},
+        {"5_2 t0 spray0 graphic", v[0]->graphic, 12, 0},
+        {"5_2 t0 spray0 angle", off(v[0]->angle, sa[0]), 0, 1e-9},
+        {"5_2 t0 spray0 speed", v[0]->speed, 2, 0},
+        {"5_2 t0 spray0 draw_mode", v[0]->draw_mode, 3, 0},
+        {"5_2 t0 spray7 angle", off(v[7]->angle, sa[7]), 0, 1e-9},
+        {"5_2 t0 spray7 value", v[7]->value, 30000, 0},
+        {"5_2 t0 spray7 y", v[7]->pos->y, step_y(100, sa[7], 2), 1e-4},
+    });
+    // The shower of c = 210: each bullet tossed up and pulled down by 0.05 in its own frame.
+    Run(209);
+    Known_draws e = Reseed(95);
+    float svx[19], svy[19];
+    double sang[19];
+    for (int i = 0; i < 19; ++i) {
+        svx[i] = e.sym_float(4.0f);
+        svy[i] = e.sym_float(1.5f) - 3.0f;
+        sang[i] = e.sym_double(Pi / 10) - Pi / 2;
+    }
+    Step();
+    v = Fired_last_frame(*boss, 1);
+    ASSERT_EQ(v.size(), 19u);
+    Expect_pins({
+        {"5_2 c210 shower0 graphic", v[0]->graphic, 3, 0},
+        {"5_2 c210 shower0 angle", off(v[0]->angle, sang[0]), 0, 1e-9},
+        {"5_2 c210 shower0 speed", v[0]->speed, 0, 0},
+        {"5_2 c210 shower0 vel x", v[0]->vel->x, svx[0], 0},
+        {"5_2 c210 shower0 vel y", v[0]->vel->y, svy[0] + 0.05f, 1e-6},
+        {"5_2 c210 shower0 x", v[0]->pos->x, 200.0f + svx[0], 1e-4},
+        {"5_2 c210 shower18 angle", off(v[18]->angle, sang[18]), 0, 1e-9},
+        {"5_2 c210 shower18 y", v[18]->pos->y, 100.0f + svy[18] + 0.05f, 1e-4},
+        {"5_2 c210 shower18 value", v[18]->value, 40000, 0},
+    });
+}
+
+TEST_F(Stage2, Kind5WideBoltsCurtainsAndFanPinned) {
+    Start(5, 3, 0);
+    Known_draws d = Reseed(96);
+    const float vx = d.sym_float(2.0f);
+    const int value = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 1u);
+    const float fvx = vx - 0.025f, fvy = -4.0f + 2.0f / 30.0f;
+    Expect_pins({
+        {"5_3 t0 wide width", l[0]->width, 50, 0},
+        {"5_3 t0 wide vel x", l[0]->vel->x, fvx, 1e-6},
+        {"5_3 t0 wide vel y", l[0]->vel->y, fvy, 1e-6},
+        {"5_3 t0 wide value", l[0]->value, value, 0},
+        {"5_3 t0 spray count", Bullets(0), 11, 0},
+        {"5_3 t0 shower count", Bullets(1), 19, 0},
+    });
+    // The curtain at mid-period, from the top edge: at raw 0 P = 180, so t = 90 with 6 bolts.
+    struct Case {
+        int raw, at, n;
+    };
+    for (const Case c : {Case{0, 90, 5}, Case{4, 50, 9}}) {
+        SCOPED_TRACE(c.raw);
+        Start(5, 3, c.raw);
+        Run(c.at);
+        Step();
+        l = Spawned_last_frame(*boss, 1);
+        ASSERT_EQ(static_cast<int>(l.size()), c.n + 1);
+        const float faster = c.raw == 0 ? 0.075f : 0.075f + (1.0f / 120.0f) * 2.0f;
+        Expect_pins({
+            {"5_3 curtain0 x", l[0]->pos->x, 0, 1e-4},
+            {"5_3 curtain0 y", l[0]->pos->y, faster, 1e-6},  // straight down at its first speed
+            {"5_3 curtain0 width", l[0]->width, 20, 0},
+            {"5_3 curtain0 angle", l[0]->angle, Half_pi, 0},
+            {"5_3 curtain0 speed", l[0]->speed, faster, 1e-6},
+            {"5_3 curtain last x", l.back()->pos->x, 400.0f / float(c.n) * float(c.n), 1e-3},
+            {"5_3 curtain1 x", l[1]->pos->x, 400.0f / float(c.n), 1e-4},
+            {"5_3 curtain1 value", l[1]->value, c.raw == 0 ? 30000 : 79998, 0},
+        });
+    }
+    // Phase 4 at t = 0: the fan's first bolt, level with the player in x, and the ring.
+    Start(5, 4, 0);
+    Known_draws e = Reseed(97);
+    const int fv = e.sym_int(10000) + 30000;
+    const double b = e.sym_double(Two_pi);
+    Step();
+    l = Live_lasers();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(v.size(), 11u);
+    const float wx = 2.0f - 0.01f, wy = 0.01f;  // pushed left (level counts as past) and down
+    Expect_pins({
+        {"5_4 t0 fan vel x", l[0]->vel->x, wx, 1e-6},
+        {"5_4 t0 fan vel y", l[0]->vel->y, wy, 1e-6},
+        {"5_4 t0 fan angle", off(l[0]->angle, heading(wx, wy)), 0, 1e-6},
+        {"5_4 t0 fan length", l[0]->length, 20.0f * std::sqrt(wx * wx + wy * wy), 1e-4},
+        {"5_4 t0 fan width", l[0]->width, 25, 0},
+        {"5_4 t0 fan grace", l[0]->grace, 500, 0},
+        {"5_4 t0 fan value", l[0]->value, fv, 0},
+        {"5_4 t0 fan x", l[0]->pos->x, 200.0f + wx, 1e-4},
+        {"5_4 t0 ring0 graphic", v[0]->graphic, 12, 0},
+        {"5_4 t0 ring0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"5_4 t0 ring0 speed", v[0]->speed, 2, 0},
+        {"5_4 t0 ring1 graphic", v[1]->graphic, 3, 0},
+        {"5_4 t0 ring10 graphic", v[10]->graphic, 12, 0},
+        {"5_4 t0 ring10 angle", off(v[10]->angle, b + Two_pi * 10 / 11), 0, 1e-9},
+    });
+    Run(8);
+    Step();  // t = 9: the fan has turned by 9 pi / 30
+    l = Spawned_last_frame(*boss, 1);
+    ASSERT_EQ(l.size(), 1u);
+    const float cx = 2.0f * static_cast<float>(std::cos(9 * Pi / 30));
+    EXPECT_NEAR(l[0]->vel->x, cx - 0.01f, 1e-6);  // spawned level with the player again
+    EXPECT_NEAR(l[0]->vel->y, 2.0f * static_cast<float>(std::sin(9 * Pi / 30)) + 0.01f, 1e-6);
+}
+
 // ---------------------------------------------------------------- kind 6
 
 TEST_F(Stage2, Kind6RingsAndWeavingPairsBesideTheStoredAim) {
