@@ -1295,6 +1295,336 @@ TEST_F(Stage2, Kind6RowsFromFixedColumnsSlantsFansAndFountain) {
     EXPECT_EQ(fountain->vel->y, 6.0f);  // capped
 }
 
+// The weave's turn at an age: sin((age + 20) f) x pi/15.
+double weave(int age, double f) { return std::sin((age + 20) * f) * Pi / 15; }
+
+TEST_F(Stage2, Kind6RingsAndPairsPinned) {
+    Start(6, 0, 0);
+    Known_draws d = Reseed(101);
+    int va[24];
+    for (int& x : va) x = d.sym_int(10000) + 30000;
+    const int p0 = d.sym_int(10000) + 30000, p1 = d.sym_int(10000) + 30000;
+    const double a = aim(200, 100, player);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 24u + 8u + 2u);
+    const Bullet_rec &ra0 = *v[0], &ra23 = *v[23], &rb0 = *v[24], &rb7 = *v[31], &q0 = *v[32], &q1 = *v[33];
+    const double w0 = a - Pi / 2 + Pi / 13 - weave(0, Pi / 20), w1 = a + Pi / 2 - Pi / 13 + weave(0, Pi / 20);
+    Expect_pins({
+        {"6_0 t0 work_a", boss->body1->work[0], a, 0},
+        {"6_0 t0 A0 graphic", ra0.graphic, 12, 0},
+        {"6_0 t0 A0 state", ra0.state, 2, 0},
+        {"6_0 t0 A0 angle", off(ra0.angle, 0.0), 0, 1e-12},
+        {"6_0 t0 A0 speed", ra0.speed, 2, 0},
+        {"6_0 t0 A0 grace", ra0.grace, 100, 0},
+        {"6_0 t0 A0 value", ra0.value, va[0], 0},
+        {"6_0 t0 A0 x", ra0.pos->x, 202, 1e-4},
+        {"6_0 t0 A23 angle", off(ra23.angle, Two_pi * 7 / 8), 0, 1e-9},
+        {"6_0 t0 A23 speed", ra23.speed, 3, 0},  // 2 + 0.5 x 2
+        {"6_0 t0 A23 value", ra23.value, va[23], 0},
+        {"6_0 t0 B0 graphic", rb0.graphic, 3, 0},
+        {"6_0 t0 B0 angle", off(rb0.angle, Pi / 20), 0, 1e-9},
+        {"6_0 t0 B0 speed", rb0.speed, 2.5, 0},
+        {"6_0 t0 B0 value", rb0.value, 40000, 0},
+        {"6_0 t0 B7 angle", off(rb7.angle, Two_pi * 7 / 8 + Pi / 20), 0, 1e-9},
+        {"6_0 t0 B7 value", rb7.value, 30000, 0},
+        {"6_0 t0 pair0 graphic", q0.graphic, 15, 0},
+        {"6_0 t0 pair0 state", q0.state, 0, 0},
+        {"6_0 t0 pair0 angle", off(q0.angle, w0), 0, 1e-9},
+        {"6_0 t0 pair0 speed", q0.speed, 4, 0},
+        {"6_0 t0 pair0 value", q0.value, p0, 0},
+        {"6_0 t0 pair0 x", q0.pos->x, step_x(200, w0, 4), 1e-4},
+        {"6_0 t0 pair1 state", q1.state, 1, 0},
+        {"6_0 t0 pair1 angle", off(q1.angle, w1), 0, 1e-9},
+        {"6_0 t0 pair1 speed", q1.speed, 6, 0},
+        {"6_0 t0 pair1 value", q1.value, p1, 0},
+        {"6_0 t0 flashes", flashes.size(), 3 + 1 + 1, 0},
+        {"6_0 t0 pair flash colour", flashes.back().colour, 4, 0},
+        {"6_0 t0 ring flash colour", flashes[0].colour, 5, 0},
+    });
+    // The weave over ten frames: the turns of ages 0 to 9 summed.
+    Run(9);
+    double turn = 0.0;
+    for (int age = 0; age < 10; ++age) turn += weave(age, Pi / 20);
+    EXPECT_NEAR(off(q0.angle, a - Pi / 2 + Pi / 13 - turn), 0.0, 1e-9);
+    EXPECT_NEAR(off(q1.angle, a + Pi / 2 - Pi / 13 + turn), 0.0, 1e-9);
+    // The hop of s = 80: 80 px into the upper band over 80 frames.
+    Run(70);
+    Known_draws e = Reseed(102);
+    const Hop h = Foresee_hop(e, 200.0f, 100.0f, 30.0, 50.0, 370.0, 120.0, 80.0);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries));
+    Run(40);  // step 39
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 80, 39), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 80, 39), 1e-3);
+}
+
+TEST_F(Stage2, Kind6SpiralSetsPinned) {
+    Start(6, 1, 0);
+    Known_draws d = Reseed(103);
+    int val[5];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 5u);
+    const double a4 = Two_pi * 4 / 5 + Pi / 50;
+    Expect_pins({
+        {"6_1 t0 boss x", boss->body1->pos->x, 200, 0},  // put at the centre
+        {"6_1 t0 boss y", boss->body1->pos->y, 220, 0},
+        {"6_1 t0 s0 graphic", v[0]->graphic, 3, 0},
+        {"6_1 t0 s0 state", v[0]->state, 0, 0},
+        {"6_1 t0 s0 angle", off(v[0]->angle, Pi / 50), 0, 1e-9},  // curled once
+        {"6_1 t0 s0 speed", v[0]->speed, 3.02f, 1e-6},            // 3 + 0.02
+        {"6_1 t0 s0 draw_mode", v[0]->draw_mode, 3, 0},
+        {"6_1 t0 s0 value", v[0]->value, val[0], 0},
+        {"6_1 t0 s0 x", v[0]->pos->x, step_x(200, Pi / 50, 3.02f), 1e-4},
+        {"6_1 t0 s4 angle", off(v[4]->angle, a4), 0, 1e-9},
+        {"6_1 t0 s4 value", v[4]->value, val[4], 0},
+        {"6_1 t0 s4 y", v[4]->pos->y, step_y(220, a4, 3.02f), 1e-4},
+        {"6_1 t0 flashes", flashes.size(), 5, 0},
+        {"6_1 t0 flash colour", flashes[0].colour, 3, 0},
+    });
+    EXPECT_TRUE(Sounded(40));
+    Run(4);
+    Step();  // t = 5: the arms have turned by 5 pi/1000
+    const std::vector<Bullet_rec*> w = Fired_last_frame(*boss);
+    ASSERT_EQ(w.size(), 5u);
+    EXPECT_NEAR(off(w[0]->angle, 5 * Pi / 1000 + Pi / 50), 0.0, 1e-9);
+    // Age 71: fifty curls forward, twenty-one back by pi/75, 72 speed-ups; the graphic changes.
+    Run(66);  // through age 71
+    float s = 3.0f;
+    for (int k = 0; k < 72; ++k) s += 0.02f;
+    EXPECT_NEAR(off(v[0]->angle, 50 * Pi / 50 - 22 * Pi / 75), 0.0, 1e-9);
+    EXPECT_EQ(v[0]->speed, s);
+    EXPECT_EQ(v[0]->graphic, 10);
+    // Level 3: four sets from t = 0, set 3 turning at pi/400.
+    Start(6, 1, 5);
+    Run(5);
+    Step();
+    const std::vector<Bullet_rec*> u = Fired_last_frame(*boss);
+    ASSERT_EQ(u.size(), 20u);
+    EXPECT_NEAR(off(u[15]->angle, 5 * Pi / 400 + Pi / 50), 0.0, 1e-9);
+}
+
+TEST_F(Stage2, Kind6JitteredOffsetAndSweepPinned) {
+    Start(6, 2, 0);
+    Known_draws d = Reseed(104);
+    int tint[10], val[10];
+    double ang[10];
+    for (int i = 0; i < 10; ++i) {
+        tint[i] = d.upto(1);
+        ang[i] = d.sym_double(Pi / 30) + Two_pi * i / 10;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 10u);
+    Expect_pins({
+        {"6_2 t0 r0 graphic", v[0]->graphic, 10, 0},
+        {"6_2 t0 r0 state", v[0]->state, 2, 0},
+        {"6_2 t0 r0 angle", off(v[0]->angle, ang[0]), 0, 1e-9},
+        {"6_2 t0 r0 speed", v[0]->speed, 3, 0},
+        {"6_2 t0 r0 value", v[0]->value, val[0], 0},
+        {"6_2 t0 r0 x", v[0]->pos->x, step_x(200, ang[0], 3), 1e-4},
+        {"6_2 t0 r1 graphic", v[1]->graphic, 3, 0},
+        {"6_2 t0 r9 graphic", v[9]->graphic, 10, 0},
+        {"6_2 t0 r9 angle", off(v[9]->angle, ang[9]), 0, 1e-9},
+        {"6_2 t0 r9 value", v[9]->value, val[9], 0},
+        {"6_2 t0 flash colour", flashes[0].colour, 3 + tint[0], 0},
+        {"6_2 t0 flashes", flashes.size(), 1, 0},
+    });
+    Run(9);
+    Step();  // t = 10: the next ring
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 10u);
+    // u = 130: ring C of ten on one side of the aim taken now, from wherever the hop left the boss.
+    Run(119);
+    Step();
+    const Float_pair at = *boss->body1->pos;
+    const double a = aim(at.x, at.y, player);
+    v = Fired_last_frame(*boss, 0);
+    ASSERT_EQ(v.size(), 10u);
+    const double c0 = a - Pi / 2 + Pi / 13 - weave(0, Pi / 20), c9 = a - Pi / 2 + Pi / 13 + 9 * Pi / 5 - weave(0, Pi / 20);
+    Expect_pins({
+        {"6_2 u130 work_a", boss->body1->work[0], a, 0},
+        {"6_2 u130 C0 graphic", v[0]->graphic, 8, 0},
+        {"6_2 u130 C0 angle", off(v[0]->angle, c0), 0, 1e-9},
+        {"6_2 u130 C0 speed", v[0]->speed, 6, 0},
+        {"6_2 u130 C9 angle", off(v[9]->angle, c9), 0, 1e-9},
+        {"6_2 u130 no ring D at level 0", Fired_last_frame(*boss, 1).size(), 0, 0},
+        {"6_2 u130 flash colour", flashes[0].colour, 4, 0},
+    });
+    // The sweep: ten ways from the aim of u = 200, turning by 2 pi / 750 a frame, then back.
+    Run(69);
+    Step();  // u = 200
+    const Float_pair at2 = *boss->body1->pos;
+    const double a2 = aim(at2.x, at2.y, player);
+    Run(80);
+    Step();  // u = 281
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 10u);
+    EXPECT_NEAR(off(v[0]->angle, a2 + 1 * Two_pi / 750), 0.0, 1e-9);
+    EXPECT_NEAR(off(v[9]->angle, a2 + 9 * Pi / 5 + 1 * Two_pi / 750), 0.0, 1e-9);
+    EXPECT_EQ(v[9]->graphic, 10);
+    Run(99);
+    Step();  // u = 381: on the way back
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 10u);
+    EXPECT_NEAR(off(v[0]->angle, a2 + 100 * Two_pi / 750 - 1 * Two_pi / 750), 0.0, 1e-9);
+}
+
+TEST_F(Stage2, Kind6CurtainsStreamsAndRingsPinned) {
+    Start(6, 3, 0);
+    Known_draws d = Reseed(105);
+    int tint[3], val[3];
+    for (int i = 0; i < 3; ++i) {
+        tint[i] = d.upto(2);
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u);  // stream 1 only: its curtain starts at s = 27
+    Expect_pins({
+        {"6_3 t0 stream0 graphic", v[0]->graphic, 10, 0},
+        {"6_3 t0 stream0 state", v[0]->state, 3, 0},
+        {"6_3 t0 stream0 angle", v[0]->angle, Half_pi, 0},
+        {"6_3 t0 stream0 speed", v[0]->speed, 3.1f, 1e-6},  // 3 + 0 x 0.125, then + 0.1
+        {"6_3 t0 stream0 grace", v[0]->grace, 100, 0},
+        {"6_3 t0 stream0 value", v[0]->value, val[0], 0},
+        {"6_3 t0 stream0 x", v[0]->pos->x, 195.0f - 4.0f, 1e-4},  // player x - 5 - 4
+        {"6_3 t0 stream0 y", v[0]->pos->y, -20.0f + 3.1f, 1e-4},
+        {"6_3 t0 stream1 y", v[1]->pos->y, -10.0f + 3.1f, 1e-4},
+        {"6_3 t0 stream2 x", v[2]->pos->x, 195.0f - 4.0f + 20.0f, 1e-4},
+        {"6_3 t0 stream2 value", v[2]->value, val[2], 0},
+        {"6_3 t0 flash colour 0", flashes[0].colour, 3 + tint[0], 0},
+        {"6_3 t0 flash colour 2", flashes[2].colour, 3 + tint[2], 0},
+    });
+    // s = 27: the first curtain row, each bullet swaying and falling in its own frame.
+    Run(26);
+    Step();
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 4u + 3u);
+    const double rock = weave(0, Pi / 20);
+    Expect_pins({
+        {"6_3 s27 a x", v[0]->pos->x, 195.0f - 15.0f + 10.0f, 1e-4},  // + 10 sin(pi/2)
+        {"6_3 s27 a y", v[0]->pos->y, -4.0f * 27.0f + 8.0f, 1e-4},
+        {"6_3 s27 a state", v[0]->state, 0, 0},
+        {"6_3 s27 a grace", v[0]->grace, 500, 0},
+        {"6_3 s27 a angle", off(v[0]->angle, 0.0 - rock), 0, 1e-9},
+        {"6_3 s27 b x", v[1]->pos->x, 195.0f + 15.0f - 5.0f, 1e-4},
+        {"6_3 s27 b y", v[1]->pos->y, -3.0f * 27.0f + 8.0f, 1e-4},
+        {"6_3 s27 b angle", off(v[1]->angle, Pi + rock), 0, 1e-9},
+        {"6_3 s27 b grace", v[1]->grace, 100, 0},
+        {"6_3 s27 c y", v[2]->pos->y, -100.0f - 2.0f * 27.0f + 8.0f, 1e-4},
+        {"6_3 s27 d x", v[3]->pos->x, 195.0f - 15.0f - 5.0f, 1e-4},
+        {"6_3 s27 d y", v[3]->pos->y, -60.0f - 3.0f * 27.0f + 8.0f, 1e-4},
+        {"6_3 s27 d state", v[3]->state, 1, 0},
+        {"6_3 s27 flash x", flashes[0].x, 195.0f - 15.0f, 0},
+        {"6_3 s27 flash y", flashes[0].y, -60.0f - 81.0f, 0},
+        {"6_3 s27 stream speed", v[4]->speed, 3.0f + 27.0f * 0.125f + 0.1f, 1e-5},
+    });
+    // t = 150 (Q / 2 past t = 100): 8 directions of three, half a step off the aim.
+    Run(122);
+    Known_draws e = Reseed(106);
+    const int w0 = e.sym_int(10000) + 30000;
+    Step();
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 24u);
+    const double a = aim(200, 100, player);
+    Expect_pins({
+        {"6_3 t150 ring0 graphic", v[0]->graphic, 10, 0},
+        {"6_3 t150 ring0 angle", off(v[0]->angle, a + Two_pi * 0.5 / 8 - Pi / 100), 0, 1e-9},
+        {"6_3 t150 ring0 speed", v[0]->speed, 2, 0},
+        {"6_3 t150 ring0 value", v[0]->value, w0, 0},
+        {"6_3 t150 ring23 angle", off(v[23]->angle, a + Two_pi * 7.5 / 8 - Pi / 100 + 2 * Pi / 100), 0, 1e-9},
+        {"6_3 t150 flash colours", flashes[0].colour * 100 + flashes[1].colour * 10 + flashes[2].colour, 20, 0},
+        {"6_3 t150 draws", Draws(), 24, 0},
+    });
+    Run(49);
+    Step();  // t = 200: 6 directions of three in colours 3, 4, 5
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 18u);
+    EXPECT_EQ(v[0]->graphic, 19);
+    EXPECT_NEAR(off(v[17]->angle, a + Two_pi * 5 / 6 - Pi / 100 + 2 * Pi / 100), 0.0, 1e-9);
+    EXPECT_EQ(flashes[2].colour, 5);
+}
+
+TEST_F(Stage2, Kind6RowsSlantsFansAndFountainPinned) {
+    Start(6, 4, 0);
+    Known_draws d = Reseed(107);
+    int val[4];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);  // the outer columns only before t = 20
+    Expect_pins({
+        {"6_4 t0 row1 x", v[0]->pos->x, 38.0f + 5.0f, 1e-4},  // state 7: + 5 sin(pi/2)
+        {"6_4 t0 row1 y", v[0]->pos->y, -20.0f + 3.0f, 1e-4},
+        {"6_4 t0 row1 state", v[0]->state, 7, 0},
+        {"6_4 t0 row1 grace", v[0]->grace, 500, 0},
+        {"6_4 t0 row1 value", v[0]->value, val[0], 0},
+        {"6_4 t0 row2 x", v[1]->pos->x, 28.0f - 10.0f, 1e-4},  // state 4: - 10
+        {"6_4 t0 row2 angle", off(v[1]->angle, Pi + weave(0, Pi / 20)), 0, 1e-9},
+        {"6_4 t0 row7 x", v[2]->pos->x, 340.0f - 5.0f, 1e-4},  // state 6
+        {"6_4 t0 row8 x", v[3]->pos->x, 350.0f + 10.0f, 1e-4},  // state 5
+        {"6_4 t0 row8 grace", v[3]->grace, 500, 0},
+        {"6_4 t0 row8 value", v[3]->value, val[3], 0},
+        {"6_4 t0 flash x", flashes[0].x, 350, 0},
+        {"6_4 t0 flash y", flashes[0].y, -20, 0},
+    });
+    // t = 100: a row of eight, then the first slanting bullet.
+    Run(99);
+    Known_draws e = Reseed(108);
+    e.skip(8);
+    const float dx = e.sym_float(200.0f), dv = e.sym_float(1.0f);
+    const int sv = e.sym_int(10000) + 30000;
+    Step();
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 1u);
+    const double slant = 200.0f + dx < 200.0f ? Pi / 4 : 3 * Pi / 4;
+    Expect_pins({
+        {"6_4 t100 slant graphic", v[0]->graphic, 12, 0},
+        {"6_4 t100 slant angle", off(v[0]->angle, slant), 0, 1e-12},
+        {"6_4 t100 slant speed", v[0]->speed, 2.5f + dv, 0},
+        {"6_4 t100 slant draw_mode", v[0]->draw_mode, 3, 0},
+        {"6_4 t100 slant value", v[0]->value, sv, 0},
+        {"6_4 t100 slant x", v[0]->pos->x, step_x(200.0f + dx, slant, 2.5f + dv), 1e-4},
+        {"6_4 t100 slant y", v[0]->pos->y, step_y(-20.0f, slant, 2.5f + dv), 1e-4},
+        {"6_4 t100 flash colour", flashes.back().colour, 4, 0},  // 100 % 8 != 0
+        {"6_4 t100 row count", Fired_last_frame(*boss).size(), 9, 0},
+    });
+    // t = 110: the fountain, straight from the boss within pi/10 of up; the walk comes before it.
+    Run(9);
+    Known_draws f = Reseed(109);
+    f.skip(3);  // the slanting bullet
+    const double tilt = f.sym_double(Pi / 10);
+    const int fv = f.sym_int(10000) + 30000;
+    Step();
+    v = Fired_last_frame(*boss, 3);
+    ASSERT_EQ(v.size(), 1u);
+    Expect_pins({
+        {"6_4 t110 fountain angle", off(v[0]->angle, tilt - Pi / 2), 0, 1e-9},
+        {"6_4 t110 fountain speed", v[0]->speed, 3, 0},
+        {"6_4 t110 fountain vel y", v[0]->vel->y, 0, 0},
+        {"6_4 t110 fountain value", v[0]->value, fv, 0},
+        {"6_4 t110 fountain x", v[0]->pos->x, step_x(200, tilt - Pi / 2, 3), 1e-4},
+        {"6_4 t110 flash colour", flashes.back().colour, 0, 0},  // 110 % 10 = 0
+    });
+    Bullet_rec& fountain = *v[0];
+    Run(10);
+    float vy = 0.0f;
+    for (int k = 0; k < 10; ++k) vy += 0.05f;
+    EXPECT_EQ(fountain.vel->y, vy);
+    // t = 200: twelve fans of two about the aim.
+    Run(79);
+    Step();
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 1u + 24u);
+    const double a = aim(200, 100, player);
+    EXPECT_NEAR(off(v[1]->angle, a - 2 * Pi / 100), 0.0, 1e-9);
+    EXPECT_NEAR(off(v[24]->angle, a + 11 * Pi / 6 - 2 * Pi / 100 + Pi / 50), 0.0, 1e-9);
+    EXPECT_EQ(v[24]->draw_mode, 3.0f);
+}
+
 // ---------------------------------------------------------------- kind 7
 
 TEST_F(Stage2, Kind7BulletsHangStillForFiftyStepsThenDropAndBrake) {
