@@ -1826,6 +1826,196 @@ TEST_F(Stage2, Kind7WarningMarksThenBarsThatSwing) {
     EXPECT_EQ(Lasers(), 160);
 }
 
+TEST_F(Stage2, Kind7HangingBulletsPinned) {
+    // Phase 0: ten bullets in a box about (player x, 100 + a draw), hanging until age 50.
+    Start(7, 0, 0);
+    Known_draws d = Reseed(111);
+    const float y0 = 100.0f + d.sym_float(50.0f);
+    int dx[10], dy[10], val[10];
+    for (int i = 0; i < 10; ++i) {
+        dx[i] = d.sym_int(50);
+        dy[i] = d.sym_int(70);
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 10u);
+    Expect_pins({
+        {"7_0 t0 b0 graphic", v[0]->graphic, 10, 0},
+        {"7_0 t0 b0 angle", v[0]->angle, Half_pi, 0},
+        {"7_0 t0 b0 speed", v[0]->speed, 0, 0},
+        {"7_0 t0 b0 draw_mode", v[0]->draw_mode, 1, 0},
+        {"7_0 t0 b0 grace", v[0]->grace, 150, 0},
+        {"7_0 t0 b0 value", v[0]->value, val[0], 0},
+        {"7_0 t0 b0 x", v[0]->pos->x, 200.0f + float(dx[0]), 0},
+        {"7_0 t0 b0 y", v[0]->pos->y, y0 + float(dy[0]), 1e-4},
+        {"7_0 t0 b1 graphic", v[1]->graphic, 19, 0},
+        {"7_0 t0 b2 graphic", v[2]->graphic, 3, 0},
+        {"7_0 t0 b9 graphic", v[9]->graphic, 10, 0},
+        {"7_0 t0 b9 x", v[9]->pos->x, 200.0f + float(dx[9]), 0},
+        {"7_0 t0 b9 y", v[9]->pos->y, y0 + float(dy[9]), 1e-4},
+        {"7_0 t0 b9 value", v[9]->value, val[9], 0},
+        {"7_0 t0 flashes", flashes.size(), 10, 0},
+        {"7_0 t0 flash colour", flashes[0].colour, 6, 0},
+        {"7_0 t0 work_b", boss->body1->work[1], y0, 1e-5},
+    });
+    // Age 50: each drops from 5 + a draw, already braked once; the floor is 2.
+    Run(49);
+    EXPECT_NEAR(v[0]->pos->y, y0 + float(dy[0]), 1e-4);  // still where it appeared at age 49
+    Known_draws e = Reseed(112);
+    const float r0 = e.sym_float(3.0f);
+    Step();
+    EXPECT_NEAR(v[0]->vel->y, 5.0f + r0 - 0.1f, 1e-6);
+    EXPECT_NEAR(v[0]->pos->y, y0 + float(dy[0]) + (5.0f + r0 - 0.1f), 1e-3);
+    EXPECT_EQ(Draws(), 10u);  // one per bullet of age 50, nothing else at c = 50
+}
+
+TEST_F(Stage2, Kind7PointsRoundThePlayerAndTheSweepPinned) {
+    Start(7, 1, 0);
+    Known_draws d = Reseed(113);
+    float px[3], py[3];
+    int val[3];
+    for (int i = 0; i < 3; ++i) {
+        for (;;) {
+            const int dx = d.sym_int(250), dy = d.sym_int(250);
+            px[i] = 200.0f + float(dx);
+            py[i] = 400.0f + float(dy);
+            const bool hole = 150.0f <= px[i] && px[i] < 250.0f && 350.0f <= py[i] && py[i] < 450.0f;
+            if (!hole) break;
+        }
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u);
+    Expect_pins({
+        {"7_1 t0 b0 x", v[0]->pos->x, px[0], 0},
+        {"7_1 t0 b0 y", v[0]->pos->y, py[0], 0},
+        {"7_1 t0 b0 grace", v[0]->grace, 200, 0},
+        {"7_1 t0 b0 draw_mode", v[0]->draw_mode, 0, 0},
+        {"7_1 t0 b0 value", v[0]->value, val[0], 0},
+        {"7_1 t0 b2 graphic", v[2]->graphic, 3, 0},
+        {"7_1 t0 b2 x", v[2]->pos->x, px[2], 0},
+        {"7_1 t0 b2 y", v[2]->pos->y, py[2], 0},
+        {"7_1 t0 b2 value", v[2]->value, val[2], 0},
+    });
+    // Phase 2: the point starts at x = 20 and runs 19 px a frame; groups every 3 frames.
+    Start(7, 2, 0);
+    Known_draws e = Reseed(114);
+    const float y0 = 50.0f + e.sym_float(50.0f);
+    const int dx0 = e.sym_int(50), dy0 = e.sym_int(50), v0 = e.sym_int(10000) + 30000;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u);
+    Expect_pins({
+        {"7_2 t0 b0 x", v[0]->pos->x, 20.0f + float(dx0), 0},
+        {"7_2 t0 b0 y", v[0]->pos->y, y0 + float(dy0), 1e-4},
+        {"7_2 t0 b0 graphic", v[0]->graphic, 10, 0},
+        {"7_2 t0 b0 grace", v[0]->grace, 0, 0},
+        {"7_2 t0 b0 value", v[0]->value, v0, 0},
+    });
+    Run(2);
+    Known_draws f = Reseed(115);
+    const int dx3 = f.sym_int(50);
+    Step();  // c = 3: the point at (400 - 20) / 20 x 3 + 20 = 77
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0]->pos->x, 77.0f + float(dx3));
+    // The drop of phase 2 from 6 + a draw, less 0.25, at age 50 of the first group.
+    Run(46);
+    Known_draws g = Reseed(116);
+    const float r = g.sym_float(2.0f);
+    Step();  // t = 50
+    const Bullet_rec& first = *Live_bullets()[0];
+    EXPECT_NEAR(first.vel->y, 6.0f + r - 0.25f, 1e-6);
+}
+
+TEST_F(Stage2, Kind7RunnersPinned) {
+    Start(7, 3, 0);
+    Known_draws d = Reseed(117);
+    const float leg = 30.0f + d.sym_float(25.0f);
+    const int val = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u);
+    Bullet_rec& r = *v[0];
+    Expect_pins({
+        {"7_3 t0 graphic", r.graphic, 3, 0},
+        {"7_3 t0 state", r.state, 3, 0},
+        {"7_3 t0 angle", r.angle, 0, 0},
+        {"7_3 t0 speed", r.speed, 6, 0},
+        {"7_3 t0 draw_mode", r.draw_mode, 1, 0},
+        {"7_3 t0 memo_a", r.work3, leg, 0},
+        {"7_3 t0 value", r.value, val, 0},
+        {"7_3 t0 x", r.pos->x, 206, 1e-4},  // from (W / 2, 20)
+        {"7_3 t0 y", r.pos->y, 20, 1e-4},
+        {"7_3 t0 work_a", boss->body1->work[0], -Half_pi, 0},
+        {"7_3 t0 flash x", flashes[0].x, 200, 0},
+    });
+    Run(40);  // age 40: 32 steps right, then 9 down
+    EXPECT_NEAR(r.pos->x, 200.0f + 32 * 6.0f, 1e-3);
+    EXPECT_NEAR(r.pos->y, 20.0f + 9 * 6.0f, 1e-3);
+    EXPECT_EQ(r.angle, Half_pi);
+    Run(62);  // age 102: back towards the middle
+    EXPECT_NEAR(off(r.angle, Pi), 0.0, 1e-12);
+    const int turn_age = static_cast<int>(std::ceil(leg + 102.0f));
+    Run(turn_age - 102);  // the age at which the third leg ends: weaving from the next frame
+    EXPECT_EQ(r.state, 1);
+    Step();
+    EXPECT_NEAR(off(r.angle, -Half_pi + Half_pi * std::sin((turn_age + 1) * Pi / 20)), 0.0, 1e-9);
+}
+
+TEST_F(Stage2, Kind7SwingingBarsPinned) {
+    Start(7, 4, 0);
+    Run(50);  // the warning marks' own draws are left out here
+    Known_draws d = Reseed(118);
+    int wait[4], half[4], val[4];
+    for (int k = 0; k < 4; ++k) {
+        wait[k] = d.sym_int(50);
+        half[k] = d.sym_int(50);
+        val[k] = d.sym_int(10000) + 30000;
+    }
+    Step();  // t = 50: n = 0
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 4u);
+    Expect_pins({
+        {"7_4 t50 bar1 x", l[0]->pos->x, 210, 0},  // W / 2 + 10
+        {"7_4 t50 bar1 y", l[0]->pos->y, 0, 0},
+        {"7_4 t50 bar1 length", l[0]->length, 25, 0},
+        {"7_4 t50 bar1 angle", l[0]->angle, 0, 0},
+        {"7_4 t50 bar1 width", l[0]->width, 10, 0},
+        {"7_4 t50 bar1 graphic", l[0]->graphic, 15, 0},
+        {"7_4 t50 bar1 protected", l[0]->is_protected, 1, 0},
+        {"7_4 t50 bar1 state", l[0]->state, 1, 0},
+        {"7_4 t50 bar1 memo_a", l[0]->aux1, 250 + wait[0], 0},
+        {"7_4 t50 bar1 memo_b", l[0]->aux2, 400 + half[0], 0},
+        {"7_4 t50 bar1 value", l[0]->value, val[0], 0},
+        {"7_4 t50 bar2 y", l[1]->pos->y, 443, 0},  // H - 0 + 3
+        {"7_4 t50 bar2 length", l[1]->length, 20, 0},
+        {"7_4 t50 bar3 x", l[2]->pos->x, 0, 0},
+        {"7_4 t50 bar3 y", l[2]->pos->y, 230, 0},
+        {"7_4 t50 bar3 angle", l[2]->angle, Half_pi, 0},
+        {"7_4 t50 bar4 x", l[3]->pos->x, 394, 0},  // W - 0 - 6
+        {"7_4 t50 bar4 y", l[3]->pos->y, 210, 0},
+        {"7_4 t50 bar4 state", l[3]->state, 4, 0},
+        {"7_4 t50 bar4 memo_b", l[3]->aux2, 400 + half[3], 0},
+        {"7_4 t50 bar4 value", l[3]->value, val[3], 0},
+        {"7_4 t50 flash x", flashes[0].x, 394, 0},
+        {"7_4 t50 flash colour", flashes[0].colour, 6, 0},
+    });
+    Laser_rec& bar = *l[0];
+    Run(4);
+    Step();  // t = 55: n = 1, bar 1 one step of 24 lower
+    EXPECT_EQ(Spawned_last_frame(*boss, 1)[0]->pos->y, 24.0f);
+    // Ten frames into its swing: x = W / 2 + W / 2 sin(10 pi / memo_b), length 25 + |35 s|.
+    Run(250 + wait[0] + 11 - 6);  // its walk at age memo_a + 10
+    ASSERT_EQ(bar.frame, 250 + wait[0] + 11);
+    const float s = static_cast<float>(std::sin(10.0f * (Pi / static_cast<float>(400 + half[0]))));
+    EXPECT_NEAR(bar.pos->x, 200.0f + 200.0f * s, 1e-3);
+    EXPECT_NEAR(bar.length, 25.0f + std::fabs(35.0f * s), 1e-4);
+    EXPECT_EQ(bar.pos->y, 0.0f);
+}
+
 // ---------------------------------------------------------------- kind 8
 
 TEST_F(Stage2, Kind8SwaysTiltsAndThrowsFountains) {
