@@ -1,5 +1,6 @@
 // The stage-2 bosses (kinds 4-8) fought headless through the real boss update, with the stage's
 // drawing of the boss pools after every frame.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -2217,6 +2218,184 @@ TEST_F(Stage2, Kind8RingsSpiralInOntoTheSpinningBossAndBurst) {
     EXPECT_NEAR(dist(*r.pos, at.x, at.y), 2.0f, 1e-3);
 }
 
+TEST_F(Stage2, Kind8FountainSwayAndCirclePinned) {
+    Start(8, 0, 0);
+    Known_draws d = Reseed(121);
+    double ang[15];
+    float spd[15];
+    int val[15];
+    for (int i = 0; i < 15; ++i) {
+        ang[i] = d.sym_double(Pi / 10) - Pi / 2;
+        spd[i] = d.sym_float(1.0f) + 3.0f;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 15u);
+    Expect_pins({
+        {"8_0 t0 boss x", boss->body1->pos->x, 200, 0},
+        {"8_0 t0 boss angle", boss->body1->angle, 0, 0},
+        {"8_0 t0 f0 graphic", v[0]->graphic, 3, 0},
+        {"8_0 t0 f0 angle", off(v[0]->angle, ang[0]), 0, 1e-9},
+        {"8_0 t0 f0 speed", v[0]->speed, spd[0], 0},
+        {"8_0 t0 f0 state", v[0]->state, 1, 0},
+        {"8_0 t0 f0 draw_mode", v[0]->draw_mode, 1, 0},
+        {"8_0 t0 f0 vel y", v[0]->vel->y, 0.02, 1e-7},
+        {"8_0 t0 f0 value", v[0]->value, val[0], 0},
+        {"8_0 t0 f0 y", v[0]->pos->y, step_y(100, ang[0], spd[0]) + 0.02f, 1e-4},
+        {"8_0 t0 f14 angle", off(v[14]->angle, ang[14]), 0, 1e-9},
+        {"8_0 t0 f14 speed", v[14]->speed, spd[14], 0},
+        {"8_0 t0 f14 value", v[14]->value, val[14], 0},
+        {"8_0 t0 f14 x", v[14]->pos->x, step_x(200, ang[14], spd[14]), 1e-4},
+        {"8_0 t0 flashes", flashes.size(), 0, 0},
+    });
+    EXPECT_TRUE(Sounded(40));
+    Run(24);
+    Step();  // t = 25: sin(pi/4) of the swing
+    const float s = static_cast<float>(std::sin(25 * Pi / 100));
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f + s * 150.0f, 1e-4);
+    EXPECT_NEAR(boss->body1->angle, static_cast<double>(s) * Pi * 0.5, 1e-12);
+    Run(25);  // t = 50: the far right
+    EXPECT_NEAR(boss->body1->pos->x, 350.0f, 1e-4);
+    // Phase 1: the boss on its circle, the rate 0.03 a frame, and a twelve-way ring from there.
+    Start(8, 1, 0);
+    Known_draws e = Reseed(122);
+    const int r0 = e.sym_int(10000) + 30000;
+    Step();
+    double phase = 1.0, rate = 0.0;
+    rate += 0.03f;
+    phase += rate;
+    const double phi = phase * Pi / 600;
+    const float bx = 200.0f - 120.0f * static_cast<float>(std::cos(phi));
+    const float by = 220.0f - 120.0f * static_cast<float>(std::sin(phi));
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 12u);
+    Expect_pins({
+        {"8_1 t0 boss x", boss->body1->pos->x, bx, 1e-4},
+        {"8_1 t0 boss y", boss->body1->pos->y, by, 1e-4},
+        {"8_1 t0 boss angle", boss->body1->angle, phi, 1e-12},
+        {"8_1 t0 ring0 graphic", v[0]->graphic, 15, 0},
+        {"8_1 t0 ring0 angle", v[0]->angle, 0, 0},
+        {"8_1 t0 ring0 speed", v[0]->speed, 1, 0},
+        {"8_1 t0 ring0 value", v[0]->value, r0, 0},
+        {"8_1 t0 ring0 x", v[0]->pos->x, bx + 1.0f, 1e-4},
+        {"8_1 t0 ring11 angle", off(v[11]->angle, 11 * Pi / 6), 0, 1e-9},
+        {"8_1 t0 ring11 y", v[11]->pos->y, step_y(by, 11 * Pi / 6, 1), 1e-4},
+    });
+    Run(7);
+    Step();  // t = 8: the next ring, turned by 8 pi/100
+    for (int k = 1; k <= 8; ++k) {
+        rate += 0.03f;
+        phase += rate;
+    }
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_NEAR(off(v[0]->angle, 8 * Pi / 100), 0.0, 1e-9);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f - 120.0f * static_cast<float>(std::cos(phase * Pi / 600)), 1e-4);
+}
+
+TEST_F(Stage2, Kind8UAndCagesPinned) {
+    Start(8, 2, 0);
+    Known_draws d = Reseed(123);
+    const double alpha = aim(200, 100, player) + d.sym_double(Pi / 5);
+    int val[48];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 48u);
+    const double b0 = 0 * Pi / 19 + alpha - Pi / 2, b19 = 19 * Pi / 19 + alpha - Pi / 2;
+    const float ex = static_cast<float>(std::cos(alpha + Pi / 2)), dx = static_cast<float>(std::cos(alpha));
+    const float ey = static_cast<float>(std::sin(alpha + Pi / 2));
+    const float dy1 = static_cast<float>(std::sin(alpha + Pi));
+    const float mv_x = static_cast<float>(std::cos(alpha)) * 0.1f, mv_y = static_cast<float>(std::sin(alpha)) * 0.1f;
+    Expect_pins({
+        {"8_2 t0 arc0 x", v[0]->pos->x, 200.0f + 50.0f * static_cast<float>(std::cos(b0)) + mv_x, 1e-4},
+        {"8_2 t0 arc0 y", v[0]->pos->y, 100.0f + 50.0f * static_cast<float>(std::sin(b0)) + mv_y, 1e-4},
+        {"8_2 t0 arc0 angle", off(v[0]->angle, alpha), 0, 1e-9},
+        {"8_2 t0 arc0 speed", v[0]->speed, 0.1f, 1e-7},  // 0, then the first 0.1
+        {"8_2 t0 arc0 state", v[0]->state, 1, 0},
+        {"8_2 t0 arc0 graphic", v[0]->graphic, 3, 0},
+        {"8_2 t0 arc0 value", v[0]->value, val[0], 0},
+        {"8_2 t0 arc19 x", v[19]->pos->x, 200.0f + 50.0f * static_cast<float>(std::cos(b19)) + mv_x, 1e-4},
+        {"8_2 t0 side0 m1 x", v[20]->pos->x, (200.0f - 50.0f * ex) - 5.0f * dx + mv_x, 1e-4},
+        {"8_2 t0 side0 m1 y", v[20]->pos->y, (100.0f - 50.0f * ey) - 5.0f * static_cast<float>(std::sin(alpha)) + mv_y, 1e-4},
+        {"8_2 t0 side1 m14 y", v[47]->pos->y, (100.0f + 50.0f * ey) + 70.0f * dy1 + mv_y, 1e-3},
+        {"8_2 t0 side1 m14 value", v[47]->value, val[47], 0},
+        {"8_2 t0 draws", Draws(), 49, 0},
+    });
+    Run(9);
+    float s = 0.0f;
+    for (int k = 0; k < 10; ++k) s += 0.1f;
+    EXPECT_EQ(v[0]->speed, s);
+    // Phase 3 with the player in the middle: four cages of radius 60, aged 0, -5, -10, -15.
+    player = Float_pair{200.0f, 220.0f};
+    Start(8, 3, 0);
+    Known_draws e = Reseed(124);
+    const double beta = e.sym_double(Two_pi);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u * 48u);
+    const double th3 = Two_pi / 4 * 3 + beta;
+    const double c0 = beta - Pi / 2;
+    Expect_pins({
+        {"8_3 t0 cage0 arc0 x", v[0]->pos->x, 200.0f + 60.0f * static_cast<float>(std::cos(c0)), 1e-4},
+        {"8_3 t0 cage0 arc0 y", v[0]->pos->y, 220.0f + 60.0f * static_cast<float>(std::sin(c0)), 1e-4},
+        {"8_3 t0 cage0 arc0 angle", off(v[0]->angle, beta), 0, 1e-9},
+        {"8_3 t0 cage0 arc0 age", v[0]->frame, 1, 0},
+        {"8_3 t0 cage0 arc0 speed", v[0]->speed, 0, 0},
+        {"8_3 t0 cage3 age", v[191]->frame, -15 + 1, 0},
+        {"8_3 t0 cage3 angle", off(v[191]->angle, th3), 0, 1e-9},
+        {"8_3 t0 cage3 last x", v[191]->pos->x,
+         (200.0f + 60.0f * static_cast<float>(std::cos(th3 + Pi / 2))) + 70.0f * static_cast<float>(std::cos(th3 + Pi)), 1e-3},
+        {"8_3 t0 flashes", flashes.size(), 192, 0},
+        {"8_3 t0 flash colour", flashes[0].colour, 0, 0},
+        {"8_3 t0 draws", Draws(), 1 + 192, 0},
+    });
+    Run(30);  // t = 30: cage 0 at age 30 gains its first 0.1, cage 1 (age 25) none
+    EXPECT_EQ(v[0]->speed, 0.1f);
+    EXPECT_EQ(v[48]->speed, 0.0f);
+    Run(9);  // ten gains reach the cap of L + 1 = 1
+    EXPECT_EQ(v[0]->speed, 1.0f);
+}
+
+TEST_F(Stage2, Kind8SpiralRingsPinned) {
+    Start(8, 4, 0);
+    Step();
+    EXPECT_EQ(boss->body1->mover->active, 1);
+    EXPECT_EQ(boss->body1->mover->steps, 30);
+    Run(29);  // t = 29: step 28
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, 220.0f, 30, 28), 1e-3);
+    EXPECT_EQ(boss->body1->angle, 0.0);
+    Run(70);  // t = 99
+    Known_draws d = Reseed(125);
+    const double beta = d.sym_double(Two_pi);
+    const int v0 = d.sym_int(10000) + 30000;
+    Step();  // t = 100 = P / 2: volley B, mirrored
+    const float by = Move_at(100.0f, 220.0f, 30, 29);
+    std::vector<Bullet_rec*> v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 9u);
+    const double phi0 = (45 * 10 + 0) * Two_pi / 410 + static_cast<double>(static_cast<float>(beta));
+    const double phi8 = (45 * 18 + 0) * Two_pi / 410 + static_cast<double>(static_cast<float>(beta));
+    Expect_pins({
+        {"8_4 t100 boss angle", off(boss->body1->angle, 71 * Pi / 100), 0, 1e-9},
+        {"8_4 t100 r0 state", v[0]->state, 10, 0},
+        {"8_4 t100 r0 angle", off(v[0]->angle, beta), 0, 1e-9},
+        {"8_4 t100 r0 speed", v[0]->speed, 0, 0},
+        {"8_4 t100 r0 grace", v[0]->grace, 500, 0},
+        {"8_4 t100 r0 memo_b", v[0]->work4, -1, 0},
+        {"8_4 t100 r0 value", v[0]->value, v0, 0},
+        {"8_4 t100 r0 x", v[0]->pos->x, 200.0 - std::cos(phi0) * 300.0, 1e-3},
+        {"8_4 t100 r0 y", v[0]->pos->y, by + std::sin(phi0) * 300.0, 1e-3},
+        {"8_4 t100 r8 state", v[8]->state, 18, 0},
+        {"8_4 t100 r8 angle", off(v[8]->angle, Two_pi / 9 * 8 + beta), 0, 1e-9},
+        {"8_4 t100 r8 x", v[8]->pos->x, 200.0 - std::cos(phi8) * 300.0, 1e-3},
+    });
+    Run(10);  // age 10: five steps round, 5 px closer
+    const double phi = (45 * 10 + 5) * Two_pi / 410 + static_cast<double>(static_cast<float>(beta));
+    EXPECT_NEAR(v[0]->pos->x, 200.0 - std::cos(phi) * 295.0, 1e-3);
+    EXPECT_NEAR(v[0]->pos->y, by + std::sin(phi) * 295.0, 1e-3);
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 6, 7, 8}, 4, 6000); }
@@ -2225,6 +2404,8 @@ TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 
 const Fight_phase every_phase[] = {
     {4, 0, 120}, {4, 1, 350}, {4, 2, 350}, {4, 3, 200}, {4, 4, 200}, {5, 0, 620}, {5, 1, 500}, {5, 2, 300},
     {5, 3, 300}, {5, 4, 300}, {6, 0, 150}, {6, 1, 400}, {6, 2, 500}, {6, 3, 480}, {6, 4, 300},
+    {7, 0, 210}, {7, 1, 300}, {7, 2, 120}, {7, 3, 200}, {7, 4, 300}, {8, 0, 200}, {8, 1, 200}, {8, 2, 100},
+    {8, 3, 230}, {8, 4, 300},
 };
 
 TEST_F(Stage2, SameSeedSameFramesWhateverRanBefore) {
@@ -2241,5 +2422,38 @@ TEST_F(Stage2, SameSeedSameFramesWhateverRanBefore) {
 }
 
 TEST_F(Stage2, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
+
+TEST_F(Stage2, SameSeedSameFramesAfterAnotherPhaseToo) { Expect_same_frames_after_another(every_phase); }
+
+TEST_F(Stage2, RestartedPhaseRunsAsAFreshOne) {
+    // Each phase entered from the one before it after that one has run a while (phase 0 restarted
+    // after itself), in the same boss: nothing the earlier phase left may change what this one does.
+    auto trace = [&](int frames) {
+        std::vector<std::uint64_t> out;
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            out.push_back(Frame_digest());
+        }
+        return out;
+    };
+    for (const Fight_phase& p : every_phase) {
+        const int frames = std::min(p.frames, 200);
+        Start(p.kind, p.phase, 3, 21);
+        Rnd_Seed(21);
+        const auto fresh = trace(frames);
+        Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
+        Run(150);
+        boss->Restart_phase(p.phase == 0 ? 0 : 1);
+        Until_fighting(*boss);
+        ASSERT_EQ(boss->Body_phase(), p.phase);
+        *boss->body1->pos = Float_pair{200.0f, 100.0f};
+        boss->body1->mover->active = 0;
+        Singleton<Effect_main>::Get().Reset();
+        Rnd_Seed(21);
+        test_control::Reset_rnd_draws();
+        frames_run = 0;
+        EXPECT_EQ(fresh, trace(frames)) << p.kind << "_" << p.phase;
+    }
+}
 
 }  // namespace
