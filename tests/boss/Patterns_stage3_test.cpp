@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
@@ -245,6 +246,295 @@ TEST_F(Stage3, Kind9SpiralThenAimedGroupsOnTheCircle) {
     // d = -4 across the aim from (250, 100).
     EXPECT_NEAR(l.pos->x, 250.0 - 4 * std::cos(g + Half_pi), 1e-3);
     EXPECT_NEAR(l.pos->y, 100.0 - 4 * std::sin(g + Half_pi), 1e-3);
+}
+
+// The fight of kinds 9 to 11 with the helpers their checks share: the expected values are worked out
+// here from the pattern's rules, the draws foreseen by Known_draws.
+class Stage3_values : public Boss_fight {
+protected:
+    // The turn left between an angle and the one expected, either way (0 when they agree).
+    static double off(double got, double want) { return turn_between(got, want); }
+    // Where an object fired at (x, y) stands after its first step of `speed` along `angle`.
+    static float step_x(float x, double angle, float speed) { return x + static_cast<float>(std::cos(angle)) * speed; }
+    static float step_y(float y, double angle, float speed) { return y + static_cast<float>(std::sin(angle)) * speed; }
+    // The aim from a point to the player, through float as the game aims.
+    double aim(float x, float y) const {
+        return static_cast<double>(static_cast<float>(std::atan2(double(player.y - y), double(player.x - x))));
+    }
+    // The hop of these kinds foreseen: its reach base + a float draw of up to `spread`, then the tries.
+    static Hop hop(Known_draws& d, Float_pair at, float base, float spread, double x0, double y0, double x1,
+                   double y1) {
+        const float reach = d.sym_float(spread);
+        return Foresee_hop(d, at.x, at.y, x0, y0, x1, y1, static_cast<double>(base + reach));
+    }
+};
+
+TEST_F(Stage3_values, Kind9RingsAndAimedRowsPinned) {
+    Start(9, 0, 0);
+    Known_draws d = Reseed(131);
+    const double b = d.sym_double(Two_pi);
+    int col[8], val[8];
+    for (int j = 0; j < 8; ++j) {
+        col[j] = d.upto(6);
+        val[j] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 8u);  // 4 x 0 + 8 directions, one tier
+    Expect_pins({
+        {"9_0 t0 r0 graphic", v[0]->graphic, 3, 0},
+        {"9_0 t0 r0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"9_0 t0 r0 speed", v[0]->speed, 1, 0},
+        {"9_0 t0 r0 state", v[0]->state, 0, 0},
+        {"9_0 t0 r0 draw_mode", v[0]->draw_mode, 1, 0},
+        {"9_0 t0 r0 value", v[0]->value, val[0], 0},
+        {"9_0 t0 r0 x", v[0]->pos->x, step_x(200, b, 1), 1e-4},
+        {"9_0 t0 r7 angle", off(v[7]->angle, Two_pi / 8 * 7 + b), 0, 1e-9},
+        {"9_0 t0 r7 value", v[7]->value, val[7], 0},
+        {"9_0 t0 flash0 colour", flashes[0].colour, col[0], 0},
+        {"9_0 t0 flash7 colour", flashes[7].colour, col[7], 0},
+    });
+    // u = 30: five bolts across the line from 100 px left of the boss to the player.
+    Run(29);
+    Known_draws e = Reseed(132);
+    int bv[5];
+    for (int& x : bv) x = e.sym_int(10000) + 30000;
+    Step();
+    const double a = aim(100, 100);
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 5u);
+    auto at = [&](int dd) {
+        return Float_pair{100.0f + float(dd) * static_cast<float>(std::cos(a + Half_pi)),
+                          100.0f + float(dd) * static_cast<float>(std::sin(a + Half_pi))};
+    };
+    const float sp = 1.0f + 0.15f;  // 1, then the first gain of 0.05 x 0 + 0.15
+    Expect_pins({
+        {"9_0 u30 work_a", boss->body1->work[0], a, 0},
+        {"9_0 u30 bolt0 graphic", l[0]->graphic, 4, 0},
+        {"9_0 u30 bolt0 angle", off(l[0]->angle, a), 0, 1e-9},
+        {"9_0 u30 bolt0 speed", l[0]->speed, sp, 1e-6},
+        {"9_0 u30 bolt0 length", l[0]->length, 21, 1e-5},  // 10 x 0 + 20, then + 1
+        {"9_0 u30 bolt0 width", l[0]->width, 12, 0},
+        {"9_0 u30 bolt0 grace", l[0]->grace, 200, 0},
+        {"9_0 u30 bolt0 state", l[0]->state, 1, 0},
+        {"9_0 u30 bolt0 value", l[0]->value, bv[0], 0},
+        {"9_0 u30 bolt0 x", l[0]->pos->x, step_x(at(20).x, a, sp), 1e-3},
+        {"9_0 u30 bolt0 y", l[0]->pos->y, step_y(at(20).y, a, sp), 1e-3},
+        {"9_0 u30 bolt4 x", l[4]->pos->x, step_x(at(-12).x, a, sp), 1e-3},
+        {"9_0 u30 bolt4 value", l[4]->value, bv[4], 0},
+        {"9_0 u30 flash x", flashes[0].x, at(20).x, 1e-4},
+        {"9_0 u30 flash colour", flashes[0].colour, 1, 0},
+    });
+    EXPECT_TRUE(Sounded(8));
+    Run(29);
+    Step();  // u = 60: the row from the right, kept for 300 frames
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_NEAR(off(l[0]->angle, aim(300, 100)), 0.0, 1e-9);
+    EXPECT_EQ(l[0]->grace, 300);
+    // The hop of u = 100, reached in 60 frames.
+    Run(39);
+    Known_draws f = Reseed(133);
+    const Hop h = hop(f, Float_pair{200, 100}, 70.0f, 20.0f, 100.0, 30.0, 300.0, 150.0);
+    Step();
+    EXPECT_EQ(boss->body1->mover->target_x, h.x);
+    EXPECT_EQ(boss->body1->mover->target_y, h.y);
+    Run(30);  // step 29
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 60, 29), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 60, 29), 1e-3);
+}
+
+TEST_F(Stage3_values, Kind9CrossAndFallingRowsPinned) {
+    Start(9, 1, 0);
+    Known_draws d = Reseed(134);
+    int col[8], val[8];
+    for (int k = 0; k < 8; ++k) {
+        col[k] = d.upto(6);
+        val[k] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 8u);  // four arms of L + 2
+    Expect_pins({
+        {"9_1 t0 c0 angle", v[0]->angle, 0, 0},
+        {"9_1 t0 c0 speed", v[0]->speed, 1, 0},
+        {"9_1 t0 c0 state", v[0]->state, 1, 0},
+        {"9_1 t0 c0 value", v[0]->value, val[0], 0},
+        {"9_1 t0 c1 speed", v[1]->speed, 1.5, 0},
+        {"9_1 t0 c7 angle", off(v[7]->angle, 3 * Half_pi), 0, 1e-9},
+        {"9_1 t0 c7 speed", v[7]->speed, 1.5, 0},
+        {"9_1 t0 c7 value", v[7]->value, val[7], 0},
+        {"9_1 t0 flash7 colour", flashes[7].colour, col[7], 0},
+    });
+    Run(10);
+    Step();  // u = 11: turned by 11 pi/250
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_NEAR(off(v[0]->angle, 11 * Pi / 250), 0.0, 1e-9);
+    // u = 30: the first falling row from the left: offsets 11, 7, 3, -1, -5 across its line.
+    Run(18);
+    Known_draws e = Reseed(135);
+    const double w = e.sym_double(Pi / 4);
+    Step();
+    const std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 5u);
+    const double a = w + Half_pi;
+    const float sp = 1.15f;
+    const float x4 = 100.0f + -5.0f * static_cast<float>(std::cos(a + Half_pi));
+    Expect_pins({
+        {"9_1 u30 work_a", boss->body1->work[0], w, 0},
+        {"9_1 u30 bolt0 angle", off(l[0]->angle, a), 0, 1e-9},
+        {"9_1 u30 bolt0 x", l[0]->pos->x, step_x(100.0f + 11.0f * static_cast<float>(std::cos(a + Half_pi)), a, sp), 1e-3},
+        {"9_1 u30 bolt0 grace", l[0]->grace, 200, 0},
+        {"9_1 u30 bolt4 x", l[4]->pos->x, step_x(x4, a, sp), 1e-3},
+        {"9_1 u30 flashes", flashes.size(), 5, 0},
+    });
+    EXPECT_TRUE(Sounded(8));
+    Run(4);
+    Step();  // u = 35: the same angle, no sound of its own
+    EXPECT_NEAR(off(Spawned_last_frame(*boss)[0]->angle, a), 0.0, 1e-9);
+    EXPECT_FALSE(Sounded(8));
+}
+
+TEST_F(Stage3_values, Kind9ColumnsSideRowsAndBeamsPinned) {
+    Start(9, 2, 0);
+    Known_draws d = Reseed(136);
+    int bv[5];
+    for (int& x : bv) x = d.sym_int(10000) + 30000;
+    const double b = d.sym_double(Two_pi);
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 5u);
+    Expect_pins({
+        {"9_2 t0 bolt0 x", l[0]->pos->x, 200, 1e-4},
+        {"9_2 t0 bolt0 y", l[0]->pos->y, 150 + 13, 1e-4},  // d = 13 - 5 j
+        {"9_2 t0 bolt0 angle", l[0]->angle, 0, 0},
+        {"9_2 t0 bolt0 length", l[0]->length, 11, 0},  // 10, grown by 1
+        {"9_2 t0 bolt0 width", l[0]->width, 15, 0},
+        {"9_2 t0 bolt0 speed", l[0]->speed, 0, 0},
+        {"9_2 t0 bolt0 value", l[0]->value, bv[0], 0},
+        {"9_2 t0 bolt4 y", l[4]->pos->y, 150 - 7, 1e-4},
+        {"9_2 t0 bolt4 value", l[4]->value, bv[4], 0},
+        {"9_2 t0 ring count", Bullets(), 12, 0},
+        {"9_2 t0 ring0 angle", off(Live_bullets()[0]->angle, b), 0, 1e-9},
+    });
+    EXPECT_TRUE(Sounded(6));
+    Laser_rec& bolt = *l[0];
+    Run(60);  // age 60: the flare
+    EXPECT_EQ(bolt.length, 10.0f + 60.0f + 100.0f);
+    EXPECT_EQ(bolt.width, 17.5f);
+    EXPECT_TRUE(Sounded(7));
+    Run(9);  // age 69
+    EXPECT_EQ(bolt.width, 40.0f);
+    Run(10);  // age 79
+    EXPECT_EQ(bolt.width, 0.0f);
+    EXPECT_EQ(bolt.active, 1);
+    Step();  // age 80
+    EXPECT_EQ(bolt.active, 0);
+    // u = 400: vertical bolts at height 150 from both edges.
+    Run(319);
+    Step();
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 10u);
+    Expect_pins({
+        {"9_2 u400 left0 x", l[0]->pos->x, -13, 1e-4},  // 0 + 13 cos pi
+        {"9_2 u400 left0 y", l[0]->pos->y, 150, 1e-4},
+        {"9_2 u400 left0 angle", l[0]->angle, Half_pi, 0},
+        {"9_2 u400 right0 x", l[1]->pos->x, 400 - 13, 1e-4},
+        {"9_2 u400 right4 x", l[9]->pos->x, 400 + 7, 1e-4},
+    });
+}
+
+TEST_F(Stage3_values, Kind9CircleGroupsAndTrailsPinned) {
+    Start(9, 3, 0);
+    Known_draws d = Reseed(137);
+    d.skip(1);  // the draw nothing reads
+    int bv[5];
+    for (int& x : bv) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 5u);
+    Expect_pins({
+        {"9_3 t0 bolt0 x", l[0]->pos->x, 250, 1e-4},  // 50 out along angle 0
+        {"9_3 t0 bolt0 y", l[0]->pos->y, 100 + 8, 1e-4},  // d = 8 - 3 j
+        {"9_3 t0 bolt0 angle", l[0]->angle, 0, 0},
+        {"9_3 t0 bolt0 value", l[0]->value, bv[0], 0},
+        {"9_3 t0 bolt4 y", l[4]->pos->y, 100 - 4, 1e-4},
+        {"9_3 t0 ring", Bullets(), 9, 0},
+        {"9_3 t0 draws", Draws(), 1 + 5 + 1 + 18, 0},
+    });
+    Run(9);
+    Step();  // u = 10: an eighth of a turn on
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    const double b = 10 * Pi / 40;
+    EXPECT_NEAR(l[0]->pos->x, 200.0 + 50 * std::cos(b) + 8 * std::cos(b + Half_pi), 1e-4);
+    EXPECT_NEAR(off(l[0]->angle, b), 0.0, 1e-9);
+    // u = 200: the groups aimed at the player from the same places (the hop of 140 has moved the boss).
+    Run(189);
+    Step();
+    const Float_pair at = *boss->body1->pos;
+    const float cx = static_cast<float>(at.x + 50 * std::cos(0.0)), cy = static_cast<float>(at.y + 50 * std::sin(0.0));
+    const double g = aim(cx, cy);
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_NEAR(off(l[0]->angle, g), 0.0, 1e-9);
+    EXPECT_NEAR(l[0]->pos->x, at.x + 50 + 8 * std::cos(g + Half_pi), 1e-3);
+
+    // Phase 4: the long hop and a bolt thrown anywhere in the lower half-turn, where the boss stood.
+    Start(9, 4, 0);
+    Known_draws e = Reseed(138);
+    const Hop h = hop(e, Float_pair{200, 100}, 150.0f, 50.0f, 20.0, 20.0, 380.0, 250.0);
+    const double ang = e.sym_double(Half_pi) + Half_pi;
+    const int val = e.sym_int(10000) + 30000;
+    Step();
+    l = Live_lasers();
+    ASSERT_EQ(l.size(), 1u);
+    Expect_pins({
+        {"9_4 t0 hop x", boss->body1->mover->target_x, h.x, 0},
+        {"9_4 t0 bolt angle", off(l[0]->angle, ang), 0, 1e-9},
+        {"9_4 t0 bolt x", l[0]->pos->x, 200, 0},
+        {"9_4 t0 bolt value", l[0]->value, val, 0},
+        {"9_4 t0 bolt width", l[0]->width, 15, 0},
+        {"9_4 t0 ring", Bullets(), 0, 0},
+    });
+    Run(10);
+    Step();  // u = 11: the next bolt at the boss's step 10
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_NEAR(l[0]->pos->x, Move_at(200.0f, h.x, 60, 10), 1e-3);
+    EXPECT_NEAR(l[0]->pos->y, Move_at(100.0f, h.y, 60, 10), 1e-3);
+
+    // Phase 5: the fast hop, a bolt across it and the first ring of 21.
+    Start(9, 5, 0);
+    Known_draws f = Reseed(139);
+    const Hop h5 = hop(f, Float_pair{200, 100}, 110.0f, 100.0f, 20.0, 20.0, 380.0, 350.0);
+    const int bval = f.sym_int(10000) + 30000;
+    f.skip(1);
+    const float s0 = f.sym_float(0.5f) + 2.5f;
+    const int c0 = f.upto(6);
+    Step();
+    l = Live_lasers();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(v.size(), 21u);
+    const double beta = std::atan2(100.0 - h5.y, 200.0 - h5.x);
+    Expect_pins({
+        {"9_5 t0 hop steps", boss->body1->mover->steps, 30, 0},
+        {"9_5 t0 bolt angle", off(l[0]->angle, beta + Half_pi), 0, 1e-6},
+        {"9_5 t0 bolt value", l[0]->value, bval, 0},
+        {"9_5 t0 r0 graphic", v[0]->graphic, 3, 0},
+        {"9_5 t0 r0 angle", v[0]->angle, 0, 0},
+        {"9_5 t0 r0 speed", v[0]->speed, s0, 0},
+        {"9_5 t0 r1 graphic", v[1]->graphic, 8, 0},
+        {"9_5 t0 r20 graphic", v[20]->graphic, 10, 0},
+        {"9_5 t0 r20 angle", off(v[20]->angle, Two_pi / 21 * 20), 0, 1e-9},
+        {"9_5 t0 flash colour", flashes[0].colour, c0, 0},
+    });
+    Step();  // t = 1: the second ring
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 21u);
+    Step();  // t = 2: none
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 0u);
 }
 
 // ---------------------------------------------------------------- kind 10
