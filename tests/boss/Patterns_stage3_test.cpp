@@ -745,6 +745,187 @@ TEST_F(Stage3, Kind10HoldsANearBulletForSixtyFramesWithAWarning) {
     EXPECT_GT(Bullets(1), 0);
 }
 
+// A velocity's heading as these bullets take it: atan2 of the two floats, rounded to float.
+double heading_of(float vx, float vy) { return static_cast<double>(static_cast<float>(std::atan2(double(vy), double(vx)))); }
+
+TEST_F(Stage3_values, Kind10SprayAndCrossesPinned) {
+    Start(10, 0, 0);
+    Known_draws d = Reseed(141);
+    float vx[19], vy[19];
+    int val[19];
+    for (int i = 0; i < 19; ++i) {
+        vx[i] = d.sym_float(3.0f);
+        vy[i] = d.sym_float(2.0f) - 4.0f;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 19u);  // 7 x 0 + 18, counted from 0
+    const float g0 = vy[0] + 0.05f, g18 = vy[18] + 0.05f;
+    Expect_pins({
+        {"10_0 t0 s0 graphic", v[0]->graphic, 12, 0},
+        {"10_0 t0 s0 speed", v[0]->speed, 0, 0},
+        {"10_0 t0 s0 state", v[0]->state, 1, 0},
+        {"10_0 t0 s0 vel x", v[0]->vel->x, vx[0], 0},
+        {"10_0 t0 s0 vel y", v[0]->vel->y, g0, 1e-6},
+        {"10_0 t0 s0 angle", off(v[0]->angle, heading_of(vx[0], g0)), 0, 1e-6},
+        {"10_0 t0 s0 draw_mode", v[0]->draw_mode, 1, 0},
+        {"10_0 t0 s0 value", v[0]->value, val[0], 0},
+        {"10_0 t0 s0 x", v[0]->pos->x, 200.0f + vx[0], 1e-4},
+        {"10_0 t0 s0 y", v[0]->pos->y, 100.0f + g0, 1e-4},
+        {"10_0 t0 s1 graphic", v[1]->graphic, 3, 0},
+        {"10_0 t0 s18 graphic", v[18]->graphic, 12, 0},
+        {"10_0 t0 s18 vel y", v[18]->vel->y, g18, 1e-6},
+        {"10_0 t0 s18 y", v[18]->pos->y, 100.0f + g18, 1e-4},
+        {"10_0 t0 s18 value", v[18]->value, val[18], 0},
+        {"10_0 t0 flashes", flashes.size(), 1, 0},
+        {"10_0 t0 flash colour", flashes[0].colour, 6, 0},
+    });
+    Run(9);  // ten pulls of 0.05
+    float y = vy[0];
+    for (int k = 0; k < 10; ++k) y += 0.05f;
+    EXPECT_EQ(v[0]->vel->y, y);
+
+    // Phase 1: the first cross, four ways at 3 px a frame.
+    Start(10, 1, 0);
+    Known_draws e = Reseed(142);
+    const int cv = e.sym_int(10000) + 30000;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);
+    const float c1x = 3.0f * static_cast<float>(std::cos(Half_pi)), c1y = 3.0f * static_cast<float>(std::sin(Half_pi));
+    Expect_pins({
+        {"10_1 t0 c0 vel x", v[0]->vel->x, 3, 0},
+        {"10_1 t0 c0 angle", v[0]->angle, 0, 0},
+        {"10_1 t0 c0 x", v[0]->pos->x, 203, 1e-4},
+        {"10_1 t0 c0 state", v[0]->state, 0, 0},
+        {"10_1 t0 c0 value", v[0]->value, cv, 0},
+        {"10_1 t0 c1 vel y", v[1]->vel->y, c1y, 0},
+        {"10_1 t0 c1 angle", off(v[1]->angle, heading_of(c1x, c1y)), 0, 1e-6},
+        {"10_1 t0 c3 y", v[3]->pos->y, 100.0f + 3.0f * static_cast<float>(std::sin(3 * Half_pi)), 1e-4},
+        {"10_1 t0 flash colour", flashes[0].colour, 6, 0},
+    });
+    Run(4);
+    Step();  // t = 5: turned by 5 pi/30
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[0]->vel->x, 3.0f * static_cast<float>(std::cos(5 * Pi / 30)), 1e-6);
+    // u = 300: a burst of 20 spreading at 1.1 px a frame, at rest from age 30.
+    Run(294);
+    Known_draws f = Reseed(143);
+    const double b = f.sym_double(Two_pi);
+    Step();
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 20u);
+    const double d0 = b, d19 = 19 * Pi / 10 + b;
+    Expect_pins({
+        {"10_1 u300 b0 graphic", v[0]->graphic, 8, 0},
+        {"10_1 u300 b0 vel x", v[0]->vel->x, static_cast<float>(std::cos(d0)), 0},
+        {"10_1 u300 b0 x", v[0]->pos->x, 200.0f + 1.1f * static_cast<float>(std::cos(d0)), 1e-4},
+        {"10_1 u300 b0 draw_mode", v[0]->draw_mode, 0, 0},
+        {"10_1 u300 b19 y", v[19]->pos->y, 100.0f + 1.1f * static_cast<float>(std::sin(d19)), 1e-4},
+    });
+    Bullet_rec& burst = *v[0];
+    Run(30);  // age 30: the last spread step, then at rest
+    EXPECT_EQ(burst.state, 3);
+    EXPECT_EQ(burst.vel->x, 0.0f);
+    EXPECT_NEAR(burst.pos->x, 200.0f + 33.1f * static_cast<float>(std::cos(d0)), 1e-3);
+}
+
+TEST_F(Stage3_values, Kind10StreamsRingsFountainsAndHoldsPinned) {
+    Start(10, 2, 0);
+    Known_draws d = Reseed(144);
+    const float entry = d.sym_float(50.0f);
+    const int sv = d.sym_int(10000) + 30000;
+    const double b = d.sym_double(Two_pi);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u + 12u);
+    const float dx11 = 0.1f * static_cast<float>(std::cos(Two_pi / 12 * 11 + b));
+    Expect_pins({
+        {"10_2 t0 work_a", boss->body1->work[0], entry, 0},
+        {"10_2 t0 stream graphic", v[0]->graphic, 8, 0},
+        {"10_2 t0 stream state", v[0]->state, 1, 0},
+        {"10_2 t0 stream vel x", v[0]->vel->x, -6.0f + 0.2f, 1e-6},
+        {"10_2 t0 stream angle", off(v[0]->angle, heading_of(-6.0f + 0.2f, 2.0f)), 0, 1e-6},
+        {"10_2 t0 stream draw_mode", v[0]->draw_mode, 3, 0},
+        {"10_2 t0 stream value", v[0]->value, sv, 0},
+        {"10_2 t0 stream x", v[0]->pos->x, 400.0f - 5.8f, 1e-4},
+        {"10_2 t0 stream y", v[0]->pos->y, entry + 2.0f, 1e-4},
+        {"10_2 t0 ring0 state", v[1]->state, 10, 0},
+        {"10_2 t0 ring0 angle", v[1]->angle, 0, 0},
+        {"10_2 t0 ring0 memo_a", v[1]->work3, 0.1f * static_cast<float>(std::cos(b)), 0},
+        {"10_2 t0 ring0 x", v[1]->pos->x, 200.0f + 0.1f * static_cast<float>(std::cos(b)), 1e-5},
+        {"10_2 t0 ring11 x", v[12]->pos->x, 200.0f + dx11, 1e-5},
+        {"10_2 t0 flashes", flashes.size(), 13, 0},
+        {"10_2 t0 flash colour", flashes[0].colour, 1, 0},
+    });
+    // Phase 3: the graphic-3 bullet at u = 0, the graphic-8 one at u = 150 / 4 = 37.
+    Start(10, 3, 0);
+    Known_draws e = Reseed(145);
+    const float y3 = e.sym_float(100.0f) + 50.0f;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->graphic, 3);
+    EXPECT_NEAR(v[0]->pos->y, y3 + 2.0f, 1e-4);
+    EXPECT_NEAR(v[0]->vel->x, -6.0f + 0.075f, 1e-6);
+    Run(36);
+    Step();
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->graphic, 8);
+    // Phase 4: thrown up from the bottom edge at x = W at t = 0, then at the swept point at t = 12.
+    Start(10, 4, 0);
+    Known_draws f = Reseed(146);
+    const float fx = f.sym_float(1.0f), fy = f.sym_float(1.0f) - 6.0f;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u);
+    Expect_pins({
+        {"10_4 t0 x", v[0]->pos->x, 400.0f + fx, 1e-4},
+        {"10_4 t0 y", v[0]->pos->y, 440.0f + fy + 0.05f, 1e-4},
+        {"10_4 t0 vel y", v[0]->vel->y, fy + 0.05f, 1e-6},
+        {"10_4 t0 graphic", v[0]->graphic, 12, 0},
+    });
+    Run(11);
+    Known_draws g = Reseed(147);
+    const float gx = g.sym_float(1.0f);
+    Step();
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 1u);
+    const float sx = static_cast<float>(std::cos(12 * Pi / 200)) * 400.0f * 0.5f + 200.0f;
+    EXPECT_NEAR(v[0]->pos->x, sx + gx, 1e-4);
+    // Phase 5: thrown at random; with the player 30 px below the boss it is held where it was fired.
+    player = Float_pair{200.0f, 130.0f};
+    Start(10, 5, 0);
+    Known_draws h = Reseed(148);
+    const float hx = h.sym_float(8.0f), hy = h.sym_float(5.0f) - 5.0f;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u);
+    Bullet_rec& held = *v[0];
+    Expect_pins({
+        {"10_5 t0 held state", held.state, 2, 0},
+        {"10_5 t0 held colour_override", held.colour_override, 0, 0},
+        {"10_5 t0 held draw_mode", held.draw_mode, 0, 0},
+        {"10_5 t0 held memo_a", held.work3, hx, 0},
+        {"10_5 t0 held memo_b", held.work4, hy + 0.25f, 1e-6},
+        {"10_5 t0 held x", held.pos->x, 200, 0},
+        {"10_5 t0 held y", held.pos->y, 100, 0},
+        {"10_5 t0 held age", held.frame, 1, 0},
+    });
+    EXPECT_TRUE(Sounded(62));
+    Run(59);  // t = 59: still held
+    EXPECT_EQ(held.state, 2);
+    EXPECT_EQ(held.pos->x, 200.0f);
+    Step();  // t = 60: released with its old velocity and pulled once more
+    EXPECT_EQ(held.state, 3);
+    EXPECT_EQ(held.colour_override, -1);
+    EXPECT_NEAR(held.pos->x, 200.0f + hx, 1e-4);
+    EXPECT_NEAR(held.pos->y, 100.0f + hy + 0.25f + 0.25f, 1e-4);
+}
+
 // ---------------------------------------------------------------- kind 11
 
 TEST_F(Stage3, Kind11StreamsAccelerateAndACornerCostsTwoRebounds) {
