@@ -1184,6 +1184,293 @@ TEST_F(Stage3, Kind11RingOfLasersSpinsDownAndBarsSlideAlongIt) {
     EXPECT_EQ(near.length, 75.0f);
 }
 
+TEST_F(Stage3_values, Kind11StreamsAndCornerCrossesPinned) {
+    Start(11, 0, 0);
+    Known_draws d = Reseed(151);
+    const double w = d.sym_double(Two_pi);
+    int val[3];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u);  // L + 3
+    const float s1 = 1.0f + 0.025f;
+    const double a2 = w + 2 * Two_pi / 3;
+    Expect_pins({
+        {"11_0 t0 work_a", boss->body1->work[0], w, 0},
+        {"11_0 t0 s0 graphic", v[0]->graphic, 12, 0},
+        {"11_0 t0 s0 angle", off(v[0]->angle, w), 0, 1e-9},
+        {"11_0 t0 s0 speed", v[0]->speed, s1, 1e-7},
+        {"11_0 t0 s0 state", v[0]->state, 2, 0},  // L + 2 rebounds
+        {"11_0 t0 s0 value", v[0]->value, val[0], 0},
+        {"11_0 t0 s0 x", v[0]->pos->x, step_x(200, w, s1), 1e-4},
+        {"11_0 t0 s2 angle", off(v[2]->angle, a2), 0, 1e-9},
+        {"11_0 t0 s2 y", v[2]->pos->y, step_y(100, a2, s1), 1e-4},
+        {"11_0 t0 s2 value", v[2]->value, val[2], 0},
+        {"11_0 t0 flashes", flashes.size(), 3, 0},
+        {"11_0 t0 flash colour", flashes[0].colour, 6, 0},
+    });
+    Run(19);  // twenty gains of 0.025
+    float s = 1.0f;
+    for (int k = 0; k < 20; ++k) s += 0.025f;
+    EXPECT_EQ(v[0]->speed, s);
+    Run(30);
+    Step();  // c = 50: the streams stop
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 0u);
+
+    // Phase 1: from each top corner two crosses and two cores, one drifting by c0 and one dropping.
+    Start(11, 1, 0);
+    Known_draws e = Reseed(152);
+    const float c0 = e.sym_float(1.0f) + 1.2f;
+    const int r = e.sym_int(50);
+    const float tau = static_cast<float>(Two_pi / (r + 250));
+    e.skip(4);
+    const double core = e.sym_double(Two_pi);
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    v = Live_bullets();
+    ASSERT_EQ(l.size(), 8u);
+    ASSERT_EQ(v.size(), 4u);
+    Expect_pins({
+        {"11_1 t0 L0 vel x", l[0]->vel->x, c0, 0},
+        {"11_1 t0 L0 vel y", l[0]->vel->y, 0.02, 1e-7},
+        {"11_1 t0 L0 x", l[0]->pos->x, c0, 1e-5},
+        {"11_1 t0 L0 y", l[0]->pos->y, -50.0f + 0.02f, 1e-5},
+        {"11_1 t0 L0 length", l[0]->length, 90, 0},  // 30 x 0 + 90
+        {"11_1 t0 L0 width", l[0]->width, 20, 0},
+        {"11_1 t0 L0 state", l[0]->state, 1, 0},
+        {"11_1 t0 L0 protected", l[0]->is_protected, 1, 0},
+        {"11_1 t0 L0 memo_a", l[0]->aux1, tau, 0},
+        {"11_1 t0 L0 angle", off(l[0]->angle, -static_cast<double>(tau)), 0, 1e-7},  // turned once
+        {"11_1 t0 L1 vel x", l[1]->vel->x, 0, 0},  // the dropping one
+        {"11_1 t0 L2 angle", off(l[2]->angle, Half_pi - static_cast<double>(tau)), 0, 1e-7},
+        {"11_1 t0 L4 x", l[4]->pos->x, 400.0f - c0, 1e-4},  // the right corner drifts left
+        {"11_1 t0 L4 state", l[4]->state, 2, 0},
+        {"11_1 t0 L4 angle", off(l[4]->angle, static_cast<double>(tau)), 0, 1e-7},
+        {"11_1 t0 core0 graphic", v[0]->graphic, 19, 0},
+        {"11_1 t0 core0 angle", off(v[0]->angle, core), 0, 1e-9},
+        {"11_1 t0 core0 x", v[0]->pos->x, c0, 1e-5},
+        {"11_1 t0 core0 vel y", v[0]->vel->y, 0.02, 1e-7},
+        {"11_1 t0 core0 protected", v[0]->is_protected, 1, 0},
+        {"11_1 t0 core1 x", v[1]->pos->x, 0, 0},
+        {"11_1 t0 flashes", flashes.size(), 2, 0},  // on the dropping cores
+        {"11_1 t0 flash y", flashes[0].y, -50, 0},
+    });
+}
+
+TEST_F(Stage3_values, Kind11GrowingBeamsAndSpraysPinned) {
+    Start(11, 2, 0);
+    Known_draws d = Reseed(153);
+    int val[9];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 9u);
+    Expect_pins({
+        {"11_2 t0 idle state", l[0]->state, 0, 0},
+        {"11_2 t0 idle length", l[0]->length, 0, 0},
+        {"11_2 t0 idle radius", l[0]->orbit_radius, 0, 0},
+        {"11_2 t0 idle value", l[0]->value, val[0], 0},
+        {"11_2 t0 beam1 state", l[6]->state, 1, 0},
+        {"11_2 t0 beam1 length", l[6]->length, 11, 0},
+        {"11_2 t0 beam1 radius", l[6]->orbit_radius, 3.6f, 0},
+        {"11_2 t0 beam1 width", l[6]->width, 2, 0},
+        {"11_2 t0 beam1 hits_on", l[6]->hits_on, 0, 0},
+        {"11_2 t0 beam1 y", l[6]->pos->y, 100.0f + 3.6f, 1e-4},
+        {"11_2 t0 beam1 angle", off(l[6]->angle, Half_pi), 0, 1e-12},
+        {"11_2 t0 beam3 value", l[8]->value, val[8], 0},
+    });
+    EXPECT_TRUE(Sounded(8));
+    Laser_rec &b1 = *l[6], &b2 = *l[7], &b3 = *l[8];
+    Run(49);  // a = 49: 550 long, 180 out
+    float len = 0.0f, rad = 0.0f;
+    for (int k = 0; k < 50; ++k) {
+        len += 11.0f;
+        rad += 3.6f;
+    }
+    EXPECT_EQ(b1.length, len);
+    EXPECT_EQ(b1.orbit_radius, rad);
+    Run(100);  // a = 149: the side beams swung pi/5 either way, the middle one still down
+    EXPECT_NEAR(off(b1.orbit_angle, Half_pi + 50 * Pi / 250), 0.0, 1e-9);
+    EXPECT_NEAR(off(b2.orbit_angle, Half_pi - 50 * Pi / 250), 0.0, 1e-9);
+    EXPECT_NEAR(off(b3.orbit_angle, Half_pi), 0.0, 1e-12);
+    EXPECT_EQ(b1.hits_on, 1);
+    float wd = 2.0f;
+    for (int k = 0; k < 25; ++k) wd += 0.8f;
+    EXPECT_EQ(b1.width, wd);
+    // c = 80: the bottom source's first bullet at (W / 2, H) (c % 10 = 0 from c = 75 on).
+    Start(11, 2, 0);
+    Run(80);
+    Known_draws e = Reseed(154);
+    const double sa = e.sym_double(Half_pi) - Half_pi;
+    const float ss = e.sym_float(0.5f) + 0.6f;
+    Step();
+    std::vector<Bullet_rec*> v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 1u);
+    Expect_pins({
+        {"11_2 c80 source graphic", v[0]->graphic, 10, 0},
+        {"11_2 c80 source angle", off(v[0]->angle, sa), 0, 1e-9},
+        {"11_2 c80 source speed", v[0]->speed, ss, 0},
+        {"11_2 c80 source x", v[0]->pos->x, step_x(200, sa, ss), 1e-4},
+        {"11_2 c80 source y", v[0]->pos->y, step_y(440, sa, ss), 1e-4},
+        {"11_2 c80 flash colour", flashes[0].colour, 6, 0},
+    });
+    // c = 210: the first spray of ten upwards, under a gravity of 0.03.
+    Run(129);
+    Known_draws f = Reseed(155);
+    f.skip(1);
+    const double pa = f.sym_double(Half_pi) - Half_pi;
+    const float ps = f.sym_float(2.0f) + 3.0f;
+    Step();
+    v = Fired_last_frame(*boss, 1);
+    ASSERT_EQ(v.size(), 10u);
+    Expect_pins({
+        {"11_2 c210 spray0 graphic", v[0]->graphic, 3, 0},
+        {"11_2 c210 spray0 angle", off(v[0]->angle, pa), 0, 1e-9},
+        {"11_2 c210 spray0 speed", v[0]->speed, ps, 0},
+        {"11_2 c210 spray0 grace", v[0]->grace, 200, 0},
+        {"11_2 c210 spray0 vel y", v[0]->vel->y, 0.03, 1e-7},
+        {"11_2 c210 spray0 y", v[0]->pos->y, step_y(100, pa, ps) + 0.03f, 1e-4},
+        {"11_2 c210 flashes", flashes.size(), 1, 0},
+        {"11_2 c210 flash colour", flashes[0].colour, 4, 0},
+    });
+}
+
+TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
+    Start(11, 3, 0);
+    Known_draws d = Reseed(156);
+    const double b = d.sym_double(Two_pi);
+    float spd[15];
+    for (int i = 0; i < 15; ++i) {
+        spd[i] = d.sym_float(0.5f) + 1.5f;
+        d.skip(1);
+    }
+    const double w = d.sym_double(Two_pi);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(v.size(), 15u);
+    ASSERT_EQ(l.size(), 1u);
+    const double a14 = b + 14 * Two_pi / 5;
+    Expect_pins({
+        {"11_3 t0 boss y", boss->body1->pos->y, 220, 0},
+        {"11_3 t0 r0 graphic", v[0]->graphic, 3, 0},
+        {"11_3 t0 r0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"11_3 t0 r0 speed", v[0]->speed, spd[0], 0},
+        {"11_3 t0 r0 grace", v[0]->grace, 200, 0},
+        {"11_3 t0 r1 graphic", v[1]->graphic, 10, 0},
+        {"11_3 t0 r14 angle", off(v[14]->angle, a14), 0, 1e-9},
+        {"11_3 t0 r14 x", v[14]->pos->x, step_x(200, a14, spd[14]), 1e-4},
+        {"11_3 t0 flashes", flashes.size(), 1, 0},
+        {"11_3 t0 flash y", flashes[0].y, 220, 0},
+        {"11_3 t0 line length", l[0]->length, 800, 0},
+        {"11_3 t0 line width", l[0]->width, 2, 0},
+        {"11_3 t0 line hit_ratio", l[0]->hit_ratio, 0.3f, 0},
+        {"11_3 t0 line radius", l[0]->orbit_radius, 250, 0},
+        {"11_3 t0 line orbit_angle", off(l[0]->orbit_angle, w), 0, 1e-9},
+        {"11_3 t0 line x", l[0]->pos->x, 200.0 + 250.0 * std::cos(w), 1e-3},
+        {"11_3 t0 line hits_on", l[0]->hits_on, 0, 0},
+        {"11_3 t0 work_a", boss->body1->work[0], w, 0},
+    });
+    Laser_rec& line = *l[0];
+    Run(150);  // a = 150: bursts by (120 x 0 + 200) / 10
+    EXPECT_EQ(line.width, 22.0f);
+    EXPECT_EQ(line.hits_on, 1);
+    EXPECT_EQ(Singleton<SCREEN_IMPACT>::Get().amp_x, 15.0f);
+    Run(9);  // a = 159
+    float wd = 2.0f;
+    for (int k = 0; k < 10; ++k) wd += 200.0f / 10.0f;
+    EXPECT_EQ(line.width, wd);
+    Step();  // a = 160: fading back without hitting
+    EXPECT_EQ(line.width, wd - 200.0f / 90.0f);
+    EXPECT_EQ(line.hits_on, 0);
+    // c = 360: five lines on the player that fan out over 50 frames.
+    Run(199);
+    Step();
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    const double aim0 = aim(200, 220);
+    Run(49);
+    Expect_pins({
+        {"11_3 c409 fan0", off(l[0]->orbit_angle, aim0), 0, 1e-9},
+        {"11_3 c409 fan1", off(l[1]->orbit_angle, aim0 + 50 * (Pi / 10 / 50)), 0, 1e-9},
+        {"11_3 c409 fan2", off(l[2]->orbit_angle, aim0 - 50 * (Pi / 10 / 50)), 0, 1e-9},
+        {"11_3 c409 fan3", off(l[3]->orbit_angle, aim0 + 50 * (Pi / 5 / 50)), 0, 1e-9},
+        {"11_3 c409 fan4", off(l[4]->orbit_angle, aim0 - 50 * (Pi / 5 / 50)), 0, 1e-9},
+    });
+
+    // Phase 4: four beams from the centre that grow for 100 frames; bullets along them from a = 128.
+    Start(11, 4, 0);
+    Known_draws e = Reseed(157);
+    int bv[4];
+    for (int& x : bv) x = e.sym_int(10000) + 30000;
+    Step();
+    l = Live_lasers();
+    ASSERT_EQ(l.size(), 4u);
+    Expect_pins({
+        {"11_4 t0 beam0 length", l[0]->length, 10, 0},
+        {"11_4 t0 beam0 radius", l[0]->orbit_radius, 3.2f, 0},
+        {"11_4 t0 beam0 hit_ratio", l[0]->hit_ratio, 0.6f, 0},
+        {"11_4 t0 beam0 x", l[0]->pos->x, 200.0f + 3.2f, 1e-4},
+        {"11_4 t0 beam0 value", l[0]->value, bv[0], 0},
+        {"11_4 t0 beam3 state", l[3]->state, 3, 0},
+        {"11_4 t0 beam3 y", l[3]->pos->y, 220.0f - 3.2f, 1e-4},  // at 3 pi/2 (no sway at age 0)
+        {"11_4 t0 beam3 value", l[3]->value, bv[3], 0},
+    });
+    Run(127);  // a = 127
+    EXPECT_EQ(l[0]->length, 1000.0f);
+    float wd4 = 2.0f;
+    for (int k = 0; k < 25; ++k) wd4 += 1.2f;
+    EXPECT_EQ(l[0]->width, wd4);
+    Step();  // a = 128: one bullet along each beam at 50 px a frame
+    v = Fired_last_frame(*boss, 1);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0]->speed, 50.0f);
+    EXPECT_NEAR(dist(*v[0]->pos, 200.0f, 220.0f), 50.0f, 1e-3);
+
+    // Phase 5: the 2-frame move to the centre stops 30 px short; the ring lasers come at t = 10.
+    Start(11, 5, 0);
+    Run(10);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, 220.0f, 2, 1), 1e-4);  // 190
+    Known_draws f = Reseed(158);
+    int rv[4];
+    for (int& x : rv) x = f.sym_int(10000) + 30000;
+    Step();
+    l = Spawned_last_frame(*boss, 1);
+    ASSERT_EQ(l.size(), 4u);
+    const double o1 = Two_pi / 4 + Pi / 10;
+    Expect_pins({
+        {"11_5 t10 ring0 length", l[0]->length, 1000, 0},
+        {"11_5 t10 ring0 radius", l[0]->orbit_radius, 201, 0},
+        {"11_5 t10 ring0 orbit_angle", off(l[0]->orbit_angle, Pi / 10), 0, 1e-9},
+        {"11_5 t10 ring0 anchor y", l[0]->anchor_y, 190, 1e-4},
+        {"11_5 t10 ring0 value", l[0]->value, rv[0], 0},
+        {"11_5 t10 ring1 memo_a", l[1]->aux1, 1, 0},
+        {"11_5 t10 ring1 x", l[1]->pos->x, 200.0 + 201.0 * std::cos(o1), 1e-3},
+        {"11_5 t10 ring3 value", l[3]->value, rv[3], 0},
+    });
+    // t = 250 (age 240): the bars beside and across ring laser 0, from its spin worked out.
+    Run(239);
+    double beta = 0.0;
+    for (int a = 0; a <= 240; ++a)
+        beta += a < 190 ? Pi / (static_cast<float>(a * a) * 0.021883657f + 10.0f) : Pi / 800;
+    Step();
+    l = Spawned_last_frame(*boss, 2);
+    ASSERT_EQ(l.size(), 8u);
+    const float cb = static_cast<float>(std::cos(beta)), sb = static_cast<float>(std::sin(beta));
+    const float cn = static_cast<float>(std::cos(beta + Half_pi)), sn = static_cast<float>(std::sin(beta + Half_pi));
+    const float by = Move_at(100.0f, 220.0f, 2, 1);
+    Expect_pins({
+        {"11_5 t250 bar0 length", l[0]->length, 75, 0},
+        {"11_5 t250 bar0 width", l[0]->width, 10, 0},
+        {"11_5 t250 bar0 x", l[0]->pos->x, 200.0f + 0.0f * cb + 37.0f * cn, 1e-3},  // d = 0, e = 37
+        {"11_5 t250 bar0 y", l[0]->pos->y, by + 0.0f * sb + 37.0f * sn, 1e-3},
+        {"11_5 t250 bar0 angle", off(l[0]->angle, beta + Half_pi), 0, 1e-6},
+        {"11_5 t250 bar1 x", l[1]->pos->x, 200.0f + 300.0f * cb + (37.0f - 37.5f) * cn, 1e-3},  // d = 300
+        {"11_5 t250 bar1 y", l[1]->pos->y, by + 300.0f * sb + (37.0f - 37.5f) * sn, 1e-3},
+        {"11_5 t250 bar1 memo_b", l[1]->aux2, 1, 0},
+    });
+}
+
 // ---------------------------------------------------------------- kind 12
 
 TEST_F(Stage3, Kind12TossedBoltsSpinBySchedule) {
