@@ -1258,6 +1258,35 @@ TEST_F(Patterns, Kind2CurlingCarriersPinned) {
     EXPECT_NEAR(off(trio[0]->angle, ((a - Pi / 9) - Pi / 4) - Pi / 50), 0.0, 1e-9);
     EXPECT_NEAR(off(trio[2]->angle, ((a - Pi / 9) - Pi / 4) + 2 * Pi / 4 - Pi / 50), 0.0, 1e-9);
     EXPECT_EQ(trio[1]->value, 30000);
+    // t = 162 (even, the first trio at age 162 > 160): three showers of three behind each carrier.
+    Start(2, 3, 0);
+    Run(162);
+    Known_draws e = Reseed(66);
+    int col[3];
+    double jit[3];
+    float dv3[3];
+    for (int k = 0; k < 3; ++k) {
+        col[k] = e.upto(6);
+        jit[k] = e.sym_double(Pi / 50);
+        dv3[k] = e.sym_float(0.5f);
+    }
+    Step();
+    const std::vector<Bullet_rec*> shower = Fired_last_frame(*boss, 1);
+    ASSERT_EQ(shower.size(), 9u);
+    const Bullet_rec& carrier = *Live_bullets()[0];
+    ASSERT_EQ(carrier.state, 0);
+    const double back = carrier.angle + Pi;
+    Expect_pins({
+        {"2_3 t162 shower0 graphic", shower[0]->graphic, 8, 0},
+        {"2_3 t162 shower0 angle", off(shower[0]->angle, jit[0] + ((back - Two_pi / 50) + 0 * Two_pi / 50)), 0, 1e-9},
+        {"2_3 t162 shower0 speed", shower[0]->speed, dv3[0] + 2.0f, 0},
+        {"2_3 t162 shower0 value", shower[0]->value, 40000, 0},  // by the carrier's slot 0
+        {"2_3 t162 shower2 angle", off(shower[2]->angle, jit[2] + ((back - Two_pi / 50) + 2 * Two_pi / 50)), 0, 1e-9},
+        {"2_3 t162 shower2 speed", shower[2]->speed, dv3[2] + 2.0f, 0},
+        {"2_3 t162 flash0 colour", flashes[0].colour, col[0], 0},
+        {"2_3 t162 flash2 colour", flashes[2].colour, col[2], 0},
+        {"2_3 t162 draws", Draws(), 27, 0},
+    });
 }
 
 // ---------------------------------------------------------------- kind 3
