@@ -1964,6 +1964,33 @@ TEST_F(Stage2, Kind7RunnersPinned) {
     EXPECT_EQ(r.state, 1);
     Step();
     EXPECT_NEAR(off(r.angle, -Half_pi + Half_pi * std::sin((turn_age + 1) * Pi / 20)), 0.0, 1e-9);
+    // A weaving bullet found above the top edge stops, drifts sideways and falls back under 0.03.
+    Start(7, 3, 0);
+    const int i = boss->bullets->Fire_bullet(150.0f, -1.0f, 3);
+    Bullet_rec& w = boss->bullets->Rec(i);
+    w.state = 1;
+    w.speed = 6.0f;
+    Known_draws e = Reseed(119);
+    e.skip(2);  // the phase's leg and its first bullet's value
+    const float drift = e.sym_float(2.0f);
+    Step();
+    Expect_pins({
+        {"7_3 top state", w.state, 5, 0},
+        {"7_3 top speed", w.speed, 0, 0},
+        {"7_3 top angle", off(w.angle, -Half_pi), 0, 1e-12},  // age 0: sin 0
+        {"7_3 top vel x", w.vel->x, drift, 0},
+        {"7_3 top vel y", w.vel->y, 0.030000001f, 0},
+        {"7_3 top x", w.pos->x, 150.0f + drift, 1e-4},
+        {"7_3 top y", w.pos->y, -1.0f + 0.030000001f, 1e-5},
+    });
+    float fall = 0.030000001f;
+    for (int k = 0; k < 99; ++k) {
+        fall += 0.030000001f;
+        if (fall >= 2.5f) fall = 2.5f;
+    }
+    Run(99);  // the fall reaches its cap of 2.5
+    EXPECT_EQ(w.vel->y, fall);
+    EXPECT_EQ(fall, 2.5f);
 }
 
 TEST_F(Stage2, Kind7SwingingBarsPinned) {

@@ -1426,6 +1426,27 @@ TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0]->speed, 50.0f);
     EXPECT_NEAR(dist(*v[0]->pos, 200.0f, 220.0f), 50.0f, 1e-3);
+    // A bullet found past the right wall only: put on the wall and scattered once, about pi.
+    Start(11, 4, 0);
+    const int i = boss->bullets->Fire_bullet(401.0f, 300.0f, 3);
+    Bullet_rec& r = boss->bullets->Rec(i);
+    r.state = 1;
+    r.speed = 50.0f;
+    Known_draws g = Reseed(159);
+    g.skip(4);  // the beams' values
+    const double sa = g.sym_double(Pi) + Pi;
+    const float ss = g.sym_float(0.5f) + 1.1f;
+    const int pick = g.sym_int(100);
+    Step();
+    Expect_pins({
+        {"11_4 wall state", r.state, 0, 0},
+        {"11_4 wall angle", off(r.angle, sa), 0, 1e-9},
+        {"11_4 wall speed", r.speed, ss, 0},
+        {"11_4 wall graphic", r.graphic, pick < 0 ? 3 : 10, 0},
+        {"11_4 wall x", r.pos->x, step_x(400, sa, ss), 1e-4},
+        {"11_4 wall y", r.pos->y, step_y(300, sa, ss), 1e-4},
+        {"11_4 wall draws", Draws(), 4 + 3, 0},
+    });
 
     // Phase 5: the 2-frame move to the centre stops 30 px short; the ring lasers come at t = 10.
     Start(11, 5, 0);
