@@ -1471,6 +1471,31 @@ TEST_F(Stage2, Kind6JitteredOffsetAndSweepPinned) {
     v = Fired_last_frame(*boss, 2);
     ASSERT_EQ(v.size(), 10u);
     EXPECT_NEAR(off(v[0]->angle, a2 + 100 * Two_pi / 750 - 1 * Two_pi / 750), 0.0, 1e-9);
+    // Level 2: ring D on the other side, weaving by pi/15 from its own frame; at u = 200 both rings
+    // are 20 strong on ten directions.
+    Start(6, 2, 2);
+    Run(130);
+    Step();
+    const Float_pair at3 = *boss->body1->pos;
+    const double a3 = aim(at3.x, at3.y, player);
+    const std::vector<Bullet_rec*> cd = Fired_last_frame(*boss);
+    ASSERT_EQ(cd.size(), 20u);
+    Expect_pins({
+        {"6_2 L2 u130 C0 state", cd[0]->state, 0, 0},
+        {"6_2 L2 u130 D0 state", cd[10]->state, 1, 0},
+        {"6_2 L2 u130 D0 angle", off(cd[10]->angle, a3 + Pi / 2 - Pi / 13 + weave(0, Pi / 15)), 0, 1e-9},
+        {"6_2 L2 u130 D9 angle", off(cd[19]->angle, a3 + Pi / 2 - Pi / 13 + 9 * Pi / 5 + weave(0, Pi / 15)), 0, 1e-9},
+        {"6_2 L2 u130 D0 speed", cd[10]->speed, 6, 0},
+    });
+    Run(69);
+    Step();  // u = 200: the aim taken again, then rings of 20
+    const Float_pair at4 = *boss->body1->pos;
+    const double a4 = aim(at4.x, at4.y, player);
+    const std::vector<Bullet_rec*> twenty = Fired_last_frame(*boss);
+    ASSERT_EQ(twenty.size(), 40u);
+    EXPECT_NEAR(off(twenty[10]->angle, twenty[0]->angle), 0.0, 1e-9);  // bullet 10 on bullet 0's line
+    EXPECT_NEAR(off(twenty[0]->angle, a4 - Pi / 2 + Pi / 13 - weave(0, Pi / 20)), 0.0, 1e-9);
+    EXPECT_NEAR(off(twenty[39]->angle, a4 + Pi / 2 - Pi / 13 + 19 * Pi / 5 + weave(0, Pi / 15)), 0.0, 1e-9);
 }
 
 TEST_F(Stage2, Kind6CurtainsStreamsAndRingsPinned) {
