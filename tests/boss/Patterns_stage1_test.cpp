@@ -1,5 +1,6 @@
 // The stage-1 bosses (kinds 0-3) and the test boss (kind 39) fought headless through the real boss
 // update, with the stage's drawing of the boss pools after every frame.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -14,6 +16,14 @@ namespace {
 using namespace boss_test;
 
 using Patterns = Boss_fight;
+
+// The turn left between an angle and the one expected, either way (0 when they agree).
+double off(double got, double want) { return turn_between(got, want); }
+
+// Where an object fired at (x, y) stands after its first step of `speed` along `angle`, as the pools
+// move it (the direction's cosine and sine in float).
+float step_x(float x, double angle, float speed) { return x + static_cast<float>(std::cos(angle)) * speed; }
+float step_y(float y, double angle, float speed) { return y + static_cast<float>(std::sin(angle)) * speed; }
 
 // ---------------------------------------------------------------- the test boss
 
@@ -38,6 +48,33 @@ TEST_F(Patterns, TestBossPilesStillBulletsOnTheCentreWithoutDrawing) {
         EXPECT_FALSE(any_sound);
         EXPECT_FALSE(any_flash);
         EXPECT_EQ(Lasers(), 0);
+    }
+}
+
+TEST_F(Patterns, TestBossBulletPinnedAtTwoDifficulties) {
+    struct Case {
+        int raw, value, colour;
+    };
+    for (const Case c : {Case{0, 30000, 3}, Case{5, 129996, 0}}) {
+        Start(39, 3, c.raw);
+        Step();
+        ASSERT_EQ(Bullets(), 1);
+        const Bullet_rec& r = *Live_bullets()[0];
+        SCOPED_TRACE(c.raw);
+        Expect_pins({
+            {"39 t0 graphic", r.graphic, 84, 0},
+            {"39 t0 state", r.state, 0, 0},
+            {"39 t0 angle", r.angle, 0, 0},
+            {"39 t0 speed", r.speed, 0, 0},
+            {"39 t0 x", r.pos->x, 200, 0},  // 400 x 0.5
+            {"39 t0 y", r.pos->y, 220, 0},  // 440 x 0.5
+            {"39 t0 value", r.value, c.value, 0},
+            {"39 t0 colour", r.colour, c.colour, 0},
+        });
+        Run(59);
+        EXPECT_EQ(Bullets(), 1);  // through t = 59: still one
+        Step();
+        EXPECT_EQ(Bullets(), 2);  // t = 60
     }
 }
 
@@ -179,6 +216,290 @@ TEST_F(Patterns, Kind0LoadsPendingDrawNothingAndFireAtBaseZero) {
         EXPECT_NEAR(turn_between(bolts[i]->angle, Two_pi * static_cast<double>(i) / 4 + Pi / 5), 0.0, 1e-12);
 }
 
+TEST_F(Patterns, Kind0BarRingsPinnedThroughACycle) {
+    // Level 0: 16 bars of length 90, a turn of pi/710 a frame; raw 0 values 30000 and 40000 (even j).
+    Start(0, 0, 0);
+    Rnd_Seed(41);
+    Known_draws d(41);
+    const double turn = Pi / 710;
+    double b[4];
+    b[0] = d.sym_double(Two_pi);
+    Step();
+    {
+        const std::vector<Laser_rec*> v = Live_lasers();
+        ASSERT_EQ(v.size(), 16u);
+        const Laser_rec &f = *v[0], &l = *v[15];
+        const double oa0 = b[0] + turn, oa15 = b[0] + Two_pi * 15 / 16 + turn;
+        Expect_pins({
+            {"0_0 t0 bar0 graphic", double(f.graphic), 18, 0},
+            {"0_0 t0 bar0 state", double(f.state), 1, 0},
+            {"0_0 t0 bar0 value", double(f.value), 40000, 0},  // 30000 + 10000, j even
+            {"0_0 t0 bar0 colour", double(f.colour), 4, 0},    // recoloured from 40000
+            {"0_0 t0 bar0 length", f.length, 90, 0},           // 20 x 0 + 90
+            {"0_0 t0 bar0 width", f.width, 12, 0},
+            {"0_0 t0 bar0 angle", f.angle, 0, 0},
+            {"0_0 t0 bar0 orbit", double(f.orbit), 1, 0},
+            {"0_0 t0 bar0 use_move_angle", double(f.use_move_angle), 1, 0},
+            {"0_0 t0 bar0 speed", f.speed, 0, 0},
+            {"0_0 t0 bar0 draw_mode", f.draw_mode, 1, 0},
+            {"0_0 t0 bar0 grace", double(f.grace), 500, 0},
+            {"0_0 t0 bar0 anchor_x", f.anchor_x, 200, 0},
+            {"0_0 t0 bar0 anchor_y", f.anchor_y, 100, 0},
+            {"0_0 t0 bar0 orbit_angle", off(f.orbit_angle, oa0), 0, 1e-9},  // b + one forward step
+            {"0_0 t0 bar0 orbit_radius", f.orbit_radius, 1, 0},             // 0 + 1
+            {"0_0 t0 bar0 x", f.pos->x, 200 + std::cos(oa0), 1e-4},
+            {"0_0 t0 bar0 y", f.pos->y, 100 + std::sin(oa0), 1e-4},
+            {"0_0 t0 bar15 value", double(l.value), 30000, 0},  // j odd
+            {"0_0 t0 bar15 colour", double(l.colour), 3, 0},
+            {"0_0 t0 bar15 orbit_angle", off(l.orbit_angle, oa15), 0, 1e-9},  // b + 2 pi 15/16 + step
+            {"0_0 t0 bar15 x", l.pos->x, 200 + std::cos(oa15), 1e-4},
+            {"0_0 t0 flash colour", double(flashes[0].colour), 1, 0},
+            {"0_0 t0 last flash colour", double(flashes.back().colour), 1, 0},
+        });
+    }
+    // The cycle's rings: vertical backward at 100, horizontal backward at 200, vertical forward at 300.
+    const int colours[4] = {1, 3, 1, 3};
+    const double angles[4] = {0.0, Half_pi, 0.0, Half_pi};
+    const double sense[4] = {1, -1, -1, 1};
+    for (int k = 1; k < 4; ++k) {
+        Run(99);
+        b[k] = d.sym_double(Two_pi);
+        Step();  // t = 100 k
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(k + 1));
+        ASSERT_EQ(Lasers(k + 1), 16);
+        EXPECT_EQ(flashes_in(flashes, colours[k]), 16);
+        EXPECT_TRUE(Sounded(39) && Sounded(40));
+    }
+    // At t = 300 ring k has made 301 - 100 k steps of its own sense and widened as much.
+    std::vector<const Laser_rec*> firsts(4, nullptr);
+    for (const Laser_rec* l : Live_lasers())
+        if (firsts[static_cast<std::size_t>(l->state - 1)] == nullptr) firsts[static_cast<std::size_t>(l->state - 1)] = l;
+    for (int k = 0; k < 4; ++k) {
+        const Laser_rec& f = *firsts[static_cast<std::size_t>(k)];
+        const int steps = 301 - 100 * k;
+        const double oa = b[k] + sense[k] * steps * turn;
+        SCOPED_TRACE(k);
+        Expect_pins({
+            {"0_0 t300 ring first bar angle", f.angle, angles[k], 0},
+            {"0_0 t300 ring first bar orbit_angle", off(f.orbit_angle, oa), 0, 1e-9},
+            {"0_0 t300 ring first bar orbit_radius", f.orbit_radius, double(steps), 0},
+            {"0_0 t300 ring first bar x", f.pos->x, 200 + steps * std::cos(oa), 2e-3},
+            {"0_0 t300 ring first bar y", f.pos->y, 100 + steps * std::sin(oa), 2e-3},
+        });
+    }
+    // Level 3: 25 bars of 150 (20 x 3 + 90), turning pi/500; raw 5 gives colour 0 to both values.
+    Start(0, 0, 5);
+    Rnd_Seed(42);
+    Known_draws d3(42);
+    const double b3 = d3.sym_double(Two_pi);
+    Step();
+    const std::vector<Laser_rec*> v = Live_lasers();
+    ASSERT_EQ(v.size(), 25u);
+    Expect_pins({
+        {"0_0 L3 bar0 length", v[0]->length, 150, 0},
+        {"0_0 L3 bar0 value", double(v[0]->value), 139996, 0},  // 129996 + 10000
+        {"0_0 L3 bar24 value", double(v[24]->value), 139996, 0},  // j = 24 even
+        {"0_0 L3 bar24 colour", double(v[24]->colour), 0, 0},
+        {"0_0 L3 bar24 orbit_angle", off(v[24]->orbit_angle, b3 + Two_pi * 24 / 25 + Pi / 500), 0, 1e-9},
+    });
+}
+
+TEST_F(Patterns, Kind0CrossesAndSlowRingPinned) {
+    // Level 0: 11 crosses of bars 85 long (5 x 0 + 85) in colour 6, then 5 bullets at speed 1.
+    Start(0, 1, 0);
+    Rnd_Seed(43);
+    Known_draws d(43);
+    const double b = d.sym_double(Two_pi);
+    double ang[5];
+    int val[5];
+    for (int i = 0; i < 5; ++i) {
+        const double jitter = d.sym_double(Two_pi / 5);
+        ang[i] = jitter + Two_pi * i / 5;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    const double turn = Pi / 910;
+    Step();
+    const std::vector<Laser_rec*> bars = Live_lasers();
+    const std::vector<Bullet_rec*> shots = Live_bullets();
+    ASSERT_EQ(bars.size(), 22u);
+    ASSERT_EQ(shots.size(), 5u);
+    const Laser_rec &h0 = *bars[0], &u0 = *bars[1], &u10 = *bars[21];
+    const Bullet_rec &s0 = *shots[0], &s4 = *shots[4];
+    const double o10 = b + Two_pi * 10 / 11;
+    Expect_pins({
+        {"0_1 t0 bar0 angle", h0.angle, 0, 0},
+        {"0_1 t0 bar0 state", double(h0.state), 1, 0},
+        {"0_1 t0 bar0 length", h0.length, 85, 0},
+        {"0_1 t0 bar0 orbit_angle", off(h0.orbit_angle, b + turn), 0, 1e-9},
+        {"0_1 t0 bar0 value", double(h0.value), 40000, 0},
+        {"0_1 t0 bar1 angle", u0.angle, Half_pi, 0},
+        {"0_1 t0 bar1 state", double(u0.state), 2, 0},
+        {"0_1 t0 bar1 orbit_angle", off(u0.orbit_angle, b - turn), 0, 1e-9},
+        {"0_1 t0 bar1 value", double(u0.value), 40000, 0},  // both bars of cross 0 by j = 0
+        {"0_1 t0 bar21 orbit_angle", off(u10.orbit_angle, o10 - turn), 0, 1e-9},
+        {"0_1 t0 bar21 value", double(u10.value), 40000, 0},  // j = 10
+        {"0_1 t0 bar21 x", u10.pos->x, 200 + std::cos(o10 - turn), 1e-4},
+        {"0_1 t0 bar21 grace", double(u10.grace), 500, 0},
+        {"0_1 t0 shot0 graphic", double(s0.graphic), 3, 0},
+        {"0_1 t0 shot0 angle", off(s0.angle, ang[0]), 0, 1e-9},
+        {"0_1 t0 shot0 speed", s0.speed, 1, 0},  // 0.5 x 0 + 1
+        {"0_1 t0 shot0 state", double(s0.state), 0, 0},
+        {"0_1 t0 shot0 value", double(s0.value), val[0], 0},
+        {"0_1 t0 shot0 colour", double(s0.colour), val[0] >= 40000 ? 4 : 3, 0},
+        {"0_1 t0 shot0 x", s0.pos->x, step_x(200, ang[0], 1), 1e-4},
+        {"0_1 t0 shot0 y", s0.pos->y, step_y(100, ang[0], 1), 1e-4},
+        {"0_1 t0 shot4 angle", off(s4.angle, ang[4]), 0, 1e-9},
+        {"0_1 t0 shot4 value", double(s4.value), val[4], 0},
+        {"0_1 t0 shot4 x", s4.pos->x, step_x(200, ang[4], 1), 1e-4},
+        {"0_1 t0 draws", double(Draws()), 11, 0},
+        {"0_1 t0 last flash colour", double(flashes.back().colour), 0, 0},
+    });
+    Run(99);
+    EXPECT_NEAR(off(h0.orbit_angle, b + 100 * turn), 0.0, 1e-9);  // 100 steps forward
+    EXPECT_EQ(h0.orbit_radius, 100.0f);
+    d.skip(10);  // the bullet ring of t = 80: angle and value for each of 5
+    const double b2 = d.sym_double(Two_pi);
+    Step();  // t = 100: the horizontal bars turn backward now, the vertical ones forward
+    const std::vector<Laser_rec*> all = Live_lasers();
+    ASSERT_EQ(all.size(), 44u);
+    Expect_pins({
+        {"0_1 t100 bar22 angle", all[22]->angle, 0, 0},
+        {"0_1 t100 bar22 state", double(all[22]->state), 2, 0},
+        {"0_1 t100 bar22 orbit_angle", off(all[22]->orbit_angle, b2 - turn), 0, 1e-9},
+        {"0_1 t100 bar23 state", double(all[23]->state), 1, 0},
+        {"0_1 t100 bar23 orbit_angle", off(all[23]->orbit_angle, b2 + turn), 0, 1e-9},
+    });
+    // Level 3: the bullet ring is 20 strong at speed 2.5 (0.5 x 3 + 1), the bars 100 long.
+    Start(0, 1, 5);
+    Step();
+    EXPECT_EQ(Bullets(), 20);
+    EXPECT_EQ(Live_bullets()[0]->speed, 2.5f);
+    EXPECT_EQ(Live_lasers()[0]->length, 100.0f);
+    EXPECT_EQ(Lasers(), 40);
+}
+
+TEST_F(Patterns, Kind0CurlingVolleysPinned) {
+    Start(0, 2, 0);
+    Rnd_Seed(44);
+    Known_draws d(44);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    const std::vector<Bullet_rec*> shots = Live_bullets();
+    const std::vector<Laser_rec*> bolts = Live_lasers();
+    ASSERT_EQ(shots.size(), 15u);
+    ASSERT_EQ(bolts.size(), 15u);
+    const double th14 = b + Two_pi * 14 / 15;
+    const double a0 = b + Pi / 50, a14 = th14 + Pi / 50;  // tag 1 turns forward in its own frame
+    const Bullet_rec &s0 = *shots[0], &s14 = *shots[14];
+    const Laser_rec &l0 = *bolts[0], &l14 = *bolts[14];
+    Expect_pins({
+        {"0_2 t0 shot0 graphic", double(s0.graphic), 8, 0},
+        {"0_2 t0 shot0 state", double(s0.state), 1, 0},
+        {"0_2 t0 shot0 angle", off(s0.angle, a0), 0, 1e-9},
+        {"0_2 t0 shot0 speed", s0.speed, 4.5f - 0.06f, 0},  // v = 0.6666667 x 0 + 4.5, one brake
+        {"0_2 t0 shot0 value", double(s0.value), 40000, 0},
+        {"0_2 t0 shot0 x", s0.pos->x, step_x(200, a0, 4.44f), 1e-4},
+        {"0_2 t0 shot0 y", s0.pos->y, step_y(100, a0, 4.44f), 1e-4},
+        {"0_2 t0 shot14 angle", off(s14.angle, a14), 0, 1e-9},
+        {"0_2 t0 shot14 value", double(s14.value), 40000, 0},  // i = 14 even
+        {"0_2 t0 shot14 y", s14.pos->y, step_y(100, a14, 4.44f), 1e-4},
+        {"0_2 t0 bolt0 graphic", double(l0.graphic), 4, 0},
+        {"0_2 t0 bolt0 state", double(l0.state), 2, 0},
+        {"0_2 t0 bolt0 angle", off(l0.angle, b - Pi / 50), 0, 1e-9},
+        {"0_2 t0 bolt0 speed", l0.speed, 4.5f - 0.06f, 0},
+        {"0_2 t0 bolt0 length", l0.length, 50, 0},  // 10 x 0 + 50
+        {"0_2 t0 bolt0 width", l0.width, 12, 0},
+        {"0_2 t0 bolt0 draw_mode", l0.draw_mode, 1, 0},
+        {"0_2 t0 bolt0 grace", double(l0.grace), 500, 0},
+        {"0_2 t0 bolt0 orbit", double(l0.orbit), 0, 0},
+        {"0_2 t0 bolt0 x", l0.pos->x, step_x(200, b - Pi / 50, 4.44f), 1e-4},
+        {"0_2 t0 bolt14 angle", off(l14.angle, th14 - Pi / 50), 0, 1e-9},
+        {"0_2 t0 bolt14 value", double(l14.value), 40000, 0},
+        {"0_2 t0 flash colour", double(flashes[0].colour), 3, 0},
+    });
+    Run(49);
+    const double b2 = d.sym_double(Two_pi);
+    Step();  // t = 50: the mirrored volley, bullets tag 2 and bolts tag 1
+    std::vector<Bullet_rec*> second;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1) second.push_back(r);
+    ASSERT_EQ(second.size(), 15u);
+    const Laser_rec& k0 = *Live_lasers()[15];
+    Expect_pins({
+        {"0_2 t50 shot0 state", double(second[0]->state), 2, 0},
+        {"0_2 t50 shot0 angle", off(second[0]->angle, b2 - Pi / 50), 0, 1e-9},
+        {"0_2 t50 shot1 value", double(second[1]->value), 30000, 0},  // i = 1 odd
+        {"0_2 t50 bolt0 state", double(k0.state), 1, 0},
+        {"0_2 t50 bolt0 angle", off(k0.angle, b2 + Pi / 50), 0, 1e-9},
+    });
+    // Level 3: 30 a volley at 6.5000001 (0.6666667 x 3 + 4.5 in float), bolts 80 long.
+    Start(0, 2, 5);
+    Step();
+    EXPECT_EQ(Bullets(1), 30);
+    EXPECT_FLOAT_EQ(Live_bullets()[0]->speed, 0.6666667f * 3.0f + 4.5f - 0.06f);
+    EXPECT_EQ(Live_lasers()[0]->length, 80.0f);
+}
+
+TEST_F(Patterns, Kind0SpiralBoltsPinned) {
+    struct Case {
+        int raw, n, period;
+        float length, speed;
+    };
+    // 2 L + 4 bolts every 8 - L frames, 10 L + 50 long at 1.1666666 L + 2.
+    for (const Case c : {Case{0, 4, 8, 50.0f, 2.0f}, Case{5, 10, 5, 80.0f, 1.1666666f * 3.0f + 2.0f}}) {
+        SCOPED_TRACE(c.raw);
+        Start(0, 3, c.raw);
+        Rnd_Seed(45);
+        Known_draws d(45);
+        const double b = d.sym_double(Two_pi);
+        std::vector<int> colour;
+        for (int i = 0; i < c.n; ++i) colour.push_back(d.upto(2) + 3);
+        Step();
+        const std::vector<Laser_rec*> v = Live_lasers();
+        ASSERT_EQ(static_cast<int>(v.size()), c.n);
+        const Laser_rec &f = *v[0], &l = *v.back();
+        const double a0 = b + Pi / 5, al = b + Two_pi * (c.n - 1) / c.n + Pi / 5;
+        const int hi = c.raw == 0 ? 40000 : 139996, lo = c.raw == 0 ? 30000 : 129996;
+        Expect_pins({
+            {"0_3 t0 bolt0 graphic", double(f.graphic), 4, 0},
+            {"0_3 t0 bolt0 angle", off(f.angle, a0), 0, 1e-9},
+            {"0_3 t0 bolt0 speed", f.speed, c.speed, 0},
+            {"0_3 t0 bolt0 length", f.length, c.length, 0},
+            {"0_3 t0 bolt0 width", f.width, 12, 0},
+            {"0_3 t0 bolt0 state", double(f.state), 0, 0},
+            {"0_3 t0 bolt0 grace", double(f.grace), 300, 0},
+            {"0_3 t0 bolt0 draw_mode", f.draw_mode, 1, 0},
+            {"0_3 t0 bolt0 value", double(f.value), hi, 0},
+            {"0_3 t0 bolt0 x", f.pos->x, step_x(201, a0, c.speed), 1e-4},  // from 1 px right of the boss
+            {"0_3 t0 bolt0 y", f.pos->y, step_y(100, a0, c.speed), 1e-4},
+            {"0_3 t0 flash0 colour", double(flashes[0].colour), colour[0], 0},
+            {"0_3 t0 last bolt angle", off(l.angle, al), 0, 1e-9},
+            {"0_3 t0 last bolt value", double(l.value), lo, 0},  // n - 1 odd
+            {"0_3 t0 last flash colour", double(flashes.back().colour), colour.back(), 0},
+            {"0_3 t0 draws", double(Draws()), double(c.n + 1), 0},
+        });
+        // The next ring: d = 8 - L on the spiral, radius 0.75 e + 1 at e x 2 pi / 150.
+        Run(c.period - 1);
+        Step();
+        const int e = c.period;
+        const double phi = e * Two_pi / 150;
+        const float r = 0.75f * static_cast<float>(e) + 1.0f;
+        ASSERT_EQ(static_cast<int>(flashes.size()), c.n);
+        Expect_pins({
+            {"0_3 second ring flash x", flashes[0].x, 200.0f + r * static_cast<float>(std::cos(phi)), 1e-4},
+            {"0_3 second ring flash y", flashes[0].y, 100.0f - r * static_cast<float>(std::sin(phi)), 1e-4},
+        });
+    }
+    // Level 2 at d = 450: e = 150, a full turn at radius 113.5, mirrored onto the boss's left.
+    Start(0, 3, 2);
+    Run(450);
+    Step();
+    ASSERT_EQ(flashes.size(), 8u);
+    EXPECT_NEAR(flashes[0].x, 200.0f - 113.5f, 1e-3);
+    EXPECT_NEAR(flashes[0].y, 100.0f, 1e-3);
+}
+
 // ---------------------------------------------------------------- kind 1
 
 TEST_F(Patterns, Kind1PairsCurlApartAndSlowByThree) {
@@ -292,6 +613,242 @@ TEST_F(Patterns, LaserSlotKeepsItsSpeedUnlessTheRoutineWritesIt) {
     boss->lasers->Remove(i);
     Step();
     EXPECT_EQ(boss->lasers->Get_laser(i).speed, 0.0f);  // the star's bars write their own
+}
+
+TEST_F(Patterns, Kind1PairRingPinned) {
+    Start(1, 0, 0);
+    Rnd_Seed(51);
+    Known_draws d(51);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 36u);  // 18 directions (4 x 0 + 18), two each
+    const Bullet_rec &f = *v[0], &g = *v[1], &l = *v[35];
+    const float s1 = 5.0f - 0.06f;  // 0.33333334 x 0 + 5, braked once in its own frame
+    const double al = b + Two_pi * 17 / 18 - Pi / 50;
+    Expect_pins({
+        {"1_0 t0 shot0 graphic", f.graphic, 10, 0},  // even direction
+        {"1_0 t0 shot0 state", f.state, 1, 0},
+        {"1_0 t0 shot0 angle", off(f.angle, b + Pi / 50), 0, 1e-9},
+        {"1_0 t0 shot0 speed", f.speed, s1, 0},
+        {"1_0 t0 shot0 draw_mode", f.draw_mode, 1, 0},
+        {"1_0 t0 shot0 value", f.value, 40000, 0},
+        {"1_0 t0 shot0 colour", f.colour, 4, 0},
+        {"1_0 t0 shot0 x", f.pos->x, step_x(200, b + Pi / 50, s1), 1e-4},
+        {"1_0 t0 shot0 y", f.pos->y, step_y(100, b + Pi / 50, s1), 1e-4},
+        {"1_0 t0 shot1 state", g.state, 2, 0},
+        {"1_0 t0 shot1 angle", off(g.angle, b - Pi / 50), 0, 1e-9},
+        {"1_0 t0 shot35 graphic", l.graphic, 3, 0},  // direction 17, odd
+        {"1_0 t0 shot35 state", l.state, 2, 0},
+        {"1_0 t0 shot35 angle", off(l.angle, al), 0, 1e-9},
+        {"1_0 t0 shot35 value", l.value, 30000, 0},
+        {"1_0 t0 shot35 colour", l.colour, 3, 0},
+        {"1_0 t0 shot35 y", l.pos->y, step_y(100, al, s1), 1e-4},
+        {"1_0 t0 flash colour", flashes.back().colour, 0, 0},
+    });
+    Run(24);  // 25 steps of the curl
+    float s = 5.0f;
+    for (int k = 0; k < 25; ++k) s -= 0.06f;
+    EXPECT_NEAR(off(f.angle, b + 25 * Pi / 50), 0.0, 1e-9);
+    EXPECT_NEAR(off(g.angle, b - 25 * Pi / 50), 0.0, 1e-9);
+    EXPECT_EQ(f.speed, s);
+    // Level 3: 30 directions at 6 (0.33333334 x 3 + 5).
+    Start(1, 0, 5);
+    Step();
+    EXPECT_EQ(Bullets(), 60);
+    EXPECT_EQ(Live_bullets()[0]->speed, 0.33333334f * 3.0f + 5.0f - 0.06f);
+    EXPECT_EQ(Live_bullets()[59]->value, 129996);
+}
+
+TEST_F(Patterns, Kind1SplittingPairsAndPlayerCirclesPinned) {
+    Start(1, 1, 0);
+    Rnd_Seed(52);
+    Known_draws d(52);
+    const double b = d.sym_double(Two_pi);
+    const double c0 = d.sym_double(Two_pi);
+    const double c1 = d.sym_double(Two_pi);
+    Step();
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 42u);  // 11 pairs, then two circles of 10
+    const Bullet_rec &p0 = *v[0], &p21 = *v[21], &c_first = *v[22], &c_last = *v[41];
+    const double curve = Two_pi / 300;
+    const double a22 = c0 + Half_pi + curve;              // m = 0 of the forward circle, curved once
+    const double a41 = c1 + 9 * Pi / 5 - Half_pi - curve;  // m = 9 of the backward circle
+    const float x22 = 200.0f + 100.0f * static_cast<float>(std::cos(c0));
+    const float y22 = 400.0f + 100.0f * static_cast<float>(std::sin(c0));
+    const float y41 = 400.0f + 100.0f * static_cast<float>(std::sin(c1 + 9 * Pi / 5));
+    Expect_pins({
+        {"1_1 t0 pair0 graphic", p0.graphic, 10, 0},
+        {"1_1 t0 pair0 state", p0.state, 1, 0},
+        {"1_1 t0 pair0 angle", off(p0.angle, b), 0, 1e-9},  // no turn before age 30
+        {"1_1 t0 pair0 speed", p0.speed, 2.5, 0},          // 0.25 x 0 + 2.5
+        {"1_1 t0 pair0 value", p0.value, 30000, 0},        // not alternating
+        {"1_1 t0 pair0 draw_mode", p0.draw_mode, 1, 0},
+        {"1_1 t0 pair0 x", p0.pos->x, step_x(200, b, 2.5f), 1e-4},
+        {"1_1 t0 pair21 state", p21.state, 2, 0},
+        {"1_1 t0 pair21 graphic", p21.graphic, 10, 0},  // direction 10
+        {"1_1 t0 pair21 angle", off(p21.angle, b + Two_pi * 10 / 11), 0, 1e-9},
+        {"1_1 t0 pair21 value", p21.value, 30000, 0},
+        {"1_1 t0 circle0 graphic", c_first.graphic, 10, 0},
+        {"1_1 t0 circle0 state", c_first.state, 3, 0},
+        {"1_1 t0 circle0 angle", off(c_first.angle, a22), 0, 1e-9},
+        {"1_1 t0 circle0 draw_mode", c_first.draw_mode, 3, 0},
+        {"1_1 t0 circle0 grace", c_first.grace, 200, 0},
+        {"1_1 t0 circle0 value", c_first.value, 50000, 0},  // m even: + 20000
+        {"1_1 t0 circle0 colour", c_first.colour, 5, 0},
+        {"1_1 t0 circle0 x", c_first.pos->x, step_x(x22, a22, 2.5f), 1e-3},
+        {"1_1 t0 circle0 y", c_first.pos->y, step_y(y22, a22, 2.5f), 1e-3},
+        {"1_1 t0 circle19 graphic", c_last.graphic, 3, 0},
+        {"1_1 t0 circle19 state", c_last.state, 4, 0},
+        {"1_1 t0 circle19 angle", off(c_last.angle, a41), 0, 1e-9},
+        {"1_1 t0 circle19 value", c_last.value, 40000, 0},  // m odd: + 10000
+        {"1_1 t0 circle19 y", c_last.pos->y, step_y(y41, a41, 2.5f), 1e-3},
+        {"1_1 t0 first flash colour", flashes.front().colour, 3, 0},
+        {"1_1 t0 last flash colour", flashes.back().colour, 2, 0},
+        {"1_1 t0 last flash x", flashes.back().x, 200.0f + 100.0f * static_cast<float>(std::cos(c1 + 9 * Pi / 5)), 1e-3},
+    });
+    Run(49);
+    Step();  // t = 50: two plain rings of 11 in colour 1, value 30000
+    std::vector<Bullet_rec*> ring;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1) ring.push_back(r);
+    ASSERT_EQ(ring.size(), 22u);
+    Expect_pins({
+        {"1_1 t50 ring0 state", ring[0]->state, 0, 0},
+        {"1_1 t50 ring0 value", ring[0]->value, 30000, 0},
+        {"1_1 t50 ring0 graphic", ring[0]->graphic, 10, 0},
+        {"1_1 t50 ring0 speed", ring[0]->speed, 2.5, 0},
+        {"1_1 t50 ring10 spacing", off(ring[10]->angle, ring[0]->angle + Two_pi * 10 / 11), 0, 1e-9},
+        {"1_1 t50 flash colour", flashes.back().colour, 1, 0},
+        {"1_1 t50 circle0 curve", off(c_first.angle, c0 + Half_pi + 51 * curve), 0, 1e-9},
+    });
+    Run(49);  // t = 99: the circles' hundredth step
+    EXPECT_NEAR(off(c_first.angle, c0 + Half_pi + 100 * curve), 0.0, 1e-9);
+    EXPECT_NEAR(off(c_last.angle, c1 + 9 * Pi / 5 - Half_pi - 100 * curve), 0.0, 1e-9);
+    Step();  // age 100: straight on
+    EXPECT_NEAR(off(c_first.angle, c0 + Half_pi + 100 * curve), 0.0, 1e-9);
+    // Level 3: radius 70 and a curve of 2 pi / 150.
+    Start(1, 1, 5);
+    Rnd_Seed(53);
+    Known_draws d3(53);
+    d3.skip(1);
+    const double c3 = d3.sym_double(Two_pi);
+    Step();
+    const Bullet_rec& k = *Live_bullets()[40];  // 20 pairs, then the forward circle
+    EXPECT_EQ(k.state, 3);
+    EXPECT_NEAR(off(k.angle, c3 + Half_pi + Two_pi / 150), 0.0, 1e-9);
+    EXPECT_EQ(k.speed, 3.25f);  // 0.25 x 3 + 2.5
+    EXPECT_EQ(k.value, 129996 + 20000);
+}
+
+TEST_F(Patterns, Kind1ScissorStarsPinned) {
+    Start(1, 2, 0);
+    Rnd_Seed(54);
+    Known_draws d(54);
+    const double b = d.sym_double(Two_pi);
+    const double turn = Pi / 800;
+    Step();
+    const std::vector<Laser_rec*> v = Live_lasers();
+    ASSERT_EQ(v.size(), 34u);
+    const Laser_rec &f = *v[0], &g = *v[1], &o = *v[30], &l = *v[33];
+    const double al = b + Two_pi * 16 / 17 - turn;
+    Expect_pins({
+        {"1_2 t0 bar0 graphic", f.graphic, 18, 0},
+        {"1_2 t0 bar0 state", f.state, 1, 0},
+        {"1_2 t0 bar0 length", f.length, 60, 0},  // 10 x 0 + 60
+        {"1_2 t0 bar0 width", f.width, 8, 0},
+        {"1_2 t0 bar0 grace", f.grace, 400, 0},
+        {"1_2 t0 bar0 speed", f.speed, 0, 0},
+        {"1_2 t0 bar0 use_move_angle", f.use_move_angle, 0, 0},
+        {"1_2 t0 bar0 orbit_angle", off(f.orbit_angle, b + turn), 0, 1e-9},
+        {"1_2 t0 bar0 angle", off(f.angle, b + turn), 0, 1e-9},  // radial: along its orbit angle
+        {"1_2 t0 bar0 orbit_radius", f.orbit_radius, 1, 0},
+        {"1_2 t0 bar0 value", f.value, 40000, 0},
+        {"1_2 t0 bar0 y", f.pos->y, 100 + std::sin(b + turn), 1e-4},
+        {"1_2 t0 bar1 state", g.state, 2, 0},
+        {"1_2 t0 bar1 orbit_angle", off(g.orbit_angle, b - turn), 0, 1e-9},
+        {"1_2 t0 bar30 value", o.value, 30000, 0},  // direction 15
+        {"1_2 t0 bar33 state", l.state, 2, 0},
+        {"1_2 t0 bar33 orbit_angle", off(l.orbit_angle, al), 0, 1e-9},
+        {"1_2 t0 bar33 value", l.value, 40000, 0},  // direction 16
+        {"1_2 t0 bar33 x", l.pos->x, 200 + std::cos(al), 1e-4},
+    });
+    Run(149);  // t = 149: the 150th step, before the next star
+    EXPECT_NEAR(off(f.orbit_angle, b + 150 * turn), 0.0, 1e-9);
+    EXPECT_NEAR(off(g.orbit_angle, b - 150 * turn), 0.0, 1e-9);
+    EXPECT_EQ(f.orbit_radius, 150.0f);
+    EXPECT_NEAR(dist(*f.pos, 200.0f, 100.0f), 150.0f, 1e-3);
+    EXPECT_EQ(Lasers(), 34);
+    Step();
+    EXPECT_EQ(Lasers(), 68);
+    // Level 3: bars of 90 in 20 pairs.
+    Start(1, 2, 5);
+    Step();
+    EXPECT_EQ(Live_lasers()[0]->length, 90.0f);
+}
+
+TEST_F(Patterns, Kind1TurningStarsAndJitteredRingPinned) {
+    Start(1, 3, 0);
+    Rnd_Seed(55);
+    Known_draws d(55);
+    const double b = d.sym_double(Two_pi);
+    double ang[11];
+    float spd[11];
+    int val[11];
+    for (int i = 0; i < 11; ++i) {
+        const double jitter = d.sym_double(Pi / 10);
+        ang[i] = jitter + Two_pi * i / 11;
+        spd[i] = d.sym_float(0.5f) + 1.5f;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    const double turn = Pi / 1000;
+    Step();
+    const std::vector<Laser_rec*> bars = Live_lasers();
+    const std::vector<Bullet_rec*> shots = Live_bullets();
+    ASSERT_EQ(bars.size(), 11u);
+    ASSERT_EQ(shots.size(), 11u);
+    const Laser_rec &f = *bars[0], &l = *bars[10];
+    const Bullet_rec &s0 = *shots[0], &s10 = *shots[10];
+    Expect_pins({
+        {"1_3 t0 bar0 length", f.length, 120, 0},  // 10 x 0 + 120
+        {"1_3 t0 bar0 width", f.width, 12, 0},
+        {"1_3 t0 bar0 state", f.state, 1, 0},
+        {"1_3 t0 bar0 grace", f.grace, 500, 0},
+        {"1_3 t0 bar0 orbit_angle", off(f.orbit_angle, b + turn), 0, 1e-9},
+        {"1_3 t0 bar0 value", f.value, 40000, 0},
+        {"1_3 t0 bar10 orbit_angle", off(l.orbit_angle, b + Two_pi * 10 / 11 + turn), 0, 1e-9},
+        {"1_3 t0 bar10 value", l.value, 40000, 0},
+        {"1_3 t0 shot0 graphic", s0.graphic, 10, 0},
+        {"1_3 t0 shot0 angle", off(s0.angle, ang[0]), 0, 1e-9},
+        {"1_3 t0 shot0 speed", s0.speed, spd[0], 0},
+        {"1_3 t0 shot0 value", s0.value, val[0], 0},
+        {"1_3 t0 shot0 draw_mode", s0.draw_mode, 1, 0},
+        {"1_3 t0 shot0 x", s0.pos->x, step_x(200, ang[0], spd[0]), 1e-4},
+        {"1_3 t0 shot10 graphic", s10.graphic, 10, 0},
+        {"1_3 t0 shot10 angle", off(s10.angle, ang[10]), 0, 1e-9},
+        {"1_3 t0 shot10 speed", s10.speed, spd[10], 0},
+        {"1_3 t0 shot10 value", s10.value, val[10], 0},
+        {"1_3 t0 shot10 y", s10.pos->y, step_y(100, ang[10], spd[10]), 1e-4},
+        {"1_3 t0 bar flash colour", flashes.front().colour, 3, 0},
+        {"1_3 t0 bar flash x", flashes.front().x, 200, 0},
+        {"1_3 t0 shot flash colour", flashes.back().colour, 2, 0},
+    });
+    Run(99);
+    d.skip(33);  // the ring of t = 50: angle, speed and value for each of 11
+    const double b2 = d.sym_double(Two_pi);
+    Step();  // t = 100: 20 bars in colour 1 turning backward, spaced as 11
+    std::vector<Laser_rec*> star;
+    for (Laser_rec* x : Live_lasers())
+        if (x->state == 2) star.push_back(x);
+    ASSERT_EQ(star.size(), 20u);
+    Expect_pins({
+        {"1_3 t100 bar0 orbit_angle", off(star[0]->orbit_angle, b2 - turn), 0, 1e-9},
+        {"1_3 t100 bar19 orbit_angle", off(star[19]->orbit_angle, b2 + Two_pi * 19 / 11 - turn), 0, 1e-9},
+        {"1_3 t100 bar19 value", star[19]->value, 30000, 0},
+        {"1_3 t100 first ring bar0", off(f.orbit_angle, b + 101 * turn), 0, 1e-9},
+        {"1_3 t100 first ring radius", f.orbit_radius, 101, 0},
+        {"1_3 t100 flash colour", flashes.front().colour, 1, 0},
+    });
 }
 
 // ---------------------------------------------------------------- kind 2
@@ -436,6 +993,302 @@ TEST_F(Patterns, Kind2CarriersShedAndShowerFrom162) {
     EXPECT_EQ(flashes_in(flashes, 0), 9);
 }
 
+// The aim from a point to the player, through float as the game aims.
+double aim_at(float x, float y, const Float_pair& p) {
+    return static_cast<double>(static_cast<float>(std::atan2(double(p.y - y), double(p.x - x))));
+}
+
+TEST_F(Patterns, Kind2FansRingsAndHopPinned) {
+    Start(2, 0, 0);
+    Rnd_Seed(61);
+    Known_draws d(61);
+    const double a = aim_at(200, 100, player);  // straight down, through float
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 16u);  // 4 streams of 2 x 0 + 4
+    const double a0 = 0 * Pi / 60 + ((a - Pi / 30) + Pi / 120), a3 = 3 * Pi / 60 + ((a - Pi / 30) + Pi / 120);
+    Expect_pins({
+        {"2_0 t0 shot0 graphic", v[0]->graphic, 12, 0},
+        {"2_0 t0 shot0 state", v[0]->state, 0, 0},
+        {"2_0 t0 shot0 angle", off(v[0]->angle, a0), 0, 1e-9},
+        {"2_0 t0 shot0 speed", v[0]->speed, 3, 0},
+        {"2_0 t0 shot0 value", v[0]->value, 40000, 0},
+        {"2_0 t0 shot0 tint", v[0]->colour_override, -1, 0},  // above the player
+        {"2_0 t0 shot0 x", v[0]->pos->x, step_x(200, a0, 3), 1e-4},
+        {"2_0 t0 shot15 angle", off(v[15]->angle, a3), 0, 1e-9},
+        {"2_0 t0 shot15 speed", v[15]->speed, 3.375, 0},  // 3 + 3 x 0.125
+        {"2_0 t0 shot15 value", v[15]->value, 30000, 0},  // stream 3
+        {"2_0 t0 shot15 y", v[15]->pos->y, step_y(100, a3, 3.375f), 1e-4},
+        {"2_0 t0 flashes", flashes.size(), 16, 0},
+        {"2_0 t0 flash colour", flashes.back().colour, 6, 0},
+    });
+    Run(4);
+    Step();  // t = 5: the swelling ring, 10 directions of three layers, along the aim
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 46u);
+    const Bullet_rec &r0 = *v[16], &r29 = *v[45];
+    const double a29 = (Two_pi / 10) * 9 + a;
+    const float s29 = static_cast<float>(std::cos(9 * Pi / 5)) + 2.0f + 2.0f / 3.0f;
+    Expect_pins({
+        {"2_0 t5 ring0 graphic", r0.graphic, 8, 0},
+        {"2_0 t5 ring0 angle", off(r0.angle, a), 0, 1e-9},
+        {"2_0 t5 ring0 speed", r0.speed, 3, 0},  // cos 0 + 2 + 0 / 3
+        {"2_0 t5 ring0 value", r0.value, 40000, 0},
+        {"2_0 t5 ring29 angle", off(r29.angle, a29), 0, 1e-9},
+        {"2_0 t5 ring29 speed", r29.speed, s29, 1e-6},
+        {"2_0 t5 ring29 value", r29.value, 30000, 0},
+        {"2_0 t5 ring29 x", r29.pos->x, step_x(200, a29, s29), 1e-4},
+        {"2_0 t5 flash colours", flashes[0].colour * 100 + flashes[1].colour * 10 + flashes[2].colour, 345, 0},
+    });
+    Run(49);
+    Step();  // t = 55: the sine ring, turned back by pi/10
+    v = Live_bullets();
+    const Bullet_rec& q = *v[46];
+    EXPECT_NEAR(off(q.angle, a - Pi / 10), 0.0, 1e-9);
+    EXPECT_EQ(q.speed, 2.0f);  // sin 0 + 2
+    EXPECT_NEAR(v[47]->speed, 2.0f + 1.0f / 3.0f, 1e-6);
+    Run(34);
+    Step();  // t = 90: five streams a pi/60 apart, one flash each
+    EXPECT_EQ(flashes.size(), 5u);
+    v = Live_bullets();
+    const Bullet_rec& f90 = *v[v.size() - 20];
+    EXPECT_NEAR(off(f90.angle, a - Pi / 30), 0.0, 1e-9);
+    EXPECT_NEAR(off(v.back()->angle, 4 * Pi / 60 + (a - Pi / 30)), 0.0, 1e-9);
+    // The hop at 170: the first of the tries from (200, 100) that lands in the box, reached in 80 frames.
+    Run(79);
+    ASSERT_EQ(Draws(), 0u);  // the fans and rings draw nothing
+    const Hop h = Foresee_hop(d, 200.0f, 100.0f, 30.0, 50.0, 370.0, 120.0, 100.0);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries));
+    EXPECT_EQ(boss->body1->mover->target_x, h.x);
+    EXPECT_EQ(boss->body1->mover->target_y, h.y);
+    Run(40);  // t = 210: step 39 of the move
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 80, 39), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 80, 39), 1e-3);
+    Run(40);  // t = 250: the last step, d / N^2 short of the target
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 80, 79), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 80, 79), 1e-3);
+}
+
+TEST_F(Patterns, Kind2SprayAndFanPinned) {
+    Start(2, 1, 0);
+    Rnd_Seed(62);
+    Known_draws d(62);
+    const double jitter = d.sym_double(Pi / 10);
+    const float dv = d.sym_float(1.0f);
+    const double a0 = (jitter + 0 * Pi / 10) - 1 * (Pi / 40) * 0.5;
+    Step();
+    const Bullet_rec& r = *Live_bullets()[0];
+    Expect_pins({
+        {"2_1 t0 spray0 graphic", r.graphic, 8, 0},
+        {"2_1 t0 spray0 state", r.state, 0, 0},
+        {"2_1 t0 spray0 angle", off(r.angle, a0), 0, 1e-9},
+        {"2_1 t0 spray0 speed", r.speed, dv + 10.0f - 0.6f, 1e-6},  // braked once in its own frame
+        {"2_1 t0 spray0 value", r.value, 40000, 0},
+        {"2_1 t0 spray0 x", r.pos->x, step_x(200, a0, dv + 10.0f - 0.6f), 1e-4},
+        {"2_1 t0 flash colour", flashes[0].colour, 0, 0},
+    });
+    // Twenty brakes of 0.6 bring it to rest (never below 0); its track is the sum of the speeds.
+    float sp = dv + 10.0f, x = 200.0f, y = 100.0f;
+    for (int k = 0; k < 20; ++k) {
+        sp -= 0.6f;
+        if (sp <= 0.0f) sp = 0.0f;
+        x += static_cast<float>(std::cos(a0)) * sp;
+        y += static_cast<float>(std::sin(a0)) * sp;
+    }
+    Run(19);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_NEAR(r.pos->x, x, 1e-3);
+    EXPECT_NEAR(r.pos->y, y, 1e-3);
+    // Age 100: after the spray of t = 100 the walk draws its new speed, and slot 0 turns forward.
+    Run(80);
+    d.skip(2 * 100);  // the sprays of t = 1 to 100 (t = 0 already drawn)
+    const float dv100 = d.sym_float(0.6f);
+    Step();
+    EXPECT_NEAR(off(r.angle, a0 + Half_pi), 0.0, 1e-9);
+    EXPECT_EQ(r.speed, dv100 + 1.6f);
+    // The fan at t = 200: 4 bullets, each jittered in x and y, then angle and speed drawn.
+    Start(2, 1, 0);
+    Run(200);
+    Rnd_Seed(63);
+    Known_draws e(63);
+    int jx[4], jy[4];
+    double ang[4];
+    float spd[4];
+    const double a = aim_at(200, 100, player);
+    for (int i = 0; i < 4; ++i) {
+        jx[i] = e.sym_int(5);
+        jy[i] = e.sym_int(5);
+        ang[i] = e.sym_double(Pi / 26) + a - 4 * (Pi / 13) * 0.5 + i * Pi / 13;
+        spd[i] = e.sym_float(0.5f) + 1.5f;
+    }
+    Step();
+    const std::vector<Bullet_rec*> fan = Fired_last_frame(*boss);
+    ASSERT_EQ(fan.size(), 4u);
+    const Bullet_rec &f = *fan[0], &l = *fan[3];
+    Expect_pins({
+        {"2_1 t200 fan0 graphic", f.graphic, 3, 0},
+        {"2_1 t200 fan0 state", f.state, 2, 0},
+        {"2_1 t200 fan0 angle", off(f.angle, ang[0]), 0, 1e-9},
+        {"2_1 t200 fan0 speed", f.speed, spd[0], 0},  // tag 2 is not braked
+        {"2_1 t200 fan0 value", f.value, 40000, 0},
+        {"2_1 t200 fan0 x", f.pos->x, step_x(200.0f + float(jx[0]), ang[0], spd[0]), 1e-4},
+        {"2_1 t200 fan0 y", f.pos->y, step_y(100.0f + float(jy[0]), ang[0], spd[0]), 1e-4},
+        {"2_1 t200 fan3 angle", off(l.angle, ang[3]), 0, 1e-9},
+        {"2_1 t200 fan3 value", l.value, 30000, 0},
+        {"2_1 t200 fan3 y", l.pos->y, step_y(100.0f + float(jy[3]), ang[3], spd[3]), 1e-4},
+        {"2_1 t200 flash x", flashes[0].x, 200.0f + float(jx[0]), 0},
+    });
+}
+
+TEST_F(Patterns, Kind2CarriersShedsAndArmsPinned) {
+    Start(2, 2, 0);
+    Run(100);
+    Rnd_Seed(64);
+    Known_draws d(64);
+    const double a = aim_at(200, 100, player);
+    Step();  // t = 100: four carriers, pi/2 apart from a - pi/4
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);
+    const double c0 = (Pi / 2) * 0 + (a - Pi / 4), c3 = (Pi / 2) * 3 + (a - Pi / 4);
+    Expect_pins({
+        {"2_2 t100 carrier0 graphic", v[0]->graphic, 12, 0},
+        {"2_2 t100 carrier0 angle", off(v[0]->angle, c0), 0, 1e-9},
+        {"2_2 t100 carrier0 speed", v[0]->speed, 5, 0},
+        {"2_2 t100 carrier0 protected", v[0]->is_protected, 1, 0},
+        {"2_2 t100 carrier0 value", v[0]->value, 40000, 0},
+        {"2_2 t100 carrier0 x", v[0]->pos->x, step_x(200, c0, 5), 1e-4},
+        {"2_2 t100 carrier3 angle", off(v[3]->angle, c3), 0, 1e-9},
+        {"2_2 t100 carrier3 value", v[3]->value, 30000, 0},
+        {"2_2 t100 flash colour", flashes[0].colour, 1, 0},
+    });
+    // t = 112 (112 % 14 = 0): each carrier sheds six where it stands, one draw each.
+    Run(11);
+    float cx = 200.0f, cy = 100.0f;
+    for (int k = 0; k < 12; ++k) {
+        cx += static_cast<float>(std::cos(c0)) * 5.0f;
+        cy += static_cast<float>(std::sin(c0)) * 5.0f;
+    }
+    const float dv0 = d.sym_float(0.5f);
+    d.skip(4);
+    const float dv5 = d.sym_float(0.5f);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u + 24u);
+    const Bullet_rec &s0 = *v[4], &s5 = *v[9];
+    Expect_pins({
+        {"2_2 t112 shed0 graphic", s0.graphic, 8, 0},
+        {"2_2 t112 shed0 state", s0.state, 1, 0},
+        {"2_2 t112 shed0 angle", off(s0.angle, c0 + Pi), 0, 1e-9},
+        {"2_2 t112 shed0 speed", s0.speed, dv0 + 1.0f, 0},
+        {"2_2 t112 shed0 value", s0.value, 40000, 0},  // by the carrier's slot 0
+        {"2_2 t112 shed0 x", s0.pos->x, step_x(cx, c0 + Pi, dv0 + 1.0f), 1e-3},
+        {"2_2 t112 shed5 angle", off(s5.angle, c0 - Pi / 3), 0, 1e-9},
+        {"2_2 t112 shed5 speed", s5.speed, dv5 + 1.0f, 0},
+        {"2_2 t112 shed5 y", s5.pos->y, step_y(cy, c0 - Pi / 3, dv5 + 1.0f), 1e-3},
+        {"2_2 t112 shed of carrier1 value", v[10]->value, 30000, 0},
+        {"2_2 t112 flashes", flashes.size(), 8, 0},  // the first pair of each carrier
+        {"2_2 t112 flash colour", flashes[0].colour, 5, 0},
+    });
+    // The arms of t = 150: two of one bullet, half a turn apart from pi/15 past the aim, braked to 62.
+    Start(2, 2, 0);
+    Run(150);
+    Step();
+    const std::vector<Bullet_rec*> arms = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(arms.size(), 2u);
+    const Bullet_rec &m0 = *arms[0], &m1 = *arms[1];
+    const double arm = (0 * Two_pi / 15 + Pi / 15) + a;
+    Expect_pins({
+        {"2_2 t150 arm0 state", m0.state, 2, 0},
+        {"2_2 t150 arm0 graphic", m0.graphic, 12, 0},
+        {"2_2 t150 arm0 angle", off(m0.angle, arm), 0, 1e-9},
+        {"2_2 t150 arm0 x", m0.pos->x, step_x(200, arm, 62), 1e-3},
+        {"2_2 t150 arm0 value", m0.value, 40000, 0},
+        {"2_2 t150 arm1 angle", off(m1.angle, arm + Pi), 0, 1e-9},
+        {"2_2 t150 arm1 value", m1.value, 30000, 0},
+    });
+    Step();  // t = 151: the arm has turned on by 2 pi / 15
+    EXPECT_NEAR(off(Fired_last_frame(*boss, 2)[0]->angle, (1 * Two_pi / 15 + Pi / 15) + a), 0.0, 1e-9);
+}
+
+TEST_F(Patterns, Kind2CurlingCarriersPinned) {
+    Start(2, 3, 0);
+    Rnd_Seed(65);
+    Known_draws d(65);
+    const double a = aim_at(200, 100, player);
+    float dv[18];
+    for (float& x : dv) x = d.sym_float(0.1f);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u + 18u);  // three carriers, each shedding six at t = 0 (0 % 14 = 0)
+    const double c0 = ((a + Pi / 9) - Pi / 4) + Pi / 50, c2 = ((a + Pi / 9) - Pi / 4) + 2 * Pi / 4 + Pi / 50;
+    Expect_pins({
+        {"2_3 t0 carrier0 graphic", v[0]->graphic, 12, 0},
+        {"2_3 t0 carrier0 state", v[0]->state, 0, 0},
+        {"2_3 t0 carrier0 angle", off(v[0]->angle, c0), 0, 1e-9},  // curled once in its own frame
+        {"2_3 t0 carrier0 speed", v[0]->speed, 0.03, 1e-7},       // 0 + 0.03
+        {"2_3 t0 carrier0 protected", v[0]->is_protected, 1, 0},
+        {"2_3 t0 carrier0 value", v[0]->value, 40000, 0},
+        {"2_3 t0 carrier2 angle", off(v[2]->angle, c2), 0, 1e-9},
+        {"2_3 t0 carrier2 value", v[2]->value, 40000, 0},
+        {"2_3 t0 shed0 graphic", v[3]->graphic, 15, 0},
+        {"2_3 t0 shed0 state", v[3]->state, 1, 0},
+        {"2_3 t0 shed0 angle", off(v[3]->angle, c0 + Half_pi), 0, 1e-9},
+        {"2_3 t0 shed0 speed", v[3]->speed, dv[0] + 1.0f, 0},
+        {"2_3 t0 shed0 x", v[3]->pos->x, step_x(200, c0 + Half_pi, dv[0] + 1.0f), 1e-4},
+        {"2_3 t0 shed17 angle", off(v[20]->angle, c2 - Pi / 3), 0, 1e-9},
+        {"2_3 t0 shed17 speed", v[20]->speed, dv[17] + 1.0f, 0},
+        {"2_3 t0 shed17 value", v[20]->value, 40000, 0},  // by carrier slot 2
+        {"2_3 t0 shed of carrier1 value", v[9]->value, 30000, 0},
+        {"2_3 t0 flashes", flashes.size(), 3 + 6, 0},
+        {"2_3 t0 carrier flash colour", flashes[2].colour, 6, 0},
+        {"2_3 t0 shed flash colour", flashes[3].colour, 4, 0},  // after the three carriers
+    });
+    // The carriers gather 0.03 a frame and curl pi/50 a frame: at age 49, fifty of each.
+    Run(49);
+    float s = 0.0f;
+    for (int k = 0; k < 50; ++k) s += 0.03f;
+    EXPECT_NEAR(off(v[0]->angle, c0 - Pi / 50 + Pi), 0.0, 1e-9);
+    EXPECT_EQ(v[0]->speed, s);
+    // At 325 the second trio curls the other way, from pi/9 on the other side of the aim.
+    Run(275);
+    Step();
+    const std::vector<Bullet_rec*> trio = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(trio.size(), 3u);
+    EXPECT_NEAR(off(trio[0]->angle, ((a - Pi / 9) - Pi / 4) - Pi / 50), 0.0, 1e-9);
+    EXPECT_NEAR(off(trio[2]->angle, ((a - Pi / 9) - Pi / 4) + 2 * Pi / 4 - Pi / 50), 0.0, 1e-9);
+    EXPECT_EQ(trio[1]->value, 30000);
+    // t = 162 (even, the first trio at age 162 > 160): three showers of three behind each carrier.
+    Start(2, 3, 0);
+    Run(162);
+    Known_draws e = Reseed(66);
+    int col[3];
+    double jit[3];
+    float dv3[3];
+    for (int k = 0; k < 3; ++k) {
+        col[k] = e.upto(6);
+        jit[k] = e.sym_double(Pi / 50);
+        dv3[k] = e.sym_float(0.5f);
+    }
+    Step();
+    const std::vector<Bullet_rec*> shower = Fired_last_frame(*boss, 1);
+    ASSERT_EQ(shower.size(), 9u);
+    const Bullet_rec& carrier = *Live_bullets()[0];
+    ASSERT_EQ(carrier.state, 0);
+    const double back = carrier.angle + Pi;
+    Expect_pins({
+        {"2_3 t162 shower0 graphic", shower[0]->graphic, 8, 0},
+        {"2_3 t162 shower0 angle", off(shower[0]->angle, jit[0] + ((back - Two_pi / 50) + 0 * Two_pi / 50)), 0, 1e-9},
+        {"2_3 t162 shower0 speed", shower[0]->speed, dv3[0] + 2.0f, 0},
+        {"2_3 t162 shower0 value", shower[0]->value, 40000, 0},  // by the carrier's slot 0
+        {"2_3 t162 shower2 angle", off(shower[2]->angle, jit[2] + ((back - Two_pi / 50) + 2 * Two_pi / 50)), 0, 1e-9},
+        {"2_3 t162 shower2 speed", shower[2]->speed, dv3[2] + 2.0f, 0},
+        {"2_3 t162 flash0 colour", flashes[0].colour, col[0], 0},
+        {"2_3 t162 flash2 colour", flashes[2].colour, col[2], 0},
+        {"2_3 t162 draws", Draws(), 27, 0},
+    });
+}
+
 // ---------------------------------------------------------------- kind 3
 
 TEST_F(Patterns, Kind3FallingOrbsByPeriod) {
@@ -536,6 +1389,325 @@ TEST_F(Patterns, Kind3OrbitNoRingAtExactly100AndQuarterTurns) {
     EXPECT_EQ(kept, 4);
 }
 
+TEST_F(Patterns, Kind3FallingOrbAndEmbersPinned) {
+    Start(3, 0, 0);
+    Rnd_Seed(71);
+    Known_draws d(71);
+    const float drift = d.sym_float(0.02f);
+    Step();
+    ASSERT_EQ(Bullets(), 1);
+    Bullet_rec& orb = *Live_bullets()[0];
+    Expect_pins({
+        {"3_0 t0 orb graphic", orb.graphic, 28, 0},
+        {"3_0 t0 orb state", orb.state, 1, 0},
+        {"3_0 t0 orb angle", off(orb.angle, -Half_pi), 0, 1e-9},
+        {"3_0 t0 orb speed", orb.speed, 0, 0},
+        {"3_0 t0 orb protected", orb.is_protected, 1, 0},
+        {"3_0 t0 orb drift", orb.work3, drift, 0},
+        {"3_0 t0 orb value", orb.value, 30000, 0},
+        {"3_0 t0 orb colour", orb.colour, 3, 0},
+        {"3_0 t0 orb flicker", orb.colour_override, 0, 0},
+        {"3_0 t0 orb x", orb.pos->x, 200, 0},
+        {"3_0 t0 orb y", orb.pos->y, 100.15, 1e-4},  // its velocity gathers 0.15 before the move
+        {"3_0 t0 flash colour", flashes[0].colour, 0, 0},
+    });
+    EXPECT_TRUE(Sounded(39));
+    // Falls for 30 steps, then the velocity loses 0.1 and gains the drift each frame.
+    float vx = 0.0f, vy = 0.0f, x = 200.0f, y = 100.0f;
+    auto track = [&](int to_age) {
+        for (int age = 0; age <= to_age; ++age) {
+            if (age < 30) {
+                vy += 0.15f;
+            } else {
+                vy -= 0.1f;
+                vx += drift;
+            }
+            x += vx;
+            y += vy;
+        }
+    };
+    track(60);
+    Run(60);  // t = 60
+    Expect_pins({
+        {"3_0 age60 orb x", orb.pos->x, x, 1e-3},
+        {"3_0 age60 orb y", orb.pos->y, y, 1e-3},
+        {"3_0 age60 orb vel y", orb.vel->y, vy, 1e-5},
+        {"3_0 age60 orb flicker", orb.colour_override, 8, 0},  // (60 div 7) mod 4 + 8
+    });
+    // Age 92: two embers (L + 2), shed 5 px above the orb, each walked at age 0 in the same frame.
+    Run(31);
+    vx = vy = 0.0f;
+    x = 200.0f;
+    y = 100.0f;
+    track(91);
+    float evx[2], g[2];
+    double ea[2];
+    for (int k = 0; k < 2; ++k) {
+        evx[k] = d.sym_float(2.0f);
+        ea[k] = d.sym_double(Half_pi) + (-Half_pi + Two_pi + Pi);
+    }
+    for (float& v : g) v = d.sym_float(0.025f) + 0.05f;
+    Step();
+    const std::vector<Bullet_rec*> embers = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(embers.size(), 2u);
+    Expect_pins({
+        {"3_0 age92 ember0 graphic", embers[0]->graphic, 3, 0},
+        {"3_0 age92 ember0 angle", off(embers[0]->angle, ea[0]), 0, 1e-9},
+        {"3_0 age92 ember0 speed", embers[0]->speed, 0, 0},
+        {"3_0 age92 ember0 vel x", embers[0]->vel->x, evx[0], 0},
+        {"3_0 age92 ember0 vel y", embers[0]->vel->y, g[0], 0},
+        {"3_0 age92 ember0 value", embers[0]->value, 40000, 0},
+        {"3_0 age92 ember0 x", embers[0]->pos->x, x + evx[0], 1e-3},
+        {"3_0 age92 ember0 y", embers[0]->pos->y, y - 5.0f + g[0], 1e-3},
+        {"3_0 age92 ember1 angle", off(embers[1]->angle, ea[1]), 0, 1e-9},
+        {"3_0 age92 ember1 value", embers[1]->value, 30000, 0},
+        {"3_0 age92 ember1 x", embers[1]->pos->x, x + evx[1], 1e-3},
+        {"3_0 age92 draws", Draws(), 1 + 6, 0},
+    });
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(flashes.empty());
+}
+
+TEST_F(Patterns, Kind3SwingingOrbsAndTheirSpraysPinned) {
+    Start(3, 1, 0);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 2u);
+    Bullet_rec &o1 = *v[0], &o2 = *v[1];
+    Expect_pins({
+        {"3_1 t0 orb1 state", o1.state, 1, 0},
+        {"3_1 t0 orb1 angle", o1.angle, 0, 0},
+        {"3_1 t0 orb1 speed", o1.speed, 3, 0},
+        {"3_1 t0 orb1 value", o1.value, 30000, 0},
+        {"3_1 t0 orb1 x", o1.pos->x, 200.0f + 3.0f + 0.15f, 1e-4},  // from the centre, speed and velocity
+        {"3_1 t0 orb1 y", o1.pos->y, 220, 1e-4},
+        {"3_1 t0 orb2 state", o2.state, 2, 0},
+        {"3_1 t0 orb2 angle", off(o2.angle, Pi), 0, 1e-9},
+        {"3_1 t0 orb2 x", o2.pos->x, 200.0f - 3.0f - 0.15f, 1e-4},
+        {"3_1 t0 orb2 protected", o2.is_protected, 1, 0},
+        {"3_1 t0 flash x", flashes[0].x, 200, 0},
+        {"3_1 t0 flash y", flashes[0].y, 220, 0},
+    });
+    // Thirty steps of 3 plus a velocity growing by 0.15, then at rest.
+    float x = 200.0f, vx = 0.0f;
+    for (int age = 0; age < 30; ++age) {
+        vx += 0.15f;
+        x += 3.0f + vx;
+    }
+    Run(30);  // through age 30
+    EXPECT_NEAR(o1.pos->x, x, 1e-3);
+    EXPECT_EQ(o1.speed, 0.0f);
+    Run(65);  // t = 95
+    Rnd_Seed(72);
+    Known_draws d(72);
+    double ja[2];
+    for (double& j : ja) {
+        j = d.sym_double(4 * Pi / 5);
+        d.skip(1);  // its colour
+    }
+    Step();  // age 96 (96 % 8 = 0): each orb swings onto its sine and sprays 2 + 1
+    const float sw = static_cast<float>(std::sin((250 * 1 + 96 - 342) * Pi / 250));
+    const float y1 = 220.0f + sw * (200.0f - 20.0f);
+    const float y2 = 220.0f + static_cast<float>(std::sin((250 * 2 + 96 - 342) * Pi / 250)) * 180.0f;
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 6u);
+    Expect_pins({
+        {"3_1 age96 orb1 y", o1.pos->y, y1, 1e-3},
+        {"3_1 age96 orb2 y", o2.pos->y, y2, 1e-3},
+        {"3_1 age96 spray0 graphic", v[0]->graphic, 15, 0},
+        {"3_1 age96 spray0 angle", off(v[0]->angle, ja[0] + Pi), 0, 1e-9},
+        {"3_1 age96 spray0 speed", v[0]->speed, 1.5, 0},
+        {"3_1 age96 spray0 value", v[0]->value, 40000, 0},
+        {"3_1 age96 spray0 x", v[0]->pos->x, step_x(x, ja[0] + Pi, 1.5f), 1e-3},
+        {"3_1 age96 spray0 y", v[0]->pos->y, step_y(y1 - 5.0f, ja[0] + Pi, 1.5f), 1e-3},
+        {"3_1 age96 spray1 angle", off(v[1]->angle, ja[1] + Pi), 0, 1e-9},
+        {"3_1 age96 spray1 value", v[1]->value, 30000, 0},
+        {"3_1 age96 extra angle", off(v[2]->angle, Pi), 0, 1e-9},
+        {"3_1 age96 extra speed", v[2]->speed, 2.5, 0},
+        {"3_1 age96 extra draw_mode", v[2]->draw_mode, 1, 0},
+        {"3_1 age96 extra value", v[2]->value, 30000, 0},
+        {"3_1 age96 orb2 extra angle", off(v[5]->angle, 0.0), 0, 1e-9},  // pi + pi, towards the middle
+        {"3_1 age96 draws", Draws(), 10, 0},                            // (angle, colour) x 2 + colour, per orb
+    });
+    EXPECT_TRUE(Sounded(40));
+    // Level 2 sprays three and one every 6 frames.
+    Start(3, 1, 2);
+    Run(96);
+    Step();  // age 96 = 16 x 6
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 8u);
+}
+
+TEST_F(Patterns, Kind3RisingOrbsLasersAndRingPinned) {
+    Start(3, 2, 0);
+    Rnd_Seed(73);
+    Known_draws d(73);
+    const int value = d.sym_int(10000) + 30000;
+    Step();
+    ASSERT_EQ(Bullets(), 1);
+    Bullet_rec& orb = *Live_bullets()[0];
+    const double away = aim_at(200, 100, player) + Pi;
+    Expect_pins({
+        {"3_2 t0 orb graphic", orb.graphic, 28, 0},
+        {"3_2 t0 orb state", orb.state, 1, 0},
+        {"3_2 t0 orb use_angle2", orb.use_move_angle, 1, 0},
+        {"3_2 t0 orb angle2", off(orb.move_angle, -Half_pi), 0, 1e-9},
+        {"3_2 t0 orb angle", off(orb.angle, away), 0, 1e-9},
+        {"3_2 t0 orb speed", orb.speed, 3, 0},
+        {"3_2 t0 orb vel x", orb.vel->x, 2.3, 1e-6},  // 2 + 0.3 in its own frame
+        {"3_2 t0 orb value", orb.value, value, 0},
+        {"3_2 t0 orb x", orb.pos->x, 202.3, 1e-4},
+        {"3_2 t0 orb y", orb.pos->y, 97, 1e-4},  // straight up at 3
+        {"3_2 t0 orb flicker", orb.colour_override, 0, 0},
+    });
+    // Twenty steps up at 3 while drifting by a velocity that grows by 0.3, then at rest.
+    float x = 200.0f, vx = 2.0f;
+    for (int age = 0; age < 20; ++age) {
+        vx += 0.3f;
+        x += vx;
+    }
+    Run(20);  // through age 20
+    Expect_pins({
+        {"3_2 age20 orb x", orb.pos->x, x, 1e-3},
+        {"3_2 age20 orb y", orb.pos->y, 100.0f - 60.0f, 1e-3},
+        {"3_2 age20 orb speed", orb.speed, 0, 0},
+        {"3_2 age20 orb flicker", orb.colour_override, 4, 0},
+    });
+    Run(4);
+    Step();  // t = 25: the second orb drifts left
+    const Bullet_rec& orb2 = *Fired_last_frame(*boss, 2)[0];
+    EXPECT_NEAR(orb2.vel->x, -2.3f, 1e-6);
+    d.skip(1);  // its value
+    Run(64);
+    std::vector<double> ring(15);
+    for (int i = 0; i < 15; ++i) {
+        ring[static_cast<std::size_t>(i)] = d.sym_double(Two_pi / 15) + Two_pi * i / 15;
+        d.skip(1);  // its value
+    }
+    Step();  // t = 90: the first ring of 15 at 2.5
+    std::vector<Bullet_rec*> r = Fired_last_frame(*boss, 0);
+    ASSERT_EQ(r.size(), 15u);
+    Expect_pins({
+        {"3_2 t90 ring0 graphic", r[0]->graphic, 3, 0},
+        {"3_2 t90 ring0 angle", off(r[0]->angle, ring[0]), 0, 1e-9},
+        {"3_2 t90 ring0 speed", r[0]->speed, 2.5, 0},
+        {"3_2 t90 ring0 x", r[0]->pos->x, step_x(200, ring[0], 2.5f), 1e-4},
+        {"3_2 t90 ring14 angle", off(r[14]->angle, ring[14]), 0, 1e-9},
+        {"3_2 t90 flash colour 0", flashes[0].colour, 4, 0},
+        {"3_2 t90 flash colour 1", flashes[1].colour, 5, 0},
+        {"3_2 t90 flash colour 14", flashes[14].colour, 4, 0},
+    });
+    // The first orb's lasers at age 148 (74 x 2): aimed from the orb, 1 long, lengthened by speed / 2.
+    Run(57);
+    const Float_pair at = *orb.pos;
+    Step();
+    const std::vector<Laser_rec*> l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 1u);
+    const double la = static_cast<double>(static_cast<float>(aim_at(at.x, at.y, player) + Pi)) + Pi;
+    Expect_pins({
+        {"3_2 age148 laser graphic", l[0]->graphic, 18, 0},
+        {"3_2 age148 laser angle", off(l[0]->angle, la), 0, 1e-6},
+        {"3_2 age148 laser speed", l[0]->speed, 2, 0},  // L + 2
+        {"3_2 age148 laser length", l[0]->length, 2, 0},  // 1 + 2 x 0.5
+        {"3_2 age148 laser width", l[0]->width, 12, 0},
+        {"3_2 age148 laser state", l[0]->state, 1, 0},
+        {"3_2 age148 laser grace", l[0]->grace, 500, 0},
+        {"3_2 age148 laser value", l[0]->value, 30000, 0},
+        {"3_2 age148 laser x", l[0]->pos->x, step_x(at.x, la, 2), 1e-3},
+        {"3_2 age148 flash colour", flashes.back().colour, 3, 0},
+    });
+    EXPECT_TRUE(Sounded(7));
+}
+
+TEST_F(Patterns, Kind3OrbitingOrbsPinned) {
+    Start(3, 3, 0);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);
+    // Each orb's orbit from its memo values: radius, angular speed and angle parameter.
+    auto orbit_at = [](int tag, int to_age) {
+        float radius = 0.0f, spin = 0.0f, phase = 0.0f;
+        for (int age = 0; age <= to_age; ++age) {
+            if (age < 100) {
+                radius += 0.6f;
+                spin += 0.02f;
+            } else {
+                radius += 0.4f * static_cast<float>(std::sin(age * Pi / 1000));
+                spin -= 0.04f * static_cast<float>(std::sin(age * Pi / 400));
+            }
+            phase += spin;
+        }
+        const double th = (phase - 100.0f * static_cast<float>(tag)) * Pi / 200;
+        return Float_pair{200.0f + static_cast<float>(std::sin(th)) * radius,
+                          100.0f + static_cast<float>(std::cos(th)) * radius};
+    };
+    for (int k = 0; k < 4; ++k) {
+        const Float_pair p = orbit_at(k + 1, 0);
+        SCOPED_TRACE(k);
+        Expect_pins({
+            {"3_3 t0 orb state", v[k]->state, k + 1, 0},
+            {"3_3 t0 orb grace", v[k]->grace, 999999999, 0},
+            {"3_3 t0 orb radius", v[k]->work3, 0.6, 1e-6},
+            {"3_3 t0 orb x", v[k]->pos->x, p.x, 1e-4},
+            {"3_3 t0 orb y", v[k]->pos->y, p.y, 1e-4},
+            {"3_3 t0 orb angle", off(v[k]->angle, aim_at(p.x, p.y, Float_pair{200, 100}) + Pi), 0, 1e-6},
+        });
+    }
+    Run(95);  // t = 95
+    Step();   // age 96: one shed per orb, straight back at the boss
+    const Float_pair p = orbit_at(1, 96);
+    const std::vector<Bullet_rec*> s = Fired_last_frame(*boss);
+    ASSERT_EQ(s.size(), 4u);
+    const double back = aim_at(p.x, p.y, Float_pair{200, 100}) + Pi + Pi;
+    Expect_pins({
+        {"3_3 age96 orb1 x", v[0]->pos->x, p.x, 1e-3},
+        {"3_3 age96 orb1 y", v[0]->pos->y, p.y, 1e-3},
+        {"3_3 age96 shed0 graphic", s[0]->graphic, 15, 0},
+        {"3_3 age96 shed0 angle", off(s[0]->angle, back), 0, 1e-5},
+        {"3_3 age96 shed0 speed", s[0]->speed, 2, 0},
+        {"3_3 age96 shed0 grace", s[0]->grace, 300, 0},
+        {"3_3 age96 shed0 value", s[0]->value, 40000, 0},
+        {"3_3 age96 shed0 x", s[0]->pos->x, step_x(p.x, back, 2), 1e-3},
+        {"3_3 age96 shed0 y", s[0]->pos->y, step_y(p.y - 5.0f, back, 2), 1e-3},
+    });
+    EXPECT_TRUE(Sounded(40));
+    Run(24);  // age 120: the radius breathes and the spin slows
+    const Float_pair q = orbit_at(2, 120);
+    EXPECT_NEAR(v[1]->pos->x, q.x, 2e-3);
+    EXPECT_NEAR(v[1]->pos->y, q.y, 2e-3);
+    // Level 1: two sheds each, pi/6 and pi/2 to one side of the line back to the boss, every 5 frames.
+    Start(3, 3, 1);
+    Run(95);
+    Step();  // age 95 = 19 x 5
+    const std::vector<Bullet_rec*> two = Fired_last_frame(*boss);
+    ASSERT_EQ(two.size(), 8u);
+    const Bullet_rec& o = *Live_bullets()[0];
+    EXPECT_NEAR(off(two[0]->angle, o.angle + Pi - Pi / 6), 0.0, 1e-9);
+    EXPECT_NEAR(off(two[1]->angle, o.angle + Pi - (Pi / 3 + Pi / 6)), 0.0, 1e-9);
+    EXPECT_EQ(two[1]->value, 46666);  // raw 1, k odd
+    // The player within reach: ten fast orbs drawn a pi/5 apart.
+    player = Float_pair{200.0f, 150.0f};
+    Start(3, 3, 0);
+    Rnd_Seed(74);
+    Known_draws d(74);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 14u);
+    const double j0 = d.sym_double(Pi / 5);
+    d.skip(8);
+    const double j9 = d.sym_double(Pi / 5) + 9 * Pi / 5;
+    Expect_pins({
+        {"3_3 close ring0 graphic", v[4]->graphic, 28, 0},
+        {"3_3 close ring0 angle", off(v[4]->angle, j0), 0, 1e-9},
+        {"3_3 close ring0 speed", v[4]->speed, 10, 0},
+        {"3_3 close ring0 state", v[4]->state, 0, 0},
+        {"3_3 close ring0 value", v[4]->value, 40000, 0},
+        {"3_3 close ring0 x", v[4]->pos->x, step_x(200, j0, 10), 1e-4},
+        {"3_3 close ring9 angle", off(v[13]->angle, j9), 0, 1e-9},
+        {"3_3 close ring9 value", v[13]->value, 30000, 0},
+        {"3_3 close flash colour", flashes.back().colour, 0, 0},
+    });
+}
+
 // ---------------------------------------------------------------- the kit
 
 TEST_F(Patterns, WalkReachesHigherSlotsFiredDuringItNotLowerOnes) {
@@ -570,7 +1742,7 @@ TEST_F(Patterns, FlickerByAge) {
 const Fight_phase every_phase[] = {
     {0, 0, 400}, {0, 1, 200}, {0, 2, 100}, {0, 3, 600}, {1, 0, 50},   {1, 1, 100},
     {1, 2, 150}, {1, 3, 200}, {2, 0, 360}, {2, 1, 300}, {2, 2, 250},  {2, 3, 650},
-    {3, 0, 170}, {3, 1, 300}, {3, 2, 300}, {3, 3, 300}, {39, 0, 120},
+    {3, 0, 170}, {3, 1, 300}, {3, 2, 300}, {3, 3, 300}, {39, 0, 120}, {39, 1, 120}, {39, 2, 120}, {39, 3, 120},
 };
 
 TEST_F(Patterns, SameSeedSameFramesAndTheTestBossIgnoresTheSeed) {
@@ -585,5 +1757,38 @@ TEST_F(Patterns, SameSeedSameFramesAndTheTestBossIgnoresTheSeed) {
 }
 
 TEST_F(Patterns, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
+
+TEST_F(Patterns, SameSeedSameFramesAfterAnotherPhaseToo) { Expect_same_frames_after_another(every_phase); }
+
+TEST_F(Patterns, RestartedPhaseRunsAsAFreshOne) {
+    // Each phase entered from the one before it after that one has run a while (phase 0 restarted
+    // after itself), in the same boss: nothing the earlier phase left may change what this one does.
+    auto trace = [&](int frames) {
+        std::vector<std::uint64_t> out;
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            out.push_back(Frame_digest());
+        }
+        return out;
+    };
+    for (const Fight_phase& p : every_phase) {
+        const int frames = std::min(p.frames, 200);
+        Start(p.kind, p.phase, 3, 21);
+        Rnd_Seed(21);
+        const auto fresh = trace(frames);
+        Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
+        Run(150);
+        boss->Restart_phase(p.phase == 0 ? 0 : 1);
+        Until_fighting(*boss);
+        ASSERT_EQ(boss->Body_phase(), p.phase);
+        *boss->body1->pos = Float_pair{200.0f, 100.0f};
+        boss->body1->mover->active = 0;
+        Singleton<Effect_main>::Get().Reset();
+        Rnd_Seed(21);
+        test_control::Reset_rnd_draws();
+        frames_run = 0;
+        EXPECT_EQ(fresh, trace(frames)) << p.kind << "_" << p.phase;
+    }
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The stage-2 bosses (kinds 4-8) fought headless through the real boss update, with the stage's
 // drawing of the boss pools after every frame.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -15,6 +17,13 @@ namespace {
 using namespace boss_test;
 
 using Stage2 = Boss_fight;
+
+// The turn left between an angle and the one expected, either way (0 when they agree).
+double off(double got, double want) { return turn_between(got, want); }
+
+// Where an object fired at (x, y) stands after its first step of `speed` along `angle`.
+float step_x(float x, double angle, float speed) { return x + static_cast<float>(std::cos(angle)) * speed; }
+float step_y(float y, double angle, float speed) { return y + static_cast<float>(std::sin(angle)) * speed; }
 
 // The line of the boss's last move, from its target back to its start.
 double hop_line(const Boss_control& b) {
@@ -298,6 +307,256 @@ TEST_F(Stage2, Kind4BoltRowsAcrossTheHopLine) {
     }
 }
 
+// The hop of kind 4 foreseen: its reach base + a float draw of up to 50, then the tries.
+Hop foresee_reach_hop(Known_draws& d, Float_pair at, float base, double y1, double y0 = 30.0, double x0 = 20.0) {
+    const float reach = d.sym_float(50.0f);
+    return Foresee_hop(d, at.x, at.y, x0, y0, 400.0 - x0, y1, static_cast<double>(base + reach));
+}
+
+TEST_F(Stage2, Kind4HopRingsPinned) {
+    Start(4, 0, 0, 1, false, hop_spot);
+    Rnd_Seed(81);
+    Known_draws d(81);
+    const Hop h = foresee_reach_hop(d, hop_spot, 200.0f, 250.0);
+    const double beta = std::atan2(100.0 - h.y, 100.0 - h.x);
+    const double b = d.sym_double(Two_pi);
+    double sc[9];
+    for (double& s : sc) s = d.sym_double(Pi / 50);
+    Step();
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 18u);
+    const Bullet_rec &a0 = *v[0], &p0 = *v[1], &a8 = *v[16], &p8 = *v[17], &p7 = *v[15];
+    Expect_pins({
+        {"4_0 t0 hop target x", boss->body1->mover->target_x, h.x, 0},
+        {"4_0 t0 hop target y", boss->body1->mover->target_y, h.y, 0},
+        {"4_0 t0 A0 graphic", a0.graphic, 8, 0},
+        {"4_0 t0 A0 angle", off(a0.angle, b), 0, 1e-9},
+        {"4_0 t0 A0 speed", a0.speed, 2, 0},  // 2 + 0.25 x 0
+        {"4_0 t0 A0 draw_mode", a0.draw_mode, 1, 0},
+        {"4_0 t0 A0 value", a0.value, 40000, 0},
+        {"4_0 t0 A0 x", a0.pos->x, step_x(100, b, 2), 1e-4},
+        {"4_0 t0 B0 graphic", p0.graphic, 12, 0},
+        {"4_0 t0 B0 angle", off(p0.angle, sc[0] + beta), 0, 1e-6},  // back along the hop
+        {"4_0 t0 B0 speed", p0.speed, 3.5, 0},
+        {"4_0 t0 B0 value", p0.value, 40000, 0},
+        {"4_0 t0 B0 y", p0.pos->y, step_y(100, sc[0] + beta, 3.5f), 1e-4},
+        {"4_0 t0 B7 angle", off(p7.angle, sc[7] + beta + Pi), 0, 1e-6},  // odd: ahead of it
+        {"4_0 t0 A8 angle", off(a8.angle, b + Two_pi * 8 / 9), 0, 1e-9},
+        {"4_0 t0 B8 angle", off(p8.angle, sc[8] + beta), 0, 1e-6},
+        {"4_0 t0 B8 value", p8.value, 40000, 0},
+        {"4_0 t0 flash colour", flashes[0].colour, 6, 0},
+        {"4_0 t0 draws", Draws(), 1 + h.tries + 1 + 9, 0},
+    });
+    // The ring of a = 4 leaves from the boss's fourth step along its 20-frame move.
+    Run(3);
+    Step();
+    Expect_pins({
+        {"4_0 t4 boss x", boss->body1->pos->x, Move_at(100.0f, h.x, 20, 3), 1e-3},
+        {"4_0 t4 boss y", boss->body1->pos->y, Move_at(100.0f, h.y, 20, 3), 1e-3},
+        {"4_0 t4 flash x", flashes[0].x, Move_at(100.0f, h.x, 20, 3), 1e-3},
+    });
+    Run(15);  // t = 19: step 18
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(100.0f, h.x, 20, 18), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 20, 18), 1e-3);
+}
+
+TEST_F(Stage2, Kind4ZigzagStreamsAndAimedVolleysPinned) {
+    Start(4, 1, 0, 1, false, hop_spot);
+    Rnd_Seed(82);
+    Known_draws d(82);
+    const Hop h = foresee_reach_hop(d, hop_spot, 150.0f, 250.0);
+    const double beta = std::atan2(100.0 - h.y, 100.0 - h.x);
+    const double b = d.sym_double(Two_pi);
+    double sc[6];
+    for (double& s : sc) s = d.sym_double(Pi / 50);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 12u);  // 2 x 0 + 6 pairs
+    Expect_pins({
+        {"4_1 t0 hop steps", boss->body1->mover->steps, 10, 0},
+        {"4_1 t0 hop target x", boss->body1->mover->target_x, h.x, 0},
+        {"4_1 t0 A0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"4_1 t0 A0 speed", v[0]->speed, 1.5, 0},  // 1.5 + 0.5 x 0
+        {"4_1 t0 A0 value", v[0]->value, 40000, 0},
+        {"4_1 t0 B0 angle", off(v[1]->angle, sc[0] + beta), 0, 1e-6},
+        {"4_1 t0 B0 speed", v[1]->speed, 2.5, 0},
+        {"4_1 t0 B5 angle", off(v[11]->angle, sc[5] + beta + Pi), 0, 1e-6},
+        {"4_1 t0 B5 value", v[11]->value, 30000, 0},
+        {"4_1 t0 A5 angle", off(v[10]->angle, b + Two_pi * 5 / 6), 0, 1e-9},
+        {"4_1 t0 flash colour", flashes[0].colour, 4, 0},
+    });
+    // The streams of c = 120: straight away from the player, three speeds each, k = 0 at the higher value.
+    Run(119);
+    Step();
+    const Float_pair at = *boss->body1->pos;
+    const double alpha = aim(at.x, at.y, player);
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 6u);
+    Expect_pins({
+        {"4_1 c120 s0 graphic", v[0]->graphic, 15, 0},
+        {"4_1 c120 s0 angle", off(v[0]->angle, alpha - Pi), 0, 1e-9},
+        {"4_1 c120 s0 speed", v[0]->speed, 3.5, 0},
+        {"4_1 c120 s0 value", v[0]->value, 40000, 0},
+        {"4_1 c120 s0 x", v[0]->pos->x, at.x + static_cast<float>(std::cos(alpha - Pi)) * 3.5f, 1e-4},
+        {"4_1 c120 s2 speed", v[2]->speed, 4.5, 0},  // 3.5 + 0.5 x 2
+        {"4_1 c120 s5 angle", off(v[5]->angle, alpha - Pi), 0, 1e-9},
+        {"4_1 c120 s5 value", v[5]->value, 30000, 0},
+        {"4_1 c120 flashes", flashes.size(), 3, 0},
+        {"4_1 c120 flash colour", flashes[0].colour, 3, 0},
+    });
+    Run(1);
+    Step();  // c = 122: swung pi/80 either way
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_NEAR(off(v[0]->angle, alpha - Pi + 2 * Pi / 80), 0.0, 1e-9);
+    EXPECT_NEAR(off(v[3]->angle, alpha - Pi - 2 * Pi / 80), 0.0, 1e-9);
+    // The aimed volley of c = 230: two speeds, each scattered by one draw.
+    Run(107);
+    Known_draws e = Reseed(83);
+    const double s0 = e.sym_double(Pi / 10), s1 = e.sym_double(Pi / 10);
+    Step();
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 2u);
+    Expect_pins({
+        {"4_1 c230 j0 graphic", v[0]->graphic, 10, 0},
+        {"4_1 c230 j0 angle", off(v[0]->angle, alpha + s0), 0, 1e-9},
+        {"4_1 c230 j0 speed", v[0]->speed, 3.5, 0},
+        {"4_1 c230 j0 value", v[0]->value, 40000, 0},
+        {"4_1 c230 j1 angle", off(v[1]->angle, alpha + s1), 0, 1e-9},
+        {"4_1 c230 j1 speed", v[1]->speed, 4, 0},
+        {"4_1 c230 j1 value", v[1]->value, 30000, 0},
+        {"4_1 c230 draws", Draws(), 2, 0},
+    });
+}
+
+TEST_F(Stage2, Kind4ArmsFansAndBoltsPinned) {
+    // Phase 2: the drift and a burst of 6 arms of five at t = 0.
+    Start(4, 2, 0, 1, false, hop_spot);
+    Rnd_Seed(84);
+    Known_draws d(84);
+    const Hop h = foresee_reach_hop(d, hop_spot, 200.0f, 250.0);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 30u);
+    const double last = b + Two_pi * 5 / 6 + 4 * Pi / 20;
+    Expect_pins({
+        {"4_2 t0 arm0 graphic", v[0]->graphic, 3, 0},
+        {"4_2 t0 arm0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"4_2 t0 arm0 speed", v[0]->speed, 2, 0},
+        {"4_2 t0 arm0 value", v[0]->value, 40000, 0},
+        {"4_2 t0 arm1 graphic", v[1]->graphic, 10, 0},
+        {"4_2 t0 arm2 graphic", v[2]->graphic, 19, 0},
+        {"4_2 t0 arm2 angle", off(v[2]->angle, b + 2 * Pi / 20), 0, 1e-9},
+        {"4_2 t0 arm29 graphic", v[29]->graphic, 3, 0},
+        {"4_2 t0 arm29 angle", off(v[29]->angle, last), 0, 1e-9},
+        {"4_2 t0 arm29 value", v[29]->value, 30000, 0},
+        {"4_2 t0 arm29 x", v[29]->pos->x, step_x(100, last, 2), 1e-4},
+        {"4_2 t0 flashes", flashes.size(), 5, 0},
+        {"4_2 t0 hop steps", boss->body1->mover->steps, 200, 0},
+    });
+    Run(94);
+    Step();  // t = 95: the second burst (95 - 15 x 0)
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 30u);
+    Run(4);  // t = 99: step 98 of the 200-frame drift
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(100.0f, h.x, 200, 98), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 200, 98), 1e-3);
+
+    // Phase 3: a fan of five along the aim that gains 0.025 a frame, and a ring at random speeds.
+    Start(4, 3, 0, 1, false, hop_spot);
+    Rnd_Seed(85);
+    Known_draws e(85);
+    (void)foresee_reach_hop(e, hop_spot, 200.0f, 200.0);
+    const double b3 = e.sym_double(Two_pi);
+    float jit[15];
+    for (float& j : jit) j = e.sym_float(0.5f);
+    const double alpha = aim(100, 100, player);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 20u);
+    Expect_pins({
+        {"4_3 t0 fan0 graphic", v[0]->graphic, 3, 0},
+        {"4_3 t0 fan0 state", v[0]->state, 1, 0},
+        {"4_3 t0 fan0 angle", off(v[0]->angle, alpha - Pi / 10), 0, 1e-9},
+        {"4_3 t0 fan0 speed", v[0]->speed, 1.0f + 0.025f, 0},  // gained once in its own frame
+        {"4_3 t0 fan0 value", v[0]->value, 40000, 0},
+        {"4_3 t0 fan2 graphic", v[2]->graphic, 19, 0},
+        {"4_3 t0 fan4 angle", off(v[4]->angle, alpha - Pi / 10 + 4 * Pi / 20), 0, 1e-9},
+        {"4_3 t0 fan4 value", v[4]->value, 40000, 0},
+        {"4_3 t0 ring0 graphic", v[5]->graphic, 8, 0},
+        {"4_3 t0 ring0 state", v[5]->state, 0, 0},
+        {"4_3 t0 ring0 angle", off(v[5]->angle, b3), 0, 1e-9},
+        {"4_3 t0 ring0 speed", v[5]->speed, 1.5f + jit[0], 0},
+        {"4_3 t0 ring14 angle", off(v[19]->angle, b3 + Two_pi * 14 / 15), 0, 1e-9},
+        {"4_3 t0 ring14 speed", v[19]->speed, 1.5f + jit[14], 0},
+        {"4_3 t0 ring14 value", v[19]->value, 40000, 0},
+        {"4_3 t0 flashes", flashes.size(), 2, 0},
+    });
+    Run(39);  // 40 gains
+    float s = 1.0f;
+    for (int k = 0; k < 40; ++k) s += 0.025f;
+    EXPECT_EQ(v[0]->speed, s);
+    EXPECT_EQ(v[5]->speed, 1.5f + jit[0]);  // the ring keeps its speed
+
+    // Phase 4: the ring at t = 0, then at c = 33 two rows and two side streams of bolts across the hop.
+    Start(4, 4, 0, 1, false, Float_pair{200.0f, 150.0f});
+    Rnd_Seed(86);
+    Known_draws f(86);
+    const double b4 = f.sym_double(Two_pi);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 8u);  // 4 x 0 + 8
+    Expect_pins({
+        {"4_4 t0 ring0 graphic", v[0]->graphic, 10, 0},
+        {"4_4 t0 ring0 angle", off(v[0]->angle, b4), 0, 1e-9},
+        {"4_4 t0 ring0 speed", v[0]->speed, 1, 0},
+        {"4_4 t0 ring7 angle", off(v[7]->angle, b4 + Two_pi * 7 / 8), 0, 1e-9},
+        {"4_4 t0 ring7 value", v[7]->value, 30000, 0},
+    });
+    Run(29);
+    Known_draws g = Reseed(87);
+    const Hop h4 = foresee_reach_hop(g, Float_pair{200.0f, 150.0f}, 110.0f, 300.0, 20.0);
+    const double beta = std::atan2(150.0 - h4.y, 200.0 - h4.x);
+    Run(3);
+    Step();  // c = 33, the boss at its third step
+    const Float_pair at{Move_at(200.0f, h4.x, 30, 2), Move_at(150.0f, h4.y, 30, 2)};
+    const std::vector<Laser_rec*> l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 30u);
+    const float d0 = 4.0f * 10.0f, d9 = 4.0f * (10.0f - 18.0f);  // (L + 4) (10 - 2 k)
+    const float x0 = at.x + d0 * static_cast<float>(std::cos(beta + Half_pi));
+    const float y19 = at.y + d9 * static_cast<float>(std::sin(beta - Pi + Half_pi));
+    Expect_pins({
+        {"4_4 c33 draws", Draws(), 1 + h4.tries + 1, 0},
+        {"4_4 c33 row0 graphic", l[0]->graphic, 4, 0},
+        {"4_4 c33 row0 angle", off(l[0]->angle, beta), 0, 1e-6},
+        {"4_4 c33 row0 speed", l[0]->speed, 1.07f, 1e-6},   // 1 + 0.07
+        {"4_4 c33 row0 length", l[0]->length, 20.7f, 1e-5},  // 20 + 10 x 0, + 0.7
+        {"4_4 c33 row0 width", l[0]->width, 12, 0},
+        {"4_4 c33 row0 grace", l[0]->grace, 300, 0},
+        {"4_4 c33 row0 state", l[0]->state, 1, 0},
+        {"4_4 c33 row0 value", l[0]->value, 40000, 0},
+        {"4_4 c33 row0 x", l[0]->pos->x, x0 + static_cast<float>(std::cos(beta)) * 1.07f, 2e-3},
+        {"4_4 c33 row19 angle", off(l[19]->angle, beta - Pi), 0, 1e-6},
+        {"4_4 c33 row19 value", l[19]->value, 30000, 0},
+        {"4_4 c33 row19 y", l[19]->pos->y, y19 + static_cast<float>(std::sin(beta - Pi)) * 1.07f, 2e-3},
+        {"4_4 c33 side0 angle", off(l[20]->angle, beta + Half_pi), 0, 1e-6},
+        {"4_4 c33 side0 value", l[20]->value, 40000, 0},
+        {"4_4 c33 side4 speed", l[24]->speed, 3.07f, 1e-6},  // 1 + 0.5 x 4, + 0.07
+        {"4_4 c33 side9 angle", off(l[29]->angle, beta - Half_pi), 0, 1e-6},
+        {"4_4 c33 side9 value", l[29]->value, 40000, 0},  // j = 4
+        {"4_4 c33 flashes", flashes.size(), 30, 0},
+        {"4_4 c33 flash colour", flashes[0].colour, 1, 0},
+    });
+    Run(10);  // ten more steps: +0.07 and +0.7 each
+    float sp = 1.0f, len = 20.0f;
+    for (int k = 0; k < 11; ++k) {
+        sp += 0.07f;
+        len += 0.7f;
+    }
+    EXPECT_EQ(l[0]->speed, sp);
+    EXPECT_EQ(l[0]->length, len);
+}
+
 // ---------------------------------------------------------------- kind 5
 
 TEST_F(Stage2, Kind5SpiralTurnsTheOtherWayEachCycle) {
@@ -534,6 +793,252 @@ TEST_F(Stage2, Kind5FanSteersForFiveHundredFramesThenSpeedsUp) {
     EXPECT_FLOAT_EQ(l.speed, 0.01f);
     Step();
     EXPECT_FLOAT_EQ(l.speed, 0.02f);
+}
+
+// A velocity's heading as the bolts take it: atan2 of the two floats, rounded to float.
+double heading(float vx, float vy) { return static_cast<double>(static_cast<float>(std::atan2(double(vy), double(vx)))); }
+
+TEST_F(Stage2, Kind5SpiralTossedBoltsAndRingPinned) {
+    Start(5, 0, 0);
+    Known_draws d = Reseed(91);
+    const double base = d.sym_double(Two_pi);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(v.size(), 11u);
+    const double q3 = 3 * Pi / 2 + base;  // 2 pi x 0 / 600 x -1 + 3 pi / 2 + base
+    Expect_pins({
+        {"5_0 t0 work_b", boss->body1->work[1], -1, 0},
+        {"5_0 t0 bolt0 graphic", l[0]->graphic, 4, 0},
+        {"5_0 t0 bolt0 angle", off(l[0]->angle, base), 0, 1e-9},
+        {"5_0 t0 bolt0 speed", l[0]->speed, 1.075f, 1e-6},   // 1 + 0.075
+        {"5_0 t0 bolt0 length", l[0]->length, 20.75f, 1e-5},  // 20 + 0.75
+        {"5_0 t0 bolt0 width", l[0]->width, 12, 0},
+        {"5_0 t0 bolt0 state", l[0]->state, 1, 0},
+        {"5_0 t0 bolt0 grace", l[0]->grace, 300, 0},
+        {"5_0 t0 bolt0 value", l[0]->value, 40000, 0},
+        {"5_0 t0 bolt0 x", l[0]->pos->x, step_x(200, base, 1.075f), 1e-4},
+        {"5_0 t0 bolt3 angle", off(l[3]->angle, q3), 0, 1e-9},
+        {"5_0 t0 bolt3 value", l[3]->value, 30000, 0},
+        {"5_0 t0 bolt3 y", l[3]->pos->y, step_y(100, q3, 1.075f), 1e-4},
+        {"5_0 t0 ring0 graphic", v[0]->graphic, 3, 0},
+        {"5_0 t0 ring0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"5_0 t0 ring0 speed", v[0]->speed, 1, 0},
+        {"5_0 t0 ring0 draw_mode", v[0]->draw_mode, 0, 0},
+        {"5_0 t0 ring10 angle", off(v[10]->angle, b + Two_pi * 10 / 11), 0, 1e-9},
+        {"5_0 t0 ring10 value", v[10]->value, 40000, 0},
+        {"5_0 t0 flashes", flashes.size(), 5, 0},
+        {"5_0 t0 bolt flash colour", flashes[0].colour, 5, 0},
+        {"5_0 t0 ring flash colour", flashes[4].colour, 3, 0},
+    });
+    Run(10);
+    Step();  // c = 11: the arms have turned by 2 pi 11 / 589 backwards
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_NEAR(off(l[0]->angle, Two_pi * 11 / 589 * -1.0 + base), 0.0, 1e-9);
+    // The tossed pair of c = 304 (304 % 8 = 0), pushed sideways and pulled down by 2/15 a frame.
+    Run(292);
+    Known_draws e = Reseed(92);
+    const float vx0 = e.sym_float(4.0f), vx1 = e.sym_float(4.0f);
+    Step();
+    l = Spawned_last_frame(*boss, 2);
+    ASSERT_EQ(l.size(), 2u);
+    const float vy = -4.0f + 2.0f / 15.0f;
+    Expect_pins({
+        {"5_0 c304 toss0 vel x", l[0]->vel->x, vx0, 0},
+        {"5_0 c304 toss0 vel y", l[0]->vel->y, vy, 1e-6},
+        {"5_0 c304 toss0 speed", l[0]->speed, 0, 0},
+        {"5_0 c304 toss0 angle", off(l[0]->angle, heading(vx0, vy)), 0, 1e-6},
+        {"5_0 c304 toss0 length", l[0]->length, 20.0f - 20.0f / 30.0f, 1e-5},
+        {"5_0 c304 toss0 value", l[0]->value, 40000, 0},
+        {"5_0 c304 toss0 x", l[0]->pos->x, 200.0f + vx0, 1e-4},
+        {"5_0 c304 toss0 y", l[0]->pos->y, 100.0f + vy, 1e-4},
+        {"5_0 c304 toss1 vel x", l[1]->vel->x, vx1, 0},
+        {"5_0 c304 toss1 value", l[1]->value, 30000, 0},
+        {"5_0 c304 flash colour", flashes[0].colour, 4, 0},
+    });
+    Laser_rec& toss = *l[0];
+    Run(29);  // thirty pulls: at the top of its arc with its length run down to about 0
+    float y = -4.0f, len = 20.0f;
+    for (int k = 0; k < 30; ++k) {
+        y += 2.0f / 15.0f;
+        len -= 20.0f / 30.0f;
+    }
+    EXPECT_EQ(toss.vel->y, y);
+    EXPECT_EQ(toss.length, len);
+}
+
+TEST_F(Stage2, Kind5DriftBoltRingAndThreeRingsPinned) {
+    Start(5, 1, 0);
+    Known_draws d = Reseed(93);
+    const float reach = d.sym_float(50.0f);
+    const Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 30.0, 380.0, 350.0, static_cast<double>(150.0f + reach));
+    const double bb = d.sym_double(Two_pi), b19 = d.sym_double(Two_pi), b10 = d.sym_double(Two_pi),
+                 b3 = d.sym_double(Two_pi);
+    Step();
+    const std::vector<Laser_rec*> l = Live_lasers();
+    const std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(v.size(), 12u);
+    Expect_pins({
+        {"5_1 t0 draws", Draws(), 1 + h.tries + 4, 0},
+        {"5_1 t0 move target x", boss->body1->mover->target_x, h.x, 0},
+        {"5_1 t0 move steps", boss->body1->mover->steps, 300, 0},
+        {"5_1 t0 bolt0 angle", off(l[0]->angle, bb), 0, 1e-9},
+        {"5_1 t0 bolt0 speed", l[0]->speed, 1.05f, 1e-6},  // 1 + 0.05
+        {"5_1 t0 bolt0 length", l[0]->length, 20.5f, 1e-5},
+        {"5_1 t0 bolt3 angle", off(l[3]->angle, bb + Two_pi * 3 / 4), 0, 1e-9},
+        {"5_1 t0 bolt3 value", l[3]->value, 30000, 0},
+        {"5_1 t0 ring19 graphic", v[0]->graphic, 19, 0},
+        {"5_1 t0 ring19 state", v[0]->state, 1, 0},
+        {"5_1 t0 ring19 angle", off(v[0]->angle, b19), 0, 1e-9},
+        {"5_1 t0 ring19 speed", v[0]->speed, 1.01f, 1e-6},  // gains 0.01 in its own frame
+        {"5_1 t0 ring19 draw_mode", v[0]->draw_mode, 1, 0},
+        {"5_1 t0 ring10 graphic", v[4]->graphic, 10, 0},
+        {"5_1 t0 ring10 angle", off(v[4]->angle, b10), 0, 1e-9},
+        {"5_1 t0 ring3 graphic", v[11]->graphic, 3, 0},
+        {"5_1 t0 ring3 angle", off(v[11]->angle, b3 + Two_pi * 3 / 4), 0, 1e-9},
+        {"5_1 t0 ring3 value", v[11]->value, 30000, 0},
+        {"5_1 t0 flashes", flashes.size(), 4 + 3, 0},
+    });
+    Run(150);  // t = 150: step 149 of the long drift
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 300, 149), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 300, 149), 1e-3);
+}
+
+TEST_F(Stage2, Kind5DriftingBoltsSpraysAndShowersPinned) {
+    // Phase 2 at t = 0: a tossed bolt level with the player (pulled to the negative side), then a spray.
+    Start(5, 2, 0);
+    Known_draws d = Reseed(94);
+    const float vx = d.sym_float(4.0f);
+    const int value = d.sym_int(10000) + 30000;
+    d.skip(1);  // the spray's unused draw
+    double sa[8];
+    for (double& a : sa) a = d.sym_double(Two_pi);
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(v.size(), 8u);
+    const float fvx = vx - 0.05f, fvy = -4.0f + 2.0f / 30.0f;
+    Expect_pins({
+        {"5_2 t0 bolt vel x", l[0]->vel->x, fvx, 1e-6},
+        {"5_2 t0 bolt vel y", l[0]->vel->y, fvy, 1e-6},
+        {"5_2 t0 bolt angle", off(l[0]->angle, heading(fvx, fvy)), 0, 1e-6},
+        {"5_2 t0 bolt length", l[0]->length, 20.0f - 20.0f / 30.0f, 1e-5},
+        {"5_2 t0 bolt state", l[0]->state, 2, 0},
+        {"5_2 t0 bolt value", l[0]->value, value, 0},
+        {"5_2 t0 bolt x", l[0]->pos->x, 200.0f + fvx, 1e-4},
+        {"5_2 t0 spray0 graphic", v[0]->graphic, 12, 0},
+        {"5_2 t0 spray0 angle", off(v[0]->angle, sa[0]), 0, 1e-9},
+        {"5_2 t0 spray0 speed", v[0]->speed, 2, 0},
+        {"5_2 t0 spray0 draw_mode", v[0]->draw_mode, 3, 0},
+        {"5_2 t0 spray7 angle", off(v[7]->angle, sa[7]), 0, 1e-9},
+        {"5_2 t0 spray7 value", v[7]->value, 30000, 0},
+        {"5_2 t0 spray7 y", v[7]->pos->y, step_y(100, sa[7], 2), 1e-4},
+    });
+    // The shower of c = 210: each bullet tossed up and pulled down by 0.05 in its own frame.
+    Run(209);
+    Known_draws e = Reseed(95);
+    float svx[19], svy[19];
+    double sang[19];
+    for (int i = 0; i < 19; ++i) {
+        svx[i] = e.sym_float(4.0f);
+        svy[i] = e.sym_float(1.5f) - 3.0f;
+        sang[i] = e.sym_double(Pi / 10) - Pi / 2;
+    }
+    Step();
+    v = Fired_last_frame(*boss, 1);
+    ASSERT_EQ(v.size(), 19u);
+    Expect_pins({
+        {"5_2 c210 shower0 graphic", v[0]->graphic, 3, 0},
+        {"5_2 c210 shower0 angle", off(v[0]->angle, sang[0]), 0, 1e-9},
+        {"5_2 c210 shower0 speed", v[0]->speed, 0, 0},
+        {"5_2 c210 shower0 vel x", v[0]->vel->x, svx[0], 0},
+        {"5_2 c210 shower0 vel y", v[0]->vel->y, svy[0] + 0.05f, 1e-6},
+        {"5_2 c210 shower0 x", v[0]->pos->x, 200.0f + svx[0], 1e-4},
+        {"5_2 c210 shower18 angle", off(v[18]->angle, sang[18]), 0, 1e-9},
+        {"5_2 c210 shower18 y", v[18]->pos->y, 100.0f + svy[18] + 0.05f, 1e-4},
+        {"5_2 c210 shower18 value", v[18]->value, 40000, 0},
+    });
+}
+
+TEST_F(Stage2, Kind5WideBoltsCurtainsAndFanPinned) {
+    Start(5, 3, 0);
+    Known_draws d = Reseed(96);
+    const float vx = d.sym_float(2.0f);
+    const int value = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 1u);
+    const float fvx = vx - 0.025f, fvy = -4.0f + 2.0f / 30.0f;
+    Expect_pins({
+        {"5_3 t0 wide width", l[0]->width, 50, 0},
+        {"5_3 t0 wide vel x", l[0]->vel->x, fvx, 1e-6},
+        {"5_3 t0 wide vel y", l[0]->vel->y, fvy, 1e-6},
+        {"5_3 t0 wide value", l[0]->value, value, 0},
+        {"5_3 t0 spray count", Bullets(0), 11, 0},
+        {"5_3 t0 shower count", Bullets(1), 19, 0},
+    });
+    // The curtain at mid-period, from the top edge: at raw 0 P = 180, so t = 90 with 6 bolts.
+    struct Case {
+        int raw, at, n;
+    };
+    for (const Case c : {Case{0, 90, 5}, Case{4, 50, 9}}) {
+        SCOPED_TRACE(c.raw);
+        Start(5, 3, c.raw);
+        Run(c.at);
+        Step();
+        l = Spawned_last_frame(*boss, 1);
+        ASSERT_EQ(static_cast<int>(l.size()), c.n + 1);
+        const float faster = c.raw == 0 ? 0.075f : 0.075f + (1.0f / 120.0f) * 2.0f;
+        Expect_pins({
+            {"5_3 curtain0 x", l[0]->pos->x, 0, 1e-4},
+            {"5_3 curtain0 y", l[0]->pos->y, faster, 1e-6},  // straight down at its first speed
+            {"5_3 curtain0 width", l[0]->width, 20, 0},
+            {"5_3 curtain0 angle", l[0]->angle, Half_pi, 0},
+            {"5_3 curtain0 speed", l[0]->speed, faster, 1e-6},
+            {"5_3 curtain last x", l.back()->pos->x, 400.0f / float(c.n) * float(c.n), 1e-3},
+            {"5_3 curtain1 x", l[1]->pos->x, 400.0f / float(c.n), 1e-4},
+            {"5_3 curtain1 value", l[1]->value, c.raw == 0 ? 30000 : 79998, 0},
+        });
+    }
+    // Phase 4 at t = 0: the fan's first bolt, level with the player in x, and the ring.
+    Start(5, 4, 0);
+    Known_draws e = Reseed(97);
+    const int fv = e.sym_int(10000) + 30000;
+    const double b = e.sym_double(Two_pi);
+    Step();
+    l = Live_lasers();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(v.size(), 11u);
+    const float wx = 2.0f - 0.01f, wy = 0.01f;  // pushed left (level counts as past) and down
+    Expect_pins({
+        {"5_4 t0 fan vel x", l[0]->vel->x, wx, 1e-6},
+        {"5_4 t0 fan vel y", l[0]->vel->y, wy, 1e-6},
+        {"5_4 t0 fan angle", off(l[0]->angle, heading(wx, wy)), 0, 1e-6},
+        {"5_4 t0 fan length", l[0]->length, 20.0f * std::sqrt(wx * wx + wy * wy), 1e-4},
+        {"5_4 t0 fan width", l[0]->width, 25, 0},
+        {"5_4 t0 fan grace", l[0]->grace, 500, 0},
+        {"5_4 t0 fan value", l[0]->value, fv, 0},
+        {"5_4 t0 fan x", l[0]->pos->x, 200.0f + wx, 1e-4},
+        {"5_4 t0 ring0 graphic", v[0]->graphic, 12, 0},
+        {"5_4 t0 ring0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"5_4 t0 ring0 speed", v[0]->speed, 2, 0},
+        {"5_4 t0 ring1 graphic", v[1]->graphic, 3, 0},
+        {"5_4 t0 ring10 graphic", v[10]->graphic, 12, 0},
+        {"5_4 t0 ring10 angle", off(v[10]->angle, b + Two_pi * 10 / 11), 0, 1e-9},
+    });
+    Run(8);
+    Step();  // t = 9: the fan has turned by 9 pi / 30
+    l = Spawned_last_frame(*boss, 1);
+    ASSERT_EQ(l.size(), 1u);
+    const float cx = 2.0f * static_cast<float>(std::cos(9 * Pi / 30));
+    EXPECT_NEAR(l[0]->vel->x, cx - 0.01f, 1e-6);  // spawned level with the player again
+    EXPECT_NEAR(l[0]->vel->y, 2.0f * static_cast<float>(std::sin(9 * Pi / 30)) + 0.01f, 1e-6);
 }
 
 // ---------------------------------------------------------------- kind 6
@@ -791,6 +1296,361 @@ TEST_F(Stage2, Kind6RowsFromFixedColumnsSlantsFansAndFountain) {
     EXPECT_EQ(fountain->vel->y, 6.0f);  // capped
 }
 
+// The weave's turn at an age: sin((age + 20) f) x pi/15.
+double weave(int age, double f) { return std::sin((age + 20) * f) * Pi / 15; }
+
+TEST_F(Stage2, Kind6RingsAndPairsPinned) {
+    Start(6, 0, 0);
+    Known_draws d = Reseed(101);
+    int va[24];
+    for (int& x : va) x = d.sym_int(10000) + 30000;
+    const int p0 = d.sym_int(10000) + 30000, p1 = d.sym_int(10000) + 30000;
+    const double a = aim(200, 100, player);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 24u + 8u + 2u);
+    const Bullet_rec &ra0 = *v[0], &ra23 = *v[23], &rb0 = *v[24], &rb7 = *v[31], &q0 = *v[32], &q1 = *v[33];
+    const double w0 = a - Pi / 2 + Pi / 13 - weave(0, Pi / 20), w1 = a + Pi / 2 - Pi / 13 + weave(0, Pi / 20);
+    Expect_pins({
+        {"6_0 t0 work_a", boss->body1->work[0], a, 0},
+        {"6_0 t0 A0 graphic", ra0.graphic, 12, 0},
+        {"6_0 t0 A0 state", ra0.state, 2, 0},
+        {"6_0 t0 A0 angle", off(ra0.angle, 0.0), 0, 1e-12},
+        {"6_0 t0 A0 speed", ra0.speed, 2, 0},
+        {"6_0 t0 A0 grace", ra0.grace, 100, 0},
+        {"6_0 t0 A0 value", ra0.value, va[0], 0},
+        {"6_0 t0 A0 x", ra0.pos->x, 202, 1e-4},
+        {"6_0 t0 A23 angle", off(ra23.angle, Two_pi * 7 / 8), 0, 1e-9},
+        {"6_0 t0 A23 speed", ra23.speed, 3, 0},  // 2 + 0.5 x 2
+        {"6_0 t0 A23 value", ra23.value, va[23], 0},
+        {"6_0 t0 B0 graphic", rb0.graphic, 3, 0},
+        {"6_0 t0 B0 angle", off(rb0.angle, Pi / 20), 0, 1e-9},
+        {"6_0 t0 B0 speed", rb0.speed, 2.5, 0},
+        {"6_0 t0 B0 value", rb0.value, 40000, 0},
+        {"6_0 t0 B7 angle", off(rb7.angle, Two_pi * 7 / 8 + Pi / 20), 0, 1e-9},
+        {"6_0 t0 B7 value", rb7.value, 30000, 0},
+        {"6_0 t0 pair0 graphic", q0.graphic, 15, 0},
+        {"6_0 t0 pair0 state", q0.state, 0, 0},
+        {"6_0 t0 pair0 angle", off(q0.angle, w0), 0, 1e-9},
+        {"6_0 t0 pair0 speed", q0.speed, 4, 0},
+        {"6_0 t0 pair0 value", q0.value, p0, 0},
+        {"6_0 t0 pair0 x", q0.pos->x, step_x(200, w0, 4), 1e-4},
+        {"6_0 t0 pair1 state", q1.state, 1, 0},
+        {"6_0 t0 pair1 angle", off(q1.angle, w1), 0, 1e-9},
+        {"6_0 t0 pair1 speed", q1.speed, 6, 0},
+        {"6_0 t0 pair1 value", q1.value, p1, 0},
+        {"6_0 t0 flashes", flashes.size(), 3 + 1 + 1, 0},
+        {"6_0 t0 pair flash colour", flashes.back().colour, 4, 0},
+        {"6_0 t0 ring flash colour", flashes[0].colour, 5, 0},
+    });
+    // The weave over ten frames: the turns of ages 0 to 9 summed.
+    Run(9);
+    double turn = 0.0;
+    for (int age = 0; age < 10; ++age) turn += weave(age, Pi / 20);
+    EXPECT_NEAR(off(q0.angle, a - Pi / 2 + Pi / 13 - turn), 0.0, 1e-9);
+    EXPECT_NEAR(off(q1.angle, a + Pi / 2 - Pi / 13 + turn), 0.0, 1e-9);
+    // The hop of s = 80: 80 px into the upper band over 80 frames.
+    Run(70);
+    Known_draws e = Reseed(102);
+    const Hop h = Foresee_hop(e, 200.0f, 100.0f, 30.0, 50.0, 370.0, 120.0, 80.0);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries));
+    Run(40);  // step 39
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 80, 39), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 80, 39), 1e-3);
+}
+
+TEST_F(Stage2, Kind6SpiralSetsPinned) {
+    Start(6, 1, 0);
+    Known_draws d = Reseed(103);
+    int val[5];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 5u);
+    const double a4 = Two_pi * 4 / 5 + Pi / 50;
+    Expect_pins({
+        {"6_1 t0 boss x", boss->body1->pos->x, 200, 0},  // put at the centre
+        {"6_1 t0 boss y", boss->body1->pos->y, 220, 0},
+        {"6_1 t0 s0 graphic", v[0]->graphic, 3, 0},
+        {"6_1 t0 s0 state", v[0]->state, 0, 0},
+        {"6_1 t0 s0 angle", off(v[0]->angle, Pi / 50), 0, 1e-9},  // curled once
+        {"6_1 t0 s0 speed", v[0]->speed, 3.02f, 1e-6},            // 3 + 0.02
+        {"6_1 t0 s0 draw_mode", v[0]->draw_mode, 3, 0},
+        {"6_1 t0 s0 value", v[0]->value, val[0], 0},
+        {"6_1 t0 s0 x", v[0]->pos->x, step_x(200, Pi / 50, 3.02f), 1e-4},
+        {"6_1 t0 s4 angle", off(v[4]->angle, a4), 0, 1e-9},
+        {"6_1 t0 s4 value", v[4]->value, val[4], 0},
+        {"6_1 t0 s4 y", v[4]->pos->y, step_y(220, a4, 3.02f), 1e-4},
+        {"6_1 t0 flashes", flashes.size(), 5, 0},
+        {"6_1 t0 flash colour", flashes[0].colour, 3, 0},
+    });
+    EXPECT_TRUE(Sounded(40));
+    Run(4);
+    Step();  // t = 5: the arms have turned by 5 pi/1000
+    const std::vector<Bullet_rec*> w = Fired_last_frame(*boss);
+    ASSERT_EQ(w.size(), 5u);
+    EXPECT_NEAR(off(w[0]->angle, 5 * Pi / 1000 + Pi / 50), 0.0, 1e-9);
+    // Age 71: fifty curls forward, twenty-one back by pi/75, 72 speed-ups; the graphic changes.
+    Run(66);  // through age 71
+    float s = 3.0f;
+    for (int k = 0; k < 72; ++k) s += 0.02f;
+    EXPECT_NEAR(off(v[0]->angle, 50 * Pi / 50 - 22 * Pi / 75), 0.0, 1e-9);
+    EXPECT_EQ(v[0]->speed, s);
+    EXPECT_EQ(v[0]->graphic, 10);
+    // Level 3: four sets from t = 0, set 3 turning at pi/400.
+    Start(6, 1, 5);
+    Run(5);
+    Step();
+    const std::vector<Bullet_rec*> u = Fired_last_frame(*boss);
+    ASSERT_EQ(u.size(), 20u);
+    EXPECT_NEAR(off(u[15]->angle, 5 * Pi / 400 + Pi / 50), 0.0, 1e-9);
+}
+
+TEST_F(Stage2, Kind6JitteredOffsetAndSweepPinned) {
+    Start(6, 2, 0);
+    Known_draws d = Reseed(104);
+    int tint[10], val[10];
+    double ang[10];
+    for (int i = 0; i < 10; ++i) {
+        tint[i] = d.upto(1);
+        ang[i] = d.sym_double(Pi / 30) + Two_pi * i / 10;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 10u);
+    Expect_pins({
+        {"6_2 t0 r0 graphic", v[0]->graphic, 10, 0},
+        {"6_2 t0 r0 state", v[0]->state, 2, 0},
+        {"6_2 t0 r0 angle", off(v[0]->angle, ang[0]), 0, 1e-9},
+        {"6_2 t0 r0 speed", v[0]->speed, 3, 0},
+        {"6_2 t0 r0 value", v[0]->value, val[0], 0},
+        {"6_2 t0 r0 x", v[0]->pos->x, step_x(200, ang[0], 3), 1e-4},
+        {"6_2 t0 r1 graphic", v[1]->graphic, 3, 0},
+        {"6_2 t0 r9 graphic", v[9]->graphic, 10, 0},
+        {"6_2 t0 r9 angle", off(v[9]->angle, ang[9]), 0, 1e-9},
+        {"6_2 t0 r9 value", v[9]->value, val[9], 0},
+        {"6_2 t0 flash colour", flashes[0].colour, 3 + tint[0], 0},
+        {"6_2 t0 flashes", flashes.size(), 1, 0},
+    });
+    Run(9);
+    Step();  // t = 10: the next ring
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 10u);
+    // u = 130: ring C of ten on one side of the aim taken now, from wherever the hop left the boss.
+    Run(119);
+    Step();
+    const Float_pair at = *boss->body1->pos;
+    const double a = aim(at.x, at.y, player);
+    v = Fired_last_frame(*boss, 0);
+    ASSERT_EQ(v.size(), 10u);
+    const double c0 = a - Pi / 2 + Pi / 13 - weave(0, Pi / 20), c9 = a - Pi / 2 + Pi / 13 + 9 * Pi / 5 - weave(0, Pi / 20);
+    Expect_pins({
+        {"6_2 u130 work_a", boss->body1->work[0], a, 0},
+        {"6_2 u130 C0 graphic", v[0]->graphic, 8, 0},
+        {"6_2 u130 C0 angle", off(v[0]->angle, c0), 0, 1e-9},
+        {"6_2 u130 C0 speed", v[0]->speed, 6, 0},
+        {"6_2 u130 C9 angle", off(v[9]->angle, c9), 0, 1e-9},
+        {"6_2 u130 no ring D at level 0", Fired_last_frame(*boss, 1).size(), 0, 0},
+        {"6_2 u130 flash colour", flashes[0].colour, 4, 0},
+    });
+    // The sweep: ten ways from the aim of u = 200, turning by 2 pi / 750 a frame, then back.
+    Run(69);
+    Step();  // u = 200
+    const Float_pair at2 = *boss->body1->pos;
+    const double a2 = aim(at2.x, at2.y, player);
+    Run(80);
+    Step();  // u = 281
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 10u);
+    EXPECT_NEAR(off(v[0]->angle, a2 + 1 * Two_pi / 750), 0.0, 1e-9);
+    EXPECT_NEAR(off(v[9]->angle, a2 + 9 * Pi / 5 + 1 * Two_pi / 750), 0.0, 1e-9);
+    EXPECT_EQ(v[9]->graphic, 10);
+    Run(99);
+    Step();  // u = 381: on the way back
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 10u);
+    EXPECT_NEAR(off(v[0]->angle, a2 + 100 * Two_pi / 750 - 1 * Two_pi / 750), 0.0, 1e-9);
+    // Level 2: ring D on the other side, weaving by pi/15 from its own frame; at u = 200 both rings
+    // are 20 strong on ten directions.
+    Start(6, 2, 2);
+    Run(130);
+    Step();
+    const Float_pair at3 = *boss->body1->pos;
+    const double a3 = aim(at3.x, at3.y, player);
+    const std::vector<Bullet_rec*> cd = Fired_last_frame(*boss);
+    ASSERT_EQ(cd.size(), 20u);
+    Expect_pins({
+        {"6_2 L2 u130 C0 state", cd[0]->state, 0, 0},
+        {"6_2 L2 u130 D0 state", cd[10]->state, 1, 0},
+        {"6_2 L2 u130 D0 angle", off(cd[10]->angle, a3 + Pi / 2 - Pi / 13 + weave(0, Pi / 15)), 0, 1e-9},
+        {"6_2 L2 u130 D9 angle", off(cd[19]->angle, a3 + Pi / 2 - Pi / 13 + 9 * Pi / 5 + weave(0, Pi / 15)), 0, 1e-9},
+        {"6_2 L2 u130 D0 speed", cd[10]->speed, 6, 0},
+    });
+    Run(69);
+    Step();  // u = 200: the aim taken again, then rings of 20
+    const Float_pair at4 = *boss->body1->pos;
+    const double a4 = aim(at4.x, at4.y, player);
+    const std::vector<Bullet_rec*> twenty = Fired_last_frame(*boss);
+    ASSERT_EQ(twenty.size(), 40u);
+    EXPECT_NEAR(off(twenty[10]->angle, twenty[0]->angle), 0.0, 1e-9);  // bullet 10 on bullet 0's line
+    EXPECT_NEAR(off(twenty[0]->angle, a4 - Pi / 2 + Pi / 13 - weave(0, Pi / 20)), 0.0, 1e-9);
+    EXPECT_NEAR(off(twenty[39]->angle, a4 + Pi / 2 - Pi / 13 + 19 * Pi / 5 + weave(0, Pi / 15)), 0.0, 1e-9);
+}
+
+TEST_F(Stage2, Kind6CurtainsStreamsAndRingsPinned) {
+    Start(6, 3, 0);
+    Known_draws d = Reseed(105);
+    int tint[3], val[3];
+    for (int i = 0; i < 3; ++i) {
+        tint[i] = d.upto(2);
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u);  // stream 1 only: its curtain starts at s = 27
+    Expect_pins({
+        {"6_3 t0 stream0 graphic", v[0]->graphic, 10, 0},
+        {"6_3 t0 stream0 state", v[0]->state, 3, 0},
+        {"6_3 t0 stream0 angle", v[0]->angle, Half_pi, 0},
+        {"6_3 t0 stream0 speed", v[0]->speed, 3.1f, 1e-6},  // 3 + 0 x 0.125, then + 0.1
+        {"6_3 t0 stream0 grace", v[0]->grace, 100, 0},
+        {"6_3 t0 stream0 value", v[0]->value, val[0], 0},
+        {"6_3 t0 stream0 x", v[0]->pos->x, 195.0f - 4.0f, 1e-4},  // player x - 5 - 4
+        {"6_3 t0 stream0 y", v[0]->pos->y, -20.0f + 3.1f, 1e-4},
+        {"6_3 t0 stream1 y", v[1]->pos->y, -10.0f + 3.1f, 1e-4},
+        {"6_3 t0 stream2 x", v[2]->pos->x, 195.0f - 4.0f + 20.0f, 1e-4},
+        {"6_3 t0 stream2 value", v[2]->value, val[2], 0},
+        {"6_3 t0 flash colour 0", flashes[0].colour, 3 + tint[0], 0},
+        {"6_3 t0 flash colour 2", flashes[2].colour, 3 + tint[2], 0},
+    });
+    // s = 27: the first curtain row, each bullet swaying and falling in its own frame.
+    Run(26);
+    Step();
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 4u + 3u);
+    const double rock = weave(0, Pi / 20);
+    Expect_pins({
+        {"6_3 s27 a x", v[0]->pos->x, 195.0f - 15.0f + 10.0f, 1e-4},  // + 10 sin(pi/2)
+        {"6_3 s27 a y", v[0]->pos->y, -4.0f * 27.0f + 8.0f, 1e-4},
+        {"6_3 s27 a state", v[0]->state, 0, 0},
+        {"6_3 s27 a grace", v[0]->grace, 500, 0},
+        {"6_3 s27 a angle", off(v[0]->angle, 0.0 - rock), 0, 1e-9},
+        {"6_3 s27 b x", v[1]->pos->x, 195.0f + 15.0f - 5.0f, 1e-4},
+        {"6_3 s27 b y", v[1]->pos->y, -3.0f * 27.0f + 8.0f, 1e-4},
+        {"6_3 s27 b angle", off(v[1]->angle, Pi + rock), 0, 1e-9},
+        {"6_3 s27 b grace", v[1]->grace, 100, 0},
+        {"6_3 s27 c y", v[2]->pos->y, -100.0f - 2.0f * 27.0f + 8.0f, 1e-4},
+        {"6_3 s27 d x", v[3]->pos->x, 195.0f - 15.0f - 5.0f, 1e-4},
+        {"6_3 s27 d y", v[3]->pos->y, -60.0f - 3.0f * 27.0f + 8.0f, 1e-4},
+        {"6_3 s27 d state", v[3]->state, 1, 0},
+        {"6_3 s27 flash x", flashes[0].x, 195.0f - 15.0f, 0},
+        {"6_3 s27 flash y", flashes[0].y, -60.0f - 81.0f, 0},
+        {"6_3 s27 stream speed", v[4]->speed, 3.0f + 27.0f * 0.125f + 0.1f, 1e-5},
+    });
+    // t = 150 (Q / 2 past t = 100): 8 directions of three, half a step off the aim.
+    Run(122);
+    Known_draws e = Reseed(106);
+    const int w0 = e.sym_int(10000) + 30000;
+    Step();
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 24u);
+    const double a = aim(200, 100, player);
+    Expect_pins({
+        {"6_3 t150 ring0 graphic", v[0]->graphic, 10, 0},
+        {"6_3 t150 ring0 angle", off(v[0]->angle, a + Two_pi * 0.5 / 8 - Pi / 100), 0, 1e-9},
+        {"6_3 t150 ring0 speed", v[0]->speed, 2, 0},
+        {"6_3 t150 ring0 value", v[0]->value, w0, 0},
+        {"6_3 t150 ring23 angle", off(v[23]->angle, a + Two_pi * 7.5 / 8 - Pi / 100 + 2 * Pi / 100), 0, 1e-9},
+        {"6_3 t150 flash colours", flashes[0].colour * 100 + flashes[1].colour * 10 + flashes[2].colour, 20, 0},
+        {"6_3 t150 draws", Draws(), 24, 0},
+    });
+    Run(49);
+    Step();  // t = 200: 6 directions of three in colours 3, 4, 5
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 18u);
+    EXPECT_EQ(v[0]->graphic, 19);
+    EXPECT_NEAR(off(v[17]->angle, a + Two_pi * 5 / 6 - Pi / 100 + 2 * Pi / 100), 0.0, 1e-9);
+    EXPECT_EQ(flashes[2].colour, 5);
+}
+
+TEST_F(Stage2, Kind6RowsSlantsFansAndFountainPinned) {
+    Start(6, 4, 0);
+    Known_draws d = Reseed(107);
+    int val[4];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);  // the outer columns only before t = 20
+    Expect_pins({
+        {"6_4 t0 row1 x", v[0]->pos->x, 38.0f + 5.0f, 1e-4},  // state 7: + 5 sin(pi/2)
+        {"6_4 t0 row1 y", v[0]->pos->y, -20.0f + 3.0f, 1e-4},
+        {"6_4 t0 row1 state", v[0]->state, 7, 0},
+        {"6_4 t0 row1 grace", v[0]->grace, 500, 0},
+        {"6_4 t0 row1 value", v[0]->value, val[0], 0},
+        {"6_4 t0 row2 x", v[1]->pos->x, 28.0f - 10.0f, 1e-4},  // state 4: - 10
+        {"6_4 t0 row2 angle", off(v[1]->angle, Pi + weave(0, Pi / 20)), 0, 1e-9},
+        {"6_4 t0 row7 x", v[2]->pos->x, 340.0f - 5.0f, 1e-4},  // state 6
+        {"6_4 t0 row8 x", v[3]->pos->x, 350.0f + 10.0f, 1e-4},  // state 5
+        {"6_4 t0 row8 grace", v[3]->grace, 500, 0},
+        {"6_4 t0 row8 value", v[3]->value, val[3], 0},
+        {"6_4 t0 flash x", flashes[0].x, 350, 0},
+        {"6_4 t0 flash y", flashes[0].y, -20, 0},
+    });
+    // t = 100: a row of eight, then the first slanting bullet.
+    Run(99);
+    Known_draws e = Reseed(108);
+    e.skip(8);
+    const float dx = e.sym_float(200.0f), dv = e.sym_float(1.0f);
+    const int sv = e.sym_int(10000) + 30000;
+    Step();
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 1u);
+    const double slant = 200.0f + dx < 200.0f ? Pi / 4 : 3 * Pi / 4;
+    Expect_pins({
+        {"6_4 t100 slant graphic", v[0]->graphic, 12, 0},
+        {"6_4 t100 slant angle", off(v[0]->angle, slant), 0, 1e-12},
+        {"6_4 t100 slant speed", v[0]->speed, 2.5f + dv, 0},
+        {"6_4 t100 slant draw_mode", v[0]->draw_mode, 3, 0},
+        {"6_4 t100 slant value", v[0]->value, sv, 0},
+        {"6_4 t100 slant x", v[0]->pos->x, step_x(200.0f + dx, slant, 2.5f + dv), 1e-4},
+        {"6_4 t100 slant y", v[0]->pos->y, step_y(-20.0f, slant, 2.5f + dv), 1e-4},
+        {"6_4 t100 flash colour", flashes.back().colour, 4, 0},  // 100 % 8 != 0
+        {"6_4 t100 row count", Fired_last_frame(*boss).size(), 9, 0},
+    });
+    // t = 110: the fountain, straight from the boss within pi/10 of up; the walk comes before it.
+    Run(9);
+    Known_draws f = Reseed(109);
+    f.skip(3);  // the slanting bullet
+    const double tilt = f.sym_double(Pi / 10);
+    const int fv = f.sym_int(10000) + 30000;
+    Step();
+    v = Fired_last_frame(*boss, 3);
+    ASSERT_EQ(v.size(), 1u);
+    Expect_pins({
+        {"6_4 t110 fountain angle", off(v[0]->angle, tilt - Pi / 2), 0, 1e-9},
+        {"6_4 t110 fountain speed", v[0]->speed, 3, 0},
+        {"6_4 t110 fountain vel y", v[0]->vel->y, 0, 0},
+        {"6_4 t110 fountain value", v[0]->value, fv, 0},
+        {"6_4 t110 fountain x", v[0]->pos->x, step_x(200, tilt - Pi / 2, 3), 1e-4},
+        {"6_4 t110 flash colour", flashes.back().colour, 0, 0},  // 110 % 10 = 0
+    });
+    Bullet_rec& fountain = *v[0];
+    Run(10);
+    float vy = 0.0f;
+    for (int k = 0; k < 10; ++k) vy += 0.05f;
+    EXPECT_EQ(fountain.vel->y, vy);
+    // t = 200: twelve fans of two about the aim.
+    Run(79);
+    Step();
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 1u + 24u);
+    const double a = aim(200, 100, player);
+    EXPECT_NEAR(off(v[1]->angle, a - 2 * Pi / 100), 0.0, 1e-9);
+    EXPECT_NEAR(off(v[24]->angle, a + 11 * Pi / 6 - 2 * Pi / 100 + Pi / 50), 0.0, 1e-9);
+    EXPECT_EQ(v[24]->draw_mode, 3.0f);
+}
+
 // ---------------------------------------------------------------- kind 7
 
 TEST_F(Stage2, Kind7BulletsHangStillForFiftyStepsThenDropAndBrake) {
@@ -990,6 +1850,223 @@ TEST_F(Stage2, Kind7WarningMarksThenBarsThatSwing) {
     EXPECT_FLOAT_EQ(bar.pos->x, 200.0f + 200.0f * s);
     EXPECT_FLOAT_EQ(bar.length, 25.0f + 35.0f * s);
     EXPECT_EQ(Lasers(), 160);
+}
+
+TEST_F(Stage2, Kind7HangingBulletsPinned) {
+    // Phase 0: ten bullets in a box about (player x, 100 + a draw), hanging until age 50.
+    Start(7, 0, 0);
+    Known_draws d = Reseed(111);
+    const float y0 = 100.0f + d.sym_float(50.0f);
+    int dx[10], dy[10], val[10];
+    for (int i = 0; i < 10; ++i) {
+        dx[i] = d.sym_int(50);
+        dy[i] = d.sym_int(70);
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 10u);
+    Expect_pins({
+        {"7_0 t0 b0 graphic", v[0]->graphic, 10, 0},
+        {"7_0 t0 b0 angle", v[0]->angle, Half_pi, 0},
+        {"7_0 t0 b0 speed", v[0]->speed, 0, 0},
+        {"7_0 t0 b0 draw_mode", v[0]->draw_mode, 1, 0},
+        {"7_0 t0 b0 grace", v[0]->grace, 150, 0},
+        {"7_0 t0 b0 value", v[0]->value, val[0], 0},
+        {"7_0 t0 b0 x", v[0]->pos->x, 200.0f + float(dx[0]), 0},
+        {"7_0 t0 b0 y", v[0]->pos->y, y0 + float(dy[0]), 1e-4},
+        {"7_0 t0 b1 graphic", v[1]->graphic, 19, 0},
+        {"7_0 t0 b2 graphic", v[2]->graphic, 3, 0},
+        {"7_0 t0 b9 graphic", v[9]->graphic, 10, 0},
+        {"7_0 t0 b9 x", v[9]->pos->x, 200.0f + float(dx[9]), 0},
+        {"7_0 t0 b9 y", v[9]->pos->y, y0 + float(dy[9]), 1e-4},
+        {"7_0 t0 b9 value", v[9]->value, val[9], 0},
+        {"7_0 t0 flashes", flashes.size(), 10, 0},
+        {"7_0 t0 flash colour", flashes[0].colour, 6, 0},
+        {"7_0 t0 work_b", boss->body1->work[1], y0, 1e-5},
+    });
+    // Age 50: each drops from 5 + a draw, already braked once; the floor is 2.
+    Run(49);
+    EXPECT_NEAR(v[0]->pos->y, y0 + float(dy[0]), 1e-4);  // still where it appeared at age 49
+    Known_draws e = Reseed(112);
+    const float r0 = e.sym_float(3.0f);
+    Step();
+    EXPECT_NEAR(v[0]->vel->y, 5.0f + r0 - 0.1f, 1e-6);
+    EXPECT_NEAR(v[0]->pos->y, y0 + float(dy[0]) + (5.0f + r0 - 0.1f), 1e-3);
+    EXPECT_EQ(Draws(), 10u);  // one per bullet of age 50, nothing else at c = 50
+}
+
+TEST_F(Stage2, Kind7PointsRoundThePlayerAndTheSweepPinned) {
+    Start(7, 1, 0);
+    Known_draws d = Reseed(113);
+    float px[3], py[3];
+    int val[3];
+    for (int i = 0; i < 3; ++i) {
+        for (;;) {
+            const int dx = d.sym_int(250), dy = d.sym_int(250);
+            px[i] = 200.0f + float(dx);
+            py[i] = 400.0f + float(dy);
+            const bool hole = 150.0f <= px[i] && px[i] < 250.0f && 350.0f <= py[i] && py[i] < 450.0f;
+            if (!hole) break;
+        }
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u);
+    Expect_pins({
+        {"7_1 t0 b0 x", v[0]->pos->x, px[0], 0},
+        {"7_1 t0 b0 y", v[0]->pos->y, py[0], 0},
+        {"7_1 t0 b0 grace", v[0]->grace, 200, 0},
+        {"7_1 t0 b0 draw_mode", v[0]->draw_mode, 0, 0},
+        {"7_1 t0 b0 value", v[0]->value, val[0], 0},
+        {"7_1 t0 b2 graphic", v[2]->graphic, 3, 0},
+        {"7_1 t0 b2 x", v[2]->pos->x, px[2], 0},
+        {"7_1 t0 b2 y", v[2]->pos->y, py[2], 0},
+        {"7_1 t0 b2 value", v[2]->value, val[2], 0},
+    });
+    // Phase 2: the point starts at x = 20 and runs 19 px a frame; groups every 3 frames.
+    Start(7, 2, 0);
+    Known_draws e = Reseed(114);
+    const float y0 = 50.0f + e.sym_float(50.0f);
+    const int dx0 = e.sym_int(50), dy0 = e.sym_int(50), v0 = e.sym_int(10000) + 30000;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u);
+    Expect_pins({
+        {"7_2 t0 b0 x", v[0]->pos->x, 20.0f + float(dx0), 0},
+        {"7_2 t0 b0 y", v[0]->pos->y, y0 + float(dy0), 1e-4},
+        {"7_2 t0 b0 graphic", v[0]->graphic, 10, 0},
+        {"7_2 t0 b0 grace", v[0]->grace, 0, 0},
+        {"7_2 t0 b0 value", v[0]->value, v0, 0},
+    });
+    Run(2);
+    Known_draws f = Reseed(115);
+    const int dx3 = f.sym_int(50);
+    Step();  // c = 3: the point at (400 - 20) / 20 x 3 + 20 = 77
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0]->pos->x, 77.0f + float(dx3));
+    // The drop of phase 2 from 6 + a draw, less 0.25, at age 50 of the first group.
+    Run(46);
+    Known_draws g = Reseed(116);
+    const float r = g.sym_float(2.0f);
+    Step();  // t = 50
+    const Bullet_rec& first = *Live_bullets()[0];
+    EXPECT_NEAR(first.vel->y, 6.0f + r - 0.25f, 1e-6);
+}
+
+TEST_F(Stage2, Kind7RunnersPinned) {
+    Start(7, 3, 0);
+    Known_draws d = Reseed(117);
+    const float leg = 30.0f + d.sym_float(25.0f);
+    const int val = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u);
+    Bullet_rec& r = *v[0];
+    Expect_pins({
+        {"7_3 t0 graphic", r.graphic, 3, 0},
+        {"7_3 t0 state", r.state, 3, 0},
+        {"7_3 t0 angle", r.angle, 0, 0},
+        {"7_3 t0 speed", r.speed, 6, 0},
+        {"7_3 t0 draw_mode", r.draw_mode, 1, 0},
+        {"7_3 t0 memo_a", r.work3, leg, 0},
+        {"7_3 t0 value", r.value, val, 0},
+        {"7_3 t0 x", r.pos->x, 206, 1e-4},  // from (W / 2, 20)
+        {"7_3 t0 y", r.pos->y, 20, 1e-4},
+        {"7_3 t0 work_a", boss->body1->work[0], -Half_pi, 0},
+        {"7_3 t0 flash x", flashes[0].x, 200, 0},
+    });
+    Run(40);  // age 40: 32 steps right, then 9 down
+    EXPECT_NEAR(r.pos->x, 200.0f + 32 * 6.0f, 1e-3);
+    EXPECT_NEAR(r.pos->y, 20.0f + 9 * 6.0f, 1e-3);
+    EXPECT_EQ(r.angle, Half_pi);
+    Run(62);  // age 102: back towards the middle
+    EXPECT_NEAR(off(r.angle, Pi), 0.0, 1e-12);
+    const int turn_age = static_cast<int>(std::ceil(leg + 102.0f));
+    Run(turn_age - 102);  // the age at which the third leg ends: weaving from the next frame
+    EXPECT_EQ(r.state, 1);
+    Step();
+    EXPECT_NEAR(off(r.angle, -Half_pi + Half_pi * std::sin((turn_age + 1) * Pi / 20)), 0.0, 1e-9);
+    // A weaving bullet found above the top edge stops, drifts sideways and falls back under 0.03.
+    Start(7, 3, 0);
+    const int i = boss->bullets->Fire_bullet(150.0f, -1.0f, 3);
+    Bullet_rec& w = boss->bullets->Rec(i);
+    w.state = 1;
+    w.speed = 6.0f;
+    Known_draws e = Reseed(119);
+    e.skip(2);  // the phase's leg and its first bullet's value
+    const float drift = e.sym_float(2.0f);
+    Step();
+    Expect_pins({
+        {"7_3 top state", w.state, 5, 0},
+        {"7_3 top speed", w.speed, 0, 0},
+        {"7_3 top angle", off(w.angle, -Half_pi), 0, 1e-12},  // age 0: sin 0
+        {"7_3 top vel x", w.vel->x, drift, 0},
+        {"7_3 top vel y", w.vel->y, 0.030000001f, 0},
+        {"7_3 top x", w.pos->x, 150.0f + drift, 1e-4},
+        {"7_3 top y", w.pos->y, -1.0f + 0.030000001f, 1e-5},
+    });
+    float fall = 0.030000001f;
+    for (int k = 0; k < 99; ++k) {
+        fall += 0.030000001f;
+        if (fall >= 2.5f) fall = 2.5f;
+    }
+    Run(99);  // the fall reaches its cap of 2.5
+    EXPECT_EQ(w.vel->y, fall);
+    EXPECT_EQ(fall, 2.5f);
+}
+
+TEST_F(Stage2, Kind7SwingingBarsPinned) {
+    Start(7, 4, 0);
+    Run(50);  // the warning marks' own draws are left out here
+    Known_draws d = Reseed(118);
+    int wait[4], half[4], val[4];
+    for (int k = 0; k < 4; ++k) {
+        wait[k] = d.sym_int(50);
+        half[k] = d.sym_int(50);
+        val[k] = d.sym_int(10000) + 30000;
+    }
+    Step();  // t = 50: n = 0
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 4u);
+    Expect_pins({
+        {"7_4 t50 bar1 x", l[0]->pos->x, 210, 0},  // W / 2 + 10
+        {"7_4 t50 bar1 y", l[0]->pos->y, 0, 0},
+        {"7_4 t50 bar1 length", l[0]->length, 25, 0},
+        {"7_4 t50 bar1 angle", l[0]->angle, 0, 0},
+        {"7_4 t50 bar1 width", l[0]->width, 10, 0},
+        {"7_4 t50 bar1 graphic", l[0]->graphic, 15, 0},
+        {"7_4 t50 bar1 protected", l[0]->is_protected, 1, 0},
+        {"7_4 t50 bar1 state", l[0]->state, 1, 0},
+        {"7_4 t50 bar1 memo_a", l[0]->aux1, 250 + wait[0], 0},
+        {"7_4 t50 bar1 memo_b", l[0]->aux2, 400 + half[0], 0},
+        {"7_4 t50 bar1 value", l[0]->value, val[0], 0},
+        {"7_4 t50 bar2 y", l[1]->pos->y, 443, 0},  // H - 0 + 3
+        {"7_4 t50 bar2 length", l[1]->length, 20, 0},
+        {"7_4 t50 bar3 x", l[2]->pos->x, 0, 0},
+        {"7_4 t50 bar3 y", l[2]->pos->y, 230, 0},
+        {"7_4 t50 bar3 angle", l[2]->angle, Half_pi, 0},
+        {"7_4 t50 bar4 x", l[3]->pos->x, 394, 0},  // W - 0 - 6
+        {"7_4 t50 bar4 y", l[3]->pos->y, 210, 0},
+        {"7_4 t50 bar4 state", l[3]->state, 4, 0},
+        {"7_4 t50 bar4 memo_b", l[3]->aux2, 400 + half[3], 0},
+        {"7_4 t50 bar4 value", l[3]->value, val[3], 0},
+        {"7_4 t50 flash x", flashes[0].x, 394, 0},
+        {"7_4 t50 flash colour", flashes[0].colour, 6, 0},
+    });
+    Laser_rec& bar = *l[0];
+    Run(4);
+    Step();  // t = 55: n = 1, bar 1 one step of 24 lower
+    EXPECT_EQ(Spawned_last_frame(*boss, 1)[0]->pos->y, 24.0f);
+    // Ten frames into its swing: x = W / 2 + W / 2 sin(10 pi / memo_b), length 25 + |35 s|.
+    Run(250 + wait[0] + 11 - 6);  // its walk at age memo_a + 10
+    ASSERT_EQ(bar.frame, 250 + wait[0] + 11);
+    const float s = static_cast<float>(std::sin(10.0f * (Pi / static_cast<float>(400 + half[0]))));
+    EXPECT_NEAR(bar.pos->x, 200.0f + 200.0f * s, 1e-3);
+    EXPECT_NEAR(bar.length, 25.0f + std::fabs(35.0f * s), 1e-4);
+    EXPECT_EQ(bar.pos->y, 0.0f);
 }
 
 // ---------------------------------------------------------------- kind 8
@@ -1193,6 +2270,184 @@ TEST_F(Stage2, Kind8RingsSpiralInOntoTheSpinningBossAndBurst) {
     EXPECT_NEAR(dist(*r.pos, at.x, at.y), 2.0f, 1e-3);
 }
 
+TEST_F(Stage2, Kind8FountainSwayAndCirclePinned) {
+    Start(8, 0, 0);
+    Known_draws d = Reseed(121);
+    double ang[15];
+    float spd[15];
+    int val[15];
+    for (int i = 0; i < 15; ++i) {
+        ang[i] = d.sym_double(Pi / 10) - Pi / 2;
+        spd[i] = d.sym_float(1.0f) + 3.0f;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 15u);
+    Expect_pins({
+        {"8_0 t0 boss x", boss->body1->pos->x, 200, 0},
+        {"8_0 t0 boss angle", boss->body1->angle, 0, 0},
+        {"8_0 t0 f0 graphic", v[0]->graphic, 3, 0},
+        {"8_0 t0 f0 angle", off(v[0]->angle, ang[0]), 0, 1e-9},
+        {"8_0 t0 f0 speed", v[0]->speed, spd[0], 0},
+        {"8_0 t0 f0 state", v[0]->state, 1, 0},
+        {"8_0 t0 f0 draw_mode", v[0]->draw_mode, 1, 0},
+        {"8_0 t0 f0 vel y", v[0]->vel->y, 0.02, 1e-7},
+        {"8_0 t0 f0 value", v[0]->value, val[0], 0},
+        {"8_0 t0 f0 y", v[0]->pos->y, step_y(100, ang[0], spd[0]) + 0.02f, 1e-4},
+        {"8_0 t0 f14 angle", off(v[14]->angle, ang[14]), 0, 1e-9},
+        {"8_0 t0 f14 speed", v[14]->speed, spd[14], 0},
+        {"8_0 t0 f14 value", v[14]->value, val[14], 0},
+        {"8_0 t0 f14 x", v[14]->pos->x, step_x(200, ang[14], spd[14]), 1e-4},
+        {"8_0 t0 flashes", flashes.size(), 0, 0},
+    });
+    EXPECT_TRUE(Sounded(40));
+    Run(24);
+    Step();  // t = 25: sin(pi/4) of the swing
+    const float s = static_cast<float>(std::sin(25 * Pi / 100));
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f + s * 150.0f, 1e-4);
+    EXPECT_NEAR(boss->body1->angle, static_cast<double>(s) * Pi * 0.5, 1e-12);
+    Run(25);  // t = 50: the far right
+    EXPECT_NEAR(boss->body1->pos->x, 350.0f, 1e-4);
+    // Phase 1: the boss on its circle, the rate 0.03 a frame, and a twelve-way ring from there.
+    Start(8, 1, 0);
+    Known_draws e = Reseed(122);
+    const int r0 = e.sym_int(10000) + 30000;
+    Step();
+    double phase = 1.0, rate = 0.0;
+    rate += 0.03f;
+    phase += rate;
+    const double phi = phase * Pi / 600;
+    const float bx = 200.0f - 120.0f * static_cast<float>(std::cos(phi));
+    const float by = 220.0f - 120.0f * static_cast<float>(std::sin(phi));
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 12u);
+    Expect_pins({
+        {"8_1 t0 boss x", boss->body1->pos->x, bx, 1e-4},
+        {"8_1 t0 boss y", boss->body1->pos->y, by, 1e-4},
+        {"8_1 t0 boss angle", boss->body1->angle, phi, 1e-12},
+        {"8_1 t0 ring0 graphic", v[0]->graphic, 15, 0},
+        {"8_1 t0 ring0 angle", v[0]->angle, 0, 0},
+        {"8_1 t0 ring0 speed", v[0]->speed, 1, 0},
+        {"8_1 t0 ring0 value", v[0]->value, r0, 0},
+        {"8_1 t0 ring0 x", v[0]->pos->x, bx + 1.0f, 1e-4},
+        {"8_1 t0 ring11 angle", off(v[11]->angle, 11 * Pi / 6), 0, 1e-9},
+        {"8_1 t0 ring11 y", v[11]->pos->y, step_y(by, 11 * Pi / 6, 1), 1e-4},
+    });
+    Run(7);
+    Step();  // t = 8: the next ring, turned by 8 pi/100
+    for (int k = 1; k <= 8; ++k) {
+        rate += 0.03f;
+        phase += rate;
+    }
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_NEAR(off(v[0]->angle, 8 * Pi / 100), 0.0, 1e-9);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f - 120.0f * static_cast<float>(std::cos(phase * Pi / 600)), 1e-4);
+}
+
+TEST_F(Stage2, Kind8UAndCagesPinned) {
+    Start(8, 2, 0);
+    Known_draws d = Reseed(123);
+    const double alpha = aim(200, 100, player) + d.sym_double(Pi / 5);
+    int val[48];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 48u);
+    const double b0 = 0 * Pi / 19 + alpha - Pi / 2, b19 = 19 * Pi / 19 + alpha - Pi / 2;
+    const float ex = static_cast<float>(std::cos(alpha + Pi / 2)), dx = static_cast<float>(std::cos(alpha));
+    const float ey = static_cast<float>(std::sin(alpha + Pi / 2));
+    const float dy1 = static_cast<float>(std::sin(alpha + Pi));
+    const float mv_x = static_cast<float>(std::cos(alpha)) * 0.1f, mv_y = static_cast<float>(std::sin(alpha)) * 0.1f;
+    Expect_pins({
+        {"8_2 t0 arc0 x", v[0]->pos->x, 200.0f + 50.0f * static_cast<float>(std::cos(b0)) + mv_x, 1e-4},
+        {"8_2 t0 arc0 y", v[0]->pos->y, 100.0f + 50.0f * static_cast<float>(std::sin(b0)) + mv_y, 1e-4},
+        {"8_2 t0 arc0 angle", off(v[0]->angle, alpha), 0, 1e-9},
+        {"8_2 t0 arc0 speed", v[0]->speed, 0.1f, 1e-7},  // 0, then the first 0.1
+        {"8_2 t0 arc0 state", v[0]->state, 1, 0},
+        {"8_2 t0 arc0 graphic", v[0]->graphic, 3, 0},
+        {"8_2 t0 arc0 value", v[0]->value, val[0], 0},
+        {"8_2 t0 arc19 x", v[19]->pos->x, 200.0f + 50.0f * static_cast<float>(std::cos(b19)) + mv_x, 1e-4},
+        {"8_2 t0 side0 m1 x", v[20]->pos->x, (200.0f - 50.0f * ex) - 5.0f * dx + mv_x, 1e-4},
+        {"8_2 t0 side0 m1 y", v[20]->pos->y, (100.0f - 50.0f * ey) - 5.0f * static_cast<float>(std::sin(alpha)) + mv_y, 1e-4},
+        {"8_2 t0 side1 m14 y", v[47]->pos->y, (100.0f + 50.0f * ey) + 70.0f * dy1 + mv_y, 1e-3},
+        {"8_2 t0 side1 m14 value", v[47]->value, val[47], 0},
+        {"8_2 t0 draws", Draws(), 49, 0},
+    });
+    Run(9);
+    float s = 0.0f;
+    for (int k = 0; k < 10; ++k) s += 0.1f;
+    EXPECT_EQ(v[0]->speed, s);
+    // Phase 3 with the player in the middle: four cages of radius 60, aged 0, -5, -10, -15.
+    player = Float_pair{200.0f, 220.0f};
+    Start(8, 3, 0);
+    Known_draws e = Reseed(124);
+    const double beta = e.sym_double(Two_pi);
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u * 48u);
+    const double th3 = Two_pi / 4 * 3 + beta;
+    const double c0 = beta - Pi / 2;
+    Expect_pins({
+        {"8_3 t0 cage0 arc0 x", v[0]->pos->x, 200.0f + 60.0f * static_cast<float>(std::cos(c0)), 1e-4},
+        {"8_3 t0 cage0 arc0 y", v[0]->pos->y, 220.0f + 60.0f * static_cast<float>(std::sin(c0)), 1e-4},
+        {"8_3 t0 cage0 arc0 angle", off(v[0]->angle, beta), 0, 1e-9},
+        {"8_3 t0 cage0 arc0 age", v[0]->frame, 1, 0},
+        {"8_3 t0 cage0 arc0 speed", v[0]->speed, 0, 0},
+        {"8_3 t0 cage3 age", v[191]->frame, -15 + 1, 0},
+        {"8_3 t0 cage3 angle", off(v[191]->angle, th3), 0, 1e-9},
+        {"8_3 t0 cage3 last x", v[191]->pos->x,
+         (200.0f + 60.0f * static_cast<float>(std::cos(th3 + Pi / 2))) + 70.0f * static_cast<float>(std::cos(th3 + Pi)), 1e-3},
+        {"8_3 t0 flashes", flashes.size(), 192, 0},
+        {"8_3 t0 flash colour", flashes[0].colour, 0, 0},
+        {"8_3 t0 draws", Draws(), 1 + 192, 0},
+    });
+    Run(30);  // t = 30: cage 0 at age 30 gains its first 0.1, cage 1 (age 25) none
+    EXPECT_EQ(v[0]->speed, 0.1f);
+    EXPECT_EQ(v[48]->speed, 0.0f);
+    Run(9);  // ten gains reach the cap of L + 1 = 1
+    EXPECT_EQ(v[0]->speed, 1.0f);
+}
+
+TEST_F(Stage2, Kind8SpiralRingsPinned) {
+    Start(8, 4, 0);
+    Step();
+    EXPECT_EQ(boss->body1->mover->active, 1);
+    EXPECT_EQ(boss->body1->mover->steps, 30);
+    Run(29);  // t = 29: step 28
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, 220.0f, 30, 28), 1e-3);
+    EXPECT_EQ(boss->body1->angle, 0.0);
+    Run(70);  // t = 99
+    Known_draws d = Reseed(125);
+    const double beta = d.sym_double(Two_pi);
+    const int v0 = d.sym_int(10000) + 30000;
+    Step();  // t = 100 = P / 2: volley B, mirrored
+    const float by = Move_at(100.0f, 220.0f, 30, 29);
+    std::vector<Bullet_rec*> v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 9u);
+    const double phi0 = (45 * 10 + 0) * Two_pi / 410 + static_cast<double>(static_cast<float>(beta));
+    const double phi8 = (45 * 18 + 0) * Two_pi / 410 + static_cast<double>(static_cast<float>(beta));
+    Expect_pins({
+        {"8_4 t100 boss angle", off(boss->body1->angle, 71 * Pi / 100), 0, 1e-9},
+        {"8_4 t100 r0 state", v[0]->state, 10, 0},
+        {"8_4 t100 r0 angle", off(v[0]->angle, beta), 0, 1e-9},
+        {"8_4 t100 r0 speed", v[0]->speed, 0, 0},
+        {"8_4 t100 r0 grace", v[0]->grace, 500, 0},
+        {"8_4 t100 r0 memo_b", v[0]->work4, -1, 0},
+        {"8_4 t100 r0 value", v[0]->value, v0, 0},
+        {"8_4 t100 r0 x", v[0]->pos->x, 200.0 - std::cos(phi0) * 300.0, 1e-3},
+        {"8_4 t100 r0 y", v[0]->pos->y, by + std::sin(phi0) * 300.0, 1e-3},
+        {"8_4 t100 r8 state", v[8]->state, 18, 0},
+        {"8_4 t100 r8 angle", off(v[8]->angle, Two_pi / 9 * 8 + beta), 0, 1e-9},
+        {"8_4 t100 r8 x", v[8]->pos->x, 200.0 - std::cos(phi8) * 300.0, 1e-3},
+    });
+    Run(10);  // age 10: five steps round, 5 px closer
+    const double phi = (45 * 10 + 5) * Two_pi / 410 + static_cast<double>(static_cast<float>(beta));
+    EXPECT_NEAR(v[0]->pos->x, 200.0 - std::cos(phi) * 295.0, 1e-3);
+    EXPECT_NEAR(v[0]->pos->y, by + std::sin(phi) * 295.0, 1e-3);
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 6, 7, 8}, 4, 6000); }
@@ -1201,6 +2456,8 @@ TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 
 const Fight_phase every_phase[] = {
     {4, 0, 120}, {4, 1, 350}, {4, 2, 350}, {4, 3, 200}, {4, 4, 200}, {5, 0, 620}, {5, 1, 500}, {5, 2, 300},
     {5, 3, 300}, {5, 4, 300}, {6, 0, 150}, {6, 1, 400}, {6, 2, 500}, {6, 3, 480}, {6, 4, 300},
+    {7, 0, 210}, {7, 1, 300}, {7, 2, 120}, {7, 3, 200}, {7, 4, 300}, {8, 0, 200}, {8, 1, 200}, {8, 2, 100},
+    {8, 3, 230}, {8, 4, 300},
 };
 
 TEST_F(Stage2, SameSeedSameFramesWhateverRanBefore) {
@@ -1217,5 +2474,38 @@ TEST_F(Stage2, SameSeedSameFramesWhateverRanBefore) {
 }
 
 TEST_F(Stage2, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
+
+TEST_F(Stage2, SameSeedSameFramesAfterAnotherPhaseToo) { Expect_same_frames_after_another(every_phase); }
+
+TEST_F(Stage2, RestartedPhaseRunsAsAFreshOne) {
+    // Each phase entered from the one before it after that one has run a while (phase 0 restarted
+    // after itself), in the same boss: nothing the earlier phase left may change what this one does.
+    auto trace = [&](int frames) {
+        std::vector<std::uint64_t> out;
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            out.push_back(Frame_digest());
+        }
+        return out;
+    };
+    for (const Fight_phase& p : every_phase) {
+        const int frames = std::min(p.frames, 200);
+        Start(p.kind, p.phase, 3, 21);
+        Rnd_Seed(21);
+        const auto fresh = trace(frames);
+        Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
+        Run(150);
+        boss->Restart_phase(p.phase == 0 ? 0 : 1);
+        Until_fighting(*boss);
+        ASSERT_EQ(boss->Body_phase(), p.phase);
+        *boss->body1->pos = Float_pair{200.0f, 100.0f};
+        boss->body1->mover->active = 0;
+        Singleton<Effect_main>::Get().Reset();
+        Rnd_Seed(21);
+        test_control::Reset_rnd_draws();
+        frames_run = 0;
+        EXPECT_EQ(fresh, trace(frames)) << p.kind << "_" << p.phase;
+    }
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
@@ -247,6 +248,295 @@ TEST_F(Stage3, Kind9SpiralThenAimedGroupsOnTheCircle) {
     EXPECT_NEAR(l.pos->y, 100.0 - 4 * std::sin(g + Half_pi), 1e-3);
 }
 
+// The fight of kinds 9 to 11 with the helpers their checks share: the expected values are worked out
+// here from the pattern's rules, the draws foreseen by Known_draws.
+class Stage3_values : public Boss_fight {
+protected:
+    // The turn left between an angle and the one expected, either way (0 when they agree).
+    static double off(double got, double want) { return turn_between(got, want); }
+    // Where an object fired at (x, y) stands after its first step of `speed` along `angle`.
+    static float step_x(float x, double angle, float speed) { return x + static_cast<float>(std::cos(angle)) * speed; }
+    static float step_y(float y, double angle, float speed) { return y + static_cast<float>(std::sin(angle)) * speed; }
+    // The aim from a point to the player, through float as the game aims.
+    double aim(float x, float y) const {
+        return static_cast<double>(static_cast<float>(std::atan2(double(player.y - y), double(player.x - x))));
+    }
+    // The hop of these kinds foreseen: its reach base + a float draw of up to `spread`, then the tries.
+    static Hop hop(Known_draws& d, Float_pair at, float base, float spread, double x0, double y0, double x1,
+                   double y1) {
+        const float reach = d.sym_float(spread);
+        return Foresee_hop(d, at.x, at.y, x0, y0, x1, y1, static_cast<double>(base + reach));
+    }
+};
+
+TEST_F(Stage3_values, Kind9RingsAndAimedRowsPinned) {
+    Start(9, 0, 0);
+    Known_draws d = Reseed(131);
+    const double b = d.sym_double(Two_pi);
+    int col[8], val[8];
+    for (int j = 0; j < 8; ++j) {
+        col[j] = d.upto(6);
+        val[j] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 8u);  // 4 x 0 + 8 directions, one tier
+    Expect_pins({
+        {"9_0 t0 r0 graphic", v[0]->graphic, 3, 0},
+        {"9_0 t0 r0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"9_0 t0 r0 speed", v[0]->speed, 1, 0},
+        {"9_0 t0 r0 state", v[0]->state, 0, 0},
+        {"9_0 t0 r0 draw_mode", v[0]->draw_mode, 1, 0},
+        {"9_0 t0 r0 value", v[0]->value, val[0], 0},
+        {"9_0 t0 r0 x", v[0]->pos->x, step_x(200, b, 1), 1e-4},
+        {"9_0 t0 r7 angle", off(v[7]->angle, Two_pi / 8 * 7 + b), 0, 1e-9},
+        {"9_0 t0 r7 value", v[7]->value, val[7], 0},
+        {"9_0 t0 flash0 colour", flashes[0].colour, col[0], 0},
+        {"9_0 t0 flash7 colour", flashes[7].colour, col[7], 0},
+    });
+    // u = 30: five bolts across the line from 100 px left of the boss to the player.
+    Run(29);
+    Known_draws e = Reseed(132);
+    int bv[5];
+    for (int& x : bv) x = e.sym_int(10000) + 30000;
+    Step();
+    const double a = aim(100, 100);
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 5u);
+    auto at = [&](int dd) {
+        return Float_pair{100.0f + float(dd) * static_cast<float>(std::cos(a + Half_pi)),
+                          100.0f + float(dd) * static_cast<float>(std::sin(a + Half_pi))};
+    };
+    const float sp = 1.0f + 0.15f;  // 1, then the first gain of 0.05 x 0 + 0.15
+    Expect_pins({
+        {"9_0 u30 work_a", boss->body1->work[0], a, 0},
+        {"9_0 u30 bolt0 graphic", l[0]->graphic, 4, 0},
+        {"9_0 u30 bolt0 angle", off(l[0]->angle, a), 0, 1e-9},
+        {"9_0 u30 bolt0 speed", l[0]->speed, sp, 1e-6},
+        {"9_0 u30 bolt0 length", l[0]->length, 21, 1e-5},  // 10 x 0 + 20, then + 1
+        {"9_0 u30 bolt0 width", l[0]->width, 12, 0},
+        {"9_0 u30 bolt0 grace", l[0]->grace, 200, 0},
+        {"9_0 u30 bolt0 state", l[0]->state, 1, 0},
+        {"9_0 u30 bolt0 value", l[0]->value, bv[0], 0},
+        {"9_0 u30 bolt0 x", l[0]->pos->x, step_x(at(20).x, a, sp), 1e-3},
+        {"9_0 u30 bolt0 y", l[0]->pos->y, step_y(at(20).y, a, sp), 1e-3},
+        {"9_0 u30 bolt4 x", l[4]->pos->x, step_x(at(-12).x, a, sp), 1e-3},
+        {"9_0 u30 bolt4 value", l[4]->value, bv[4], 0},
+        {"9_0 u30 flash x", flashes[0].x, at(20).x, 1e-4},
+        {"9_0 u30 flash colour", flashes[0].colour, 1, 0},
+    });
+    EXPECT_TRUE(Sounded(8));
+    Run(29);
+    Step();  // u = 60: the row from the right, kept for 300 frames
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_NEAR(off(l[0]->angle, aim(300, 100)), 0.0, 1e-9);
+    EXPECT_EQ(l[0]->grace, 300);
+    // The hop of u = 100, reached in 60 frames.
+    Run(39);
+    Known_draws f = Reseed(133);
+    const Hop h = hop(f, Float_pair{200, 100}, 70.0f, 20.0f, 100.0, 30.0, 300.0, 150.0);
+    Step();
+    EXPECT_EQ(boss->body1->mover->target_x, h.x);
+    EXPECT_EQ(boss->body1->mover->target_y, h.y);
+    Run(30);  // step 29
+    EXPECT_NEAR(boss->body1->pos->x, Move_at(200.0f, h.x, 60, 29), 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, h.y, 60, 29), 1e-3);
+}
+
+TEST_F(Stage3_values, Kind9CrossAndFallingRowsPinned) {
+    Start(9, 1, 0);
+    Known_draws d = Reseed(134);
+    int col[8], val[8];
+    for (int k = 0; k < 8; ++k) {
+        col[k] = d.upto(6);
+        val[k] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 8u);  // four arms of L + 2
+    Expect_pins({
+        {"9_1 t0 c0 angle", v[0]->angle, 0, 0},
+        {"9_1 t0 c0 speed", v[0]->speed, 1, 0},
+        {"9_1 t0 c0 state", v[0]->state, 1, 0},
+        {"9_1 t0 c0 value", v[0]->value, val[0], 0},
+        {"9_1 t0 c1 speed", v[1]->speed, 1.5, 0},
+        {"9_1 t0 c7 angle", off(v[7]->angle, 3 * Half_pi), 0, 1e-9},
+        {"9_1 t0 c7 speed", v[7]->speed, 1.5, 0},
+        {"9_1 t0 c7 value", v[7]->value, val[7], 0},
+        {"9_1 t0 flash7 colour", flashes[7].colour, col[7], 0},
+    });
+    Run(10);
+    Step();  // u = 11: turned by 11 pi/250
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_NEAR(off(v[0]->angle, 11 * Pi / 250), 0.0, 1e-9);
+    // u = 30: the first falling row from the left: offsets 11, 7, 3, -1, -5 across its line.
+    Run(18);
+    Known_draws e = Reseed(135);
+    const double w = e.sym_double(Pi / 4);
+    Step();
+    const std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 5u);
+    const double a = w + Half_pi;
+    const float sp = 1.15f;
+    const float x4 = 100.0f + -5.0f * static_cast<float>(std::cos(a + Half_pi));
+    Expect_pins({
+        {"9_1 u30 work_a", boss->body1->work[0], w, 0},
+        {"9_1 u30 bolt0 angle", off(l[0]->angle, a), 0, 1e-9},
+        {"9_1 u30 bolt0 x", l[0]->pos->x, step_x(100.0f + 11.0f * static_cast<float>(std::cos(a + Half_pi)), a, sp), 1e-3},
+        {"9_1 u30 bolt0 grace", l[0]->grace, 200, 0},
+        {"9_1 u30 bolt4 x", l[4]->pos->x, step_x(x4, a, sp), 1e-3},
+        {"9_1 u30 flashes", flashes.size(), 5, 0},
+    });
+    EXPECT_TRUE(Sounded(8));
+    Run(4);
+    Step();  // u = 35: the same angle, no sound of its own
+    EXPECT_NEAR(off(Spawned_last_frame(*boss)[0]->angle, a), 0.0, 1e-9);
+    EXPECT_FALSE(Sounded(8));
+}
+
+TEST_F(Stage3_values, Kind9ColumnsSideRowsAndBeamsPinned) {
+    Start(9, 2, 0);
+    Known_draws d = Reseed(136);
+    int bv[5];
+    for (int& x : bv) x = d.sym_int(10000) + 30000;
+    const double b = d.sym_double(Two_pi);
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 5u);
+    Expect_pins({
+        {"9_2 t0 bolt0 x", l[0]->pos->x, 200, 1e-4},
+        {"9_2 t0 bolt0 y", l[0]->pos->y, 150 + 13, 1e-4},  // d = 13 - 5 j
+        {"9_2 t0 bolt0 angle", l[0]->angle, 0, 0},
+        {"9_2 t0 bolt0 length", l[0]->length, 11, 0},  // 10, grown by 1
+        {"9_2 t0 bolt0 width", l[0]->width, 15, 0},
+        {"9_2 t0 bolt0 speed", l[0]->speed, 0, 0},
+        {"9_2 t0 bolt0 value", l[0]->value, bv[0], 0},
+        {"9_2 t0 bolt4 y", l[4]->pos->y, 150 - 7, 1e-4},
+        {"9_2 t0 bolt4 value", l[4]->value, bv[4], 0},
+        {"9_2 t0 ring count", Bullets(), 12, 0},
+        {"9_2 t0 ring0 angle", off(Live_bullets()[0]->angle, b), 0, 1e-9},
+    });
+    EXPECT_TRUE(Sounded(6));
+    Laser_rec& bolt = *l[0];
+    Run(60);  // age 60: the flare
+    EXPECT_EQ(bolt.length, 10.0f + 60.0f + 100.0f);
+    EXPECT_EQ(bolt.width, 17.5f);
+    EXPECT_TRUE(Sounded(7));
+    Run(9);  // age 69
+    EXPECT_EQ(bolt.width, 40.0f);
+    Run(10);  // age 79
+    EXPECT_EQ(bolt.width, 0.0f);
+    EXPECT_EQ(bolt.active, 1);
+    Step();  // age 80
+    EXPECT_EQ(bolt.active, 0);
+    // u = 400: vertical bolts at height 150 from both edges.
+    Run(319);
+    Step();
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 10u);
+    Expect_pins({
+        {"9_2 u400 left0 x", l[0]->pos->x, -13, 1e-4},  // 0 + 13 cos pi
+        {"9_2 u400 left0 y", l[0]->pos->y, 150, 1e-4},
+        {"9_2 u400 left0 angle", l[0]->angle, Half_pi, 0},
+        {"9_2 u400 right0 x", l[1]->pos->x, 400 - 13, 1e-4},
+        {"9_2 u400 right4 x", l[9]->pos->x, 400 + 7, 1e-4},
+    });
+}
+
+TEST_F(Stage3_values, Kind9CircleGroupsAndTrailsPinned) {
+    Start(9, 3, 0);
+    Known_draws d = Reseed(137);
+    d.skip(1);  // the draw nothing reads
+    int bv[5];
+    for (int& x : bv) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 5u);
+    Expect_pins({
+        {"9_3 t0 bolt0 x", l[0]->pos->x, 250, 1e-4},  // 50 out along angle 0
+        {"9_3 t0 bolt0 y", l[0]->pos->y, 100 + 8, 1e-4},  // d = 8 - 3 j
+        {"9_3 t0 bolt0 angle", l[0]->angle, 0, 0},
+        {"9_3 t0 bolt0 value", l[0]->value, bv[0], 0},
+        {"9_3 t0 bolt4 y", l[4]->pos->y, 100 - 4, 1e-4},
+        {"9_3 t0 ring", Bullets(), 9, 0},
+        {"9_3 t0 draws", Draws(), 1 + 5 + 1 + 18, 0},
+    });
+    Run(9);
+    Step();  // u = 10: an eighth of a turn on
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    const double b = 10 * Pi / 40;
+    EXPECT_NEAR(l[0]->pos->x, 200.0 + 50 * std::cos(b) + 8 * std::cos(b + Half_pi), 1e-4);
+    EXPECT_NEAR(off(l[0]->angle, b), 0.0, 1e-9);
+    // u = 200: the groups aimed at the player from the same places (the hop of 140 has moved the boss).
+    Run(189);
+    Step();
+    const Float_pair at = *boss->body1->pos;
+    const float cx = static_cast<float>(at.x + 50 * std::cos(0.0)), cy = static_cast<float>(at.y + 50 * std::sin(0.0));
+    const double g = aim(cx, cy);
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_NEAR(off(l[0]->angle, g), 0.0, 1e-9);
+    EXPECT_NEAR(l[0]->pos->x, at.x + 50 + 8 * std::cos(g + Half_pi), 1e-3);
+
+    // Phase 4: the long hop and a bolt thrown anywhere in the lower half-turn, where the boss stood.
+    Start(9, 4, 0);
+    Known_draws e = Reseed(138);
+    const Hop h = hop(e, Float_pair{200, 100}, 150.0f, 50.0f, 20.0, 20.0, 380.0, 250.0);
+    const double ang = e.sym_double(Half_pi) + Half_pi;
+    const int val = e.sym_int(10000) + 30000;
+    Step();
+    l = Live_lasers();
+    ASSERT_EQ(l.size(), 1u);
+    Expect_pins({
+        {"9_4 t0 hop x", boss->body1->mover->target_x, h.x, 0},
+        {"9_4 t0 bolt angle", off(l[0]->angle, ang), 0, 1e-9},
+        {"9_4 t0 bolt x", l[0]->pos->x, 200, 0},
+        {"9_4 t0 bolt value", l[0]->value, val, 0},
+        {"9_4 t0 bolt width", l[0]->width, 15, 0},
+        {"9_4 t0 ring", Bullets(), 0, 0},
+    });
+    Run(10);
+    Step();  // u = 11: the next bolt at the boss's step 10
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_NEAR(l[0]->pos->x, Move_at(200.0f, h.x, 60, 10), 1e-3);
+    EXPECT_NEAR(l[0]->pos->y, Move_at(100.0f, h.y, 60, 10), 1e-3);
+
+    // Phase 5: the fast hop, a bolt across it and the first ring of 21.
+    Start(9, 5, 0);
+    Known_draws f = Reseed(139);
+    const Hop h5 = hop(f, Float_pair{200, 100}, 110.0f, 100.0f, 20.0, 20.0, 380.0, 350.0);
+    const int bval = f.sym_int(10000) + 30000;
+    f.skip(1);
+    const float s0 = f.sym_float(0.5f) + 2.5f;
+    const int c0 = f.upto(6);
+    Step();
+    l = Live_lasers();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(v.size(), 21u);
+    const double beta = std::atan2(100.0 - h5.y, 200.0 - h5.x);
+    Expect_pins({
+        {"9_5 t0 hop steps", boss->body1->mover->steps, 30, 0},
+        {"9_5 t0 bolt angle", off(l[0]->angle, beta + Half_pi), 0, 1e-6},
+        {"9_5 t0 bolt value", l[0]->value, bval, 0},
+        {"9_5 t0 r0 graphic", v[0]->graphic, 3, 0},
+        {"9_5 t0 r0 angle", v[0]->angle, 0, 0},
+        {"9_5 t0 r0 speed", v[0]->speed, s0, 0},
+        {"9_5 t0 r1 graphic", v[1]->graphic, 8, 0},
+        {"9_5 t0 r20 graphic", v[20]->graphic, 10, 0},
+        {"9_5 t0 r20 angle", off(v[20]->angle, Two_pi / 21 * 20), 0, 1e-9},
+        {"9_5 t0 flash colour", flashes[0].colour, c0, 0},
+    });
+    Step();  // t = 1: the second ring
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 21u);
+    Step();  // t = 2: none
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 0u);
+}
+
 // ---------------------------------------------------------------- kind 10
 
 // The angle a bullet moving by vel is drawn at.
@@ -453,6 +743,187 @@ TEST_F(Stage3, Kind10HoldsANearBulletForSixtyFramesWithAWarning) {
     EXPECT_FALSE(warned);
     EXPECT_EQ(Bullets(2) + Bullets(3), 0);
     EXPECT_GT(Bullets(1), 0);
+}
+
+// A velocity's heading as these bullets take it: atan2 of the two floats, rounded to float.
+double heading_of(float vx, float vy) { return static_cast<double>(static_cast<float>(std::atan2(double(vy), double(vx)))); }
+
+TEST_F(Stage3_values, Kind10SprayAndCrossesPinned) {
+    Start(10, 0, 0);
+    Known_draws d = Reseed(141);
+    float vx[19], vy[19];
+    int val[19];
+    for (int i = 0; i < 19; ++i) {
+        vx[i] = d.sym_float(3.0f);
+        vy[i] = d.sym_float(2.0f) - 4.0f;
+        val[i] = d.sym_int(10000) + 30000;
+    }
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 19u);  // 7 x 0 + 18, counted from 0
+    const float g0 = vy[0] + 0.05f, g18 = vy[18] + 0.05f;
+    Expect_pins({
+        {"10_0 t0 s0 graphic", v[0]->graphic, 12, 0},
+        {"10_0 t0 s0 speed", v[0]->speed, 0, 0},
+        {"10_0 t0 s0 state", v[0]->state, 1, 0},
+        {"10_0 t0 s0 vel x", v[0]->vel->x, vx[0], 0},
+        {"10_0 t0 s0 vel y", v[0]->vel->y, g0, 1e-6},
+        {"10_0 t0 s0 angle", off(v[0]->angle, heading_of(vx[0], g0)), 0, 1e-6},
+        {"10_0 t0 s0 draw_mode", v[0]->draw_mode, 1, 0},
+        {"10_0 t0 s0 value", v[0]->value, val[0], 0},
+        {"10_0 t0 s0 x", v[0]->pos->x, 200.0f + vx[0], 1e-4},
+        {"10_0 t0 s0 y", v[0]->pos->y, 100.0f + g0, 1e-4},
+        {"10_0 t0 s1 graphic", v[1]->graphic, 3, 0},
+        {"10_0 t0 s18 graphic", v[18]->graphic, 12, 0},
+        {"10_0 t0 s18 vel y", v[18]->vel->y, g18, 1e-6},
+        {"10_0 t0 s18 y", v[18]->pos->y, 100.0f + g18, 1e-4},
+        {"10_0 t0 s18 value", v[18]->value, val[18], 0},
+        {"10_0 t0 flashes", flashes.size(), 1, 0},
+        {"10_0 t0 flash colour", flashes[0].colour, 6, 0},
+    });
+    Run(9);  // ten pulls of 0.05
+    float y = vy[0];
+    for (int k = 0; k < 10; ++k) y += 0.05f;
+    EXPECT_EQ(v[0]->vel->y, y);
+
+    // Phase 1: the first cross, four ways at 3 px a frame.
+    Start(10, 1, 0);
+    Known_draws e = Reseed(142);
+    const int cv = e.sym_int(10000) + 30000;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);
+    const float c1x = 3.0f * static_cast<float>(std::cos(Half_pi)), c1y = 3.0f * static_cast<float>(std::sin(Half_pi));
+    Expect_pins({
+        {"10_1 t0 c0 vel x", v[0]->vel->x, 3, 0},
+        {"10_1 t0 c0 angle", v[0]->angle, 0, 0},
+        {"10_1 t0 c0 x", v[0]->pos->x, 203, 1e-4},
+        {"10_1 t0 c0 state", v[0]->state, 0, 0},
+        {"10_1 t0 c0 value", v[0]->value, cv, 0},
+        {"10_1 t0 c1 vel y", v[1]->vel->y, c1y, 0},
+        {"10_1 t0 c1 angle", off(v[1]->angle, heading_of(c1x, c1y)), 0, 1e-6},
+        {"10_1 t0 c3 y", v[3]->pos->y, 100.0f + 3.0f * static_cast<float>(std::sin(3 * Half_pi)), 1e-4},
+        {"10_1 t0 flash colour", flashes[0].colour, 6, 0},
+    });
+    Run(4);
+    Step();  // t = 5: turned by 5 pi/30
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[0]->vel->x, 3.0f * static_cast<float>(std::cos(5 * Pi / 30)), 1e-6);
+    // u = 300: a burst of 20 spreading at 1.1 px a frame, at rest from age 30.
+    Run(294);
+    Known_draws f = Reseed(143);
+    const double b = f.sym_double(Two_pi);
+    Step();
+    v = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(v.size(), 20u);
+    const double d0 = b, d19 = 19 * Pi / 10 + b;
+    Expect_pins({
+        {"10_1 u300 b0 graphic", v[0]->graphic, 8, 0},
+        {"10_1 u300 b0 vel x", v[0]->vel->x, static_cast<float>(std::cos(d0)), 0},
+        {"10_1 u300 b0 x", v[0]->pos->x, 200.0f + 1.1f * static_cast<float>(std::cos(d0)), 1e-4},
+        {"10_1 u300 b0 draw_mode", v[0]->draw_mode, 0, 0},
+        {"10_1 u300 b19 y", v[19]->pos->y, 100.0f + 1.1f * static_cast<float>(std::sin(d19)), 1e-4},
+    });
+    Bullet_rec& burst = *v[0];
+    Run(30);  // age 30: the last spread step, then at rest
+    EXPECT_EQ(burst.state, 3);
+    EXPECT_EQ(burst.vel->x, 0.0f);
+    EXPECT_NEAR(burst.pos->x, 200.0f + 33.1f * static_cast<float>(std::cos(d0)), 1e-3);
+}
+
+TEST_F(Stage3_values, Kind10StreamsRingsFountainsAndHoldsPinned) {
+    Start(10, 2, 0);
+    Known_draws d = Reseed(144);
+    const float entry = d.sym_float(50.0f);
+    const int sv = d.sym_int(10000) + 30000;
+    const double b = d.sym_double(Two_pi);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u + 12u);
+    const float dx11 = 0.1f * static_cast<float>(std::cos(Two_pi / 12 * 11 + b));
+    Expect_pins({
+        {"10_2 t0 work_a", boss->body1->work[0], entry, 0},
+        {"10_2 t0 stream graphic", v[0]->graphic, 8, 0},
+        {"10_2 t0 stream state", v[0]->state, 1, 0},
+        {"10_2 t0 stream vel x", v[0]->vel->x, -6.0f + 0.2f, 1e-6},
+        {"10_2 t0 stream angle", off(v[0]->angle, heading_of(-6.0f + 0.2f, 2.0f)), 0, 1e-6},
+        {"10_2 t0 stream draw_mode", v[0]->draw_mode, 3, 0},
+        {"10_2 t0 stream value", v[0]->value, sv, 0},
+        {"10_2 t0 stream x", v[0]->pos->x, 400.0f - 5.8f, 1e-4},
+        {"10_2 t0 stream y", v[0]->pos->y, entry + 2.0f, 1e-4},
+        {"10_2 t0 ring0 state", v[1]->state, 10, 0},
+        {"10_2 t0 ring0 angle", v[1]->angle, 0, 0},
+        {"10_2 t0 ring0 memo_a", v[1]->work3, 0.1f * static_cast<float>(std::cos(b)), 0},
+        {"10_2 t0 ring0 x", v[1]->pos->x, 200.0f + 0.1f * static_cast<float>(std::cos(b)), 1e-5},
+        {"10_2 t0 ring11 x", v[12]->pos->x, 200.0f + dx11, 1e-5},
+        {"10_2 t0 flashes", flashes.size(), 13, 0},
+        {"10_2 t0 flash colour", flashes[0].colour, 1, 0},
+    });
+    // Phase 3: the graphic-3 bullet at u = 0, the graphic-8 one at u = 150 / 4 = 37.
+    Start(10, 3, 0);
+    Known_draws e = Reseed(145);
+    const float y3 = e.sym_float(100.0f) + 50.0f;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->graphic, 3);
+    EXPECT_NEAR(v[0]->pos->y, y3 + 2.0f, 1e-4);
+    EXPECT_NEAR(v[0]->vel->x, -6.0f + 0.075f, 1e-6);
+    Run(36);
+    Step();
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->graphic, 8);
+    // Phase 4: thrown up from the bottom edge at x = W at t = 0, then at the swept point at t = 12.
+    Start(10, 4, 0);
+    Known_draws f = Reseed(146);
+    const float fx = f.sym_float(1.0f), fy = f.sym_float(1.0f) - 6.0f;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u);
+    Expect_pins({
+        {"10_4 t0 x", v[0]->pos->x, 400.0f + fx, 1e-4},
+        {"10_4 t0 y", v[0]->pos->y, 440.0f + fy + 0.05f, 1e-4},
+        {"10_4 t0 vel y", v[0]->vel->y, fy + 0.05f, 1e-6},
+        {"10_4 t0 graphic", v[0]->graphic, 12, 0},
+    });
+    Run(11);
+    Known_draws g = Reseed(147);
+    const float gx = g.sym_float(1.0f);
+    Step();
+    v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 1u);
+    const float sx = static_cast<float>(std::cos(12 * Pi / 200)) * 400.0f * 0.5f + 200.0f;
+    EXPECT_NEAR(v[0]->pos->x, sx + gx, 1e-4);
+    // Phase 5: thrown at random; with the player 30 px below the boss it is held where it was fired.
+    player = Float_pair{200.0f, 130.0f};
+    Start(10, 5, 0);
+    Known_draws h = Reseed(148);
+    const float hx = h.sym_float(8.0f), hy = h.sym_float(5.0f) - 5.0f;
+    Step();
+    v = Live_bullets();
+    ASSERT_EQ(v.size(), 1u);
+    Bullet_rec& held = *v[0];
+    Expect_pins({
+        {"10_5 t0 held state", held.state, 2, 0},
+        {"10_5 t0 held colour_override", held.colour_override, 0, 0},
+        {"10_5 t0 held draw_mode", held.draw_mode, 0, 0},
+        {"10_5 t0 held memo_a", held.work3, hx, 0},
+        {"10_5 t0 held memo_b", held.work4, hy + 0.25f, 1e-6},
+        {"10_5 t0 held x", held.pos->x, 200, 0},
+        {"10_5 t0 held y", held.pos->y, 100, 0},
+        {"10_5 t0 held age", held.frame, 1, 0},
+    });
+    EXPECT_TRUE(Sounded(62));
+    Run(59);  // t = 59: still held
+    EXPECT_EQ(held.state, 2);
+    EXPECT_EQ(held.pos->x, 200.0f);
+    Step();  // t = 60: released with its old velocity and pulled once more
+    EXPECT_EQ(held.state, 3);
+    EXPECT_EQ(held.colour_override, -1);
+    EXPECT_NEAR(held.pos->x, 200.0f + hx, 1e-4);
+    EXPECT_NEAR(held.pos->y, 100.0f + hy + 0.25f + 0.25f, 1e-4);
 }
 
 // ---------------------------------------------------------------- kind 11
@@ -711,6 +1182,314 @@ TEST_F(Stage3, Kind11RingOfLasersSpinsDownAndBarsSlideAlongIt) {
     EXPECT_NEAR(std::hypot(far.pos->x - 200.0f, far.pos->y - 190.0f), std::hypot(300.0, 0.5), 1e-2);
     EXPECT_NEAR(turn_between(near.angle, ring.orbit_angle + Half_pi), 0.0, 1e-6);
     EXPECT_EQ(near.length, 75.0f);
+}
+
+TEST_F(Stage3_values, Kind11StreamsAndCornerCrossesPinned) {
+    Start(11, 0, 0);
+    Known_draws d = Reseed(151);
+    const double w = d.sym_double(Two_pi);
+    int val[3];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 3u);  // L + 3
+    const float s1 = 1.0f + 0.025f;
+    const double a2 = w + 2 * Two_pi / 3;
+    Expect_pins({
+        {"11_0 t0 work_a", boss->body1->work[0], w, 0},
+        {"11_0 t0 s0 graphic", v[0]->graphic, 12, 0},
+        {"11_0 t0 s0 angle", off(v[0]->angle, w), 0, 1e-9},
+        {"11_0 t0 s0 speed", v[0]->speed, s1, 1e-7},
+        {"11_0 t0 s0 state", v[0]->state, 2, 0},  // L + 2 rebounds
+        {"11_0 t0 s0 value", v[0]->value, val[0], 0},
+        {"11_0 t0 s0 x", v[0]->pos->x, step_x(200, w, s1), 1e-4},
+        {"11_0 t0 s2 angle", off(v[2]->angle, a2), 0, 1e-9},
+        {"11_0 t0 s2 y", v[2]->pos->y, step_y(100, a2, s1), 1e-4},
+        {"11_0 t0 s2 value", v[2]->value, val[2], 0},
+        {"11_0 t0 flashes", flashes.size(), 3, 0},
+        {"11_0 t0 flash colour", flashes[0].colour, 6, 0},
+    });
+    Run(19);  // twenty gains of 0.025
+    float s = 1.0f;
+    for (int k = 0; k < 20; ++k) s += 0.025f;
+    EXPECT_EQ(v[0]->speed, s);
+    Run(30);
+    Step();  // c = 50: the streams stop
+    EXPECT_EQ(Fired_last_frame(*boss).size(), 0u);
+
+    // Phase 1: from each top corner two crosses and two cores, one drifting by c0 and one dropping.
+    Start(11, 1, 0);
+    Known_draws e = Reseed(152);
+    const float c0 = e.sym_float(1.0f) + 1.2f;
+    const int r = e.sym_int(50);
+    const float tau = static_cast<float>(Two_pi / (r + 250));
+    e.skip(4);
+    const double core = e.sym_double(Two_pi);
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    v = Live_bullets();
+    ASSERT_EQ(l.size(), 8u);
+    ASSERT_EQ(v.size(), 4u);
+    Expect_pins({
+        {"11_1 t0 L0 vel x", l[0]->vel->x, c0, 0},
+        {"11_1 t0 L0 vel y", l[0]->vel->y, 0.02, 1e-7},
+        {"11_1 t0 L0 x", l[0]->pos->x, c0, 1e-5},
+        {"11_1 t0 L0 y", l[0]->pos->y, -50.0f + 0.02f, 1e-5},
+        {"11_1 t0 L0 length", l[0]->length, 90, 0},  // 30 x 0 + 90
+        {"11_1 t0 L0 width", l[0]->width, 20, 0},
+        {"11_1 t0 L0 state", l[0]->state, 1, 0},
+        {"11_1 t0 L0 protected", l[0]->is_protected, 1, 0},
+        {"11_1 t0 L0 memo_a", l[0]->aux1, tau, 0},
+        {"11_1 t0 L0 angle", off(l[0]->angle, -static_cast<double>(tau)), 0, 1e-7},  // turned once
+        {"11_1 t0 L1 vel x", l[1]->vel->x, 0, 0},  // the dropping one
+        {"11_1 t0 L2 angle", off(l[2]->angle, Half_pi - static_cast<double>(tau)), 0, 1e-7},
+        {"11_1 t0 L4 x", l[4]->pos->x, 400.0f - c0, 1e-4},  // the right corner drifts left
+        {"11_1 t0 L4 state", l[4]->state, 2, 0},
+        {"11_1 t0 L4 angle", off(l[4]->angle, static_cast<double>(tau)), 0, 1e-7},
+        {"11_1 t0 core0 graphic", v[0]->graphic, 19, 0},
+        {"11_1 t0 core0 angle", off(v[0]->angle, core), 0, 1e-9},
+        {"11_1 t0 core0 x", v[0]->pos->x, c0, 1e-5},
+        {"11_1 t0 core0 vel y", v[0]->vel->y, 0.02, 1e-7},
+        {"11_1 t0 core0 protected", v[0]->is_protected, 1, 0},
+        {"11_1 t0 core1 x", v[1]->pos->x, 0, 0},
+        {"11_1 t0 flashes", flashes.size(), 2, 0},  // on the dropping cores
+        {"11_1 t0 flash y", flashes[0].y, -50, 0},
+    });
+}
+
+TEST_F(Stage3_values, Kind11GrowingBeamsAndSpraysPinned) {
+    Start(11, 2, 0);
+    Known_draws d = Reseed(153);
+    int val[9];
+    for (int& x : val) x = d.sym_int(10000) + 30000;
+    Step();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(l.size(), 9u);
+    Expect_pins({
+        {"11_2 t0 idle state", l[0]->state, 0, 0},
+        {"11_2 t0 idle length", l[0]->length, 0, 0},
+        {"11_2 t0 idle radius", l[0]->orbit_radius, 0, 0},
+        {"11_2 t0 idle value", l[0]->value, val[0], 0},
+        {"11_2 t0 beam1 state", l[6]->state, 1, 0},
+        {"11_2 t0 beam1 length", l[6]->length, 11, 0},
+        {"11_2 t0 beam1 radius", l[6]->orbit_radius, 3.6f, 0},
+        {"11_2 t0 beam1 width", l[6]->width, 2, 0},
+        {"11_2 t0 beam1 hits_on", l[6]->hits_on, 0, 0},
+        {"11_2 t0 beam1 y", l[6]->pos->y, 100.0f + 3.6f, 1e-4},
+        {"11_2 t0 beam1 angle", off(l[6]->angle, Half_pi), 0, 1e-12},
+        {"11_2 t0 beam3 value", l[8]->value, val[8], 0},
+    });
+    EXPECT_TRUE(Sounded(8));
+    Laser_rec &b1 = *l[6], &b2 = *l[7], &b3 = *l[8];
+    Run(49);  // a = 49: 550 long, 180 out
+    float len = 0.0f, rad = 0.0f;
+    for (int k = 0; k < 50; ++k) {
+        len += 11.0f;
+        rad += 3.6f;
+    }
+    EXPECT_EQ(b1.length, len);
+    EXPECT_EQ(b1.orbit_radius, rad);
+    Run(100);  // a = 149: the side beams swung pi/5 either way, the middle one still down
+    EXPECT_NEAR(off(b1.orbit_angle, Half_pi + 50 * Pi / 250), 0.0, 1e-9);
+    EXPECT_NEAR(off(b2.orbit_angle, Half_pi - 50 * Pi / 250), 0.0, 1e-9);
+    EXPECT_NEAR(off(b3.orbit_angle, Half_pi), 0.0, 1e-12);
+    EXPECT_EQ(b1.hits_on, 1);
+    float wd = 2.0f;
+    for (int k = 0; k < 25; ++k) wd += 0.8f;
+    EXPECT_EQ(b1.width, wd);
+    // c = 80: the bottom source's first bullet at (W / 2, H) (c % 10 = 0 from c = 75 on).
+    Start(11, 2, 0);
+    Run(80);
+    Known_draws e = Reseed(154);
+    const double sa = e.sym_double(Half_pi) - Half_pi;
+    const float ss = e.sym_float(0.5f) + 0.6f;
+    Step();
+    std::vector<Bullet_rec*> v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 1u);
+    Expect_pins({
+        {"11_2 c80 source graphic", v[0]->graphic, 10, 0},
+        {"11_2 c80 source angle", off(v[0]->angle, sa), 0, 1e-9},
+        {"11_2 c80 source speed", v[0]->speed, ss, 0},
+        {"11_2 c80 source x", v[0]->pos->x, step_x(200, sa, ss), 1e-4},
+        {"11_2 c80 source y", v[0]->pos->y, step_y(440, sa, ss), 1e-4},
+        {"11_2 c80 flash colour", flashes[0].colour, 6, 0},
+    });
+    // c = 210: the first spray of ten upwards, under a gravity of 0.03.
+    Run(129);
+    Known_draws f = Reseed(155);
+    f.skip(1);
+    const double pa = f.sym_double(Half_pi) - Half_pi;
+    const float ps = f.sym_float(2.0f) + 3.0f;
+    Step();
+    v = Fired_last_frame(*boss, 1);
+    ASSERT_EQ(v.size(), 10u);
+    Expect_pins({
+        {"11_2 c210 spray0 graphic", v[0]->graphic, 3, 0},
+        {"11_2 c210 spray0 angle", off(v[0]->angle, pa), 0, 1e-9},
+        {"11_2 c210 spray0 speed", v[0]->speed, ps, 0},
+        {"11_2 c210 spray0 grace", v[0]->grace, 200, 0},
+        {"11_2 c210 spray0 vel y", v[0]->vel->y, 0.03, 1e-7},
+        {"11_2 c210 spray0 y", v[0]->pos->y, step_y(100, pa, ps) + 0.03f, 1e-4},
+        {"11_2 c210 flashes", flashes.size(), 1, 0},
+        {"11_2 c210 flash colour", flashes[0].colour, 4, 0},
+    });
+}
+
+TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
+    Start(11, 3, 0);
+    Known_draws d = Reseed(156);
+    const double b = d.sym_double(Two_pi);
+    float spd[15];
+    for (int i = 0; i < 15; ++i) {
+        spd[i] = d.sym_float(0.5f) + 1.5f;
+        d.skip(1);
+    }
+    const double w = d.sym_double(Two_pi);
+    Step();
+    std::vector<Bullet_rec*> v = Live_bullets();
+    std::vector<Laser_rec*> l = Live_lasers();
+    ASSERT_EQ(v.size(), 15u);
+    ASSERT_EQ(l.size(), 1u);
+    const double a14 = b + 14 * Two_pi / 5;
+    Expect_pins({
+        {"11_3 t0 boss y", boss->body1->pos->y, 220, 0},
+        {"11_3 t0 r0 graphic", v[0]->graphic, 3, 0},
+        {"11_3 t0 r0 angle", off(v[0]->angle, b), 0, 1e-9},
+        {"11_3 t0 r0 speed", v[0]->speed, spd[0], 0},
+        {"11_3 t0 r0 grace", v[0]->grace, 200, 0},
+        {"11_3 t0 r1 graphic", v[1]->graphic, 10, 0},
+        {"11_3 t0 r14 angle", off(v[14]->angle, a14), 0, 1e-9},
+        {"11_3 t0 r14 x", v[14]->pos->x, step_x(200, a14, spd[14]), 1e-4},
+        {"11_3 t0 flashes", flashes.size(), 1, 0},
+        {"11_3 t0 flash y", flashes[0].y, 220, 0},
+        {"11_3 t0 line length", l[0]->length, 800, 0},
+        {"11_3 t0 line width", l[0]->width, 2, 0},
+        {"11_3 t0 line hit_ratio", l[0]->hit_ratio, 0.3f, 0},
+        {"11_3 t0 line radius", l[0]->orbit_radius, 250, 0},
+        {"11_3 t0 line orbit_angle", off(l[0]->orbit_angle, w), 0, 1e-9},
+        {"11_3 t0 line x", l[0]->pos->x, 200.0 + 250.0 * std::cos(w), 1e-3},
+        {"11_3 t0 line hits_on", l[0]->hits_on, 0, 0},
+        {"11_3 t0 work_a", boss->body1->work[0], w, 0},
+    });
+    Laser_rec& line = *l[0];
+    Run(150);  // a = 150: bursts by (120 x 0 + 200) / 10
+    EXPECT_EQ(line.width, 22.0f);
+    EXPECT_EQ(line.hits_on, 1);
+    EXPECT_EQ(Singleton<SCREEN_IMPACT>::Get().amp_x, 15.0f);
+    Run(9);  // a = 159
+    float wd = 2.0f;
+    for (int k = 0; k < 10; ++k) wd += 200.0f / 10.0f;
+    EXPECT_EQ(line.width, wd);
+    Step();  // a = 160: fading back without hitting
+    EXPECT_EQ(line.width, wd - 200.0f / 90.0f);
+    EXPECT_EQ(line.hits_on, 0);
+    // c = 360: five lines on the player that fan out over 50 frames.
+    Run(199);
+    Step();
+    l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    const double aim0 = aim(200, 220);
+    Run(49);
+    Expect_pins({
+        {"11_3 c409 fan0", off(l[0]->orbit_angle, aim0), 0, 1e-9},
+        {"11_3 c409 fan1", off(l[1]->orbit_angle, aim0 + 50 * (Pi / 10 / 50)), 0, 1e-9},
+        {"11_3 c409 fan2", off(l[2]->orbit_angle, aim0 - 50 * (Pi / 10 / 50)), 0, 1e-9},
+        {"11_3 c409 fan3", off(l[3]->orbit_angle, aim0 + 50 * (Pi / 5 / 50)), 0, 1e-9},
+        {"11_3 c409 fan4", off(l[4]->orbit_angle, aim0 - 50 * (Pi / 5 / 50)), 0, 1e-9},
+    });
+
+    // Phase 4: four beams from the centre that grow for 100 frames; bullets along them from a = 128.
+    Start(11, 4, 0);
+    Known_draws e = Reseed(157);
+    int bv[4];
+    for (int& x : bv) x = e.sym_int(10000) + 30000;
+    Step();
+    l = Live_lasers();
+    ASSERT_EQ(l.size(), 4u);
+    Expect_pins({
+        {"11_4 t0 beam0 length", l[0]->length, 10, 0},
+        {"11_4 t0 beam0 radius", l[0]->orbit_radius, 3.2f, 0},
+        {"11_4 t0 beam0 hit_ratio", l[0]->hit_ratio, 0.6f, 0},
+        {"11_4 t0 beam0 x", l[0]->pos->x, 200.0f + 3.2f, 1e-4},
+        {"11_4 t0 beam0 value", l[0]->value, bv[0], 0},
+        {"11_4 t0 beam3 state", l[3]->state, 3, 0},
+        {"11_4 t0 beam3 y", l[3]->pos->y, 220.0f - 3.2f, 1e-4},  // at 3 pi/2 (no sway at age 0)
+        {"11_4 t0 beam3 value", l[3]->value, bv[3], 0},
+    });
+    Run(127);  // a = 127
+    EXPECT_EQ(l[0]->length, 1000.0f);
+    float wd4 = 2.0f;
+    for (int k = 0; k < 25; ++k) wd4 += 1.2f;
+    EXPECT_EQ(l[0]->width, wd4);
+    Step();  // a = 128: one bullet along each beam at 50 px a frame
+    v = Fired_last_frame(*boss, 1);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0]->speed, 50.0f);
+    EXPECT_NEAR(dist(*v[0]->pos, 200.0f, 220.0f), 50.0f, 1e-3);
+    // A bullet found past the right wall only: put on the wall and scattered once, about pi.
+    Start(11, 4, 0);
+    const int i = boss->bullets->Fire_bullet(401.0f, 300.0f, 3);
+    Bullet_rec& r = boss->bullets->Rec(i);
+    r.state = 1;
+    r.speed = 50.0f;
+    Known_draws g = Reseed(159);
+    g.skip(4);  // the beams' values
+    const double sa = g.sym_double(Pi) + Pi;
+    const float ss = g.sym_float(0.5f) + 1.1f;
+    const int pick = g.sym_int(100);
+    Step();
+    Expect_pins({
+        {"11_4 wall state", r.state, 0, 0},
+        {"11_4 wall angle", off(r.angle, sa), 0, 1e-9},
+        {"11_4 wall speed", r.speed, ss, 0},
+        {"11_4 wall graphic", r.graphic, pick < 0 ? 3 : 10, 0},
+        {"11_4 wall x", r.pos->x, step_x(400, sa, ss), 1e-4},
+        {"11_4 wall y", r.pos->y, step_y(300, sa, ss), 1e-4},
+        {"11_4 wall draws", Draws(), 4 + 3, 0},
+    });
+
+    // Phase 5: the 2-frame move to the centre stops 30 px short; the ring lasers come at t = 10.
+    Start(11, 5, 0);
+    Run(10);
+    EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, 220.0f, 2, 1), 1e-4);  // 190
+    Known_draws f = Reseed(158);
+    int rv[4];
+    for (int& x : rv) x = f.sym_int(10000) + 30000;
+    Step();
+    l = Spawned_last_frame(*boss, 1);
+    ASSERT_EQ(l.size(), 4u);
+    const double o1 = Two_pi / 4 + Pi / 10;
+    Expect_pins({
+        {"11_5 t10 ring0 length", l[0]->length, 1000, 0},
+        {"11_5 t10 ring0 radius", l[0]->orbit_radius, 201, 0},
+        {"11_5 t10 ring0 orbit_angle", off(l[0]->orbit_angle, Pi / 10), 0, 1e-9},
+        {"11_5 t10 ring0 anchor y", l[0]->anchor_y, 190, 1e-4},
+        {"11_5 t10 ring0 value", l[0]->value, rv[0], 0},
+        {"11_5 t10 ring1 memo_a", l[1]->aux1, 1, 0},
+        {"11_5 t10 ring1 x", l[1]->pos->x, 200.0 + 201.0 * std::cos(o1), 1e-3},
+        {"11_5 t10 ring3 value", l[3]->value, rv[3], 0},
+    });
+    // t = 250 (age 240): the bars beside and across ring laser 0, from its spin worked out.
+    Run(239);
+    double beta = 0.0;
+    for (int a = 0; a <= 240; ++a)
+        beta += a < 190 ? Pi / (static_cast<float>(a * a) * 0.021883657f + 10.0f) : Pi / 800;
+    Step();
+    l = Spawned_last_frame(*boss, 2);
+    ASSERT_EQ(l.size(), 8u);
+    const float cb = static_cast<float>(std::cos(beta)), sb = static_cast<float>(std::sin(beta));
+    const float cn = static_cast<float>(std::cos(beta + Half_pi)), sn = static_cast<float>(std::sin(beta + Half_pi));
+    const float by = Move_at(100.0f, 220.0f, 2, 1);
+    Expect_pins({
+        {"11_5 t250 bar0 length", l[0]->length, 75, 0},
+        {"11_5 t250 bar0 width", l[0]->width, 10, 0},
+        {"11_5 t250 bar0 x", l[0]->pos->x, 200.0f + 0.0f * cb + 37.0f * cn, 1e-3},  // d = 0, e = 37
+        {"11_5 t250 bar0 y", l[0]->pos->y, by + 0.0f * sb + 37.0f * sn, 1e-3},
+        {"11_5 t250 bar0 angle", off(l[0]->angle, beta + Half_pi), 0, 1e-6},
+        {"11_5 t250 bar1 x", l[1]->pos->x, 200.0f + 300.0f * cb + (37.0f - 37.5f) * cn, 1e-3},  // d = 300
+        {"11_5 t250 bar1 y", l[1]->pos->y, by + 300.0f * sb + (37.0f - 37.5f) * sn, 1e-3},
+        {"11_5 t250 bar1 memo_b", l[1]->aux2, 1, 0},
+    });
 }
 
 // ---------------------------------------------------------------- kind 12
