@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "core/m_MATH.h"
 #include "effects/FLASH_SCREEN.h"
@@ -477,6 +478,368 @@ TEST_F(Stage6c, Kind24Phase9ThrowThenMirrorAndTheNearCount) {
     Step();  // ... (349, 300) is 179 away: the count resets
     EXPECT_EQ(n.work4, 0.0f);
     EXPECT_EQ(n.pos->x, 379.0f);
+}
+
+// ---------------------------------------------------------------- kind 24, every phase by hand
+
+using pin::F;
+using Stage6c_rows = Pin_fight;
+
+// The known-sequence generator of these tables is the game's own: the first draws of a seed agree.
+TEST_F(Stage6c_rows, KnownDrawsFollowTheRunsGenerator) {
+    for (const int seed : {0, 1, 4357}) {
+        pin::Known_draws known(seed);
+        Rnd_Seed(seed);
+        for (int k = 0; k < 700; ++k) ASSERT_EQ(Rnd_Get(10000), known.Get(10000)) << seed << " " << k;
+    }
+}
+
+// With loads pending every draw gives 0: no jitter, values 30000 (raw 0) or 63332 (raw 2), a random age
+// of 10 (then one pool step: 11). The boss stands at (200, 100), the player at (200, 400).
+const pin::Row kind24_rows[] = {
+    // Phase 0: the first line at t = 0: pi/2 + pi/2 sin 0, radius 10/2, length 10 + 100/200.
+    {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_angle, Half_pi, 1e-9},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_radius, 5.0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Length, 10.5, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::X, 200.0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Y, 105.0},  // 100 + 5 down
+    {"line", 0, 0, 1, 'l', 1, 0, F::Anchor_x, 200.0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Anchor_y, 100.0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Aux1, 200.0, 0},  // 200 + 0
+    {"line", 0, 0, 1, 'l', 1, 0, F::Value, 30000, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Graphic, 1, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0},
+    {"start sound", 0, 0, 1, '-', 0, 0, F::Sound, 6, 0},
+    // Age 150: pi/2 + pi/2 sin(1.5 pi) = 0; radius (10 + 150 x 0.5) / 2 = 42.5 before the growth.
+    {"swing", 0, 0, 151, 'l', 1, 0, F::Orbit_angle, 0.0, 1e-6},
+    {"swing", 0, 0, 151, 'l', 1, 0, F::Orbit_radius, 42.5, 0},
+    {"swing", 0, 0, 151, 'l', 1, 0, F::Length, 85.5, 1e-3},
+    {"swing", 0, 0, 151, 'l', 1, 0, F::X, 242.5, 1e-3},
+    {"swing", 0, 0, 151, 'l', 1, 0, F::Y, 100.0, 1e-3},
+    {"level 2 cadence: t = 0, 4, 8", 0, 2, 9, 'l', 1, 0, F::Count, 3, 0},
+    // Phase 1: store1 0, one line at level 0 (three at level 2, 2 pi/3 apart); length 10 + 10.
+    {"fan", 1, 0, 1, 'l', 1, 0, F::Orbit_angle, 0.0, 1e-9},
+    {"fan", 1, 0, 1, 'l', 1, 0, F::Length, 20.0, 0},
+    {"fan", 1, 0, 1, 'l', 1, 0, F::X, 210.0},
+    {"fan", 1, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"fan, level 2", 1, 2, 1, 'l', 1, 0, F::Count, 3, 0},
+    {"fan, level 2", 1, 2, 1, 'l', 1, -1, F::Orbit_angle, 2 * Two_pi / 3, 1e-9},
+    {"fan, level 2", 1, 2, 1, 'l', 1, -1, F::X, 200.0 + 10.0 * std::cos(2 * Two_pi / 3)},
+    {"fan, level 2", 1, 2, 1, 'l', 1, -1, F::Y, 100.0 + 10.0 * std::sin(2 * Two_pi / 3)},
+    // Age 100: the first shot, along the line at 30, then one step.
+    {"shot", 1, 0, 101, 'b', 1, 0, F::X, 230.0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Y, 100.0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Angle, 0.0, 1e-9},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Age, 11, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Colour_override, 3, 0},  // (10 div 3) mod 6
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Graphic, 84, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Protected, 1, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Value, 30000, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Work3, 0, 0},
+    {"shot", 1, 0, 101, 'l', 1, 0, F::Length, 1020.0, 0},  // 10 + 101 x 10
+    {"shot", 1, 0, 101, 'l', 1, 0, F::Orbit_radius, 510.0, 0},
+    {"shot flash", 1, 0, 101, '-', 0, 0, F::Flash_colour, 0, 0},
+    {"shot flash", 1, 0, 101, '-', 0, 0, F::Flash_x, 200.0, 0},
+    {"shot sound", 1, 0, 101, '-', 0, 0, F::Sound, 39, 0},
+    // 200 + 30 k passes W at t = 106 (410); t = 107 puts it on 400 turned to pi - 0, one rebound, then 370.
+    {"rebound", 1, 0, 108, 'b', 1, 0, F::X, 370.0, 1e-3},
+    {"rebound", 1, 0, 108, 'b', 1, 0, F::Angle, Pi, 1e-9},
+    {"rebound", 1, 0, 108, 'b', 1, 0, F::Work3, 1.0, 0},
+    // Phase 2: corners; orbit float(pi/4 + k pi/2) + pi/4 cos 0; length 15, radius 7.5.
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Count, 4, 0},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Orbit_angle, Half_pi, 1e-6},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::X, 0.0},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Y, 7.5},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Aux1, Pi / 4, 1e-6},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Aux2, 90.0, 0},  // 90 - 0 + 0
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Aux3, 1.0, 0},
+    {"corner lines", 2, 0, 1, 'l', 1, 1, F::X, 392.5},  // (W, 0), along pi
+    {"corner lines", 2, 0, 1, 'l', 1, 1, F::Y, 0.0},
+    {"corner lines", 2, 0, 1, 'l', 1, -1, F::Anchor_y, 440.0, 0},
+    {"corner lines", 2, 0, 1, 'l', 1, -1, F::Orbit_angle, 0.0, 1e-6},  // 7pi/4 + pi/4
+    {"corner lines", 2, 0, 1, 'l', 1, -1, F::X, 7.5},
+    {"corner lines", 2, 0, 1, 'l', 1, -1, F::Y, 440.0},
+    {"corner lines", 2, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    // a = 20: pi/4 + pi/4 cos(20 pi/120); length 10 + 21 x 5.
+    {"sweep", 2, 0, 21, 'l', 1, 0, F::Orbit_angle, Pi / 4 + Pi / 4 * std::cos(20 * Pi / 120), 1e-6},
+    {"sweep", 2, 0, 21, 'l', 1, 0, F::Length, 115.0, 0},
+    {"sweep", 2, 0, 21, 'l', 1, 0, F::X, 57.5 * std::cos(Pi / 4 + Pi / 4 * std::cos(20 * Pi / 120)), 1e-3},
+    // m = P - 10 = 80: the counter stopped at 70, so the line holds its a = 69 angle; width 2 + 20 - 2.
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Count, 8, 0},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Speed, 10.0, 0},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Angle, Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120), 1e-6},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::X, 10.0 * std::cos(Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)), 1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Y, 10.0 * std::sin(Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)), 1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, 1, F::Speed, 15.0, 0},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Speed, 15.0, 0},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Angle, 7 * Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120), 1e-5},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Y, 440.0 + 15.0 * std::sin(7 * Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)), 1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Age, 11, 0},
+    {"corner shots", 2, 0, 81, 'l', 1, 0, F::Width, 20.0, 0},
+    {"corner shots", 2, 0, 81, '-', 0, 0, F::Flash_x, 0.0, 0},
+    {"corner shots", 2, 0, 81, '-', 0, 0, F::Flash_y, 0.0, 0},
+    // Phase 3: a ring of 6 (10 at level 2) every 60 (40); walls of 16 x 10 at r = 8 (4j - 20), the one at
+    // r = -160 straight above the boss culled at once (y -60).
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Count, 6, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Width, 4.0, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Length, 11.0, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Draw_mode, 2.0, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Alpha, 200.0, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::X, 205.5},
+    {"ring", 3, 0, 1, 'l', 1, -1, F::Orbit_angle, 5 * Two_pi / 6, 1e-9},
+    {"ring", 3, 0, 1, 'l', 1, -1, F::X, 200.0 + 5.5 * std::cos(5 * Two_pi / 6)},
+    {"ring", 3, 0, 1, 'l', 1, -1, F::Y, 100.0 + 5.5 * std::sin(5 * Two_pi / 6)},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Count, 156, 0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::X, 201.0},  // r = -128 across heading 0, then 1 along it
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Y, -28.0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Angle, 0.0, 1e-9},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Speed, 1.0, 0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Graphic, 3, 0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Draw_mode, 1.0, 0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Protected, 0, 0},
+    {"walls", 3, 0, 1, 'b', 0, 9, F::X, 200.0 - 160.0 * std::cos(Two_pi / 5 + Half_pi) + std::cos(Two_pi / 5), 1e-3},
+    {"walls", 3, 0, 1, 'b', 0, 9, F::Y, 100.0 - 160.0 * std::sin(Two_pi / 5 + Half_pi) + std::sin(Two_pi / 5), 1e-3},
+    {"walls", 3, 0, 1, 'b', 0, -1, F::X, 201.0},  // line 15 on line 0, r = 128
+    {"walls", 3, 0, 1, 'b', 0, -1, F::Y, 228.0},
+    {"walls", 3, 0, 1, '-', 0, 0, F::Flashes, 160, 0},
+    {"walls", 3, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
+    {"walls, level 2", 3, 2, 1, 'b', 0, 0, F::Count, 120, 0},
+    {"walls, level 2", 3, 2, 1, 'b', 0, 0, F::X, 200.0 - (-120.0) * 0.0 + 1.0, 1e-3},
+    {"walls, level 2", 3, 2, 1, 'b', 0, 0, F::Y, -20.0, 1e-3},  // 100 + 6 x (-20)
+    {"walls, level 2", 3, 2, 1, 'b', 0, 0, F::Value, 63332, 0},
+    {"rings, level 2", 3, 2, 41, 'l', 1, 0, F::Count, 20, 0},
+    // Age 100: five shots from the anchor along each line at 10..30.
+    {"ring shots", 3, 0, 101, 'b', 1, 0, F::Count, 30, 0},
+    {"ring shots", 3, 0, 101, 'b', 1, 0, F::Speed, 10.0, 0},
+    {"ring shots", 3, 0, 101, 'b', 1, 0, F::X, 210.0},
+    {"ring shots", 3, 0, 101, 'b', 1, 0, F::Age, 11, 0},
+    {"ring shots", 3, 0, 101, 'b', 1, -1, F::Speed, 30.0, 0},
+    {"ring shots", 3, 0, 101, 'b', 1, -1, F::Angle, 5 * Two_pi / 6, 1e-9},
+    {"ring shots", 3, 0, 101, 'b', 1, -1, F::X, 215.0, 1e-3},
+    {"ring shots", 3, 0, 101, 'b', 1, -1, F::Y, 100.0 + 30.0 * std::sin(5 * Two_pi / 6), 1e-3},
+    {"ring shots", 3, 0, 101, 'l', 1, 0, F::Count, 6, 0},  // the ring of t = 60 is left
+    {"ring shots", 3, 0, 101, '-', 0, 0, F::Flash_colour, 1, 0},
+    // Phase 4: curlers (+1, -1) turn pi/100 before their first step at 3; the ring of 45 turns pi/150.
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Angle, -Half_pi + Pi / 100, 1e-9},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Speed, 3.0, 0},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::X, 200.0 + 3.0 * std::cos(-Half_pi + Pi / 100)},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Y, 100.0 + 3.0 * std::sin(-Half_pi + Pi / 100)},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"curler", 4, 0, 1, 'b', 1, -1, F::Angle, -Half_pi - Pi / 100, 1e-9},
+    {"curler", 4, 0, 1, 'b', 1, -1, F::Work3, -1.0, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Count, 2, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::X, 200.0, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Y, 100.0, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Alpha, 205.0 - 1.3666667, 1e-4},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Angle, -Half_pi + Pi / 100, 1e-9},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Can_hit, 1, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Draw_mode, 1.0, 0},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Count, 45, 0},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Graphic, 3, 0},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Angle, Pi / 150, 1e-9},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::X, 200.0 + std::cos(Pi / 150)},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Y, 100.0 + std::sin(Pi / 150)},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Draw_mode, 1.0, 0},
+    {"ring", 4, 0, 1, 'b', 3, 2, F::Graphic, 13, 0},
+    {"ring", 4, 0, 1, 'b', 3, 2, F::Angle, 2 * Two_pi / 45 + Pi / 150, 1e-9},
+    {"ring", 4, 0, 1, 'b', 3, 43, F::Angle, 43 * Two_pi / 45 - Pi / 150, 1e-9},
+    {"ring", 4, 0, 1, 'b', 3, 43, F::Work3, -1.0, 0},
+    {"ring", 4, 0, 1, 'b', 3, -1, F::Graphic, 3, 0},
+    {"ring", 4, 0, 1, 'b', 3, -1, F::Angle, 44 * Two_pi / 45 + Pi / 150, 1e-9},
+    {"ring, level 2", 4, 2, 1, 'b', 3, 0, F::Count, 75, 0},
+    {"curlers, level 2: t = 0 and 100", 4, 2, 101, 'b', 1, 0, F::Count, 4, 0},
+    {"ring turned", 4, 0, 101, 'b', 3, 0, F::Angle, 100 * Pi / 150, 1e-6},
+    // Age 100: after 100 turned steps the curler stands at 200 + 3 cot(pi/200), 100 + 3; it aims there,
+    // from 0 and 0.5 faster, the trail of t = 0 harmless from age 100.
+    {"curler aims", 4, 0, 101, 'b', 1, 0, F::Speed, 0.5, 0},
+    {"curler aims", 4, 0, 101, 'b', 1, 0, F::Angle,
+     std::atan2(400.0 - 103.0, 200.0 - (200.0 + 3.0 / std::tan(Pi / 200))), 2e-5},
+    {"curler aims", 4, 0, 101, 'b', 2, 0, F::Can_hit, 0, 0},
+    {"curler aims", 4, 0, 101, 'b', 2, 0, F::Alpha, 205.0 - 101 * 1.3666667, 2e-3},
+    {"curler speeds up", 4, 0, 103, 'b', 1, 0, F::Speed, 1.5, 0},
+    // Phase 5: beam 1 up (width 4, sense +1), a ring of 6 lines at t = 0.
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Count, 1, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Orbit_angle, -Half_pi, 1e-9},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Width, 4.0, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Length, 20.0, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Y, 90.0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Aux1, 1.0, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Draw_mode, 2.0, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Alpha, 200.0, 0},
+    {"ring lines", 5, 0, 1, 'l', 3, 0, F::Count, 6, 0},
+    {"ring lines", 5, 0, 1, 'l', 3, 1, F::Orbit_angle, Two_pi / 6, 1e-9},
+    {"ring lines", 5, 0, 1, 'l', 3, 1, F::Width, 2.0, 0},
+    {"ring lines", 5, 0, 1, 'l', 3, 1, F::X, 200.0 + 5.5 * 0.5},
+    {"ring lines", 5, 0, 1, 'l', 3, 1, F::Y, 100.0 + 5.5 * std::sin(Two_pi / 6)},
+    {"ring lines, level 2", 5, 2, 1, 'l', 3, 0, F::Count, 10, 0},
+    // c = 60: the beam sprays five at -pi/2 and turns pi/150; the ring lines fire five each and go.
+    {"spray", 5, 0, 61, 'b', 1, 0, F::Count, 35, 0},
+    {"spray", 5, 0, 61, 'b', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"spray", 5, 0, 61, 'b', 1, 0, F::Y, 70.0, 1e-3},
+    {"spray", 5, 0, 61, 'b', 1, 0, F::Age, 11, 0},
+    {"spray", 5, 0, 61, 'b', 1, -1, F::Angle, 5 * Two_pi / 6, 1e-9},
+    {"spray", 5, 0, 61, 'b', 1, -1, F::X, 215.0, 1e-3},
+    {"spray", 5, 0, 61, 'l', 1, 0, F::Orbit_angle, -Half_pi + Pi / 150, 1e-9},
+    {"spray", 5, 0, 61, 'l', 3, 0, F::Count, 0, 0},
+    {"beam turns", 5, 0, 101, 'l', 1, 0, F::Orbit_angle, -Half_pi + 41 * Pi / 150, 1e-9},
+    // Phase 6: the ring of 28 at (200, 0) sinks 0.75 a frame and opens 1.5 a frame.
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Count, 28, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::X, 200.0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Y, 0.75},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Speed, 0.0, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Grace, 300, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Work4, 200.0, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Graphic, 3, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, -1, F::Graphic, 12, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, -1, F::Work3, -1.0, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, -1, F::Work6, 27.0, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, -1, F::Angle, -(27 * Two_pi / 28), 1e-9},
+    {"curlers", 6, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"harmless trail", 6, 0, 1, 'b', 2, 0, F::Can_hit, 0, 0},
+    {"ring, level 2", 6, 2, 1, 'b', 3, 0, F::Count, 36, 0},
+    // a = 40: centre y 0.75 x 41, radius 60, theta j 2pi/28 + 40 pi/950.
+    {"opening", 6, 0, 41, 'b', 3, 0, F::X, 200.0 + 60.0 * std::cos(40 * Pi / 950), 1e-3},
+    {"opening", 6, 0, 41, 'b', 3, 0, F::Y, 30.75 + 60.0 * std::sin(40 * Pi / 950), 1e-3},
+    {"opening", 6, 0, 41, 'b', 3, 0, F::Angle, 40 * Pi / 950, 1e-9},
+    {"opening", 6, 0, 41, 'b', 3, 1, F::X, 200.0 - 60.0 * std::cos(Two_pi / 28 + 40 * Pi / 950), 1e-3},
+    {"opening", 6, 0, 41, 'b', 3, 1, F::Y, 30.75 + 60.0 * std::sin(Two_pi / 28 + 40 * Pi / 950), 1e-3},
+    {"opened", 6, 0, 121, 'b', 3, 0, F::X, 200.0 + 150.0 * std::cos(120 * Pi / 950), 1e-3},
+    {"opened", 6, 0, 121, 'b', 3, 0, F::Y, 90.75 + 150.0 * std::sin(120 * Pi / 950), 1e-3},
+    // Phase 7: fans of 3 at pi/4 and 3pi/4; ten walls of 8 at r = 4 (j - 10), moving 1.5.
+    {"fans", 7, 0, 1, 'l', 1, 0, F::Count, 6, 0},
+    {"fans", 7, 0, 1, 'l', 1, 0, F::Orbit_angle, Pi / 4, 1e-9},
+    {"fans", 7, 0, 1, 'l', 1, 0, F::Length, 11.0, 0},
+    {"fans", 7, 0, 1, 'l', 1, -1, F::Orbit_angle, 3 * Pi / 4, 1e-9},
+    {"walls", 7, 0, 1, 'b', 0, 0, F::Count, 80, 0},
+    {"walls", 7, 0, 1, 'b', 0, 0, F::X, 201.5, 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, 0, F::Y, 60.0, 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, 0, F::Speed, 1.5, 0},
+    {"walls", 7, 0, 1, 'b', 0, -1, F::X, 200.0 - 12.0 * std::cos(9 * Pi / 5 + Half_pi) + 1.5 * std::cos(9 * Pi / 5), 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, -1, F::Y, 100.0 - 12.0 * std::sin(9 * Pi / 5 + Half_pi) + 1.5 * std::sin(9 * Pi / 5), 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, -1, F::Angle, 9 * Pi / 5, 1e-9},
+    {"walls", 7, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
+    {"fans, level 2", 7, 2, 1, 'l', 1, 0, F::Count, 14, 0},
+    {"walls, level 2", 7, 2, 1, 'b', 0, 0, F::Count, 160, 0},
+    // Age 100: one shot per line at 30, speed and angle kept in work4, work5.
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Count, 6, 0},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Angle, Pi / 4, 1e-9},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::X, 200.0 + 30.0 * std::cos(Pi / 4), 1e-3},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Work4, 30.0, 0},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Work5, Pi / 4, 1e-6},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Age, 1, 0},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Work3, 0, 0},
+    {"shots", 7, 0, 101, '-', 0, 0, F::Flash_colour, 0, 0},
+    // Ten steps of 30 cos(pi/4) take them past a side wall (t = 109); at t = 110 they stop on it, then turn
+    // 50 steps of -/+ (pi/2)/50 and leave at t = 160 mirrored.
+    {"turning", 7, 0, 136, 'b', 2, 0, F::Count, 6, 0},
+    {"turning", 7, 0, 136, 'b', 2, 0, F::X, 400.0, 0},
+    {"turning", 7, 0, 136, 'b', 2, 0, F::Angle, Half_pi, 1e-6},  // pi/4 + 25 (pi/2)/50
+    {"turning", 7, 0, 136, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"turning", 7, 0, 136, 'b', 2, 0, F::Work3, -1.0, 0},
+    {"turning", 7, 0, 136, 'b', 2, -1, F::X, 0.0, 0},
+    {"turning", 7, 0, 136, 'b', 2, -1, F::Angle, Half_pi, 1e-6},  // 3pi/4 - 25 (pi/2)/50
+    {"turning", 7, 0, 136, 'b', 2, -1, F::Work3, 1.0, 0},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::Angle, 3 * Pi / 4, 1e-6},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::X, 400.0 + 30.0 * std::cos(3 * Pi / 4), 1e-3},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::Y, 100.0 + 11 * 30.0 * std::sin(Pi / 4), 2e-3},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"relaunched", 7, 0, 161, 'b', 1, -1, F::Angle, Pi / 4, 1e-6},
+    {"relaunched", 7, 0, 161, 'b', 1, -1, F::X, 30.0 * std::cos(Pi / 4), 1e-3},
+    {"relaunched", 7, 0, 161, 'b', 1, -1, F::Work3, -1.0, 0},
+    // Phase 8: a ring of 90 at radii 250 about the player, all heading from the boss to the player
+    // (pi/2) at 30; from c = 1 they crawl at 30/20.
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::X, 200.0 + 250.0 * std::cos(60 * Two_pi / 90), 1e-3},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Y, 400.0 + 250.0 * std::sin(60 * Two_pi / 90) + 30.0, 1e-3},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Angle, Half_pi, 1e-6},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Speed, 30.0, 0},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Work3, 30.0, 0},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Value, 30000, 0},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Protected, 1, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Flash_x, 200.0, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Flash_y, 100.0, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Sound, 62, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Sound, 40, 0},
+    {"crawl", 8, 0, 2, 'B', 0, 60, F::Speed, 1.5, 0},
+    {"crawl", 8, 0, 2, 'B', 0, 60, F::Y, 400.0 + 250.0 * std::sin(60 * Two_pi / 90) + 31.5, 1e-3},
+    {"crawl: no shot sound while slowed", 8, 0, 2, '-', 0, 0, F::Sound, -40, 0},
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::Count, 22, 0},  // 11 directions x 2
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::Angle, Pi / 200, 1e-9},
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::Speed, 1.0, 0},
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::X, 200.0 + std::cos(Pi / 200)},
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::Work3, 1.0, 0},
+    {"curling ring", 8, 0, 101, 'b', 2, 2, F::Angle, Two_pi / 11 - Pi / 200, 1e-9},
+    {"curling ring", 8, 0, 101, 'b', 2, 2, F::Work3, -1.0, 0},
+    {"curling ring", 8, 0, 101, 'b', 2, -1, F::Angle, 10 * Two_pi / 11 + Pi / 200, 1e-9},
+    {"curling ring", 8, 0, 101, 'b', 2, -1, F::Speed, 1.5, 0},
+    {"curling ring, level 2", 8, 2, 101, 'b', 2, 0, F::Count, 68, 0},  // 17 x 4
+    {"ring halts", 8, 0, 190, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"ring halts", 8, 0, 190, 'b', 2, 0, F::Angle, 89 * Pi / 200, 1e-9},
+    {"ring flies", 8, 0, 230, 'b', 2, 0, F::Speed, 30.0, 0},
+    // Phase 9: one aimed shot at 30; within 170 of the player (t = 5, y 250) it crawls at 30/30 for 59
+    // frames, then flies at 30, passes the bottom at t = 69 and is thrown back up at the player.
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Count, 1, 0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Y, 130.0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Angle, Half_pi, 1e-6},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Work3, 30.0, 0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Work5, 1.0, 0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Work4, 0.0, 0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"aimed shot", 9, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
+    {"aimed shot", 9, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"crawls", 9, 0, 6, 'b', 1, 0, F::Y, 251.0, 1e-3},
+    {"crawls", 9, 0, 6, 'b', 1, 0, F::Speed, 1.0, 0},
+    {"crawls", 9, 0, 6, 'b', 1, 0, F::Work4, 1.0, 0},
+    {"crawls", 9, 0, 64, 'b', 1, 0, F::Y, 309.0, 1e-3},
+    {"crawls", 9, 0, 64, 'b', 1, 0, F::Work4, 59.0, 0},
+    {"speeds off", 9, 0, 65, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"speeds off", 9, 0, 65, 'b', 1, 0, F::Y, 339.0, 1e-3},
+    {"thrown back", 9, 0, 70, 'b', 1, 0, F::Y, 410.0, 1e-3},
+    {"thrown back", 9, 0, 70, 'b', 1, 0, F::Angle, -Half_pi, 1e-6},
+    {"thrown back", 9, 0, 70, 'b', 1, 0, F::Work5, -1.0, 0},
+    // Level 2: within 110 from y 310 (t = 7), crawling at 30/20.
+    {"crawls, level 2", 9, 2, 8, 'b', 1, 0, F::Y, 311.5, 1e-3},
+    {"crawls, level 2", 9, 2, 8, 'b', 1, 0, F::Speed, 1.5, 0},
+    {"crawls, level 2", 9, 2, 8, 'b', 1, 0, F::Value, 63332, 0},
+};
+
+TEST_F(Stage6c_rows, Kind24EveryPhaseByHand) { Expect_rows(24, kind24_rows); }
+
+// Live draws from a seed set at the first fighting frame. Phase 0: the value, then the life. Phase 3: the
+// ring's base, then per line two jitters and the value; then the walls' base and a value per bullet.
+TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
+    const int seed = 3;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    pin::Known_draws k0(seed);
+    const int v0 = k0.Sym_int(10000);
+    const float life = 200.0f + k0.Sym_float(100.0f);
+    const pin::Row line[] = {
+        {"value", 0, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"life", 0, 0, 1, 'l', 1, 0, F::Aux1, life, 0},
+        {"two draws", 0, 0, 1, '-', 0, 0, F::Draws, 2, 0},
+    };
+    Expect_rows(24, line, false, reseed);
+
+    pin::Known_draws k3(seed);
+    const double base = k3.Sym_double(Two_pi);
+    const double jitter0 = k3.Sym_double(Two_pi / 6);
+    (void)k3.Sym_double(Two_pi / 6);
+    const int value0 = k3.Sym_int(10000);
+    const double jitter1 = k3.Sym_double(Two_pi / 6);
+    const pin::Row ring[] = {
+        {"line 0", 3, 0, 1, 'l', 1, 0, F::Orbit_angle, base + jitter0, 1e-9},
+        {"line 0", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value0, 0},
+        {"line 1", 3, 0, 1, 'l', 1, 1, F::Orbit_angle, base + Two_pi / 6 + jitter1, 1e-9},
+        {"draws", 3, 0, 1, '-', 0, 0, F::Draws, 1 + 6 * 3 + 1 + 160, 0},
+    };
+    Expect_rows(24, ring, false, reseed);
 }
 
 // ---------------------------------------------------------------- kind 25
