@@ -1217,6 +1217,264 @@ TEST_F(Stage6c, Kind25CharacterOneHpRows) {
     EXPECT_EQ(one->phase_hp[0], plain->phase_hp[0]);
 }
 
+// ---------------------------------------------------------------- kind 25, every phase by hand
+
+// Loads pending: every draw 0, so a wheel's sense drawn as Rand_sym_int(10) >= 0 is +1 (phases 0 and 2)
+// and the opposite test of phase 1 gives -1. Formation fields: work3 index, work4/work5 centre, work6
+// sense, work7 full radius; a spoke's sense and radius in aux4 and aux5.
+const pin::Row kind25_rows[] = {
+    // Phase 0: the wheel at (200, 0) falls 2 before it is placed (radius 0 at age 0).
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Count, 20, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::X, 200.0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Y, 2.0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Graphic, 83, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Draw_mode, 1.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Grace, 300, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Work5, 2.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Work6, 1.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Work7, 170.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, -1, F::Work3, 19.0, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Graphic, 2, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Y, 2.0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Angle, -Pi / 510, 1e-9},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Length, 2.0 + 170.0 * 2 / 60, 1e-5},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Width, 10.0, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Hit_ratio, 1.0, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Grace, 300, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Aux5, 170.0, 0},
+    {"spoke", 0, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    // Age 30: centre y 2 x 31, radius 170/60 x 30 = 85, theta k pi/10 + 30 pi/510.
+    {"spreading", 0, 0, 31, 'b', 1, 5, F::X, 200.0 - 85.0 * std::cos(Half_pi + 30 * Pi / 510), 1e-3},
+    {"spreading", 0, 0, 31, 'b', 1, 5, F::Y, 62.0 + 85.0 * std::sin(Half_pi + 30 * Pi / 510), 1e-3},
+    {"spreading", 0, 0, 31, 'b', 1, 5, F::Colour_override, 2, 0},  // (30 div 3) mod 8
+    {"spreading", 0, 0, 31, 'l', 1, 0, F::Y, 62.0, 1e-4},
+    {"spreading", 0, 0, 31, 'l', 1, 0, F::Angle, -31 * Pi / 510, 1e-9},
+    {"spreading", 0, 0, 31, 'l', 1, 0, F::Length, 2.0 + 31 * 170.0 * 2 / 60, 1e-3},
+    {"wheel, level 2", 0, 2, 1, 'b', 1, 0, F::Count, 30, 0},
+    {"second wheel, level 2 (P 115)", 0, 2, 116, 'b', 1, 0, F::Count, 60, 0},
+    // Phase 1: five rings of 15 at (200, 0), k outer and ring j inner; ring j even turns -s = +1.
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Count, 75, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Y, 0.9, 1e-5},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Grace, 600, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Work6, 1.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Work7, 25.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 1, F::Work6, -1.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 1, F::Work7, 50.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 4, F::Work7, 125.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, -1, F::Work3, 14.0, 0},
+    {"ringed wheel, level 2", 1, 2, 1, 'b', 1, 0, F::Count, 125, 0},
+    // Age 40, ring 1 (sense -1, 50): centre y 0.9 x 41, radius 50/60 x 40, theta 40 pi/800.
+    {"ring turns", 1, 0, 41, 'b', 1, 1, F::X, 200.0 + 50.0 / 60 * 40 * std::cos(40 * Pi / 800), 1e-3},
+    {"ring turns", 1, 0, 41, 'b', 1, 1, F::Y, 0.9 * 41 + 50.0 / 60 * 40 * std::sin(40 * Pi / 800), 1e-3},
+    // The flying laser from (-100, 400) at the player (angle 0), 5 a frame; at age 60 ten times faster.
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::X, -95.0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Y, 400.0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Angle, 0.0, 1e-9},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Speed, 5.0, 0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Length, 20.0 + 16.666666, 1e-5},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Graphic, 3, 0},
+    {"armed", 1, 0, 61, 'l', 1, 0, F::Speed, 50.0, 0},
+    {"armed", 1, 0, 61, 'l', 1, 0, F::X, 250.0, 1e-3},  // -100 + 60 x 5 + 50
+    {"armed", 1, 0, 61, 'l', 1, 0, F::Width, 4.6, 1e-5},
+    {"armed", 1, 0, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"armed", 1, 0, 61, '-', 0, 0, F::Sound, 40, 0},
+    // Phase 2: the wheel rolls 2 a frame at the player (pi/2); R 120, theta + a pi/300.
+    {"rolling wheel", 2, 0, 1, 'b', 1, 0, F::Count, 18, 0},
+    {"rolling wheel", 2, 0, 1, 'b', 1, 0, F::Y, 102.0, 1e-4},
+    {"rolling wheel", 2, 0, 1, 'b', 1, 0, F::Move_angle, Half_pi, 1e-6},
+    {"rolling wheel", 2, 0, 1, 'b', 1, 0, F::Grace, 200, 0},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Use_move_angle, 1, 0},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Move_angle, Half_pi, 1e-6},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Speed, 2.0, 0},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Y, 102.0, 1e-4},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Length, 6.0, 1e-5},  // 2 + 120 x 2 / 60
+    {"rolled", 2, 0, 31, 'b', 1, 0, F::X, 200.0 - 60.0 * std::cos(Pi / 10), 1e-3},
+    {"rolled", 2, 0, 31, 'b', 1, 0, F::Y, 162.0 + 60.0 * std::sin(Pi / 10), 1e-3},
+    {"rolled", 2, 0, 31, 'l', 1, 0, F::Y, 162.0, 1e-3},
+    {"rolled", 2, 0, 31, 'l', 1, 0, F::Angle, -31 * Pi / 300, 1e-9},
+    {"rolled", 2, 0, 31, 'l', 1, 0, F::Length, 126.0, 1e-3},
+    {"rolling wheel, level 2", 2, 2, 1, 'b', 1, 0, F::Count, 26, 0},
+    // Phase 3: five rings of 25 at the boss (ring j odd +1, even -1, radius 30 j + 30); the left sweep at
+    // (0, -100) along pi/4 and its stream 54 lower.
+    {"bursting wheel", 3, 0, 1, 'b', 1, 0, F::Count, 125, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, 0, F::Work6, -1.0, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, 0, F::Work7, 30.0, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, 1, F::Work6, 1.0, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, -1, F::Work7, 150.0, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, -1, F::X, 200.0, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::X, 0.0, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Y, -100.0, 1e-4},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Angle, Pi / 4, 1e-9},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Length, 37.0, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Width, 30.0, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Graphic, 69, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::Count, 5, 0},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::X, std::cos(Pi / 4), 1e-4},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::Y, -46.0 + std::sin(Pi / 4), 1e-4},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::Graphic, 10, 0},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::Grace, 100, 0},
+    {"stream", 3, 0, 1, 'b', 0, -1, F::Speed, 3.0, 0},
+    {"stream", 3, 0, 1, 'b', 0, -1, F::X, 3.0 * std::cos(Pi / 4), 1e-4},
+    {"stream", 3, 0, 1, '-', 0, 0, F::Sound, 82, 0},
+    {"stream", 3, 0, 1, '-', 0, 0, F::Flash_colour, 0, 0},
+    {"second sweep", 3, 0, 25, 'l', 1, -1, F::Y, 5.4 * 24 - 100, 1e-3},
+    {"right sweep at c = 216", 3, 0, 217, 'l', 1, -1, F::X, 400.0, 0},
+    {"right sweep at c = 216", 3, 0, 217, 'l', 1, -1, F::Y, 5.4 * 16 - 100, 1e-3},
+    {"right sweep at c = 216", 3, 0, 217, 'l', 1, -1, F::Angle, 3 * Pi / 4, 1e-9},
+    {"wheel, level 2", 3, 2, 1, 'b', 1, 0, F::Count, 175, 0},
+    // Age 100: ring 0 of spoke 0 (radius 30, sense -1) at theta pi/8 bursts away from the boss.
+    {"burst", 3, 0, 101, 'b', 2, 0, F::Move_angle, Pi / 8, 1e-6},
+    {"burst", 3, 0, 101, 'b', 2, 0, F::Speed, 1.0, 0},
+    {"burst", 3, 0, 101, 'b', 2, 0, F::Use_move_angle, 1, 0},
+    {"burst", 3, 0, 101, 'b', 2, 0, F::X, 200.0 + 31.0 * std::cos(Pi / 8), 1e-3},
+    {"burst", 3, 0, 101, 'b', 2, 0, F::Y, 100.0 + 31.0 * std::sin(Pi / 8), 1e-3},
+    // Phase 4: the wheels jump to (350, 220) and (50, 220); the spokes are drawn 2 lower (towards the player).
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Count, 18, 0},
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::X, 350.0},
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Y, 220.0},
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Grace, 999999, 0},
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Work7, 250.0, 0},
+    {"ellipse wheels", 4, 0, 1, 'b', 2, 0, F::X, 50.0},
+    {"ellipse wheels", 4, 0, 1, 'b', 2, 0, F::Y, 220.0, 1e-3},
+    {"ellipse wheels", 4, 0, 1, 'b', 2, 0, F::Work6, -1.0, 0},
+    {"ellipse wheels", 4, 0, 1, 'l', 1, 0, F::X, 350.0, 1e-4},
+    {"ellipse wheels", 4, 0, 1, 'l', 1, 0, F::Y, 222.0, 1e-4},
+    {"ellipse wheels", 4, 0, 1, 'l', 1, 0, F::Angle, -Pi / 400, 1e-9},
+    {"ellipse wheels", 4, 0, 1, 'l', 2, 0, F::X, 50.0, 1e-4},
+    {"ellipse wheels", 4, 0, 1, 'l', 2, 0, F::Angle, -Pi / 400, 1e-9},
+    {"ellipse wheels", 4, 0, 1, 'l', 2, 0, F::Length, 2.0 + 500.0 / 180, 1e-5},
+    {"ellipse wheels, level 2", 4, 2, 1, 'b', 1, 0, F::Count, 46, 0},
+    // Age 90: e = 90 pi/500, radius 250/180 x 90, theta 90 pi/400; wheel 2 on the far point, added.
+    {"on the ellipse", 4, 0, 91, 'b', 1, 0, F::X, 200.0 + 150.0 * std::cos(90 * Pi / 500) - 125.0 * std::cos(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 1, 0, F::Y, 220.0 + 170.0 * std::sin(90 * Pi / 500) + 125.0 * std::sin(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 2, 0, F::X, 200.0 - 150.0 * std::cos(90 * Pi / 500) - 125.0 * std::cos(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 2, 0, F::Y, 220.0 - 170.0 * std::sin(90 * Pi / 500) + 125.0 * std::sin(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'l', 1, 0, F::Y, 222.0 + 170.0 * std::sin(90 * Pi / 500), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'l', 1, 0, F::Angle, -91 * Pi / 400, 1e-9},
+    // Phase 5: the left laser at (-100, 220) lies still and grows; at age 60 it flies at 20 and from age
+    // 64 (mod 4) drops a pair from where it is (x -20), sideways to its flight.
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::X, -100.0, 0},
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::Y, 220.0, 0},
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::Angle, 0.0, 1e-9},
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::Length, 20.0 + 33.333332, 1e-5},
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::Speed, 0.0, 0},
+    {"right laser at 65", 5, 0, 66, 'l', 1, -1, F::X, 500.0, 0},
+    {"right laser at 65", 5, 0, 66, 'l', 1, -1, F::Angle, Pi, 1e-9},
+    {"flies", 5, 0, 61, 'l', 1, 0, F::Speed, 20.0, 0},
+    {"flies", 5, 0, 61, 'l', 1, 0, F::X, -80.0, 1e-4},
+    {"flies", 5, 0, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Count, 2, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::X, -20.0, 1e-3},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Y, 220.5, 1e-3},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Move_angle, Half_pi, 1e-9},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Speed, 0.5, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Graphic, 83, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Grace, 200, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"pair", 5, 0, 65, 'b', 1, -1, F::Move_angle, 3 * Half_pi, 1e-9},
+    {"pair", 5, 0, 65, 'b', 1, -1, F::Y, 219.5, 1e-3},
+    {"pair", 5, 0, 65, 'l', 1, 0, F::Width, 15.0, 1e-5},  // 2 + 5 x 2.6
+    {"pairs, level 2: ages 62 and 64", 5, 2, 65, 'b', 1, 0, F::Count, 4, 0},
+    // Phase 6: wheel 1 at (100, 220), wheel 2 at (300, 220); 24 bullets each at level 0, 3 circles at 2.
+    {"bobbing wheels", 6, 0, 1, 'b', 1, 0, F::Count, 24, 0},
+    {"bobbing wheels", 6, 0, 1, 'b', 1, 0, F::X, 100.0},
+    {"bobbing wheels", 6, 0, 1, 'b', 1, 0, F::Y, 220.0},
+    {"bobbing wheels", 6, 0, 1, 'b', 1, 0, F::Work7, 300.0, 0},
+    {"bobbing wheels", 6, 0, 1, 'b', 2, 0, F::X, 300.0},
+    {"bobbing wheels", 6, 0, 1, 'l', 1, 0, F::Angle, -Pi / 600, 1e-9},
+    {"bobbing wheels", 6, 0, 1, 'l', 2, 0, F::Angle, Pi / 600, 1e-9},
+    {"bobbing wheels", 6, 0, 1, 'l', 1, 0, F::Length, 2.0 + 600.0 / 180, 1e-5},
+    {"bobbing wheels", 6, 0, 1, 'l', 2, 0, F::X, 300.0, 1e-4},
+    {"bobbing wheels", 6, 0, 1, 'l', 2, 0, F::Y, 222.0, 1e-4},
+    {"bobbing wheels, level 2", 6, 2, 1, 'b', 1, 0, F::Count, 84, 0},
+    {"bobbing wheels, level 2", 6, 2, 1, 'b', 1, 2, F::Work7, 160.0, 0},
+    {"bobbing", 6, 0, 91, 'b', 1, 0, F::X, 100.0 - 150.0 * std::cos(90 * Pi / 600), 1e-3},
+    {"bobbing", 6, 0, 91, 'b', 1, 0, F::Y, 220.0 + 170.0 * std::sin(Pi / 10) + 150.0 * std::sin(90 * Pi / 600), 1e-3},
+    {"bobbing", 6, 0, 91, 'b', 2, 0, F::X, 300.0 + 150.0 * std::cos(90 * Pi / 600), 1e-3},
+    {"bobbing", 6, 0, 91, 'b', 2, 0, F::Y, 220.0 - 170.0 * std::sin(Pi / 10) + 150.0 * std::sin(90 * Pi / 600), 1e-3},
+    // Phase 7: a ring of 11 emitters creeping 0.5 a frame.
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Count, 11, 0},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::X, 200.5, 1e-4},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Move_angle, 0.0, 1e-9},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Use_move_angle, 1, 0},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Grace, 0, 0},
+    {"emitters", 7, 0, 1, 'b', 1, -1, F::Move_angle, 10 * Two_pi / 11, 1e-9},
+    {"emitters", 7, 0, 1, 'b', 1, -1, F::Work3, 1.0, 0},
+    {"emitters", 7, 0, 1, 'b', 1, 9, F::Work3, -1.0, 0},
+    {"emitters, level 2", 7, 2, 1, 'b', 1, 0, F::Count, 17, 0},
+    // Phase 8: curling emitters (pi/100 a frame, speed 1) and a plain ring of 11 at 1.5; the second ring at
+    // P div 2 = 60 curls pi/200 at 1.5.
+    {"curling emitters", 8, 0, 1, 'b', 1, 0, F::Count, 19, 0},
+    {"curling emitters", 8, 0, 1, 'b', 1, 0, F::Move_angle, Pi / 100, 1e-9},
+    {"curling emitters", 8, 0, 1, 'b', 1, 0, F::X, 200.0 + std::cos(Pi / 100), 1e-4},
+    {"curling emitters", 8, 0, 1, 'b', 1, 0, F::Speed, 1.0, 0},
+    {"curling emitters", 8, 0, 1, 'b', 1, 1, F::Move_angle, Two_pi / 19 - Pi / 100, 1e-9},
+    {"plain ring", 8, 0, 1, 'b', 0, 0, F::Count, 11, 0},
+    {"plain ring", 8, 0, 1, 'b', 0, 0, F::X, 201.5, 1e-4},
+    {"plain ring", 8, 0, 1, 'b', 0, 0, F::Graphic, 3, 0},
+    {"plain ring", 8, 0, 1, 'b', 0, 1, F::Graphic, 10, 0},
+    {"plain ring", 8, 0, 1, 'b', 0, 1, F::Angle, Two_pi / 11, 1e-9},
+    {"plain ring", 8, 0, 1, 'b', 0, -1, F::Graphic, 3, 0},
+    {"curled", 8, 0, 51, 'b', 1, 0, F::Move_angle, 51 * Pi / 100, 1e-9},
+    {"second ring", 8, 0, 61, 'b', 2, 0, F::Move_angle, Pi / 200, 1e-9},
+    {"second ring", 8, 0, 61, 'b', 2, 0, F::Speed, 1.5, 0},
+    {"emitters, level 2", 8, 2, 1, 'b', 1, 0, F::Count, 33, 0},
+    {"plain ring, level 2", 8, 2, 1, 'b', 0, 0, F::Count, 17, 0},
+    // Phase 9: two rain bullets at (200, 0) falling by their vel of 1, age 500 + 0; at y = 440 (t = 440)
+    // each becomes a rising laser there, armed at age 60 and shooting up at 20.
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Y, 1.0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Vel_y, 1.0, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Age, 501, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Grace, 99999, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Draw_mode, 3.0, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"rain", 9, 0, 1, 'b', 1, -1, F::Work3, -1.0, 0},
+    {"rain, level 2 (P 9)", 9, 2, 10, 'b', 1, 0, F::Count, 4, 0},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Count, 2, 0},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::X, 200.0, 1e-4},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Y, 440.0, 1e-3},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Length, 2.0 + 200.0 / 60, 1e-5},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"rising laser", 9, 0, 441, '-', 0, 0, F::Sound, 8, 0},
+    {"rising laser armed", 9, 0, 501, 'l', 1, 0, F::Speed, 20.0, 0},
+    {"rising laser armed", 9, 0, 501, 'l', 1, 0, F::Y, 420.0, 1e-3},
+    {"rising laser armed", 9, 0, 501, 'l', 1, 0, F::Width, 4.0, 0},
+    {"rising laser armed", 9, 0, 501, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"rising laser armed", 9, 0, 501, '-', 0, 0, F::Sound, 9, 0},
+};
+
+TEST_F(Stage6c_rows, Kind25EveryPhaseByHand) { Expect_rows(25, kind25_rows); }
+
+// Phase 0 draws x0, y0 and the sense every frame, then a value per bullet and the spoke's value.
+TEST_F(Stage6c_rows, Kind25DrawsInOrder) {
+    const int seed = 4;
+    pin::Known_draws k(seed);
+    const float x0 = 200.0f + k.Sym_float(200.0f);
+    const float y0 = k.Sym_float(50.0f);
+    const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
+    const int v0 = k.Sym_int(10000);
+    const pin::Row rows[] = {
+        {"centre x", 0, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
+        {"centre y, fallen 2", 0, 0, 1, 'b', 1, 0, F::Work5, y0 + 2.0f, 0},
+        {"sense", 0, 0, 1, 'b', 1, 0, F::Work6, s, 0},
+        {"value", 0, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"draws", 0, 0, 1, '-', 0, 0, F::Draws, 3 + 20 + 1, 0},
+    };
+    Expect_rows(25, rows, false, [] { Rnd_Seed(seed); });
+}
+
 // ---------------------------------------------------------------- kind 32
 
 // Phase 0 at level 0, loads pending: bullet 0 (sense +1) curls pi/140 a frame for 100 frames, reverses at

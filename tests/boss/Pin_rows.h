@@ -23,7 +23,7 @@ enum class F {
     Graphic, State, Colour, Colour_override, X, Y, Speed, Angle, Move_angle, Value, Age, Draw_mode, Alpha,
     Scale, Grace, Protected, Can_hit, Use_move_angle, Work1, Work2, Work3, Work4, Work5, Work6, Work7,
     Vel_x, Vel_y, Length, Width, Orbit, Orbit_angle, Orbit_radius, Anchor_x, Anchor_y, Hits_on, Hit_ratio,
-    Aux1, Aux2, Aux3,
+    Aux1, Aux2, Aux3, Aux4, Aux5,
     // Of the frame just fought (pool and object not used): body 1's place, random draws taken since the
     // fight began, a sound slot requested in the last frame (want 1) or not (want 0), the spawn flashes of
     // the last frame (count; the colour and place of the object-th one), body 1's work values. A sound row
@@ -203,6 +203,8 @@ protected:
             case F::Aux1: return l.aux1;
             case F::Aux2: return l.aux2;
             case F::Aux3: return l.aux3;
+            case F::Aux4: return l.aux4;
+            case F::Aux5: return l.aux5;
             default: return std::nan("");
         }
     }
