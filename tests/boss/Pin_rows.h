@@ -42,6 +42,7 @@ struct Row {
     F field;
     double want;
     double tol = 1e-4;
+    int from = 0;  // body 1's clock moved on to this before the first frame (a late stage of a long card)
 };
 
 // The run's generator as an independent std::mt19937: the same published seeding (the state words from
@@ -222,8 +223,8 @@ protected:
             SCOPED_TRACE(std::string(row.note) + " (phase " + std::to_string(row.phase) + ", raw " +
                          std::to_string(row.raw) + ", frame " + std::to_string(row.frames) + ")");
             if (last == nullptr || last->phase != row.phase || last->raw != row.raw ||
-                last->frames != row.frames) {
-                Start(kind, row.phase, row.raw);
+                last->frames != row.frames || last->from != row.from) {
+                Start_from(kind, row.phase, row.raw, 1, row.from);
                 if (pending) Set_pending(true);
                 if (setup) setup();
                 Run(row.frames);
