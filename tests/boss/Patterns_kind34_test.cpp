@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -502,6 +503,219 @@ TEST_F(Kind34, Phase5RingWindowsShiftWithTheGate) {
     EXPECT_EQ(want[10], 51);
     EXPECT_EQ(want[20], 102);
 }
+
+// ---------------------------------------------------------------- phases 0 to 5 by hand
+
+using pin::F;
+using Kind34_rows = Pin_fight;
+
+// Loads pending: every draw 0. A turning sign drawn as "+1 when Rand_sym_int(100) < 0" is -1. The turning
+// sign is work3, phase 4's release age work4, a laser's step aux1. Value 30000 at raw 0, 79998 at raw 4.
+const double k34_ellipse_g50 = 50 * Pi / 200 - Half_pi;
+const double k34_ellipse_g150 = 150 * Pi / 200 - Half_pi;
+
+const pin::Row kind34_rows_0_5[] = {
+    // Phase 0: the pair thrown at vel (+-2, -3), spinning pi/10, pulled 0.1.
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Vel_x, 2.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Vel_y, -2.9, 1e-6},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::X, 202.0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Y, 97.1, 1e-4},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Angle, Pi / 10, 1e-9},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Graphic, 12, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Draw_mode, 1.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Grace, 180, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Value, 30000, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, -1, F::Vel_x, -2.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, -1, F::X, 198.0},
+    {"thrown pair", 0, 0, 1, 'b', 1, -1, F::Angle, -Pi / 10, 1e-9},
+    {"thrown pair", 0, 0, 1, 'b', 1, -1, F::Work3, -1.0, 0},
+    {"thrown pair", 0, 0, 1, '-', 0, 0, F::Flashes, 2, 0},
+    {"thrown pair", 0, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"next pair at 5", 0, 0, 6, 'b', 1, 0, F::Count, 4, 0},
+    {"pairs, raw 4: every 30", 0, 4, 30, 'b', 1, 0, F::Count, 2, 0},
+    {"pairs, raw 4: every 30", 0, 4, 31, 'b', 1, 0, F::Count, 4, 0},
+    // Age 100: x 200 + 2 x 100, y 100 + (-300 + 0.1 x 5050); it stops and points at the player.
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::X, 400.0, 1e-3},
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::Y, 305.0, 2e-3},
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::Angle, std::atan2(95.0, -200.0), 1e-5},
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::Vel_y, 0.0, 0},
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"stops and aims", 0, 0, 101, 'b', 2, -1, F::X, 0.0, 1e-3},
+    {"accelerates", 0, 0, 103, 'b', 2, 0, F::Speed, 1.0, 0},
+    {"accelerates, raw 4", 0, 4, 103, 'b', 2, 0, F::Speed, 0.5, 0},
+    // Phase 1: four guide lines anchored at the edges' middles (draws 0), 3000 long, 1000 out.
+    {"guide lines", 1, 0, 1, 'l', -1, 0, F::Count, 4, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Anchor_x, 0.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Anchor_y, 220.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Length, 2937.5, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Orbit_radius, 1000.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, -1, F::Anchor_x, 400.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 2, 0, F::Anchor_x, 200.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 2, 0, F::Anchor_y, 0.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 2, -1, F::Anchor_y, 440.0, 0},
+    {"guide lines", 1, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    // Age 40: armed and sweeping back; each line rings 40 from its anchor at 1 (one flash per ring).
+    {"rings at 40", 1, 0, 41, 'l', 1, 0, F::Width, 5.0, 0},
+    {"rings at 40", 1, 0, 41, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"rings at 40", 1, 0, 41, 'l', 1, 0, F::Orbit_radius, 950.0, 0},
+    {"rings at 40", 1, 0, 41, 'l', 1, 0, F::Length, 500.0, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Count, 160, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::X, 1.0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Y, 220.0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Speed, 1.0, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Graphic, 3, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Grace, 180, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, -1, F::X, 200.0 + std::cos(39 * Two_pi / 40), 1e-4},
+    {"rings at 40", 1, 0, 41, 'b', 1, -1, F::Y, 440.0 + std::sin(39 * Two_pi / 40), 1e-4},
+    {"rings at 40", 1, 0, 41, '-', 0, 0, F::Flashes, 4, 0},
+    {"rings, raw 4", 1, 4, 41, 'b', 1, 0, F::Count, 60, 0},
+    // Age 45: each line's wall, 20 segments a side of H/20 (W/20) stacked from the anchor, waiting 10 + 5e.
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Count, 160, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::X, 0.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Y, 220.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Graphic, 79, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Angle, 0.0, 1e-9},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Length, 2.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Width, 22.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Hit_ratio, 0.9, 1e-6},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Draw_mode, 3.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Grace, 100, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Colour_override, 0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Age, -9, 0},
+    {"walls", 1, 0, 46, 'l', 3, 1, F::Y, 242.0, 1e-4},
+    {"walls", 1, 0, 46, 'l', 3, 1, F::Age, -14, 0},
+    {"walls", 1, 0, 46, 'l', 3, 21, F::Y, 198.0, 1e-4},
+    {"walls", 1, 0, 46, 'l', 3, 40, F::Angle, Half_pi, 1e-9},
+    {"walls", 1, 0, 46, 'l', 3, 40, F::X, 200.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 40, F::Width, 20.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 41, F::X, 220.0, 1e-4},
+    {"segment grows", 1, 0, 56, 'l', 3, 0, F::Length, 22.0, 1e-4},
+    {"segment grows", 1, 0, 56, '-', 0, 0, F::Sound, 9, 0},
+    {"segment grows", 1, 0, 70, 'l', 3, 0, F::Length, 302.0, 1e-3},
+    {"segment shrinks", 1, 0, 71, 'l', 3, 0, F::Length, 282.0, 1e-3},
+    {"segment grows, raw 4", 1, 4, 56, 'l', 3, 0, F::Length, 2.0 + 230.0 / 15, 1e-4},
+    // Phase 2: a random move 100 to the right (draw 0) over 100 frames, stepped from t = 1; one spinner
+    // every 10 frames flying at 4 along its aim.
+    {"move", 2, 0, 12, '-', 0, 0, F::Boss_x, 200.0 + 2 * 10 - 0.01 * 100, 1e-3},
+    {"move", 2, 0, 51, '-', 0, 0, F::Boss_x, 200.0 + 2 * 49 - 0.01 * 49 * 49, 1e-3},
+    {"move", 2, 0, 51, '-', 0, 0, F::Boss_y, 100.0, 1e-4},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Angle, -Pi / 5, 1e-9},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Move_angle, Half_pi, 1e-6},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Use_move_angle, 1, 0},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Y, 104.0, 1e-4},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Speed, 4.0, 0},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Work3, -1.0, 0},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Grace, 180, 0},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Graphic, 12, 0},
+    {"second spinner aims from the moving boss", 2, 0, 11, 'b', 1, 1, F::Move_angle,
+     std::atan2(300.0, 200.0 - (200.0 + 2 * 9 - 0.01 * 81)), 1e-5},
+    // Age 80 at (200, 420): four children aimed (-pi/2) and a quarter apart, sped up 0.4 at once.
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Count, 4, 0},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Angle, -Half_pi, 1e-6},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Speed, 0.4, 1e-6},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Y, 419.6, 1e-3},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Grace, 60, 0},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Value, 30000, 0},
+    {"burst", 2, 0, 81, 'b', 2, -1, F::Angle, Pi, 1e-6},
+    {"burst", 2, 0, 81, 'b', 2, -1, F::X, 199.6, 1e-3},
+    {"burst", 2, 0, 81, 'b', 1, 0, F::Count, 8, 0},  // t = 10..80; the parent of t = 0 is gone
+    {"burst, raw 4", 2, 4, 81, 'b', 2, 0, F::Count, 2, 0},
+    {"burst, raw 4", 2, 4, 81, 'b', 2, 0, F::Speed, 0.15, 1e-6},
+    {"burst, raw 4", 2, 4, 81, 'b', 2, -1, F::Angle, Half_pi, 1e-6},
+    // Phase 3: laser 0 of the spiral (angle 0 x step) dashes with step 4: 15 frames up to 4, 15 down;
+    // 60 pixels in all, then it turns to the player.
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Count, 1, 0},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Aux1, 4.0, 0},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Speed, 4.0 / 15, 1e-6},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Length, 14.0, 1e-5},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Width, 10.0 + 1.0 / 3, 1e-5},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::X, 200.0 + 4.0 / 15, 1e-4},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Angle, 0.0, 1e-9},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Hit_ratio, 0.6, 1e-6},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+    {"spiral laser", 3, 0, 1, '-', 0, 0, F::Sound, 82, 0},
+    {"spiral laser", 3, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"one a frame", 3, 0, 30, 'l', 1, 0, F::Count, 30, 0},
+    {"turned at 30", 3, 0, 31, 'l', 1, 0, F::X, 260.0, 2e-3},
+    {"turned at 30", 3, 0, 31, 'l', 1, 0, F::Length, 10.0, 1e-3},
+    {"turned at 30", 3, 0, 31, 'l', 1, 0, F::Width, 10.0, 1e-4},
+    {"turned at 30", 3, 0, 31, 'l', 1, 0, F::Angle, std::atan2(300.0, -60.0), 1e-4},
+    {"second dash step", 3, 0, 101, 'l', 1, 0, F::Aux1, 8.0, 0},
+    // The ring of 30 at a = 100 after the spiral laser of that frame: step 15 + 4.
+    {"ring", 3, 0, 101, 'l', 1, -1, F::Aux1, 19.0, 0},
+    {"ring", 3, 0, 101, 'l', 1, -1, F::Angle, 29 * Two_pi / 30, 1e-9},
+    {"ring", 3, 0, 101, 'l', 1, -1, F::Speed, 19.0 / 15, 1e-5},
+    {"ring", 3, 0, 101, 'l', 1, -1, F::Length, 29.0, 1e-5},
+    {"ring", 3, 0, 101, 'l', 1, -1, F::X, 200.0 + 19.0 / 15 * std::cos(29 * Two_pi / 30), 1e-4},
+    {"ring", 3, 0, 101, 'l', 1, 0, F::Count, 131, 0},
+    {"spiral, raw 4", 3, 4, 1, 'l', 1, 0, F::Aux1, 2.0, 0},
+    {"spiral, raw 4", 3, 4, 101, 'l', 1, 0, F::Count, 100, 0},
+    // Phase 4: runners from (200, 40) put on the ellipse at g = age pi/200 - pi/2, the -1 way; each lets go
+    // at age 150 (140 x 0 + 150) of a child aimed at the player.
+    {"runner", 4, 0, 1, 'b', 1, 0, F::X, 200.0, 1e-4},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Y, 0.0, 1e-4},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Angle, -Two_pi / 15, 1e-9},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Work3, -1.0, 0},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Work4, 150.0, 0},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Grace, 180, 0},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"runner", 4, 0, 1, '-', 0, 0, F::Flash_x, 200.0, 0},
+    {"runner", 4, 0, 1, '-', 0, 0, F::Flash_y, 40.0, 0},
+    {"on the ellipse", 4, 0, 51, 'b', 1, 0, F::X, -std::cos(k34_ellipse_g50) * 200.0 + 200.0, 1e-3},
+    {"on the ellipse", 4, 0, 51, 'b', 1, 0, F::Y, std::sin(k34_ellipse_g50) * 220.0 + 220.0, 1e-3},
+    {"on the ellipse", 4, 0, 51, 'b', 1, 0, F::Angle, -51 * Two_pi / 15, 1e-6},
+    {"child at 150", 4, 0, 151, 'b', 2, 0, F::Count, 1, 0},
+    {"child at 150", 4, 0, 151, 'b', 2, 0, F::Angle,
+     std::atan2(400.0 - (std::sin(k34_ellipse_g150) * 220.0 + 220.0), 200.0 - (-std::cos(k34_ellipse_g150) * 200.0 + 200.0)), 1e-5},
+    {"child at 150", 4, 0, 151, 'b', 2, 0, F::Graphic, 12, 0},
+    {"child at 150", 4, 0, 151, 'b', 2, 0, F::Grace, 60, 0},
+    {"child at 150", 4, 0, 151, 'b', 1, 0, F::Count, 30, 0},
+    {"child at 150", 4, 0, 151, '-', 0, 0, F::Sound, 40, 0},
+    {"child speeds up", 4, 0, 152, 'b', 2, 0, F::Speed, 0.6, 1e-6},
+    {"runners, raw 4: every 25", 4, 4, 26, 'b', 1, 0, F::Count, 2, 0},
+    // Phase 5: store1 = the aim pi/2; ring A of 20 at 2 pi k/20 + pi/4, turned +pi/2 at the stroke's start,
+    // stepping 10 x 0.0625; a spark at each; the bullet ring of 60 at 3.
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Count, 20, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Angle, 3 * Pi / 4, 1e-6},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Speed, 0.625, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Length, 8.75, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Width, 5.3125, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Aux1, 10.0, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::X, 200.0 + 0.625 * std::cos(3 * Pi / 4), 1e-4},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Y, 100.0 + 0.625 * std::sin(3 * Pi / 4), 1e-4},
+    {"ring A", 5, 0, 1, 'l', 1, -1, F::Angle, 19 * Two_pi / 20 + 3 * Pi / 4, 1e-6},
+    {"ring A", 5, 0, 1, '-', 0, 0, F::Boss_work0, Half_pi, 1e-6},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Count, 20, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::X, 200.0, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Draw_mode, 3.0, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Scale, 1.0, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Graphic, 3, 0},
+    {"sparks shrink", 5, 0, 2, 'b', 1, 0, F::Scale, 1.0 - 0.10000000149011612, 1e-9},
+    {"bullet ring", 5, 0, 1, 'b', 0, 0, F::Count, 60, 0},
+    {"bullet ring", 5, 0, 1, 'b', 0, 0, F::X, 203.0},
+    {"bullet ring", 5, 0, 1, 'b', 0, 0, F::Speed, 3.0, 0},
+    {"bullet ring", 5, 0, 1, 'b', 0, -1, F::Angle, 59 * Two_pi / 60, 1e-9},
+    {"stroke", 5, 0, 17, 'l', 1, 0, F::Speed, 7.5, 1e-5},
+    {"stroke", 5, 0, 17, 'l', 1, 0, F::Length, 50.0, 1e-4},
+    {"stroke", 5, 0, 17, 'l', 1, 0, F::Width, 8.75, 1e-5},
+    {"stroke", 5, 0, 17, '-', 0, 0, F::Sound, 82, 0},
+    {"second stroke", 5, 0, 21, 'l', 1, 0, F::Angle, Pi / 4, 1e-6},
+    {"second stroke", 5, 0, 21, 'l', 1, 0, F::Speed, 0.625, 1e-5},
+    {"ring B at 51", 5, 0, 52, 'l', 2, 0, F::Count, 20, 0},
+    {"ring B at 51", 5, 0, 52, 'l', 2, 0, F::Angle, Pi / 4, 1e-6},
+    {"ring A, raw 4", 5, 4, 1, 'l', 1, 0, F::Count, 10, 0},
+    {"bullet ring, raw 4", 5, 4, 1, 'b', 0, 0, F::Count, 30, 0},
+};
+
+TEST_F(Kind34_rows, Phases0To5ByHand) { Expect_rows(34, kind34_rows_0_5); }
 
 // ---------------------------------------------------------------- phases 6 to 11
 
