@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "core/Random.h"
 
@@ -715,6 +716,218 @@ TEST_F(Kind35, Phase7BurstPeriods) {
     EXPECT_EQ(bursts(5, 450, -1), (std::vector<int>{0, 200, 300, 400}));
     EXPECT_EQ(bursts(4, 600, 250), (std::vector<int>{0, 200, 385, 485, 585}));
 }
+
+// ---------------------------------------------------------------- phases 0 to 7 by hand
+
+using pin::F;
+using Kind35_rows = Pin_fight;
+constexpr double Half_pi = pattern_kit::Half_pi;
+
+// Loads pending: every draw 0. Raw 5 (value 129996) plays the hard branch, raw 4 (79998) the mild one.
+// Work value 1 is work3, work value 2 work4. A splitting bullet's children take the lowest free slots:
+// the first parent's go above it (stepped in the same pass), later parents' first child into the slot
+// the parent before freed (not stepped until the next frame).
+const double k35_split_x5 = 200.0 + 2.0 * 30 - 0.05 * 465;  // 30 steps of 2 - 0.05 k
+const double k35_split_x4 = 200.0 + 2.0 * 40 - 0.05 * 820;  // 40 steps until the speed is 0
+
+const pin::Row kind35_rows_0_7[] = {
+    // Phase 0: a ring of 20 at 2, braking 0.05 from the first pass; it splits at 30 (raw 4: 50).
+    {"ring", 0, 5, 1, 'b', 1, 0, F::Count, 20, 0},
+    {"ring", 0, 5, 1, 'b', 1, 0, F::Speed, 1.95, 1e-6},
+    {"ring", 0, 5, 1, 'b', 1, 0, F::X, 201.95, 1e-4},
+    {"ring", 0, 5, 1, 'b', 1, 0, F::Graphic, 17, 0},
+    {"ring", 0, 5, 1, 'b', 1, 0, F::Work3, 2.0, 0},
+    {"ring", 0, 5, 1, 'b', 1, 0, F::Value, 129996, 0},
+    {"ring", 0, 5, 1, 'b', 1, 0, F::Draw_mode, 0.0, 0},
+    {"ring", 0, 5, 1, 'b', 1, -1, F::Angle, 19 * Two_pi / 20, 1e-9},
+    {"ring", 0, 5, 1, '-', 0, 0, F::Flashes, 20, 0},
+    {"ring", 0, 5, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"ring, raw 4", 0, 4, 1, 'b', 1, 0, F::Count, 10, 0},
+    {"split", 0, 5, 31, 'b', 1, 0, F::Count, 40, 0},
+    {"split", 0, 5, 31, 'B', 0, 20, F::Angle, -Pi / 6, 1e-9},
+    {"split", 0, 5, 31, 'B', 0, 20, F::Speed, 2.45, 1e-6},
+    {"split", 0, 5, 31, 'B', 0, 20, F::Work3, 2.5, 0},
+    {"split", 0, 5, 31, 'B', 0, 20, F::X, k35_split_x5 + 2.45 * std::cos(Pi / 6), 1e-3},
+    {"split", 0, 5, 31, 'B', 0, 20, F::Y, 100.0 - 2.45 * std::sin(Pi / 6), 1e-3},
+    {"split", 0, 5, 31, 'B', 0, 21, F::Angle, Pi / 6, 1e-9},
+    {"split", 0, 5, 31, 'B', 0, 21, F::Value, 129996, 0},
+    {"split", 0, 5, 31, 'B', 0, 0, F::Angle, Two_pi / 20 - Pi / 6, 1e-9},
+    {"split", 0, 5, 31, 'B', 0, 0, F::Speed, 2.5, 0},  // below the pass: not braked this frame
+    {"split, raw 4 at 50", 0, 4, 51, 'B', 0, 10, F::Speed, 2.45, 1e-6},
+    {"split, raw 4 at 50", 0, 4, 51, 'B', 0, 10, F::X, k35_split_x4 + 2.45 * std::cos(Pi / 6), 1e-3},
+    {"no split at 30, raw 4", 0, 4, 31, 'b', 1, 0, F::Count, 10, 0},
+    // Phase 1: the move (draw 0: 100 to the right over 60) and the groups of 15 x 5 from (200, 100).
+    {"groups", 1, 5, 1, 'b', 1, 0, F::Count, 75, 0},
+    {"groups", 1, 5, 1, 'b', 1, 0, F::X, 202.5, 1e-4},
+    {"groups", 1, 5, 1, 'b', 1, 0, F::Angle, 0.0, 1e-9},
+    {"groups", 1, 5, 1, 'b', 1, 0, F::Speed, 2.5, 0},
+    {"groups", 1, 5, 1, 'b', 1, 0, F::Graphic, 19, 0},
+    {"groups", 1, 5, 1, 'b', 1, 0, F::Colour_override, 1, 0},
+    {"groups", 1, 5, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"groups", 1, 5, 1, 'b', 1, 0, F::Draw_mode, 1.0, 0},
+    {"groups", 1, 5, 1, 'b', 1, 4, F::Angle, -4 * Pi / 30, 1e-9},
+    {"groups", 1, 5, 1, 'b', 1, 4, F::Speed, 4.5, 0},
+    {"groups", 1, 5, 1, 'b', 1, -1, F::Angle, 14 * Two_pi / 15 - 4 * Pi / 30, 1e-9},
+    {"groups, raw 4", 1, 4, 1, 'b', 1, 0, F::Count, 40, 0},
+    {"groups, raw 4", 1, 4, 1, 'b', 1, 3, F::Angle, -3 * Pi / 20, 1e-9},
+    {"move", 1, 5, 31, '-', 0, 0, F::Boss_x, 200.0 + 200.0 / 60 * 29 - 100.0 / 3600 * 29 * 29, 1e-2},
+    {"lay at 3", 1, 5, 4, 'b', 2, 0, F::Count, 75, 0},
+    {"lay at 3", 1, 5, 4, 'b', 2, 0, F::Graphic, 17, 0},
+    {"lay at 3", 1, 5, 4, 'b', 2, 0, F::X, 207.5, 1e-4},
+    {"lay at 3", 1, 5, 4, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"lay at 3", 1, 5, 4, 'b', 2, 0, F::Draw_mode, 0.0, 0},
+    {"lay at 3", 1, 5, 4, 'b', 2, 0, F::Colour_override, 1, 0},
+    {"lay at 3", 1, 5, 4, 'b', 2, 0, F::Protected, 0, 0},
+    {"lay at 9", 1, 5, 10, 'b', 2, -1, F::Graphic, 3, 0},
+    {"lay, raw 4 at 4", 1, 4, 5, 'b', 2, 0, F::Count, 40, 0},
+    {"lay, raw 4 at 4", 1, 4, 5, 'b', 2, 0, F::Graphic, 3, 0},
+    {"lay, raw 4 at 4", 1, 4, 4, 'b', 2, 0, F::Count, 0, 0},
+    {"resting bullet wakes at 100", 1, 5, 104, 'B', 0, 75, F::Speed, 0.01, 1e-6},  // laid at t = 3
+    {"resting bullet wakes at 100", 1, 5, 103, 'B', 0, 75, F::Speed, 0.0, 0},
+    {"ring carriers at 240", 1, 5, 241, 'b', 3, 0, F::Count, 20, 0},
+    {"ring carriers at 240", 1, 5, 241, 'b', 3, 0, F::Angle, -Pi / 100, 1e-9},
+    {"ring carriers at 240", 1, 5, 241, 'b', 3, 0, F::Speed, 3.5, 0},
+    {"ring carriers at 240", 1, 5, 241, 'b', 3, 0, F::Work3, -1.0, 0},
+    {"ring carriers at 240", 1, 5, 241, 'b', 3, 0, F::X, 200.0 + 3.5 * std::cos(-Pi / 100), 1e-4},
+    // Phase 2: a ring of 10 and the swaying fan of three (graphic 15) speeding up 0.1.
+    {"fan", 2, 5, 1, 'b', 2, 0, F::Count, 3, 0},
+    {"fan", 2, 5, 1, 'b', 2, 0, F::Angle, Half_pi - Pi / 10, 1e-9},
+    {"fan", 2, 5, 1, 'b', 2, 0, F::Speed, 0.1, 1e-6},
+    {"fan", 2, 5, 1, 'b', 2, 0, F::X, 200.0 + 0.1 * std::cos(Half_pi - Pi / 10), 1e-5},
+    {"fan", 2, 5, 1, 'b', 2, 0, F::Graphic, 15, 0},
+    {"fan", 2, 5, 1, 'b', 2, 0, F::Draw_mode, 1.0, 0},
+    {"fan", 2, 5, 1, 'b', 2, -1, F::Angle, Half_pi + Pi / 10, 1e-9},
+    {"fan", 2, 5, 1, 'b', 1, 0, F::Count, 10, 0},
+    {"fan", 2, 5, 1, 'b', 1, 0, F::Speed, 1.95, 1e-6},
+    {"fan speeds up", 2, 5, 21, 'b', 2, 0, F::Speed, 2.1, 1e-5},
+    {"fan, raw 4", 2, 4, 21, 'b', 2, 0, F::Speed, 1.05, 1e-5},
+    {"fan, raw 4", 2, 4, 1, 'b', 1, 0, F::Count, 5, 0},
+    {"fan, raw 4: every 5", 2, 4, 6, 'b', 2, 0, F::Count, 6, 0},
+    // Phase 3: the ring at (200, 110) (draws 0), bouncing off the right edge once at t = 81.
+    {"ring", 3, 4, 1, 'b', 1, 0, F::Count, 40, 0},
+    {"ring", 3, 4, 1, 'b', 1, 0, F::X, 202.5, 1e-4},
+    {"ring", 3, 4, 1, 'b', 1, 0, F::Y, 110.0, 1e-4},
+    {"ring", 3, 4, 1, 'b', 1, 0, F::Speed, 2.5, 0},
+    {"ring", 3, 4, 1, 'b', 1, -1, F::Angle, 39 * Two_pi / 40, 1e-9},
+    {"ring", 3, 4, 1, '-', 0, 0, F::Boss_work0, 1.0, 0},
+    {"ring", 3, 4, 1, '-', 0, 0, F::Boss_work1, 150.0, 0},
+    {"bounce", 3, 4, 82, 'B', 0, 0, F::State, 0, 0},
+    {"bounce", 3, 4, 82, 'B', 0, 0, F::X, 397.5, 1e-3},
+    {"bounce", 3, 4, 82, 'B', 0, 0, F::Angle, Pi, 1e-9},
+    {"not yet", 3, 4, 81, 'B', 0, 0, F::State, 1, 0},
+    {"second period", 3, 4, 151, '-', 0, 0, F::Boss_work1, 150.0 - 0.07500000298023224 * 150.0, 1e-9},
+    {"second ring", 3, 4, 151, '-', 0, 0, F::Flashes, 40, 0},
+    {"no ring before", 3, 4, 150, '-', 0, 0, F::Flashes, 0, 0},
+    {"ring, raw 5", 3, 5, 1, 'b', 1, 0, F::Count, 60, 0},
+    {"ring, raw 5", 3, 5, 1, 'b', 1, 0, F::Speed, 4.0, 0},
+    {"period, raw 5", 3, 5, 151, '-', 0, 0, F::Boss_work1, 30.0, 0},
+    // Phase 4: the aimed streams s = 0..2 at pi/2 - pi/3 + s pi/3, 1 + 0.4 j, times 1.01f a frame.
+    {"streams", 4, 5, 1, 'b', 2, 0, F::Count, 30, 0},
+    {"streams", 4, 5, 1, 'b', 2, 0, F::Angle, Half_pi - Pi / 3, 1e-6},
+    {"streams", 4, 5, 1, 'b', 2, 0, F::Speed, 1.0099999904632568, 1e-7},
+    {"streams", 4, 5, 1, 'b', 2, 0, F::X, 200.0 + 1.01 * std::cos(Half_pi - Pi / 3), 1e-4},
+    {"streams", 4, 5, 1, 'b', 2, 0, F::Graphic, 15, 0},
+    {"streams", 4, 5, 1, 'b', 2, 9, F::Speed, 4.6 * 1.0099999904632568, 1e-5},
+    {"streams", 4, 5, 1, 'b', 2, -1, F::Angle, Half_pi + Pi / 3, 1e-6},
+    {"streams", 4, 5, 1, 'b', 1, 0, F::Count, 10, 0},
+    {"streams", 4, 5, 1, 'b', 1, 0, F::Speed, 1.95, 1e-6},
+    {"streams, raw 4", 4, 4, 1, 'b', 2, 0, F::Count, 15, 0},
+    {"streams, raw 4", 4, 4, 1, 'b', 1, 0, F::Count, 5, 0},
+    {"move", 4, 5, 51, '-', 0, 0, F::Boss_x, 200.0 + 2.0 * 49 - 0.01 * 49 * 49, 1e-2},
+    // Phase 5: three ring sets; carriers curl pi/100 a frame for 100 frames, then release a line.
+    {"ring sets", 5, 5, 1, 'b', 1, 0, F::Count, 140, 0},
+    {"ring sets", 5, 5, 1, 'b', 1, 0, F::Angle, Pi / 100, 1e-9},
+    {"ring sets", 5, 5, 1, 'b', 1, 0, F::X, 200.0 + std::cos(Pi / 100), 1e-4},
+    {"ring sets", 5, 5, 1, 'b', 1, 0, F::Colour_override, 4, 0},
+    {"ring sets", 5, 5, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"ring sets", 5, 5, 1, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"ring sets", 5, 5, 1, 'b', 1, 0, F::Work4, 0.0, 0},
+    {"ring sets", 5, 5, 1, 'b', 1, 1, F::Angle, -Pi / 100, 1e-9},
+    {"ring sets", 5, 5, 1, 'b', 1, 60, F::X, 50.0 + std::cos(Pi / 100), 1e-4},
+    {"ring sets", 5, 5, 1, 'b', 1, 60, F::Y, 150.0 + std::sin(Pi / 100), 1e-4},
+    {"ring sets", 5, 5, 1, 'b', 1, 60, F::Colour_override, 6, 0},
+    {"ring sets", 5, 5, 1, 'b', 1, 61, F::X, 350.0 + std::cos(-Pi / 100), 1e-4},
+    {"ring sets", 5, 5, 1, 'b', 1, 100, F::X, 125.0 + std::cos(-Pi / 100), 1e-4},
+    {"ring sets", 5, 5, 1, 'b', 1, 100, F::Y, 200.0 + std::sin(-Pi / 100), 1e-4},
+    {"ring sets", 5, 5, 1, 'b', 1, 100, F::Colour_override, 5, 0},
+    {"ring sets", 5, 5, 1, 'b', 1, -1, F::Angle, 19 * Two_pi / 20 + Pi / 100, 1e-9},
+    {"ring sets", 5, 5, 1, 'b', 1, -1, F::X, 275.0 + std::cos(19 * Two_pi / 20 + Pi / 100), 1e-4},
+    {"ring sets, raw 4", 5, 4, 1, 'b', 1, 0, F::Count, 80, 0},
+    // Age 100: the first carrier has turned pi and stands at (199, 100 + cot(pi/200)); its line of 8 leaves
+    // along pi at 1.25 + i, stepped 0.01 at once.
+    {"line", 5, 5, 101, 'b', 2, 0, F::Angle, Pi, 1e-6},
+    {"line", 5, 5, 101, 'b', 2, 0, F::Speed, 1.26, 1e-6},
+    {"line", 5, 5, 101, 'b', 2, 0, F::X, 199.0 - 1.26, 2e-3},
+    {"line", 5, 5, 101, 'b', 2, 0, F::Y, 100.0 + 1.0 / std::tan(Pi / 200), 2e-3},
+    {"line", 5, 5, 101, 'b', 2, 0, F::Colour_override, 4, 0},
+    {"line", 5, 5, 101, 'b', 2, 0, F::Draw_mode, 1.0, 0},
+    {"line", 5, 5, 101, 'b', 2, 7, F::Speed, 8.26, 1e-5},
+    {"line", 5, 5, 101, 'b', 1, 0, F::Speed, 1.01, 1e-6},
+    {"line", 5, 5, 101, '-', 0, 0, F::Sound, 62, 0},
+    {"line, raw 4", 5, 4, 101, 'b', 2, 7, F::Speed, 3.01, 1e-5},
+    {"fan A at 160", 5, 5, 161, 'b', 3, 0, F::Count, 30, 0},
+    {"fan A at 160", 5, 5, 161, 'b', 3, 0, F::Angle, Pi + Pi / 200, 1e-9},
+    {"fan A at 160", 5, 5, 161, 'b', 3, 0, F::X, 200.0 + std::cos(Pi + Pi / 200), 1e-4},
+    {"fan A at 160", 5, 5, 161, 'b', 3, 0, F::Y, 75.0 + std::sin(Pi + Pi / 200), 1e-4},
+    {"fan A at 160", 5, 5, 161, 'b', 3, 0, F::Colour_override, 3, 0},
+    {"fan A at 160", 5, 5, 161, 'b', 3, -1, F::Angle, Pi + 3.7699111843067996 * 29 / 30 + Pi / 200, 1e-9},
+    // Phase 6: the spiral of 60 along its second angle (pi/100 a frame either way), its picture at the boss.
+    {"spiral", 6, 5, 1, 'b', 2, 0, F::Count, 60, 0},
+    {"spiral", 6, 5, 1, 'b', 2, 0, F::Angle, 0.0, 0},  // atan2(0, 0) on the boss
+    {"spiral", 6, 5, 1, 'b', 2, 0, F::Move_angle, Pi / 100, 1e-9},
+    {"spiral", 6, 5, 1, 'b', 2, 0, F::Speed, 1.0 + 0.004999999888241291, 1e-7},
+    {"spiral", 6, 5, 1, 'b', 2, 0, F::X, 200.0 + 1.005 * std::cos(Pi / 100), 1e-4},
+    {"spiral", 6, 5, 1, 'b', 2, 0, F::Use_move_angle, 1, 0},
+    {"spiral", 6, 5, 1, 'b', 2, 0, F::Work3, 1.0, 0},
+    {"spiral", 6, 5, 1, 'b', 2, 1, F::Move_angle, Two_pi / 60 - Pi / 100, 1e-9},
+    {"spiral", 6, 5, 1, 'b', 2, -1, F::Move_angle, 59 * Two_pi / 60 - Pi / 100, 1e-9},
+    {"spiral faces the boss", 6, 5, 2, 'b', 2, 0, F::Angle, Pi + Pi / 100, 1e-5},
+    {"spiral", 6, 5, 1, 'b', 1, 0, F::Count, 15, 0},
+    {"spiral, raw 4", 6, 4, 1, 'b', 2, 0, F::Count, 40, 0},
+    {"spiral, raw 4", 6, 4, 1, 'b', 1, 0, F::Count, 5, 0},
+    // Phase 7: the core at 5 along the aim; four sprays along the aim at 2.5; the first resting bullet and
+    // side laser (+pi/2 side) at age 0, its length stepped at once.
+    {"core", 7, 5, 1, 'b', 1, 0, F::Count, 1, 0},
+    {"core", 7, 5, 1, 'b', 1, 0, F::Y, 105.0, 1e-4},
+    {"core", 7, 5, 1, 'b', 1, 0, F::Angle, Half_pi, 1e-6},
+    {"core", 7, 5, 1, 'b', 1, 0, F::Graphic, 19, 0},
+    {"core", 7, 5, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"sprays", 7, 5, 1, 'b', 0, 0, F::Count, 82, 0},
+    {"sprays", 7, 5, 1, 'b', 0, 0, F::Graphic, 17, 0},
+    {"sprays", 7, 5, 1, 'b', 0, 0, F::Speed, 2.5, 0},
+    {"sprays", 7, 5, 1, 'b', 0, 0, F::Y, 102.5, 1e-4},
+    {"sprays", 7, 5, 1, 'b', 0, -1, F::Graphic, 10, 0},
+    {"sprays, raw 4", 7, 4, 1, 'b', 0, 0, F::Count, 65, 0},
+    {"resting", 7, 5, 1, 'b', 2, 0, F::X, 200.0, 0},
+    {"resting", 7, 5, 1, 'b', 2, 0, F::Y, 100.0, 0},
+    {"resting", 7, 5, 1, 'b', 2, 0, F::Draw_mode, 3.0, 0},
+    {"resting", 7, 5, 1, 'b', 2, 0, F::Graphic, 3, 0},
+    {"resting", 7, 5, 1, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"side laser", 7, 5, 1, 'l', 1, 0, F::Graphic, 86, 0},
+    {"side laser", 7, 5, 1, 'l', 1, 0, F::Orbit_angle, Pi, 1e-6},
+    {"side laser", 7, 5, 1, 'l', 1, 0, F::Length, 10.0 + 8.333333015441895, 1e-5},
+    {"side laser", 7, 5, 1, 'l', 1, 0, F::Orbit_radius, (10.0 + 8.333333015441895) * 0.5, 1e-5},
+    {"side laser", 7, 5, 1, 'l', 1, 0, F::X, 200.0 - (10.0 + 8.333333015441895) * 0.5, 1e-4},
+    {"side laser", 7, 5, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"side laser", 7, 5, 1, 'l', 1, 0, F::Hit_ratio, 0.75, 1e-6},
+    {"side laser", 7, 5, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"side laser", 7, 5, 1, '-', 0, 0, F::Sound, 6, 0},
+    {"side laser", 7, 5, 1, '-', 0, 0, F::Boss_work1, 200.0, 0},
+    {"other side at 3", 7, 5, 4, 'l', 1, -1, F::Orbit_angle, 0.0, 1e-6},
+    {"other side at 3", 7, 5, 4, 'l', 1, -1, F::Anchor_y, 115.0, 1e-4},
+    {"side laser, raw 4 at 5", 7, 4, 6, 'l', 1, 0, F::Count, 2, 0},
+    {"side laser, raw 4 at 5", 7, 4, 6, 'l', 1, -1, F::Orbit_angle, 0.0, 1e-6},
+    {"side laser burns", 7, 5, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"side laser burns", 7, 5, 61, 'l', 1, 0, F::Width, 3.8, 1e-5},
+    {"side laser burns", 7, 5, 61, 'l', 1, 0, F::Length, 510.0, 1e-3},
+    {"side laser burns", 7, 5, 61, '-', 0, 0, F::Sound, 7, 0},
+    {"resting shrinks at 120", 7, 5, 121, 'B', 0, 83, F::Scale, 1.0 - 0.10000000149011612, 1e-9},
+    {"burst clock, raw 5", 7, 5, 200, '-', 0, 0, F::Boss_work1, 100.0, 0},
+    {"burst clock, raw 5", 7, 5, 200, '-', 0, 0, F::Boss_work0, 0.0, 0},
+    {"burst clock, raw 4", 7, 4, 200, '-', 0, 0, F::Boss_work1, 200.0 - 0.07500000298023224 * 200.0, 1e-9},
+};
+
+TEST_F(Kind35_rows, Phases0To7ByHand) { Expect_rows(35, kind35_rows_0_7); }
 
 // ---------------------------------------------------------------- phases 8 and 10: orbiting bullets
 
