@@ -1667,6 +1667,27 @@ const pin::Row kind34_rows_12_17[] = {
 
 TEST_F(Kind34_rows, Phases12To17ByHand) { Expect_rows(34, kind34_rows_12_17); }
 
+// Phase 0 with live draws from a seed set at the first fighting frame: for each bullet its drift x, its
+// drift y, its spin angle, then its value.
+TEST_F(Kind34_rows, Phase0DrawsInOrder) {
+    const int seed = 8;
+    pin::Known_draws k(seed);
+    const float x0 = k.Sym_float(1.0f);
+    const float y0 = k.Sym_float(1.0f);
+    const double a0 = k.Sym_double(Two_pi);
+    const int v0 = k.Sym_int(10000);
+    const float x1 = k.Sym_float(1.0f);
+    const pin::Row rows[] = {
+        {"side 0", 0, 0, 1, 'b', 1, 0, F::Vel_x, (x0 + 2.0f) * 1.0f, 0},
+        {"side 0", 0, 0, 1, 'b', 1, 0, F::Vel_y, y0 - 3.0f + 0.1f, 1e-6},
+        {"side 0", 0, 0, 1, 'b', 1, 0, F::Angle, a0 + Pi / 10, 1e-9},
+        {"side 0", 0, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"side 1", 0, 0, 1, 'b', 1, 1, F::Vel_x, -(x1 + 2.0f), 0},
+        {"draws", 0, 0, 1, '-', 0, 0, F::Draws, 8, 0},
+    };
+    Expect_rows(34, rows, false, [] { Rnd_Seed(seed); });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {

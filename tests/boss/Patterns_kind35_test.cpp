@@ -1907,6 +1907,25 @@ const pin::Row kind35_rows_8_17[] = {
 
 TEST_F(Kind35_rows, Phases8To17ByHand) { Expect_rows(35, kind35_rows_8_17); }
 
+// Phase 3 at raw 4 with live draws from a seed set at the first fighting frame: the ring's base, its
+// centre x then y, then a value per bullet.
+TEST_F(Kind35_rows, Phase3DrawsInOrder) {
+    const int seed = 9;
+    pin::Known_draws k(seed);
+    const double a = k.Sym_double(Two_pi);
+    const float x = 200.0f + k.Sym_float(100.0f);
+    const float y = 110.0f + k.Sym_float(90.0f);
+    const int v0 = k.Sym_int(10000);
+    const pin::Row rows[] = {
+        {"centre and base", 3, 4, 1, 'b', 1, 0, F::X, x + 2.5 * std::cos(a), 1e-3},
+        {"centre and base", 3, 4, 1, 'b', 1, 0, F::Y, y + 2.5 * std::sin(a), 1e-3},
+        {"centre and base", 3, 4, 1, 'b', 1, 0, F::Angle, a, 1e-9},
+        {"value", 3, 4, 1, 'b', 1, 0, F::Value, 79998.0 + v0, 0},
+        {"draws", 3, 4, 1, '-', 0, 0, F::Draws, 3 + 40, 0},
+    };
+    Expect_rows(35, rows, false, [] { Rnd_Seed(seed); });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},

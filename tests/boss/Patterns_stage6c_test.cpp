@@ -2085,6 +2085,28 @@ const pin::Row kind32_rows[] = {
 
 TEST_F(Stage6c_rows, Kind32EveryPhaseByHand) { Expect_rows(32, kind32_rows); }
 
+// Phase 2 with live draws from a seed set at the first fighting frame: the ring's base, then for each
+// bullet its speed and then its value.
+TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
+    const int seed = 6;
+    pin::Known_draws k(seed);
+    const double base = k.Sym_double(Two_pi);
+    const float s0 = k.Sym_float(1.0f) + 5.0f;
+    const int v0 = k.Sym_int(10000);
+    const float s1 = k.Sym_float(1.0f) + 5.0f;
+    const int v1 = k.Sym_int(10000);
+    const pin::Row rows[] = {
+        {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
+        {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
+        {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
+        {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"bullet 1", 2, 0, 1, 'b', 1, 1, F::Speed, s1, 0},
+        {"bullet 1", 2, 0, 1, 'b', 1, 1, F::Value, 30000.0 + v1, 0},
+        {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 1 + 24 * 2, 0},
+    };
+    Expect_rows(32, rows, false, [] { Rnd_Seed(seed); });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {

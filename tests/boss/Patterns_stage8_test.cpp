@@ -1950,6 +1950,43 @@ const pin::Row kind37_rows[] = {
 
 TEST_F(Stage8_rows, Kind37EveryPhaseByHand) { Expect_rows(37, kind37_rows); }
 
+// Live draws from a seed set at the first fighting frame. Kind 36 phase 2: the thrown bullet's angle,
+// speed, value. Kind 37 phase 5: the ring's base, then per bullet its speed, value and drop interval.
+TEST_F(Stage8_rows, DrawsInOrder) {
+    const int seed = 12;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    pin::Known_draws k36(seed);
+    const double a = Half_pi + k36.Sym_double(Half_pi);
+    const float s = 45.0f + k36.Sym_float(30.0f);
+    const int v = k36.Sym_int(10000);
+    const pin::Row thrown[] = {
+        {"angle", 2, 5, 1, 'b', 0, 0, F::Angle, a, 1e-9},
+        {"speed", 2, 5, 1, 'b', 0, 0, F::Speed, s, 0},
+        {"value", 2, 5, 1, 'b', 0, 0, F::Value, 129996.0 + v, 0},
+        {"draws", 2, 5, 1, '-', 0, 0, F::Draws, 3, 0},
+    };
+    Expect_rows(36, thrown, false, reseed);
+
+    pin::Known_draws k37(seed);
+    const double base = k37.Sym_double(Two_pi);
+    const float s0 = k37.Sym_float(2.0f) + 6.0f;
+    const int v0 = k37.Sym_int(10000);
+    const double w0 = k37.Sym_int(5) + 10;
+    const float s1 = k37.Sym_float(2.0f) + 6.0f;
+    (void)k37.Sym_int(10000);
+    const double w1 = k37.Sym_int(5) + 10;
+    const pin::Row ring[] = {
+        {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Angle, base, 1e-9},
+        {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Speed, s0, 0},
+        {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
+        {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Work3, w0, 0},
+        {"bullet 1", 5, 5, 1, 'b', 1, 1, F::Speed, s1, 0},
+        {"bullet 1", 5, 5, 1, 'b', 1, 1, F::Work3, w1, 0},
+        {"draws", 5, 5, 1, '-', 0, 0, F::Draws, 1 + 25 * 3, 0},
+    };
+    Expect_rows(37, ring, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
