@@ -673,7 +673,9 @@ const pin::Row kind34_rows_0_5[] = {
     {"on the ellipse", 4, 0, 51, 'b', 1, 0, F::Angle, -51 * Two_pi / 15, 1e-6},
     {"child at 150", 4, 0, 151, 'b', 2, 0, F::Count, 1, 0},
     {"child at 150", 4, 0, 151, 'b', 2, 0, F::Angle,
-     std::atan2(400.0 - (std::sin(k34_ellipse_g150) * 220.0 + 220.0), 200.0 - (-std::cos(k34_ellipse_g150) * 200.0 + 200.0)), 1e-5},
+     std::atan2(400.0 - (std::sin(k34_ellipse_g150) * 220.0 + 220.0),
+                200.0 - (-std::cos(k34_ellipse_g150) * 200.0 + 200.0)),
+     1e-5},
     {"child at 150", 4, 0, 151, 'b', 2, 0, F::Graphic, 12, 0},
     {"child at 150", 4, 0, 151, 'b', 2, 0, F::Grace, 60, 0},
     {"child at 150", 4, 0, 151, 'b', 1, 0, F::Count, 30, 0},
@@ -1495,7 +1497,8 @@ TEST_F(Kind34, Phase17RowBulletChain) {
 // Phase 13's sway: vel x gathers float(sin(a pi/100) x 0.01f) over ages 0..last.
 double k34_sway(int last) {
     float v = 0.0f;
-    for (int a = 0; a <= last; ++a) v += static_cast<float>(std::sin(a * Pi / 100) * static_cast<double>(0.01f));
+    for (int a = 0; a <= last; ++a)
+        v += static_cast<float>(std::sin(a * Pi / 100) * static_cast<double>(0.01f));
     return v;
 }
 
@@ -1520,7 +1523,7 @@ const pin::Row kind34_rows_12_17[] = {
     {"first cross", 12, 0, 1, '-', 0, 0, F::Sound, 8, 0},
     {"cross at age 3", 12, 0, 4, 'l', 1, -1, F::Y, 124.0, 1e-4},
     {"cross at age 3", 12, 0, 4, 'l', 1, -1, F::Aux1, 140.0, 0},
-    {"cross at age 3", 12, 0, 4, 'l', 1, 0, F::Length, 3.5, 1e-6},  // 2 + 3 x 20/40
+    {"cross at age 3", 12, 0, 4, 'l', 1, 0, F::Length, 3.5, 1e-6},    // 2 + 3 x 20/40
     {"cross thickens", 12, 0, 41, 'l', 1, 0, F::Length, 21.5, 1e-4},  // 39 steps of 0.5
     {"cross thickens", 12, 0, 41, 'l', 1, 0, F::Width, 3.0, 0},
     {"cross flashes", 12, 0, 46, 'l', 1, 0, F::Hits_on, 1, 0},

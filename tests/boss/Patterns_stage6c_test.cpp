@@ -571,12 +571,15 @@ const pin::Row kind24_rows[] = {
     {"corner shots", 2, 0, 81, 'b', 1, 0, F::Count, 8, 0},
     {"corner shots", 2, 0, 81, 'b', 1, 0, F::Speed, 10.0, 0},
     {"corner shots", 2, 0, 81, 'b', 1, 0, F::Angle, Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120), 1e-6},
-    {"corner shots", 2, 0, 81, 'b', 1, 0, F::X, 10.0 * std::cos(Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)), 1e-3},
-    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Y, 10.0 * std::sin(Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)), 1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::X, 10.0 * std::cos(Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)),
+     1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Y, 10.0 * std::sin(Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)),
+     1e-3},
     {"corner shots", 2, 0, 81, 'b', 1, 1, F::Speed, 15.0, 0},
     {"corner shots", 2, 0, 81, 'b', 1, -1, F::Speed, 15.0, 0},
     {"corner shots", 2, 0, 81, 'b', 1, -1, F::Angle, 7 * Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120), 1e-5},
-    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Y, 440.0 + 15.0 * std::sin(7 * Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)), 1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Y,
+     440.0 + 15.0 * std::sin(7 * Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)), 1e-3},
     {"corner shots", 2, 0, 81, 'b', 1, -1, F::Age, 11, 0},
     {"corner shots", 2, 0, 81, 'l', 1, 0, F::Width, 20.0, 0},
     {"corner shots", 2, 0, 81, '-', 0, 0, F::Flash_x, 0.0, 0},
@@ -600,8 +603,10 @@ const pin::Row kind24_rows[] = {
     {"walls", 3, 0, 1, 'b', 0, 0, F::Graphic, 3, 0},
     {"walls", 3, 0, 1, 'b', 0, 0, F::Draw_mode, 1.0, 0},
     {"walls", 3, 0, 1, 'b', 0, 0, F::Protected, 0, 0},
-    {"walls", 3, 0, 1, 'b', 0, 9, F::X, 200.0 - 160.0 * std::cos(Two_pi / 5 + Half_pi) + std::cos(Two_pi / 5), 1e-3},
-    {"walls", 3, 0, 1, 'b', 0, 9, F::Y, 100.0 - 160.0 * std::sin(Two_pi / 5 + Half_pi) + std::sin(Two_pi / 5), 1e-3},
+    {"walls", 3, 0, 1, 'b', 0, 9, F::X, 200.0 - 160.0 * std::cos(Two_pi / 5 + Half_pi) + std::cos(Two_pi / 5),
+     1e-3},
+    {"walls", 3, 0, 1, 'b', 0, 9, F::Y, 100.0 - 160.0 * std::sin(Two_pi / 5 + Half_pi) + std::sin(Two_pi / 5),
+     1e-3},
     {"walls", 3, 0, 1, 'b', 0, -1, F::X, 201.0},  // line 15 on line 0, r = 128
     {"walls", 3, 0, 1, 'b', 0, -1, F::Y, 228.0},
     {"walls", 3, 0, 1, '-', 0, 0, F::Flashes, 160, 0},
@@ -720,8 +725,10 @@ const pin::Row kind24_rows[] = {
     {"walls", 7, 0, 1, 'b', 0, 0, F::X, 201.5, 1e-3},
     {"walls", 7, 0, 1, 'b', 0, 0, F::Y, 60.0, 1e-3},
     {"walls", 7, 0, 1, 'b', 0, 0, F::Speed, 1.5, 0},
-    {"walls", 7, 0, 1, 'b', 0, -1, F::X, 200.0 - 12.0 * std::cos(9 * Pi / 5 + Half_pi) + 1.5 * std::cos(9 * Pi / 5), 1e-3},
-    {"walls", 7, 0, 1, 'b', 0, -1, F::Y, 100.0 - 12.0 * std::sin(9 * Pi / 5 + Half_pi) + 1.5 * std::sin(9 * Pi / 5), 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, -1, F::X,
+     200.0 - 12.0 * std::cos(9 * Pi / 5 + Half_pi) + 1.5 * std::cos(9 * Pi / 5), 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, -1, F::Y,
+     100.0 - 12.0 * std::sin(9 * Pi / 5 + Half_pi) + 1.5 * std::sin(9 * Pi / 5), 1e-3},
     {"walls", 7, 0, 1, 'b', 0, -1, F::Angle, 9 * Pi / 5, 1e-9},
     {"walls", 7, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
     {"fans, level 2", 7, 2, 1, 'l', 1, 0, F::Count, 14, 0},
@@ -1336,7 +1343,8 @@ const pin::Row kind25_rows[] = {
     {"burst", 3, 0, 101, 'b', 2, 0, F::Use_move_angle, 1, 0},
     {"burst", 3, 0, 101, 'b', 2, 0, F::X, 200.0 + 31.0 * std::cos(Pi / 8), 1e-3},
     {"burst", 3, 0, 101, 'b', 2, 0, F::Y, 100.0 + 31.0 * std::sin(Pi / 8), 1e-3},
-    // Phase 4: the wheels jump to (350, 220) and (50, 220); the spokes are drawn 2 lower (towards the player).
+    // Phase 4: the wheels jump to (350, 220) and (50, 220); the spokes are drawn 2 lower (towards the
+    // player).
     {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Count, 18, 0},
     {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::X, 350.0},
     {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Y, 220.0},
@@ -1353,10 +1361,14 @@ const pin::Row kind25_rows[] = {
     {"ellipse wheels", 4, 0, 1, 'l', 2, 0, F::Length, 2.0 + 500.0 / 180, 1e-5},
     {"ellipse wheels, level 2", 4, 2, 1, 'b', 1, 0, F::Count, 46, 0},
     // Age 90: e = 90 pi/500, radius 250/180 x 90, theta 90 pi/400; wheel 2 on the far point, added.
-    {"on the ellipse", 4, 0, 91, 'b', 1, 0, F::X, 200.0 + 150.0 * std::cos(90 * Pi / 500) - 125.0 * std::cos(90 * Pi / 400), 1e-3},
-    {"on the ellipse", 4, 0, 91, 'b', 1, 0, F::Y, 220.0 + 170.0 * std::sin(90 * Pi / 500) + 125.0 * std::sin(90 * Pi / 400), 1e-3},
-    {"on the ellipse", 4, 0, 91, 'b', 2, 0, F::X, 200.0 - 150.0 * std::cos(90 * Pi / 500) - 125.0 * std::cos(90 * Pi / 400), 1e-3},
-    {"on the ellipse", 4, 0, 91, 'b', 2, 0, F::Y, 220.0 - 170.0 * std::sin(90 * Pi / 500) + 125.0 * std::sin(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 1, 0, F::X,
+     200.0 + 150.0 * std::cos(90 * Pi / 500) - 125.0 * std::cos(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 1, 0, F::Y,
+     220.0 + 170.0 * std::sin(90 * Pi / 500) + 125.0 * std::sin(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 2, 0, F::X,
+     200.0 - 150.0 * std::cos(90 * Pi / 500) - 125.0 * std::cos(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 2, 0, F::Y,
+     220.0 - 170.0 * std::sin(90 * Pi / 500) + 125.0 * std::sin(90 * Pi / 400), 1e-3},
     {"on the ellipse", 4, 0, 91, 'l', 1, 0, F::Y, 222.0 + 170.0 * std::sin(90 * Pi / 500), 1e-3},
     {"on the ellipse", 4, 0, 91, 'l', 1, 0, F::Angle, -91 * Pi / 400, 1e-9},
     // Phase 5: the left laser at (-100, 220) lies still and grows; at age 60 it flies at 20 and from age
@@ -1398,9 +1410,11 @@ const pin::Row kind25_rows[] = {
     {"bobbing wheels, level 2", 6, 2, 1, 'b', 1, 0, F::Count, 84, 0},
     {"bobbing wheels, level 2", 6, 2, 1, 'b', 1, 2, F::Work7, 160.0, 0},
     {"bobbing", 6, 0, 91, 'b', 1, 0, F::X, 100.0 - 150.0 * std::cos(90 * Pi / 600), 1e-3},
-    {"bobbing", 6, 0, 91, 'b', 1, 0, F::Y, 220.0 + 170.0 * std::sin(Pi / 10) + 150.0 * std::sin(90 * Pi / 600), 1e-3},
+    {"bobbing", 6, 0, 91, 'b', 1, 0, F::Y,
+     220.0 + 170.0 * std::sin(Pi / 10) + 150.0 * std::sin(90 * Pi / 600), 1e-3},
     {"bobbing", 6, 0, 91, 'b', 2, 0, F::X, 300.0 + 150.0 * std::cos(90 * Pi / 600), 1e-3},
-    {"bobbing", 6, 0, 91, 'b', 2, 0, F::Y, 220.0 - 170.0 * std::sin(Pi / 10) + 150.0 * std::sin(90 * Pi / 600), 1e-3},
+    {"bobbing", 6, 0, 91, 'b', 2, 0, F::Y,
+     220.0 - 170.0 * std::sin(Pi / 10) + 150.0 * std::sin(90 * Pi / 600), 1e-3},
     // Phase 7: a ring of 11 emitters creeping 0.5 a frame.
     {"emitters", 7, 0, 1, 'b', 1, 0, F::Count, 11, 0},
     {"emitters", 7, 0, 1, 'b', 1, 0, F::X, 200.5, 1e-4},
@@ -2026,7 +2040,8 @@ const pin::Row kind32_rows[] = {
     {"first pause", 8, 0, 46, 'B', 0, 1, F::State, 1, 0},
     {"first pause", 8, 0, 46, '-', 0, 0, F::Sound, 62, 0},
     {"ring, level 2", 8, 2, 1, 'b', 1, 0, F::Count, 50, 0},
-    // t = 1020 (the first multiple of 30 from 1000): a cross of two bars at (200, 0); the sense is -1 (0 is not negative), pause age 120.
+    // t = 1020 (the first multiple of 30 from 1000): a cross of two bars at (200, 0); the sense is -1 (0 is
+    // not negative), pause age 120.
     {"cross", 8, 0, 2, 'l', 1, 0, F::Count, 2, 0, 1019},
     {"cross", 8, 0, 2, 'l', 1, 0, F::Angle, -Pi / 60, 1e-9, 1019},
     {"cross", 8, 0, 2, 'l', 1, 0, F::X, 200.0, 1e-4, 1019},
@@ -2110,11 +2125,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
-    {24, 0, 250}, {24, 1, 200}, {24, 2, 200}, {24, 3, 200}, {24, 4, 250}, {24, 5, 200}, {24, 6, 250},
-    {24, 7, 200}, {24, 8, 200}, {24, 9, 250}, {25, 0, 200}, {25, 1, 200}, {25, 2, 200}, {25, 3, 250},
-    {25, 4, 150}, {25, 5, 200}, {25, 6, 150}, {25, 7, 250}, {25, 8, 200}, {25, 9, 250}, {32, 0, 200},
-    {32, 1, 200}, {32, 2, 200}, {32, 3, 200}, {32, 4, 200}, {32, 5, 200}, {32, 6, 200}, {32, 7, 200},
-    {32, 8, 200}, {32, 9, 200},
+    {24, 0, 250}, {24, 1, 200}, {24, 2, 200}, {24, 3, 200}, {24, 4, 250}, {24, 5, 200},
+    {24, 6, 250}, {24, 7, 200}, {24, 8, 200}, {24, 9, 250}, {25, 0, 200}, {25, 1, 200},
+    {25, 2, 200}, {25, 3, 250}, {25, 4, 150}, {25, 5, 200}, {25, 6, 150}, {25, 7, 250},
+    {25, 8, 200}, {25, 9, 250}, {32, 0, 200}, {32, 1, 200}, {32, 2, 200}, {32, 3, 200},
+    {32, 4, 200}, {32, 5, 200}, {32, 6, 200}, {32, 7, 200}, {32, 8, 200}, {32, 9, 200},
 };
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh

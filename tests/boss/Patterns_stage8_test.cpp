@@ -868,7 +868,7 @@ const pin::Row kind36_rows[] = {
     {"ring", 6, 5, 1, 'b', 0, 0, F::X, 203.0, 1e-4},
     {"ring", 6, 5, 1, 'b', 0, 0, F::Colour_override, 7, 0},
     {"ring", 6, 5, 1, 'b', 0, -1, F::Angle, 19 * Two_pi / 20, 1e-9},
-    {"swaying base", 6, 5, 11, 'B', 0, 20, F::Angle, Half_pi * std::sin(10 * Pi / 1000), 1e-9},
+    {"swaying base", 6, 5, 11, 'B', 0, 20, F::Angle, Half_pi* std::sin(10 * Pi / 1000), 1e-9},
     {"split", 6, 5, 41, 'B', 0, 100, F::Angle, -Pi / 7, 1e-9},
     {"split", 6, 5, 41, 'B', 0, 100, F::X, 320.0 + 3.0 * std::cos(-Pi / 7), 1e-3},
     {"split", 6, 5, 41, 'B', 0, 100, F::Y, 100.0 + 3.0 * std::sin(-Pi / 7), 1e-3},
@@ -882,7 +882,8 @@ const pin::Row kind36_rows[] = {
     {"stream", 7, 5, 1, 'b', 0, 0, F::Protected, 1, 0},
     {"stream", 7, 5, 1, 'b', 0, 0, F::Colour_override, 0, 0},
     {"stream", 7, 5, 1, 'b', 0, 0, F::Draw_mode, 1.0, 0},
-    {"stream", 7, 5, 1, 'b', 0, -1, F::Angle, -2.9234264970897637 - 0.75 * Pi * std::sin(14 * Pi / 50) - k36_weave, 1e-9},
+    {"stream", 7, 5, 1, 'b', 0, -1, F::Angle,
+     -2.9234264970897637 - 0.75 * Pi* std::sin(14 * Pi / 50) - k36_weave, 1e-9},
     {"stream", 7, 5, 1, 'b', 1, 0, F::Angle, -Pi / 18 + k36_weave, 1e-9},
     {"stream", 7, 5, 1, '-', 0, 0, F::Flashes, 15, 0},
     {"bolts", 7, 5, 1, 'l', 0, 0, F::Count, 260, 0},
@@ -1680,7 +1681,7 @@ TEST_F(Stage8, Kind37Phase11MeterSetsEveryBulletsAlpha) {
 // ---------------------------------------------------------------- kind 37, every phase by hand
 
 // Work values 1 to 5 are work3 to work7. The boss jumps to (200 + 400, 220) in phase 0 (draw 0).
-const double k37_aim_600 = std::atan2(180.0, -400.0);  // from (600, 220) to the player
+const double k37_aim_600 = std::atan2(180.0, -400.0);     // from (600, 220) to the player
 const double k37_phase1_aim = std::atan2(300.0, -225.0);  // from (425, 100)
 
 const pin::Row kind37_rows[] = {

@@ -2,15 +2,17 @@
 // Tables of expected values for whole-phase tests: one row names a phase, a raw difficulty and how many
 // frames to fight it, an object (a bullet or laser picked by its tag and its place among the live ones
 // of that tag in slot order), a field and the value the routine's rules give it, worked out by hand.
-// Rows in a run that share phase, difficulty, frames and draw mode are read from one fight.
+// Neighbouring rows that share phase, difficulty, frames and starting clock are read from one fight.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <random>
 #include <span>
 #include <sstream>
-#include <random>
 #include <string>
+#include <vector>
 
 #include "Boss_fixture.h"
 
@@ -20,15 +22,61 @@ enum class F {
     // Counts of the live objects of the row's tag (pool 'b' or 'l'); the object index is not used.
     Count,
     // Fields of the picked object.
-    Graphic, State, Colour, Colour_override, X, Y, Speed, Angle, Move_angle, Value, Age, Draw_mode, Alpha,
-    Scale, Grace, Protected, Can_hit, Use_move_angle, Work1, Work2, Work3, Work4, Work5, Work6, Work7,
-    Vel_x, Vel_y, Length, Width, Orbit, Orbit_angle, Orbit_radius, Anchor_x, Anchor_y, Hits_on, Hit_ratio,
-    Aux1, Aux2, Aux3, Aux4, Aux5,
+    Graphic,
+    State,
+    Colour,
+    Colour_override,
+    X,
+    Y,
+    Speed,
+    Angle,
+    Move_angle,
+    Value,
+    Age,
+    Draw_mode,
+    Alpha,
+    Scale,
+    Grace,
+    Protected,
+    Can_hit,
+    Use_move_angle,
+    Work1,
+    Work2,
+    Work3,
+    Work4,
+    Work5,
+    Work6,
+    Work7,
+    Vel_x,
+    Vel_y,
+    Length,
+    Width,
+    Orbit,
+    Orbit_angle,
+    Orbit_radius,
+    Anchor_x,
+    Anchor_y,
+    Hits_on,
+    Hit_ratio,
+    Aux1,
+    Aux2,
+    Aux3,
+    Aux4,
+    Aux5,
     // Of the frame just fought (pool and object not used): body 1's place, random draws taken since the
     // fight began, a sound slot requested in the last frame (want 1) or not (want 0), the spawn flashes of
     // the last frame (count; the colour and place of the object-th one), body 1's work values. A sound row
     // wants the slot (requested) or minus the slot (not requested).
-    Boss_x, Boss_y, Draws, Sound, Flashes, Flash_colour, Flash_x, Flash_y, Boss_work0, Boss_work1,
+    Boss_x,
+    Boss_y,
+    Draws,
+    Sound,
+    Flashes,
+    Flash_colour,
+    Flash_x,
+    Flash_y,
+    Boss_work0,
+    Boss_work1,
     Boss_work2
 };
 
@@ -65,7 +113,10 @@ public:
         in >> engine;
     }
     // An integer 0..n, one output.
-    int Get(int n) { return static_cast<int>((static_cast<std::uint64_t>(engine()) * (static_cast<std::uint64_t>(n) + 1u)) >> 32); }
+    int Get(int n) {
+        const std::uint64_t r = engine();
+        return static_cast<int>((r * (static_cast<std::uint64_t>(n) + 1u)) >> 32);
+    }
     double Sym_double(double a) {
         double v = Get(10000) / 10000.0 * 2.0 * a - a;
         if (v >= a) v = a;
@@ -80,7 +131,8 @@ public:
     }
     int Sym_int(int a) {
         const std::int64_t wide = a;
-        std::int64_t v = static_cast<std::int64_t>(Get(10000) / 10000.0 * static_cast<double>(2 * wide + 1)) - wide;
+        std::int64_t v =
+            static_cast<std::int64_t>(Get(10000) / 10000.0 * static_cast<double>(2 * wide + 1)) - wide;
         if (v >= wide) v = wide;
         if (v <= -wide) v = -wide;
         return static_cast<int>(v);
@@ -101,19 +153,27 @@ protected:
     double Read(const pin::Row& row) {
         using pin::F;
         switch (row.field) {
-            case F::Boss_x: return boss->body1->pos->x;
-            case F::Boss_y: return boss->body1->pos->y;
-            case F::Draws: return static_cast<double>(Draws());
+            case F::Boss_x:
+                return boss->body1->pos->x;
+            case F::Boss_y:
+                return boss->body1->pos->y;
+            case F::Draws:
+                return static_cast<double>(Draws());
             // want s: slot s was requested; want -s: it was not.
             case F::Sound: {
                 const int slot = static_cast<int>(std::fabs(row.want));
                 return Sounded(slot) == (row.want > 0) ? row.want : -row.want;
             }
-            case F::Flashes: return static_cast<double>(flashes.size());
-            case F::Boss_work0: return boss->body1->work[0];
-            case F::Boss_work1: return boss->body1->work[1];
-            case F::Boss_work2: return boss->body1->work[2];
-            default: break;
+            case F::Flashes:
+                return static_cast<double>(flashes.size());
+            case F::Boss_work0:
+                return boss->body1->work[0];
+            case F::Boss_work1:
+                return boss->body1->work[1];
+            case F::Boss_work2:
+                return boss->body1->work[2];
+            default:
+                break;
         }
         if (row.field == F::Flash_colour || row.field == F::Flash_x || row.field == F::Flash_y) {
             const std::size_t k = row.index < 0 ? flashes.size() - 1 : static_cast<std::size_t>(row.index);
@@ -138,34 +198,62 @@ protected:
             if (of.empty() || k >= of.size()) return std::nan("");
             const Bullet_rec& r = *of[k];
             switch (row.field) {
-                case F::Graphic: return r.graphic;
-                case F::State: return r.state;
-                case F::Colour: return r.colour;
-                case F::Colour_override: return r.colour_override;
-                case F::X: return r.pos->x;
-                case F::Y: return r.pos->y;
-                case F::Speed: return r.speed;
-                case F::Angle: return r.angle;
-                case F::Move_angle: return r.move_angle;
-                case F::Value: return r.value;
-                case F::Age: return r.frame;
-                case F::Draw_mode: return r.draw_mode;
-                case F::Alpha: return r.alpha;
-                case F::Scale: return r.scale;
-                case F::Grace: return r.grace;
-                case F::Protected: return r.is_protected;
-                case F::Can_hit: return r.can_hit;
-                case F::Use_move_angle: return r.use_move_angle;
-                case F::Work1: return r.work1;
-                case F::Work2: return r.work2;
-                case F::Work3: return r.work3;
-                case F::Work4: return r.work4;
-                case F::Work5: return r.work5;
-                case F::Work6: return r.work6;
-                case F::Work7: return r.work7;
-                case F::Vel_x: return r.vel->x;
-                case F::Vel_y: return r.vel->y;
-                default: return std::nan("");
+                case F::Graphic:
+                    return r.graphic;
+                case F::State:
+                    return r.state;
+                case F::Colour:
+                    return r.colour;
+                case F::Colour_override:
+                    return r.colour_override;
+                case F::X:
+                    return r.pos->x;
+                case F::Y:
+                    return r.pos->y;
+                case F::Speed:
+                    return r.speed;
+                case F::Angle:
+                    return r.angle;
+                case F::Move_angle:
+                    return r.move_angle;
+                case F::Value:
+                    return r.value;
+                case F::Age:
+                    return r.frame;
+                case F::Draw_mode:
+                    return r.draw_mode;
+                case F::Alpha:
+                    return r.alpha;
+                case F::Scale:
+                    return r.scale;
+                case F::Grace:
+                    return r.grace;
+                case F::Protected:
+                    return r.is_protected;
+                case F::Can_hit:
+                    return r.can_hit;
+                case F::Use_move_angle:
+                    return r.use_move_angle;
+                case F::Work1:
+                    return r.work1;
+                case F::Work2:
+                    return r.work2;
+                case F::Work3:
+                    return r.work3;
+                case F::Work4:
+                    return r.work4;
+                case F::Work5:
+                    return r.work5;
+                case F::Work6:
+                    return r.work6;
+                case F::Work7:
+                    return r.work7;
+                case F::Vel_x:
+                    return r.vel->x;
+                case F::Vel_y:
+                    return r.vel->y;
+                default:
+                    return std::nan("");
             }
         }
         std::vector<Laser_rec*> of;
@@ -176,37 +264,68 @@ protected:
         if (of.empty() || k >= of.size()) return std::nan("");
         const Laser_rec& l = *of[k];
         switch (row.field) {
-            case F::Graphic: return l.graphic;
-            case F::State: return l.state;
-            case F::Colour: return l.colour;
-            case F::Colour_override: return l.colour_override;
-            case F::X: return l.pos->x;
-            case F::Y: return l.pos->y;
-            case F::Speed: return l.speed;
-            case F::Angle: return l.angle;
-            case F::Move_angle: return l.move_angle;
-            case F::Value: return l.value;
-            case F::Age: return l.frame;
-            case F::Draw_mode: return l.draw_mode;
-            case F::Alpha: return l.alpha;
-            case F::Grace: return l.grace;
-            case F::Protected: return l.is_protected;
-            case F::Use_move_angle: return l.use_move_angle;
-            case F::Length: return l.length;
-            case F::Width: return l.width;
-            case F::Orbit: return l.orbit;
-            case F::Orbit_angle: return l.orbit_angle;
-            case F::Orbit_radius: return l.orbit_radius;
-            case F::Anchor_x: return l.anchor_x;
-            case F::Anchor_y: return l.anchor_y;
-            case F::Hits_on: return l.hits_on;
-            case F::Hit_ratio: return l.hit_ratio;
-            case F::Aux1: return l.aux1;
-            case F::Aux2: return l.aux2;
-            case F::Aux3: return l.aux3;
-            case F::Aux4: return l.aux4;
-            case F::Aux5: return l.aux5;
-            default: return std::nan("");
+            case F::Graphic:
+                return l.graphic;
+            case F::State:
+                return l.state;
+            case F::Colour:
+                return l.colour;
+            case F::Colour_override:
+                return l.colour_override;
+            case F::X:
+                return l.pos->x;
+            case F::Y:
+                return l.pos->y;
+            case F::Speed:
+                return l.speed;
+            case F::Angle:
+                return l.angle;
+            case F::Move_angle:
+                return l.move_angle;
+            case F::Value:
+                return l.value;
+            case F::Age:
+                return l.frame;
+            case F::Draw_mode:
+                return l.draw_mode;
+            case F::Alpha:
+                return l.alpha;
+            case F::Grace:
+                return l.grace;
+            case F::Protected:
+                return l.is_protected;
+            case F::Use_move_angle:
+                return l.use_move_angle;
+            case F::Length:
+                return l.length;
+            case F::Width:
+                return l.width;
+            case F::Orbit:
+                return l.orbit;
+            case F::Orbit_angle:
+                return l.orbit_angle;
+            case F::Orbit_radius:
+                return l.orbit_radius;
+            case F::Anchor_x:
+                return l.anchor_x;
+            case F::Anchor_y:
+                return l.anchor_y;
+            case F::Hits_on:
+                return l.hits_on;
+            case F::Hit_ratio:
+                return l.hit_ratio;
+            case F::Aux1:
+                return l.aux1;
+            case F::Aux2:
+                return l.aux2;
+            case F::Aux3:
+                return l.aux3;
+            case F::Aux4:
+                return l.aux4;
+            case F::Aux5:
+                return l.aux5;
+            default:
+                return std::nan("");
         }
     }
 
@@ -214,8 +333,9 @@ protected:
         return f == pin::F::Angle || f == pin::F::Move_angle || f == pin::F::Orbit_angle;
     }
 
-    // Fights each row's phase (a fresh start whenever phase, difficulty, frames or draw mode change from
-    // the row before) and compares. `setup` runs after the start, before the first frame.
+    // Fights each row's phase (a fresh start whenever phase, difficulty, frames or starting clock change
+    // from the row before) and compares. `setup` runs after the start, before the first frame. Angles are
+    // compared the short way round the circle.
     void Expect_rows(int kind, std::span<const pin::Row> rows, bool pending = true,
                      const std::function<void()>& setup = nullptr) {
         const pin::Row* last = nullptr;
@@ -235,7 +355,9 @@ protected:
             if (Is_angle(row.field)) {
                 got = boss_test::wrap(got);
                 want = boss_test::wrap(want);
-                if (std::fabs(got - want) > boss_test::Two_pi - 1e-3) got = want + (got > want ? -1 : 1) * (boss_test::Two_pi - std::fabs(got - want));
+                const double apart = std::fabs(got - want);
+                if (apart > boss_test::Pi)
+                    got = want + (got > want ? -1.0 : 1.0) * (boss_test::Two_pi - apart);
             }
             if (row.tol == 0.0)
                 EXPECT_EQ(got, want);
