@@ -1730,6 +1730,15 @@ const pin::Row kind35_rows_8_17[] = {
     {"outer cross armed at 150", 9, 5, 151, 'l', 1, 0, F::Hits_on, 1, 0},
     {"outer cross armed at 150", 9, 5, 151, 'l', 1, 0, F::Width, 12.0, 1e-4},
     {"outer cross armed at 150", 9, 5, 151, '-', 0, 0, F::Sound, 7, 0},
+    // From b = 300 (t = 400) random shots, slowing 0.01 a frame, every 4 frames (raw 4: 15).
+    {"random shot", 9, 5, 2, 'b', 4, 0, F::Count, 1, 0, 399},
+    {"random shot", 9, 5, 2, 'b', 4, 0, F::Speed, 1.99, 1e-6, 399},
+    {"random shot", 9, 5, 2, 'b', 4, 0, F::X, 201.99, 1e-4, 399},
+    {"random shot", 9, 5, 2, 'b', 4, 0, F::Scale, 1.5, 0, 399},
+    {"random shot", 9, 5, 2, 'b', 4, 0, F::Colour_override, 3, 0, 399},
+    {"random shot", 9, 5, 2, 'b', 4, 0, F::Graphic, 17, 0, 399},
+    {"random shot at 304", 9, 5, 2, 'b', 4, 0, F::Count, 1, 0, 403},
+    {"no random shot at 304, raw 4", 9, 4, 2, 'b', 4, 0, F::Count, 0, 0, 403},
     // Phase 10: rings of 23 every 5, each turned t pi/100; distance = age, turning pi/1000 a frame.
     {"ring", 10, 5, 1, 'b', 1, 0, F::Count, 23, 0},
     {"ring", 10, 5, 1, 'b', 1, 0, F::X, 200.0, 1e-4},

@@ -2074,6 +2074,27 @@ const pin::Row kind32_rows[] = {
     {"spiral", 8, 0, 2, 'b', 1, 0, F::Y, 220.0, 1e-4, 2999},
     {"spiral", 8, 0, 2, 'b', 1, 0, F::Work3, 60.0, 0, 2999},
     {"spiral", 8, 0, 2, 'b', 1, 0, F::Graphic, 3, 0, 2999},
+    // t = 2004: rain from (200 + 0, 0), pulled 0.015 a frame, pausing at 60 + 0.
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Count, 1, 0, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::X, 200.0, 0, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Y, 0.015, 1e-6, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Vel_y, 0.015, 1e-7, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Work4, 60.0, 0, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Grace, 300, 0, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Graphic, 3, 0, 2003},
+    // t = 4070 (a multiple of 110): a ring of 42 from the centre at 2, pausing at 40 + 0.
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::Count, 42, 0, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::X, 202.0, 1e-4, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::Y, 220.0, 1e-4, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::Work3, 40.0, 0, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::Graphic, 12, 0, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, -1, F::Angle, 41 * Two_pi / 42, 1e-9, 4069},
+    {"centre ring, level 2: 4060", 8, 2, 2, 'b', 1, 0, F::Count, 70, 0, 4059},
+    // t = 5004: one bullet (graphic 10: the draw 0 is not negative) from the centre.
+    {"last stage", 8, 0, 2, 'b', 1, 0, F::Count, 1, 0, 5003},
+    {"last stage", 8, 0, 2, 'b', 1, 0, F::Graphic, 10, 0, 5003},
+    {"last stage", 8, 0, 2, 'b', 1, 0, F::X, 202.0, 1e-4, 5003},
+    {"last stage", 8, 0, 2, 'b', 1, 0, F::Work3, 40.0, 0, 5003},
     // Phase 9: a ring of 26 speeding up 0.02 a frame; at u = 74 it jerks back at -2.5 times its speed.
     {"ring", 9, 0, 1, 'b', 1, 0, F::Count, 26, 0},
     {"ring", 9, 0, 1, 'b', 1, 0, F::Speed, 1.02, 1e-6},
