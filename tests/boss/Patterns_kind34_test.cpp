@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Pin_rows.h"
+#include "Row_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -506,7 +506,7 @@ TEST_F(Kind34, Phase5RingWindowsShiftWithTheGate) {
 
 // ---------------------------------------------------------------- phases 0 to 5 by hand
 
-using pin::F;
+using row_pins::F;
 using Kind34_rows = Pin_fight;
 
 // Loads pending: every draw 0. A turning sign drawn as "+1 when Rand_sym_int(100) < 0" is -1. The turning
@@ -514,7 +514,7 @@ using Kind34_rows = Pin_fight;
 const double k34_ellipse_g50 = 50 * Pi / 200 - Half_pi;
 const double k34_ellipse_g150 = 150 * Pi / 200 - Half_pi;
 
-const pin::Row kind34_rows_0_5[] = {
+const row_pins::Row kind34_rows_0_5[] = {
     // Phase 0: the pair thrown at vel (+-2, -3), spinning pi/10, pulled 0.1.
     {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Count, 2, 0},
     {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Vel_x, 2.0, 0},
@@ -989,7 +989,7 @@ double k34_weave(int last) {
 const double k34_lance0 = std::atan2(450.0, 100.0);   // from (100, -50) to the player
 const double k34_lance1 = std::atan2(450.0, -100.0);  // from (300, -50)
 
-const pin::Row kind34_rows_6_11[] = {
+const row_pins::Row kind34_rows_6_11[] = {
     // Phase 6: lances from (100, -50) and (300, -50) at the player, 5 a frame, lengthening 16.666666.
     {"lances", 6, 0, 1, 'l', 1, 0, F::Count, 2, 0},
     {"lances", 6, 0, 1, 'l', 1, 0, F::Angle, k34_lance0, 1e-6},
@@ -1502,7 +1502,7 @@ double k34_sway(int last) {
     return v;
 }
 
-const pin::Row kind34_rows_12_17[] = {
+const row_pins::Row kind34_rows_12_17[] = {
     // Phase 12: the fast aimed bullet lays a cross where it is at ages 0, 3, 6, ... (after the laser scan,
     // so a cross is first stepped at age 1).
     {"fast bullet", 12, 0, 1, 'b', 1, 0, F::Y, 108.0, 1e-4},
@@ -1674,13 +1674,13 @@ TEST_F(Kind34_rows, Phases12To17ByHand) { Expect_rows(34, kind34_rows_12_17); }
 // drift y, its spin angle, then its value.
 TEST_F(Kind34_rows, Phase0DrawsInOrder) {
     const int seed = 8;
-    pin::Known_draws k(seed);
+    row_pins::Known_draws k(seed);
     const float x0 = k.Sym_float(1.0f);
     const float y0 = k.Sym_float(1.0f);
     const double a0 = k.Sym_double(Two_pi);
     const int v0 = k.Sym_int(10000);
     const float x1 = k.Sym_float(1.0f);
-    const pin::Row rows[] = {
+    const row_pins::Row rows[] = {
         {"side 0", 0, 0, 1, 'b', 1, 0, F::Vel_x, (x0 + 2.0f) * 1.0f, 0},
         {"side 0", 0, 0, 1, 'b', 1, 0, F::Vel_y, y0 - 3.0f + 0.1f, 1e-6},
         {"side 0", 0, 0, 1, 'b', 1, 0, F::Angle, a0 + Pi / 10, 1e-9},

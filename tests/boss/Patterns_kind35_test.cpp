@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Pin_rows.h"
+#include "Row_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "core/Random.h"
 
@@ -719,7 +719,7 @@ TEST_F(Kind35, Phase7BurstPeriods) {
 
 // ---------------------------------------------------------------- phases 0 to 7 by hand
 
-using pin::F;
+using row_pins::F;
 using Kind35_rows = Pin_fight;
 constexpr double Half_pi = pattern_kit::Half_pi;
 
@@ -730,7 +730,7 @@ constexpr double Half_pi = pattern_kit::Half_pi;
 const double k35_split_x5 = 200.0 + 2.0 * 30 - 0.05 * 465;  // 30 steps of 2 - 0.05 k
 const double k35_split_x4 = 200.0 + 2.0 * 40 - 0.05 * 820;  // 40 steps until the speed is 0
 
-const pin::Row kind35_rows_0_7[] = {
+const row_pins::Row kind35_rows_0_7[] = {
     // Phase 0: a ring of 20 at 2, braking 0.05 from the first pass; it splits at 30 (raw 4: 50).
     {"ring", 0, 5, 1, 'b', 1, 0, F::Count, 20, 0},
     {"ring", 0, 5, 1, 'b', 1, 0, F::Speed, 1.95, 1e-6},
@@ -1661,7 +1661,7 @@ const double k35_net_reach = std::sqrt(200.0 * 200.0 + 100.0 * 100.0);
 const double k35_circle_e = static_cast<float>(4 * Pi / 3) + 100 * 0.006283185307178;
 const double k35_circle_d = 400.0 * std::sin(100 * 0.0078539816339725);
 
-const pin::Row kind35_rows_8_17[] = {
+const row_pins::Row kind35_rows_8_17[] = {
     // Phase 8: volleys of 6 laid on the boss for 10 frames; each bullet's distance is its age.
     {"orbit volley", 8, 5, 1, 'b', 1, 0, F::Count, 6, 0},
     {"orbit volley", 8, 5, 1, 'b', 1, 0, F::X, 200.0, 1e-4},
@@ -1924,12 +1924,12 @@ TEST_F(Kind35_rows, Phases8To17ByHand) { Expect_rows(35, kind35_rows_8_17); }
 // centre x then y, then a value per bullet.
 TEST_F(Kind35_rows, Phase3DrawsInOrder) {
     const int seed = 9;
-    pin::Known_draws k(seed);
+    row_pins::Known_draws k(seed);
     const double a = k.Sym_double(Two_pi);
     const float x = 200.0f + k.Sym_float(100.0f);
     const float y = 110.0f + k.Sym_float(90.0f);
     const int v0 = k.Sym_int(10000);
-    const pin::Row rows[] = {
+    const row_pins::Row rows[] = {
         {"centre and base", 3, 4, 1, 'b', 1, 0, F::X, x + 2.5 * std::cos(a), 1e-3},
         {"centre and base", 3, 4, 1, 'b', 1, 0, F::Y, y + 2.5 * std::sin(a), 1e-3},
         {"centre and base", 3, 4, 1, 'b', 1, 0, F::Angle, a, 1e-9},

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Pin_rows.h"
+#include "Row_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "core/m_MATH.h"
 #include "effects/FLASH_SCREEN.h"
@@ -482,13 +482,13 @@ TEST_F(Stage6c, Kind24Phase9ThrowThenMirrorAndTheNearCount) {
 
 // ---------------------------------------------------------------- kind 24, every phase by hand
 
-using pin::F;
+using row_pins::F;
 using Stage6c_rows = Pin_fight;
 
 // The known-sequence generator of these tables is the game's own: the first draws of a seed agree.
 TEST_F(Stage6c_rows, KnownDrawsFollowTheRunsGenerator) {
     for (const int seed : {0, 1, 4357}) {
-        pin::Known_draws known(seed);
+        row_pins::Known_draws known(seed);
         Rnd_Seed(seed);
         for (int k = 0; k < 700; ++k) ASSERT_EQ(Rnd_Get(10000), known.Get(10000)) << seed << " " << k;
     }
@@ -496,7 +496,7 @@ TEST_F(Stage6c_rows, KnownDrawsFollowTheRunsGenerator) {
 
 // With loads pending every draw gives 0: no jitter, values 30000 (raw 0) or 63332 (raw 2), a random age
 // of 10 (then one pool step: 11). The boss stands at (200, 100), the player at (200, 400).
-const pin::Row kind24_rows[] = {
+const row_pins::Row kind24_rows[] = {
     // Phase 0: the first line at t = 0: pi/2 + pi/2 sin 0, radius 10/2, length 10 + 100/200.
     {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_angle, Half_pi, 1e-9},
     {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_radius, 5.0, 0},
@@ -824,23 +824,23 @@ TEST_F(Stage6c_rows, Kind24EveryPhaseByHand) { Expect_rows(24, kind24_rows); }
 TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
     const int seed = 3;
     const auto reseed = [] { Rnd_Seed(seed); };
-    pin::Known_draws k0(seed);
+    row_pins::Known_draws k0(seed);
     const int v0 = k0.Sym_int(10000);
     const float life = 200.0f + k0.Sym_float(100.0f);
-    const pin::Row line[] = {
+    const row_pins::Row line[] = {
         {"value", 0, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
         {"life", 0, 0, 1, 'l', 1, 0, F::Aux1, life, 0},
         {"two draws", 0, 0, 1, '-', 0, 0, F::Draws, 2, 0},
     };
     Expect_rows(24, line, false, reseed);
 
-    pin::Known_draws k3(seed);
+    row_pins::Known_draws k3(seed);
     const double base = k3.Sym_double(Two_pi);
     const double jitter0 = k3.Sym_double(Two_pi / 6);
     (void)k3.Sym_double(Two_pi / 6);
     const int value0 = k3.Sym_int(10000);
     const double jitter1 = k3.Sym_double(Two_pi / 6);
-    const pin::Row ring[] = {
+    const row_pins::Row ring[] = {
         {"line 0", 3, 0, 1, 'l', 1, 0, F::Orbit_angle, base + jitter0, 1e-9},
         {"line 0", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value0, 0},
         {"line 1", 3, 0, 1, 'l', 1, 1, F::Orbit_angle, base + Two_pi / 6 + jitter1, 1e-9},
@@ -1229,7 +1229,7 @@ TEST_F(Stage6c, Kind25CharacterOneHpRows) {
 // Loads pending: every draw 0, so a wheel's sense drawn as Rand_sym_int(10) >= 0 is +1 (phases 0 and 2)
 // and the opposite test of phase 1 gives -1. Formation fields: work3 index, work4/work5 centre, work6
 // sense, work7 full radius; a spoke's sense and radius in aux4 and aux5.
-const pin::Row kind25_rows[] = {
+const row_pins::Row kind25_rows[] = {
     // Phase 0: the wheel at (200, 0) falls 2 before it is placed (radius 0 at age 0).
     {"wheel", 0, 0, 1, 'b', 1, 0, F::Count, 20, 0},
     {"wheel", 0, 0, 1, 'b', 1, 0, F::X, 200.0},
@@ -1474,12 +1474,12 @@ TEST_F(Stage6c_rows, Kind25EveryPhaseByHand) { Expect_rows(25, kind25_rows); }
 // Phase 0 draws x0, y0 and the sense every frame, then a value per bullet and the spoke's value.
 TEST_F(Stage6c_rows, Kind25DrawsInOrder) {
     const int seed = 4;
-    pin::Known_draws k(seed);
+    row_pins::Known_draws k(seed);
     const float x0 = 200.0f + k.Sym_float(200.0f);
     const float y0 = k.Sym_float(50.0f);
     const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
     const int v0 = k.Sym_int(10000);
-    const pin::Row rows[] = {
+    const row_pins::Row rows[] = {
         {"centre x", 0, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
         {"centre y, fallen 2", 0, 0, 1, 'b', 1, 0, F::Work5, y0 + 2.0f, 0},
         {"sense", 0, 0, 1, 'b', 1, 0, F::Work6, s, 0},
@@ -1833,7 +1833,7 @@ double k32_phase2_drop_y() {
     return 100.0 + 5.0 / std::tan(Pi / 60);
 }
 
-const pin::Row kind32_rows[] = {
+const row_pins::Row kind32_rows[] = {
     // Phase 0: a ring of 12 pairs at 2; the pair curls pi/140 either way before its first step.
     {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Count, 24, 0},
     {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Angle, Pi / 140, 1e-9},
@@ -2125,13 +2125,13 @@ TEST_F(Stage6c_rows, Kind32EveryPhaseByHand) { Expect_rows(32, kind32_rows); }
 // bullet its speed and then its value.
 TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
     const int seed = 6;
-    pin::Known_draws k(seed);
+    row_pins::Known_draws k(seed);
     const double base = k.Sym_double(Two_pi);
     const float s0 = k.Sym_float(1.0f) + 5.0f;
     const int v0 = k.Sym_int(10000);
     const float s1 = k.Sym_float(1.0f) + 5.0f;
     const int v1 = k.Sym_int(10000);
-    const pin::Row rows[] = {
+    const row_pins::Row rows[] = {
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Work3, s0, 0},

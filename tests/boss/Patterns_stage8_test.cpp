@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Pin_rows.h"
+#include "Row_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -733,7 +733,7 @@ TEST_F(Stage8, Kind36Phase10BoltTimeline) {
 
 // ---------------------------------------------------------------- kind 36, every phase by hand
 
-using pin::F;
+using row_pins::F;
 using Stage8_rows = Pin_fight;
 constexpr double Half_pi = pattern_kit::Half_pi;
 
@@ -744,7 +744,7 @@ const double k36_weave = std::sin(20 * Pi / 16) * Pi / 12;
 const double k36_dart = Half_pi - Pi - 0.8 * Pi;  // phase 4's first dart, aim pi/2
 const double k36_heading = -Half_pi + Two_pi / 700;
 
-const pin::Row kind36_rows[] = {
+const row_pins::Row kind36_rows[] = {
     // Phase 0: a ring of 20 at 4 curling pi/175; each bullet drops a seed where it stands every 7 frames.
     {"ring", 0, 5, 1, 'b', 0, 0, F::Count, 20, 0},
     {"ring", 0, 5, 1, 'b', 0, 0, F::Angle, Pi / 175, 1e-9},
@@ -1686,7 +1686,7 @@ TEST_F(Stage8, Kind37Phase11MeterSetsEveryBulletsAlpha) {
 const double k37_aim_600 = std::atan2(180.0, -400.0);     // from (600, 220) to the player
 const double k37_phase1_aim = std::atan2(300.0, -225.0);  // from (425, 100)
 
-const pin::Row kind37_rows[] = {
+const row_pins::Row kind37_rows[] = {
     // Phase 0: the rise to (200, -440) over 100 frames; from t = 100 the jumps and the streaks.
     {"rise", 0, 5, 51, '-', 0, 0, F::Boss_y, 100.0 - (10.8 * 49 - 0.054 * 49 * 49), 1e-2},
     {"rise", 0, 5, 51, 'b', -1, 0, F::Count, 0, 0},
@@ -1985,11 +1985,11 @@ TEST_F(Stage8_rows, Kind37EveryPhaseByHand) { Expect_rows(37, kind37_rows); }
 TEST_F(Stage8_rows, DrawsInOrder) {
     const int seed = 12;
     const auto reseed = [] { Rnd_Seed(seed); };
-    pin::Known_draws k36(seed);
+    row_pins::Known_draws k36(seed);
     const double a = Half_pi + k36.Sym_double(Half_pi);
     const float s = 45.0f + k36.Sym_float(30.0f);
     const int v = k36.Sym_int(10000);
-    const pin::Row thrown[] = {
+    const row_pins::Row thrown[] = {
         {"angle", 2, 5, 1, 'b', 0, 0, F::Angle, a, 1e-9},
         {"speed", 2, 5, 1, 'b', 0, 0, F::Speed, s, 0},
         {"value", 2, 5, 1, 'b', 0, 0, F::Value, 129996.0 + v, 0},
@@ -1997,7 +1997,7 @@ TEST_F(Stage8_rows, DrawsInOrder) {
     };
     Expect_rows(36, thrown, false, reseed);
 
-    pin::Known_draws k37(seed);
+    row_pins::Known_draws k37(seed);
     const double base = k37.Sym_double(Two_pi);
     const float s0 = k37.Sym_float(2.0f) + 6.0f;
     const int v0 = k37.Sym_int(10000);
@@ -2005,7 +2005,7 @@ TEST_F(Stage8_rows, DrawsInOrder) {
     const float s1 = k37.Sym_float(2.0f) + 6.0f;
     (void)k37.Sym_int(10000);
     const double w1 = k37.Sym_int(5) + 10;
-    const pin::Row ring[] = {
+    const row_pins::Row ring[] = {
         {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Angle, base, 1e-9},
         {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Speed, s0, 0},
         {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},

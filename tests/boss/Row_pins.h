@@ -16,7 +16,7 @@
 
 #include "Boss_fixture.h"
 
-namespace pin {
+namespace row_pins {
 
 enum class F {
     // Counts of the live objects of the row's tag (pool 'b' or 'l'); the object index is not used.
@@ -142,7 +142,7 @@ private:
     std::mt19937 engine;
 };
 
-}  // namespace pin
+}  // namespace row_pins
 
 // A fight whose tests read rows. With `pending` set, loads are pending from the first fighting frame on,
 // so every random helper gives 0 without drawing and the values follow from the rules alone.
@@ -150,8 +150,8 @@ class Pin_fight : public Boss_fight {
 protected:
     static void Set_pending(bool on) { Singleton<m_ASync>::Get().loads_pending = on ? 1 : 0; }
 
-    double Read(const pin::Row& row) {
-        using pin::F;
+    double Read(const row_pins::Row& row) {
+        using row_pins::F;
         switch (row.field) {
             case F::Boss_x:
                 return boss->body1->pos->x;
@@ -329,17 +329,17 @@ protected:
         }
     }
 
-    static bool Is_angle(pin::F f) {
-        return f == pin::F::Angle || f == pin::F::Move_angle || f == pin::F::Orbit_angle;
+    static bool Is_angle(row_pins::F f) {
+        return f == row_pins::F::Angle || f == row_pins::F::Move_angle || f == row_pins::F::Orbit_angle;
     }
 
     // Fights each row's phase (a fresh start whenever phase, difficulty, frames or starting clock change
     // from the row before) and compares. `setup` runs after the start, before the first frame. Angles are
     // compared the short way round the circle.
-    void Expect_rows(int kind, std::span<const pin::Row> rows, bool pending = true,
+    void Expect_rows(int kind, std::span<const row_pins::Row> rows, bool pending = true,
                      const std::function<void()>& setup = nullptr) {
-        const pin::Row* last = nullptr;
-        for (const pin::Row& row : rows) {
+        const row_pins::Row* last = nullptr;
+        for (const row_pins::Row& row : rows) {
             SCOPED_TRACE(std::string(row.note) + " (phase " + std::to_string(row.phase) + ", raw " +
                          std::to_string(row.raw) + ", frame " + std::to_string(row.frames) + ")");
             if (last == nullptr || last->phase != row.phase || last->raw != row.raw ||
