@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Row_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -503,6 +504,221 @@ TEST_F(Kind34, Phase5RingWindowsShiftWithTheGate) {
     EXPECT_EQ(want[20], 102);
 }
 
+// ---------------------------------------------------------------- phases 0 to 5 by hand
+
+using row_pins::F;
+using Kind34_rows = Pin_fight;
+
+// Loads pending: every draw 0. A turning sign drawn as "+1 when Rand_sym_int(100) < 0" is -1. The turning
+// sign is work3, phase 4's release age work4, a laser's step aux1. Value 30000 at raw 0, 79998 at raw 4.
+const double k34_ellipse_g50 = 50 * Pi / 200 - Half_pi;
+const double k34_ellipse_g150 = 150 * Pi / 200 - Half_pi;
+
+const row_pins::Row kind34_rows_0_5[] = {
+    // Phase 0: the pair thrown at vel (+-2, -3), spinning pi/10, pulled 0.1.
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Vel_x, 2.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Vel_y, -2.9, 1e-6},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::X, 202.0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Y, 97.1, 1e-4},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Angle, Pi / 10, 1e-9},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Graphic, 12, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Draw_mode, 1.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Grace, 180, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Value, 30000, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, -1, F::Vel_x, -2.0, 0},
+    {"thrown pair", 0, 0, 1, 'b', 1, -1, F::X, 198.0},
+    {"thrown pair", 0, 0, 1, 'b', 1, -1, F::Angle, -Pi / 10, 1e-9},
+    {"thrown pair", 0, 0, 1, 'b', 1, -1, F::Work3, -1.0, 0},
+    {"thrown pair", 0, 0, 1, '-', 0, 0, F::Flashes, 2, 0},
+    {"thrown pair", 0, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"next pair at 5", 0, 0, 6, 'b', 1, 0, F::Count, 4, 0},
+    {"pairs, raw 4: every 30", 0, 4, 30, 'b', 1, 0, F::Count, 2, 0},
+    {"pairs, raw 4: every 30", 0, 4, 31, 'b', 1, 0, F::Count, 4, 0},
+    // Age 100: x 200 + 2 x 100, y 100 + (-300 + 0.1 x 5050); it stops and points at the player.
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::X, 400.0, 1e-3},
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::Y, 305.0, 2e-3},
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::Angle, std::atan2(95.0, -200.0), 1e-5},
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::Vel_y, 0.0, 0},
+    {"stops and aims", 0, 0, 101, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"stops and aims", 0, 0, 101, 'b', 2, -1, F::X, 0.0, 1e-3},
+    {"accelerates", 0, 0, 103, 'b', 2, 0, F::Speed, 1.0, 0},
+    {"accelerates, raw 4", 0, 4, 103, 'b', 2, 0, F::Speed, 0.5, 0},
+    // Phase 1: four guide lines anchored at the edges' middles (draws 0), 3000 long, 1000 out.
+    {"guide lines", 1, 0, 1, 'l', -1, 0, F::Count, 4, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Anchor_x, 0.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Anchor_y, 220.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Length, 2937.5, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Orbit_radius, 1000.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 1, -1, F::Anchor_x, 400.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 2, 0, F::Anchor_x, 200.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 2, 0, F::Anchor_y, 0.0, 0},
+    {"guide lines", 1, 0, 1, 'l', 2, -1, F::Anchor_y, 440.0, 0},
+    {"guide lines", 1, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    // Age 40: armed and sweeping back; each line rings 40 from its anchor at 1 (one flash per ring).
+    {"rings at 40", 1, 0, 41, 'l', 1, 0, F::Width, 5.0, 0},
+    {"rings at 40", 1, 0, 41, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"rings at 40", 1, 0, 41, 'l', 1, 0, F::Orbit_radius, 950.0, 0},
+    {"rings at 40", 1, 0, 41, 'l', 1, 0, F::Length, 500.0, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Count, 160, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::X, 1.0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Y, 220.0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Speed, 1.0, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Graphic, 3, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, 0, F::Grace, 180, 0},
+    {"rings at 40", 1, 0, 41, 'b', 1, -1, F::X, 200.0 + std::cos(39 * Two_pi / 40), 1e-4},
+    {"rings at 40", 1, 0, 41, 'b', 1, -1, F::Y, 440.0 + std::sin(39 * Two_pi / 40), 1e-4},
+    {"rings at 40", 1, 0, 41, '-', 0, 0, F::Flashes, 4, 0},
+    {"rings, raw 4", 1, 4, 41, 'b', 1, 0, F::Count, 60, 0},
+    // Age 45: each line's wall, 20 segments a side of H/20 (W/20) stacked from the anchor, waiting 10 + 5e.
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Count, 160, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::X, 0.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Y, 220.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Graphic, 79, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Angle, 0.0, 1e-9},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Length, 2.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Width, 22.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Hit_ratio, 0.9, 1e-6},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Draw_mode, 3.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Grace, 100, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Colour_override, 0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 0, F::Age, -9, 0},
+    {"walls", 1, 0, 46, 'l', 3, 1, F::Y, 242.0, 1e-4},
+    {"walls", 1, 0, 46, 'l', 3, 1, F::Age, -14, 0},
+    {"walls", 1, 0, 46, 'l', 3, 21, F::Y, 198.0, 1e-4},
+    {"walls", 1, 0, 46, 'l', 3, 40, F::Angle, Half_pi, 1e-9},
+    {"walls", 1, 0, 46, 'l', 3, 40, F::X, 200.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 40, F::Width, 20.0, 0},
+    {"walls", 1, 0, 46, 'l', 3, 41, F::X, 220.0, 1e-4},
+    {"segment grows", 1, 0, 56, 'l', 3, 0, F::Length, 22.0, 1e-4},
+    {"segment grows", 1, 0, 56, '-', 0, 0, F::Sound, 9, 0},
+    {"segment grows", 1, 0, 70, 'l', 3, 0, F::Length, 302.0, 1e-3},
+    {"segment shrinks", 1, 0, 71, 'l', 3, 0, F::Length, 282.0, 1e-3},
+    {"segment grows, raw 4", 1, 4, 56, 'l', 3, 0, F::Length, 2.0 + 230.0 / 15, 1e-4},
+    // Phase 2: a random move 100 to the right (draw 0) over 100 frames, stepped from t = 1; one spinner
+    // every 10 frames flying at 4 along its aim.
+    {"move", 2, 0, 12, '-', 0, 0, F::Boss_x, 200.0 + 2 * 10 - 0.01 * 100, 1e-3},
+    {"move", 2, 0, 51, '-', 0, 0, F::Boss_x, 200.0 + 2 * 49 - 0.01 * 49 * 49, 1e-3},
+    {"move", 2, 0, 51, '-', 0, 0, F::Boss_y, 100.0, 1e-4},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Angle, -Pi / 5, 1e-9},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Move_angle, Half_pi, 1e-6},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Use_move_angle, 1, 0},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Y, 104.0, 1e-4},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Speed, 4.0, 0},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Work3, -1.0, 0},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Grace, 180, 0},
+    {"spinner", 2, 0, 1, 'b', 1, 0, F::Graphic, 12, 0},
+    {"second spinner aims from the moving boss", 2, 0, 11, 'b', 1, 1, F::Move_angle,
+     std::atan2(300.0, 200.0 - (200.0 + 2 * 9 - 0.01 * 81)), 1e-5},
+    // Age 80 at (200, 420): four children aimed (-pi/2) and a quarter apart, sped up 0.4 at once.
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Count, 4, 0},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Angle, -Half_pi, 1e-6},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Speed, 0.4, 1e-6},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Y, 419.6, 1e-3},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Grace, 60, 0},
+    {"burst", 2, 0, 81, 'b', 2, 0, F::Value, 30000, 0},
+    {"burst", 2, 0, 81, 'b', 2, -1, F::Angle, Pi, 1e-6},
+    {"burst", 2, 0, 81, 'b', 2, -1, F::X, 199.6, 1e-3},
+    {"burst", 2, 0, 81, 'b', 1, 0, F::Count, 8, 0},  // t = 10..80; the parent of t = 0 is gone
+    {"burst, raw 4", 2, 4, 81, 'b', 2, 0, F::Count, 2, 0},
+    {"burst, raw 4", 2, 4, 81, 'b', 2, 0, F::Speed, 0.15, 1e-6},
+    {"burst, raw 4", 2, 4, 81, 'b', 2, -1, F::Angle, Half_pi, 1e-6},
+    // Phase 3: laser 0 of the spiral (angle 0 x step) dashes with step 4: 15 frames up to 4, 15 down;
+    // 60 pixels in all, then it turns to the player.
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Count, 1, 0},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Aux1, 4.0, 0},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Speed, 4.0 / 15, 1e-6},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Length, 14.0, 1e-5},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Width, 10.0 + 1.0 / 3, 1e-5},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::X, 200.0 + 4.0 / 15, 1e-4},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Angle, 0.0, 1e-9},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Hit_ratio, 0.6, 1e-6},
+    {"spiral laser", 3, 0, 1, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+    {"spiral laser", 3, 0, 1, '-', 0, 0, F::Sound, 82, 0},
+    {"spiral laser", 3, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"one a frame", 3, 0, 30, 'l', 1, 0, F::Count, 30, 0},
+    {"turned at 30", 3, 0, 31, 'l', 1, 0, F::X, 260.0, 2e-3},
+    {"turned at 30", 3, 0, 31, 'l', 1, 0, F::Length, 10.0, 1e-3},
+    {"turned at 30", 3, 0, 31, 'l', 1, 0, F::Width, 10.0, 1e-4},
+    {"turned at 30", 3, 0, 31, 'l', 1, 0, F::Angle, std::atan2(300.0, -60.0), 1e-4},
+    {"second dash step", 3, 0, 101, 'l', 1, 0, F::Aux1, 8.0, 0},
+    // The ring of 30 at a = 100 after the spiral laser of that frame: step 15 + 4.
+    {"ring", 3, 0, 101, 'l', 1, -1, F::Aux1, 19.0, 0},
+    {"ring", 3, 0, 101, 'l', 1, -1, F::Angle, 29 * Two_pi / 30, 1e-9},
+    {"ring", 3, 0, 101, 'l', 1, -1, F::Speed, 19.0 / 15, 1e-5},
+    {"ring", 3, 0, 101, 'l', 1, -1, F::Length, 29.0, 1e-5},
+    {"ring", 3, 0, 101, 'l', 1, -1, F::X, 200.0 + 19.0 / 15 * std::cos(29 * Two_pi / 30), 1e-4},
+    {"ring", 3, 0, 101, 'l', 1, 0, F::Count, 131, 0},
+    {"spiral, raw 4", 3, 4, 1, 'l', 1, 0, F::Aux1, 2.0, 0},
+    {"spiral, raw 4", 3, 4, 101, 'l', 1, 0, F::Count, 100, 0},
+    // Phase 4: runners from (200, 40) put on the ellipse at g = age pi/200 - pi/2, the -1 way; each lets go
+    // at age 150 (140 x 0 + 150) of a child aimed at the player.
+    {"runner", 4, 0, 1, 'b', 1, 0, F::X, 200.0, 1e-4},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Y, 0.0, 1e-4},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Angle, -Two_pi / 15, 1e-9},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Work3, -1.0, 0},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Work4, 150.0, 0},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Grace, 180, 0},
+    {"runner", 4, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"runner", 4, 0, 1, '-', 0, 0, F::Flash_x, 200.0, 0},
+    {"runner", 4, 0, 1, '-', 0, 0, F::Flash_y, 40.0, 0},
+    {"on the ellipse", 4, 0, 51, 'b', 1, 0, F::X, -std::cos(k34_ellipse_g50) * 200.0 + 200.0, 1e-3},
+    {"on the ellipse", 4, 0, 51, 'b', 1, 0, F::Y, std::sin(k34_ellipse_g50) * 220.0 + 220.0, 1e-3},
+    {"on the ellipse", 4, 0, 51, 'b', 1, 0, F::Angle, -51 * Two_pi / 15, 1e-6},
+    {"child at 150", 4, 0, 151, 'b', 2, 0, F::Count, 1, 0},
+    {"child at 150", 4, 0, 151, 'b', 2, 0, F::Angle,
+     std::atan2(400.0 - (std::sin(k34_ellipse_g150) * 220.0 + 220.0),
+                200.0 - (-std::cos(k34_ellipse_g150) * 200.0 + 200.0)),
+     1e-5},
+    {"child at 150", 4, 0, 151, 'b', 2, 0, F::Graphic, 12, 0},
+    {"child at 150", 4, 0, 151, 'b', 2, 0, F::Grace, 60, 0},
+    {"child at 150", 4, 0, 151, 'b', 1, 0, F::Count, 30, 0},
+    {"child at 150", 4, 0, 151, '-', 0, 0, F::Sound, 40, 0},
+    {"child speeds up", 4, 0, 152, 'b', 2, 0, F::Speed, 0.6, 1e-6},
+    {"runners, raw 4: every 25", 4, 4, 26, 'b', 1, 0, F::Count, 2, 0},
+    // Phase 5: store1 = the aim pi/2; ring A of 20 at 2 pi k/20 + pi/4, turned +pi/2 at the stroke's start,
+    // stepping 10 x 0.0625; a spark at each; the bullet ring of 60 at 3.
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Count, 20, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Angle, 3 * Pi / 4, 1e-6},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Speed, 0.625, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Length, 8.75, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Width, 5.3125, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Aux1, 10.0, 0},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::X, 200.0 + 0.625 * std::cos(3 * Pi / 4), 1e-4},
+    {"ring A", 5, 0, 1, 'l', 1, 0, F::Y, 100.0 + 0.625 * std::sin(3 * Pi / 4), 1e-4},
+    {"ring A", 5, 0, 1, 'l', 1, -1, F::Angle, 19 * Two_pi / 20 + 3 * Pi / 4, 1e-6},
+    {"ring A", 5, 0, 1, '-', 0, 0, F::Boss_work0, Half_pi, 1e-6},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Count, 20, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::X, 200.0, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Draw_mode, 3.0, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Scale, 1.0, 0},
+    {"sparks", 5, 0, 1, 'b', 1, 0, F::Graphic, 3, 0},
+    {"sparks shrink", 5, 0, 2, 'b', 1, 0, F::Scale, 1.0 - 0.10000000149011612, 1e-9},
+    {"bullet ring", 5, 0, 1, 'b', 0, 0, F::Count, 60, 0},
+    {"bullet ring", 5, 0, 1, 'b', 0, 0, F::X, 203.0},
+    {"bullet ring", 5, 0, 1, 'b', 0, 0, F::Speed, 3.0, 0},
+    {"bullet ring", 5, 0, 1, 'b', 0, -1, F::Angle, 59 * Two_pi / 60, 1e-9},
+    {"stroke", 5, 0, 17, 'l', 1, 0, F::Speed, 7.5, 1e-5},
+    {"stroke", 5, 0, 17, 'l', 1, 0, F::Length, 50.0, 1e-4},
+    {"stroke", 5, 0, 17, 'l', 1, 0, F::Width, 8.75, 1e-5},
+    {"stroke", 5, 0, 17, '-', 0, 0, F::Sound, 82, 0},
+    {"second stroke", 5, 0, 21, 'l', 1, 0, F::Angle, Pi / 4, 1e-6},
+    {"second stroke", 5, 0, 21, 'l', 1, 0, F::Speed, 0.625, 1e-5},
+    {"ring B at 51", 5, 0, 52, 'l', 2, 0, F::Count, 20, 0},
+    {"ring B at 51", 5, 0, 52, 'l', 2, 0, F::Angle, Pi / 4, 1e-6},
+    {"ring A, raw 4", 5, 4, 1, 'l', 1, 0, F::Count, 10, 0},
+    {"bullet ring, raw 4", 5, 4, 1, 'b', 0, 0, F::Count, 30, 0},
+};
+
+TEST_F(Kind34_rows, Phases0To5ByHand) { Expect_rows(34, kind34_rows_0_5); }
+
 // ---------------------------------------------------------------- phases 6 to 11
 
 // What each phase makes on its first frame, with its draws (the draw pass takes none here).
@@ -761,6 +977,164 @@ TEST_F(Kind34, Phase11RowAlongTheLine) {
         EXPECT_EQ(r.colour_override, 0);
     }
 }
+
+// ---------------------------------------------------------------- phases 6 to 11 by hand
+
+// Phase 8's weave: from 0.2 pi, each age a adds float(sin(a pi/10) pi/10) (work1 +1), ages 0..last.
+double k34_weave(int last) {
+    double a = 0.2 * Pi;
+    for (int k = 0; k <= last; ++k) a += static_cast<float>(std::sin(k * Pi / 10) * Pi / 10 * 1.0);
+    return a;
+}
+const double k34_lance0 = std::atan2(450.0, 100.0);   // from (100, -50) to the player
+const double k34_lance1 = std::atan2(450.0, -100.0);  // from (300, -50)
+
+const row_pins::Row kind34_rows_6_11[] = {
+    // Phase 6: lances from (100, -50) and (300, -50) at the player, 5 a frame, lengthening 16.666666.
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Count, 2, 0},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Angle, k34_lance0, 1e-6},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::X, 100.0 + 5.0 * std::cos(k34_lance0), 1e-4},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Y, -50.0 + 5.0 * std::sin(k34_lance0), 1e-4},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Length, 20.0 + 16.666666, 1e-5},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Speed, 5.0, 0},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+    {"lances", 6, 0, 1, 'l', 1, 0, F::Hit_ratio, 0.6, 1e-6},
+    {"lances", 6, 0, 1, 'l', 1, -1, F::Angle, k34_lance1, 1e-6},
+    {"lances", 6, 0, 1, 'l', 1, -1, F::X, 300.0 + 5.0 * std::cos(k34_lance1), 1e-4},
+    {"lances", 6, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"next pair at 5", 6, 0, 6, 'l', 1, 0, F::Count, 4, 0},
+    {"lance armed", 6, 0, 61, 'l', 1, 0, F::Speed, 50.0, 0},
+    {"lance armed", 6, 0, 61, 'l', 1, 0, F::Width, 2.0 + 8.0 / 5, 1e-5},
+    {"lance armed", 6, 0, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"lance armed", 6, 0, 61, 'l', 1, 0, F::X, 100.0 + 350.0 * std::cos(k34_lance0), 1e-2},
+    {"lance armed", 6, 0, 61, '-', 0, 0, F::Sound, 9, 0},
+    {"lance thins", 6, 0, 71, 'l', 1, 0, F::Width, 2.0 + 8.0 - 8.0 / 20, 1e-4},
+    {"lance thins", 6, 0, 71, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"lances, raw 4", 6, 4, 6, 'l', 1, 0, F::Count, 2, 0},
+    {"lances, raw 4", 6, 4, 61, 'l', 1, 0, F::Width, 2.0 + 13.0 / 5, 1e-5},
+    // Phase 7: store1 0, so aux1 -1; the star of 3 at (200, 100) falls 3, the square of b = 25 sinks 2.
+    {"star", 7, 0, 1, 'l', 1, 0, F::Count, 3, 0},
+    {"star", 7, 0, 1, 'l', 1, 0, F::Angle, -Pi / 150, 1e-9},
+    {"star", 7, 0, 1, 'l', 1, 0, F::Length, 10.0 + 3.1666667, 1e-5},
+    {"star", 7, 0, 1, 'l', 1, 0, F::X, 200.0, 0},
+    {"star", 7, 0, 1, 'l', 1, 0, F::Y, 103.0, 1e-4},
+    {"star", 7, 0, 1, 'l', 1, 0, F::Aux1, -1.0, 0},
+    {"star", 7, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"star", 7, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"star", 7, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"star", 7, 0, 1, 'l', 1, -1, F::Angle, 2 * Two_pi / 3 - Pi / 150, 1e-9},
+    {"star", 7, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"square", 7, 0, 26, 'l', 2, 0, F::Count, 4, 0},
+    {"square", 7, 0, 26, 'l', 2, 0, F::Anchor_y, 102.0, 0},
+    {"square", 7, 0, 26, 'l', 2, 0, F::Orbit_radius, 30.0, 0},
+    {"square", 7, 0, 26, 'l', 2, 0, F::X, 200.0, 1e-4},
+    {"square", 7, 0, 26, 'l', 2, 0, F::Y, 132.0, 1e-4},
+    {"square", 7, 0, 26, 'l', 2, 0, F::Angle, -Pi / 150, 1e-9},
+    {"square", 7, 0, 26, 'l', 2, -1, F::X, 230.0, 1e-4},
+    {"square", 7, 0, 26, 'l', 2, -1, F::Y, 102.0, 1e-4},
+    {"square", 7, 0, 26, 'l', 1, 0, F::Angle, -26 * Pi / 150, 1e-9},
+    {"square", 7, 0, 26, 'l', 1, 0, F::Y, 178.0, 1e-3},
+    {"triangle at 50", 7, 0, 51, 'l', 2, 0, F::Count, 7, 0},
+    {"star fires at 60", 7, 0, 61, 'l', 1, 0, F::Length, 400.0, 1e-3},
+    {"star fires at 60", 7, 0, 61, 'l', 1, 0, F::Width, 2.0 + 0.6666667, 1e-5},
+    {"star fires at 60", 7, 0, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"star fires at 60", 7, 0, 61, '-', 0, 0, F::Sound, 9, 0},
+    {"star, raw 4", 7, 4, 1, 'l', 1, 0, F::Angle, -Pi / 300, 1e-9},
+    {"square, raw 4 at 70", 7, 4, 71, 'l', 2, 0, F::Count, 4, 0},
+    // Phase 8: store1 = 200; the stream from (200, 0) at 0.2 pi, 6 a frame, weaving; corner lances.
+    {"stream", 8, 0, 1, 'b', 1, 0, F::Angle, 0.2 * Pi, 1e-9},
+    {"stream", 8, 0, 1, 'b', 1, 0, F::X, 200.0 + 6.0 * std::cos(0.2 * Pi), 1e-4},
+    {"stream", 8, 0, 1, 'b', 1, 0, F::Y, 6.0 * std::sin(0.2 * Pi), 1e-4},
+    {"stream", 8, 0, 1, 'b', 1, 0, F::Speed, 6.0, 0},
+    {"stream", 8, 0, 1, 'b', 1, 0, F::Graphic, 15, 0},
+    {"stream", 8, 0, 1, 'b', 1, 0, F::Grace, 100, 0},
+    {"stream", 8, 0, 1, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"stream", 8, 0, 1, '-', 0, 0, F::Boss_work0, 200.0, 0},
+    {"stream", 8, 0, 1, '-', 0, 0, F::Sound, 40, 0},
+    {"stream", 8, 0, 1, 'l', 1, 0, F::Angle, std::atan2(450.0, 200.0), 1e-6},
+    {"stream", 8, 0, 1, 'l', 1, -1, F::Angle, std::atan2(450.0, -200.0), 1e-6},
+    {"stream", 8, 0, 1, 'l', 1, -1, F::X, 400.0 + 5.0 * std::cos(std::atan2(450.0, -200.0)), 1e-4},
+    {"weave", 8, 0, 6, 'b', 1, 0, F::Angle, k34_weave(5), 1e-6},
+    {"weave", 8, 0, 11, 'b', 1, 0, F::Angle, k34_weave(10), 1e-6},
+    {"stream, raw 4", 8, 4, 62, 'b', 1, 0, F::Count, 61, 0},  // t mod 100 <= 60
+    // Phase 9: four spinners (vel +-2, -2; sign -1), each laying a half-size trail 20 out every other age.
+    {"spinners", 9, 0, 1, 'b', 1, 0, F::Count, 4, 0},
+    {"spinners", 9, 0, 1, 'b', 1, 0, F::Vel_x, 2.0, 0},
+    {"spinners", 9, 0, 1, 'b', 1, 0, F::Vel_y, -1.9, 1e-6},
+    {"spinners", 9, 0, 1, 'b', 1, 0, F::X, 202.0},
+    {"spinners", 9, 0, 1, 'b', 1, 0, F::Y, 98.1, 1e-4},
+    {"spinners", 9, 0, 1, 'b', 1, 0, F::Angle, -Pi / 10, 1e-9},
+    {"spinners", 9, 0, 1, 'b', 1, 0, F::Work3, -1.0, 0},
+    {"spinners", 9, 0, 1, 'b', 1, 0, F::Grace, 180, 0},
+    {"spinners", 9, 0, 1, 'b', 1, 1, F::Vel_x, -2.0, 0},
+    {"spinners", 9, 0, 1, 'b', 1, -1, F::Vel_x, -2.0, 0},
+    {"trails", 9, 0, 1, 'b', 2, 0, F::Count, 4, 0},
+    {"trails", 9, 0, 1, 'b', 2, 0, F::X, 200.0 + 20.0 * std::cos(-Pi / 10), 1e-4},
+    {"trails", 9, 0, 1, 'b', 2, 0, F::Y, 100.0 + 20.0 * std::sin(-Pi / 10), 1e-4},
+    {"trails", 9, 0, 1, 'b', 2, 0, F::Scale, 0.5, 0},
+    {"trails", 9, 0, 1, 'b', 2, 0, F::Graphic, 7, 0},
+    {"trails", 9, 0, 1, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"trails", 9, 0, 1, 'b', 2, 0, F::Angle, -Pi / 10, 1e-9},
+    {"no trail at odd ages", 9, 0, 2, 'b', 2, 0, F::Count, 4, 0},
+    {"trails at age 2", 9, 0, 3, 'b', 2, 0, F::Count, 8, 0},
+    {"trail grows at 120", 9, 0, 121, 'b', 2, 0, F::Graphic, 12, 0},
+    {"trail grows at 120", 9, 0, 121, 'b', 2, 0, F::Scale, 1.0, 0},
+    {"trail grows at 120", 9, 0, 121, 'b', 2, 0, F::Speed, 1.5, 0},
+    {"trail grows at 120", 9, 0, 121, 'b', 2, 0, F::X, 200.0 + 21.5 * std::cos(-Pi / 10), 1e-3},
+    {"spinners, raw 4", 9, 4, 1, 'b', 1, 0, F::Count, 2, 0},
+    // Phase 10: lances from (0, 0) straight down at 5; the double row of 50 across the top at 1.5.
+    {"lances", 10, 0, 1, 'l', 1, 0, F::Count, 2, 0},
+    {"lances", 10, 0, 1, 'l', 1, 0, F::X, 0.0, 1e-4},
+    {"lances", 10, 0, 1, 'l', 1, 0, F::Y, 5.0, 1e-4},
+    {"lances", 10, 0, 1, 'l', 1, 0, F::Angle, Half_pi, 1e-9},
+    {"lances", 10, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"row", 10, 0, 1, 'b', 1, 0, F::Count, 50, 0},
+    {"row", 10, 0, 1, 'b', 1, 0, F::X, 0.0, 1e-4},
+    {"row", 10, 0, 1, 'b', 1, 0, F::Y, 1.5, 1e-4},
+    {"row", 10, 0, 1, 'b', 1, 0, F::Speed, 1.5, 0},
+    {"row", 10, 0, 1, 'b', 1, 0, F::Graphic, 3, 0},
+    {"row", 10, 0, 1, 'b', 1, 0, F::Grace, 100, 0},
+    {"row", 10, 0, 1, 'b', 1, 1, F::X, 400.0 / 49, 1e-4},
+    {"row", 10, 0, 1, 'b', 1, -1, F::X, 400.0, 1e-3},
+    {"row", 10, 0, 1, '-', 0, 0, F::Flashes, 50, 0},
+    {"row", 10, 0, 1, '-', 0, 0, F::Sound, 40, 0},
+    {"second row", 10, 0, 2, 'b', 1, 0, F::Count, 100, 0},
+    {"no third row", 10, 0, 3, 'b', 1, 0, F::Count, 100, 0},
+    {"sweep from the left", 10, 0, 4, 'l', 1, -1, F::X, 200.0 / 49 * 3, 1e-4},
+    {"sweep from the right", 10, 0, 52, 'l', 1, -1, F::X, 400.0 - 200.0 / 49 * 1, 1e-3},
+    {"lances, raw 4", 10, 4, 6, 'l', 1, 0, F::Count, 4, 0},
+    {"lances, raw 4", 10, 4, 6, 'l', 1, -1, F::X, 200.0 / 99 * 5, 1e-4},
+    // Phase 11: store1 = pi/2; laser pairs across the aim line at 5a ahead and behind.
+    {"pair", 11, 0, 1, 'l', 1, 0, F::Count, 2, 0},
+    {"pair", 11, 0, 1, 'l', 1, 0, F::X, 200.0, 1e-4},
+    {"pair", 11, 0, 1, 'l', 1, 0, F::Y, 100.0, 1e-4},
+    {"pair", 11, 0, 1, 'l', 1, 0, F::Angle, Pi, 1e-6},
+    {"pair", 11, 0, 1, 'l', 1, 0, F::Length, 20.0 + 1.6666666, 1e-5},
+    {"pair", 11, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"pair", 11, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"pair", 11, 0, 1, 'l', 1, 0, F::Speed, 0.0, 0},
+    {"pair", 11, 0, 1, '-', 0, 0, F::Boss_work0, Half_pi, 1e-6},
+    {"pair", 11, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"pair at a = 3", 11, 0, 4, 'l', 1, 2, F::Y, 115.0, 1e-4},
+    {"pair at a = 3", 11, 0, 4, 'l', 1, 3, F::Y, 85.0, 1e-4},
+    {"row at 65", 11, 0, 66, 'b', 1, 0, F::Count, 20, 0},
+    {"row at 65", 11, 0, 66, 'b', 1, 0, F::X, 410.0, 1e-3},  // 200 - (44 x 0 - 210) along pi
+    {"row at 65", 11, 0, 66, 'b', 1, 0, F::Y, 99.99, 1e-4},
+    {"row at 65", 11, 0, 66, 'b', 1, 0, F::Angle, Pi + Half_pi, 1e-6},
+    {"row at 65", 11, 0, 66, 'b', 1, 0, F::Speed, 0.01, 1e-6},
+    {"row at 65", 11, 0, 66, 'b', 1, 0, F::Graphic, 7, 0},
+    {"row at 65", 11, 0, 66, 'b', 1, 9, F::X, 14.0, 1e-3},
+    {"row at 65", 11, 0, 66, 'b', 1, 9, F::Angle, Half_pi, 1e-6},
+    {"row at 65", 11, 0, 66, 'l', 1, 0, F::Length, 1320.0, 1e-2},
+    {"row at 65", 11, 0, 66, 'l', 1, 0, F::Width, 4.0, 1e-5},
+    {"row at 65", 11, 0, 66, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"pairs, raw 4: every 6", 11, 4, 7, 'l', 1, 0, F::Count, 4, 0},
+};
+
+TEST_F(Kind34_rows, Phases6To11ByHand) { Expect_rows(34, kind34_rows_6_11); }
 
 // ---------------------------------------------------------------- phases 12 to 16
 
@@ -1118,12 +1492,211 @@ TEST_F(Kind34, Phase17RowBulletChain) {
     EXPECT_LE(last->angle, 1.75 * Pi + 1e-9);
 }
 
-// ---------------------------------------------------------------- every phase written so far
+// ---------------------------------------------------------------- phases 12 to 17 by hand
+
+// Phase 13's sway: vel x gathers float(sin(a pi/100) x 0.01f) over ages 0..last.
+double k34_sway(int last) {
+    float v = 0.0f;
+    for (int a = 0; a <= last; ++a)
+        v += static_cast<float>(std::sin(a * Pi / 100) * static_cast<double>(0.01f));
+    return v;
+}
+
+const row_pins::Row kind34_rows_12_17[] = {
+    // Phase 12: the fast aimed bullet lays a cross where it is at ages 0, 3, 6, ... (after the laser scan,
+    // so a cross is first stepped at age 1).
+    {"fast bullet", 12, 0, 1, 'b', 1, 0, F::Y, 108.0, 1e-4},
+    {"fast bullet", 12, 0, 1, 'b', 1, 0, F::Angle, Half_pi, 1e-6},
+    {"fast bullet", 12, 0, 1, 'b', 1, 0, F::Speed, 8.0, 0},
+    {"fast bullet", 12, 0, 1, 'b', 1, 0, F::Grace, 120, 0},
+    {"fast bullet", 12, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"fast bullet", 12, 0, 1, '-', 0, 0, F::Sound, 40, 0},
+    {"first cross", 12, 0, 1, 'l', 1, 0, F::Count, 2, 0},
+    {"first cross", 12, 0, 1, 'l', 1, 0, F::Angle, Pi / 4, 1e-6},
+    {"first cross", 12, 0, 1, 'l', 1, 0, F::Length, 2.0, 0},
+    {"first cross", 12, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"first cross", 12, 0, 1, 'l', 1, 0, F::Aux1, 20.0, 0},
+    {"first cross", 12, 0, 1, 'l', 1, 0, F::Y, 100.0, 0},
+    {"first cross", 12, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"first cross", 12, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"first cross", 12, 0, 1, 'l', 1, 1, F::Angle, 3 * Pi / 4, 1e-6},
+    {"first cross", 12, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"cross at age 3", 12, 0, 4, 'l', 1, -1, F::Y, 124.0, 1e-4},
+    {"cross at age 3", 12, 0, 4, 'l', 1, -1, F::Aux1, 140.0, 0},
+    {"cross at age 3", 12, 0, 4, 'l', 1, 0, F::Length, 3.5, 1e-6},    // 2 + 3 x 20/40
+    {"cross thickens", 12, 0, 41, 'l', 1, 0, F::Length, 21.5, 1e-4},  // 39 steps of 0.5
+    {"cross thickens", 12, 0, 41, 'l', 1, 0, F::Width, 3.0, 0},
+    {"cross flashes", 12, 0, 46, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"cross flashes", 12, 0, 46, 'l', 1, 0, F::Width, 7.0, 0},
+    {"cross flashes", 12, 0, 46, '-', 0, 0, F::Sound, 9, 0},
+    {"cross thins", 12, 0, 56, 'l', 1, 0, F::Width, 6.0, 0},
+    {"cross thins", 12, 0, 56, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"cross, raw 4", 12, 4, 41, 'l', 1, 0, F::Width, 4.0, 0},
+    {"cross, raw 4: every 7", 12, 4, 8, 'l', 1, 0, F::Count, 4, 0},
+    // Phase 13: rows of ten at (40 i, 0) falling 1 (draws 0, start age 0); the tilted line 50 below.
+    {"rain", 13, 0, 1, 'b', 1, 0, F::Count, 10, 0},
+    {"rain", 13, 0, 1, 'b', 1, 0, F::X, 0.0, 0},
+    {"rain", 13, 0, 1, 'b', 1, 0, F::Y, 1.0, 0},
+    {"rain", 13, 0, 1, 'b', 1, 0, F::Vel_y, 1.0, 0},
+    {"rain", 13, 0, 1, 'b', 1, 0, F::Age, 1, 0},
+    {"rain", 13, 0, 1, 'b', 1, 0, F::Grace, 240, 0},
+    {"rain", 13, 0, 1, 'b', 1, 0, F::Graphic, 3, 0},
+    {"rain", 13, 0, 1, 'b', 1, -1, F::X, 360.0, 1e-4},
+    {"rain", 13, 0, 1, '-', 0, 0, F::Sound, 40, 0},
+    {"rain", 13, 0, 1, '-', 0, 0, F::Flashes, 10, 0},
+    {"sway", 13, 0, 11, 'b', 1, 0, F::Vel_x, k34_sway(10), 1e-7},
+    {"line", 13, 0, 1, 'l', 1, 0, F::X, 200.0, 0},
+    {"line", 13, 0, 1, 'l', 1, 0, F::Y, 150.0, 0},
+    {"line", 13, 0, 1, 'l', 1, 0, F::Angle, 0.3490658503987778, 1e-9},
+    {"line", 13, 0, 1, 'l', 1, 0, F::Length, 20.0 + 33.333332, 1e-5},
+    {"line", 13, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"line", 13, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"second line tilts up", 13, 0, 51, 'l', 1, -1, F::Angle, -0.3490658503987778, 1e-9},
+    {"line flashes", 13, 0, 61, 'l', 1, 0, F::Width, 12.0, 1e-5},
+    {"line flashes", 13, 0, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"line flashes", 13, 0, 61, '-', 0, 0, F::Sound, 82, 0},
+    {"line flashes", 13, 0, 61, '-', 0, 0, F::Sound, 7, 0},
+    {"line flashes, raw 4", 13, 4, 61, 'l', 1, 0, F::Width, 24.0, 1e-5},
+    {"rain, raw 4: every 5", 13, 4, 6, 'b', 1, 0, F::Count, 20, 0},
+    // Phase 14: crosses every 4 along the top edge (8 a frame), then down the right edge (8.8 a frame).
+    {"edge cross", 14, 0, 1, 'l', 1, 0, F::Count, 2, 0},
+    {"edge cross", 14, 0, 1, 'l', 1, 0, F::Angle, -Pi / 4, 1e-9},
+    {"edge cross", 14, 0, 1, 'l', 1, 0, F::Length, 27.0, 0},
+    {"edge cross", 14, 0, 1, 'l', 1, 0, F::X, 0.0, 0},
+    {"edge cross", 14, 0, 1, 'l', 1, 0, F::Y, 0.0, 0},
+    {"edge cross", 14, 0, 1, 'l', 1, 0, F::Aux1, 1000.0, 0},
+    {"edge cross", 14, 0, 1, 'l', 1, 1, F::Angle, Pi / 4, 1e-9},
+    {"edge cross", 14, 0, 1, '-', 0, 0, F::Boss_work0, 0.0, 0},
+    {"edge cross", 14, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"along the top", 14, 0, 5, 'l', 1, -1, F::X, 32.0, 1e-4},
+    {"down the right", 14, 0, 53, 'l', 1, -1, F::X, 400.0, 0},
+    {"down the right", 14, 0, 53, 'l', 1, -1, F::Y, 2 * 440.0 / 50, 1e-4},
+    {"cross flashes", 14, 0, 46, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"cross flashes", 14, 0, 46, 'l', 1, 0, F::Width, 12.0, 0},
+    {"cross flashes", 14, 0, 46, 'l', 1, 0, F::Length, 1002.0, 1e-3},
+    {"cross flashes", 14, 0, 46, '-', 0, 0, F::Sound, 40, 0},
+    {"crosses, raw 4: every 10", 14, 4, 11, 'l', 1, 0, F::Count, 4, 0},
+    // Phase 15: two emitters drifting down at 1 (heading 0 + pi/2), pulsing 0.1 cos(a pi/100) + 0.2.
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Graphic, 50, 0},
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Move_angle, Half_pi, 1e-9},
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Angle, Two_pi / 15, 1e-9},
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Scale, 0.3, 1e-6},
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Can_hit, 0, 0},
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Y, 101.0, 1e-4},
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Work3, 0.0, 0},
+    {"emitters", 15, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"emitters", 15, 0, 1, 'b', 1, -1, F::Graphic, 53, 0},
+    {"emitters", 15, 0, 1, 'b', 1, -1, F::Work3, 1.0, 0},
+    {"pulse", 15, 0, 51, 'b', 1, 0, F::Scale, 0.2, 1e-6},  // cos(pi/2) 0.1 + 0.2
+    {"aimed child at 40", 15, 0, 41, 'b', 2, 0, F::Count, 1, 0},
+    {"aimed child at 40", 15, 0, 41, 'b', 2, 0, F::Y, 140.05, 1e-3},
+    {"aimed child at 40", 15, 0, 41, 'b', 2, 0, F::Angle, Half_pi, 1e-6},
+    {"aimed child at 40", 15, 0, 41, 'b', 2, 0, F::Speed, 0.05, 1e-6},
+    {"aimed child at 40", 15, 0, 41, 'b', 2, 0, F::Graphic, 12, 0},
+    {"aimed child at 40", 15, 0, 41, '-', 0, 0, F::Sound, 39, 0},
+    // 140 + 0.05 k (k + 1) / 2 passes H after 110 steps (445.25); sent back up at 6.
+    {"rebound", 15, 0, 151, 'b', 3, 0, F::Count, 1, 0},
+    {"rebound", 15, 0, 151, 'b', 3, 0, F::Angle, -Half_pi, 1e-9},
+    {"rebound", 15, 0, 151, 'b', 3, 0, F::Speed, 6.0, 0},
+    {"rebound", 15, 0, 151, 'b', 3, 0, F::Y, 439.25, 2e-2},
+    {"child, raw 4 at 60", 15, 4, 61, 'b', 2, 0, F::Count, 1, 0},
+    {"child, raw 4 at 60", 15, 4, 60, 'b', 2, 0, F::Count, 0, 0},
+    // Phase 16: the core at the boss, spinning pi/20 and chasing; the ring of 40 at 2 from it.
+    {"core", 16, 0, 1, 'l', 1, 0, F::Count, 1, 0},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Graphic, 9, 0},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Angle, Pi / 20, 1e-9},
+    {"core", 16, 0, 1, 'l', 1, 0, F::X, 199.95, 1e-4},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Y, 100.05, 1e-4},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Length, 128.0, 0},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Width, 23.0, 0},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Aux1, 128.0, 0},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Aux2, 23.0, 0},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0},
+    {"core", 16, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"core", 16, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"ring", 16, 0, 1, 'b', 1, 0, F::Count, 40, 0},
+    {"ring", 16, 0, 1, 'b', 1, 0, F::X, 202.0, 1e-4},
+    {"ring", 16, 0, 1, 'b', 1, 0, F::Speed, 2.0, 0},
+    {"ring", 16, 0, 1, 'b', 1, 0, F::Graphic, 8, 0},
+    {"ring", 16, 0, 1, 'b', 1, 0, F::Grace, 120, 0},
+    {"ring", 16, 0, 1, 'b', 1, -1, F::Angle, 39 * Two_pi / 40, 1e-9},
+    {"ring", 16, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"ring speeds up", 16, 0, 2, 'b', 1, 0, F::Speed, 2.02, 1e-6},
+    {"ring speeds up", 16, 0, 2, 'b', 1, 0, F::X, 204.02, 1e-4},
+    {"core falls on the player", 16, 0, 11, 'l', 1, 0, F::Y, 100.0 + 0.05 * 66, 1e-3},
+    {"core spins", 16, 0, 11, 'l', 1, 0, F::Angle, 11 * Pi / 20, 1e-9},
+    {"second ring at 15", 16, 0, 16, 'b', 1, 0, F::Count, 80, 0},
+    {"ring, raw 4", 16, 4, 1, 'b', 1, 0, F::Count, 20, 0},
+    {"ring, raw 4: every 30", 16, 4, 16, 'b', 1, 0, F::Count, 20, 0},
+    // Phase 17: the beam on the boss pointing right, 25 behind its centre; armed at 60; rows from 100.
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Count, 1, 0},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Length, 20.0 + 16.666666, 1e-5},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Orbit_radius, (36.666666 - 50.0) * 0.5, 1e-5},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::X, 200.0 + (36.666666 - 50.0) * 0.5, 1e-4},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Y, 100.0, 1e-4},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Width, 20.0, 0},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Orbit, 1, 0},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Orbit_angle, 0.0, 1e-9},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"beam", 17, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"beam", 17, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"beam", 17, 0, 1, '-', 0, 0, F::Sound, 6, 0},
+    {"beam armed", 17, 0, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"beam armed", 17, 0, 61, 'l', 1, 0, F::Width, 22.0, 0},
+    {"beam armed", 17, 0, 61, 'l', 1, 0, F::Length, 1020.0, 1e-3},
+    {"beam armed", 17, 0, 61, 'l', 1, 0, F::X, 200.0 + 485.0, 1e-3},
+    {"first row at 100", 17, 0, 101, 'b', 1, 0, F::Count, 5, 0},  // 32.5 + 44 j: j >= 5 off the field
+    {"first row at 100", 17, 0, 101, 'b', 1, 0, F::X, 232.5, 1e-3},
+    {"first row at 100", 17, 0, 101, 'b', 1, 0, F::Y, 100.0, 1e-4},
+    {"first row at 100", 17, 0, 101, 'b', 1, 0, F::Angle, Half_pi, 1e-9},
+    {"first row at 100", 17, 0, 101, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"first row at 100", 17, 0, 101, 'b', 1, 0, F::Graphic, 3, 0},
+    {"first row at 100", 17, 0, 101, 'b', 1, 0, F::Protected, 1, 0},
+    {"first row at 100", 17, 0, 101, 'b', 1, 1, F::Angle, -Half_pi, 1e-9},
+    {"first row at 100", 17, 0, 101, 'b', 1, -1, F::X, 232.5 + 4 * 44.0, 1e-3},
+    {"first row at 100", 17, 0, 101, 'l', 1, 0, F::Orbit_angle, Pi / 200, 1e-9},
+    {"first row at 100", 17, 0, 101, '-', 0, 0, F::Sound, 7, 0},
+    {"first row at 100", 17, 0, 101, '-', 0, 0, F::Sound, 39, 0},
+    {"afterimage at 105", 17, 0, 106, 'l', 2, 0, F::Count, 1, 0},
+    {"afterimage at 105", 17, 0, 106, 'l', 2, 0, F::Alpha, 255.0 - 5.1, 1e-4},
+    {"afterimage at 105", 17, 0, 106, 'l', 2, 0, F::Orbit_angle, 5 * Pi / 200, 1e-9},
+    {"afterimage at 105", 17, 0, 106, 'l', 2, 0, F::Hits_on, 0, 0},
+    // The boss sinks from m = 100 to (200, 440) over 200 frames, stepped from t = 101: 49 steps by t = 150.
+    {"sinking", 17, 0, 151, '-', 0, 0, F::Boss_y, 100.0 + 3.4 * 49 - 0.0085 * 49 * 49, 1e-3},
+    {"sinking", 17, 0, 151, '-', 0, 0, F::Boss_x, 200.0, 1e-4},
+    {"sinking", 17, 0, 151, 'l', 1, 0, F::Anchor_y, 100.0 + 3.4 * 49 - 0.0085 * 49 * 49, 1e-3},
+};
+
+TEST_F(Kind34_rows, Phases12To17ByHand) { Expect_rows(34, kind34_rows_12_17); }
+
+// Phase 0 with live draws from a seed set at the first fighting frame: for each bullet its drift x, its
+// drift y, its spin angle, then its value.
+TEST_F(Kind34_rows, Phase0DrawsInOrder) {
+    const int seed = 8;
+    row_pins::Known_draws k(seed);
+    const float x0 = k.Sym_float(1.0f);
+    const float y0 = k.Sym_float(1.0f);
+    const double a0 = k.Sym_double(Two_pi);
+    const int v0 = k.Sym_int(10000);
+    const float x1 = k.Sym_float(1.0f);
+    const row_pins::Row rows[] = {
+        {"side 0", 0, 0, 1, 'b', 1, 0, F::Vel_x, (x0 + 2.0f) * 1.0f, 0},
+        {"side 0", 0, 0, 1, 'b', 1, 0, F::Vel_y, y0 - 3.0f + 0.1f, 1e-6},
+        {"side 0", 0, 0, 1, 'b', 1, 0, F::Angle, a0 + Pi / 10, 1e-9},
+        {"side 0", 0, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"side 1", 0, 0, 1, 'b', 1, 1, F::Vel_x, -(x1 + 2.0f), 0},
+        {"draws", 0, 0, 1, '-', 0, 0, F::Draws, 8, 0},
+    };
+    Expect_rows(34, rows, false, [] { Rnd_Seed(seed); });
+}
+
+// ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
     {34, 0, 250},  {34, 1, 200},  {34, 2, 250},  {34, 3, 250},  {34, 4, 300},  {34, 5, 250},
     {34, 6, 200},  {34, 7, 250},  {34, 8, 250},  {34, 9, 250},  {34, 10, 250}, {34, 11, 250},
-    {34, 12, 200}, {34, 13, 250}, {34, 14, 250}, {34, 15, 250}, {34, 16, 250},
+    {34, 12, 200}, {34, 13, 250}, {34, 14, 250}, {34, 15, 250}, {34, 16, 250}, {34, 17, 250},
 };
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh

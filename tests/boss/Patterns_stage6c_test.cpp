@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Row_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "core/m_MATH.h"
 #include "effects/FLASH_SCREEN.h"
@@ -479,6 +480,375 @@ TEST_F(Stage6c, Kind24Phase9ThrowThenMirrorAndTheNearCount) {
     EXPECT_EQ(n.pos->x, 379.0f);
 }
 
+// ---------------------------------------------------------------- kind 24, every phase by hand
+
+using row_pins::F;
+using Stage6c_rows = Pin_fight;
+
+// The known-sequence generator of these tables is the game's own: the first draws of a seed agree.
+TEST_F(Stage6c_rows, KnownDrawsFollowTheRunsGenerator) {
+    for (const int seed : {0, 1, 4357}) {
+        row_pins::Known_draws known(seed);
+        Rnd_Seed(seed);
+        for (int k = 0; k < 700; ++k) ASSERT_EQ(Rnd_Get(10000), known.Get(10000)) << seed << " " << k;
+    }
+}
+
+// With loads pending every draw gives 0: no jitter, values 30000 (raw 0) or 63332 (raw 2), a random age
+// of 10 (then one pool step: 11). The boss stands at (200, 100), the player at (200, 400).
+const row_pins::Row kind24_rows[] = {
+    // Phase 0: the first line at t = 0: pi/2 + pi/2 sin 0, radius 10/2, length 10 + 100/200.
+    {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_angle, Half_pi, 1e-9},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_radius, 5.0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Length, 10.5, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::X, 200.0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Y, 105.0},  // 100 + 5 down
+    {"line", 0, 0, 1, 'l', 1, 0, F::Anchor_x, 200.0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Anchor_y, 100.0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Aux1, 200.0, 0},  // 200 + 0
+    {"line", 0, 0, 1, 'l', 1, 0, F::Value, 30000, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Graphic, 1, 0},
+    {"line", 0, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0},
+    {"start sound", 0, 0, 1, '-', 0, 0, F::Sound, 6, 0},
+    // Age 150: pi/2 + pi/2 sin(1.5 pi) = 0; radius (10 + 150 x 0.5) / 2 = 42.5 before the growth.
+    {"swing", 0, 0, 151, 'l', 1, 0, F::Orbit_angle, 0.0, 1e-6},
+    {"swing", 0, 0, 151, 'l', 1, 0, F::Orbit_radius, 42.5, 0},
+    {"swing", 0, 0, 151, 'l', 1, 0, F::Length, 85.5, 1e-3},
+    {"swing", 0, 0, 151, 'l', 1, 0, F::X, 242.5, 1e-3},
+    {"swing", 0, 0, 151, 'l', 1, 0, F::Y, 100.0, 1e-3},
+    {"level 2 cadence: t = 0, 4, 8", 0, 2, 9, 'l', 1, 0, F::Count, 3, 0},
+    // Phase 1: store1 0, one line at level 0 (three at level 2, 2 pi/3 apart); length 10 + 10.
+    {"fan", 1, 0, 1, 'l', 1, 0, F::Orbit_angle, 0.0, 1e-9},
+    {"fan", 1, 0, 1, 'l', 1, 0, F::Length, 20.0, 0},
+    {"fan", 1, 0, 1, 'l', 1, 0, F::X, 210.0},
+    {"fan", 1, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    {"fan, level 2", 1, 2, 1, 'l', 1, 0, F::Count, 3, 0},
+    {"fan, level 2", 1, 2, 1, 'l', 1, -1, F::Orbit_angle, 2 * Two_pi / 3, 1e-9},
+    {"fan, level 2", 1, 2, 1, 'l', 1, -1, F::X, 200.0 + 10.0 * std::cos(2 * Two_pi / 3)},
+    {"fan, level 2", 1, 2, 1, 'l', 1, -1, F::Y, 100.0 + 10.0 * std::sin(2 * Two_pi / 3)},
+    // Age 100: the first shot, along the line at 30, then one step.
+    {"shot", 1, 0, 101, 'b', 1, 0, F::X, 230.0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Y, 100.0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Angle, 0.0, 1e-9},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Age, 11, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Colour_override, 3, 0},  // (10 div 3) mod 6
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Graphic, 84, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Protected, 1, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Value, 30000, 0},
+    {"shot", 1, 0, 101, 'b', 1, 0, F::Work3, 0, 0},
+    {"shot", 1, 0, 101, 'l', 1, 0, F::Length, 1020.0, 0},  // 10 + 101 x 10
+    {"shot", 1, 0, 101, 'l', 1, 0, F::Orbit_radius, 510.0, 0},
+    {"shot flash", 1, 0, 101, '-', 0, 0, F::Flash_colour, 0, 0},
+    {"shot flash", 1, 0, 101, '-', 0, 0, F::Flash_x, 200.0, 0},
+    {"shot sound", 1, 0, 101, '-', 0, 0, F::Sound, 39, 0},
+    // 200 + 30 k passes W at t = 106 (410); t = 107 puts it on 400 turned to pi - 0, one rebound, then 370.
+    {"rebound", 1, 0, 108, 'b', 1, 0, F::X, 370.0, 1e-3},
+    {"rebound", 1, 0, 108, 'b', 1, 0, F::Angle, Pi, 1e-9},
+    {"rebound", 1, 0, 108, 'b', 1, 0, F::Work3, 1.0, 0},
+    // Phase 2: corners; orbit float(pi/4 + k pi/2) + pi/4 cos 0; length 15, radius 7.5.
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Count, 4, 0},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Orbit_angle, Half_pi, 1e-6},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::X, 0.0},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Y, 7.5},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Aux1, Pi / 4, 1e-6},
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Aux2, 90.0, 0},  // 90 - 0 + 0
+    {"corner lines", 2, 0, 1, 'l', 1, 0, F::Aux3, 1.0, 0},
+    {"corner lines", 2, 0, 1, 'l', 1, 1, F::X, 392.5},  // (W, 0), along pi
+    {"corner lines", 2, 0, 1, 'l', 1, 1, F::Y, 0.0},
+    {"corner lines", 2, 0, 1, 'l', 1, -1, F::Anchor_y, 440.0, 0},
+    {"corner lines", 2, 0, 1, 'l', 1, -1, F::Orbit_angle, 0.0, 1e-6},  // 7pi/4 + pi/4
+    {"corner lines", 2, 0, 1, 'l', 1, -1, F::X, 7.5},
+    {"corner lines", 2, 0, 1, 'l', 1, -1, F::Y, 440.0},
+    {"corner lines", 2, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    // a = 20: pi/4 + pi/4 cos(20 pi/120); length 10 + 21 x 5.
+    {"sweep", 2, 0, 21, 'l', 1, 0, F::Orbit_angle, Pi / 4 + Pi / 4 * std::cos(20 * Pi / 120), 1e-6},
+    {"sweep", 2, 0, 21, 'l', 1, 0, F::Length, 115.0, 0},
+    {"sweep", 2, 0, 21, 'l', 1, 0, F::X, 57.5 * std::cos(Pi / 4 + Pi / 4 * std::cos(20 * Pi / 120)), 1e-3},
+    // m = P - 10 = 80: the counter stopped at 70, so the line holds its a = 69 angle; width 2 + 20 - 2.
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Count, 8, 0},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Speed, 10.0, 0},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Angle, Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120), 1e-6},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::X, 10.0 * std::cos(Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)),
+     1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, 0, F::Y, 10.0 * std::sin(Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)),
+     1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, 1, F::Speed, 15.0, 0},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Speed, 15.0, 0},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Angle, 7 * Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120), 1e-5},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Y,
+     440.0 + 15.0 * std::sin(7 * Pi / 4 + Pi / 4 * std::cos(69 * Pi / 120)), 1e-3},
+    {"corner shots", 2, 0, 81, 'b', 1, -1, F::Age, 11, 0},
+    {"corner shots", 2, 0, 81, 'l', 1, 0, F::Width, 20.0, 0},
+    {"corner shots", 2, 0, 81, '-', 0, 0, F::Flash_x, 0.0, 0},
+    {"corner shots", 2, 0, 81, '-', 0, 0, F::Flash_y, 0.0, 0},
+    // Phase 3: a ring of 6 (10 at level 2) every 60 (40); walls of 16 x 10 at r = 8 (4j - 20), the one at
+    // r = -160 straight above the boss culled at once (y -60).
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Count, 6, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Width, 4.0, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Length, 11.0, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Draw_mode, 2.0, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::Alpha, 200.0, 0},
+    {"ring", 3, 0, 1, 'l', 1, 0, F::X, 205.5},
+    {"ring", 3, 0, 1, 'l', 1, -1, F::Orbit_angle, 5 * Two_pi / 6, 1e-9},
+    {"ring", 3, 0, 1, 'l', 1, -1, F::X, 200.0 + 5.5 * std::cos(5 * Two_pi / 6)},
+    {"ring", 3, 0, 1, 'l', 1, -1, F::Y, 100.0 + 5.5 * std::sin(5 * Two_pi / 6)},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Count, 156, 0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::X, 201.0},  // r = -128 across heading 0, then 1 along it
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Y, -28.0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Angle, 0.0, 1e-9},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Speed, 1.0, 0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Graphic, 3, 0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Draw_mode, 1.0, 0},
+    {"walls", 3, 0, 1, 'b', 0, 0, F::Protected, 0, 0},
+    {"walls", 3, 0, 1, 'b', 0, 9, F::X, 200.0 - 160.0 * std::cos(Two_pi / 5 + Half_pi) + std::cos(Two_pi / 5),
+     1e-3},
+    {"walls", 3, 0, 1, 'b', 0, 9, F::Y, 100.0 - 160.0 * std::sin(Two_pi / 5 + Half_pi) + std::sin(Two_pi / 5),
+     1e-3},
+    {"walls", 3, 0, 1, 'b', 0, -1, F::X, 201.0},  // line 15 on line 0, r = 128
+    {"walls", 3, 0, 1, 'b', 0, -1, F::Y, 228.0},
+    {"walls", 3, 0, 1, '-', 0, 0, F::Flashes, 160, 0},
+    {"walls", 3, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
+    {"walls, level 2", 3, 2, 1, 'b', 0, 0, F::Count, 120, 0},
+    {"walls, level 2", 3, 2, 1, 'b', 0, 0, F::X, 200.0 - (-120.0) * 0.0 + 1.0, 1e-3},
+    {"walls, level 2", 3, 2, 1, 'b', 0, 0, F::Y, -20.0, 1e-3},  // 100 + 6 x (-20)
+    {"walls, level 2", 3, 2, 1, 'b', 0, 0, F::Value, 63332, 0},
+    {"rings, level 2", 3, 2, 41, 'l', 1, 0, F::Count, 20, 0},
+    // Age 100: five shots from the anchor along each line at 10..30.
+    {"ring shots", 3, 0, 101, 'b', 1, 0, F::Count, 30, 0},
+    {"ring shots", 3, 0, 101, 'b', 1, 0, F::Speed, 10.0, 0},
+    {"ring shots", 3, 0, 101, 'b', 1, 0, F::X, 210.0},
+    {"ring shots", 3, 0, 101, 'b', 1, 0, F::Age, 11, 0},
+    {"ring shots", 3, 0, 101, 'b', 1, -1, F::Speed, 30.0, 0},
+    {"ring shots", 3, 0, 101, 'b', 1, -1, F::Angle, 5 * Two_pi / 6, 1e-9},
+    {"ring shots", 3, 0, 101, 'b', 1, -1, F::X, 215.0, 1e-3},
+    {"ring shots", 3, 0, 101, 'b', 1, -1, F::Y, 100.0 + 30.0 * std::sin(5 * Two_pi / 6), 1e-3},
+    {"ring shots", 3, 0, 101, 'l', 1, 0, F::Count, 6, 0},  // the ring of t = 60 is left
+    {"ring shots", 3, 0, 101, '-', 0, 0, F::Flash_colour, 1, 0},
+    // Phase 4: curlers (+1, -1) turn pi/100 before their first step at 3; the ring of 45 turns pi/150.
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Angle, -Half_pi + Pi / 100, 1e-9},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Speed, 3.0, 0},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::X, 200.0 + 3.0 * std::cos(-Half_pi + Pi / 100)},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Y, 100.0 + 3.0 * std::sin(-Half_pi + Pi / 100)},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"curler", 4, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"curler", 4, 0, 1, 'b', 1, -1, F::Angle, -Half_pi - Pi / 100, 1e-9},
+    {"curler", 4, 0, 1, 'b', 1, -1, F::Work3, -1.0, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Count, 2, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::X, 200.0, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Y, 100.0, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Alpha, 205.0 - 1.3666667, 1e-4},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Angle, -Half_pi + Pi / 100, 1e-9},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Can_hit, 1, 0},
+    {"trail", 4, 0, 1, 'b', 2, 0, F::Draw_mode, 1.0, 0},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Count, 45, 0},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Graphic, 3, 0},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Angle, Pi / 150, 1e-9},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::X, 200.0 + std::cos(Pi / 150)},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Y, 100.0 + std::sin(Pi / 150)},
+    {"ring", 4, 0, 1, 'b', 3, 0, F::Draw_mode, 1.0, 0},
+    {"ring", 4, 0, 1, 'b', 3, 2, F::Graphic, 13, 0},
+    {"ring", 4, 0, 1, 'b', 3, 2, F::Angle, 2 * Two_pi / 45 + Pi / 150, 1e-9},
+    {"ring", 4, 0, 1, 'b', 3, 43, F::Angle, 43 * Two_pi / 45 - Pi / 150, 1e-9},
+    {"ring", 4, 0, 1, 'b', 3, 43, F::Work3, -1.0, 0},
+    {"ring", 4, 0, 1, 'b', 3, -1, F::Graphic, 3, 0},
+    {"ring", 4, 0, 1, 'b', 3, -1, F::Angle, 44 * Two_pi / 45 + Pi / 150, 1e-9},
+    {"ring, level 2", 4, 2, 1, 'b', 3, 0, F::Count, 75, 0},
+    {"curlers, level 2: t = 0 and 100", 4, 2, 101, 'b', 1, 0, F::Count, 4, 0},
+    {"ring turned", 4, 0, 101, 'b', 3, 0, F::Angle, 100 * Pi / 150, 1e-6},
+    // Age 100: after 100 turned steps the curler stands at 200 + 3 cot(pi/200), 100 + 3; it aims there,
+    // from 0 and 0.5 faster, the trail of t = 0 harmless from age 100.
+    {"curler aims", 4, 0, 101, 'b', 1, 0, F::Speed, 0.5, 0},
+    {"curler aims", 4, 0, 101, 'b', 1, 0, F::Angle,
+     std::atan2(400.0 - 103.0, 200.0 - (200.0 + 3.0 / std::tan(Pi / 200))), 2e-5},
+    {"curler aims", 4, 0, 101, 'b', 2, 0, F::Can_hit, 0, 0},
+    {"curler aims", 4, 0, 101, 'b', 2, 0, F::Alpha, 205.0 - 101 * 1.3666667, 2e-3},
+    {"curler speeds up", 4, 0, 103, 'b', 1, 0, F::Speed, 1.5, 0},
+    // Phase 5: beam 1 up (width 4, sense +1), a ring of 6 lines at t = 0.
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Count, 1, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Orbit_angle, -Half_pi, 1e-9},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Width, 4.0, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Length, 20.0, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Y, 90.0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Aux1, 1.0, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Draw_mode, 2.0, 0},
+    {"beam", 5, 0, 1, 'l', 1, 0, F::Alpha, 200.0, 0},
+    {"ring lines", 5, 0, 1, 'l', 3, 0, F::Count, 6, 0},
+    {"ring lines", 5, 0, 1, 'l', 3, 1, F::Orbit_angle, Two_pi / 6, 1e-9},
+    {"ring lines", 5, 0, 1, 'l', 3, 1, F::Width, 2.0, 0},
+    {"ring lines", 5, 0, 1, 'l', 3, 1, F::X, 200.0 + 5.5 * 0.5},
+    {"ring lines", 5, 0, 1, 'l', 3, 1, F::Y, 100.0 + 5.5 * std::sin(Two_pi / 6)},
+    {"ring lines, level 2", 5, 2, 1, 'l', 3, 0, F::Count, 10, 0},
+    // c = 60: the beam sprays five at -pi/2 and turns pi/150; the ring lines fire five each and go.
+    {"spray", 5, 0, 61, 'b', 1, 0, F::Count, 35, 0},
+    {"spray", 5, 0, 61, 'b', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"spray", 5, 0, 61, 'b', 1, 0, F::Y, 70.0, 1e-3},
+    {"spray", 5, 0, 61, 'b', 1, 0, F::Age, 11, 0},
+    {"spray", 5, 0, 61, 'b', 1, -1, F::Angle, 5 * Two_pi / 6, 1e-9},
+    {"spray", 5, 0, 61, 'b', 1, -1, F::X, 215.0, 1e-3},
+    {"spray", 5, 0, 61, 'l', 1, 0, F::Orbit_angle, -Half_pi + Pi / 150, 1e-9},
+    {"spray", 5, 0, 61, 'l', 3, 0, F::Count, 0, 0},
+    {"beam turns", 5, 0, 101, 'l', 1, 0, F::Orbit_angle, -Half_pi + 41 * Pi / 150, 1e-9},
+    // Phase 6: the ring of 28 at (200, 0) sinks 0.75 a frame and opens 1.5 a frame.
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Count, 28, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::X, 200.0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Y, 0.75},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Speed, 0.0, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Grace, 300, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Work4, 200.0, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, 0, F::Graphic, 3, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, -1, F::Graphic, 12, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, -1, F::Work3, -1.0, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, -1, F::Work6, 27.0, 0},
+    {"sinking ring", 6, 0, 1, 'b', 3, -1, F::Angle, -(27 * Two_pi / 28), 1e-9},
+    {"curlers", 6, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"harmless trail", 6, 0, 1, 'b', 2, 0, F::Can_hit, 0, 0},
+    {"ring, level 2", 6, 2, 1, 'b', 3, 0, F::Count, 36, 0},
+    // a = 40: centre y 0.75 x 41, radius 60, theta j 2pi/28 + 40 pi/950.
+    {"opening", 6, 0, 41, 'b', 3, 0, F::X, 200.0 + 60.0 * std::cos(40 * Pi / 950), 1e-3},
+    {"opening", 6, 0, 41, 'b', 3, 0, F::Y, 30.75 + 60.0 * std::sin(40 * Pi / 950), 1e-3},
+    {"opening", 6, 0, 41, 'b', 3, 0, F::Angle, 40 * Pi / 950, 1e-9},
+    {"opening", 6, 0, 41, 'b', 3, 1, F::X, 200.0 - 60.0 * std::cos(Two_pi / 28 + 40 * Pi / 950), 1e-3},
+    {"opening", 6, 0, 41, 'b', 3, 1, F::Y, 30.75 + 60.0 * std::sin(Two_pi / 28 + 40 * Pi / 950), 1e-3},
+    {"opened", 6, 0, 121, 'b', 3, 0, F::X, 200.0 + 150.0 * std::cos(120 * Pi / 950), 1e-3},
+    {"opened", 6, 0, 121, 'b', 3, 0, F::Y, 90.75 + 150.0 * std::sin(120 * Pi / 950), 1e-3},
+    // Phase 7: fans of 3 at pi/4 and 3pi/4; ten walls of 8 at r = 4 (j - 10), moving 1.5.
+    {"fans", 7, 0, 1, 'l', 1, 0, F::Count, 6, 0},
+    {"fans", 7, 0, 1, 'l', 1, 0, F::Orbit_angle, Pi / 4, 1e-9},
+    {"fans", 7, 0, 1, 'l', 1, 0, F::Length, 11.0, 0},
+    {"fans", 7, 0, 1, 'l', 1, -1, F::Orbit_angle, 3 * Pi / 4, 1e-9},
+    {"walls", 7, 0, 1, 'b', 0, 0, F::Count, 80, 0},
+    {"walls", 7, 0, 1, 'b', 0, 0, F::X, 201.5, 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, 0, F::Y, 60.0, 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, 0, F::Speed, 1.5, 0},
+    {"walls", 7, 0, 1, 'b', 0, -1, F::X,
+     200.0 - 12.0 * std::cos(9 * Pi / 5 + Half_pi) + 1.5 * std::cos(9 * Pi / 5), 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, -1, F::Y,
+     100.0 - 12.0 * std::sin(9 * Pi / 5 + Half_pi) + 1.5 * std::sin(9 * Pi / 5), 1e-3},
+    {"walls", 7, 0, 1, 'b', 0, -1, F::Angle, 9 * Pi / 5, 1e-9},
+    {"walls", 7, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
+    {"fans, level 2", 7, 2, 1, 'l', 1, 0, F::Count, 14, 0},
+    {"walls, level 2", 7, 2, 1, 'b', 0, 0, F::Count, 160, 0},
+    // Age 100: one shot per line at 30, speed and angle kept in work4, work5.
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Count, 6, 0},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Angle, Pi / 4, 1e-9},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::X, 200.0 + 30.0 * std::cos(Pi / 4), 1e-3},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Work4, 30.0, 0},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Work5, Pi / 4, 1e-6},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Age, 1, 0},
+    {"shots", 7, 0, 101, 'b', 1, 0, F::Work3, 0, 0},
+    {"shots", 7, 0, 101, '-', 0, 0, F::Flash_colour, 0, 0},
+    // Ten steps of 30 cos(pi/4) take them past a side wall (t = 109); at t = 110 they stop on it, then turn
+    // 50 steps of -/+ (pi/2)/50 and leave at t = 160 mirrored.
+    {"turning", 7, 0, 136, 'b', 2, 0, F::Count, 6, 0},
+    {"turning", 7, 0, 136, 'b', 2, 0, F::X, 400.0, 0},
+    {"turning", 7, 0, 136, 'b', 2, 0, F::Angle, Half_pi, 1e-6},  // pi/4 + 25 (pi/2)/50
+    {"turning", 7, 0, 136, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"turning", 7, 0, 136, 'b', 2, 0, F::Work3, -1.0, 0},
+    {"turning", 7, 0, 136, 'b', 2, -1, F::X, 0.0, 0},
+    {"turning", 7, 0, 136, 'b', 2, -1, F::Angle, Half_pi, 1e-6},  // 3pi/4 - 25 (pi/2)/50
+    {"turning", 7, 0, 136, 'b', 2, -1, F::Work3, 1.0, 0},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::Angle, 3 * Pi / 4, 1e-6},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::X, 400.0 + 30.0 * std::cos(3 * Pi / 4), 1e-3},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::Y, 100.0 + 11 * 30.0 * std::sin(Pi / 4), 2e-3},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"relaunched", 7, 0, 161, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"relaunched", 7, 0, 161, 'b', 1, -1, F::Angle, Pi / 4, 1e-6},
+    {"relaunched", 7, 0, 161, 'b', 1, -1, F::X, 30.0 * std::cos(Pi / 4), 1e-3},
+    {"relaunched", 7, 0, 161, 'b', 1, -1, F::Work3, -1.0, 0},
+    // Phase 8: a ring of 90 at radii 250 about the player, all heading from the boss to the player
+    // (pi/2) at 30; from c = 1 they crawl at 30/20.
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::X, 200.0 + 250.0 * std::cos(60 * Two_pi / 90), 1e-3},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Y, 400.0 + 250.0 * std::sin(60 * Two_pi / 90) + 30.0, 1e-3},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Angle, Half_pi, 1e-6},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Speed, 30.0, 0},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Work3, 30.0, 0},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Value, 30000, 0},
+    {"black-out ring", 8, 0, 1, 'B', 0, 60, F::Protected, 1, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Flash_x, 200.0, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Flash_y, 100.0, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Sound, 62, 0},
+    {"black-out ring", 8, 0, 1, '-', 0, 0, F::Sound, 40, 0},
+    {"crawl", 8, 0, 2, 'B', 0, 60, F::Speed, 1.5, 0},
+    {"crawl", 8, 0, 2, 'B', 0, 60, F::Y, 400.0 + 250.0 * std::sin(60 * Two_pi / 90) + 31.5, 1e-3},
+    {"crawl: no shot sound while slowed", 8, 0, 2, '-', 0, 0, F::Sound, -40, 0},
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::Count, 22, 0},  // 11 directions x 2
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::Angle, Pi / 200, 1e-9},
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::Speed, 1.0, 0},
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::X, 200.0 + std::cos(Pi / 200)},
+    {"curling ring", 8, 0, 101, 'b', 2, 0, F::Work3, 1.0, 0},
+    {"curling ring", 8, 0, 101, 'b', 2, 2, F::Angle, Two_pi / 11 - Pi / 200, 1e-9},
+    {"curling ring", 8, 0, 101, 'b', 2, 2, F::Work3, -1.0, 0},
+    {"curling ring", 8, 0, 101, 'b', 2, -1, F::Angle, 10 * Two_pi / 11 + Pi / 200, 1e-9},
+    {"curling ring", 8, 0, 101, 'b', 2, -1, F::Speed, 1.5, 0},
+    {"curling ring, level 2", 8, 2, 101, 'b', 2, 0, F::Count, 68, 0},  // 17 x 4
+    {"ring halts", 8, 0, 190, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"ring halts", 8, 0, 190, 'b', 2, 0, F::Angle, 89 * Pi / 200, 1e-9},
+    {"ring flies", 8, 0, 230, 'b', 2, 0, F::Speed, 30.0, 0},
+    // Phase 9: one aimed shot at 30; within 170 of the player (t = 5, y 250) it crawls at 30/30 for 59
+    // frames, then flies at 30, passes the bottom at t = 69 and is thrown back up at the player.
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Count, 1, 0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Y, 130.0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Angle, Half_pi, 1e-6},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Work3, 30.0, 0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Work5, 1.0, 0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Work4, 0.0, 0},
+    {"aimed shot", 9, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"aimed shot", 9, 0, 1, '-', 0, 0, F::Flash_colour, 1, 0},
+    {"aimed shot", 9, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"crawls", 9, 0, 6, 'b', 1, 0, F::Y, 251.0, 1e-3},
+    {"crawls", 9, 0, 6, 'b', 1, 0, F::Speed, 1.0, 0},
+    {"crawls", 9, 0, 6, 'b', 1, 0, F::Work4, 1.0, 0},
+    {"crawls", 9, 0, 64, 'b', 1, 0, F::Y, 309.0, 1e-3},
+    {"crawls", 9, 0, 64, 'b', 1, 0, F::Work4, 59.0, 0},
+    {"speeds off", 9, 0, 65, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"speeds off", 9, 0, 65, 'b', 1, 0, F::Y, 339.0, 1e-3},
+    {"thrown back", 9, 0, 70, 'b', 1, 0, F::Y, 410.0, 1e-3},
+    {"thrown back", 9, 0, 70, 'b', 1, 0, F::Angle, -Half_pi, 1e-6},
+    {"thrown back", 9, 0, 70, 'b', 1, 0, F::Work5, -1.0, 0},
+    // Level 2: within 110 from y 310 (t = 7), crawling at 30/20.
+    {"crawls, level 2", 9, 2, 8, 'b', 1, 0, F::Y, 311.5, 1e-3},
+    {"crawls, level 2", 9, 2, 8, 'b', 1, 0, F::Speed, 1.5, 0},
+    {"crawls, level 2", 9, 2, 8, 'b', 1, 0, F::Value, 63332, 0},
+};
+
+TEST_F(Stage6c_rows, Kind24EveryPhaseByHand) { Expect_rows(24, kind24_rows); }
+
+// Live draws from a seed set at the first fighting frame. Phase 0: the value, then the life. Phase 3: the
+// ring's base, then per line two jitters and the value; then the walls' base and a value per bullet.
+TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
+    const int seed = 3;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k0(seed);
+    const int v0 = k0.Sym_int(10000);
+    const float life = 200.0f + k0.Sym_float(100.0f);
+    const row_pins::Row line[] = {
+        {"value", 0, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"life", 0, 0, 1, 'l', 1, 0, F::Aux1, life, 0},
+        {"two draws", 0, 0, 1, '-', 0, 0, F::Draws, 2, 0},
+    };
+    Expect_rows(24, line, false, reseed);
+
+    row_pins::Known_draws k3(seed);
+    const double base = k3.Sym_double(Two_pi);
+    const double jitter0 = k3.Sym_double(Two_pi / 6);
+    (void)k3.Sym_double(Two_pi / 6);
+    const int value0 = k3.Sym_int(10000);
+    const double jitter1 = k3.Sym_double(Two_pi / 6);
+    const row_pins::Row ring[] = {
+        {"line 0", 3, 0, 1, 'l', 1, 0, F::Orbit_angle, base + jitter0, 1e-9},
+        {"line 0", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value0, 0},
+        {"line 1", 3, 0, 1, 'l', 1, 1, F::Orbit_angle, base + Two_pi / 6 + jitter1, 1e-9},
+        {"draws", 3, 0, 1, '-', 0, 0, F::Draws, 1 + 6 * 3 + 1 + 160, 0},
+    };
+    Expect_rows(24, ring, false, reseed);
+}
+
 // ---------------------------------------------------------------- kind 25
 
 // The formation rule by hand: bullet k of N at age a, sense s, centre (cx, cy), full radius R, growth G.
@@ -854,6 +1224,271 @@ TEST_F(Stage6c, Kind25CharacterOneHpRows) {
     EXPECT_EQ(one->phase_hp[0], plain->phase_hp[0]);
 }
 
+// ---------------------------------------------------------------- kind 25, every phase by hand
+
+// Loads pending: every draw 0, so a wheel's sense drawn as Rand_sym_int(10) >= 0 is +1 (phases 0 and 2)
+// and the opposite test of phase 1 gives -1. Formation fields: work3 index, work4/work5 centre, work6
+// sense, work7 full radius; a spoke's sense and radius in aux4 and aux5.
+const row_pins::Row kind25_rows[] = {
+    // Phase 0: the wheel at (200, 0) falls 2 before it is placed (radius 0 at age 0).
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Count, 20, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::X, 200.0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Y, 2.0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Graphic, 83, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Draw_mode, 1.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Grace, 300, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Work5, 2.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Work6, 1.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, 0, F::Work7, 170.0, 0},
+    {"wheel", 0, 0, 1, 'b', 1, -1, F::Work3, 19.0, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Graphic, 2, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Y, 2.0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Angle, -Pi / 510, 1e-9},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Length, 2.0 + 170.0 * 2 / 60, 1e-5},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Width, 10.0, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Hit_ratio, 1.0, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Grace, 300, 0},
+    {"spoke", 0, 0, 1, 'l', 1, 0, F::Aux5, 170.0, 0},
+    {"spoke", 0, 0, 1, '-', 0, 0, F::Sound, 8, 0},
+    // Age 30: centre y 2 x 31, radius 170/60 x 30 = 85, theta k pi/10 + 30 pi/510.
+    {"spreading", 0, 0, 31, 'b', 1, 5, F::X, 200.0 - 85.0 * std::cos(Half_pi + 30 * Pi / 510), 1e-3},
+    {"spreading", 0, 0, 31, 'b', 1, 5, F::Y, 62.0 + 85.0 * std::sin(Half_pi + 30 * Pi / 510), 1e-3},
+    {"spreading", 0, 0, 31, 'b', 1, 5, F::Colour_override, 2, 0},  // (30 div 3) mod 8
+    {"spreading", 0, 0, 31, 'l', 1, 0, F::Y, 62.0, 1e-4},
+    {"spreading", 0, 0, 31, 'l', 1, 0, F::Angle, -31 * Pi / 510, 1e-9},
+    {"spreading", 0, 0, 31, 'l', 1, 0, F::Length, 2.0 + 31 * 170.0 * 2 / 60, 1e-3},
+    {"wheel, level 2", 0, 2, 1, 'b', 1, 0, F::Count, 30, 0},
+    {"second wheel, level 2 (P 115)", 0, 2, 116, 'b', 1, 0, F::Count, 60, 0},
+    // Phase 1: five rings of 15 at (200, 0), k outer and ring j inner; ring j even turns -s = +1.
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Count, 75, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Y, 0.9, 1e-5},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Grace, 600, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Work6, 1.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 0, F::Work7, 25.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 1, F::Work6, -1.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 1, F::Work7, 50.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, 4, F::Work7, 125.0, 0},
+    {"ringed wheel", 1, 0, 1, 'b', 1, -1, F::Work3, 14.0, 0},
+    {"ringed wheel, level 2", 1, 2, 1, 'b', 1, 0, F::Count, 125, 0},
+    // Age 40, ring 1 (sense -1, 50): centre y 0.9 x 41, radius 50/60 x 40, theta 40 pi/800.
+    {"ring turns", 1, 0, 41, 'b', 1, 1, F::X, 200.0 + 50.0 / 60 * 40 * std::cos(40 * Pi / 800), 1e-3},
+    {"ring turns", 1, 0, 41, 'b', 1, 1, F::Y, 0.9 * 41 + 50.0 / 60 * 40 * std::sin(40 * Pi / 800), 1e-3},
+    // The flying laser from (-100, 400) at the player (angle 0), 5 a frame; at age 60 ten times faster.
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::X, -95.0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Y, 400.0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Angle, 0.0, 1e-9},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Speed, 5.0, 0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Length, 20.0 + 16.666666, 1e-5},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Width, 2.0, 0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+    {"flying laser", 1, 0, 1, 'l', 1, 0, F::Graphic, 3, 0},
+    {"armed", 1, 0, 61, 'l', 1, 0, F::Speed, 50.0, 0},
+    {"armed", 1, 0, 61, 'l', 1, 0, F::X, 250.0, 1e-3},  // -100 + 60 x 5 + 50
+    {"armed", 1, 0, 61, 'l', 1, 0, F::Width, 4.6, 1e-5},
+    {"armed", 1, 0, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"armed", 1, 0, 61, '-', 0, 0, F::Sound, 40, 0},
+    // Phase 2: the wheel rolls 2 a frame at the player (pi/2); R 120, theta + a pi/300.
+    {"rolling wheel", 2, 0, 1, 'b', 1, 0, F::Count, 18, 0},
+    {"rolling wheel", 2, 0, 1, 'b', 1, 0, F::Y, 102.0, 1e-4},
+    {"rolling wheel", 2, 0, 1, 'b', 1, 0, F::Move_angle, Half_pi, 1e-6},
+    {"rolling wheel", 2, 0, 1, 'b', 1, 0, F::Grace, 200, 0},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Use_move_angle, 1, 0},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Move_angle, Half_pi, 1e-6},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Speed, 2.0, 0},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Y, 102.0, 1e-4},
+    {"rolling wheel", 2, 0, 1, 'l', 1, 0, F::Length, 6.0, 1e-5},  // 2 + 120 x 2 / 60
+    {"rolled", 2, 0, 31, 'b', 1, 0, F::X, 200.0 - 60.0 * std::cos(Pi / 10), 1e-3},
+    {"rolled", 2, 0, 31, 'b', 1, 0, F::Y, 162.0 + 60.0 * std::sin(Pi / 10), 1e-3},
+    {"rolled", 2, 0, 31, 'l', 1, 0, F::Y, 162.0, 1e-3},
+    {"rolled", 2, 0, 31, 'l', 1, 0, F::Angle, -31 * Pi / 300, 1e-9},
+    {"rolled", 2, 0, 31, 'l', 1, 0, F::Length, 126.0, 1e-3},
+    {"rolling wheel, level 2", 2, 2, 1, 'b', 1, 0, F::Count, 26, 0},
+    // Phase 3: five rings of 25 at the boss (ring j odd +1, even -1, radius 30 j + 30); the left sweep at
+    // (0, -100) along pi/4 and its stream 54 lower.
+    {"bursting wheel", 3, 0, 1, 'b', 1, 0, F::Count, 125, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, 0, F::Work6, -1.0, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, 0, F::Work7, 30.0, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, 1, F::Work6, 1.0, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, -1, F::Work7, 150.0, 0},
+    {"bursting wheel", 3, 0, 1, 'b', 1, -1, F::X, 200.0, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::X, 0.0, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Y, -100.0, 1e-4},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Angle, Pi / 4, 1e-9},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Length, 37.0, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Width, 30.0, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Graphic, 69, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::Count, 5, 0},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::X, std::cos(Pi / 4), 1e-4},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::Y, -46.0 + std::sin(Pi / 4), 1e-4},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::Graphic, 10, 0},
+    {"stream", 3, 0, 1, 'b', 0, 0, F::Grace, 100, 0},
+    {"stream", 3, 0, 1, 'b', 0, -1, F::Speed, 3.0, 0},
+    {"stream", 3, 0, 1, 'b', 0, -1, F::X, 3.0 * std::cos(Pi / 4), 1e-4},
+    {"stream", 3, 0, 1, '-', 0, 0, F::Sound, 82, 0},
+    {"stream", 3, 0, 1, '-', 0, 0, F::Flash_colour, 0, 0},
+    {"second sweep", 3, 0, 25, 'l', 1, -1, F::Y, 5.4 * 24 - 100, 1e-3},
+    {"right sweep at c = 216", 3, 0, 217, 'l', 1, -1, F::X, 400.0, 0},
+    {"right sweep at c = 216", 3, 0, 217, 'l', 1, -1, F::Y, 5.4 * 16 - 100, 1e-3},
+    {"right sweep at c = 216", 3, 0, 217, 'l', 1, -1, F::Angle, 3 * Pi / 4, 1e-9},
+    {"wheel, level 2", 3, 2, 1, 'b', 1, 0, F::Count, 175, 0},
+    // Age 100: ring 0 of spoke 0 (radius 30, sense -1) at theta pi/8 bursts away from the boss.
+    {"burst", 3, 0, 101, 'b', 2, 0, F::Move_angle, Pi / 8, 1e-6},
+    {"burst", 3, 0, 101, 'b', 2, 0, F::Speed, 1.0, 0},
+    {"burst", 3, 0, 101, 'b', 2, 0, F::Use_move_angle, 1, 0},
+    {"burst", 3, 0, 101, 'b', 2, 0, F::X, 200.0 + 31.0 * std::cos(Pi / 8), 1e-3},
+    {"burst", 3, 0, 101, 'b', 2, 0, F::Y, 100.0 + 31.0 * std::sin(Pi / 8), 1e-3},
+    // Phase 4: the wheels jump to (350, 220) and (50, 220); the spokes are drawn 2 lower (towards the
+    // player).
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Count, 18, 0},
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::X, 350.0},
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Y, 220.0},
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Grace, 999999, 0},
+    {"ellipse wheels", 4, 0, 1, 'b', 1, 0, F::Work7, 250.0, 0},
+    {"ellipse wheels", 4, 0, 1, 'b', 2, 0, F::X, 50.0},
+    {"ellipse wheels", 4, 0, 1, 'b', 2, 0, F::Y, 220.0, 1e-3},
+    {"ellipse wheels", 4, 0, 1, 'b', 2, 0, F::Work6, -1.0, 0},
+    {"ellipse wheels", 4, 0, 1, 'l', 1, 0, F::X, 350.0, 1e-4},
+    {"ellipse wheels", 4, 0, 1, 'l', 1, 0, F::Y, 222.0, 1e-4},
+    {"ellipse wheels", 4, 0, 1, 'l', 1, 0, F::Angle, -Pi / 400, 1e-9},
+    {"ellipse wheels", 4, 0, 1, 'l', 2, 0, F::X, 50.0, 1e-4},
+    {"ellipse wheels", 4, 0, 1, 'l', 2, 0, F::Angle, -Pi / 400, 1e-9},
+    {"ellipse wheels", 4, 0, 1, 'l', 2, 0, F::Length, 2.0 + 500.0 / 180, 1e-5},
+    {"ellipse wheels, level 2", 4, 2, 1, 'b', 1, 0, F::Count, 46, 0},
+    // Age 90: e = 90 pi/500, radius 250/180 x 90, theta 90 pi/400; wheel 2 on the far point, added.
+    {"on the ellipse", 4, 0, 91, 'b', 1, 0, F::X,
+     200.0 + 150.0 * std::cos(90 * Pi / 500) - 125.0 * std::cos(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 1, 0, F::Y,
+     220.0 + 170.0 * std::sin(90 * Pi / 500) + 125.0 * std::sin(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 2, 0, F::X,
+     200.0 - 150.0 * std::cos(90 * Pi / 500) - 125.0 * std::cos(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'b', 2, 0, F::Y,
+     220.0 - 170.0 * std::sin(90 * Pi / 500) + 125.0 * std::sin(90 * Pi / 400), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'l', 1, 0, F::Y, 222.0 + 170.0 * std::sin(90 * Pi / 500), 1e-3},
+    {"on the ellipse", 4, 0, 91, 'l', 1, 0, F::Angle, -91 * Pi / 400, 1e-9},
+    // Phase 5: the left laser at (-100, 220) lies still and grows; at age 60 it flies at 20 and from age
+    // 64 (mod 4) drops a pair from where it is (x -20), sideways to its flight.
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::X, -100.0, 0},
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::Y, 220.0, 0},
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::Angle, 0.0, 1e-9},
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::Length, 20.0 + 33.333332, 1e-5},
+    {"flying laser", 5, 0, 1, 'l', 1, 0, F::Speed, 0.0, 0},
+    {"right laser at 65", 5, 0, 66, 'l', 1, -1, F::X, 500.0, 0},
+    {"right laser at 65", 5, 0, 66, 'l', 1, -1, F::Angle, Pi, 1e-9},
+    {"flies", 5, 0, 61, 'l', 1, 0, F::Speed, 20.0, 0},
+    {"flies", 5, 0, 61, 'l', 1, 0, F::X, -80.0, 1e-4},
+    {"flies", 5, 0, 61, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Count, 2, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::X, -20.0, 1e-3},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Y, 220.5, 1e-3},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Move_angle, Half_pi, 1e-9},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Speed, 0.5, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Graphic, 83, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Grace, 200, 0},
+    {"pair", 5, 0, 65, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"pair", 5, 0, 65, 'b', 1, -1, F::Move_angle, 3 * Half_pi, 1e-9},
+    {"pair", 5, 0, 65, 'b', 1, -1, F::Y, 219.5, 1e-3},
+    {"pair", 5, 0, 65, 'l', 1, 0, F::Width, 15.0, 1e-5},  // 2 + 5 x 2.6
+    {"pairs, level 2: ages 62 and 64", 5, 2, 65, 'b', 1, 0, F::Count, 4, 0},
+    // Phase 6: wheel 1 at (100, 220), wheel 2 at (300, 220); 24 bullets each at level 0, 3 circles at 2.
+    {"bobbing wheels", 6, 0, 1, 'b', 1, 0, F::Count, 24, 0},
+    {"bobbing wheels", 6, 0, 1, 'b', 1, 0, F::X, 100.0},
+    {"bobbing wheels", 6, 0, 1, 'b', 1, 0, F::Y, 220.0},
+    {"bobbing wheels", 6, 0, 1, 'b', 1, 0, F::Work7, 300.0, 0},
+    {"bobbing wheels", 6, 0, 1, 'b', 2, 0, F::X, 300.0},
+    {"bobbing wheels", 6, 0, 1, 'l', 1, 0, F::Angle, -Pi / 600, 1e-9},
+    {"bobbing wheels", 6, 0, 1, 'l', 2, 0, F::Angle, Pi / 600, 1e-9},
+    {"bobbing wheels", 6, 0, 1, 'l', 1, 0, F::Length, 2.0 + 600.0 / 180, 1e-5},
+    {"bobbing wheels", 6, 0, 1, 'l', 2, 0, F::X, 300.0, 1e-4},
+    {"bobbing wheels", 6, 0, 1, 'l', 2, 0, F::Y, 222.0, 1e-4},
+    {"bobbing wheels, level 2", 6, 2, 1, 'b', 1, 0, F::Count, 84, 0},
+    {"bobbing wheels, level 2", 6, 2, 1, 'b', 1, 2, F::Work7, 160.0, 0},
+    {"bobbing", 6, 0, 91, 'b', 1, 0, F::X, 100.0 - 150.0 * std::cos(90 * Pi / 600), 1e-3},
+    {"bobbing", 6, 0, 91, 'b', 1, 0, F::Y,
+     220.0 + 170.0 * std::sin(Pi / 10) + 150.0 * std::sin(90 * Pi / 600), 1e-3},
+    {"bobbing", 6, 0, 91, 'b', 2, 0, F::X, 300.0 + 150.0 * std::cos(90 * Pi / 600), 1e-3},
+    {"bobbing", 6, 0, 91, 'b', 2, 0, F::Y,
+     220.0 - 170.0 * std::sin(Pi / 10) + 150.0 * std::sin(90 * Pi / 600), 1e-3},
+    // Phase 7: a ring of 11 emitters creeping 0.5 a frame.
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Count, 11, 0},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::X, 200.5, 1e-4},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Move_angle, 0.0, 1e-9},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Use_move_angle, 1, 0},
+    {"emitters", 7, 0, 1, 'b', 1, 0, F::Grace, 0, 0},
+    {"emitters", 7, 0, 1, 'b', 1, -1, F::Move_angle, 10 * Two_pi / 11, 1e-9},
+    {"emitters", 7, 0, 1, 'b', 1, -1, F::Work3, 1.0, 0},
+    {"emitters", 7, 0, 1, 'b', 1, 9, F::Work3, -1.0, 0},
+    {"emitters, level 2", 7, 2, 1, 'b', 1, 0, F::Count, 17, 0},
+    // Phase 8: curling emitters (pi/100 a frame, speed 1) and a plain ring of 11 at 1.5; the second ring at
+    // P div 2 = 60 curls pi/200 at 1.5.
+    {"curling emitters", 8, 0, 1, 'b', 1, 0, F::Count, 19, 0},
+    {"curling emitters", 8, 0, 1, 'b', 1, 0, F::Move_angle, Pi / 100, 1e-9},
+    {"curling emitters", 8, 0, 1, 'b', 1, 0, F::X, 200.0 + std::cos(Pi / 100), 1e-4},
+    {"curling emitters", 8, 0, 1, 'b', 1, 0, F::Speed, 1.0, 0},
+    {"curling emitters", 8, 0, 1, 'b', 1, 1, F::Move_angle, Two_pi / 19 - Pi / 100, 1e-9},
+    {"plain ring", 8, 0, 1, 'b', 0, 0, F::Count, 11, 0},
+    {"plain ring", 8, 0, 1, 'b', 0, 0, F::X, 201.5, 1e-4},
+    {"plain ring", 8, 0, 1, 'b', 0, 0, F::Graphic, 3, 0},
+    {"plain ring", 8, 0, 1, 'b', 0, 1, F::Graphic, 10, 0},
+    {"plain ring", 8, 0, 1, 'b', 0, 1, F::Angle, Two_pi / 11, 1e-9},
+    {"plain ring", 8, 0, 1, 'b', 0, -1, F::Graphic, 3, 0},
+    {"curled", 8, 0, 51, 'b', 1, 0, F::Move_angle, 51 * Pi / 100, 1e-9},
+    {"second ring", 8, 0, 61, 'b', 2, 0, F::Move_angle, Pi / 200, 1e-9},
+    {"second ring", 8, 0, 61, 'b', 2, 0, F::Speed, 1.5, 0},
+    {"emitters, level 2", 8, 2, 1, 'b', 1, 0, F::Count, 33, 0},
+    {"plain ring, level 2", 8, 2, 1, 'b', 0, 0, F::Count, 17, 0},
+    // Phase 9: two rain bullets at (200, 0) falling by their vel of 1, age 500 + 0; at y = 440 (t = 440)
+    // each becomes a rising laser there, armed at age 60 and shooting up at 20.
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Count, 2, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Y, 1.0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Vel_y, 1.0, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Age, 501, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Grace, 99999, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Draw_mode, 3.0, 0},
+    {"rain", 9, 0, 1, 'b', 1, 0, F::Work3, 1.0, 0},
+    {"rain", 9, 0, 1, 'b', 1, -1, F::Work3, -1.0, 0},
+    {"rain, level 2 (P 9)", 9, 2, 10, 'b', 1, 0, F::Count, 4, 0},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Count, 2, 0},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::X, 200.0, 1e-4},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Y, 440.0, 1e-3},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Angle, -Half_pi, 1e-9},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Length, 2.0 + 200.0 / 60, 1e-5},
+    {"rising laser", 9, 0, 441, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"rising laser", 9, 0, 441, '-', 0, 0, F::Sound, 8, 0},
+    {"rising laser armed", 9, 0, 501, 'l', 1, 0, F::Speed, 20.0, 0},
+    {"rising laser armed", 9, 0, 501, 'l', 1, 0, F::Y, 420.0, 1e-3},
+    {"rising laser armed", 9, 0, 501, 'l', 1, 0, F::Width, 4.0, 0},
+    {"rising laser armed", 9, 0, 501, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"rising laser armed", 9, 0, 501, '-', 0, 0, F::Sound, 9, 0},
+};
+
+TEST_F(Stage6c_rows, Kind25EveryPhaseByHand) { Expect_rows(25, kind25_rows); }
+
+// Phase 0 draws x0, y0 and the sense every frame, then a value per bullet and the spoke's value.
+TEST_F(Stage6c_rows, Kind25DrawsInOrder) {
+    const int seed = 4;
+    row_pins::Known_draws k(seed);
+    const float x0 = 200.0f + k.Sym_float(200.0f);
+    const float y0 = k.Sym_float(50.0f);
+    const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
+    const int v0 = k.Sym_int(10000);
+    const row_pins::Row rows[] = {
+        {"centre x", 0, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
+        {"centre y, fallen 2", 0, 0, 1, 'b', 1, 0, F::Work5, y0 + 2.0f, 0},
+        {"sense", 0, 0, 1, 'b', 1, 0, F::Work6, s, 0},
+        {"value", 0, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"draws", 0, 0, 1, '-', 0, 0, F::Draws, 3 + 20 + 1, 0},
+    };
+    Expect_rows(25, rows, false, [] { Rnd_Seed(seed); });
+}
+
 // ---------------------------------------------------------------- kind 32
 
 // Phase 0 at level 0, loads pending: bullet 0 (sense +1) curls pi/140 a frame for 100 frames, reverses at
@@ -1189,12 +1824,333 @@ TEST_F(Stage6c, Kind32ShipTypeHpFactors) {
     }
 }
 
+// ---------------------------------------------------------------- kind 32, every phase by hand
+
+// Loads pending, so every draw is 0. Work fields: work3, work4, work5 are the routines' first, second and
+// third per-bullet values; the colour cell is colour_override.
+double k32_phase2_drop_y() {
+    // Thirty steps of 5 along m pi/30 (m = 1..30) add 5 cot(pi/60) down; the next thirty run along pi.
+    return 100.0 + 5.0 / std::tan(Pi / 60);
+}
+
+const row_pins::Row kind32_rows[] = {
+    // Phase 0: a ring of 12 pairs at 2; the pair curls pi/140 either way before its first step.
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Count, 24, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Angle, Pi / 140, 1e-9},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::X, 200.0 + 2.0 * std::cos(Pi / 140)},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Y, 100.0 + 2.0 * std::sin(Pi / 140)},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Speed, 2.0, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Graphic, 12, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Draw_mode, 1.0, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Grace, 600, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Work3, 0.0, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Work4, 250.0, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Value, 30000, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, 1, F::Angle, -Pi / 140, 1e-9},
+    {"curling pairs", 0, 0, 1, 'b', 1, 1, F::Work3, 1.0, 0},
+    {"curling pairs", 0, 0, 1, 'b', 1, -1, F::Angle, 11 * Two_pi / 12 - Pi / 140, 1e-9},
+    {"curling pairs", 0, 0, 1, '-', 0, 0, F::Flashes, 24, 0},
+    {"curling pairs", 0, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"curled", 0, 0, 101, 'b', 1, 0, F::Angle, 100 * Pi / 140, 1e-9},
+    {"curled", 0, 0, 102, 'b', 1, 0, F::Angle, 100 * Pi / 140, 1e-9},  // no turn from age 100
+    {"reversed at 250", 0, 0, 251, 'b', 2, 0, F::Count, 24, 0},
+    {"reversed at 250", 0, 0, 251, 'b', 2, 0, F::Speed, -2.0, 0},
+    {"reversed at 250", 0, 0, 251, 'b', 2, 0, F::Colour_override, 0, 0},
+    {"reversed at 250", 0, 0, 251, 'b', 2, 0, F::Age, 1, 0},
+    {"reversed at 250", 0, 0, 251, '-', 0, 0, F::Sound, 62, 0},
+    {"pairs, level 2", 0, 2, 1, 'b', 1, 0, F::Count, 40, 0},
+    {"pairs, level 2", 0, 2, 1, 'b', 1, 0, F::Speed, 3.0, 0},
+    {"pairs, level 2", 0, 2, 1, 'b', 1, 0, F::Work4, 170.0, 0},
+    {"pairs, level 2", 0, 2, 1, 'b', 1, 0, F::Angle, Pi / 180, 1e-9},
+    // Phase 1: 12 bullets thrown up by vel (0, -3), pointing down, pulled 0.07 a frame.
+    {"thrown", 1, 0, 1, 'b', 1, 0, F::Count, 12, 0},
+    {"thrown", 1, 0, 1, 'b', 1, 0, F::Vel_y, -2.93, 1e-6},
+    {"thrown", 1, 0, 1, 'b', 1, 0, F::Vel_x, 0.0, 0},
+    {"thrown", 1, 0, 1, 'b', 1, 0, F::Y, 97.07, 1e-4},
+    {"thrown", 1, 0, 1, 'b', 1, 0, F::Angle, Half_pi, 1e-9},
+    {"thrown", 1, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"thrown", 1, 0, 1, 'b', 1, 0, F::Grace, 300, 0},
+    {"thrown", 1, 0, 1, 'b', 1, 0, F::Work3, 160.0, 0},
+    {"second volley at 60", 1, 0, 61, 'b', 1, 0, F::Count, 24, 0},
+    // Age 160: vel y -3 + 0.07 x 161 negated; y 100 + (-480 + 0.07 x 160 x 161 / 2) - 8.27.
+    {"reversed", 1, 0, 161, 'b', 2, 0, F::Count, 12, 0},
+    {"reversed", 1, 0, 161, 'b', 2, 0, F::Vel_y, -8.27, 1e-3},
+    {"reversed", 1, 0, 161, 'b', 2, 0, F::Y, 100.0 - 480.0 + 901.6 - 8.27, 0.05},
+    {"reversed", 1, 0, 161, 'b', 2, 0, F::Colour_override, 0, 0},
+    {"volleys, level 2: 0, 40", 1, 2, 41, 'b', 1, 0, F::Count, 40, 0},
+    {"volleys, level 2: 0, 40", 1, 2, 41, 'b', 1, 0, F::Vel_y, -3.0 + 0.09 * 41, 1e-4},
+    // Phase 2: pairs at 5 curl pi/30 for 30 frames; at age 60 each drops a copy where it is.
+    {"ring", 2, 0, 1, 'b', 1, 0, F::Count, 24, 0},
+    {"ring", 2, 0, 1, 'b', 1, 0, F::Angle, Pi / 30, 1e-9},
+    {"ring", 2, 0, 1, 'b', 1, 0, F::Speed, 5.0, 0},
+    {"ring", 2, 0, 1, 'b', 1, 0, F::Work3, 5.0, 0},
+    {"ring", 2, 0, 1, 'b', 1, 0, F::Work4, 60.0, 0},
+    {"ring", 2, 0, 1, 'b', 1, 1, F::Angle, -Pi / 30, 1e-9},
+    {"ring", 2, 0, 1, 'b', 1, 1, F::Work5, 1.0, 0},
+    {"copies", 2, 0, 61, 'b', 2, 0, F::X, 45.0, 1e-2},
+    {"copies", 2, 0, 61, 'b', 2, 0, F::Y, k32_phase2_drop_y(), 1e-2},
+    {"copies", 2, 0, 61, 'b', 2, 0, F::Angle, Pi, 1e-9},
+    {"copies", 2, 0, 61, 'b', 2, 0, F::Alpha, 250.75, 1e-4},  // a later slot: one fade step already
+    {"copies", 2, 0, 61, 'b', 2, 0, F::Can_hit, 0, 0},
+    {"copies", 2, 0, 61, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"copies", 2, 0, 61, 'b', 2, 0, F::Work3, 5.0, 0},
+    {"copies", 2, 0, 61, 'b', 2, 0, F::Value, 30000, 0},
+    {"copies", 2, 0, 61, '-', 0, 0, F::Sound, 62, 0},
+    {"released at 180", 2, 0, 241, 'b', 3, 0, F::X, 40.0, 1e-2},
+    {"released at 180", 2, 0, 241, 'b', 3, 0, F::Speed, 5.0, 0},
+    {"released at 180", 2, 0, 241, 'b', 3, 0, F::Alpha, 255.0, 0},
+    {"released at 180", 2, 0, 241, 'b', 3, 0, F::Can_hit, 1, 0},
+    {"released at 180", 2, 0, 241, 'b', 3, 0, F::Value, 40000, 0},
+    {"ring, level 2", 2, 2, 1, 'b', 1, 0, F::Count, 40, 0},
+    {"ring, level 2", 2, 2, 1, 'b', 1, 0, F::Speed, 6.0, 0},
+    // Phase 3: the ring at 4 drops copies at 29, 59, ...; the aimed three at t = 120.
+    {"ring", 3, 0, 1, 'b', 1, 0, F::Speed, 4.0, 0},
+    {"ring", 3, 0, 1, 'b', 1, 0, F::Work4, 30.0, 0},
+    {"ring", 3, 0, 1, 'b', 1, 0, F::Angle, Pi / 30, 1e-9},
+    {"first copies at 29", 3, 0, 30, 'b', 2, 0, F::Count, 24, 0},
+    {"first copies at 29", 3, 0, 30, 'b', 2, 0, F::Angle, Pi, 1e-9},
+    {"first copies at 29", 3, 0, 30, 'b', 2, 0, F::Alpha, 250.75, 1e-4},
+    {"first copies at 29", 3, 0, 29, 'b', 2, 0, F::Count, 0, 0},
+    {"aimed three", 3, 0, 121, 'b', 3, 0, F::Count, 3, 0},
+    {"aimed three", 3, 0, 121, 'b', 3, 0, F::Angle, Half_pi + Pi / 12, 1e-6},
+    {"aimed three", 3, 0, 121, 'b', 3, 0, F::X, 200.0 + 4.0 * std::cos(Half_pi + Pi / 12), 1e-4},
+    {"aimed three", 3, 0, 121, 'b', 3, 0, F::Speed, 4.0, 0},
+    {"aimed three", 3, 0, 121, 'b', 3, 0, F::Graphic, 8, 0},
+    {"aimed three", 3, 0, 121, 'b', 3, 0, F::Work4, 10.0, 0},
+    {"aimed three", 3, 0, 121, 'b', 3, -1, F::Angle, Half_pi - Pi / 12, 1e-6},
+    {"aimed three drop at 9", 3, 0, 130, '-', 0, 0, F::Sound, 62, 0},
+    {"aimed three, level 2 at 80", 3, 2, 81, 'b', 3, 0, F::Speed, 4.5, 0},
+    // Phase 4: the circle of radius 200 about the player (200, 400) from store1 = 0, one a frame.
+    {"circle", 4, 0, 1, 'b', 1, 0, F::X, 400.0},
+    {"circle", 4, 0, 1, 'b', 1, 0, F::Y, 400.0},
+    {"circle", 4, 0, 1, 'b', 1, 0, F::Angle, -Pi, 1e-9},
+    {"circle", 4, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"circle", 4, 0, 1, 'b', 1, 0, F::Work4, 0.0, 0},
+    {"circle", 4, 0, 1, 'b', 1, 0, F::Work5, 60.0, 0},
+    {"circle", 4, 0, 1, 'b', 1, 0, F::Grace, 300, 0},
+    {"circle", 4, 0, 1, '-', 0, 0, F::Boss_work1, 200.0, 0},
+    {"circle", 4, 0, 1, '-', 0, 0, F::Boss_work2, 400.0, 0},
+    {"circle", 4, 0, 1, '-', 0, 0, F::Flash_x, 400.0, 0},
+    {"side ring", 4, 0, 1, 'b', 0, 0, F::Count, 12, 0},
+    {"side ring", 4, 0, 1, 'b', 0, 0, F::X, 202.0},
+    {"side ring", 4, 0, 1, 'b', 0, 0, F::Graphic, 3, 0},
+    {"side ring", 4, 0, 1, 'b', 0, -1, F::Angle, 11 * Two_pi / 12, 1e-9},
+    {"all move at c = 60", 4, 0, 61, 'b', 1, 0, F::Count, 61, 0},
+    {"all move at c = 60", 4, 0, 61, 'b', 1, 0, F::X, 398.0, 1e-3},
+    {"all move at c = 60", 4, 0, 61, 'b', 1, 15, F::Y, 598.0, 1e-3},  // placed at (200, 600) facing up
+    {"all move at c = 60", 4, 0, 61, 'b', 1, 15, F::Angle, Half_pi - Pi, 1e-9},
+    {"all move at c = 60", 4, 0, 61, 'b', 1, -1, F::Work4, 60.0, 0},
+    {"all move at c = 60", 4, 0, 61, 'b', 1, -1, F::X, 398.0, 1e-3},
+    {"all pause at c = 120", 4, 0, 121, 'b', 2, 0, F::Count, 61, 0},
+    {"all pause at c = 120", 4, 0, 121, 'b', 2, 0, F::X, 280.0, 1e-3},
+    {"all pause at c = 120", 4, 0, 121, 'b', 2, 0, F::Speed, 0.0, 0},
+    {"all pause at c = 120", 4, 0, 121, 'b', 2, 0, F::Work3, 2.0, 0},
+    {"all pause at c = 120", 4, 0, 121, 'b', 2, 0, F::Can_hit, 0, 0},
+    {"all pause at c = 120", 4, 0, 121, '-', 0, 0, F::Sound, 62, 0},
+    {"released at c = 210", 4, 0, 211, 'B', 0, 0, F::State, 0, 0},
+    {"released at c = 210", 4, 0, 211, 'B', 0, 0, F::X, 278.0, 1e-3},
+    {"released at c = 210", 4, 0, 211, 'B', 0, 0, F::Speed, 2.0, 0},
+    {"released at c = 210", 4, 0, 211, 'B', 0, 0, F::Alpha, 255.0, 0},
+    {"released at c = 210", 4, 0, 211, 'B', 0, 0, F::Value, 40000, 0},
+    {"circle, level 2", 4, 2, 61, 'b', 1, 0, F::Speed, 3.0, 0},
+    {"circle, level 2", 4, 2, 1, 'b', 0, 0, F::Count, 20, 0},
+    {"circle, level 2", 4, 2, 1, 'b', 0, 0, F::Speed, 2.5, 0},
+    // Phase 5: rows of 6 at x 170..220 on the top and bottom edges, pulled 0.1 a frame towards each other;
+    // they pause together at age 60 (store2 = 0 + 60).
+    {"rows", 5, 0, 1, 'b', 1, 0, F::Count, 6, 0},
+    {"rows", 5, 0, 1, 'b', 1, 0, F::X, 170.0},
+    {"rows", 5, 0, 1, 'b', 1, 0, F::Y, 0.1, 1e-6},
+    {"rows", 5, 0, 1, 'b', 1, 0, F::Vel_y, 0.1, 1e-6},
+    {"rows", 5, 0, 1, 'b', 1, 0, F::Angle, Half_pi, 1e-9},
+    {"rows", 5, 0, 1, 'b', 1, 0, F::Work3, 60.0, 0},
+    {"rows", 5, 0, 1, 'b', 1, 0, F::Value, 30000, 0},
+    {"rows", 5, 0, 1, 'b', 1, 0, F::Grace, 300, 0},
+    {"rows", 5, 0, 1, 'b', 1, -1, F::X, 220.0},
+    {"rows", 5, 0, 1, 'b', 2, 0, F::Y, 439.9, 1e-4},
+    {"rows", 5, 0, 1, 'b', 2, 0, F::Angle, Pi + Half_pi, 1e-9},
+    {"rows", 5, 0, 1, '-', 0, 0, F::Boss_work0, 200.0, 0},
+    {"rows", 5, 0, 1, '-', 0, 0, F::Boss_work1, 60.0, 0},
+    {"paused", 5, 0, 61, 'b', 3, 0, F::Count, 6, 0},
+    {"paused", 5, 0, 61, 'b', 3, 0, F::Y, 183.0, 1e-2},  // 0.1 (1 + ... + 60)
+    {"paused", 5, 0, 61, 'b', 3, 0, F::Work5, 6.1, 1e-4},
+    {"paused", 5, 0, 61, 'b', 3, 0, F::Vel_y, 0.0, 0},
+    {"paused", 5, 0, 61, 'b', 3, 0, F::Can_hit, 0, 0},
+    {"paused", 5, 0, 61, 'b', 4, 0, F::Y, 440.0 - 183.0, 1e-2},
+    {"paused", 5, 0, 61, '-', 0, 0, F::Sound, 62, 0},
+    {"rows, level 2", 5, 2, 1, 'b', 1, 0, F::Count, 12, 0},
+    {"rows, level 2", 5, 2, 1, 'b', 1, 0, F::X, 140.0},
+    {"rows, level 2", 5, 2, 1, 'b', 1, 0, F::Vel_y, 0.16, 1e-6},
+    // Phase 6: 11 spinners thrown up at vel (0, -2), turning pi/20; each lays a faint copy at age 0.
+    {"spinners", 6, 0, 1, 'b', 2, 0, F::Count, 11, 0},
+    {"spinners", 6, 0, 1, 'b', 2, 0, F::Angle, Pi / 20, 1e-9},
+    {"spinners", 6, 0, 1, 'b', 2, 0, F::Vel_y, -1.95, 1e-6},
+    {"spinners", 6, 0, 1, 'b', 2, 0, F::Y, 98.05, 1e-4},
+    {"spinners", 6, 0, 1, 'b', 2, 0, F::Value, 40000, 0},
+    {"spinners", 6, 0, 1, 'b', 2, 1, F::Angle, -Pi / 20, 1e-9},
+    {"spinners", 6, 0, 1, 'b', 2, 1, F::Work4, -1.0, 0},
+    {"copies", 6, 0, 1, 'b', 1, 0, F::Count, 11, 0},
+    {"copies", 6, 0, 1, 'b', 1, 0, F::Alpha, 50.0 + 3.4166667, 1e-4},
+    {"copies", 6, 0, 1, 'b', 1, 0, F::Angle, Pi / 20, 1e-9},
+    {"copies", 6, 0, 1, 'b', 1, 0, F::X, 200.0, 0},
+    {"copies", 6, 0, 1, 'b', 1, 0, F::Y, 100.0, 0},
+    {"copies", 6, 0, 1, 'b', 1, 0, F::Speed, 0.0, 0},
+    {"copies", 6, 0, 1, 'b', 1, 0, F::Value, 30000, 0},
+    {"copy starts", 6, 0, 61, 'b', 1, 0, F::Speed, 2.0, 0},
+    {"copy starts", 6, 0, 61, 'b', 1, 0, F::Alpha, 255.0, 2e-3},
+    {"copy starts", 6, 0, 61, 'b', 1, 0, F::X, 200.0 + 2.0 * std::cos(Pi / 20), 1e-4},
+    {"second copies at 36", 6, 0, 37, 'b', 1, 0, F::Count, 22, 0},
+    {"spinners, level 2", 6, 2, 1, 'b', 2, 0, F::Count, 17, 0},
+    {"copies, level 2 at 20", 6, 2, 21, 'b', 1, 0, F::Count, 34, 0},
+    // Phase 7: the even ring of 6 at 8 lays copies every 21 frames (alpha 150, fading 2.1666667).
+    {"even ring", 7, 0, 1, 'b', 2, 0, F::Count, 6, 0},
+    {"even ring", 7, 0, 1, 'b', 2, 0, F::Angle, 0.0, 1e-9},
+    {"even ring", 7, 0, 1, 'b', 2, 0, F::X, 208.0},
+    {"even ring", 7, 0, 1, 'b', 2, 0, F::Speed, 8.0, 0},
+    {"even ring", 7, 0, 1, 'b', 2, 0, F::Value, 40000, 0},
+    {"even ring", 7, 0, 1, 'b', 2, -1, F::Angle, 5 * Two_pi / 6, 1e-9},
+    {"even ring", 7, 0, 1, 'b', 1, 0, F::Count, 6, 0},
+    {"even ring", 7, 0, 1, 'b', 1, 0, F::Alpha, 150.0 - 2.1666667, 1e-4},
+    {"even ring", 7, 0, 1, 'b', 1, 0, F::X, 200.0, 0},
+    {"even ring", 7, 0, 1, 'b', 1, 0, F::Value, 30000, 0},
+    // The copy of bullet 0 took slot 6; later copies reuse the slots of culled ring bullets.
+    {"copies aim at 60", 7, 0, 61, 'B', 0, 6, F::Angle, Half_pi, 1e-6},
+    {"copies aim at 60", 7, 0, 61, 'B', 0, 6, F::Alpha, 20.0 + 3.9166667, 2e-3},
+    {"copies go at 120", 7, 0, 121, 'B', 0, 6, F::Speed, 1.5, 0},
+    {"copies go at 120", 7, 0, 121, 'B', 0, 6, F::Y, 101.5, 1e-4},
+    {"turning ring at 150", 7, 0, 151, 'b', 3, 0, F::Angle, Pi / 100, 1e-9},
+    {"turning ring at 150", 7, 0, 151, 'b', 3, 0, F::Speed, 3.0, 0},
+    {"turning ring at 300", 7, 0, 301, 'b', 4, 0, F::Angle, -Pi / 100, 1e-9},
+    {"even ring, level 2", 7, 2, 1, 'b', 2, 0, F::Count, 10, 0},
+    // Phase 8: the boss jumps to the centre; the ring of 30 at 300 from the player closes in at 3, bullet j
+    // pausing at age 45 + j.
+    {"closing ring", 8, 0, 1, '-', 0, 0, F::Boss_x, 200.0, 0},
+    {"closing ring", 8, 0, 1, '-', 0, 0, F::Boss_y, 220.0, 0},
+    {"closing ring", 8, 0, 1, 'B', 0, 0, F::X, 497.0, 1e-3},
+    {"closing ring", 8, 0, 1, 'B', 0, 0, F::Y, 400.0, 1e-3},
+    {"closing ring", 8, 0, 1, 'B', 0, 0, F::Angle, -Pi, 1e-9},
+    {"closing ring", 8, 0, 1, 'B', 0, 0, F::Speed, 3.0, 0},
+    {"closing ring", 8, 0, 1, 'B', 0, 0, F::Work3, 45.0, 0},
+    {"closing ring", 8, 0, 1, 'B', 0, 0, F::Grace, 300, 0},
+    {"closing ring", 8, 0, 1, 'B', 0, 29, F::Work3, 74.0, 0},
+    {"closing ring", 8, 0, 1, 'B', 0, 29, F::X, 200.0 + 297.0 * std::cos(29 * Two_pi / 30), 1e-3},
+    {"closing ring", 8, 0, 1, 'B', 0, 29, F::Y, 400.0 + 297.0 * std::sin(29 * Two_pi / 30), 1e-3},
+    {"first pause", 8, 0, 46, 'B', 0, 0, F::State, 2, 0},
+    {"first pause", 8, 0, 46, 'B', 0, 0, F::X, 365.0, 1e-3},
+    {"first pause", 8, 0, 46, 'B', 0, 0, F::Work3, 3.0, 0},
+    {"first pause", 8, 0, 46, 'B', 0, 1, F::State, 1, 0},
+    {"first pause", 8, 0, 46, '-', 0, 0, F::Sound, 62, 0},
+    {"ring, level 2", 8, 2, 1, 'b', 1, 0, F::Count, 50, 0},
+    // t = 1020 (the first multiple of 30 from 1000): a cross of two bars at (200, 0); the sense is -1 (0 is
+    // not negative), pause age 120.
+    {"cross", 8, 0, 2, 'l', 1, 0, F::Count, 2, 0, 1019},
+    {"cross", 8, 0, 2, 'l', 1, 0, F::Angle, -Pi / 60, 1e-9, 1019},
+    {"cross", 8, 0, 2, 'l', 1, 0, F::X, 200.0, 1e-4, 1019},
+    {"cross", 8, 0, 2, 'l', 1, 0, F::Y, 0.025, 1e-6, 1019},
+    {"cross", 8, 0, 2, 'l', 1, 0, F::Length, 75.0, 0, 1019},
+    {"cross", 8, 0, 2, 'l', 1, 0, F::Width, 12.0, 0, 1019},
+    {"cross", 8, 0, 2, 'l', 1, 0, F::Aux1, -1.0, 0, 1019},
+    {"cross", 8, 0, 2, 'l', 1, 0, F::Aux2, 120.0, 0, 1019},
+    {"cross", 8, 0, 2, 'l', 1, 0, F::Grace, 300, 0, 1019},
+    {"cross", 8, 0, 2, 'l', 1, -1, F::Angle, Half_pi - Pi / 60, 1e-9, 1019},
+    {"cross", 8, 0, 2, '-', 0, 0, F::Flash_colour, 1, 0, 1019},
+    {"cross", 8, 0, 2, '-', 0, 0, F::Sound, 8, 0, 1019},
+    // t = 2000: the stream's two bars at (200 + 200 sin 0, 0), falling 0.05 more a frame; pause age
+    // 10 sin(2000 pi/600) + 85.
+    {"stream", 8, 0, 2, 'l', 4, 0, F::Count, 2, 0, 1999},
+    {"stream", 8, 0, 2, 'l', 4, 0, F::X, 200.0, 1e-4, 1999},
+    {"stream", 8, 0, 2, 'l', 4, 0, F::Y, 0.05, 1e-6, 1999},
+    {"stream", 8, 0, 2, 'l', 4, 0, F::Angle, Half_pi, 1e-9, 1999},
+    {"stream", 8, 0, 2, 'l', 4, 0, F::Graphic, 18, 0, 1999},
+    {"stream", 8, 0, 2, 'l', 4, 0, F::Aux2, 10.0 * std::sin(2000 * Pi / 600) + 85.0, 1e-4, 1999},
+    {"stream", 8, 0, 3, 'l', 4, -1, F::X, 200.0 + 200.0 * std::sin(Pi / 100), 1e-3, 1999},
+    // t = 3000: a spiral bar on its ray at angle 0 from the centre, radius 75/2 - 10 + 1.5; a centre bullet.
+    {"spiral", 8, 0, 2, 'l', 7, 0, F::Count, 1, 0, 2999},
+    {"spiral", 8, 0, 2, 'l', 7, 0, F::Orbit_radius, 29.0, 0, 2999},
+    {"spiral", 8, 0, 2, 'l', 7, 0, F::X, 229.0, 1e-4, 2999},
+    {"spiral", 8, 0, 2, 'l', 7, 0, F::Width, 24.0, 0, 2999},
+    {"spiral", 8, 0, 2, 'l', 7, 0, F::Aux1, 20.0, 0, 2999},
+    {"spiral", 8, 0, 3, 'l', 7, -1, F::Orbit_angle, Pi / 190, 1e-9, 2999},
+    {"spiral", 8, 0, 2, 'b', 1, 0, F::X, 202.0, 1e-4, 2999},
+    {"spiral", 8, 0, 2, 'b', 1, 0, F::Y, 220.0, 1e-4, 2999},
+    {"spiral", 8, 0, 2, 'b', 1, 0, F::Work3, 60.0, 0, 2999},
+    {"spiral", 8, 0, 2, 'b', 1, 0, F::Graphic, 3, 0, 2999},
+    // t = 2004: rain from (200 + 0, 0), pulled 0.015 a frame, pausing at 60 + 0.
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Count, 1, 0, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::X, 200.0, 0, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Y, 0.015, 1e-6, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Vel_y, 0.015, 1e-7, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Work4, 60.0, 0, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Grace, 300, 0, 2003},
+    {"rain", 8, 0, 2, 'b', 3, 0, F::Graphic, 3, 0, 2003},
+    // t = 4070 (a multiple of 110): a ring of 42 from the centre at 2, pausing at 40 + 0.
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::Count, 42, 0, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::X, 202.0, 1e-4, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::Y, 220.0, 1e-4, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::Work3, 40.0, 0, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, 0, F::Graphic, 12, 0, 4069},
+    {"centre ring", 8, 0, 2, 'b', 1, -1, F::Angle, 41 * Two_pi / 42, 1e-9, 4069},
+    {"centre ring, level 2: 4060", 8, 2, 2, 'b', 1, 0, F::Count, 70, 0, 4059},
+    // t = 5004: one bullet (graphic 10: the draw 0 is not negative) from the centre.
+    {"last stage", 8, 0, 2, 'b', 1, 0, F::Count, 1, 0, 5003},
+    {"last stage", 8, 0, 2, 'b', 1, 0, F::Graphic, 10, 0, 5003},
+    {"last stage", 8, 0, 2, 'b', 1, 0, F::X, 202.0, 1e-4, 5003},
+    {"last stage", 8, 0, 2, 'b', 1, 0, F::Work3, 40.0, 0, 5003},
+    // Phase 9: a ring of 26 speeding up 0.02 a frame; at u = 74 it jerks back at -2.5 times its speed.
+    {"ring", 9, 0, 1, 'b', 1, 0, F::Count, 26, 0},
+    {"ring", 9, 0, 1, 'b', 1, 0, F::Speed, 1.02, 1e-6},
+    {"ring", 9, 0, 1, 'b', 1, 0, F::X, 201.02, 1e-4},
+    {"ring", 9, 0, 1, 'b', 1, 0, F::Grace, 500, 0},
+    {"ring", 9, 0, 1, 'b', 1, 0, F::Protected, 1, 0},
+    {"ring", 9, 0, 1, 'b', 1, 0, F::Graphic, 12, 0},
+    {"ring", 9, 0, 1, 'b', 1, -1, F::Angle, 25 * Two_pi / 26, 1e-9},
+    {"jerk", 9, 0, 75, 'b', 2, 0, F::Count, 26, 0},
+    {"jerk", 9, 0, 75, 'b', 2, 0, F::Speed, -6.25, 1e-4},  // (1 + 0.02 x 75) x -2.5
+    {"jerk", 9, 0, 75, 'b', 2, 0, F::X, 323.25, 1e-2},
+    {"jerk", 9, 0, 75, 'b', 2, 0, F::Alpha, 100.0, 0},
+    {"jerk", 9, 0, 75, 'b', 2, 0, F::Colour_override, 0, 0},
+    {"jerk", 9, 0, 75, 'b', 2, 0, F::Can_hit, 0, 0},
+    {"jerk", 9, 0, 75, '-', 0, 0, F::Sound, 83, 0},
+    {"resumed at u = 99", 9, 0, 100, 'b', 1, 0, F::Speed, 2.5, 1e-4},
+    {"resumed at u = 99", 9, 0, 100, 'b', 1, 0, F::X, 175.75, 1e-2},
+    {"resumed at u = 99", 9, 0, 100, 'b', 1, 0, F::Alpha, 255.0, 0},
+    {"resumed at u = 99", 9, 0, 100, 'b', 1, 0, F::Colour_override, -1, 0},
+    {"second ring at 100", 9, 0, 101, 'b', 1, 26, F::Graphic, 3, 0},
+    {"second ring at 100", 9, 0, 101, 'b', 1, 0, F::Speed, 2.52, 1e-4},
+    {"ring, level 2", 9, 2, 1, 'b', 1, 0, F::Count, 42, 0},
+};
+
+TEST_F(Stage6c_rows, Kind32EveryPhaseByHand) { Expect_rows(32, kind32_rows); }
+
+// Phase 2 with live draws from a seed set at the first fighting frame: the ring's base, then for each
+// bullet its speed and then its value.
+TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
+    const int seed = 6;
+    row_pins::Known_draws k(seed);
+    const double base = k.Sym_double(Two_pi);
+    const float s0 = k.Sym_float(1.0f) + 5.0f;
+    const int v0 = k.Sym_int(10000);
+    const float s1 = k.Sym_float(1.0f) + 5.0f;
+    const int v1 = k.Sym_int(10000);
+    const row_pins::Row rows[] = {
+        {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
+        {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
+        {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
+        {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"bullet 1", 2, 0, 1, 'b', 1, 1, F::Speed, s1, 0},
+        {"bullet 1", 2, 0, 1, 'b', 1, 1, F::Value, 30000.0 + v1, 0},
+        {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 1 + 24 * 2, 0},
+    };
+    Expect_rows(32, rows, false, [] { Rnd_Seed(seed); });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
-    {24, 0, 250}, {24, 1, 200}, {24, 2, 200}, {24, 3, 200}, {24, 4, 250}, {24, 5, 200}, {24, 6, 250},
-    {24, 7, 200}, {24, 8, 200}, {24, 9, 250}, {25, 0, 200}, {25, 1, 200}, {25, 2, 200}, {25, 3, 250},
-    {25, 4, 150}, {25, 5, 200}, {25, 6, 150}, {25, 7, 250}, {25, 8, 200}, {25, 9, 250},
+    {24, 0, 250}, {24, 1, 200}, {24, 2, 200}, {24, 3, 200}, {24, 4, 250}, {24, 5, 200},
+    {24, 6, 250}, {24, 7, 200}, {24, 8, 200}, {24, 9, 250}, {25, 0, 200}, {25, 1, 200},
+    {25, 2, 200}, {25, 3, 250}, {25, 4, 150}, {25, 5, 200}, {25, 6, 150}, {25, 7, 250},
+    {25, 8, 200}, {25, 9, 250}, {32, 0, 200}, {32, 1, 200}, {32, 2, 200}, {32, 3, 200},
+    {32, 4, 200}, {32, 5, 200}, {32, 6, 200}, {32, 7, 200}, {32, 8, 200}, {32, 9, 200},
 };
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh
