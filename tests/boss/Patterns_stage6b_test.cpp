@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
 
 using Stage6b = Boss_fight;
+using Stage6b_pin = Pinned_fight;
+using pin::Moved;
+using pin::Want;
 
 constexpr double Pi = pattern_kit::Pi;
 constexpr double Two_pi = pattern_kit::Two_pi;
@@ -1043,6 +1047,94 @@ TEST_F(Stage6b, Kind31Phase2BeltOfBars) {
     }
 }
 
+// The test generator is the game's: seed 0 starts 1111, 8539, 5191 on a bound of 10000.
+TEST(Pin_rows, ReferenceGeneratorRepeatsTheRunsSequence) {
+    pin::Ref_rnd g(0);
+    EXPECT_EQ(g.Get(10000), 1111);
+    EXPECT_EQ(g.Get(10000), 8539);
+    EXPECT_EQ(g.Get(10000), 5191);
+}
+
+// Phase 2's belt volley every 4 (7 - L) frames: 28 at L = 0, 16 at L = 3. At the second volley (t = P) the
+// bars of rows 0, 5 and 6 stand at -320 + P (rows 5 and 6 jumped to -320 at t = 0), row 1 at -160 + P; each
+// bullet leaves the bar's centre square to it into the field at 1.5, drifting down 1 a frame with the belt.
+TEST_F(Stage6b_pin, Kind31Phase2BeltVolleyPeriodByLevel) {
+    struct Case {
+        int raw, period;
+    };
+    for (const Case c : {Case{0, 28}, Case{3, 16}}) {
+        SCOPED_TRACE(c.raw);
+        Start(31, 2, c.raw);
+        Step();
+        ASSERT_EQ(Bullets(), 14);
+        for (int t = 1; t < c.period; ++t) {
+            Step();
+            EXPECT_EQ(Bullets(), 14) << t;
+        }
+        pin::Ref_rnd g = Reseed(9);
+        Step();  // t = P
+        ASSERT_EQ(Bullets(), 28);
+        EXPECT_EQ(Draws(), 14u);  // one value a bullet
+        EXPECT_TRUE(Sounded(39));
+        ASSERT_EQ(flashes.size(), 14u);
+        EXPECT_EQ(boss_test::flashes_in(flashes, 6), 14);
+        const auto all = Live_bullets();
+        const float P = static_cast<float>(c.period);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(1);
+        const int v2 = g.Sym_int(10000) + Value();
+        g.Skip(10);
+        const int v13 = g.Sym_int(10000) + Value();
+        struct Row {
+            const char* what;
+            int slot;
+            float x0, y0;
+            double a;
+            Want w;
+        };
+        const Row rows[] = {
+            // Row 0, left bar: 3pi/4 - pi/2.
+            {"row 0 left", 14, 0.0f, -320.0f + P, Pi / 4, {.graphic = 3, .state = 1, .grace = 300, .is_protected = 0, .value = v0}},
+            // Row 1, left bar (-160 + P): the odd rows are tagged 2.
+            {"row 1 left", 16, 0.0f, -160.0f + P, Pi / 4, {.state = 2, .value = v2}},
+            // Row 6, right bar: pi/4 + pi/2, on the line of row 0.
+            {"row 6 right", 27, 400.0f, -320.0f + P, 3 * Pi / 4, {.graphic = 3, .state = 1, .grace = 300, .value = v13}},
+        };
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.what);
+            const Bullet_rec& b = *all[static_cast<std::size_t>(r.slot)];
+            Want w = r.w;
+            const Float_pair p = Moved(r.x0, r.y0, r.a, 1.5f);
+            w.x = p.x;
+            w.y = p.y + 1.0f;
+            w.angle = r.a;
+            w.speed = 1.5f;
+            w.draw_mode = 2.0f;
+            w.vx = 0.0f;
+            w.vy = 1.0f;
+            pin::Expect(b, w);
+        }
+        EXPECT_NEAR(flashes[0].x, 0.0f, pin::Pos_tol);
+        EXPECT_NEAR(flashes[0].y, -320.0f + P, pin::Pos_tol);
+    }
+}
+
+// The belt: row 4's bar (320 at t = 0) stands on the bottom edge (440) after t = 119 and is carried to -320
+// at t = 120, before its slide of the frame.
+TEST_F(Stage6b_pin, Kind31Phase2BarWrapsAtTheBottomEdge) {
+    Start(31, 2, 0);
+    Run_to(119);
+    Step();
+    const Laser_rec& bar = *Live_lasers()[4];
+    EXPECT_EQ(bar.pos->y, 440.0f);
+    EXPECT_NEAR(bar.pos->x, 0.0f, 1e-6f);
+    EXPECT_NEAR(bar.angle, 3 * Pi / 4, 1e-12);
+    EXPECT_EQ(bar.length, 100.0f);
+    EXPECT_EQ(bar.width, 10.0f);
+    Step();
+    EXPECT_EQ(bar.pos->y, -319.0f);
+}
+
 // Phase 3 at level 0: at t = 0 the boss's disc has radius 0 and the spiral bullet (one unused draw and its
 // value) stays; the first bullet to leave the disc reappears on the player's disc, flying at the player.
 TEST_F(Stage6b, Kind31Phase3PassToThePlayersDisc) {
@@ -1086,6 +1178,56 @@ TEST_F(Stage6b, Kind31Phase4RingOfBars) {
         }
     }
     EXPECT_EQ(volleys, (std::vector<int>{106, 159}));
+}
+
+// Phase 4's volley every 53 - 10 L frames of the bars' age from 100: 106 and 159 at L = 0, 115 and 138 at
+// L = 3. At the first, bar n stands at radius 250 on theta = n pi/10 + k pi/150 and fires inwards (theta + pi)
+// at 0.1 L + 0.7; the bar lies across its radius (theta + 3 pi/2).
+TEST_F(Stage6b_pin, Kind31Phase4RingVolleyTimingByLevel) {
+    struct Case {
+        int raw, first, second;
+        float speed;
+    };
+    for (const Case c : {Case{0, 106, 159, 0.7f}, Case{3, 115, 138, 1.0f}}) {
+        SCOPED_TRACE(c.raw);
+        Start(31, 4, c.raw);
+        std::vector<int> volleys;
+        for (int t = 0; t < c.first; ++t) {
+            Step();
+            if (Bullets() > 0 && volleys.empty()) volleys.push_back(t);
+        }
+        EXPECT_TRUE(volleys.empty());
+        pin::Ref_rnd g = Reseed(4);
+        Step();  // t = first
+        ASSERT_EQ(Bullets(1), 20);
+        EXPECT_EQ(Draws(), 20u);
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_EQ(boss_test::flashes_in(flashes, 6), 20);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(18);
+        const int v19 = g.Sym_int(10000) + Value();
+        const auto bars = Live_lasers();
+        const auto shots = Live_bullets();
+        for (const int n : {0, 19}) {
+            SCOPED_TRACE(n);
+            const double theta = n * Pi / 10.0 + c.first * Pi / 150.0;
+            const float bx = static_cast<float>(200.0f + 250.0f * std::cos(theta));
+            const float by = static_cast<float>(220.0f + 250.0f * std::sin(theta));
+            pin::Expect(*bars[static_cast<std::size_t>(n)],
+                        Want{.graphic = 61, .state = 1, .hits_on = 0, .x = bx, .y = by, .length = 50.0f,
+                             .width = 10.0f, .angle = theta + 3 * Pi / 2});
+            const Float_pair p = Moved(bx, by, theta + Pi, c.speed);
+            pin::Expect(*shots[static_cast<std::size_t>(n)],
+                        Want{.graphic = 3, .state = 1, .grace = 100, .is_protected = 0, .value = n == 0 ? v0 : v19,
+                             .x = p.x, .y = p.y, .speed = c.speed, .draw_mode = 2.0f, .angle = theta + Pi});
+        }
+        for (int t = c.first + 1; t < c.second; ++t) {
+            Step();
+            EXPECT_EQ(Bullets(), 20) << t;
+        }
+        Step();
+        EXPECT_EQ(Bullets(1), 40);
+    }
 }
 
 // Phase 5 at level 0: the boss glides to the centre, the square comes at t = 50 and first fires at its age
