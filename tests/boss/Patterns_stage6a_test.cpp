@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/SCREEN_IMPACT.h"
 
 namespace {
 
 using Stage6a = Boss_fight;
+using Stage6a_pin = Pinned_fight;
+using pin::Moved;
+using pin::Want;
+using Rows = Pinned_fight::Rows;
 
 constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
 
 // Empties both boss pools, so a test can follow objects of its own.
 void clear_pools(Boss_control& b) {
@@ -292,6 +298,258 @@ TEST_F(Stage6a, Kind26GridOfTilesFadesAndBursts) {
     EXPECT_EQ(burst[0]->speed, 1.0f);
     EXPECT_NEAR(burst[1]->angle, 1.2566370614356, 1e-12);
     EXPECT_EQ(Draws(), 0u);
+}
+
+// The first volley of every phase (phase 8's ring, phase 7's first ring at t = 200), the first and the last
+// bullet made in the frame, after the pools' move. The fans: bullet i of n at j + (2pi/3)/n i - 5pi/6 with j
+// drawn within (2pi/3)/n, then the speed, then the value; a fan bullet slows in the same frame and gains a
+// fall of 0.1.
+TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
+    constexpr double Fan = 2.094395102392667, Fan_start = 2.617993877990833;
+    Check_frames(
+        26,
+        {
+            {"fan of 15", 0, 0, 0, 15, 45, {39}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 15; ++i) {
+                     const double a = g.Sym_double(Fan / 15) + Fan / 15 * i - Fan_start;
+                     const float s = g.Sym_float(1.0f) + 7.0f - 0.1f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 14)
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .grace = 50, .value = value, .x = p.x,
+                                                .y = p.y + 0.1f, .speed = s, .draw_mode = 0.0f, .vx = 0.0f,
+                                                .vy = 0.1f, .angle = a}});
+                 }
+                 return out;
+             }},
+            // L = 3: 20 bullets, speed 6 + r(4) less 0.065, draw mode 1, grace 100.
+            {"fan of 20", 1, 3, 0, 20, 60, {39}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 20; ++i) {
+                     const double a = g.Sym_double(Fan / 20) + Fan / 20 * i - Fan_start;
+                     const float s = g.Sym_float(4.0f) + 6.0f - 0.065f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 19)
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .grace = 100, .value = value, .x = p.x,
+                                                .y = p.y + 0.1f, .speed = s, .draw_mode = 1.0f, .vy = 0.1f,
+                                                .angle = a}});
+                 }
+                 return out;
+             }},
+            // Two thick-line emitters (state 2) right and left at 7, each laying one resting bullet (L + 1).
+            {"thick emitters", 2, 0, 0, 4, 4, {39}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(2);
+                 const int v3 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 2, .grace = 50, .value = v0, .x = 207.0f, .y = 100.0f,
+                                      .speed = 7.0f, .draw_mode = 1.0f, .angle = 0.0}},
+                             {1, Want{.state = 2, .x = 193.0f, .y = 100.0f, .angle = Pi}},
+                             {-1, Want{.state = 3, .grace = 0, .value = v3, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
+                                       .draw_mode = 1.0f, .angle = 0.0}}};
+             }},
+            // At 200 the thin-line emitters (state 0) lay bullets aimed at the player below: pi/2.
+            {"thin emitters", 2, 0, 200, 4, 4, {39}, [](pin::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 0, .x = 207.0f, .y = 100.0f, .speed = 7.0f}},
+                             {-1, Want{.state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = Pi / 2}}};
+             }},
+            // Falling pair from (100, 0) and (300, 17.5) at 3 (L = 0), each laying a pair across its path at
+            // age 0: angles pi/2 - pi/2 + m pi.
+            {"falling pair", 3, 0, 0, 6, 6, {39}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const int v5 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .grace = 0, .value = v0, .x = 100.0f, .y = 3.0f,
+                                      .speed = 3.0f, .draw_mode = 0.0f, .angle = Pi / 2}},
+                             {2, Want{.state = 1, .x = 100.0f, .y = 0.0f, .speed = 0.0f, .draw_mode = 1.0f,
+                                      .angle = 0.0}},
+                             {-1, Want{.state = 1, .value = v5, .x = 300.0f, .y = 17.5f, .speed = 0.0f, .angle = Pi}}};
+             }},
+            // L = 3: 0.6666667 x 3 + 3 = 5.
+            {"falling pair L3", 3, 3, 0, 6, 6, {}, [](pin::Ref_rnd&, int) {
+                 return Rows{{1, Want{.x = 300.0f, .y = 17.5f + 5.0f, .speed = 5.0f}}};
+             }},
+            // Rising pair from (50, H + 17.5) and (350, H) at 5, grace 50; its pairs at -pi and 0.
+            {"rising pair", 3, 0, 200, 6, 6, {39}, [](pin::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 0, .grace = 50, .x = 50.0f, .y = 452.5f, .speed = 5.0f,
+                                      .angle = -Pi / 2}},
+                             {2, Want{.state = 1, .x = 50.0f, .y = 457.5f, .angle = Pi}},
+                             {-1, Want{.state = 1, .x = 350.0f, .y = 440.0f, .angle = 0.0}}};
+             }},
+            // Diagonal pair from the top corners (0, 0) and (W, -17.5): pi/4 and 3pi/4.
+            {"diagonal pair", 3, 0, 400, 6, 6, {39}, [](pin::Ref_rnd&, int) {
+                 const Float_pair a = Moved(0.0f, 0.0f, 0.78539816339725, 5.0f);
+                 const Float_pair b = Moved(400.0f, -17.5f, 0.78539816339725 + Pi / 2, 5.0f);
+                 return Rows{{0, Want{.x = a.x, .y = a.y, .angle = 0.78539816339725}},
+                             {1, Want{.x = b.x, .y = b.y, .angle = 0.78539816339725 + Pi / 2}},
+                             {-1, Want{.x = 400.0f, .y = -17.5f, .angle = 0.78539816339725 + Pi / 2 + Pi / 2}}};
+             }},
+            // Four emitters 130 px right (down, up) and left (down, up) at 7 - L; each lays L + 2 bullets at
+            // r(pi/2) (+ pi on the left), and at age 0 the single one (pi on the right, 0 on the left).
+            {"band emitters", 4, 0, 0, 16, 24, {39}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(3);
+                 const double a4 = g.Sym_double(Pi / 2);
+                 const int v4 = g.Sym_int(10000) + v;
+                 g.Skip(13);
+                 const double a19 = g.Sym_double(Pi / 2);  // the left-up emitter's first of two
+                 g.Skip(3);
+                 const int v23 = g.Sym_int(10000) + v;
+                 return Rows{
+                     {0, Want{.state = 0, .value = v0, .x = 330.0f, .y = 107.0f, .speed = 7.0f, .draw_mode = 1.0f,
+                              .angle = Pi / 2}},
+                     {3, Want{.state = 1, .x = 70.0f, .y = 93.0f, .speed = 7.0f, .angle = Pi / 2 + Pi}},
+                     {4, Want{.state = 2, .value = v4, .x = 330.0f, .y = 100.0f, .speed = 0.0f, .angle = a4}},
+                     {6, Want{.state = 3, .x = 330.0f, .y = 100.0f, .angle = Pi}},
+                     {13, Want{.state = 2, .x = 70.0f, .y = 100.0f, .angle = a19 + Pi}},
+                     {-1, Want{.state = 3, .value = v23, .x = 70.0f, .y = 100.0f, .speed = 0.0f, .draw_mode = 1.0f,
+                               .angle = 0.0}}};
+             }},
+            // L = 3: 4 px a frame, five laid a frame; the single every frame (4 - L = 1).
+            {"band emitters L3", 4, 3, 0, 4 + 4 * 6, 4 + 4 * 11, {39}, [](pin::Ref_rnd&, int) {
+                 return Rows{{0, Want{.x = 330.0f, .y = 104.0f, .speed = 4.0f}}};
+             }},
+            // The ring of 2L + 4 emitters after its base, turned once by pi/150, each laying a resting trail.
+            {"curving ring", 5, 0, 0, 8, 9, {39}, [](pin::Ref_rnd& g, int v) {
+                 const double base = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(6);
+                 const int v7 = g.Sym_int(10000) + v;
+                 const double a0 = Two_pi / 4 * 0 + base + 0.020943951023926665;
+                 const double a3 = Two_pi / 4 * 3 + base + 0.020943951023926665;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 3.0f);
+                 const Float_pair p3 = Moved(200.0f, 100.0f, a3, 3.0f);
+                 return Rows{{0, Want{.state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 3.0f,
+                                      .draw_mode = 0.0f, .angle = a0}},
+                             {3, Want{.state = 0, .x = p3.x, .y = p3.y, .angle = a3}},
+                             {-1, Want{.state = 2, .value = v7, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
+                                       .draw_mode = 1.0f, .angle = Pi / 2}}};
+             }},
+            // At 200 the ring turns the other way (state 1); L = 3: ten at 5.
+            {"curving ring back", 5, 3, 200, 20, 21, {39}, [](pin::Ref_rnd& g, int) {
+                 const double base = g.Sym_double(Two_pi);
+                 const double a = base - 0.020943951023926665;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 5.0f);
+                 return Rows{{0, Want{.state = 1, .x = p.x, .y = p.y, .speed = 5.0f, .angle = a}}};
+             }},
+            // The right emitter at (bx + 150 cos 0, by) moving 7 right; two laid at r(pi/2) + 0, one facing
+            // the boss (pi).
+            {"orbiting emitter", 6, 0, 0, 4, 6, {39}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a1 = g.Sym_double(Pi / 2);
+                 g.Skip(3);
+                 const int v3 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.state = 0, .grace = 50, .value = v0, .x = 357.0f, .y = 100.0f, .speed = 7.0f,
+                                      .draw_mode = 1.0f, .angle = 0.0}},
+                             {1, Want{.state = 2, .x = 350.0f, .y = 100.0f, .speed = 0.0f, .angle = a1}},
+                             {-1, Want{.state = 2, .value = v3, .x = 350.0f, .y = 100.0f, .angle = Pi}}};
+             }},
+            // The left one at 200 (s = -1): at (bx - 150, by); its single bullet at pi - 0 + pi. The three
+            // laid at t = 100 by the right one at its last age start moving: three speed draws more.
+            {"orbiting emitter left", 6, 0, 200, 4, 6 + 3, {}, [](pin::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 1, .x = 57.0f, .y = 100.0f}},
+                             {-1, Want{.state = 2, .x = 50.0f, .y = 100.0f, .angle = 2 * Pi}}};
+             }},
+            // t = 200 (u = 200): the ring of 4L + 8 at 0.5L + 2.5 after the unused draw and its base; then the
+            // four stream bullets on the lines 340 and 220 (sin(400 pi/400) is 0), speed r(2) + 5.5 + 0.1.
+            {"corridor ring", 7, 0, 200, 12, 18, {39}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(7);
+                 const float s8 = g.Sym_float(2.0f) + 5.5f + 0.10000002f;
+                 const int v8 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const float s11 = g.Sym_float(2.0f) + 5.5f + 0.10000002f;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 2.5f);
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 2.5f,
+                                      .draw_mode = 1.0f, .angle = a}},
+                             {8, Want{.graphic = 16, .state = 0, .grace = 50, .colour_override = 0, .is_protected = 1,
+                                      .value = v8, .x = s8, .y = 340.0f, .speed = s8, .draw_mode = 1.0f, .angle = 0.0}},
+                             {-1, Want{.graphic = 16, .x = s11, .y = 220.0f, .speed = s11}}};
+             }},
+            // t = 0: the ring of 5L + 15 at speed 1 (the squares draw nothing).
+            {"ring on the squares", 8, 0, 0, 15, 16, {39, 6}, [](pin::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a14 = Two_pi / 15 * 14 + a;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a, 1.0f);
+                 const Float_pair p14 = Moved(200.0f, 100.0f, a14, 1.0f);
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = a}},
+                             {-1, Want{.graphic = 15, .state = 1, .x = p14.x, .y = p14.y, .angle = a14}}};
+             }},
+        });
+}
+
+// How the laid bullets and emitters move, by phase; while loads are pending every draw gives 0.
+TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 2: a thick-line bullet at age 50 turns at the player within pi/2 and takes 2 + r(1)");
+        Start(26, 2, 0);
+        Run_to(50);
+        pin::Ref_rnd g = Reseed(3);
+        Step();
+        EXPECT_EQ(Draws(), 4u);  // the two bullets laid at t = 0: angle and speed each
+        const double a = static_cast<double>(static_cast<float>(Pi / 2)) + g.Sym_double(Pi / 2);
+        const float s = g.Sym_float(1.0f) + 2.0f;
+        const Float_pair p = Moved(200.0f, 100.0f, a, s);
+        pin::Expect(boss->bullets->Rec(2), Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+    }
+    {
+        SCOPED_TRACE("phase 3: a laid bullet gains 0.02 a frame from age 100");
+        Start(26, 3, 0);
+        Run_to(109);
+        Step();
+        // Ten gains by t = 109: 0.02 x 10; it has moved 0.02 (1 + ... + 10) = 1.1 along 0.
+        pin::Expect(boss->bullets->Rec(2), Want{.state = 1, .x = 101.1f, .y = 0.0f, .speed = 0.2f, .angle = 0.0});
+    }
+    {
+        SCOPED_TRACE("phase 4: the band's bullets move off at age 100: 2 + r(1) and the singles 1 + r(0.5)");
+        Start(26, 4, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(100);
+        Step();
+        pin::Expect(boss->bullets->Rec(4), Want{.state = 2, .x = 332.0f, .y = 100.0f, .speed = 2.0f, .angle = 0.0});
+        pin::Expect(boss->bullets->Rec(6), Want{.state = 3, .x = 329.0f, .y = 100.0f, .speed = 1.0f, .angle = Pi});
+    }
+    {
+        SCOPED_TRACE("phase 5: an emitter turns pi/150 a frame");
+        Start(26, 5, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(10);
+        Float_pair p{200.0f, 100.0f};
+        for (int k = 1; k <= 10; ++k) p = Moved(p.x, p.y, k * 0.020943951023926665, 3.0f);
+        pin::Expect(boss->bullets->Rec(0), Want{.state = 0, .x = p.x, .y = p.y, .angle = 10 * 0.020943951023926665});
+    }
+    {
+        SCOPED_TRACE("phase 6: the emitter on its half circle; laid bullets move off at 0.2 L + 0.4");
+        for (const int raw : {0, 3}) {
+            Start(26, 6, raw);
+            Singleton<m_ASync>::Get().loads_pending = 1;
+            Run_to(10);
+            Step();
+            const double c = 10 * 0.03141592653589;
+            pin::Expect(boss->bullets->Rec(0),
+                        Want{.state = 0,
+                             .x = 200.0f + 150.0f * static_cast<float>(std::cos(c)) + 7.0f,
+                             .y = 100.0f + 150.0f * static_cast<float>(std::sin(c))});
+            Run_to(100);
+            Step();
+            const float s = raw == 0 ? 0.39999998f : 0.6f + 0.39999998f;
+            pin::Expect(boss->bullets->Rec(1), Want{.state = 2, .x = 350.0f + s, .y = 100.0f, .speed = s, .angle = 0.0});
+        }
+    }
+    {
+        SCOPED_TRACE("phase 7: the stream bullets gain 0.3 L + 0.1 a frame");
+        Start(26, 7, 3);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(5);
+        // Line at t = 0: 340 - 50 sin(pi/2) = 290; speeds 6.5 .. 10.5 after the walks.
+        pin::Expect(boss->bullets->Rec(0),
+                    Want{.graphic = 16, .state = 0, .x = 42.5f, .y = 290.0f, .speed = 10.5f, .angle = 0.0});
+    }
 }
 
 // ---------------------------------------------------------------- kind 27

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "Boss_fixture.h"
 
@@ -117,4 +121,59 @@ protected:
         return pin::Ref_rnd(seed);
     }
     int Value() const { return boss->Bullet_value(); }
+
+public:
+    // One frame of a phase: what it makes (new objects counted in slot order; a negative slot counts from
+    // the last), how many numbers it draws and which sounds it requests. `want` gets the test generator,
+    // seeded as the game is right before the frame, and the boss's bullet value.
+    using Rows = std::vector<std::pair<int, pin::Want>>;
+    struct Frame_rows {
+        const char* what;
+        int phase, raw, t;
+        int made;
+        int draws = -1;
+        std::vector<int> sounds = {};
+        std::function<Rows(pin::Ref_rnd&, int)> want = {};
+        bool lasers = false;
+        int seed = 21;
+    };
+
+protected:
+    void Check_frames(int kind, std::initializer_list<Frame_rows> frames) {
+        for (const Frame_rows& f : frames) {
+            SCOPED_TRACE(::testing::Message() << kind << "_" << f.phase << " raw " << f.raw << " t " << f.t << ": "
+                                              << f.what);
+            Start(kind, f.phase, f.raw);
+            Run_to(f.t);
+            std::set<const void*> before;
+            for (const Bullet_rec* r : Live_bullets()) before.insert(r);
+            for (const Laser_rec* l : Live_lasers()) before.insert(l);
+            pin::Ref_rnd g = Reseed(f.seed);
+            Step();
+            if (f.draws >= 0) {
+                EXPECT_EQ(Draws(), static_cast<std::uint64_t>(f.draws)) << "draws";
+            }
+            for (int s : f.sounds) EXPECT_TRUE(Sounded(s)) << "sound " << s;
+            std::vector<const Move_obj*> made;
+            if (f.lasers) {
+                for (const Laser_rec* l : Live_lasers())
+                    if (before.count(l) == 0) made.push_back(l);
+            } else {
+                for (const Bullet_rec* r : Live_bullets())
+                    if (before.count(r) == 0) made.push_back(r);
+            }
+            ASSERT_EQ(static_cast<int>(made.size()), f.made);
+            if (!f.want) continue;
+            for (const auto& [slot, w] : f.want(g, Value())) {
+                SCOPED_TRACE(::testing::Message() << "object " << slot);
+                const int k = slot < 0 ? f.made + slot : slot;
+                ASSERT_TRUE(k >= 0 && k < f.made);
+                if (f.lasers) {
+                    pin::Expect(*static_cast<const Laser_rec*>(made[static_cast<std::size_t>(k)]), w);
+                } else {
+                    pin::Expect(*static_cast<const Bullet_rec*>(made[static_cast<std::size_t>(k)]), w);
+                }
+            }
+        }
+    }
 };
