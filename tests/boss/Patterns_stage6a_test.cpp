@@ -822,6 +822,224 @@ TEST_F(Stage6a, Kind27SurvivalEndsByTimeWithHpUntouched) {
     EXPECT_NEAR(ran, limit, 1);
 }
 
+// The first volley of every phase but the sweeps of phase 9, first and last object after the pools' move;
+// g is the aim from the boss at (200, 100) to the player at (200, 400), pi/2 in float.
+TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Check_frames(
+        27,
+        {
+            // One bullet at L = 0: x, y jitter, the spread about g + pi, the speed, the value.
+            {"spray", 0, 0, 0, 1, 5, {40}, [](pin::Ref_rnd& g, int v) {
+                 const int dx = g.Sym_int(20), dy = g.Sym_int(20);
+                 const double a = g.Sym_double((0 + 26) * 3.141592653589 / 30) + G + 3.141592653589;
+                 const float s = g.Sym_float(20.0f) + 35.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f + dx, 100.0f + dy, a, s);
+                 return Rows{{0, Want{.graphic = 18, .state = 0, .grace = 0, .colour_override = 7, .is_protected = 1,
+                                      .value = value, .x = p.x, .y = p.y, .speed = s, .draw_mode = 0.0f,
+                                      .angle = a}}};
+             }, false, 21, 1, 0},
+            // L = 3: four, the first the seeder (state 0), the spread 29 pi/30.
+            {"spray L3", 0, 3, 0, 4, 20, {40}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(15);
+                 const int dx = g.Sym_int(20), dy = g.Sym_int(20);
+                 const double a = g.Sym_double(29 * 3.141592653589 / 30) + G + 3.141592653589;
+                 const float s = g.Sym_float(20.0f) + 35.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f + dx, 100.0f + dy, a, s);
+                 return Rows{{-1, Want{.graphic = 18, .state = 1, .value = value, .x = p.x, .y = p.y, .speed = s,
+                                       .angle = a}}};
+             }, false, 21, 4, 0},
+            // 10L + 30 at 22, slowed once; state i % 2; the flash on the first only.
+            {"braking ring", 1, 0, 0, 30, 60, {40}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 30; ++i) {
+                     const double a = g.Sym_double(Two_pi / 30) + Two_pi / 30 * i;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, 21.0f);
+                     if (i == 0 || i == 29)
+                         out.push_back({i, Want{.graphic = 15, .state = i % 2, .grace = 0, .colour_override = 7,
+                                                .value = value, .x = p.x, .y = p.y, .speed = 21.0f,
+                                                .draw_mode = 0.0f, .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 1, 0},
+            // Five needles at 0.5 c + 12, aimed with sin(0) = 0 of weave: g - pi/120 + pi/600 + r(pi/20).
+            {"needles", 2, 0, 0, 5, 10, {40}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 5; ++i) {
+                     const double a = g.Sym_double(0.15707963267945) + 0.0 + G - 0.026179938779908332 +
+                                      0.005235987755981666;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, 12.0f);
+                     if (i == 0 || i == 4)
+                         out.push_back({i, Want{.graphic = 27, .state = 0, .colour_override = 1, .value = value,
+                                                .x = p.x, .y = p.y, .speed = 12.0f, .draw_mode = 0.0f, .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 0},
+            // c = 4 (t % 4 = 0 at L = 0): speed 14, weave sin(pi/2) pi/405; then the five of t = 0 draw
+            // their star colours (age 4).
+            {"needles at c = 4", 2, 0, 4, 5, 10 + 5, {40}, [](pin::Ref_rnd& g, int) {
+                 const double a = g.Sym_double(0.15707963267945) + std::sin(4 * 0.392699081698625) * 3.141592653589 /
+                                  (100 * 4 + 5) + G - 0.026179938779908332 + 0.005235987755981666;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 14.0f);
+                 return Rows{{0, Want{.x = p.x, .y = p.y, .speed = 14.0f, .angle = a}}};
+             }},
+            // 5L + 17 needles away from the player: r(0.98 pi) + g - pi, speed r(25) + 42; state 0 on every fourth.
+            {"thrown needles", 3, 0, 0, 17, 51, {40}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 17; ++i) {
+                     const double a = g.Sym_double(3.07876080051722) + G - 3.141592653589;
+                     const float s = g.Sym_float(25.0f) + 42.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 1 || i == 16)
+                         out.push_back({i, Want{.graphic = 27, .state = i % 4 == 0 ? 0 : 1, .grace = 0,
+                                                .colour_override = 1, .value = value, .x = p.x, .y = p.y,
+                                                .speed = s, .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 1, 1},
+            // One needle into the lower half-turn at r(30) + 45.
+            {"flung needle", 4, 0, 0, 1, 3, {40}, [](pin::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
+                 const float s = g.Sym_float(30.0f) + 45.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 return Rows{{0, Want{.graphic = 27, .state = 0, .colour_override = 1, .value = value, .x = p.x,
+                                      .y = p.y, .speed = s, .angle = a}}};
+             }, false, 21, 1, 0},
+            // 25L + 75 at r(2pi) + g, speed r(15) + 25; one flash, one sound.
+            {"burst", 6, 0, 0, 75, 225, {39}, [](pin::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(6.283185307178) + G;
+                 const float s = g.Sym_float(15.0f) + 25.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 g.Skip(3 * 73);
+                 const double a74 = g.Sym_double(6.283185307178) + G;
+                 const float s74 = g.Sym_float(15.0f) + 25.0f;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 const Float_pair p74 = Moved(200.0f, 100.0f, a74, s74);
+                 return Rows{{0, Want{.graphic = 10, .state = 0, .colour_override = 7, .value = value, .x = p.x,
+                                      .y = p.y, .speed = s, .draw_mode = 0.0f, .angle = a}},
+                             {-1, Want{.graphic = 10, .x = p74.x, .y = p74.y, .speed = s74, .angle = a74}}};
+             }, false, 21, 1, 0},
+            // Two stars of five lasers at 10, 2pi/5 apart from pi/10 (t = 0); the second 5 wide. The stream
+            // base is drawn first (e = 0).
+            {"laser stars", 7, 0, 0, 10, 1 + 10, {40}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(8);
+                 const int v9 = g.Sym_int(10000) + v;
+                 const double a0 = 0.3141592653589, a9 = 4 * 1.2566370614356 + 0.3141592653589;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 10.0f), p9 = Moved(200.0f, 100.0f, a9, 10.0f);
+                 return Rows{{0, Want{.state = 1, .colour_override = 0, .hits_on = 1, .value = v0, .x = p0.x,
+                                      .y = p0.y, .speed = 10.0f, .draw_mode = 1.0f, .length = 50.0f, .width = 10.0f,
+                                      .angle = a0}},
+                             {1, Want{.colour_override = 7, .draw_mode = 0.0f, .angle = a0 + 1.2566370614356}},
+                             {-1, Want{.state = 1, .colour_override = 0, .value = v9, .x = p9.x, .y = p9.y,
+                                       .draw_mode = 1.0f, .width = 5.0f, .angle = a9}}};
+             }, true, 21, 10},
+            // Three seeders at g, 4 a frame, each sowing 3L + 6 stars at age 0 after turning to the player's
+            // line -pi/2 + state pi/2.
+            {"seeders", 8, 0, 0, 21, 42, {39, 40}, [](pin::Ref_rnd& g, int v) {
+                 const int c0 = g.Get(8);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(2);
+                 const int c2 = g.Get(8);
+                 g.Skip(1);
+                 const double star = g.Sym_double(6.283185307178);
+                 const int vs = g.Sym_int(10000) + v;
+                 g.Skip(33);
+                 const int v_last = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 76, .state = 0, .colour_override = c0, .value = v0, .x = 204.0f,
+                                      .y = 100.0f, .speed = 4.0f, .angle = G - 1.5707963267945}},
+                             {1, Want{.state = 1, .x = 200.0f, .y = 104.0f, .angle = G}},
+                             {2, Want{.state = 2, .colour_override = c2, .x = 196.0f, .y = 100.0f,
+                                      .angle = G + 1.5707963267945}},
+                             {3, Want{.graphic = 76, .state = 3, .colour_override = 7, .is_protected = 1, .value = vs,
+                                      .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = star}},
+                             {-1, Want{.state = 3, .value = v_last}}};
+             }},
+        });
+}
+
+// Kind 27's steering, with every draw 0 while loads are pending unless a row reseeds.
+TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 1: rest at 200 + 231 (21 + 20 + ... + 1), at age 100 speed 2 and 7pi/8, then pi/250 a frame");
+        Start(27, 1, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(101);
+        Step();
+        Float_pair p = Moved(431.0f, 100.0f, 2.748893571890375, 2.0f);
+        p = Moved(p.x, p.y, 2.748893571890375 + 0.012566370614356, 2.0f);
+        pin::Expect(boss->bullets->Rec(0), Want{.state = 0, .colour_override = 0, .x = p.x, .y = p.y, .speed = 2.0f,
+                                                .angle = 2.748893571890375 + 0.012566370614356});
+        // State 1 turns the other way.
+        EXPECT_NEAR(pin::turn(boss->bullets->Rec(1).angle,
+                              Two_pi / 30 - 2.748893571890375 - 0.012566370614356),
+                    0.0, 1e-9);
+    }
+    {
+        SCOPED_TRACE("phase 4: the seed stops at age 3 and bursts at age 100 into 3L + 11");
+        Start(27, 4, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(100);
+        // Straight down at 45 for ages 0 to 2: y = 100 + 135.
+        const Bullet_rec& seed = boss->bullets->Rec(0);
+        EXPECT_EQ(seed.graphic, 10);
+        EXPECT_EQ(seed.colour_override, 7);
+        EXPECT_NEAR(seed.pos->y, 235.0f, 1e-3f);
+        Step();
+        EXPECT_TRUE(Sounded(39));
+        ASSERT_EQ(Bullets(1), 11);
+        std::vector<const Bullet_rec*> burst;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1) burst.push_back(r);
+        pin::Expect(*burst[0], Want{.graphic = 8, .colour_override = 7, .x = 201.7f, .y = 235.0f, .speed = 1.7f,
+                                    .angle = 0.0});
+        pin::Expect(*burst[9], Want{.graphic = 15});
+        pin::Expect(*burst[10], Want{.graphic = 8, .x = 201.7f, .y = 235.0f});
+    }
+    {
+        SCOPED_TRACE("phase 5: circle bullets on radius 300 about the boss, towards it at 0.5 + 0.01");
+        for (const int t : {100, 104}) {
+            Start(27, 5, 0);
+            Run_to(t);
+            Step();
+            const Float_pair b = *boss->body1->pos;
+            const double f = 6.283185307178 / 290 * t;
+            const float x = b.x + 300.0f * std::cos(static_cast<float>(f));
+            const float y = b.y + 300.0f * std::sin(static_cast<float>(f));
+            const double a = std::atan2(static_cast<float>(b.y - y), static_cast<float>(b.x - x));
+            const Float_pair p = Moved(x, y, static_cast<float>(a), 0.51f);
+            Bullet_rec* r = nullptr;
+            for (Bullet_rec* c : Live_bullets())
+                if (c->frame == 1) r = c;
+            ASSERT_NE(r, nullptr);
+            pin::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 300, .colour_override = t % 8 == 0 ? 0 : 7,
+                                 .is_protected = 0, .x = p.x, .y = p.y, .speed = 0.51f,
+                                 .draw_mode = t % 8 == 0 ? 1.0f : 0.0f, .angle = static_cast<float>(a)});
+        }
+    }
+    {
+        SCOPED_TRACE("phase 7: a star laser stops at age 9 and at 50 flies at the player at 2L + 9");
+        for (const int raw : {0, 3}) {
+            Start(27, 7, raw);
+            Run_to(50);
+            Step();
+            const Float_pair rest = Moved(200.0f, 100.0f, 0.3141592653589, 10.0f, 9);
+            const double a = std::atan2(static_cast<float>(400.0f - rest.y), static_cast<float>(200.0f - rest.x));
+            const float s = 2.0f * static_cast<float>(raw) + 9.0f;
+            const Float_pair p = Moved(rest.x, rest.y, static_cast<float>(a), s);
+            pin::Expect(boss->lasers->Get_laser(0),
+                        Want{.state = 1, .x = p.x, .y = p.y, .speed = s, .angle = static_cast<float>(a)});
+        }
+    }
+}
+
 // ---------------------------------------------------------------- kind 28
 
 // A fight that counts the effects started in the last frame by kind.

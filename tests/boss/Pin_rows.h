@@ -136,6 +136,7 @@ public:
         std::function<Rows(pin::Ref_rnd&, int)> want = {};
         bool lasers = false;
         int seed = 21;
+        int flashes = -1, flash_colour = -1;  // spawn flashes of the frame, and the first one's colour
     };
 
 protected:
@@ -154,6 +155,12 @@ protected:
                 EXPECT_EQ(Draws(), static_cast<std::uint64_t>(f.draws)) << "draws";
             }
             for (int s : f.sounds) EXPECT_TRUE(Sounded(s)) << "sound " << s;
+            if (f.flashes >= 0) {
+                EXPECT_EQ(static_cast<int>(flashes.size()), f.flashes) << "flashes";
+            }
+            if (f.flash_colour >= 0 && !flashes.empty()) {
+                EXPECT_EQ(flashes[0].colour, f.flash_colour) << "flash colour";
+            }
             std::vector<const Move_obj*> made;
             if (f.lasers) {
                 for (const Laser_rec* l : Live_lasers())
