@@ -1255,12 +1255,233 @@ TEST_F(Stage6a, Kind28DiamondFirstCycleFortyHigher) {
     EXPECT_NEAR(boss->body1->pos->y, 60.0f, 0.1f);
 }
 
+// The first volley of every phase, first and last bullet after the pools' move; the rings' colour 2 shows in
+// their flashes. The aim from (200, 100) to the player at (200, 400) is pi/2 in float.
+TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
+    Check_frames(
+        28,
+        {
+            // 2L + 9 at r(2pi/18) + 2pi/9 i, speed r(1) + 2, falling 0.04 from the first walk.
+            {"falling ring", 0, 0, 0, 9, 27, {39}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 9; ++i) {
+                     const double a = g.Sym_double(Two_pi / 18) + Two_pi / 9 * i;
+                     const float s = g.Sym_float(1.0f) + 2.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 8)
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .value = value, .x = p.x, .y = p.y + 0.04f,
+                                                .speed = s, .draw_mode = 1.0f, .vy = 0.04f, .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 9, 2},
+            // L + 4 thrown up within pi/8 at r(1) + 4, grace 100, falling 0.033 a frame.
+            {"thrown up", 1, 0, 0, 4, 12, {39}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 4; ++i) {
+                     const double a = g.Sym_double(Pi / 8) - 1.5707963267945;
+                     const float s = g.Sym_float(1.0f) + 4.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 3)
+                         out.push_back({i, Want{.graphic = 19, .state = 0, .grace = 100, .value = value, .x = p.x,
+                                                .y = p.y + 0.033f, .speed = s, .draw_mode = 1.0f, .vy = 0.033f,
+                                                .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 4, 2},
+            // t = 100: after the thrown volley, one from the bottom at x = r(190) + 190, rising at 1 + 0.05.
+            {"from the bottom", 1, 0, 100, 5, 14, {39}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(12);
+                 const float x = g.Sym_float(190.0f) + 190.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{-1, Want{.graphic = 15, .state = 3, .value = value, .x = x, .y = 440.0f - 1.05f,
+                                       .speed = 1.05f, .draw_mode = 1.0f, .angle = -Pi / 2}}};
+             }, false, 21, 4},
+            // 10L + 20 about a: r(pi/20) + (2pi/20 i + a), speed r(1.5) + 3; graphics by i % 10; the body's
+            // rotation draw after the walk.
+            {"swinging body ring", 2, 0, 0, 20, 62, {39, 6}, [](pin::Ref_rnd& g, int v) {
+                 const double base = g.Sym_double(Two_pi);
+                 Rows out;
+                 for (int i = 0; i < 20; ++i) {
+                     const double a = g.Sym_double(Two_pi / 20 * 0.5) + (Two_pi / 20 * i + base);
+                     const float s = g.Sym_float(1.5f) + 3.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     const int graphics[10] = {3, 15, 15, 15, 15, 10, 8, 8, 8, 8};
+                     if (i == 0 || i == 1 || i == 5 || i == 19)
+                         out.push_back({i, Want{.graphic = graphics[i % 10], .state = 0, .colour_override = -1,
+                                                .value = value, .x = p.x, .y = p.y, .speed = s, .draw_mode = 1.0f,
+                                                .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 1, 2},
+            // The boss steps first (199.48, 100.44); three aimed crosses of 4 at 0.4L + 2.3, each angle with its
+            // own r(pi/400): set A + 0, set B + pi/5, set C - 0 (t = 0). Five body draws after the walk.
+            {"turning crosses", 3, 0, 0, 12, 29, {39, 6}, [](pin::Ref_rnd& g, int v) {
+                 const float bx = 200.0f - 0.5199999809265137f, by = 100.0f + 0.4399999976158142f;
+                 const double p = std::atan2(400.0f - by, 200.0f - bx);
+                 const double p_f = static_cast<float>(p);
+                 const double a0 = g.Sym_double(0.0078539816339725) + ((0 * 1.5707963267945 + p_f) + 0.0);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(8);
+                 const double b1 = g.Sym_double(0.0078539816339725) + ((1 * 1.5707963267945 + p_f) + 0.0 + 0.6283185307178);
+                 g.Skip(11);
+                 const double c3 = g.Sym_double(0.0078539816339725) + ((3 * 1.5707963267945 + p_f) - 0.0);
+                 const int v11 = g.Sym_int(10000) + v;
+                 const Float_pair q0 = Moved(bx, by, a0, 2.3f), q5 = Moved(bx, by, b1, 2.3f), q11 = Moved(bx, by, c3, 2.3f);
+                 return Rows{{0, Want{.graphic = 12, .state = 0, .colour_override = -1, .value = v0, .x = q0.x,
+                                      .y = q0.y, .speed = 2.3f, .draw_mode = 1.0f, .angle = a0}},
+                             {5, Want{.x = q5.x, .y = q5.y, .angle = b1}},
+                             {-1, Want{.graphic = 12, .value = v11, .x = q11.x, .y = q11.y, .angle = c3}}};
+             }, false, 21, 12, 1},
+            // At the centre: the frame's draw, then the ring's base; 3L + 6 at 5.7 less 0.06, turned pi/120 at
+            // once by the large body (the aim from the centre onto itself is 0).
+            {"bent ring", 4, 0, 0, 6, 9, {39, 6}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const double base = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 auto bent = [](double a) {
+                     return a <= 0.0 && a > 0.0 - 3.141592653589 + 0.03141592653589 ? a + 0.026179938779908332
+                                                                                   : a - 0.026179938779908332;
+                 };
+                 const double a0 = bent(base), a5 = bent(Two_pi / 6 * 5 + base);
+                 const float s = 5.7f - 0.06f;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, a0, s), p5 = Moved(200.0f, 220.0f, a5, s);
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = s,
+                                      .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.graphic = 3, .x = p5.x, .y = p5.y, .angle = a5}}};
+             }, false, 21, 6, 2, {200.0f, 220.0f}},
+            // Loads pending: the move tries angle 0 (300, 100) and takes it, the stored angle is 0; 5L + 15 in
+            // streams at 0.5L + 1, all inside B1 = (200, 60) and bent away by pi/40 (angle > the aim -pi/2).
+            {"streams", 5, 0, 0, 15, 0, {39, 6}, [](pin::Ref_rnd&, int v) {
+                 const double a0 = -0.078539816339725, a14 = Two_pi / 15 * 14 - 0.078539816339725;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.0f), p14 = Moved(200.0f, 100.0f, a14, 1.0f);
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .colour_override = 0, .value = v, .x = p0.x,
+                                      .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.graphic = 15, .colour_override = 0, .x = p14.x, .y = p14.y, .angle = a14}}};
+             }, false, 21, 1, 2, {200.0f, 100.0f}, true},
+            // Window 1: L + 7 at 2pi/7 i + 0 and 4, curled pi/10 in the first walk.
+            {"curling ring", 6, 0, 0, 7, 7, {39}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = Pi / 10, a6 = Two_pi / 7 * 6 + Pi / 10;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p6 = Moved(200.0f, 100.0f, a6, 4.0f);
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .grace = 300, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 4.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.state = 0, .x = p6.x, .y = p6.y, .angle = a6}}};
+             }, false, 21, 7, 2},
+            // Window 3 at u = 101: state 1, 2pi/7 i - 101 pi/100, curled back.
+            {"curling ring back", 6, 0, 101, 7, 7, {39}, [](pin::Ref_rnd&, int) {
+                 const double a0 = -101 * 0.03141592653589 - Pi / 10;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f);
+                 return Rows{{0, Want{.state = 1, .x = p0.x, .y = p0.y, .angle = a0}}};
+             }},
+            // Four sprays, each bullet a whole number of radians k = r(q) then its speed r(2.5) + 3 and value:
+            // A 90 (q 45, m 90), B 130 (q 35, m 80), C 25 (q 12, m 28), D 11 (q 5, m 11).
+            {"four sprays", 7, 0, 0, 256, 768, {39}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 const struct {
+                     int n, q;
+                     double m;
+                     int graphic, grace, co;
+                 } sprays[4] = {{90, 45, 90.0, 3, 800, -1}, {130, 35, 80.0, 7, 550, 0}, {25, 12, 28.0, 15, 550, -1},
+                                {11, 5, 11.0, 10, 550, -1}};
+                 int k = 0;
+                 for (const auto& sp : sprays)
+                     for (int i = 0; i < sp.n; ++i, ++k) {
+                         const double a = g.Sym_int(sp.q) + Two_pi / sp.m * i;
+                         const float s = g.Sym_float(2.5f) + 3.0f;
+                         const int value = g.Sym_int(10000) + v;
+                         if (i == 0 || i == sp.n - 1) {
+                             const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                             Want w{.graphic = sp.graphic, .grace = sp.grace, .is_protected = 1, .value = value,
+                                    .x = p.x, .y = p.y, .speed = s, .draw_mode = 1.0f, .angle = a};
+                             if (sp.co == 0) w.colour_override = 0;
+                             out.push_back({k, w});
+                         }
+                     }
+                 return out;
+             }, false, 21, 1, 2},
+            // Stage 1 at c = 0: the ring angle, 4L + 8 of graphic 21 at 4, turned pi/10 untouched; the body's draw.
+            {"stage 1 ring", 8, 0, 0, 8, 10, {39, 6}, [](pin::Ref_rnd& g, int v) {
+                 const double base = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = base + Pi / 10, a7 = Two_pi / 8 * 7 + base + Pi / 10;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p7 = Moved(200.0f, 100.0f, a7, 4.0f);
+                 return Rows{{0, Want{.graphic = 21, .state = 0, .grace = 200, .colour_override = -1, .value = v0,
+                                      .x = p0.x, .y = p0.y, .speed = 4.0f, .draw_mode = 0.0f, .angle = a0}},
+                             {-1, Want{.graphic = 21, .x = p7.x, .y = p7.y, .angle = a7}}};
+             }, false, 21, 1, 2},
+            // From (200, H/3): r = 50 at t = 0, one bullet 50 to the right at 0.5, falling 0.0025.
+            {"wheel", 9, 0, 0, 1, 1, {40}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const float by = 440.0f / 3.0f;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = 250.5f, .y = by + 0.0025f,
+                                      .speed = 0.5f, .draw_mode = 1.0f, .vy = 0.0025f, .angle = 0.0}}};
+             }, false, 21, 1, 2, {200.0f, 440.0f / 3.0f}},
+            // L = 3 at t = 2: the stored angle 100 sin(pi/1000) + 100 sin(2pi/1000); r = 50 sin(2 pi/410) + 50;
+            // four spokes 2pi/4 apart.
+            {"wheel L3", 9, 3, 2, 4, 4, {40}, [](pin::Ref_rnd&, int) {
+                 const double w = 100 * std::sin(1 * 0.003141592653589) + 100 * std::sin(2 * 0.003141592653589);
+                 const double r = 50 * std::sin(2 * 0.007662421106314634) + 50;
+                 const double b3 = Two_pi / 4 * 3 + w * 0.003141592653589;
+                 const float by = 440.0f / 3.0f;
+                 const Float_pair p = Moved(static_cast<float>(200.0f + r * std::cos(b3)),
+                                            static_cast<float>(by + r * std::sin(b3)), b3, 0.5f);
+                 return Rows{{-1, Want{.state = 1, .x = p.x, .y = p.y + 0.0025f, .angle = b3}}};
+             }, false, 21, -1, -1, {200.0f, 440.0f / 3.0f}},
+        });
+}
+
+// Kind 28's steering beyond the bodies' touches tested above.
+TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 6: a ring bullet curls pi/(age + 10) a frame");
+        Start(28, 6, 0);
+        Run(3);
+        Float_pair p{200.0f, 100.0f};
+        double a = 0.0;
+        for (int age = 0; age < 3; ++age) {
+            a += Pi / (age + 10);
+            p = Moved(p.x, p.y, a, 4.0f);
+        }
+        pin::Expect(boss->bullets->Rec(0), Want{.x = p.x, .y = p.y, .angle = a});
+    }
+    {
+        SCOPED_TRACE("phase 4: the ring slows 0.06 a frame for 60 frames, 5.7 to 2.1");
+        Start(28, 4, 0, 1, false, Float_pair{200.0f, 220.0f});
+        Run(61);
+        EXPECT_NEAR(boss->bullets->Rec(0).speed, 5.7f - 60 * 0.06f, 1e-4f);
+    }
+    {
+        SCOPED_TRACE("phase 1: a thrown bullet splits in two at age 80, each at r(pi/6) - pi/2 with its speed");
+        Start(28, 1, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(80);
+        const Bullet_rec& parent = boss->bullets->Rec(0);
+        const Float_pair at = *parent.pos;
+        const float vy = parent.vel->y + 0.033f;
+        Step();
+        EXPECT_EQ(Bullets(0), 4);  // those of t = 50; the four of t = 0 are gone (they flew alike)
+        EXPECT_TRUE(Sounded(40));
+        std::vector<const Bullet_rec*> split;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1) split.push_back(r);
+        ASSERT_EQ(split.size(), 8u);  // two from each of the four
+        const Float_pair p = Moved(at.x, at.y, -1.5707963267945, 4.0f);
+        pin::Expect(*split[0], Want{.graphic = 10, .grace = 100, .x = p.x, .y = p.y + vy, .speed = 4.0f,
+                                    .vy = vy, .angle = -1.5707963267945});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
     {26, 0, 200}, {26, 1, 200}, {26, 2, 300}, {26, 3, 250}, {26, 4, 200}, {26, 5, 250}, {26, 6, 250},
     {26, 7, 300}, {26, 8, 250}, {26, 9, 250}, {27, 0, 150}, {27, 1, 200}, {27, 2, 200}, {27, 3, 300},
-    {27, 4, 200}, {27, 5, 400}, {27, 6, 250}, {27, 7, 300}, {27, 8, 250}, {27, 9, 300},
+    {27, 4, 200}, {27, 5, 400}, {27, 6, 250}, {27, 7, 300}, {27, 8, 250}, {27, 9, 300}, {28, 0, 200},
+    {28, 1, 250}, {28, 2, 200}, {28, 3, 200}, {28, 4, 200}, {28, 5, 200}, {28, 6, 250}, {28, 7, 560},
+    {28, 8, 200}, {28, 9, 200},
 };
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh

@@ -137,6 +137,8 @@ public:
         bool lasers = false;
         int seed = 21;
         int flashes = -1, flash_colour = -1;  // spawn flashes of the frame, and the first one's colour
+        Float_pair at = {200.0f, 100.0f};     // where the boss stands at the phase's start
+        bool pending = false;                 // loads pending: every draw gives 0
     };
 
 protected:
@@ -144,7 +146,11 @@ protected:
         for (const Frame_rows& f : frames) {
             SCOPED_TRACE(::testing::Message() << kind << "_" << f.phase << " raw " << f.raw << " t " << f.t << ": "
                                               << f.what);
-            Start(kind, f.phase, f.raw);
+            // An earlier row may have moved the player (an aim target some phases push) or left loads pending.
+            player = Float_pair{200.0f, 400.0f};
+            Singleton<m_ASync>::Get().loads_pending = 0;
+            Start(kind, f.phase, f.raw, 1, false, f.at);
+            if (f.pending) Singleton<m_ASync>::Get().loads_pending = 1;
             Run_to(f.t);
             std::set<const void*> before;
             for (const Bullet_rec* r : Live_bullets()) before.insert(r);
