@@ -650,6 +650,278 @@ TEST_F(Stage6b, Kind29Phase9LinesScatterOnce) {
     EXPECT_EQ(scattered, 1);
 }
 
+// Kind 29's first volley of every phase, the first and last object after the pools' move.
+TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        29,
+        {
+            // The cluster offsets (the second bound -6 gives +6), then K, the jitters, the drift, the angle
+            // and the value; a = 0 is a multiple of 4 (state 2), turned by +aux1 in the walk.
+            {"cluster laser", 0, 0, 0, 1, 9, {8}, [](pin::Ref_rnd& g, int v) {
+                 const double s1 = g.Sym_float(150.0f);
+                 g.Skip(1);
+                 const int K = g.Sym_int(500);
+                 const float x = static_cast<float>(g.Sym_int(50) + (s1 + 200.0));
+                 const float y = static_cast<float>(g.Sym_int(50) + (6.0 + 44.0) + 0);
+                 const float vx = g.Sym_float(0.5f), vy = g.Sym_float(0.5f);
+                 const double a = g.Sym_double(Two_pi);
+                 const int value = g.Sym_int(10000) + v;
+                 const float turn = static_cast<float>(Two_pi / (K + 5000));
+                 return Rows{{0, Want{.state = 2, .is_protected = 1, .hits_on = 0, .value = value, .x = x + vx,
+                                      .y = y + vy, .speed = 0.0f, .draw_mode = 1.0f, .vx = vx, .vy = vy,
+                                      .length = 1500.0f, .width = 2.0f, .angle = a + turn}}};
+             }, true},
+            // m = 0: the aim S = pi/2 (float), seven at S + 2pi/15 - i pi/7, speed L + 4, state 3; no weave at
+            // age 0.
+            {"aimed fan", 1, 0, 0, 7, 7, {39}, [](pin::Ref_rnd& g, int v) {
+                 const double S = static_cast<float>(Pi / 2);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = S + Two_pi / 15, a6 = S + Two_pi / 15 - 6 * Pi / 7;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p6 = Moved(200.0f, 100.0f, a6, 4.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 3, .value = v0, .x = p0.x, .y = p0.y, .speed = 4.0f,
+                                      .draw_mode = 1.0f, .alpha = 150.0f, .angle = a0}},
+                             {-1, Want{.state = 3, .x = p6.x, .y = p6.y, .angle = a6}}};
+             }, false, 21, 1, 5},
+            // L = 3 at m = 639, the window's last frame: speed 7.
+            {"mirrored aimed fan L3", 1, 3, 639, 7, -1, {39}, [](pin::Ref_rnd&, int) {
+                 const double a0 = static_cast<float>(Pi / 2) - Two_pi / 15;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 7.0f);
+                 return Rows{{0, Want{.state = 4, .x = p0.x, .y = p0.y, .speed = 7.0f, .angle = a0}}};
+             }},
+            // m = 301: the sweep opens, -pi/60 - (R + i pi/700) with R = (5pi/4)/130.
+            {"sweeping fan", 1, 0, 301, 7, -1, {39}, [](pin::Ref_rnd&, int) {
+                 const double R = (5 * Pi / 4) / 130;
+                 const double a0 = -Pi / 60 - 1 * (R + 0 * Pi / 700), a6 = -Pi / 60 - 1 * (R + 6 * Pi / 700);
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 7.0f), p6 = Moved(200.0f, 100.0f, a6, 7.0f);
+                 return Rows{{0, Want{.state = 1, .x = p0.x, .y = p0.y, .speed = 7.0f, .angle = a0}},
+                             {-1, Want{.state = 1, .x = p6.x, .y = p6.y, .angle = a6}}};
+             }},
+            // A hair line through the player at r(pi).
+            {"line through the player", 2, 0, 0, 1, 2, {39}, [](pin::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Pi);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = value, .x = 200.0f,
+                                      .y = 400.0f, .speed = 0.0f, .draw_mode = 1.0f, .length = 1500.0f,
+                                      .width = 2.0f, .angle = a}}};
+             }, true},
+            // Its ring of L + 2 at age 71 - 7L, from the player's old point, at r(1) + 2.
+            {"ring on the line", 2, 0, 71, 2, 5, {39}, [](pin::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const float s0 = g.Sym_float(1.0f) + 2.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const float s1 = g.Sym_float(1.0f) + 2.0f;
+                 const Float_pair p0 = Moved(200.0f, 400.0f, b, s0), p1 = Moved(200.0f, 400.0f, b + Pi, s1);
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = s0,
+                                      .draw_mode = 1.0f, .angle = b}},
+                             {-1, Want{.x = p1.x, .y = p1.y, .speed = s1, .angle = b + Pi}}};
+             }},
+            // L = 3: at age 50 (t = 50, after that frame's new line): five, 2pi/5 apart.
+            {"ring on the line L3", 2, 3, 50, 5, 2 + 1 + 10, {39}, [](pin::Ref_rnd& g, int) {
+                 g.Skip(2);
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(8);
+                 const float s4 = g.Sym_float(1.0f) + 2.0f;
+                 const double a4 = b + 4 * Two_pi / 5;
+                 const Float_pair p4 = Moved(200.0f, 400.0f, a4, s4);
+                 return Rows{{-1, Want{.x = p4.x, .y = p4.y, .speed = s4, .angle = a4}}};
+             }},
+            // L + 4 at 3pi/20 - m (pi/80 + i pi/700), speed 2, state 1.
+            {"spiral fan", 3, 0, 1, 4, 4, {39}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = 3 * Pi / 20 - 1 * (Pi / 80), a3 = 3 * Pi / 20 - 1 * (Pi / 80 + 3 * Pi / 700);
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 2.0f), p3 = Moved(200.0f, 100.0f, a3, 2.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 2.0f,
+                                      .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
+             }, false, 21, 1, 5},
+            // The mirror from m = 300: 17pi/20 + (m - 300)(...).
+            {"spiral fan mirrored", 3, 0, 301, 4, -1, {39}, [](pin::Ref_rnd&, int) {
+                 const double a3 = 17 * Pi / 20 + 1 * (Pi / 80 + 3 * Pi / 700);
+                 const Float_pair p3 = Moved(200.0f, 100.0f, a3, 2.0f);
+                 return Rows{{-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
+             }},
+            // m = 100: seven on the top-right corner, orbit pi - (j + 1) pi/16 at 200 (the hit ratio is left out).
+            {"corner lasers", 3, 0, 100, 7, 4 + 7, {6}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(4);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = Pi - Pi / 16, a6 = Pi - 7 * Pi / 16;
+                 return Rows{{0, Want{.state = 0, .is_protected = 1, .hits_on = 0, .value = v0,
+                                      .x = static_cast<float>(400.0 + std::cos(a0) * 200.0f),
+                                      .y = static_cast<float>(0.0 + std::sin(a0) * 200.0f), .length = 1500.0f,
+                                      .width = 2.0f, .angle = a0}},
+                             {-1, Want{.x = static_cast<float>(400.0 + std::cos(a6) * 200.0f),
+                                       .y = static_cast<float>(std::sin(a6) * 200.0f), .angle = a6}}};
+             }, true},
+            // m = 200: 3 (L + 2) thrown up, r(pi/2) - pi/2 at r(1) + 3, grace 200, falling 0.05; a flash each.
+            {"thrown bullets", 4, 0, 200, 6, 18, {39}, [](pin::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 6; ++i) {
+                     const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                     const float s = g.Sym_float(1.0f) + 3.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 5)
+                         out.push_back({i, Want{.graphic = 3, .state = 1, .grace = 200, .value = value, .x = p.x,
+                                                .y = p.y + 0.05f, .speed = s, .draw_mode = 1.0f, .vy = 0.05f,
+                                                .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 6, 0},
+            // t = 200: a block at the top-left corner along 0 at r(1) + 2, spun pi/100 and falling 0.007.
+            {"block", 5, 0, 200, 1, 3, {39}, [](pin::Ref_rnd& g, int v) {
+                 const float s = g.Sym_float(1.0f) + 2.0f;
+                 const double a = g.Sym_double(Two_pi);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 26, .state = 1, .grace = 100, .colour_override = 0, .is_protected = 0,
+                                      .hits_on = 1, .value = value, .x = s, .y = 0.007f, .speed = s,
+                                      .draw_mode = 0.0f, .vy = 0.007f, .length = 100.0f, .width = 100.0f,
+                                      .angle = a + Pi / 100}}};
+             }, true},
+            // t = 150: one bullet below the area at x = r(W/2) + W/2, rising from 0 by 0.03.
+            {"rising bullet", 6, 0, 150, 1, 2, {39}, [](pin::Ref_rnd& g, int v) {
+                 const float x = g.Sym_float(200.0f) + 200.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = value, .x = x, .y = 450.0f - 0.03f,
+                                      .speed = 0.03f, .draw_mode = 1.0f, .angle = -Pi / 2}}};
+             }, false, 21, 1, 2},
+            // t = 153 (m = P/2 = 9): twenty from below at (X, H + 20), aimed at the boss, ages preset 0 to 19.
+            {"inbound volley", 7, 0, 153, 20, 21, {39}, [](pin::Ref_rnd& g, int v) {
+                 const float X = g.Sym_float(200.0f) + 200.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a = std::atan2(static_cast<float>(100.0f - 460.0f), static_cast<float>(200.0f - X));
+                 const double af = static_cast<float>(a);
+                 return Rows{{0, Want{.graphic = 10, .state = 0, .is_protected = 1, .value = v0, .age = 1, .x = X,
+                                      .y = 460.0f, .speed = 0.0f, .draw_mode = 1.0f, .alpha = 150.0f, .angle = af}},
+                             {-1, Want{.graphic = 3, .age = 20, .x = X, .y = 460.0f, .speed = 0.0f, .angle = af}}};
+             }, false, 21, 1, 5},
+            // m = 0: the fan's first beam on its orbit of 350 about the boss at -11pi/20, aux1 marking it.
+            {"first beam", 8, 0, 0, 1, 1, {6}, [](pin::Ref_rnd& g, int v) {
+                 const int value = g.Sym_int(10000) + v;
+                 const double a = -11 * Pi / 20;
+                 return Rows{{0, Want{.is_protected = 1, .hits_on = 0, .value = value,
+                                      .x = static_cast<float>(200.0 + std::cos(a + Two_pi) * 350.0f),
+                                      .y = static_cast<float>(100.0 + std::sin(a + Two_pi) * 350.0f),
+                                      .draw_mode = 1.0f, .length = 800.0f, .width = 2.0f, .alpha = 155.0f,
+                                      .angle = a}}};
+             }, true},
+            // Two triples at 3pi/20 and 17pi/20 (m = 0), speed 1; then the lines through the player.
+            {"triples", 9, 0, 0, 6, 20, {39, 6}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, 3 * Pi / 20, 1.0f);
+                 const Float_pair p5 = Moved(200.0f, 100.0f, 17 * Pi / 20, 1.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = 3 * Pi / 20}},
+                             {-1, Want{.x = p5.x, .y = p5.y, .angle = 17 * Pi / 20}}};
+             }, false, 21, 2, 5},
+            // The line of 15000 at b, then four short ones: length r(100) + 200, angle r(pi/4) + k pi/8 + b + pi/4.
+            {"lines through the player", 9, 0, 0, 5, 20, {6}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(6);
+                 const double b = g.Sym_double(Two_pi);
+                 const int vb = g.Sym_int(10000) + v;
+                 g.Skip(9);
+                 const float len = g.Sym_float(100.0f) + 200.0f;
+                 const double a = g.Sym_double(Pi / 4) + 3 * Pi / 8 + b + Pi / 4;
+                 const int v4 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.state = 1, .hits_on = 0, .value = vb, .x = 200.0f, .y = 400.0f,
+                                      .draw_mode = 1.0f, .length = 15000.0f, .width = 2.0f, .angle = b}},
+                             {-1, Want{.state = 1, .value = v4, .x = 200.0f, .y = 400.0f, .length = len,
+                                       .width = 2.0f, .angle = a}}};
+             }, true},
+        });
+}
+
+// Kind 29's steering by phase.
+TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 1: the weave adds float(sin(k pi/10)) pi/10 at age k (state 1)");
+        Start(29, 1, 0);
+        Run_to(301);
+        Run(4);  // ages 0 to 3 of the first sweeping volley
+        const double R = (5 * Pi / 4) / 130;
+        double a = -Pi / 60 - (R + 0 * Pi / 700);
+        Float_pair p{200.0f, 100.0f};
+        for (int k = 0; k < 4; ++k) {
+            a += static_cast<double>(static_cast<float>(std::sin(k * Pi / 10))) * (Pi / 10);
+            p = Moved(p.x, p.y, a, 7.0f);
+        }
+        const Bullet_rec* first = nullptr;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1 && r->frame == 4 && first == nullptr) first = r;
+        ASSERT_NE(first, nullptr);
+        pin::Expect(*first, Want{.x = p.x, .y = p.y, .angle = a});
+    }
+    {
+        SCOPED_TRACE("phase 2: the line swells 2.6 a frame at ages 66-70, hits from 71, shrinks 0.43333334 at 91-110");
+        Start(29, 2, 0);
+        Run_to(70);
+        Step();
+        const Laser_rec& l = boss->lasers->Get_laser(0);
+        pin::Expect(l, Want{.hits_on = 0, .width = 15.0f});
+        Step();
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_TRUE(Sounded(40));
+        Run_to(110);
+        Step();
+        EXPECT_NEAR(l.width, 15.0f - 20 * 0.43333334f, 1e-4f);
+        EXPECT_EQ(l.active, 1);
+        Step();
+        EXPECT_EQ(l.active, 0);
+    }
+    {
+        SCOPED_TRACE("phase 5: a block spins pi/100 and falls 0.007 + 0.001 L a frame");
+        Start(29, 5, 3);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(200);
+        Run(3);
+        // Speed 2 along 0; falls 0.01, 0.02, 0.03.
+        pin::Expect(boss->lasers->Get_laser(0), Want{.state = 1, .x = 6.0f, .y = 0.06f, .vy = 0.03f,
+                                                     .angle = 3 * Pi / 100});
+    }
+    {
+        SCOPED_TRACE("phase 6: a bullet from below rises ever faster, 0.03 a frame");
+        Start(29, 6, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(150);
+        Run(3);
+        pin::Expect(boss->bullets->Rec(0), Want{.state = 1, .x = 200.0f, .y = 450.0f - 0.18f, .speed = 0.09f});
+    }
+    {
+        SCOPED_TRACE("phase 7: bullet i of an inbound volley starts 20 - i frames on, gaining 0.1 a frame");
+        Start(29, 7, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(153);
+        Run(3);  // the last (age 19 at t = 153) gains at t = 154 and 155
+        const Bullet_rec& last = boss->bullets->Rec(19);
+        const Bullet_rec& first = boss->bullets->Rec(0);
+        const double a = static_cast<float>(std::atan2(100.0f - 460.0f, 0.0f));
+        const Float_pair p = Moved(Moved(200.0f, 460.0f, a, 0.1f).x, Moved(200.0f, 460.0f, a, 0.1f).y, a, 0.2f);
+        pin::Expect(last, Want{.x = p.x, .y = p.y, .speed = 0.2f});
+        pin::Expect(first, Want{.x = 200.0f, .y = 460.0f, .speed = 0.0f});
+    }
+    {
+        SCOPED_TRACE("phase 8: a beam widens (L + 2) 50/20 a frame at ages 40-59 and sweeps pi/80 at 100-199");
+        Start(29, 8, 0);
+        Run_to(59);
+        Step();
+        const Laser_rec& l = boss->lasers->Get_laser(0);
+        pin::Expect(l, Want{.hits_on = 1, .width = 2.0f + 20 * 5.0f});
+        Run_to(110);
+        Step();
+        EXPECT_NEAR(pin::turn(l.orbit_angle, -11 * Pi / 20 - 11 * Pi / 80), 0.0, 1e-9);
+    }
+    {
+        SCOPED_TRACE("phase 9: the lines swell 2 a frame at ages 60-64");
+        Start(29, 9, 0);
+        Run_to(64);
+        Step();
+        pin::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .width = 12.0f});
+        Run(5);  // 65 to 69 hold
+        Step();  // 70: narrows and stops hitting
+        pin::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 0, .width = 11.0f});
+    }
+}
+
 // ---------------------------------------------------------------- kind 30
 
 // Phase 0 at level 0: the ring of 40 at t = 0 (the offset and 40 values, a flash each) and no disc; the
