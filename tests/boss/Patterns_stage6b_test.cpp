@@ -1236,6 +1236,215 @@ TEST_F(Stage6b, Kind30Phase9DiscsSwallowRestingBullets) {
     }
 }
 
+// Kind 30's first volley of every phase, first and last object after the pools' move; the aim from
+// (200, 100) to the player at (200, 400) is pi/2 in float.
+TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
+    using Rows = Pinned_fight::Rows;
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Check_frames(
+        30,
+        {
+            // A ring of 20L + 40 graphic-10 bullets at 1 about o.
+            {"ring", 0, 0, 0, 40, 41, {39}, [](pin::Ref_rnd& g, int v) {
+                 const double o = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a39 = Two_pi * 39 / 40 + o;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, o, 1.0f), p39 = Moved(200.0f, 100.0f, a39, 1.0f);
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = o}},
+                             {-1, Want{.graphic = 10, .x = p39.x, .y = p39.y, .angle = a39}}};
+             }, false, 21, 40, 0},
+            // t = 50: the disc of radius 50 at the aim, 3 a frame, shrinking 0.1. Drawing a disc takes two draws.
+            {"disc", 0, 0, 50, 1, 1 + 2, {6}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = -200, .state = 1, .value = v0, .x = 200.0f, .y = 103.0f,
+                                      .speed = 3.0f, .draw_mode = 1.0f, .angle = G,
+                                      .scale = 50.0 - static_cast<double>(0.1f)}}};
+             }},
+            // 15L + 45 thrown up: r(pi/2) - pi/2 at r(2) + 6, slowed 0.1 and falling 0.01 in the walk; then three
+            // discs at the aim - pi/4 + k pi/4. Every draw-mode-3 bullet draws once more when drawn.
+            {"thrown and discs", 2, 0, 0, 48, 45 * 3 + 3 + 45 + 3 * 2, {39, 6}, [](pin::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 const Float_pair d0 = Moved(200.0f, 100.0f, G - Pi / 4, 3.0f);
+                 const Float_pair d2 = Moved(200.0f, 100.0f, G + Pi / 4, 3.0f);
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x, .y = p.y + 0.01f,
+                                      .speed = s, .draw_mode = 3.0f, .vy = 0.01f, .angle = a}},
+                             {45, Want{.graphic = -200, .state = 1, .x = d0.x, .y = d0.y, .speed = 3.0f,
+                                       .angle = G - Pi / 4, .scale = 50.0 - static_cast<double>(0.1f)}},
+                             {-1, Want{.graphic = -200, .x = d2.x, .y = d2.y, .angle = G + Pi / 4}}};
+             }},
+            // A ring of 5L + 15 from offset 0 at r(0.5) + 1, then the protected disc of radius 20 at 0.9.
+            {"ring and follower", 4, 0, 0, 16, 31 + 2, {39, 6}, [](pin::Ref_rnd& g, int v) {
+                 const float s0 = g.Sym_float(0.5f) + 1.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(28);
+                 const int vd = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = 200.0f + s0, .y = 100.0f,
+                                      .speed = s0, .draw_mode = 1.0f, .angle = 0.0}},
+                             {-1, Want{.graphic = -200, .state = 1, .is_protected = 1, .value = vd, .x = 200.0f,
+                                       .y = 100.9f, .speed = 0.9f, .draw_mode = 1.0f, .angle = G, .scale = 20.0}}};
+             }},
+            // A disc of radius 150 from (0, -200) straight down at 1, grace 1000.
+            {"falling disc", 6, 0, 0, 1, 1 + 2, {6}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = -200, .state = 1, .grace = 1000, .is_protected = 1, .value = v0,
+                                      .x = 0.0f, .y = -199.0f, .speed = 1.0f, .draw_mode = 1.0f, .angle = Pi / 2,
+                                      .scale = 150.0}}};
+             }, false, 21, 1, 0},
+            // At the centre: 60 mark draws, then the rings of 7L + 19 (graphic 3, turning pi/100 by the parity of
+            // j) and 3L + 3 (graphic 10) at 1.5 - 0.2L.
+            {"fading rings", 7, 0, 0, 22, 84, {39}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(60);
+                 const double o = g.Sym_double(Pi / 10);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(18);
+                 const double o2 = g.Sym_double(Pi / 10);
+                 const double a0 = o + Pi / 100, a1 = Two_pi / 19 + o - Pi / 100, a21 = Two_pi * 2 / 3 + o2;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, a0, 1.5f), p1 = Moved(200.0f, 220.0f, a1, 1.5f),
+                                  p21 = Moved(200.0f, 220.0f, a21, 1.5f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 1.5f, .draw_mode = 2.0f, .alpha = 255.0f, .angle = a0}},
+                             {1, Want{.x = p1.x, .y = p1.y, .angle = a1}},
+                             {-1, Want{.graphic = 10, .state = 2, .x = p21.x, .y = p21.y, .angle = a21}}};
+             }, false, 21, -1, -1, {200.0f, 220.0f}},
+            // The first graphic-7 shot 40 from the player along c at r(3) + 6, braked 0.5 at once; ten discs of
+            // radius 10 at the aim + k pi/5 (the guide lasers take two values). Drawn: the shot and the two
+            // lasers (draw mode 3) one draw each, the discs two each.
+            {"resting shots and discs", 9, 0, 0, 11, 2 + 1 + 10 + 2 + 1 + 2 + 10 * 2, {39, 8}, [](pin::Ref_rnd& g, int v) {
+                 const double c = g.Sym_double(Two_pi);
+                 const float s = g.Sym_float(3.0f) + 6.0f - 0.5f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(static_cast<float>(200.0f + 40.0 * std::cos(c)),
+                                            static_cast<float>(400.0f + 40.0 * std::sin(c)), c, s);
+                 const Float_pair d9 = Moved(200.0f, 100.0f, G + 9 * Pi / 5, 1.0f);
+                 return Rows{{0, Want{.graphic = 7, .state = 2, .colour_override = 0, .value = v0, .x = p.x, .y = p.y,
+                                      .speed = s, .draw_mode = 3.0f, .angle = c}},
+                             {-1, Want{.graphic = -200, .state = 1, .is_protected = 1, .x = d9.x, .y = d9.y,
+                                       .speed = 1.0f, .angle = G + 9 * Pi / 5, .scale = 10.0}}};
+             }},
+            // The guide lasers: rays of 1300 from the boss, orbit aim + pi/2 - g pi, closing pi/200 a frame.
+            {"guide lasers", 9, 0, 0, 2, -1, {8}, [](pin::Ref_rnd&, int) {
+                 const double o0 = G + Pi / 2 - Pi / 200, o1 = G + Pi / 2 - Pi + Pi / 200;
+                 return Rows{{0, Want{.state = 1, .colour_override = 1, .is_protected = 1, .hits_on = 0,
+                                      .x = static_cast<float>(200.0 + std::cos(o0) * 650.0f),
+                                      .y = static_cast<float>(100.0 + std::sin(o0) * 650.0f), .speed = 0.0f,
+                                      .draw_mode = 3.0f, .length = 1300.0f, .width = 4.0f, .angle = o0}},
+                             {-1, Want{.state = 2, .x = static_cast<float>(200.0 + std::cos(o1 + Two_pi) * 650.0f),
+                                       .y = static_cast<float>(100.0 + std::sin(o1 + Two_pi) * 650.0f), .angle = o1}}};
+             }, true},
+        });
+}
+
+// Kind 30's other volleys and steering, worked by hand.
+TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 1: the outward rings at t = P (190 at L = 0) are sized by each zone's radius");
+        Start(30, 1, 0);
+        Run_to(190);
+        const float r0 = boss->zone_circle[0].r, r1 = boss->zone_circle[1].r;
+        const int before = Bullets();
+        pin::Ref_rnd g = Reseed(6);
+        Step();
+        const float n0 = r0 / 6.0f * 5.0f, n1 = r1 / 6.0f * 5.0f;
+        const int c0 = static_cast<int>(std::ceil(n0)), c1 = static_cast<int>(std::ceil(n1));
+        EXPECT_EQ(Bullets(1) - before, c0 + c1);
+        const double o = g.Sym_double(Pi / 50);
+        const auto all = Live_bullets();
+        std::vector<const Bullet_rec*> ring;
+        for (const Bullet_rec* r : all)
+            if (r->state == 1 && r->frame == 1) ring.push_back(r);
+        ASSERT_EQ(static_cast<int>(ring.size()), c0 + c1);
+        // Zone 0 about (400, 100): bullet 0 on its right; zone 1 about (0, 100): its last bullet.
+        const Float_pair p0 = Moved(400.0f + r0, 100.0f, o + Pi / 200, 1.0f);
+        pin::Expect(*ring[0], Want{.graphic = 3, .state = 1, .grace = 200, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                   .draw_mode = 1.0f, .angle = o + Pi / 200});
+        const double aj = Two_pi * (c1 - 1) / static_cast<double>(n1);
+        const Float_pair pl = Moved(static_cast<float>(0.0f + r1 * std::cos(aj)),
+                                    static_cast<float>(100.0f + r1 * std::sin(aj)), aj + o + Pi / 200, 1.0f);
+        pin::Expect(*ring.back(), Want{.x = pl.x, .y = pl.y, .angle = aj + o + Pi / 200});
+    }
+    {
+        SCOPED_TRACE("phase 3: at t = 150 the boss's ring of 5L + 15 (graphic 12) comes before the rim's");
+        Start(30, 3, 0);
+        Run_to(150);
+        pin::Ref_rnd g = Reseed(8);
+        Step();
+        const Float_pair b = *boss->body1->pos;
+        const double o = g.Sym_double(Pi / 15);
+        const int v0 = g.Sym_int(10000) + Value();
+        std::vector<const Bullet_rec*> made;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) made.push_back(r);
+        ASSERT_GE(made.size(), 15u);
+        const Float_pair p0 = Moved(b.x, b.y, o, 1.0f);
+        const double a14 = Two_pi * 14 / 15 + o;
+        const Float_pair p14 = Moved(b.x, b.y, a14, 1.0f);
+        pin::Expect(*made[0], Want{.graphic = 12, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                   .draw_mode = 1.0f, .angle = o});
+        pin::Expect(*made[14], Want{.graphic = 12, .x = p14.x, .y = p14.y, .angle = a14});
+    }
+    {
+        SCOPED_TRACE("phase 5: the laser across the boss's course grows 25 a frame to 1500, then 2 a frame to 24");
+        Start(30, 5, 0);
+        pin::Ref_rnd g = Reseed(10);
+        Step();
+        // The random move's tries: the first point 200 away inside x 20..380, y 20..2H/3.
+        double tx = 200.0, ty = 100.0;
+        for (int k = 0; k < 1000; ++k) {
+            const double th = g.Sym_double(Pi);
+            const double x = 200.0f + 200.0f * std::cos(th), y = 100.0f + 200.0f * std::sin(th);
+            if (x >= 20.0f && x <= 380.0f && y >= 20.0f && y <= 2.0f * 440.0f / 3.0f) {
+                tx = x;
+                ty = y;
+                break;
+            }
+        }
+        const int v0 = g.Sym_int(10000) + Value();
+        const double a = static_cast<double>(static_cast<float>(std::atan2(static_cast<float>(ty) - 100.0f,
+                                                                           static_cast<float>(tx) - 200.0f))) +
+                         Pi / 2;
+        const Laser_rec& l = boss->lasers->Get_laser(0);
+        pin::Expect(l, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = v0, .x = 200.0f, .y = 100.0f,
+                            .speed = 0.0f, .draw_mode = 3.0f, .length = 25.0f, .width = 4.0f, .angle = a});
+        Run_to(69);
+        Step();
+        pin::Expect(l, Want{.hits_on = 0, .length = 1500.0f, .width = 24.0f});
+        Step();
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_TRUE(Sounded(7));
+    }
+    {
+        SCOPED_TRACE("phase 8: the first ring at t = 100 of 6L + 22 at 1, protected, grace 100");
+        Start(30, 8, 0);
+        Run_to(100);
+        pin::Ref_rnd g = Reseed(12);
+        Step();
+        const Float_pair b = *boss->body1->pos;
+        const double o = g.Sym_double(Two_pi / 22);
+        const int v0 = g.Sym_int(10000) + Value();
+        const auto all = Live_bullets();
+        ASSERT_EQ(all.size(), 22u);
+        const Float_pair p0 = Moved(b.x, b.y, o, 1.0f);
+        const double a21 = Two_pi * 21 / 22 + o;
+        const Float_pair p21 = Moved(b.x, b.y, a21, 1.0f);
+        pin::Expect(*all[0], Want{.graphic = 3, .state = 0, .grace = 100, .is_protected = 1, .value = v0, .x = p0.x,
+                                  .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = o});
+        pin::Expect(*all[21], Want{.x = p21.x, .y = p21.y, .angle = a21});
+    }
+    {
+        SCOPED_TRACE("phase 2: a thrown bullet slows 0.1 a frame and falls 0.01 more a frame");
+        Start(30, 2, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(5);
+        // angle -pi/2, speed 6: 5.9 .. 5.5 after the walks; drift 0.01 .. 0.05.
+        const float up = 5.9f + 5.8f + 5.7f + 5.6f + 5.5f, fall = 0.01f + 0.02f + 0.03f + 0.04f + 0.05f;
+        pin::Expect(boss->bullets->Rec(0), Want{.x = 200.0f, .y = 100.0f - up + fall, .speed = 5.5f, .vy = 0.05f});
+    }
+}
+
 // ---------------------------------------------------------------- kind 31
 
 // Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry

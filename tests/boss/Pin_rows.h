@@ -26,7 +26,7 @@ struct Want {
     I graphic = {}, state = {}, grace = {}, colour_override = {}, is_protected = {}, hits_on = {}, value = {},
       age = {};
     F x = {}, y = {}, speed = {}, draw_mode = {}, vx = {}, vy = {}, length = {}, width = {}, alpha = {};
-    std::optional<double> angle = {};
+    std::optional<double> angle = {}, scale = {};
 };
 
 inline constexpr float Pos_tol = 1e-3f;
@@ -68,6 +68,7 @@ void Expect(const Rec& r, const Want& w) {
     if (w.vy) { EXPECT_NEAR(r.vel->y, *w.vy, 1e-5f) << "vel.y"; }
     if (w.alpha) { EXPECT_NEAR(r.alpha, *w.alpha, 1e-3f) << "alpha"; }
     if (w.angle) { EXPECT_NEAR(turn(r.angle, *w.angle), 0.0, Angle_tol) << "angle " << r.angle << " want " << *w.angle; }
+    if (w.scale) { EXPECT_NEAR(r.scale, *w.scale, 1e-6) << "scale"; }
     if constexpr (requires { r.hits_on; r.length; r.width; }) {
         if (w.hits_on) { EXPECT_EQ(static_cast<int>(r.hits_on), *w.hits_on) << "hits_on"; }
         if (w.length) { EXPECT_NEAR(r.length, *w.length, 1e-3f) << "length"; }
