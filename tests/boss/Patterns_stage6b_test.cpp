@@ -1616,6 +1616,134 @@ TEST_F(Stage6b_pin, Kind31Phase2BarWrapsAtTheBottomEdge) {
     EXPECT_EQ(bar.pos->y, -319.0f);
 }
 
+// Kind 31's first volleys of phases 1, 3, 5, 6, 8 and 9, first and last object after the pools' move.
+TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        31,
+        {
+            // The row's offset c, 70 row bullets falling at 1.5 (half ellipse, spiral, mirror), then the ring
+            // of 3L + 11 after its base.
+            {"rows and ring", 1, 0, 0, 81, 83, {39}, [](pin::Ref_rnd& g, int v) {
+                 const float c = g.Sym_float(200.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(68);
+                 const int v69 = g.Sym_int(10000) + v;
+                 const double b = g.Sym_double(Two_pi);
+                 const double a = -Pi / 2 - 3.0 * 29 * Pi / 29;
+                 const float x69 = static_cast<float>(200.0f + c - 90.0f + 3.5 * 29 * std::cos(a));
+                 const float y69 = static_cast<float>(-90.0 + 3.0 * 29 * std::sin(a));
+                 const float x9 = static_cast<float>(200.0f + c + 80.0 * std::cos(9 * Pi / 9));
+                 const double a80 = b + 10 * Two_pi / 11;
+                 const Float_pair p80 = Moved(200.0f, 100.0f, a80, 1.5f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 100, .value = v0, .x = 280.0f + c, .y = 1.5f,
+                                      .speed = 1.5f, .draw_mode = 2.0f, .angle = Pi / 2}},
+                             {9, Want{.x = x9, .y = static_cast<float>(60.0 * std::sin(Pi)) + 1.5f}},
+                             {10, Want{.x = 290.0f + c, .y = -88.5f}},
+                             {69, Want{.value = v69, .x = x69, .y = y69 + 1.5f}},
+                             {-1, Want{.graphic = 10, .state = 1, .grace = 0, .x = p80.x, .y = p80.y, .speed = 1.5f,
+                                       .draw_mode = 2.0f, .angle = a80}}};
+             }, false, 21, 81, 0},
+            // The first spiral arm's bullet: an unused draw, then its value; angle t pi/150, speed 0.3L + 1.1.
+            {"spiral arm", 3, 0, 16, 1, 2, {39}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a = 16 * Pi / 150;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 1.1f);
+                 return Rows{{0, Want{.graphic = 12, .state = 1, .grace = 9999, .value = v0, .x = p.x, .y = p.y,
+                                      .speed = 1.1f, .draw_mode = 1.0f, .angle = a}}};
+             }, false, 21, 1, 0},
+            // L = 3 at t = 10 (period 10): speed 2.
+            {"spiral arm L3", 3, 3, 10, 1, 2, {}, [](pin::Ref_rnd&, int) {
+                 const double a = 10 * Pi / 150;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 2.0f);
+                 return Rows{{0, Want{.x = p.x, .y = p.y, .speed = 2.0f, .angle = a}}};
+             }},
+            // The second arm turns back: -t pi/150 at 0.4L + 0.8 (t = 304 is a multiple of 16).
+            {"spiral arm back", 3, 0, 304, 1, -1, {}, [](pin::Ref_rnd&, int) {
+                 const double a = -304 * Pi / 150;
+                 return Rows{{0, Want{.graphic = 12, .speed = 0.79999995f, .angle = a}}};
+             }},
+            // Two squares at (W/3, 0) and (2W/3, 0) drifting down at 0.3L + 1.1, grown 3.9 and turned pi/1500.
+            {"drifting squares", 6, 0, 0, 2, 204, {6, 39}, [](pin::Ref_rnd& g, int v) {
+                 const double a1 = g.Sym_double(Two_pi);
+                 const int v1 = g.Sym_int(10000) + v;
+                 const double a2 = g.Sym_double(Two_pi);
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = v1, .x = 400.0f / 3.0f, .y = 1.1f, .speed = 1.1f, .length = 13.9f,
+                                      .width = 13.9f, .angle = a1 + Pi / 1500}},
+                             {-1, Want{.state = 2, .x = 2.0f * 400.0f / 3.0f, .y = 1.1f, .angle = a2 - Pi / 1500}}};
+             }, true},
+            // Streams from (300, 100) and (100, 100): w = sin(5j pi/50); the weave's first turn
+            // sin(20 pi/16) pi/12; then the bullet rings of 2L + 4 from the left emitter and the right.
+            {"streams and rings", 8, 0, 0, 20, 22, {39}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(11);
+                 g.Skip(5);
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(3);
+                 const int v19 = g.Sym_int(10000) + v;
+                 const double turn = std::sin(20 * Pi / 16) * Pi / 12;
+                 const double a0 = -67 * Pi / 72 - 0.0 - turn;
+                 const double w2 = std::sin(10 * Pi / 50);
+                 const double a11 = (3 * Pi / 4) * w2 - Pi / 18 + turn;
+                 const double a19 = b + 3 * Two_pi / 4;
+                 const Float_pair p0 = Moved(300.0f, 100.0f, a0, 8.0f), p11 = Moved(100.0f, 100.0f, a11, 8.0f),
+                                  p19 = Moved(300.0f, 100.0f, a19, 1.5f);
+                 return Rows{{0, Want{.graphic = 15, .state = 2, .grace = 100, .colour_override = 0, .is_protected = 1,
+                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 8.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {11, Want{.state = 3, .x = p11.x, .y = p11.y, .angle = a11}},
+                             {-1, Want{.graphic = 3, .state = 1, .grace = 0, .colour_override = 7, .value = v19,
+                                       .x = p19.x, .y = p19.y, .speed = 1.5f, .draw_mode = 0.0f, .angle = a19}}};
+             }},
+            // A bar from the top edge at x = r(W/2) + W/2, width r(40) + 50, aimed at the player, lengthened 4 and
+            // sped up 0.08 at once; its value, then its volley period r(10) + 20.
+            {"bar", 9, 0, 0, 1, 4, {6}, [](pin::Ref_rnd& g, int v) {
+                 const float x = g.Sym_float(200.0f) + 200.0f;
+                 const float w = g.Sym_float(40.0f) + 50.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 (void)g.Sym_int(10);
+                 const double a = static_cast<float>(std::atan2(400.0f - 0.0f, 200.0f - x));
+                 const Float_pair p = Moved(x, 0.0f, a, 1.08f);
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .is_protected = 1, .hits_on = 0, .value = v0, .x = p.x,
+                                      .y = p.y, .speed = 1.08f, .length = 6.0f, .width = w, .angle = a}}};
+             }, true},
+        });
+}
+
+// Phase 5's first outline at the square's age 50 (t = 100): A = 450 sin(50 pi/750), theta = 4 pi sin(...);
+// the first point at the corner, aimed at the centre, with a colour of six drawn before its value.
+TEST_F(Stage6b_pin, Kind31Phase5OutlineOfTheMirroredSquare) {
+    Start(31, 5, 0);
+    Run_to(100);
+    pin::Ref_rnd g = Reseed(14);
+    Step();
+    const float s = static_cast<float>(std::sin(50 * Pi / 750));
+    const float A = 450.0f * s;
+    const double th = 4 * Pi * s;
+    const auto all = Live_bullets();
+    ASSERT_EQ(all.size(), 28u);
+    const int colour = g.Get(6);
+    const int v0 = g.Sym_int(10000) + Value();
+    const float x = static_cast<float>(200.0f + std::sin(th + Pi / 2) * (A / 2) + std::sin(th) * (A / 2));
+    const float y = static_cast<float>(220.0f + std::cos(th + Pi / 2) * (A / 2) + std::cos(th) * (A / 2));
+    pin::Expect(*all[0], Want{.graphic = 3, .state = 1, .grace = 200, .value = v0, .x = x, .y = y, .speed = 0.0f,
+                              .draw_mode = 1.0f, .angle = static_cast<float>(std::atan2(220.0f - y, 200.0f - x))});
+    EXPECT_EQ(flashes[0].colour, colour);
+    // The last: side 3, i = 6, p = A/2 - 6A/7.
+    const double al = th + 3 * Pi / 2;
+    const double p = A / 2 - 6 * A / 7;
+    const float xl = static_cast<float>(200.0f + std::sin(al + Pi / 2) * p + std::sin(al) * (A / 2));
+    const float yl = static_cast<float>(220.0f + std::cos(al + Pi / 2) * p + std::cos(al) * (A / 2));
+    pin::Expect(*all[27], Want{.x = xl, .y = yl});
+    // The square itself: 450 s on both sides, turned 4 pi s.
+    pin::Expect(*Live_lasers()[0], Want{.length = A, .width = A, .angle = th});
+    // From age 50 the bullets gain 0.01 a frame.
+    Run_to(150);
+    Step();
+    EXPECT_NEAR(all[0]->speed, 0.01f, 1e-6f);
+}
+
 // Phase 3 at level 0: at t = 0 the boss's disc has radius 0 and the spiral bullet (one unused draw and its
 // value) stays; the first bullet to leave the disc reappears on the player's disc, flying at the player.
 TEST_F(Stage6b, Kind31Phase3PassToThePlayersDisc) {
