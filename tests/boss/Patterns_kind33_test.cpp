@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -608,6 +609,197 @@ TEST_F(Kind33, MirroredBoltStillHits) {
     EXPECT_TRUE(Hit_circle_quad(*l.hit_quad, on));
     Point_obj off{140.0f, 300.0f, 3.0f};
     EXPECT_FALSE(Hit_circle_quad(*l.hit_quad, off));
+}
+
+// Phases 0 to 5 by worked values: the first volley of each, first and last object after the pools' move, at
+// raw levels 0 and 4 where the counts differ. The aim from (200, 100) to the player at (200, 400) is pi/2 in
+// float; a random move's tries come first where the phase moves.
+using pin::Moved;
+using pin::Want;
+
+class Kind33_pin : public Pinned_fight {
+protected:
+    // The first point `d` away along r(pi) that lies in the box; the tries are the generator's draws.
+    static int Tries(pin::Ref_rnd& g, double d, double x0, double y0, double x1, double y1) {
+        for (int k = 1; k <= 1000; ++k) {
+            const double th = g.Sym_double(Pi);
+            const double x = 200.0f + d * std::cos(th), y = 100.0f + d * std::sin(th);
+            if (x >= x0 && x <= x1 && y >= y0 && y <= y1) return k;
+        }
+        return 1000;
+    }
+};
+
+TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
+    using Rows = Pinned_fight::Rows;
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Check_frames(
+        33,
+        {
+            // A fan of 13 face bolts in the middles of 13 sectors of 2pi/3 about the aim; sped up 0.1 at once,
+            // the card's width 50 sin(0) = 0; the face drawn after the value.
+            {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](pin::Ref_rnd& g, int v) {
+                 Tries(g, 100, 20, 50, 380, 150);
+                 const double s = (6.283185307178 / 3) / 13;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int f0 = g.Get(9);
+                 g.Skip(22);
+                 const int v12 = g.Sym_int(10000) + v;
+                 const int f12 = g.Get(9);
+                 const double a0 = G - Pi / 3 + s / 2, a12 = G - Pi / 3 + s / 2 + 12 * s;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.1f), p12 = Moved(200.0f, 100.0f, a12, 1.1f);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .is_protected = 0, .hits_on = 1,
+                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 1.1f, .draw_mode = 0.0f,
+                                      .length = 64.0f, .width = 0.0f, .angle = a0}},
+                             {-1, Want{.colour_override = f12, .value = v12, .x = p12.x, .y = p12.y, .angle = a12}}};
+             }, true},
+            // Raw level 4: five bolts, sectors of (2pi/3)/5.
+            {"fan of bolts raw 4", 0, 4, 0, 5, -1, {40}, [](pin::Ref_rnd& g, int) {
+                 Tries(g, 100, 20, 50, 380, 150);
+                 const double s = (6.283185307178 / 3) / 5;
+                 const double a4 = G - Pi / 3 + s / 2 + 4 * s;
+                 const Float_pair p4 = Moved(200.0f, 100.0f, a4, 1.1f);
+                 return Rows{{-1, Want{.x = p4.x, .y = p4.y, .angle = a4}}};
+             }, true},
+            // A die rolling down within pi/3 of straight down at 4 - 0.04, its first tumble picture (42 wide).
+            {"rolling die", 1, 0, 0, 1, 6, {84}, [](pin::Ref_rnd& g, int v) {
+                 const double m = Pi / 2 - g.Sym_double(Pi / 3);
+                 g.Skip(1);
+                 const int value = g.Sym_int(10000) + v;
+                 const double a = g.Sym_double(Two_pi);
+                 const double m2 = m + g.Sym_double(Pi / 8);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 const Float_pair p = Moved(200.0f, 100.0f, m2, 4.0f - 0.04f);
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
+                                      .hits_on = 1, .value = value, .x = p.x, .y = p.y, .speed = 3.96f,
+                                      .draw_mode = 0.0f, .length = 42.0f, .width = 42.0f, .angle = a}}};
+             }, true},
+            // The row of seven bolts 50 apart from bx - 150, straight down.
+            {"row of bolts", 2, 0, 0, 7, -1, {39}, [](pin::Ref_rnd& g, int v) {
+                 Tries(g, 50, 20, 0, 380, 50);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int f0 = g.Get(9);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .value = v0, .x = 50.0f,
+                                      .y = 101.1f, .speed = 1.1f, .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
+                             {-1, Want{.x = 350.0f, .y = 101.1f, .angle = Pi / 2}}};
+             }, true},
+            // The ring of 60 (30 at raw level 4) at 2, graphic 3 and 10 in turn.
+            {"ring", 2, 0, 0, 60, -1, {40}, [](pin::Ref_rnd& g, int v) {
+                 Tries(g, 50, 20, 0, 380, 50);
+                 g.Skip(14);
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a59 = b + Two_pi * 59 / 60;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, b, 2.0f), p59 = Moved(200.0f, 100.0f, a59, 2.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 2.0f,
+                                      .draw_mode = 1.0f, .angle = b}},
+                             {-1, Want{.graphic = 10, .x = p59.x, .y = p59.y, .angle = a59}}};
+             }},
+            {"ring raw 4", 2, 4, 0, 30, -1, {40}, [](pin::Ref_rnd& g, int) {
+                 Tries(g, 50, 20, 0, 380, 50);
+                 g.Skip(10);
+                 const double b = g.Sym_double(Two_pi);
+                 const double a29 = b + Two_pi * 29 / 30;
+                 const Float_pair p29 = Moved(200.0f, 100.0f, a29, 2.0f);
+                 return Rows{{-1, Want{.graphic = 10, .x = p29.x, .y = p29.y, .angle = a29}}};
+             }},
+            // The curling ring at t = 15 (P2/2): 120 of graphic 15 at 1.5 + 0.01, the odd ones turned pi/100.
+            {"curling ring", 2, 0, 15, 120, -1, {40}, [](pin::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a1 = b + Two_pi / 120 + Pi / 100;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, b, 1.51f), p1 = Moved(200.0f, 100.0f, a1, 1.51f);
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .grace = 200, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 1.51f, .draw_mode = 1.0f, .angle = b}},
+                             {1, Want{.x = p1.x, .y = p1.y, .angle = a1}}};
+             }},
+            // At the centre: the large die, four bars, then the three resting rings (30, 20, 15).
+            {"bars and die", 3, 0, 0, 5, 136, {8, 6}, [](pin::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int vd = g.Sym_int(10000) + v;
+                 const int vb = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 80, .state = 2, .colour_override = 0, .is_protected = 1, .hits_on = 1,
+                                      .value = vd, .x = 200.0f, .y = 20.0f, .speed = 0.0f,
+                                      .length = 10.0f + 7.0f / 3.0f, .width = 10.0f + 7.0f / 3.0f,
+                                      .angle = a + Pi / 100}},
+                             {1, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = vb, .x = 200.0f, .y = 220.0f, .draw_mode = 1.0f,
+                                      .length = 2.0f + 20.0f / 3.0f, .width = 2.0f, .angle = Pi / 700}},
+                             {-1, Want{.state = 3, .length = 2.0f + 250.0f / 60.0f, .angle = Pi / 2 - Pi / 500}}};
+             }, true, 21, -1, -1, {200.0f, 220.0f}},
+            {"resting rings", 3, 4, 0, 25 + 15 + 10, -1, {}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(6);
+                 const double a0 = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 999999, .is_protected = 1, .value = v0,
+                                      .x = 200.0f, .y = 220.0f, .speed = 0.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {25, Want{.graphic = 10, .state = 2}},
+                             {-1, Want{.graphic = 19, .state = 3, .x = 200.0f, .y = 220.0f}}};
+             }, false, 21, -1, -1, {200.0f, 220.0f}},
+            // t = 10 (P1/2): two bolts from the edges at heights r(H/2), down and inwards at 2 + 0.05.
+            {"edge bolts", 4, 0, 10, 2, 6, {40}, [](pin::Ref_rnd& g, int v) {
+                 const float y0 = g.Sym_float(220.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int f0 = g.Get(9);
+                 const float y1 = g.Sym_float(220.0f);
+                 const Float_pair p0 = Moved(0.0f, y0, Pi / 4, 2.05f), p1 = Moved(400.0f, y1, 3 * Pi / 4, 2.05f);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .grace = 200, .colour_override = f0, .value = v0,
+                                      .x = p0.x, .y = p0.y, .speed = 2.05f, .length = 64.0f, .width = 0.0f,
+                                      .angle = Pi / 4}},
+                             {-1, Want{.x = p1.x, .y = p1.y, .angle = 3 * Pi / 4}}};
+             }, true},
+            // t = 25 (P2/2): the curling ring of 120, walked twice: 1.5 + 0.02, the odd ones turned 2 pi/100.
+            // The boss is on its random move here: the ring leaves from where the move has brought it.
+            {"curling ring twice", 4, 0, 25, 120, 121, {39}, [this](pin::Ref_rnd& g, int) {
+                 const Float_pair at = *boss->body1->pos;
+                 const double b = g.Sym_double(Two_pi);
+                 const double a119 = b + Two_pi * 119 / 120 + 2 * Pi / 100;
+                 const Float_pair p119 = Moved(at.x, at.y, a119, 1.52f);
+                 return Rows{{-1, Want{.graphic = 15, .state = 1, .x = p119.x, .y = p119.y, .speed = 1.52f,
+                                       .angle = a119}}};
+             }},
+            // Eight dice in a star about b from the centre at 3 - 0.03; the face f of the volley drawn first.
+            {"star of dice", 5, 0, 0, 8, 42, {}, [](pin::Ref_rnd& g, int v) {
+                 (void)g.Get(5);
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(1);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(14);
+                 const double m0 = b + g.Sym_double(Pi / 10);
+                 const double a0 = g.Sym_double(Two_pi);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, m0, 2.97f);
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
+                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 2.97f, .length = 42.0f,
+                                      .width = 42.0f, .angle = a0}}};
+             }, true, 21, -1, -1, {200.0f, 220.0f}},
+        });
+}
+
+// Phase 3's rings and large die after 30 frames: radii a 5/3 (inner, middle) and a 250/120 (outer), turning
+// a pi/R; the die on its circle of 200 about the centre, grown 31 times by 7/3.
+TEST_F(Kind33_pin, Phase3RingsOpenAndTheDieCircles) {
+    Start(33, 3, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Run_to(30);
+    Step();
+    auto& B = *boss->bullets;
+    const double in = 30 * Pi / 400, mid = 30 * Pi / 300, out = 30 * Pi / 200 + 14 * Two_pi / 15;
+    const float r = 30.0f * (5.0f / 3.0f), ro = 30.0f * (250.0f / 120.0f);
+    pin::Expect(B.Rec(0), Want{.x = static_cast<float>(200.0f - r * std::cos(in)),
+                               .y = static_cast<float>(220.0f + r * std::sin(in))});
+    pin::Expect(B.Rec(30), Want{.x = static_cast<float>(200.0f + r * std::cos(mid)),
+                                .y = static_cast<float>(220.0f + r * std::sin(mid))});
+    pin::Expect(B.Rec(64), Want{.x = static_cast<float>(200.0f - ro * std::cos(out)),
+                                .y = static_cast<float>(220.0f + ro * std::sin(out))});
+    const double th = Two_pi * 30 / 300 - Pi / 2;
+    const Laser_rec& die = boss->lasers->Get_laser(0);
+    pin::Expect(die, Want{.x = static_cast<float>(200.0f - 200.0f * std::cos(th)),
+                          .y = static_cast<float>(220.0f + 200.0f * std::sin(th)), .length = 10.0f + 31 * (7.0f / 3.0f)});
+    // The bars: 2 + 60 x 20/3 = 402 after age 59, and from age 120 ten frames of 1.3 wider.
+    Run_to(129);
+    Step();
+    pin::Expect(boss->lasers->Get_laser(1), Want{.hits_on = 1, .length = 402.0f, .width = 2.0f + 13.0f});
+    pin::Expect(boss->lasers->Get_laser(3), Want{.hits_on = 1, .length = 2.0f + 250.0f, .width = 10.0f});
 }
 
 // ---------------------------------------------------------------- phases 6 to 11
