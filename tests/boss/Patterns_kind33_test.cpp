@@ -1111,6 +1111,129 @@ TEST_F(Kind33, Phase11FanCoastsAndSwings) {
     EXPECT_NEAR(b0.speed, 1.0f / 15.0f, 1e-4);
 }
 
+// Phases 6 to 11 by worked values: the first volley of each, first and last object after the pools' move.
+TEST_F(Kind33_pin, FirstVolleysOfPhasesSixToEleven) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        33,
+        {
+            // Ten bolts from (c + dx, dy), c = 0 .. 450, falling at 1 + 0.02.
+            {"curtain of bolts", 6, 0, 0, 10, -1, {40}, [](pin::Ref_rnd& g, int v) {
+                 Tries(g, 100, 20, 50, 380, 150);
+                 const float dx = g.Sym_float(25.0f), dy = g.Sym_float(32.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int f0 = g.Get(9);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .is_protected = 0, .hits_on = 1,
+                                      .value = v0, .x = dx, .y = dy + 1.02f, .speed = 1.02f, .draw_mode = 0.0f,
+                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
+                             {-1, Want{.x = 450.0f + dx, .y = dy + 1.02f}}};
+             }, true},
+            // Eight guide lines on the bottom corners (50, H - 50) and (W - 50, H - 50), sides 0 and 1 turning
+            // either way and growing G/60; the dice on their circles, straight above the corners.
+            {"guides and dice", 7, 0, 0, 12, 116, {6, 8, 39}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(7);
+                 const double a8 = g.Sym_double(Two_pi);
+                 const int v8 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const double a11 = g.Sym_double(Two_pi);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = v0, .x = 50.0f, .y = 390.0f, .draw_mode = 1.0f, .length = 12.0f,
+                                      .width = 2.0f, .angle = Pi / 900}},
+                             {1, Want{.x = 50.0f, .y = 390.0f, .length = 7.0f, .angle = -Pi / 900}},
+                             {7, Want{.x = 350.0f, .y = 390.0f, .length = 7.0f, .angle = Pi / 2 - Pi / 900}},
+                             {8, Want{.graphic = 80, .state = 2, .value = v8, .x = 50.0f, .y = 190.0f,
+                                      .length = 10.0f + 0.8333333f, .angle = a8 + Pi / 60}},
+                             {-1, Want{.graphic = 80, .state = 3, .x = 350.0f, .y = 290.0f, .length = 10.5f,
+                                       .angle = a11 + Pi / 30}}};
+             }, true},
+            // The ring of 100 at 1, graphic 10 for i % 4 in 0, 1; the odd ones curl pi/210 a frame.
+            {"curling ring", 7, 0, 0, 100, 116, {39}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(16);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a1 = Two_pi / 100 + Pi / 210, a99 = Two_pi * 99 / 100 + Pi / 210;
+                 const Float_pair p1 = Moved(200.0f, 100.0f, a1, 1.0f), p99 = Moved(200.0f, 100.0f, a99, 1.0f);
+                 return Rows{{0, Want{.graphic = 10, .state = 1, .value = v0, .x = 201.0f, .y = 100.0f, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = 0.0}},
+                             {1, Want{.graphic = 10, .x = p1.x, .y = p1.y, .angle = a1}},
+                             {-1, Want{.graphic = 3, .x = p99.x, .y = p99.y, .angle = a99}}};
+             }},
+            // A tumbling die at 3.5 along r(2pi), re-aimed within pi/8 at age 0 with a new picture.
+            {"bouncing die", 8, 0, 0, 1, -1, {84}, [](pin::Ref_rnd& g, int v) {
+                 Tries(g, 100, 20, 50, 380, 250);
+                 double m = g.Sym_double(Two_pi);
+                 g.Skip(1);
+                 const int value = g.Sym_int(10000) + v;
+                 const double a = g.Sym_double(Two_pi);
+                 m += g.Sym_double(Pi / 8);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 const Float_pair p = Moved(200.0f, 100.0f, m, 3.5f);
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 0,
+                                      .value = value, .x = p.x, .y = p.y, .speed = 3.5f, .length = 42.0f,
+                                      .width = 42.0f, .angle = a}}};
+             }, true},
+            // A still bolt at (W/2 + r(W/2), H/2 + r(H/2)), harmless, closed (width 50 sin 0).
+            {"still bolt", 9, 0, 0, 1, 4, {39}, [](pin::Ref_rnd& g, int v) {
+                 const float x = 200.0f + g.Sym_float(200.0f);
+                 const float y = 220.0f + g.Sym_float(220.0f);
+                 const int value = g.Sym_int(10000) + v;
+                 const int f = g.Get(9);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f, .is_protected = 1, .hits_on = 0,
+                                      .value = value, .x = x, .y = y, .speed = 0.0f, .length = 64.0f, .width = 0.0f,
+                                      .angle = Pi / 2}}};
+             }, true},
+            // A die thrown with vel (r(3), r(3)), gravity 0.1 then the age-0 nudges r(0.5) each.
+            {"thrown die", 10, 0, 0, 1, -1, {39}, [](pin::Ref_rnd& g, int v) {
+                 Tries(g, 100, 20, 50, 380, 150);
+                 float vx = g.Sym_float(3.0f), vy = g.Sym_float(3.0f);
+                 g.Skip(1);
+                 const int value = g.Sym_int(10000) + v;
+                 vy += 0.1f;
+                 vx += g.Sym_float(0.5f);
+                 vy += g.Sym_float(0.5f);
+                 const double a = g.Sym_double(Two_pi);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 return Rows{{0, Want{.state = 1, .colour_override = pic, .value = value, .x = 200.0f + vx,
+                                      .y = 100.0f + vy, .speed = 0.0f, .vx = vx, .vy = vy, .length = 42.0f,
+                                      .width = 42.0f, .angle = a}}};
+             }, true},
+            // Five bolts in a downward fan pi/6 .. 5pi/6 at 4, coasting 1/15 a frame.
+            {"coasting fan", 11, 0, 0, 5, 10, {40}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const float s = 4.0f - 0.06666667f;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, Pi / 6, s), p4 = Moved(200.0f, 100.0f, 5 * Pi / 6, s);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .hits_on = 0, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = s, .width = 0.0f, .angle = Pi / 6}},
+                             {-1, Want{.x = p4.x, .y = p4.y, .angle = 5 * Pi / 6}}};
+             }, true},
+        });
+}
+
+// Phase 9's bolt with every draw 0 (face 0, at the centre): it opens as 50 sin(a pi/120) to age 59, hits
+// from 60, and at 90 fires the face-0 shot, graphic 12 at 5 straight at the player below.
+TEST_F(Kind33_pin, Phase9BoltOpensHitsAndFiresItsFace) {
+    Start(33, 9, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(59);
+    Step();
+    const Laser_rec& bolt = boss->lasers->Get_laser(0);
+    pin::Expect(bolt, Want{.colour_override = 0, .hits_on = 0, .x = 200.0f, .y = 220.0f,
+                           .width = static_cast<float>(50.0 * std::sin(59 * Pi / 120))});
+    Step();
+    EXPECT_EQ(bolt.hits_on, 1);
+    Run_to(90);
+    const int before = Bullets();
+    Step();
+    ASSERT_EQ(Bullets(1) - before, 1);
+    EXPECT_TRUE(Sounded(40));
+    Bullet_rec* shot = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1) shot = r;
+    ASSERT_NE(shot, nullptr);
+    pin::Expect(*shot, Want{.graphic = 12, .state = 1, .x = 200.0f, .y = 225.0f, .speed = 5.0f, .draw_mode = 1.0f,
+                            .angle = static_cast<float>(Pi / 2)});
+}
+
 // ---------------------------------------------------------------- phases 12 to 14
 
 // Phase 12 with loads pending: X = W/2 and s = -1, so the flower falls from (200, 0) and its inner bullet
