@@ -1700,6 +1700,137 @@ TEST_F(Kind33, Phase17VolleySchedule) {
     }
 }
 
+// Phases 12 to 17 by worked values: the first volley of each, first and last object after the pools' move.
+TEST_F(Kind33_pin, FirstVolleysOfPhasesTwelveToSeventeen) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        33,
+        {
+            // X = W/2 + r(W/2) and the sense s, every frame first; the flower's four crosses at (X, 0), sinking
+            // 1.5 and growing 5 or 2.5, turned s pi/700 and -s pi/1000.
+            {"flower crosses", 12, 0, 0, 4, 96, {6, 40}, [](pin::Ref_rnd& g, int v) {
+                 const float X = 200.0f + g.Sym_float(200.0f);
+                 const double sense = g.Sym_int(100) < 0 ? 1.0 : -1.0;
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.state = 1, .grace = 600, .colour_override = 0, .is_protected = 0, .hits_on = 0,
+                                      .value = v0, .x = X, .y = 1.5f, .draw_mode = 1.0f, .length = 7.0f, .width = 2.0f,
+                                      .angle = sense * Pi / 700}},
+                             {-1, Want{.state = 3, .x = X, .y = 1.5f, .length = 4.5f,
+                                       .angle = Pi / 2 - sense * Pi / 1000}}};
+             }, true},
+            // The rings: 30 (graphic 3) and 15 (graphic 10) resting at the flower's centre, sunk 1.5.
+            {"flower rings", 12, 0, 0, 45, 96, {}, [](pin::Ref_rnd& g, int v) {
+                 const float X = 200.0f + g.Sym_float(200.0f);
+                 g.Skip(5);
+                 const double a0 = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 600, .is_protected = 1, .value = v0, .x = X,
+                                      .y = 1.5f, .speed = 0.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.graphic = 10, .state = 2, .x = X, .y = 1.5f}}};
+             }},
+            // Three reels at (bx - 50 + 50k, by - 50), rolling open 6.4 a frame, face 0, after the frame's J.
+            {"reels", 13, 0, 0, 3, 4, {}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = 0, .hits_on = 1, .value = v0,
+                                      .x = 150.0f, .y = 50.0f, .speed = 0.0f, .length = 6.4f, .width = 50.0f,
+                                      .angle = Pi / 2}},
+                             {-1, Want{.x = 250.0f, .y = 50.0f, .length = 6.4f}}};
+             }, true},
+            // The flower (four lasers), the die, then five falling bolts from bx - 100 + c, state 4, at 1 + 0.02.
+            {"flower, die and bolts", 14, 0, 0, 10, -1, {6, 39, 40}, [](pin::Ref_rnd&, int) {
+                 return Rows{{5, Want{.graphic = 81, .state = 4, .x = 100.0f, .y = 101.02f, .speed = 1.02f,
+                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
+                             {-1, Want{.state = 4, .x = 300.0f, .y = 101.02f}}};
+             }, true},
+            // After the frame's J and the move's tries, a rule-1 die down within pi/3 at 3.5, its first tumble.
+            {"first die", 15, 0, 0, 1, -1, {84}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 Tries(g, 100, 20, 50, 380, 150);
+                 double m = Pi / 2 - g.Sym_double(Pi / 3);
+                 g.Skip(1);
+                 const int value = g.Sym_int(10000) + v;
+                 const double a = g.Sym_double(Two_pi);
+                 m += g.Sym_double(Pi / 8);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 const Float_pair p = Moved(200.0f, 100.0f, m, 3.5f);
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
+                                      .value = value, .x = p.x, .y = p.y, .speed = 3.5f, .length = 42.0f,
+                                      .width = 42.0f, .angle = a}}};
+             }, true},
+            // Stage 0's grid (n = 0): one horizontal and one vertical line through the centre, 33.333332 longer.
+            {"grid lines", 16, 0, 0, 2, 2, {6}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = v0, .x = 200.0f, .y = 220.0f, .length = 2.0f + 33.333332f,
+                                      .width = 2.0f, .angle = 0.0}},
+                             {-1, Want{.x = 200.0f, .y = 220.0f, .angle = Pi / 2}}};
+             }, true},
+            // t = 120: the cursor tile on cell 0 (its first step), a cell of W/2 by H/2, and the shade.
+            {"cursor and shade", 16, 0, 120, 2, 2, {74, 35, 36}, [](pin::Ref_rnd&, int) {
+                 return Rows{{0, Want{.graphic = 1, .state = 2, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .x = 100.0f, .y = 110.0f, .draw_mode = 4.0f, .length = 200.0f, .width = 220.0f,
+                                      .angle = 0.0}},
+                             {-1, Want{.graphic = 1, .state = 3, .x = 200.0f, .y = 220.0f, .draw_mode = 4.0f,
+                                       .length = 400.0f, .width = 440.0f}}};
+             }, true},
+            // The centre line, and the shade over the half the player is not in (x = 200: the left half).
+            {"centre line and shade", 17, 0, 0, 2, 2, {6}, [](pin::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = v0, .x = 200.0f, .y = 220.0f, .draw_mode = 1.0f,
+                                      .length = 2.0f + 33.333332f, .width = 4.0f, .angle = Pi / 2}},
+                             {-1, Want{.graphic = 0, .state = 2, .x = 100.0f, .y = 220.0f, .draw_mode = 2.0f,
+                                       .length = 200.0f, .width = 440.0f, .alpha = 100.0f}}};
+             }, true},
+            // t = 150: volley 4, an unused draw, then 30 thrown bullets: vel x, vel y, angle, value each.
+            {"thrown bullets", 17, 0, 150, 30, 1 + 30 * 4, {40}, [](pin::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const float vx = g.Sym_float(3.0f), vy = g.Sym_float(1.5f) - 1.5f;
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 7, .state = 2, .colour_override = 0, .is_protected = 1, .value = v0,
+                                      .x = 200.0f + vx, .y = 100.0f + vy + 0.01f, .speed = 0.0f, .draw_mode = 1.0f,
+                                      .vx = vx, .vy = vy + 0.01f, .angle = a}}};
+             }},
+            // t = 200: volley 1 (50 at 2), volley 2 (60 of graphic 15 at 1.5, grace 200), volley 5 (15 pairs at
+            // the aim and pi - aim, 1 + 0.2k).
+            {"three volleys", 17, 0, 200, 140, 143, {39, 40}, [](pin::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(49);
+                 const double b2 = g.Sym_double(Two_pi);
+                 constexpr double G = static_cast<float>(1.5707963267945);
+                 const Float_pair p0 = Moved(200.0f, 100.0f, b, 2.0f), p50 = Moved(200.0f, 100.0f, b2, 1.5f);
+                 const Float_pair pl = Moved(200.0f, 100.0f, Pi - G, 3.8f);
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .is_protected = 1, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 2.0f, .draw_mode = 1.0f, .angle = b}},
+                             {49, Want{.graphic = 10}},
+                             {50, Want{.graphic = 15, .state = 1, .grace = 200, .x = p50.x, .y = p50.y, .speed = 1.5f,
+                                       .angle = b2}},
+                             {-1, Want{.graphic = 12, .state = 0, .x = pl.x, .y = pl.y, .speed = 3.8f, .angle = Pi - G}}};
+             }},
+        });
+}
+
+// Phase 12's inner ring after 30 frames: its centre has sunk 1.5 a frame (31 times), radius 30 x 5/3, turned
+// 30 pi/800, mirrored by the sense s drawn at t = 0.
+TEST_F(Kind33_pin, Phase12RingOpensAsItSinks) {
+    Start(33, 12, 0);
+    pin::Ref_rnd g = Reseed(17);
+    Step();
+    const float X = 200.0f + g.Sym_float(200.0f);
+    const double sense = g.Sym_int(100) < 0 ? 1.0 : -1.0;
+    Run_to(30);
+    Step();
+    const double phi = 3 * Two_pi / 30 + 30 * Pi / 800;
+    const float r = 30.0f * (5.0f / 3.0f);
+    pin::Expect(boss->bullets->Rec(3), Want{.x = static_cast<float>(X - r * std::cos(phi) * sense),
+                                            .y = static_cast<float>(46.5f + r * std::sin(phi))});
+    const Laser_rec& cross = boss->lasers->Get_laser(0);
+    pin::Expect(cross, Want{.x = X, .y = 46.5f, .length = 2.0f + 31 * 5.0f, .angle = 31 * sense * Pi / 700});
+}
+
 // ---------------------------------------------------------------- every phase
 
 // A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase
