@@ -1831,6 +1831,104 @@ TEST_F(Kind33_pin, Phase12RingOpensAsItSinks) {
     pin::Expect(cross, Want{.x = X, .y = 46.5f, .length = 2.0f + 31 * 5.0f, .angle = 31 * sense * Pi / 700});
 }
 
+// How the bolts, dice and lines of phases 0 to 17 move after their first frame.
+TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
+    // A size grown n times by a single-precision step.
+    auto grown = [](float from, float step, int n) {
+        for (int k = 0; k < n; ++k) from += step;
+        return from;
+    };
+    {
+        SCOPED_TRACE("phases 0 and 6: a bolt gains 0.1 (0.02) a frame and its width is 50 sin(a pi/40)");
+        for (const auto& [phase, gain] : {std::pair{0, 0.1f}, std::pair{6, 0.02f}}) {
+            Start(33, phase, 0);
+            Run_to(20);
+            Step();
+            pin::Expect(boss->lasers->Get_laser(0),
+                        Want{.speed = 1.0f + gain * 21, .width = static_cast<float>(50.0 * std::sin(20 * Pi / 40))});
+        }
+    }
+    {
+        SCOPED_TRACE("phase 1: a die's first face at age 1 (32 wide), rest at 100 and its attack from 160");
+        Start(33, 1, 0);
+        pin::Ref_rnd g = Reseed(19);
+        Step();
+        const double m = Pi / 2 - g.Sym_double(Pi / 3);
+        g.Skip(2);
+        (void)g.Sym_double(Two_pi);
+        const double m1 = m + g.Sym_double(Pi / 8);
+        (void)g.Sym_int(10);
+        Step();
+        const double a2 = g.Sym_double(Two_pi);
+        const double m2 = m1 + g.Sym_double(Pi / 8);
+        const int face = g.Get(5);
+        const Float_pair p0 = Moved(200.0f, 100.0f, m1, 3.96f);
+        const Float_pair p1 = Moved(p0.x, p0.y, m2, 3.92f);
+        const Laser_rec& die = boss->lasers->Get_laser(0);
+        pin::Expect(die, Want{.state = 10, .colour_override = face, .x = p1.x, .y = p1.y, .speed = 3.92f,
+                              .length = 32.0f, .width = 32.0f, .angle = a2});
+        EXPECT_TRUE(Sounded(84));
+        Singleton<m_ASync>::Get().loads_pending = 1;  // the face at rest is 0
+        Run_to(100);
+        Step();
+        pin::Expect(die, Want{.state = 10, .colour_override = 0, .speed = 0.0f, .length = 32.0f});
+        Run_to(160);
+        Step();
+        pin::Expect(die, Want{.state = 1, .age = 1});
+    }
+    {
+        SCOPED_TRACE("phase 4: an edge bolt gains 0.05 a frame");
+        Start(33, 4, 0);
+        Run_to(20);
+        Step();  // the bolts of t = 10 at age 10
+        pin::Expect(boss->lasers->Get_laser(0),
+                    Want{.speed = 2.0f + 0.05f * 11, .width = static_cast<float>(50.0 * std::sin(10 * Pi / 40))});
+    }
+    {
+        SCOPED_TRACE("phase 11: a fan bolt coasts to a stop at age 60 and speeds up again from 120");
+        Start(33, 11, 0);
+        Run_to(59);
+        Step();
+        Float_pair p{200.0f, 100.0f};
+        float v = 4.0f;
+        for (int a = 0; a < 60; ++a) {
+            v -= 0.06666667f;
+            p = Moved(p.x, p.y, Pi / 6, v);
+        }
+        const Laser_rec& bolt = boss->lasers->Get_laser(0);
+        pin::Expect(bolt, Want{.hits_on = 0, .x = p.x, .y = p.y, .speed = v,
+                               .width = static_cast<float>(50.0 * std::sin(59 * Pi / 120))});
+        Step();
+        EXPECT_EQ(bolt.hits_on, 1);
+        Run_to(121);
+        Step();
+        EXPECT_NEAR(bolt.speed, v + 2 * 0.06666667f, 1e-5f);
+    }
+    {
+        SCOPED_TRACE("phase 16: a grid line reaches 4000 in 120 frames, then thickens 0.8 a frame to 10");
+        Start(33, 16, 0);
+        Run_to(129);
+        Step();
+        pin::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .length = grown(2.0f, 33.333332f, 120), .width = 10.0f});
+    }
+    {
+        SCOPED_TRACE("phase 17: the centre line reaches 2000 in 60 frames and from 120 thickens 1.3 a frame to 17");
+        Start(33, 17, 0);
+        Run_to(129);
+        Step();
+        pin::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .length = grown(2.0f, 33.333332f, 60), .width = 17.0f});
+        // A thrown bullet of t = 150 falls 0.01 more a frame: after 11 walks its vel.y has gained 0.11.
+        Run_to(150);
+        pin::Ref_rnd g = Reseed(23);
+        Step();
+        g.Skip(1);
+        const float vx = g.Sym_float(3.0f), vy = g.Sym_float(1.5f) - 1.5f;
+        Run(10);
+        const Bullet_rec& r = boss->bullets->Rec(0);
+        pin::Expect(r, Want{.state = 2, .age = 11, .vx = vx, .vy = grown(vy, 0.01f, 11)});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 // A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase

@@ -110,6 +110,14 @@ private:
 // A fight with the table helpers: run to a phase frame, then reseed so a row knows the frame's draws.
 class Pinned_fight : public Boss_fight {
 protected:
+    // A fresh start as Boss_fight gives it, without what an earlier block of the same test left behind: loads
+    // pending, or a player that a phase pushed (some phases move the aim target).
+    Boss_control& Start(int kind, int phase, int raw, int seed = 1, bool whole = false,
+                        Float_pair at = Float_pair{200.0f, 100.0f}) {
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        player = Float_pair{200.0f, 400.0f};
+        return Boss_fight::Start(kind, phase, raw, seed, whole, at);
+    }
     // Steps until body 1's clock reads t (the next Step runs the routine at t).
     void Run_to(int t) {
         while (boss->body1->t < t) Step();
