@@ -658,6 +658,31 @@ TEST_F(Stage6a, Kind27SweepBeamLiesAlongTheSweepAndPairsAreOpposite) {
     EXPECT_NEAR(pair[0]->speed, 0.01f * 31, 1e-4f);
 }
 
+// The first sweep right (count h = 60 at t = 119) aims at (W + 100, H/2 + r(H/2)) from the left edge; the beam
+// of count h + 3 (t = 122) lies along it, atan2(sy - ty, sx - tx), and the pair after it is opposite about a.
+TEST_F(Stage6a_pin, Kind27SweepBeamAlongTheMoveWithItsPair) {
+    Start(27, 9, 0);
+    Run_to(119);
+    pin::Ref_rnd g = Reseed(5);
+    Step();
+    const double ty = 220.0f + g.Sym_float(220.0f);
+    Run_to(122);
+    Step();
+    const int v = g.Sym_int(10000) + Value();
+    const double a = g.Sym_double(Two_pi);
+    const int v1 = g.Sym_int(10000) + Value();
+    const Float_pair b = *boss->body1->pos;
+    ASSERT_EQ(Lasers(1), 1);
+    pin::Expect(*Live_lasers()[0], Want{.state = 1, .hits_on = 0, .value = v, .x = b.x, .y = b.y, .speed = 0.0f,
+                                        .draw_mode = 1.0f, .length = 2000.0f, .width = 2.0f,
+                                        .angle = std::atan2(220.0 - ty, -100.0 - 500.0)});
+    const auto pair = Live_bullets();
+    ASSERT_EQ(pair.size(), 2u);
+    pin::Expect(*pair[0], Want{.graphic = 3, .state = 1, .value = v1, .x = b.x, .y = b.y, .speed = 0.0f,
+                               .draw_mode = 1.0f, .angle = a});
+    pin::Expect(*pair[1], Want{.angle = Pi + a});
+}
+
 // Phase 2's needles: graphic 27 in drawn colour 1 at speed 12 (c = 0), a random colour of eight and
 // graphic 76 at age 4 (0 and no draw while loads are pending), stopped in colour 7 at age 5, and at age 100
 // arrows of graphic 12 at L + 3 towards the player.

@@ -1711,6 +1711,41 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
         });
 }
 
+// Phase 0's first volley (t = 50): 3L + 11 pairs at 11, slowed 1 and turned pi/200 either way at once, still
+// inside the entry square; phase 7's centre ring and first edge beam at t = 0.
+TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        31,
+        {
+            {"pairs", 0, 0, 50, 22, 23, {39}, [](pin::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = b + Pi / 200, a1 = b - Pi / 200, a21 = b + 10 * Two_pi / 11 - Pi / 200;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 10.0f), p1 = Moved(200.0f, 100.0f, a1, 10.0f),
+                                  p21 = Moved(200.0f, 100.0f, a21, 10.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 10.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {1, Want{.state = 2, .x = p1.x, .y = p1.y, .angle = a1}},
+                             {-1, Want{.state = 2, .x = p21.x, .y = p21.y, .angle = a21}}};
+             }, false, 21, 22, 6},
+            {"centre ring", 7, 0, 0, 11, -1, {39}, [](pin::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a10 = b + 10 * Two_pi / 11;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, b, 1.0f), p10 = Moved(200.0f, 220.0f, a10, 1.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 1.0f, .draw_mode = 1.0f, .angle = b}},
+                             {-1, Want{.x = p10.x, .y = p10.y, .angle = a10}}};
+             }, false, 21, -1, 0},
+            // The first edge beam: 10 above the top-left corner, across the field, W/14 wide, grown aux1/10.
+            {"edge beam", 7, 0, 0, 1, -1, {}, [](pin::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 1, .x = 0.0f, .y = -10.0f, .length = 10.0f + 55.0f,
+                                      .width = 400.0f / 14.0f, .angle = Pi / 2}}};
+             }, true},
+        });
+}
+
 // Phase 5's first outline at the square's age 50 (t = 100): A = 450 sin(50 pi/750), theta = 4 pi sin(...);
 // the first point at the corner, aimed at the centre, with a colour of six drawn before its value.
 TEST_F(Stage6b_pin, Kind31Phase5OutlineOfTheMirroredSquare) {
