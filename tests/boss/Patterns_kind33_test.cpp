@@ -1929,6 +1929,30 @@ TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
     }
 }
 
+// The edges, with every draw 0 while loads are pending: phase 8's die (along 0 at 3.5) rebounds at x = W in the
+// walk of age 58 (403 > 400) and turns back; phase 10's die falls by gravity alone and bounces at y = H in the
+// walk of age 82, where its speed of 8.3 turns upwards.
+TEST_F(Kind33_pin, DiceReboundAndBounceAtTheEdges) {
+    Start(33, 8, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(58);
+    Step();
+    pin::Expect(boss->lasers->Get_laser(0), Want{.state = 10, .x = 396.5f, .y = 100.0f});
+    Start(33, 10, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    float y = 100.0f, vy = 0.0f;
+    for (int a = 0; a <= 81; ++a) {
+        vy += 0.1f;
+        y += vy;
+    }
+    ASSERT_GT(y, 440.0f);
+    vy += 0.1f;
+    Run_to(82);
+    Step();
+    EXPECT_TRUE(Sounded(84));
+    pin::Expect(boss->lasers->Get_laser(0), Want{.x = 200.0f, .y = 440.0f - vy, .vx = 0.0f, .vy = -vy});
+}
+
 // ---------------------------------------------------------------- every phase
 
 // A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase

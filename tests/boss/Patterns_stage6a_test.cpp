@@ -1065,6 +1065,24 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
     }
 }
 
+// Phase 8's stars, with every draw 0: sown at the boss at t = 0, at age 100 they fly away from the player
+// (the aim pi/2 + pi) at 3L + 3, none inside the narrow cone towards it.
+TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {
+    Start(27, 8, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(100);
+    Step();
+    EXPECT_TRUE(Sounded(39));
+    int stars = 0;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 3 || r->frame != 101) continue;
+        ++stars;
+        pin::Expect(*r, Want{.graphic = 76, .x = 200.0f, .y = 97.0f, .speed = 3.0f,
+                             .angle = static_cast<float>(Pi / 2) + 3.141592653589});
+    }
+    EXPECT_EQ(stars, 3 * 6);  // six from each seeder at age 0
+}
+
 // ---------------------------------------------------------------- kind 28
 
 // A fight that counts the effects started in the last frame by kind.

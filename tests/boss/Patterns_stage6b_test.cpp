@@ -922,6 +922,28 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
     }
 }
 
+// Phase 0 with every draw 0: the cluster point is (W/2, H/10) (the vertical offset draws 0 too), so the first
+// line lies at (200, 44); it swells 2.6 a frame at ages 95-99 and at 100 throws L + 3 bullets straight up at
+// 3. The bullets' gravity step comes before the lasers' in the frame, so they first fall in the next one.
+TEST_F(Stage6b_pin, Kind29Phase0LineThrowsAtAgeHundred) {
+    Start(29, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(99);
+    Step();
+    const Laser_rec& l = boss->lasers->Get_laser(0);
+    pin::Expect(l, Want{.hits_on = 0, .x = 200.0f, .y = 44.0f, .width = 15.0f});
+    Step();
+    EXPECT_EQ(l.hits_on, 1);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(40));
+    ASSERT_EQ(Bullets(1), 3);
+    for (const Bullet_rec* r : Live_bullets())
+        pin::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 200, .x = 200.0f, .y = 44.0f - 3.0f, .speed = 3.0f,
+                             .draw_mode = 1.0f, .vy = 0.0f, .angle = -Pi / 2});
+    Step();
+    pin::Expect(*Live_bullets()[0], Want{.y = 41.0f - 3.0f + 0.04f, .vy = 0.04f});
+}
+
 // ---------------------------------------------------------------- kind 30
 
 // Phase 0 at level 0: the ring of 40 at t = 0 (the offset and 40 values, a flash each) and no disc; the
