@@ -1467,6 +1467,28 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
     }
 }
 
+// Phase 0's conversion pass: a disc (t = 50, at the boss, 3 a frame down) changes a graphic-10 bullet of age
+// 60 or more that its move passes to graphic 3 (state 3, age 0), and one of state 3 to graphic 7 drawn in
+// colour 0 (state 4); a bullet of age 59 on the same spot is left alone.
+TEST_F(Stage6b_pin, Kind30DiscConvertsBulletsOfAgeSixty) {
+    Start(30, 0, 0);
+    Run_to(51);
+    auto place = [&](int state, int age, int graphic) -> Bullet_rec& {
+        Bullet_rec& r = pattern_kit::Fire_onto(*boss, graphic, 200.0f, 130.0f);
+        r.state = state;
+        r.frame = age;
+        r.speed = 0.0f;
+        return r;
+    };
+    Bullet_rec& once = place(2, 60, 10);
+    Bullet_rec& twice = place(3, 60, 3);
+    Bullet_rec& young = place(2, 59, 10);
+    Step();
+    pin::Expect(once, Want{.graphic = 3, .state = 3, .age = 1});
+    pin::Expect(twice, Want{.graphic = 7, .state = 4, .colour_override = 0, .age = 1, .draw_mode = 0.0f});
+    pin::Expect(young, Want{.graphic = 10, .state = 2, .age = 60});
+}
+
 // ---------------------------------------------------------------- kind 31
 
 // Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry
