@@ -1489,6 +1489,27 @@ TEST_F(Stage6b_pin, Kind30DiscConvertsBulletsOfAgeSixty) {
     pin::Expect(young, Want{.graphic = 10, .state = 2, .age = 60});
 }
 
+// Phase 7: a ring bullet wholly outside the circle of radius 350 - 0.3t about the boss fades 10 a frame; in
+// the frame its alpha falls below 60 - 10L it is held there and turns state 10, and from the next frame it
+// pulses as 50 sin(t pi/50) + 60 - 10L.
+TEST_F(Stage6b_pin, Kind30Phase7BulletsFadeOutsideTheCircle) {
+    Start(30, 7, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Run_to(10);
+    Bullet_rec& r = pattern_kit::Fire_onto(*boss, 3, -45.0f, -45.0f);  // 360.9 from the boss
+    r.state = 1;
+    r.frame = 100;  // past its turning
+    r.speed = 0.0f;
+    r.alpha = 255.0f;
+    r.grace = 100000;
+    Run(19);
+    pin::Expect(r, Want{.state = 1, .alpha = 255.0f - 190.0f});
+    Step();
+    pin::Expect(r, Want{.state = 10, .alpha = 60.0f});
+    const int t = boss->body1->t;
+    Step();
+    EXPECT_NEAR(r.alpha, static_cast<float>(50.0 * std::sin(t * Pi / 50) + 60.0), 1e-3f);
+}
+
 // ---------------------------------------------------------------- kind 31
 
 // Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry
