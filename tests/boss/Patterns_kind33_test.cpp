@@ -1953,6 +1953,21 @@ TEST_F(Kind33_pin, DiceReboundAndBounceAtTheEdges) {
     pin::Expect(boss->lasers->Get_laser(0), Want{.x = 200.0f, .y = 440.0f - vy, .vx = 0.0f, .vy = -vy});
 }
 
+// Phase 5 with every draw 0: the volley's face is 0, so every die of the star rests at age 100 (speed 0, 32
+// wide, face 0) and at 160 starts the face-0 attack (state 1, its age from 1).
+TEST_F(Kind33_pin, Phase5DiceRestOnTheVolleysFace) {
+    Start(33, 5, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(100);
+    Step();
+    for (int k = 0; k < 8; ++k)
+        pin::Expect(boss->lasers->Get_laser(k), Want{.state = 10, .colour_override = 0, .speed = 0.0f,
+                                                     .length = 32.0f, .width = 32.0f});
+    Run_to(160);
+    Step();
+    pin::Expect(boss->lasers->Get_laser(7), Want{.state = 1, .age = 1});
+}
+
 // ---------------------------------------------------------------- every phase
 
 // A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase

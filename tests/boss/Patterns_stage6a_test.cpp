@@ -1065,6 +1065,22 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
     }
 }
 
+// Phase 0 with every draw 0: the seeder of t = 0 flies straight up at 35 and at age 2 (t = 2) sows a resting
+// bullet at (200, 30); that one gains 0.01 a frame from age 20.
+TEST_F(Stage6a_pin, Kind27SownBulletsDriftFromAgeTwenty) {
+    Start(27, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(2);
+    Step();
+    const Bullet_rec& sown = boss->bullets->Rec(3);
+    pin::Expect(sown, Want{.graphic = 3, .state = 2, .colour_override = 7, .x = 200.0f, .y = 30.0f, .speed = 0.0f,
+                           .angle = 0.0});
+    Run_to(31);
+    Step();
+    // Ten gains at ages 20 to 29: 0.01 (1 + ... + 10) = 0.55 along 0.
+    pin::Expect(sown, Want{.state = 2, .x = 200.55f, .y = 30.0f, .speed = 0.1f});
+}
+
 // Phase 8's stars, with every draw 0: sown at the boss at t = 0, at age 100 they fly away from the player
 // (the aim pi/2 + pi) at 3L + 3, none inside the narrow cone towards it.
 TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {

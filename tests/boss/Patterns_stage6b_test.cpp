@@ -944,6 +944,28 @@ TEST_F(Stage6b_pin, Kind29Phase0LineThrowsAtAgeHundred) {
     pin::Expect(*Live_bullets()[0], Want{.y = 41.0f - 3.0f + 0.04f, .vy = 0.04f});
 }
 
+// Phase 4 with every draw 0: at m = 320 each thrown bullet bursts into a short laser (200 long, opening 0.5 a
+// frame and hitting at once) and two graphic-7 bullets straight up at 2 that keep the fired value of 10000
+// (state 3 below level 2); the ten volleys of six give 60 of each.
+TEST_F(Stage6b_pin, Kind29Phase4BurstAtThreeHundredTwenty) {
+    Start(29, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(320);
+    Step();
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(Bullets(1), 0);
+    ASSERT_EQ(Bullets(3), 120);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 3) continue;
+        pin::Expect(*r, Want{.graphic = 7, .colour_override = 0, .value = 10000, .speed = 2.0f, .draw_mode = 0.0f,
+                             .angle = -Pi / 2});
+        break;
+    }
+    ASSERT_EQ(Lasers(0), 60);
+    pin::Expect(*Live_lasers()[0], Want{.state = 0, .is_protected = 0, .hits_on = 1, .length = 200.0f, .width = 0.5f,
+                                        .angle = 0.0});
+}
+
 // ---------------------------------------------------------------- kind 30
 
 // Phase 0 at level 0: the ring of 40 at t = 0 (the offset and 40 values, a flash each) and no disc; the
