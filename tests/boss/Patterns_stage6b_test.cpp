@@ -1532,6 +1532,21 @@ TEST_F(Stage6b_pin, Kind30Phase7BulletsFadeOutsideTheCircle) {
     EXPECT_NEAR(r.alpha, static_cast<float>(50.0 * std::sin(t * Pi / 50) + 60.0), 1e-3f);
 }
 
+// Phase 9: the first disc in slot order whose move passes a resting graphic-7 bullet swallows it and grows by 1
+// on top of its swing of 0.5 sin(a pi/30); the disc beside it, which reaches the bullet too, finds it gone.
+TEST_F(Stage6b_pin, Kind30Phase9DiscSwallowsAndGrows) {
+    Start(30, 9, 0);
+    Step();  // t = 0: the shot beside the player (slot 0) and ten discs (slots 1 to 10)
+    Bullet_rec& rest = pattern_kit::Fire_onto(*boss, 7, 200.0f, 105.0f);
+    rest.state = 2;
+    rest.speed = 0.0f;
+    Step();
+    EXPECT_EQ(rest.active, 0);
+    const double swing = 0.5 * std::sin(1 * Pi / 30);
+    pin::Expect(boss->bullets->Rec(1), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing + 1.0});
+    pin::Expect(boss->bullets->Rec(2), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing});
+}
+
 // ---------------------------------------------------------------- kind 31
 
 // Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry
@@ -1831,6 +1846,22 @@ TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
                                       .width = 400.0f / 14.0f, .angle = Pi / 2}}};
              }, true},
         });
+}
+
+// Phase 8's first ring of lines at t = 100, after that frame's stream values: 4L + 13 lines through each
+// emitter, the right one first, 1500 long and 3 wide in colour 7, harmless for now.
+TEST_F(Stage6b_pin, Kind31Phase8FirstRingOfLines) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(31, {{"ring of lines", 8, 0, 100, 26, -1, {}, [](pin::Ref_rnd& g, int v) {
+                           g.Skip(12);
+                           const double b = g.Sym_double(Two_pi);
+                           const int v0 = g.Sym_int(10000) + v;
+                           return Rows{{0, Want{.graphic = 16, .state = 1, .colour_override = 7, .is_protected = 1,
+                                                .hits_on = 0, .value = v0, .x = 300.0f, .y = 100.0f, .speed = 0.0f,
+                                                .draw_mode = 0.0f, .length = 1500.0f, .width = 3.0f, .angle = b}},
+                                       {1, Want{.x = 100.0f, .y = 100.0f, .angle = b}},
+                                       {-1, Want{.x = 100.0f, .y = 100.0f, .angle = b + 12 * Two_pi / 13}}};
+                       }, true}});
 }
 
 // Phase 5's first outline at the square's age 50 (t = 100): A = 450 sin(50 pi/750), theta = 4 pi sin(...);
