@@ -1968,6 +1968,42 @@ TEST_F(Kind33_pin, Phase5DiceRestOnTheVolleysFace) {
     pin::Expect(boss->lasers->Get_laser(7), Want{.state = 1, .age = 1});
 }
 
+// Phase 13 at raw level 0: at f = 60 every reel stops on the frame's face J (its draw of 0 to 100 is always
+// below 110); in the payout the first reel fires on the first frame that t mod (10 - J) or t mod (19 - J) is 0,
+// its first coin at the reel with vel (r(3), r(1) - 3) and gravity 0.05, a start age of r(10).
+TEST_F(Kind33_pin, Phase13ReelsStopOnTheCommonFaceAndPay) {
+    Start(33, 13, 0);
+    Run_to(60);
+    pin::Ref_rnd g = Reseed(29);
+    Step();
+    const int J = g.Get(9);
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_TRUE(Sounded(38));
+    EXPECT_TRUE(Sounded(75));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(boss->lasers->Get_laser(k).colour_override, J) << k;
+    int t = 75;
+    while (t % (10 - J) != 0 && t % (19 - J) != 0) ++t;
+    Run_to(t);
+    pin::Ref_rnd h = Reseed(31);
+    const int before = Bullets(1);
+    Step();
+    EXPECT_GT(Bullets(1), before);
+    EXPECT_TRUE(Sounded(87));
+    (void)h.Get(9);
+    const float vx = h.Sym_float(3.0f), vy = h.Sym_float(1.0f) - 3.0f + 0.05f;
+    const int value = h.Sym_int(10000) + Value();
+    const int age = h.Sym_int(10);
+    const Bullet_rec* coin = nullptr;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->value == value) coin = r;
+    ASSERT_NE(coin, nullptr);
+    // The coin scan sees it at its start age: on a multiple of 4 its picture becomes age mod 3.
+    const int picture = age % 4 == 0 ? ((age % 3) + 3) % 3 : 0;
+    pin::Expect(*coin, Want{.graphic = 82, .state = 1, .grace = 100, .colour_override = picture, .is_protected = 1,
+                            .age = age + 1, .x = 150.0f + vx, .y = 50.0f + vy, .speed = 0.0f, .draw_mode = 3.0f,
+                            .vx = vx, .vy = vy});
+}
+
 // ---------------------------------------------------------------- every phase
 
 // A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase
