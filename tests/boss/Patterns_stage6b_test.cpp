@@ -1382,6 +1382,20 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
         });
 }
 
+// Phase 6's thrown bullets at t = 100: 15L + 55 into the upper half, slowed 0.1 and falling 0.01 at once.
+TEST_F(Stage6b_pin, Kind30Phase6ThrownBullets) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(30, {{"thrown", 6, 0, 100, 55, -1, {39}, [](pin::Ref_rnd& g, int v) {
+                           const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                           const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
+                           const int v0 = g.Sym_int(10000) + v;
+                           const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                           return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x,
+                                                .y = p.y + 0.01f, .speed = s, .draw_mode = 3.0f, .vy = 0.01f,
+                                                .angle = a}}};
+                       }}});
+}
+
 // Kind 30's other volleys and steering, worked by hand.
 TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
     {
@@ -1862,6 +1876,41 @@ TEST_F(Stage6b_pin, Kind31Phase8FirstRingOfLines) {
                                        {1, Want{.x = 100.0f, .y = 100.0f, .angle = b}},
                                        {-1, Want{.x = 100.0f, .y = 100.0f, .angle = b + 12 * Two_pi / 13}}};
                        }, true}});
+}
+
+// Phase 9: the bar's first grid at its age P div 2 (P = r(10) + 20, drawn last at its spawn): nx and ny from
+// r(1) + 3 each, and bullet (0, 0) at the bar's corner A/2 along it and B/2 across, A its length then. The bar
+// has flown along its aim at 1 + 0.08 (i + 1) and grown 4 a frame.
+TEST_F(Stage6b_pin, Kind31Phase9FirstGridOfTheBar) {
+    Start(31, 9, 0);
+    pin::Ref_rnd g = Reseed(33);
+    Step();
+    const float x0 = g.Sym_float(200.0f) + 200.0f;
+    const float B = g.Sym_float(40.0f) + 50.0f;
+    (void)g.Sym_int(10000);
+    const int P = g.Sym_int(10) + 20;
+    const double th = static_cast<float>(std::atan2(400.0f - 0.0f, 200.0f - x0));
+    const int k = P / 2;
+    Float_pair at{x0, 0.0f};
+    float v = 1.0f;
+    for (int i = 0; i < k; ++i) {
+        v += 0.08f;
+        at = Moved(at.x, at.y, th, v);
+    }
+    Run_to(k);
+    pin::Ref_rnd h = Reseed(35);
+    Step();
+    const int nx = h.Sym_int(1) + 3, ny = h.Sym_int(1) + 3;
+    const int v0 = h.Sym_int(10000) + Value();
+    ASSERT_EQ(Bullets(1), nx * ny);
+    const float A = 2.0f + 4.0f * static_cast<float>(k + 1);
+    const Bullet_rec& first = *Live_bullets()[0];
+    pin::Expect(first, Want{.graphic = 3, .state = 1, .is_protected = 0, .value = v0,
+                            .x = static_cast<float>(at.x + std::cos(th) * (A / 2) + std::cos(th + Pi / 2) * (B / 2)),
+                            .y = static_cast<float>(at.y + std::sin(th) * (A / 2) + std::sin(th + Pi / 2) * (B / 2)),
+                            .speed = 0.0f, .draw_mode = 1.0f, .angle = 0.0});
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(flashes.empty());
 }
 
 // Phase 5's first outline at the square's age 50 (t = 100): A = 450 sin(50 pi/750), theta = 4 pi sin(...);
