@@ -2004,6 +2004,32 @@ TEST_F(Kind33_pin, Phase13ReelsStopOnTheCommonFaceAndPay) {
                             .vx = vx, .vy = vy});
 }
 
+// Phase 15 at t = 1200 (the clock moved on): after the frame's J, the move's tries and the rule-2 die (2.5),
+// the first fan of three bolts at the aim - pi/3 + i pi/3, 2.5 less 1/24 at once, harmless, state 20.
+TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
+    Start_from(33, 15, 0, 1, 1200);
+    player = Float_pair{200.0f, 400.0f};
+    pin::Ref_rnd g = Reseed(37);
+    Step();
+    (void)g.Get(9);
+    Tries(g, 100, 20, 50, 380, 150);
+    g.Skip(3);  // the die's course, picture angle and value
+    const int v0 = g.Sym_int(10000) + Value();
+    const int f0 = g.Get(9);
+    constexpr double G = static_cast<float>(1.5707963267945);
+    const auto lasers = Live_lasers();
+    ASSERT_EQ(lasers.size(), 4u);
+    const float s = 2.5f - 1.0f / 24.0f;
+    const Float_pair p0 = Moved(200.0f, 100.0f, G - Pi / 3, s), p2 = Moved(200.0f, 100.0f, G + Pi / 3, s);
+    pin::Expect(*lasers[0], Want{.graphic = 80, .state = 10, .speed = 2.5f});
+    pin::Expect(*lasers[1], Want{.graphic = 81, .state = 20, .colour_override = f0, .is_protected = 0, .hits_on = 0,
+                                 .value = v0, .x = p0.x, .y = p0.y, .speed = s, .length = 64.0f, .width = 0.0f,
+                                 .angle = G - Pi / 3});
+    pin::Expect(*lasers[3], Want{.x = p2.x, .y = p2.y, .angle = G + Pi / 3});
+    EXPECT_TRUE(Sounded(11));
+    EXPECT_TRUE(Sounded(84));
+}
+
 // ---------------------------------------------------------------- every phase
 
 // A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase
