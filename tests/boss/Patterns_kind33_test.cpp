@@ -1885,6 +1885,28 @@ TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
                     Want{.speed = 2.0f + 0.05f * 11, .width = static_cast<float>(50.0 * std::sin(10 * Pi / 40))});
     }
     {
+        SCOPED_TRACE("phase 7: the dice circle the bottom corners, the large one at 200 once in 450 frames");
+        Start(33, 7, 0);
+        Run_to(30);
+        Step();
+        const double th = Two_pi * 30 / 450 - Pi / 2, ts = Two_pi * 30 / 250 - Pi / 2;
+        pin::Expect(boss->lasers->Get_laser(8),
+                    Want{.state = 2, .x = static_cast<float>(50.0 + 200.0 * std::cos(th)),
+                         .y = static_cast<float>(390.0 + 200.0 * std::sin(th)), .length = grown(10.0f, 0.8333333f, 31)});
+        // The small one of the right corner (aux1 1, s = -1): x = W - 50 - 100 cos(theta) x (-1).
+        pin::Expect(boss->lasers->Get_laser(11),
+                    Want{.state = 3, .x = static_cast<float>(350.0 + 100.0 * std::cos(ts)),
+                         .y = static_cast<float>(390.0 + 100.0 * std::sin(ts)), .length = grown(10.0f, 0.5f, 31)});
+    }
+    {
+        SCOPED_TRACE("phase 14: a falling bolt gains 0.02 a frame and swings as 50 sin(a pi/50)");
+        Start(33, 14, 0);
+        Run_to(25);
+        Step();
+        pin::Expect(boss->lasers->Get_laser(5), Want{.state = 4, .speed = 1.0f + 0.02f * 26,
+                                                     .width = static_cast<float>(50.0 * std::sin(25 * Pi / 50))});
+    }
+    {
         SCOPED_TRACE("phase 11: a fan bolt coasts to a stop at age 60 and speeds up again from 120");
         Start(33, 11, 0);
         Run_to(59);
