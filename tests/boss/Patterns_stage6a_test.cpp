@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Pin_rows.h"
+#include "Value_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/SCREEN_IMPACT.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 using Stage6a = Boss_fight;
 using Stage6a_pin = Pinned_fight;
-using pin::Moved;
-using pin::Want;
+using value_pins::Moved;
+using value_pins::Want;
 using Rows = Pinned_fight::Rows;
 
 constexpr double Pi = pattern_kit::Pi;
@@ -309,7 +309,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
     Check_frames(
         26,
         {
-            {"fan of 15", 0, 0, 0, 15, 45, {39}, [](pin::Ref_rnd& g, int v) {
+            {"fan of 15", 0, 0, 0, 15, 45, {39}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  for (int i = 0; i < 15; ++i) {
                      const double a = g.Sym_double(Fan / 15) + Fan / 15 * i - Fan_start;
@@ -324,7 +324,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                  return out;
              }},
             // L = 3: 20 bullets, speed 6 + r(4) less 0.065, draw mode 1, grace 100.
-            {"fan of 20", 1, 3, 0, 20, 60, {39}, [](pin::Ref_rnd& g, int v) {
+            {"fan of 20", 1, 3, 0, 20, 60, {39}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  for (int i = 0; i < 20; ++i) {
                      const double a = g.Sym_double(Fan / 20) + Fan / 20 * i - Fan_start;
@@ -339,7 +339,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                  return out;
              }},
             // Two thick-line emitters (state 2) right and left at 7, each laying one resting bullet (L + 1).
-            {"thick emitters", 2, 0, 0, 4, 4, {39}, [](pin::Ref_rnd& g, int v) {
+            {"thick emitters", 2, 0, 0, 4, 4, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(2);
                  const int v3 = g.Sym_int(10000) + v;
@@ -350,13 +350,13 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                                        .draw_mode = 1.0f, .angle = 0.0}}};
              }},
             // At 200 the thin-line emitters (state 0) lay bullets aimed at the player below: pi/2.
-            {"thin emitters", 2, 0, 200, 4, 4, {39}, [](pin::Ref_rnd&, int) {
+            {"thin emitters", 2, 0, 200, 4, 4, {39}, [](value_pins::Ref_rnd&, int) {
                  return Rows{{0, Want{.state = 0, .x = 207.0f, .y = 100.0f, .speed = 7.0f}},
                              {-1, Want{.state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = Pi / 2}}};
              }},
             // Falling pair from (100, 0) and (300, 17.5) at 3 (L = 0), each laying a pair across its path at
             // age 0: angles pi/2 - pi/2 + m pi.
-            {"falling pair", 3, 0, 0, 6, 6, {39}, [](pin::Ref_rnd& g, int v) {
+            {"falling pair", 3, 0, 0, 6, 6, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(4);
                  const int v5 = g.Sym_int(10000) + v;
@@ -367,18 +367,18 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                              {-1, Want{.state = 1, .value = v5, .x = 300.0f, .y = 17.5f, .speed = 0.0f, .angle = Pi}}};
              }},
             // L = 3: 0.6666667 x 3 + 3 = 5.
-            {"falling pair L3", 3, 3, 0, 6, 6, {}, [](pin::Ref_rnd&, int) {
+            {"falling pair L3", 3, 3, 0, 6, 6, {}, [](value_pins::Ref_rnd&, int) {
                  return Rows{{1, Want{.x = 300.0f, .y = 17.5f + 5.0f, .speed = 5.0f}}};
              }},
             // Rising pair from (50, H + 17.5) and (350, H) at 5, grace 50; its pairs at -pi and 0.
-            {"rising pair", 3, 0, 200, 6, 6, {39}, [](pin::Ref_rnd&, int) {
+            {"rising pair", 3, 0, 200, 6, 6, {39}, [](value_pins::Ref_rnd&, int) {
                  return Rows{{0, Want{.state = 0, .grace = 50, .x = 50.0f, .y = 452.5f, .speed = 5.0f,
                                       .angle = -Pi / 2}},
                              {2, Want{.state = 1, .x = 50.0f, .y = 457.5f, .angle = Pi}},
                              {-1, Want{.state = 1, .x = 350.0f, .y = 440.0f, .angle = 0.0}}};
              }},
             // Diagonal pair from the top corners (0, 0) and (W, -17.5): pi/4 and 3pi/4.
-            {"diagonal pair", 3, 0, 400, 6, 6, {39}, [](pin::Ref_rnd&, int) {
+            {"diagonal pair", 3, 0, 400, 6, 6, {39}, [](value_pins::Ref_rnd&, int) {
                  const Float_pair a = Moved(0.0f, 0.0f, 0.78539816339725, 5.0f);
                  const Float_pair b = Moved(400.0f, -17.5f, 0.78539816339725 + Pi / 2, 5.0f);
                  return Rows{{0, Want{.x = a.x, .y = a.y, .angle = 0.78539816339725}},
@@ -387,7 +387,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
              }},
             // Four emitters 130 px right (down, up) and left (down, up) at 7 - L; each lays L + 2 bullets at
             // r(pi/2) (+ pi on the left), and at age 0 the single one (pi on the right, 0 on the left).
-            {"band emitters", 4, 0, 0, 16, 24, {39}, [](pin::Ref_rnd& g, int v) {
+            {"band emitters", 4, 0, 0, 16, 24, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(3);
                  const double a4 = g.Sym_double(Pi / 2);
@@ -407,11 +407,11 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                                .angle = 0.0}}};
              }},
             // L = 3: 4 px a frame, five laid a frame; the single every frame (4 - L = 1).
-            {"band emitters L3", 4, 3, 0, 4 + 4 * 6, 4 + 4 * 11, {39}, [](pin::Ref_rnd&, int) {
+            {"band emitters L3", 4, 3, 0, 4 + 4 * 6, 4 + 4 * 11, {39}, [](value_pins::Ref_rnd&, int) {
                  return Rows{{0, Want{.x = 330.0f, .y = 104.0f, .speed = 4.0f}}};
              }},
             // The ring of 2L + 4 emitters after its base, turned once by pi/150, each laying a resting trail.
-            {"curving ring", 5, 0, 0, 8, 9, {39}, [](pin::Ref_rnd& g, int v) {
+            {"curving ring", 5, 0, 0, 8, 9, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const double base = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(6);
@@ -427,7 +427,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                                        .draw_mode = 1.0f, .angle = Pi / 2}}};
              }},
             // At 200 the ring turns the other way (state 1); L = 3: ten at 5.
-            {"curving ring back", 5, 3, 200, 20, 21, {39}, [](pin::Ref_rnd& g, int) {
+            {"curving ring back", 5, 3, 200, 20, 21, {39}, [](value_pins::Ref_rnd& g, int) {
                  const double base = g.Sym_double(Two_pi);
                  const double a = base - 0.020943951023926665;
                  const Float_pair p = Moved(200.0f, 100.0f, a, 5.0f);
@@ -435,7 +435,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
              }},
             // The right emitter at (bx + 150 cos 0, by) moving 7 right; two laid at r(pi/2) + 0, one facing
             // the boss (pi).
-            {"orbiting emitter", 6, 0, 0, 4, 6, {39}, [](pin::Ref_rnd& g, int v) {
+            {"orbiting emitter", 6, 0, 0, 4, 6, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const double a1 = g.Sym_double(Pi / 2);
                  g.Skip(3);
@@ -447,13 +447,13 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
              }},
             // The left one at 200 (s = -1): at (bx - 150, by); its single bullet at pi - 0 + pi. The three
             // laid at t = 100 by the right one at its last age start moving: three speed draws more.
-            {"orbiting emitter left", 6, 0, 200, 4, 6 + 3, {}, [](pin::Ref_rnd&, int) {
+            {"orbiting emitter left", 6, 0, 200, 4, 6 + 3, {}, [](value_pins::Ref_rnd&, int) {
                  return Rows{{0, Want{.state = 1, .x = 57.0f, .y = 100.0f}},
                              {-1, Want{.state = 2, .x = 50.0f, .y = 100.0f, .angle = 2 * Pi}}};
              }},
             // t = 200 (u = 200): the ring of 4L + 8 at 0.5L + 2.5 after the unused draw and its base; then the
             // four stream bullets on the lines 340 and 220 (sin(400 pi/400) is 0), speed r(2) + 5.5 + 0.1.
-            {"corridor ring", 7, 0, 200, 12, 18, {39}, [](pin::Ref_rnd& g, int v) {
+            {"corridor ring", 7, 0, 200, 12, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(1);
                  const double a = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
@@ -470,7 +470,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                              {-1, Want{.graphic = 16, .x = s11, .y = 220.0f, .speed = s11}}};
              }},
             // t = 0: the ring of 5L + 15 at speed 1 (the squares draw nothing).
-            {"ring on the squares", 8, 0, 0, 15, 16, {39, 6}, [](pin::Ref_rnd& g, int v) {
+            {"ring on the squares", 8, 0, 0, 15, 16, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
                  const double a = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a14 = Two_pi / 15 * 14 + a;
@@ -489,13 +489,13 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         SCOPED_TRACE("phase 2: a thick-line bullet at age 50 turns at the player within pi/2 and takes 2 + r(1)");
         Start(26, 2, 0);
         Run_to(50);
-        pin::Ref_rnd g = Reseed(3);
+        value_pins::Ref_rnd g = Reseed(3);
         Step();
         EXPECT_EQ(Draws(), 4u);  // the two bullets laid at t = 0: angle and speed each
         const double a = static_cast<double>(static_cast<float>(Pi / 2)) + g.Sym_double(Pi / 2);
         const float s = g.Sym_float(1.0f) + 2.0f;
         const Float_pair p = Moved(200.0f, 100.0f, a, s);
-        pin::Expect(boss->bullets->Rec(2), Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+        value_pins::Expect(boss->bullets->Rec(2), Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
     }
     {
         SCOPED_TRACE("phase 3: a laid bullet gains 0.02 a frame from age 100");
@@ -503,7 +503,7 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         Run_to(109);
         Step();
         // Ten gains by t = 109: 0.02 x 10; it has moved 0.02 (1 + ... + 10) = 1.1 along 0.
-        pin::Expect(boss->bullets->Rec(2), Want{.state = 1, .x = 101.1f, .y = 0.0f, .speed = 0.2f, .angle = 0.0});
+        value_pins::Expect(boss->bullets->Rec(2), Want{.state = 1, .x = 101.1f, .y = 0.0f, .speed = 0.2f, .angle = 0.0});
     }
     {
         SCOPED_TRACE("phase 4: the band's bullets move off at age 100: 2 + r(1) and the singles 1 + r(0.5)");
@@ -511,8 +511,8 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run_to(100);
         Step();
-        pin::Expect(boss->bullets->Rec(4), Want{.state = 2, .x = 332.0f, .y = 100.0f, .speed = 2.0f, .angle = 0.0});
-        pin::Expect(boss->bullets->Rec(6), Want{.state = 3, .x = 329.0f, .y = 100.0f, .speed = 1.0f, .angle = Pi});
+        value_pins::Expect(boss->bullets->Rec(4), Want{.state = 2, .x = 332.0f, .y = 100.0f, .speed = 2.0f, .angle = 0.0});
+        value_pins::Expect(boss->bullets->Rec(6), Want{.state = 3, .x = 329.0f, .y = 100.0f, .speed = 1.0f, .angle = Pi});
     }
     {
         SCOPED_TRACE("phase 5: an emitter turns pi/150 a frame");
@@ -521,7 +521,7 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         Run(10);
         Float_pair p{200.0f, 100.0f};
         for (int k = 1; k <= 10; ++k) p = Moved(p.x, p.y, k * 0.020943951023926665, 3.0f);
-        pin::Expect(boss->bullets->Rec(0), Want{.state = 0, .x = p.x, .y = p.y, .angle = 10 * 0.020943951023926665});
+        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 0, .x = p.x, .y = p.y, .angle = 10 * 0.020943951023926665});
     }
     {
         SCOPED_TRACE("phase 6: the emitter on its half circle; laid bullets move off at 0.2 L + 0.4");
@@ -531,14 +531,14 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
             Run_to(10);
             Step();
             const double c = 10 * 0.03141592653589;
-            pin::Expect(boss->bullets->Rec(0),
+            value_pins::Expect(boss->bullets->Rec(0),
                         Want{.state = 0,
                              .x = 200.0f + 150.0f * static_cast<float>(std::cos(c)) + 7.0f,
                              .y = 100.0f + 150.0f * static_cast<float>(std::sin(c))});
             Run_to(100);
             Step();
             const float s = raw == 0 ? 0.39999998f : 0.6f + 0.39999998f;
-            pin::Expect(boss->bullets->Rec(1), Want{.state = 2, .x = 350.0f + s, .y = 100.0f, .speed = s, .angle = 0.0});
+            value_pins::Expect(boss->bullets->Rec(1), Want{.state = 2, .x = 350.0f + s, .y = 100.0f, .speed = s, .angle = 0.0});
         }
     }
     {
@@ -547,7 +547,7 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run(5);
         // Line at t = 0: 340 - 50 sin(pi/2) = 290; speeds 6.5 .. 10.5 after the walks.
-        pin::Expect(boss->bullets->Rec(0),
+        value_pins::Expect(boss->bullets->Rec(0),
                     Want{.graphic = 16, .state = 0, .x = 42.5f, .y = 290.0f, .speed = 10.5f, .angle = 0.0});
     }
 }
@@ -663,7 +663,7 @@ TEST_F(Stage6a, Kind27SweepBeamLiesAlongTheSweepAndPairsAreOpposite) {
 TEST_F(Stage6a_pin, Kind27SweepBeamAlongTheMoveWithItsPair) {
     Start(27, 9, 0);
     Run_to(119);
-    pin::Ref_rnd g = Reseed(5);
+    value_pins::Ref_rnd g = Reseed(5);
     Step();
     const double ty = 220.0f + g.Sym_float(220.0f);
     Run_to(122);
@@ -673,14 +673,14 @@ TEST_F(Stage6a_pin, Kind27SweepBeamAlongTheMoveWithItsPair) {
     const int v1 = g.Sym_int(10000) + Value();
     const Float_pair b = *boss->body1->pos;
     ASSERT_EQ(Lasers(1), 1);
-    pin::Expect(*Live_lasers()[0], Want{.state = 1, .hits_on = 0, .value = v, .x = b.x, .y = b.y, .speed = 0.0f,
+    value_pins::Expect(*Live_lasers()[0], Want{.state = 1, .hits_on = 0, .value = v, .x = b.x, .y = b.y, .speed = 0.0f,
                                         .draw_mode = 1.0f, .length = 2000.0f, .width = 2.0f,
                                         .angle = std::atan2(220.0 - ty, -100.0 - 500.0)});
     const auto pair = Live_bullets();
     ASSERT_EQ(pair.size(), 2u);
-    pin::Expect(*pair[0], Want{.graphic = 3, .state = 1, .value = v1, .x = b.x, .y = b.y, .speed = 0.0f,
+    value_pins::Expect(*pair[0], Want{.graphic = 3, .state = 1, .value = v1, .x = b.x, .y = b.y, .speed = 0.0f,
                                .draw_mode = 1.0f, .angle = a});
-    pin::Expect(*pair[1], Want{.angle = Pi + a});
+    value_pins::Expect(*pair[1], Want{.angle = Pi + a});
 }
 
 // Phase 2's needles: graphic 27 in drawn colour 1 at speed 12 (c = 0), a random colour of eight and
@@ -855,7 +855,7 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
         27,
         {
             // One bullet at L = 0: x, y jitter, the spread about g + pi, the speed, the value.
-            {"spray", 0, 0, 0, 1, 5, {40}, [](pin::Ref_rnd& g, int v) {
+            {"spray", 0, 0, 0, 1, 5, {40}, [](value_pins::Ref_rnd& g, int v) {
                  const int dx = g.Sym_int(20), dy = g.Sym_int(20);
                  const double a = g.Sym_double((0 + 26) * 3.141592653589 / 30) + G + 3.141592653589;
                  const float s = g.Sym_float(20.0f) + 35.0f;
@@ -866,7 +866,7 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                                       .angle = a}}};
              }, false, 21, 1, 0},
             // L = 3: four, the first the seeder (state 0), the spread 29 pi/30.
-            {"spray L3", 0, 3, 0, 4, 20, {40}, [](pin::Ref_rnd& g, int v) {
+            {"spray L3", 0, 3, 0, 4, 20, {40}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(15);
                  const int dx = g.Sym_int(20), dy = g.Sym_int(20);
                  const double a = g.Sym_double(29 * 3.141592653589 / 30) + G + 3.141592653589;
@@ -877,7 +877,7 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                                        .angle = a}}};
              }, false, 21, 4, 0},
             // 10L + 30 at 22, slowed once; state i % 2; the flash on the first only.
-            {"braking ring", 1, 0, 0, 30, 60, {40}, [](pin::Ref_rnd& g, int v) {
+            {"braking ring", 1, 0, 0, 30, 60, {40}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  for (int i = 0; i < 30; ++i) {
                      const double a = g.Sym_double(Two_pi / 30) + Two_pi / 30 * i;
@@ -891,7 +891,7 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                  return out;
              }, false, 21, 1, 0},
             // Five needles at 0.5 c + 12, aimed with sin(0) = 0 of weave: g - pi/120 + pi/600 + r(pi/20).
-            {"needles", 2, 0, 0, 5, 10, {40}, [](pin::Ref_rnd& g, int v) {
+            {"needles", 2, 0, 0, 5, 10, {40}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  for (int i = 0; i < 5; ++i) {
                      const double a = g.Sym_double(0.15707963267945) + 0.0 + G - 0.026179938779908332 +
@@ -906,14 +906,14 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
              }, false, 21, 0},
             // c = 4 (t % 4 = 0 at L = 0): speed 14, weave sin(pi/2) pi/405; then the five of t = 0 draw
             // their star colours (age 4).
-            {"needles at c = 4", 2, 0, 4, 5, 10 + 5, {40}, [](pin::Ref_rnd& g, int) {
+            {"needles at c = 4", 2, 0, 4, 5, 10 + 5, {40}, [](value_pins::Ref_rnd& g, int) {
                  const double a = g.Sym_double(0.15707963267945) + std::sin(4 * 0.392699081698625) * 3.141592653589 /
                                   (100 * 4 + 5) + G - 0.026179938779908332 + 0.005235987755981666;
                  const Float_pair p = Moved(200.0f, 100.0f, a, 14.0f);
                  return Rows{{0, Want{.x = p.x, .y = p.y, .speed = 14.0f, .angle = a}}};
              }},
             // 5L + 17 needles away from the player: r(0.98 pi) + g - pi, speed r(25) + 42; state 0 on every fourth.
-            {"thrown needles", 3, 0, 0, 17, 51, {40}, [](pin::Ref_rnd& g, int v) {
+            {"thrown needles", 3, 0, 0, 17, 51, {40}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  for (int i = 0; i < 17; ++i) {
                      const double a = g.Sym_double(3.07876080051722) + G - 3.141592653589;
@@ -928,7 +928,7 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                  return out;
              }, false, 21, 1, 1},
             // One needle into the lower half-turn at r(30) + 45.
-            {"flung needle", 4, 0, 0, 1, 3, {40}, [](pin::Ref_rnd& g, int v) {
+            {"flung needle", 4, 0, 0, 1, 3, {40}, [](value_pins::Ref_rnd& g, int v) {
                  const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
                  const float s = g.Sym_float(30.0f) + 45.0f;
                  const int value = g.Sym_int(10000) + v;
@@ -937,7 +937,7 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                                       .y = p.y, .speed = s, .angle = a}}};
              }, false, 21, 1, 0},
             // 25L + 75 at r(2pi) + g, speed r(15) + 25; one flash, one sound.
-            {"burst", 6, 0, 0, 75, 225, {39}, [](pin::Ref_rnd& g, int v) {
+            {"burst", 6, 0, 0, 75, 225, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const double a = g.Sym_double(6.283185307178) + G;
                  const float s = g.Sym_float(15.0f) + 25.0f;
                  const int value = g.Sym_int(10000) + v;
@@ -952,7 +952,7 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
              }, false, 21, 1, 0},
             // Two stars of five lasers at 10, 2pi/5 apart from pi/10 (t = 0); the second 5 wide. The stream
             // base is drawn first (e = 0).
-            {"laser stars", 7, 0, 0, 10, 1 + 10, {40}, [](pin::Ref_rnd& g, int v) {
+            {"laser stars", 7, 0, 0, 10, 1 + 10, {40}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(1);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(8);
@@ -968,7 +968,7 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
              }, true, 21, 10},
             // Three seeders at g, 4 a frame, each sowing 3L + 6 stars at age 0 after turning to the player's
             // line -pi/2 + state pi/2.
-            {"seeders", 8, 0, 0, 21, 42, {39, 40}, [](pin::Ref_rnd& g, int v) {
+            {"seeders", 8, 0, 0, 21, 42, {39, 40}, [](value_pins::Ref_rnd& g, int v) {
                  const int c0 = g.Get(8);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(2);
@@ -1000,10 +1000,10 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
         Step();
         Float_pair p = Moved(431.0f, 100.0f, 2.748893571890375, 2.0f);
         p = Moved(p.x, p.y, 2.748893571890375 + 0.012566370614356, 2.0f);
-        pin::Expect(boss->bullets->Rec(0), Want{.state = 0, .colour_override = 0, .x = p.x, .y = p.y, .speed = 2.0f,
+        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 0, .colour_override = 0, .x = p.x, .y = p.y, .speed = 2.0f,
                                                 .angle = 2.748893571890375 + 0.012566370614356});
         // State 1 turns the other way.
-        EXPECT_NEAR(pin::turn(boss->bullets->Rec(1).angle,
+        EXPECT_NEAR(value_pins::turn(boss->bullets->Rec(1).angle,
                               Two_pi / 30 - 2.748893571890375 - 0.012566370614356),
                     0.0, 1e-9);
     }
@@ -1023,10 +1023,10 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
         std::vector<const Bullet_rec*> burst;
         for (const Bullet_rec* r : Live_bullets())
             if (r->state == 1) burst.push_back(r);
-        pin::Expect(*burst[0], Want{.graphic = 8, .colour_override = 7, .x = 201.7f, .y = 235.0f, .speed = 1.7f,
+        value_pins::Expect(*burst[0], Want{.graphic = 8, .colour_override = 7, .x = 201.7f, .y = 235.0f, .speed = 1.7f,
                                     .angle = 0.0});
-        pin::Expect(*burst[9], Want{.graphic = 15});
-        pin::Expect(*burst[10], Want{.graphic = 8, .x = 201.7f, .y = 235.0f});
+        value_pins::Expect(*burst[9], Want{.graphic = 15});
+        value_pins::Expect(*burst[10], Want{.graphic = 8, .x = 201.7f, .y = 235.0f});
     }
     {
         SCOPED_TRACE("phase 5: circle bullets on radius 300 about the boss, towards it at 0.5 + 0.01");
@@ -1044,7 +1044,7 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
             for (Bullet_rec* c : Live_bullets())
                 if (c->frame == 1) r = c;
             ASSERT_NE(r, nullptr);
-            pin::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 300, .colour_override = t % 8 == 0 ? 0 : 7,
+            value_pins::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 300, .colour_override = t % 8 == 0 ? 0 : 7,
                                  .is_protected = 0, .x = p.x, .y = p.y, .speed = 0.51f,
                                  .draw_mode = t % 8 == 0 ? 1.0f : 0.0f, .angle = static_cast<float>(a)});
         }
@@ -1059,7 +1059,7 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
             const double a = std::atan2(static_cast<float>(400.0f - rest.y), static_cast<float>(200.0f - rest.x));
             const float s = 2.0f * static_cast<float>(raw) + 9.0f;
             const Float_pair p = Moved(rest.x, rest.y, static_cast<float>(a), s);
-            pin::Expect(boss->lasers->Get_laser(0),
+            value_pins::Expect(boss->lasers->Get_laser(0),
                         Want{.state = 1, .x = p.x, .y = p.y, .speed = s, .angle = static_cast<float>(a)});
         }
     }
@@ -1073,12 +1073,12 @@ TEST_F(Stage6a_pin, Kind27SownBulletsDriftFromAgeTwenty) {
     Run_to(2);
     Step();
     const Bullet_rec& sown = boss->bullets->Rec(3);
-    pin::Expect(sown, Want{.graphic = 3, .state = 2, .colour_override = 7, .x = 200.0f, .y = 30.0f, .speed = 0.0f,
+    value_pins::Expect(sown, Want{.graphic = 3, .state = 2, .colour_override = 7, .x = 200.0f, .y = 30.0f, .speed = 0.0f,
                            .angle = 0.0});
     Run_to(31);
     Step();
     // Ten gains at ages 20 to 29: 0.01 (1 + ... + 10) = 0.55 along 0.
-    pin::Expect(sown, Want{.state = 2, .x = 200.55f, .y = 30.0f, .speed = 0.1f});
+    value_pins::Expect(sown, Want{.state = 2, .x = 200.55f, .y = 30.0f, .speed = 0.1f});
 }
 
 // Phase 8's stars, with every draw 0: sown at the boss at t = 0, at age 100 they fly away from the player
@@ -1093,7 +1093,7 @@ TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {
     for (const Bullet_rec* r : Live_bullets()) {
         if (r->state != 3 || r->frame != 101) continue;
         ++stars;
-        pin::Expect(*r, Want{.graphic = 76, .x = 200.0f, .y = 97.0f, .speed = 3.0f,
+        value_pins::Expect(*r, Want{.graphic = 76, .x = 200.0f, .y = 97.0f, .speed = 3.0f,
                              .angle = static_cast<float>(Pi / 2) + 3.141592653589});
     }
     EXPECT_EQ(stars, 3 * 6);  // six from each seeder at age 0
@@ -1321,7 +1321,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
         28,
         {
             // 2L + 9 at r(2pi/18) + 2pi/9 i, speed r(1) + 2, falling 0.04 from the first walk.
-            {"falling ring", 0, 0, 0, 9, 27, {39}, [](pin::Ref_rnd& g, int v) {
+            {"falling ring", 0, 0, 0, 9, 27, {39}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  for (int i = 0; i < 9; ++i) {
                      const double a = g.Sym_double(Two_pi / 18) + Two_pi / 9 * i;
@@ -1335,7 +1335,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                  return out;
              }, false, 21, 9, 2},
             // L + 4 thrown up within pi/8 at r(1) + 4, grace 100, falling 0.033 a frame.
-            {"thrown up", 1, 0, 0, 4, 12, {39}, [](pin::Ref_rnd& g, int v) {
+            {"thrown up", 1, 0, 0, 4, 12, {39}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  for (int i = 0; i < 4; ++i) {
                      const double a = g.Sym_double(Pi / 8) - 1.5707963267945;
@@ -1350,7 +1350,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                  return out;
              }, false, 21, 4, 2},
             // t = 100: after the thrown volley, one from the bottom at x = r(190) + 190, rising at 1 + 0.05.
-            {"from the bottom", 1, 0, 100, 5, 14, {39}, [](pin::Ref_rnd& g, int v) {
+            {"from the bottom", 1, 0, 100, 5, 14, {39}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(12);
                  const float x = g.Sym_float(190.0f) + 190.0f;
                  const int value = g.Sym_int(10000) + v;
@@ -1359,7 +1359,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
              }, false, 21, 4},
             // 10L + 20 about a: r(pi/20) + (2pi/20 i + a), speed r(1.5) + 3; graphics by i % 10; the body's
             // rotation draw after the walk.
-            {"swinging body ring", 2, 0, 0, 20, 62, {39, 6}, [](pin::Ref_rnd& g, int v) {
+            {"swinging body ring", 2, 0, 0, 20, 62, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
                  const double base = g.Sym_double(Two_pi);
                  Rows out;
                  for (int i = 0; i < 20; ++i) {
@@ -1377,7 +1377,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
              }, false, 21, 1, 2},
             // The boss steps first (199.48, 100.44); three aimed crosses of 4 at 0.4L + 2.3, each angle with its
             // own r(pi/400): set A + 0, set B + pi/5, set C - 0 (t = 0). Five body draws after the walk.
-            {"turning crosses", 3, 0, 0, 12, 29, {39, 6}, [](pin::Ref_rnd& g, int v) {
+            {"turning crosses", 3, 0, 0, 12, 29, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
                  const float bx = 200.0f - 0.5199999809265137f, by = 100.0f + 0.4399999976158142f;
                  const double p = std::atan2(400.0f - by, 200.0f - bx);
                  const double p_f = static_cast<float>(p);
@@ -1396,7 +1396,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
              }, false, 21, 12, 1},
             // At the centre: the frame's draw, then the ring's base; 3L + 6 at 5.7 less 0.06, turned pi/120 at
             // once by the large body (the aim from the centre onto itself is 0).
-            {"bent ring", 4, 0, 0, 6, 9, {39, 6}, [](pin::Ref_rnd& g, int v) {
+            {"bent ring", 4, 0, 0, 6, 9, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(1);
                  const double base = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
@@ -1413,7 +1413,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
              }, false, 21, 6, 2, {200.0f, 220.0f}},
             // Loads pending: the move tries angle 0 (300, 100) and takes it, the stored angle is 0; 5L + 15 in
             // streams at 0.5L + 1, all inside B1 = (200, 60) and bent away by pi/40 (angle > the aim -pi/2).
-            {"streams", 5, 0, 0, 15, 0, {39, 6}, [](pin::Ref_rnd&, int v) {
+            {"streams", 5, 0, 0, 15, 0, {39, 6}, [](value_pins::Ref_rnd&, int v) {
                  const double a0 = -0.078539816339725, a14 = Two_pi / 15 * 14 - 0.078539816339725;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.0f), p14 = Moved(200.0f, 100.0f, a14, 1.0f);
                  return Rows{{0, Want{.graphic = 15, .state = 0, .colour_override = 0, .value = v, .x = p0.x,
@@ -1421,7 +1421,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                              {-1, Want{.graphic = 15, .colour_override = 0, .x = p14.x, .y = p14.y, .angle = a14}}};
              }, false, 21, 1, 2, {200.0f, 100.0f}, true},
             // Window 1: L + 7 at 2pi/7 i + 0 and 4, curled pi/10 in the first walk.
-            {"curling ring", 6, 0, 0, 7, 7, {39}, [](pin::Ref_rnd& g, int v) {
+            {"curling ring", 6, 0, 0, 7, 7, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = Pi / 10, a6 = Two_pi / 7 * 6 + Pi / 10;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p6 = Moved(200.0f, 100.0f, a6, 4.0f);
@@ -1430,14 +1430,14 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                              {-1, Want{.state = 0, .x = p6.x, .y = p6.y, .angle = a6}}};
              }, false, 21, 7, 2},
             // Window 3 at u = 101: state 1, 2pi/7 i - 101 pi/100, curled back.
-            {"curling ring back", 6, 0, 101, 7, 7, {39}, [](pin::Ref_rnd&, int) {
+            {"curling ring back", 6, 0, 101, 7, 7, {39}, [](value_pins::Ref_rnd&, int) {
                  const double a0 = -101 * 0.03141592653589 - Pi / 10;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f);
                  return Rows{{0, Want{.state = 1, .x = p0.x, .y = p0.y, .angle = a0}}};
              }},
             // Four sprays, each bullet a whole number of radians k = r(q) then its speed r(2.5) + 3 and value:
             // A 90 (q 45, m 90), B 130 (q 35, m 80), C 25 (q 12, m 28), D 11 (q 5, m 11).
-            {"four sprays", 7, 0, 0, 256, 768, {39}, [](pin::Ref_rnd& g, int v) {
+            {"four sprays", 7, 0, 0, 256, 768, {39}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  const struct {
                      int n, q;
@@ -1462,7 +1462,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                  return out;
              }, false, 21, 1, 2},
             // Stage 1 at c = 0: the ring angle, 4L + 8 of graphic 21 at 4, turned pi/10 untouched; the body's draw.
-            {"stage 1 ring", 8, 0, 0, 8, 10, {39, 6}, [](pin::Ref_rnd& g, int v) {
+            {"stage 1 ring", 8, 0, 0, 8, 10, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
                  const double base = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = base + Pi / 10, a7 = Two_pi / 8 * 7 + base + Pi / 10;
@@ -1472,7 +1472,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                              {-1, Want{.graphic = 21, .x = p7.x, .y = p7.y, .angle = a7}}};
              }, false, 21, 1, 2},
             // From (200, H/3): r = 50 at t = 0, one bullet 50 to the right at 0.5, falling 0.0025.
-            {"wheel", 9, 0, 0, 1, 1, {40}, [](pin::Ref_rnd& g, int v) {
+            {"wheel", 9, 0, 0, 1, 1, {40}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const float by = 440.0f / 3.0f;
                  return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = 250.5f, .y = by + 0.0025f,
@@ -1480,7 +1480,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
              }, false, 21, 1, 2, {200.0f, 440.0f / 3.0f}},
             // L = 3 at t = 2: the stored angle 100 sin(pi/1000) + 100 sin(2pi/1000); r = 50 sin(2 pi/410) + 50;
             // four spokes 2pi/4 apart.
-            {"wheel L3", 9, 3, 2, 4, 4, {40}, [](pin::Ref_rnd&, int) {
+            {"wheel L3", 9, 3, 2, 4, 4, {40}, [](value_pins::Ref_rnd&, int) {
                  const double w = 100 * std::sin(1 * 0.003141592653589) + 100 * std::sin(2 * 0.003141592653589);
                  const double r = 50 * std::sin(2 * 0.007662421106314634) + 50;
                  const double b3 = Two_pi / 4 * 3 + w * 0.003141592653589;
@@ -1504,7 +1504,7 @@ TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
             a += Pi / (age + 10);
             p = Moved(p.x, p.y, a, 4.0f);
         }
-        pin::Expect(boss->bullets->Rec(0), Want{.x = p.x, .y = p.y, .angle = a});
+        value_pins::Expect(boss->bullets->Rec(0), Want{.x = p.x, .y = p.y, .angle = a});
     }
     {
         SCOPED_TRACE("phase 4: the ring slows 0.06 a frame for 60 frames, 5.7 to 2.1");
@@ -1528,7 +1528,7 @@ TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
             if (r->state == 1) split.push_back(r);
         ASSERT_EQ(split.size(), 8u);  // two from each of the four
         const Float_pair p = Moved(at.x, at.y, -1.5707963267945, 4.0f);
-        pin::Expect(*split[0], Want{.graphic = 10, .grace = 100, .x = p.x, .y = p.y + vy, .speed = 4.0f,
+        value_pins::Expect(*split[0], Want{.graphic = 10, .grace = 100, .x = p.x, .y = p.y + vy, .speed = 4.0f,
                                     .vy = vy, .angle = -1.5707963267945});
     }
 }

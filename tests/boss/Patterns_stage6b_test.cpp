@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Pin_rows.h"
+#include "Value_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
 
 using Stage6b = Boss_fight;
 using Stage6b_pin = Pinned_fight;
-using pin::Moved;
-using pin::Want;
+using value_pins::Moved;
+using value_pins::Want;
 
 constexpr double Pi = pattern_kit::Pi;
 constexpr double Two_pi = pattern_kit::Two_pi;
@@ -658,7 +658,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
         {
             // The cluster offsets (the second bound -6 gives +6), then K, the jitters, the drift, the angle
             // and the value; a = 0 is a multiple of 4 (state 2), turned by +aux1 in the walk.
-            {"cluster laser", 0, 0, 0, 1, 9, {8}, [](pin::Ref_rnd& g, int v) {
+            {"cluster laser", 0, 0, 0, 1, 9, {8}, [](value_pins::Ref_rnd& g, int v) {
                  const double s1 = g.Sym_float(150.0f);
                  g.Skip(1);
                  const int K = g.Sym_int(500);
@@ -674,7 +674,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
              }, true},
             // m = 0: the aim S = pi/2 (float), seven at S + 2pi/15 - i pi/7, speed L + 4, state 3; no weave at
             // age 0.
-            {"aimed fan", 1, 0, 0, 7, 7, {39}, [](pin::Ref_rnd& g, int v) {
+            {"aimed fan", 1, 0, 0, 7, 7, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const double S = static_cast<float>(Pi / 2);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = S + Two_pi / 15, a6 = S + Two_pi / 15 - 6 * Pi / 7;
@@ -684,13 +684,13 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                              {-1, Want{.state = 3, .x = p6.x, .y = p6.y, .angle = a6}}};
              }, false, 21, 1, 5},
             // L = 3 at m = 639, the window's last frame: speed 7.
-            {"mirrored aimed fan L3", 1, 3, 639, 7, -1, {39}, [](pin::Ref_rnd&, int) {
+            {"mirrored aimed fan L3", 1, 3, 639, 7, -1, {39}, [](value_pins::Ref_rnd&, int) {
                  const double a0 = static_cast<float>(Pi / 2) - Two_pi / 15;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 7.0f);
                  return Rows{{0, Want{.state = 4, .x = p0.x, .y = p0.y, .speed = 7.0f, .angle = a0}}};
              }},
             // m = 301: the sweep opens, -pi/60 - (R + i pi/700) with R = (5pi/4)/130.
-            {"sweeping fan", 1, 0, 301, 7, -1, {39}, [](pin::Ref_rnd&, int) {
+            {"sweeping fan", 1, 0, 301, 7, -1, {39}, [](value_pins::Ref_rnd&, int) {
                  const double R = (5 * Pi / 4) / 130;
                  const double a0 = -Pi / 60 - 1 * (R + 0 * Pi / 700), a6 = -Pi / 60 - 1 * (R + 6 * Pi / 700);
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 7.0f), p6 = Moved(200.0f, 100.0f, a6, 7.0f);
@@ -698,7 +698,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                              {-1, Want{.state = 1, .x = p6.x, .y = p6.y, .angle = a6}}};
              }},
             // A hair line through the player at r(pi).
-            {"line through the player", 2, 0, 0, 1, 2, {39}, [](pin::Ref_rnd& g, int v) {
+            {"line through the player", 2, 0, 0, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const double a = g.Sym_double(Pi);
                  const int value = g.Sym_int(10000) + v;
                  return Rows{{0, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = value, .x = 200.0f,
@@ -706,7 +706,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                                       .width = 2.0f, .angle = a}}};
              }, true},
             // Its ring of L + 2 at age 71 - 7L, from the player's old point, at r(1) + 2.
-            {"ring on the line", 2, 0, 71, 2, 5, {39}, [](pin::Ref_rnd& g, int v) {
+            {"ring on the line", 2, 0, 71, 2, 5, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const float s0 = g.Sym_float(1.0f) + 2.0f;
                  const int v0 = g.Sym_int(10000) + v;
@@ -717,7 +717,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                              {-1, Want{.x = p1.x, .y = p1.y, .speed = s1, .angle = b + Pi}}};
              }},
             // L = 3: at age 50 (t = 50, after that frame's new line): five, 2pi/5 apart.
-            {"ring on the line L3", 2, 3, 50, 5, 2 + 1 + 10, {39}, [](pin::Ref_rnd& g, int) {
+            {"ring on the line L3", 2, 3, 50, 5, 2 + 1 + 10, {39}, [](value_pins::Ref_rnd& g, int) {
                  g.Skip(2);
                  const double b = g.Sym_double(Two_pi);
                  g.Skip(8);
@@ -727,7 +727,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                  return Rows{{-1, Want{.x = p4.x, .y = p4.y, .speed = s4, .angle = a4}}};
              }},
             // L + 4 at 3pi/20 - m (pi/80 + i pi/700), speed 2, state 1.
-            {"spiral fan", 3, 0, 1, 4, 4, {39}, [](pin::Ref_rnd& g, int v) {
+            {"spiral fan", 3, 0, 1, 4, 4, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = 3 * Pi / 20 - 1 * (Pi / 80), a3 = 3 * Pi / 20 - 1 * (Pi / 80 + 3 * Pi / 700);
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 2.0f), p3 = Moved(200.0f, 100.0f, a3, 2.0f);
@@ -736,13 +736,13 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                              {-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
              }, false, 21, 1, 5},
             // The mirror from m = 300: 17pi/20 + (m - 300)(...).
-            {"spiral fan mirrored", 3, 0, 301, 4, -1, {39}, [](pin::Ref_rnd&, int) {
+            {"spiral fan mirrored", 3, 0, 301, 4, -1, {39}, [](value_pins::Ref_rnd&, int) {
                  const double a3 = 17 * Pi / 20 + 1 * (Pi / 80 + 3 * Pi / 700);
                  const Float_pair p3 = Moved(200.0f, 100.0f, a3, 2.0f);
                  return Rows{{-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
              }},
             // m = 100: seven on the top-right corner, orbit pi - (j + 1) pi/16 at 200 (the hit ratio is left out).
-            {"corner lasers", 3, 0, 100, 7, 4 + 7, {6}, [](pin::Ref_rnd& g, int v) {
+            {"corner lasers", 3, 0, 100, 7, 4 + 7, {6}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(4);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = Pi - Pi / 16, a6 = Pi - 7 * Pi / 16;
@@ -754,7 +754,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                                        .y = static_cast<float>(std::sin(a6) * 200.0f), .angle = a6}}};
              }, true},
             // m = 200: 3 (L + 2) thrown up, r(pi/2) - pi/2 at r(1) + 3, grace 200, falling 0.05; a flash each.
-            {"thrown bullets", 4, 0, 200, 6, 18, {39}, [](pin::Ref_rnd& g, int v) {
+            {"thrown bullets", 4, 0, 200, 6, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
                  Rows out;
                  for (int i = 0; i < 6; ++i) {
                      const double a = g.Sym_double(Pi / 2) - Pi / 2;
@@ -769,7 +769,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                  return out;
              }, false, 21, 6, 0},
             // t = 200: a block at the top-left corner along 0 at r(1) + 2, spun pi/100 and falling 0.007.
-            {"block", 5, 0, 200, 1, 3, {39}, [](pin::Ref_rnd& g, int v) {
+            {"block", 5, 0, 200, 1, 3, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const float s = g.Sym_float(1.0f) + 2.0f;
                  const double a = g.Sym_double(Two_pi);
                  const int value = g.Sym_int(10000) + v;
@@ -779,14 +779,14 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                                       .angle = a + Pi / 100}}};
              }, true},
             // t = 150: one bullet below the area at x = r(W/2) + W/2, rising from 0 by 0.03.
-            {"rising bullet", 6, 0, 150, 1, 2, {39}, [](pin::Ref_rnd& g, int v) {
+            {"rising bullet", 6, 0, 150, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const float x = g.Sym_float(200.0f) + 200.0f;
                  const int value = g.Sym_int(10000) + v;
                  return Rows{{0, Want{.graphic = 3, .state = 1, .value = value, .x = x, .y = 450.0f - 0.03f,
                                       .speed = 0.03f, .draw_mode = 1.0f, .angle = -Pi / 2}}};
              }, false, 21, 1, 2},
             // t = 153 (m = P/2 = 9): twenty from below at (X, H + 20), aimed at the boss, ages preset 0 to 19.
-            {"inbound volley", 7, 0, 153, 20, 21, {39}, [](pin::Ref_rnd& g, int v) {
+            {"inbound volley", 7, 0, 153, 20, 21, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const float X = g.Sym_float(200.0f) + 200.0f;
                  const int v0 = g.Sym_int(10000) + v;
                  const double a = std::atan2(static_cast<float>(100.0f - 460.0f), static_cast<float>(200.0f - X));
@@ -796,7 +796,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                              {-1, Want{.graphic = 3, .age = 20, .x = X, .y = 460.0f, .speed = 0.0f, .angle = af}}};
              }, false, 21, 1, 5},
             // m = 0: the fan's first beam on its orbit of 350 about the boss at -11pi/20, aux1 marking it.
-            {"first beam", 8, 0, 0, 1, 1, {6}, [](pin::Ref_rnd& g, int v) {
+            {"first beam", 8, 0, 0, 1, 1, {6}, [](value_pins::Ref_rnd& g, int v) {
                  const int value = g.Sym_int(10000) + v;
                  const double a = -11 * Pi / 20;
                  return Rows{{0, Want{.is_protected = 1, .hits_on = 0, .value = value,
@@ -806,7 +806,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                                       .angle = a}}};
              }, true},
             // Two triples at 3pi/20 and 17pi/20 (m = 0), speed 1; then the lines through the player.
-            {"triples", 9, 0, 0, 6, 20, {39, 6}, [](pin::Ref_rnd& g, int v) {
+            {"triples", 9, 0, 0, 6, 20, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const Float_pair p0 = Moved(200.0f, 100.0f, 3 * Pi / 20, 1.0f);
                  const Float_pair p5 = Moved(200.0f, 100.0f, 17 * Pi / 20, 1.0f);
@@ -815,7 +815,7 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                              {-1, Want{.x = p5.x, .y = p5.y, .angle = 17 * Pi / 20}}};
              }, false, 21, 2, 5},
             // The line of 15000 at b, then four short ones: length r(100) + 200, angle r(pi/4) + k pi/8 + b + pi/4.
-            {"lines through the player", 9, 0, 0, 5, 20, {6}, [](pin::Ref_rnd& g, int v) {
+            {"lines through the player", 9, 0, 0, 5, 20, {6}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(6);
                  const double b = g.Sym_double(Two_pi);
                  const int vb = g.Sym_int(10000) + v;
@@ -849,7 +849,7 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         for (const Bullet_rec* r : Live_bullets())
             if (r->state == 1 && r->frame == 4 && first == nullptr) first = r;
         ASSERT_NE(first, nullptr);
-        pin::Expect(*first, Want{.x = p.x, .y = p.y, .angle = a});
+        value_pins::Expect(*first, Want{.x = p.x, .y = p.y, .angle = a});
     }
     {
         SCOPED_TRACE("phase 2: the line swells 2.6 a frame at ages 66-70, hits from 71, shrinks 0.43333334 at 91-110");
@@ -857,7 +857,7 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         Run_to(70);
         Step();
         const Laser_rec& l = boss->lasers->Get_laser(0);
-        pin::Expect(l, Want{.hits_on = 0, .width = 15.0f});
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f});
         Step();
         EXPECT_EQ(l.hits_on, 1);
         EXPECT_TRUE(Sounded(40));
@@ -875,7 +875,7 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         Run_to(200);
         Run(3);
         // Speed 2 along 0; falls 0.01, 0.02, 0.03.
-        pin::Expect(boss->lasers->Get_laser(0), Want{.state = 1, .x = 6.0f, .y = 0.06f, .vy = 0.03f,
+        value_pins::Expect(boss->lasers->Get_laser(0), Want{.state = 1, .x = 6.0f, .y = 0.06f, .vy = 0.03f,
                                                      .angle = 3 * Pi / 100});
     }
     {
@@ -884,7 +884,7 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run_to(150);
         Run(3);
-        pin::Expect(boss->bullets->Rec(0), Want{.state = 1, .x = 200.0f, .y = 450.0f - 0.18f, .speed = 0.09f});
+        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 1, .x = 200.0f, .y = 450.0f - 0.18f, .speed = 0.09f});
     }
     {
         SCOPED_TRACE("phase 7: bullet i of an inbound volley starts 20 - i frames on, gaining 0.1 a frame");
@@ -896,8 +896,8 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         const Bullet_rec& first = boss->bullets->Rec(0);
         const double a = static_cast<float>(std::atan2(100.0f - 460.0f, 0.0f));
         const Float_pair p = Moved(Moved(200.0f, 460.0f, a, 0.1f).x, Moved(200.0f, 460.0f, a, 0.1f).y, a, 0.2f);
-        pin::Expect(last, Want{.x = p.x, .y = p.y, .speed = 0.2f});
-        pin::Expect(first, Want{.x = 200.0f, .y = 460.0f, .speed = 0.0f});
+        value_pins::Expect(last, Want{.x = p.x, .y = p.y, .speed = 0.2f});
+        value_pins::Expect(first, Want{.x = 200.0f, .y = 460.0f, .speed = 0.0f});
     }
     {
         SCOPED_TRACE("phase 8: a beam widens (L + 2) 50/20 a frame at ages 40-59 and sweeps pi/80 at 100-199");
@@ -905,20 +905,20 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         Run_to(59);
         Step();
         const Laser_rec& l = boss->lasers->Get_laser(0);
-        pin::Expect(l, Want{.hits_on = 1, .width = 2.0f + 20 * 5.0f});
+        value_pins::Expect(l, Want{.hits_on = 1, .width = 2.0f + 20 * 5.0f});
         Run_to(110);
         Step();
-        EXPECT_NEAR(pin::turn(l.orbit_angle, -11 * Pi / 20 - 11 * Pi / 80), 0.0, 1e-9);
+        EXPECT_NEAR(value_pins::turn(l.orbit_angle, -11 * Pi / 20 - 11 * Pi / 80), 0.0, 1e-9);
     }
     {
         SCOPED_TRACE("phase 9: the lines swell 2 a frame at ages 60-64");
         Start(29, 9, 0);
         Run_to(64);
         Step();
-        pin::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .width = 12.0f});
+        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .width = 12.0f});
         Run(5);  // 65 to 69 hold
         Step();  // 70: narrows and stops hitting
-        pin::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 0, .width = 11.0f});
+        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 0, .width = 11.0f});
     }
 }
 
@@ -931,17 +931,17 @@ TEST_F(Stage6b_pin, Kind29Phase0LineThrowsAtAgeHundred) {
     Run_to(99);
     Step();
     const Laser_rec& l = boss->lasers->Get_laser(0);
-    pin::Expect(l, Want{.hits_on = 0, .x = 200.0f, .y = 44.0f, .width = 15.0f});
+    value_pins::Expect(l, Want{.hits_on = 0, .x = 200.0f, .y = 44.0f, .width = 15.0f});
     Step();
     EXPECT_EQ(l.hits_on, 1);
     EXPECT_TRUE(Sounded(39));
     EXPECT_TRUE(Sounded(40));
     ASSERT_EQ(Bullets(1), 3);
     for (const Bullet_rec* r : Live_bullets())
-        pin::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 200, .x = 200.0f, .y = 44.0f - 3.0f, .speed = 3.0f,
+        value_pins::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 200, .x = 200.0f, .y = 44.0f - 3.0f, .speed = 3.0f,
                              .draw_mode = 1.0f, .vy = 0.0f, .angle = -Pi / 2});
     Step();
-    pin::Expect(*Live_bullets()[0], Want{.y = 41.0f - 3.0f + 0.04f, .vy = 0.04f});
+    value_pins::Expect(*Live_bullets()[0], Want{.y = 41.0f - 3.0f + 0.04f, .vy = 0.04f});
 }
 
 // Phase 4 with every draw 0: at m = 320 each thrown bullet bursts into a short laser (200 long, opening 0.5 a
@@ -957,12 +957,12 @@ TEST_F(Stage6b_pin, Kind29Phase4BurstAtThreeHundredTwenty) {
     ASSERT_EQ(Bullets(3), 120);
     for (const Bullet_rec* r : Live_bullets()) {
         if (r->state != 3) continue;
-        pin::Expect(*r, Want{.graphic = 7, .colour_override = 0, .value = 10000, .speed = 2.0f, .draw_mode = 0.0f,
+        value_pins::Expect(*r, Want{.graphic = 7, .colour_override = 0, .value = 10000, .speed = 2.0f, .draw_mode = 0.0f,
                              .angle = -Pi / 2});
         break;
     }
     ASSERT_EQ(Lasers(0), 60);
-    pin::Expect(*Live_lasers()[0], Want{.state = 0, .is_protected = 0, .hits_on = 1, .length = 200.0f, .width = 0.5f,
+    value_pins::Expect(*Live_lasers()[0], Want{.state = 0, .is_protected = 0, .hits_on = 1, .length = 200.0f, .width = 0.5f,
                                         .angle = 0.0});
 }
 
@@ -1289,7 +1289,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
         30,
         {
             // A ring of 20L + 40 graphic-10 bullets at 1 about o.
-            {"ring", 0, 0, 0, 40, 41, {39}, [](pin::Ref_rnd& g, int v) {
+            {"ring", 0, 0, 0, 40, 41, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const double o = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a39 = Two_pi * 39 / 40 + o;
@@ -1299,7 +1299,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
                              {-1, Want{.graphic = 10, .x = p39.x, .y = p39.y, .angle = a39}}};
              }, false, 21, 40, 0},
             // t = 50: the disc of radius 50 at the aim, 3 a frame, shrinking 0.1. Drawing a disc takes two draws.
-            {"disc", 0, 0, 50, 1, 1 + 2, {6}, [](pin::Ref_rnd& g, int v) {
+            {"disc", 0, 0, 50, 1, 1 + 2, {6}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  return Rows{{0, Want{.graphic = -200, .state = 1, .value = v0, .x = 200.0f, .y = 103.0f,
                                       .speed = 3.0f, .draw_mode = 1.0f, .angle = G,
@@ -1307,7 +1307,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
              }},
             // 15L + 45 thrown up: r(pi/2) - pi/2 at r(2) + 6, slowed 0.1 and falling 0.01 in the walk; then three
             // discs at the aim - pi/4 + k pi/4. Every draw-mode-3 bullet draws once more when drawn.
-            {"thrown and discs", 2, 0, 0, 48, 45 * 3 + 3 + 45 + 3 * 2, {39, 6}, [](pin::Ref_rnd& g, int v) {
+            {"thrown and discs", 2, 0, 0, 48, 45 * 3 + 3 + 45 + 3 * 2, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
                  const double a = g.Sym_double(Pi / 2) - Pi / 2;
                  const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
                  const int v0 = g.Sym_int(10000) + v;
@@ -1321,7 +1321,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
                              {-1, Want{.graphic = -200, .x = d2.x, .y = d2.y, .angle = G + Pi / 4}}};
              }},
             // A ring of 5L + 15 from offset 0 at r(0.5) + 1, then the protected disc of radius 20 at 0.9.
-            {"ring and follower", 4, 0, 0, 16, 31 + 2, {39, 6}, [](pin::Ref_rnd& g, int v) {
+            {"ring and follower", 4, 0, 0, 16, 31 + 2, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
                  const float s0 = g.Sym_float(0.5f) + 1.0f;
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(28);
@@ -1332,7 +1332,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
                                        .y = 100.9f, .speed = 0.9f, .draw_mode = 1.0f, .angle = G, .scale = 20.0}}};
              }},
             // A disc of radius 150 from (0, -200) straight down at 1, grace 1000.
-            {"falling disc", 6, 0, 0, 1, 1 + 2, {6}, [](pin::Ref_rnd& g, int v) {
+            {"falling disc", 6, 0, 0, 1, 1 + 2, {6}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  return Rows{{0, Want{.graphic = -200, .state = 1, .grace = 1000, .is_protected = 1, .value = v0,
                                       .x = 0.0f, .y = -199.0f, .speed = 1.0f, .draw_mode = 1.0f, .angle = Pi / 2,
@@ -1340,7 +1340,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
              }, false, 21, 1, 0},
             // At the centre: 60 mark draws, then the rings of 7L + 19 (graphic 3, turning pi/100 by the parity of
             // j) and 3L + 3 (graphic 10) at 1.5 - 0.2L.
-            {"fading rings", 7, 0, 0, 22, 84, {39}, [](pin::Ref_rnd& g, int v) {
+            {"fading rings", 7, 0, 0, 22, 84, {39}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(60);
                  const double o = g.Sym_double(Pi / 10);
                  const int v0 = g.Sym_int(10000) + v;
@@ -1357,7 +1357,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
             // The first graphic-7 shot 40 from the player along c at r(3) + 6, braked 0.5 at once; ten discs of
             // radius 10 at the aim + k pi/5 (the guide lasers take two values). Drawn: the shot and the two
             // lasers (draw mode 3) one draw each, the discs two each.
-            {"resting shots and discs", 9, 0, 0, 11, 2 + 1 + 10 + 2 + 1 + 2 + 10 * 2, {39, 8}, [](pin::Ref_rnd& g, int v) {
+            {"resting shots and discs", 9, 0, 0, 11, 2 + 1 + 10 + 2 + 1 + 2 + 10 * 2, {39, 8}, [](value_pins::Ref_rnd& g, int v) {
                  const double c = g.Sym_double(Two_pi);
                  const float s = g.Sym_float(3.0f) + 6.0f - 0.5f;
                  const int v0 = g.Sym_int(10000) + v;
@@ -1370,7 +1370,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
                                        .speed = 1.0f, .angle = G + 9 * Pi / 5, .scale = 10.0}}};
              }},
             // The guide lasers: rays of 1300 from the boss, orbit aim + pi/2 - g pi, closing pi/200 a frame.
-            {"guide lasers", 9, 0, 0, 2, -1, {8}, [](pin::Ref_rnd&, int) {
+            {"guide lasers", 9, 0, 0, 2, -1, {8}, [](value_pins::Ref_rnd&, int) {
                  const double o0 = G + Pi / 2 - Pi / 200, o1 = G + Pi / 2 - Pi + Pi / 200;
                  return Rows{{0, Want{.state = 1, .colour_override = 1, .is_protected = 1, .hits_on = 0,
                                       .x = static_cast<float>(200.0 + std::cos(o0) * 650.0f),
@@ -1385,7 +1385,7 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
 // Phase 6's thrown bullets at t = 100: 15L + 55 into the upper half, slowed 0.1 and falling 0.01 at once.
 TEST_F(Stage6b_pin, Kind30Phase6ThrownBullets) {
     using Rows = Pinned_fight::Rows;
-    Check_frames(30, {{"thrown", 6, 0, 100, 55, -1, {39}, [](pin::Ref_rnd& g, int v) {
+    Check_frames(30, {{"thrown", 6, 0, 100, 55, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
                            const double a = g.Sym_double(Pi / 2) - Pi / 2;
                            const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
                            const int v0 = g.Sym_int(10000) + v;
@@ -1404,7 +1404,7 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         Run_to(190);
         const float r0 = boss->zone_circle[0].r, r1 = boss->zone_circle[1].r;
         const int before = Bullets();
-        pin::Ref_rnd g = Reseed(6);
+        value_pins::Ref_rnd g = Reseed(6);
         Step();
         const float n0 = r0 / 6.0f * 5.0f, n1 = r1 / 6.0f * 5.0f;
         const int c0 = static_cast<int>(std::ceil(n0)), c1 = static_cast<int>(std::ceil(n1));
@@ -1417,18 +1417,18 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         ASSERT_EQ(static_cast<int>(ring.size()), c0 + c1);
         // Zone 0 about (400, 100): bullet 0 on its right; zone 1 about (0, 100): its last bullet.
         const Float_pair p0 = Moved(400.0f + r0, 100.0f, o + Pi / 200, 1.0f);
-        pin::Expect(*ring[0], Want{.graphic = 3, .state = 1, .grace = 200, .x = p0.x, .y = p0.y, .speed = 1.0f,
+        value_pins::Expect(*ring[0], Want{.graphic = 3, .state = 1, .grace = 200, .x = p0.x, .y = p0.y, .speed = 1.0f,
                                    .draw_mode = 1.0f, .angle = o + Pi / 200});
         const double aj = Two_pi * (c1 - 1) / static_cast<double>(n1);
         const Float_pair pl = Moved(static_cast<float>(0.0f + r1 * std::cos(aj)),
                                     static_cast<float>(100.0f + r1 * std::sin(aj)), aj + o + Pi / 200, 1.0f);
-        pin::Expect(*ring.back(), Want{.x = pl.x, .y = pl.y, .angle = aj + o + Pi / 200});
+        value_pins::Expect(*ring.back(), Want{.x = pl.x, .y = pl.y, .angle = aj + o + Pi / 200});
     }
     {
         SCOPED_TRACE("phase 3: at t = 150 the boss's ring of 5L + 15 (graphic 12) comes before the rim's");
         Start(30, 3, 0);
         Run_to(150);
-        pin::Ref_rnd g = Reseed(8);
+        value_pins::Ref_rnd g = Reseed(8);
         Step();
         const Float_pair b = *boss->body1->pos;
         const double o = g.Sym_double(Pi / 15);
@@ -1440,14 +1440,14 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         const Float_pair p0 = Moved(b.x, b.y, o, 1.0f);
         const double a14 = Two_pi * 14 / 15 + o;
         const Float_pair p14 = Moved(b.x, b.y, a14, 1.0f);
-        pin::Expect(*made[0], Want{.graphic = 12, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+        value_pins::Expect(*made[0], Want{.graphic = 12, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
                                    .draw_mode = 1.0f, .angle = o});
-        pin::Expect(*made[14], Want{.graphic = 12, .x = p14.x, .y = p14.y, .angle = a14});
+        value_pins::Expect(*made[14], Want{.graphic = 12, .x = p14.x, .y = p14.y, .angle = a14});
     }
     {
         SCOPED_TRACE("phase 5: the laser across the boss's course grows 25 a frame to 1500, then 2 a frame to 24");
         Start(30, 5, 0);
-        pin::Ref_rnd g = Reseed(10);
+        value_pins::Ref_rnd g = Reseed(10);
         Step();
         // The random move's tries: the first point 200 away inside x 20..380, y 20..2H/3.
         double tx = 200.0, ty = 100.0;
@@ -1465,11 +1465,11 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
                                                                            static_cast<float>(tx) - 200.0f))) +
                          Pi / 2;
         const Laser_rec& l = boss->lasers->Get_laser(0);
-        pin::Expect(l, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = v0, .x = 200.0f, .y = 100.0f,
+        value_pins::Expect(l, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = v0, .x = 200.0f, .y = 100.0f,
                             .speed = 0.0f, .draw_mode = 3.0f, .length = 25.0f, .width = 4.0f, .angle = a});
         Run_to(69);
         Step();
-        pin::Expect(l, Want{.hits_on = 0, .length = 1500.0f, .width = 24.0f});
+        value_pins::Expect(l, Want{.hits_on = 0, .length = 1500.0f, .width = 24.0f});
         Step();
         EXPECT_EQ(l.hits_on, 1);
         EXPECT_TRUE(Sounded(7));
@@ -1478,7 +1478,7 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         SCOPED_TRACE("phase 8: the first ring at t = 100 of 6L + 22 at 1, protected, grace 100");
         Start(30, 8, 0);
         Run_to(100);
-        pin::Ref_rnd g = Reseed(12);
+        value_pins::Ref_rnd g = Reseed(12);
         Step();
         const Float_pair b = *boss->body1->pos;
         const double o = g.Sym_double(Two_pi / 22);
@@ -1488,9 +1488,9 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         const Float_pair p0 = Moved(b.x, b.y, o, 1.0f);
         const double a21 = Two_pi * 21 / 22 + o;
         const Float_pair p21 = Moved(b.x, b.y, a21, 1.0f);
-        pin::Expect(*all[0], Want{.graphic = 3, .state = 0, .grace = 100, .is_protected = 1, .value = v0, .x = p0.x,
+        value_pins::Expect(*all[0], Want{.graphic = 3, .state = 0, .grace = 100, .is_protected = 1, .value = v0, .x = p0.x,
                                   .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = o});
-        pin::Expect(*all[21], Want{.x = p21.x, .y = p21.y, .angle = a21});
+        value_pins::Expect(*all[21], Want{.x = p21.x, .y = p21.y, .angle = a21});
     }
     {
         SCOPED_TRACE("phase 2: a thrown bullet slows 0.1 a frame and falls 0.01 more a frame");
@@ -1499,7 +1499,7 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         Run(5);
         // angle -pi/2, speed 6: 5.9 .. 5.5 after the walks; drift 0.01 .. 0.05.
         const float up = 5.9f + 5.8f + 5.7f + 5.6f + 5.5f, fall = 0.01f + 0.02f + 0.03f + 0.04f + 0.05f;
-        pin::Expect(boss->bullets->Rec(0), Want{.x = 200.0f, .y = 100.0f - up + fall, .speed = 5.5f, .vy = 0.05f});
+        value_pins::Expect(boss->bullets->Rec(0), Want{.x = 200.0f, .y = 100.0f - up + fall, .speed = 5.5f, .vy = 0.05f});
     }
 }
 
@@ -1520,9 +1520,9 @@ TEST_F(Stage6b_pin, Kind30DiscConvertsBulletsOfAgeSixty) {
     Bullet_rec& twice = place(3, 60, 3);
     Bullet_rec& young = place(2, 59, 10);
     Step();
-    pin::Expect(once, Want{.graphic = 3, .state = 3, .age = 1});
-    pin::Expect(twice, Want{.graphic = 7, .state = 4, .colour_override = 0, .age = 1, .draw_mode = 0.0f});
-    pin::Expect(young, Want{.graphic = 10, .state = 2, .age = 60});
+    value_pins::Expect(once, Want{.graphic = 3, .state = 3, .age = 1});
+    value_pins::Expect(twice, Want{.graphic = 7, .state = 4, .colour_override = 0, .age = 1, .draw_mode = 0.0f});
+    value_pins::Expect(young, Want{.graphic = 10, .state = 2, .age = 60});
 }
 
 // Phase 7: a ring bullet wholly outside the circle of radius 350 - 0.3t about the boss fades 10 a frame; in
@@ -1538,9 +1538,9 @@ TEST_F(Stage6b_pin, Kind30Phase7BulletsFadeOutsideTheCircle) {
     r.alpha = 255.0f;
     r.grace = 100000;
     Run(19);
-    pin::Expect(r, Want{.state = 1, .alpha = 255.0f - 190.0f});
+    value_pins::Expect(r, Want{.state = 1, .alpha = 255.0f - 190.0f});
     Step();
-    pin::Expect(r, Want{.state = 10, .alpha = 60.0f});
+    value_pins::Expect(r, Want{.state = 10, .alpha = 60.0f});
     const int t = boss->body1->t;
     Step();
     EXPECT_NEAR(r.alpha, static_cast<float>(50.0 * std::sin(t * Pi / 50) + 60.0), 1e-3f);
@@ -1557,8 +1557,8 @@ TEST_F(Stage6b_pin, Kind30Phase9DiscSwallowsAndGrows) {
     Step();
     EXPECT_EQ(rest.active, 0);
     const double swing = 0.5 * std::sin(1 * Pi / 30);
-    pin::Expect(boss->bullets->Rec(1), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing + 1.0});
-    pin::Expect(boss->bullets->Rec(2), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing});
+    value_pins::Expect(boss->bullets->Rec(1), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing + 1.0});
+    value_pins::Expect(boss->bullets->Rec(2), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing});
 }
 
 // ---------------------------------------------------------------- kind 31
@@ -1646,7 +1646,7 @@ TEST_F(Stage6b, Kind31Phase2BeltOfBars) {
 
 // The test generator is the game's: seed 0 starts 1111, 8539, 5191 on a bound of 10000.
 TEST(Pin_rows, ReferenceGeneratorRepeatsTheRunsSequence) {
-    pin::Ref_rnd g(0);
+    value_pins::Ref_rnd g(0);
     EXPECT_EQ(g.Get(10000), 1111);
     EXPECT_EQ(g.Get(10000), 8539);
     EXPECT_EQ(g.Get(10000), 5191);
@@ -1668,7 +1668,7 @@ TEST_F(Stage6b_pin, Kind31Phase2BeltVolleyPeriodByLevel) {
             Step();
             EXPECT_EQ(Bullets(), 14) << t;
         }
-        pin::Ref_rnd g = Reseed(9);
+        value_pins::Ref_rnd g = Reseed(9);
         Step();  // t = P
         ASSERT_EQ(Bullets(), 28);
         EXPECT_EQ(Draws(), 14u);  // one value a bullet
@@ -1709,10 +1709,10 @@ TEST_F(Stage6b_pin, Kind31Phase2BeltVolleyPeriodByLevel) {
             w.draw_mode = 2.0f;
             w.vx = 0.0f;
             w.vy = 1.0f;
-            pin::Expect(b, w);
+            value_pins::Expect(b, w);
         }
-        EXPECT_NEAR(flashes[0].x, 0.0f, pin::Pos_tol);
-        EXPECT_NEAR(flashes[0].y, -320.0f + P, pin::Pos_tol);
+        EXPECT_NEAR(flashes[0].x, 0.0f, value_pins::Pos_tol);
+        EXPECT_NEAR(flashes[0].y, -320.0f + P, value_pins::Pos_tol);
     }
 }
 
@@ -1740,7 +1740,7 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
         {
             // The row's offset c, 70 row bullets falling at 1.5 (half ellipse, spiral, mirror), then the ring
             // of 3L + 11 after its base.
-            {"rows and ring", 1, 0, 0, 81, 83, {39}, [](pin::Ref_rnd& g, int v) {
+            {"rows and ring", 1, 0, 0, 81, 83, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const float c = g.Sym_float(200.0f);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(68);
@@ -1761,7 +1761,7 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
                                        .draw_mode = 2.0f, .angle = a80}}};
              }, false, 21, 81, 0},
             // The first spiral arm's bullet: an unused draw, then its value; angle t pi/150, speed 0.3L + 1.1.
-            {"spiral arm", 3, 0, 16, 1, 2, {39}, [](pin::Ref_rnd& g, int v) {
+            {"spiral arm", 3, 0, 16, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
                  g.Skip(1);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a = 16 * Pi / 150;
@@ -1770,18 +1770,18 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
                                       .speed = 1.1f, .draw_mode = 1.0f, .angle = a}}};
              }, false, 21, 1, 0},
             // L = 3 at t = 10 (period 10): speed 2.
-            {"spiral arm L3", 3, 3, 10, 1, 2, {}, [](pin::Ref_rnd&, int) {
+            {"spiral arm L3", 3, 3, 10, 1, 2, {}, [](value_pins::Ref_rnd&, int) {
                  const double a = 10 * Pi / 150;
                  const Float_pair p = Moved(200.0f, 100.0f, a, 2.0f);
                  return Rows{{0, Want{.x = p.x, .y = p.y, .speed = 2.0f, .angle = a}}};
              }},
             // The second arm turns back: -t pi/150 at 0.4L + 0.8 (t = 304 is a multiple of 16).
-            {"spiral arm back", 3, 0, 304, 1, -1, {}, [](pin::Ref_rnd&, int) {
+            {"spiral arm back", 3, 0, 304, 1, -1, {}, [](value_pins::Ref_rnd&, int) {
                  const double a = -304 * Pi / 150;
                  return Rows{{0, Want{.graphic = 12, .speed = 0.79999995f, .angle = a}}};
              }},
             // Two squares at (W/3, 0) and (2W/3, 0) drifting down at 0.3L + 1.1, grown 3.9 and turned pi/1500.
-            {"drifting squares", 6, 0, 0, 2, 204, {6, 39}, [](pin::Ref_rnd& g, int v) {
+            {"drifting squares", 6, 0, 0, 2, 204, {6, 39}, [](value_pins::Ref_rnd& g, int v) {
                  const double a1 = g.Sym_double(Two_pi);
                  const int v1 = g.Sym_int(10000) + v;
                  const double a2 = g.Sym_double(Two_pi);
@@ -1792,7 +1792,7 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
              }, true},
             // Streams from (300, 100) and (100, 100): w = sin(5j pi/50); the weave's first turn
             // sin(20 pi/16) pi/12; then the bullet rings of 2L + 4 from the left emitter and the right.
-            {"streams and rings", 8, 0, 0, 20, 22, {39}, [](pin::Ref_rnd& g, int v) {
+            {"streams and rings", 8, 0, 0, 20, 22, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(11);
                  g.Skip(5);
@@ -1814,7 +1814,7 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
              }},
             // A bar from the top edge at x = r(W/2) + W/2, width r(40) + 50, aimed at the player, lengthened 4 and
             // sped up 0.08 at once; its value, then its volley period r(10) + 20.
-            {"bar", 9, 0, 0, 1, 4, {6}, [](pin::Ref_rnd& g, int v) {
+            {"bar", 9, 0, 0, 1, 4, {6}, [](value_pins::Ref_rnd& g, int v) {
                  const float x = g.Sym_float(200.0f) + 200.0f;
                  const float w = g.Sym_float(40.0f) + 50.0f;
                  const int v0 = g.Sym_int(10000) + v;
@@ -1834,7 +1834,7 @@ TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
     Check_frames(
         31,
         {
-            {"pairs", 0, 0, 50, 22, 23, {39}, [](pin::Ref_rnd& g, int v) {
+            {"pairs", 0, 0, 50, 22, 23, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = b + Pi / 200, a1 = b - Pi / 200, a21 = b + 10 * Two_pi / 11 - Pi / 200;
@@ -1845,7 +1845,7 @@ TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
                              {1, Want{.state = 2, .x = p1.x, .y = p1.y, .angle = a1}},
                              {-1, Want{.state = 2, .x = p21.x, .y = p21.y, .angle = a21}}};
              }, false, 21, 22, 6},
-            {"centre ring", 7, 0, 0, 11, -1, {39}, [](pin::Ref_rnd& g, int v) {
+            {"centre ring", 7, 0, 0, 11, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a10 = b + 10 * Two_pi / 11;
@@ -1855,7 +1855,7 @@ TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
                              {-1, Want{.x = p10.x, .y = p10.y, .angle = a10}}};
              }, false, 21, -1, 0},
             // The first edge beam: 10 above the top-left corner, across the field, W/14 wide, grown aux1/10.
-            {"edge beam", 7, 0, 0, 1, -1, {}, [](pin::Ref_rnd&, int) {
+            {"edge beam", 7, 0, 0, 1, -1, {}, [](value_pins::Ref_rnd&, int) {
                  return Rows{{0, Want{.state = 1, .x = 0.0f, .y = -10.0f, .length = 10.0f + 55.0f,
                                       .width = 400.0f / 14.0f, .angle = Pi / 2}}};
              }, true},
@@ -1866,7 +1866,7 @@ TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
 // emitter, the right one first, 1500 long and 3 wide in colour 7, harmless for now.
 TEST_F(Stage6b_pin, Kind31Phase8FirstRingOfLines) {
     using Rows = Pinned_fight::Rows;
-    Check_frames(31, {{"ring of lines", 8, 0, 100, 26, -1, {}, [](pin::Ref_rnd& g, int v) {
+    Check_frames(31, {{"ring of lines", 8, 0, 100, 26, -1, {}, [](value_pins::Ref_rnd& g, int v) {
                            g.Skip(12);
                            const double b = g.Sym_double(Two_pi);
                            const int v0 = g.Sym_int(10000) + v;
@@ -1883,7 +1883,7 @@ TEST_F(Stage6b_pin, Kind31Phase8FirstRingOfLines) {
 // has flown along its aim at 1 + 0.08 (i + 1) and grown 4 a frame.
 TEST_F(Stage6b_pin, Kind31Phase9FirstGridOfTheBar) {
     Start(31, 9, 0);
-    pin::Ref_rnd g = Reseed(33);
+    value_pins::Ref_rnd g = Reseed(33);
     Step();
     const float x0 = g.Sym_float(200.0f) + 200.0f;
     const float B = g.Sym_float(40.0f) + 50.0f;
@@ -1898,14 +1898,14 @@ TEST_F(Stage6b_pin, Kind31Phase9FirstGridOfTheBar) {
         at = Moved(at.x, at.y, th, v);
     }
     Run_to(k);
-    pin::Ref_rnd h = Reseed(35);
+    value_pins::Ref_rnd h = Reseed(35);
     Step();
     const int nx = h.Sym_int(1) + 3, ny = h.Sym_int(1) + 3;
     const int v0 = h.Sym_int(10000) + Value();
     ASSERT_EQ(Bullets(1), nx * ny);
     const float A = 2.0f + 4.0f * static_cast<float>(k + 1);
     const Bullet_rec& first = *Live_bullets()[0];
-    pin::Expect(first, Want{.graphic = 3, .state = 1, .is_protected = 0, .value = v0,
+    value_pins::Expect(first, Want{.graphic = 3, .state = 1, .is_protected = 0, .value = v0,
                             .x = static_cast<float>(at.x + std::cos(th) * (A / 2) + std::cos(th + Pi / 2) * (B / 2)),
                             .y = static_cast<float>(at.y + std::sin(th) * (A / 2) + std::sin(th + Pi / 2) * (B / 2)),
                             .speed = 0.0f, .draw_mode = 1.0f, .angle = 0.0});
@@ -1918,7 +1918,7 @@ TEST_F(Stage6b_pin, Kind31Phase9FirstGridOfTheBar) {
 TEST_F(Stage6b_pin, Kind31Phase5OutlineOfTheMirroredSquare) {
     Start(31, 5, 0);
     Run_to(100);
-    pin::Ref_rnd g = Reseed(14);
+    value_pins::Ref_rnd g = Reseed(14);
     Step();
     const float s = static_cast<float>(std::sin(50 * Pi / 750));
     const float A = 450.0f * s;
@@ -1929,7 +1929,7 @@ TEST_F(Stage6b_pin, Kind31Phase5OutlineOfTheMirroredSquare) {
     const int v0 = g.Sym_int(10000) + Value();
     const float x = static_cast<float>(200.0f + std::sin(th + Pi / 2) * (A / 2) + std::sin(th) * (A / 2));
     const float y = static_cast<float>(220.0f + std::cos(th + Pi / 2) * (A / 2) + std::cos(th) * (A / 2));
-    pin::Expect(*all[0], Want{.graphic = 3, .state = 1, .grace = 200, .value = v0, .x = x, .y = y, .speed = 0.0f,
+    value_pins::Expect(*all[0], Want{.graphic = 3, .state = 1, .grace = 200, .value = v0, .x = x, .y = y, .speed = 0.0f,
                               .draw_mode = 1.0f, .angle = static_cast<float>(std::atan2(220.0f - y, 200.0f - x))});
     EXPECT_EQ(flashes[0].colour, colour);
     // The last: side 3, i = 6, p = A/2 - 6A/7.
@@ -1937,9 +1937,9 @@ TEST_F(Stage6b_pin, Kind31Phase5OutlineOfTheMirroredSquare) {
     const double p = A / 2 - 6 * A / 7;
     const float xl = static_cast<float>(200.0f + std::sin(al + Pi / 2) * p + std::sin(al) * (A / 2));
     const float yl = static_cast<float>(220.0f + std::cos(al + Pi / 2) * p + std::cos(al) * (A / 2));
-    pin::Expect(*all[27], Want{.x = xl, .y = yl});
+    value_pins::Expect(*all[27], Want{.x = xl, .y = yl});
     // The square itself: 450 s on both sides, turned 4 pi s.
-    pin::Expect(*Live_lasers()[0], Want{.length = A, .width = A, .angle = th});
+    value_pins::Expect(*Live_lasers()[0], Want{.length = A, .width = A, .angle = th});
     // From age 50 the bullets gain 0.01 a frame.
     Run_to(150);
     Step();
@@ -2008,7 +2008,7 @@ TEST_F(Stage6b_pin, Kind31Phase4RingVolleyTimingByLevel) {
             if (Bullets() > 0 && volleys.empty()) volleys.push_back(t);
         }
         EXPECT_TRUE(volleys.empty());
-        pin::Ref_rnd g = Reseed(4);
+        value_pins::Ref_rnd g = Reseed(4);
         Step();  // t = first
         ASSERT_EQ(Bullets(1), 20);
         EXPECT_EQ(Draws(), 20u);
@@ -2024,11 +2024,11 @@ TEST_F(Stage6b_pin, Kind31Phase4RingVolleyTimingByLevel) {
             const double theta = n * Pi / 10.0 + c.first * Pi / 150.0;
             const float bx = static_cast<float>(200.0f + 250.0f * std::cos(theta));
             const float by = static_cast<float>(220.0f + 250.0f * std::sin(theta));
-            pin::Expect(*bars[static_cast<std::size_t>(n)],
+            value_pins::Expect(*bars[static_cast<std::size_t>(n)],
                         Want{.graphic = 61, .state = 1, .hits_on = 0, .x = bx, .y = by, .length = 50.0f,
                              .width = 10.0f, .angle = theta + 3 * Pi / 2});
             const Float_pair p = Moved(bx, by, theta + Pi, c.speed);
-            pin::Expect(*shots[static_cast<std::size_t>(n)],
+            value_pins::Expect(*shots[static_cast<std::size_t>(n)],
                         Want{.graphic = 3, .state = 1, .grace = 100, .is_protected = 0, .value = n == 0 ? v0 : v19,
                              .x = p.x, .y = p.y, .speed = c.speed, .draw_mode = 2.0f, .angle = theta + Pi});
         }

@@ -17,7 +17,7 @@
 
 #include "Boss_fixture.h"
 
-namespace pin {
+namespace value_pins {
 
 // The fields a row checks; every other field is left alone.
 struct Want {
@@ -105,7 +105,7 @@ private:
     std::mt19937 g;
 };
 
-}  // namespace pin
+}  // namespace value_pins
 
 // A fight with the table helpers: run to a phase frame, then reseed so a row knows the frame's draws.
 class Pinned_fight : public Boss_fight {
@@ -124,10 +124,10 @@ protected:
     }
     // The same seed in the game and in a test generator; the game's next draw is the generator's
     // first, and the draw count starts again.
-    pin::Ref_rnd Reseed(int seed) {
+    value_pins::Ref_rnd Reseed(int seed) {
         Rnd_Seed(seed);
         test_control::Reset_rnd_draws();
-        return pin::Ref_rnd(seed);
+        return value_pins::Ref_rnd(seed);
     }
     int Value() const { return boss->Bullet_value(); }
 
@@ -135,14 +135,14 @@ public:
     // One frame of a phase: what it makes (new objects counted in slot order; a negative slot counts from
     // the last), how many numbers it draws and which sounds it requests. `want` gets the test generator,
     // seeded as the game is right before the frame, and the boss's bullet value.
-    using Rows = std::vector<std::pair<int, pin::Want>>;
+    using Rows = std::vector<std::pair<int, value_pins::Want>>;
     struct Frame_rows {
         const char* what;
         int phase, raw, t;
         int made;
         int draws = -1;
         std::vector<int> sounds = {};
-        std::function<Rows(pin::Ref_rnd&, int)> want = {};
+        std::function<Rows(value_pins::Ref_rnd&, int)> want = {};
         bool lasers = false;
         int seed = 21;
         int flashes = -1, flash_colour = -1;  // spawn flashes of the frame, and the first one's colour
@@ -164,7 +164,7 @@ protected:
             std::set<const void*> before;
             for (const Bullet_rec* r : Live_bullets()) before.insert(r);
             for (const Laser_rec* l : Live_lasers()) before.insert(l);
-            pin::Ref_rnd g = Reseed(f.seed);
+            value_pins::Ref_rnd g = Reseed(f.seed);
             Step();
             if (f.draws >= 0) {
                 EXPECT_EQ(Draws(), static_cast<std::uint64_t>(f.draws)) << "draws";
@@ -191,9 +191,9 @@ protected:
                 const int k = slot < 0 ? f.made + slot : slot;
                 ASSERT_TRUE(k >= 0 && k < f.made);
                 if (f.lasers) {
-                    pin::Expect(*static_cast<const Laser_rec*>(made[static_cast<std::size_t>(k)]), w);
+                    value_pins::Expect(*static_cast<const Laser_rec*>(made[static_cast<std::size_t>(k)]), w);
                 } else {
-                    pin::Expect(*static_cast<const Bullet_rec*>(made[static_cast<std::size_t>(k)]), w);
+                    value_pins::Expect(*static_cast<const Bullet_rec*>(made[static_cast<std::size_t>(k)]), w);
                 }
             }
         }
