@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Value_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -610,6 +611,197 @@ TEST_F(Kind33, MirroredBoltStillHits) {
     EXPECT_FALSE(Hit_circle_quad(*l.hit_quad, off));
 }
 
+// Phases 0 to 5 by worked values: the first volley of each, first and last object after the pools' move, at
+// raw levels 0 and 4 where the counts differ. The aim from (200, 100) to the player at (200, 400) is pi/2 in
+// float; a random move's tries come first where the phase moves.
+using value_pins::Moved;
+using value_pins::Want;
+
+class Kind33_pin : public Pinned_fight {
+protected:
+    // The first point `d` away along r(pi) that lies in the box; the tries are the generator's draws.
+    static int Tries(value_pins::Ref_rnd& g, double d, double x0, double y0, double x1, double y1) {
+        for (int k = 1; k <= 1000; ++k) {
+            const double th = g.Sym_double(Pi);
+            const double x = 200.0f + d * std::cos(th), y = 100.0f + d * std::sin(th);
+            if (x >= x0 && x <= x1 && y >= y0 && y <= y1) return k;
+        }
+        return 1000;
+    }
+};
+
+TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
+    using Rows = Pinned_fight::Rows;
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Check_frames(
+        33,
+        {
+            // A fan of 13 face bolts in the middles of 13 sectors of 2pi/3 about the aim; sped up 0.1 at once,
+            // the card's width 50 sin(0) = 0; the face drawn after the value.
+            {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 Tries(g, 100, 20, 50, 380, 150);
+                 const double s = (6.283185307178 / 3) / 13;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int f0 = g.Get(9);
+                 g.Skip(22);
+                 const int v12 = g.Sym_int(10000) + v;
+                 const int f12 = g.Get(9);
+                 const double a0 = G - Pi / 3 + s / 2, a12 = G - Pi / 3 + s / 2 + 12 * s;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.1f), p12 = Moved(200.0f, 100.0f, a12, 1.1f);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .is_protected = 0, .hits_on = 1,
+                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 1.1f, .draw_mode = 0.0f,
+                                      .length = 64.0f, .width = 0.0f, .angle = a0}},
+                             {-1, Want{.colour_override = f12, .value = v12, .x = p12.x, .y = p12.y, .angle = a12}}};
+             }, true},
+            // Raw level 4: five bolts, sectors of (2pi/3)/5.
+            {"fan of bolts raw 4", 0, 4, 0, 5, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+                 Tries(g, 100, 20, 50, 380, 150);
+                 const double s = (6.283185307178 / 3) / 5;
+                 const double a4 = G - Pi / 3 + s / 2 + 4 * s;
+                 const Float_pair p4 = Moved(200.0f, 100.0f, a4, 1.1f);
+                 return Rows{{-1, Want{.x = p4.x, .y = p4.y, .angle = a4}}};
+             }, true},
+            // A die rolling down within pi/3 of straight down at 4 - 0.04, its first tumble picture (42 wide).
+            {"rolling die", 1, 0, 0, 1, 6, {84}, [](value_pins::Ref_rnd& g, int v) {
+                 const double m = Pi / 2 - g.Sym_double(Pi / 3);
+                 g.Skip(1);
+                 const int value = g.Sym_int(10000) + v;
+                 const double a = g.Sym_double(Two_pi);
+                 const double m2 = m + g.Sym_double(Pi / 8);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 const Float_pair p = Moved(200.0f, 100.0f, m2, 4.0f - 0.04f);
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
+                                      .hits_on = 1, .value = value, .x = p.x, .y = p.y, .speed = 3.96f,
+                                      .draw_mode = 0.0f, .length = 42.0f, .width = 42.0f, .angle = a}}};
+             }, true},
+            // The row of seven bolts 50 apart from bx - 150, straight down.
+            {"row of bolts", 2, 0, 0, 7, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 Tries(g, 50, 20, 0, 380, 50);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int f0 = g.Get(9);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .value = v0, .x = 50.0f,
+                                      .y = 101.1f, .speed = 1.1f, .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
+                             {-1, Want{.x = 350.0f, .y = 101.1f, .angle = Pi / 2}}};
+             }, true},
+            // The ring of 60 (30 at raw level 4) at 2, graphic 3 and 10 in turn.
+            {"ring", 2, 0, 0, 60, -1, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 Tries(g, 50, 20, 0, 380, 50);
+                 g.Skip(14);
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a59 = b + Two_pi * 59 / 60;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, b, 2.0f), p59 = Moved(200.0f, 100.0f, a59, 2.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 2.0f,
+                                      .draw_mode = 1.0f, .angle = b}},
+                             {-1, Want{.graphic = 10, .x = p59.x, .y = p59.y, .angle = a59}}};
+             }},
+            {"ring raw 4", 2, 4, 0, 30, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+                 Tries(g, 50, 20, 0, 380, 50);
+                 g.Skip(10);
+                 const double b = g.Sym_double(Two_pi);
+                 const double a29 = b + Two_pi * 29 / 30;
+                 const Float_pair p29 = Moved(200.0f, 100.0f, a29, 2.0f);
+                 return Rows{{-1, Want{.graphic = 10, .x = p29.x, .y = p29.y, .angle = a29}}};
+             }},
+            // The curling ring at t = 15 (P2/2): 120 of graphic 15 at 1.5 + 0.01, the odd ones turned pi/100.
+            {"curling ring", 2, 0, 15, 120, -1, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a1 = b + Two_pi / 120 + Pi / 100;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, b, 1.51f), p1 = Moved(200.0f, 100.0f, a1, 1.51f);
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .grace = 200, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 1.51f, .draw_mode = 1.0f, .angle = b}},
+                             {1, Want{.x = p1.x, .y = p1.y, .angle = a1}}};
+             }},
+            // At the centre: the large die, four bars, then the three resting rings (30, 20, 15).
+            {"bars and die", 3, 0, 0, 5, 136, {8, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int vd = g.Sym_int(10000) + v;
+                 const int vb = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 80, .state = 2, .colour_override = 0, .is_protected = 1, .hits_on = 1,
+                                      .value = vd, .x = 200.0f, .y = 20.0f, .speed = 0.0f,
+                                      .length = 10.0f + 7.0f / 3.0f, .width = 10.0f + 7.0f / 3.0f,
+                                      .angle = a + Pi / 100}},
+                             {1, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = vb, .x = 200.0f, .y = 220.0f, .draw_mode = 1.0f,
+                                      .length = 2.0f + 20.0f / 3.0f, .width = 2.0f, .angle = Pi / 700}},
+                             {-1, Want{.state = 3, .length = 2.0f + 250.0f / 60.0f, .angle = Pi / 2 - Pi / 500}}};
+             }, true, 21, -1, -1, {200.0f, 220.0f}},
+            {"resting rings", 3, 4, 0, 25 + 15 + 10, -1, {}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(6);
+                 const double a0 = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 999999, .is_protected = 1, .value = v0,
+                                      .x = 200.0f, .y = 220.0f, .speed = 0.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {25, Want{.graphic = 10, .state = 2}},
+                             {-1, Want{.graphic = 19, .state = 3, .x = 200.0f, .y = 220.0f}}};
+             }, false, 21, -1, -1, {200.0f, 220.0f}},
+            // t = 10 (P1/2): two bolts from the edges at heights r(H/2), down and inwards at 2 + 0.05.
+            {"edge bolts", 4, 0, 10, 2, 6, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 const float y0 = g.Sym_float(220.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int f0 = g.Get(9);
+                 const float y1 = g.Sym_float(220.0f);
+                 const Float_pair p0 = Moved(0.0f, y0, Pi / 4, 2.05f), p1 = Moved(400.0f, y1, 3 * Pi / 4, 2.05f);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .grace = 200, .colour_override = f0, .value = v0,
+                                      .x = p0.x, .y = p0.y, .speed = 2.05f, .length = 64.0f, .width = 0.0f,
+                                      .angle = Pi / 4}},
+                             {-1, Want{.x = p1.x, .y = p1.y, .angle = 3 * Pi / 4}}};
+             }, true},
+            // t = 25 (P2/2): the curling ring of 120, walked twice: 1.5 + 0.02, the odd ones turned 2 pi/100.
+            // The boss is on its random move here: the ring leaves from where the move has brought it.
+            {"curling ring twice", 4, 0, 25, 120, 121, {39}, [this](value_pins::Ref_rnd& g, int) {
+                 const Float_pair at = *boss->body1->pos;
+                 const double b = g.Sym_double(Two_pi);
+                 const double a119 = b + Two_pi * 119 / 120 + 2 * Pi / 100;
+                 const Float_pair p119 = Moved(at.x, at.y, a119, 1.52f);
+                 return Rows{{-1, Want{.graphic = 15, .state = 1, .x = p119.x, .y = p119.y, .speed = 1.52f,
+                                       .angle = a119}}};
+             }},
+            // Eight dice in a star about b from the centre at 3 - 0.03; the face f of the volley drawn first.
+            {"star of dice", 5, 0, 0, 8, 42, {}, [](value_pins::Ref_rnd& g, int v) {
+                 (void)g.Get(5);
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(1);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(14);
+                 const double m0 = b + g.Sym_double(Pi / 10);
+                 const double a0 = g.Sym_double(Two_pi);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, m0, 2.97f);
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
+                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 2.97f, .length = 42.0f,
+                                      .width = 42.0f, .angle = a0}}};
+             }, true, 21, -1, -1, {200.0f, 220.0f}},
+        });
+}
+
+// Phase 3's rings and large die after 30 frames: radii a 5/3 (inner, middle) and a 250/120 (outer), turning
+// a pi/R; the die on its circle of 200 about the centre, grown 31 times by 7/3.
+TEST_F(Kind33_pin, Phase3RingsOpenAndTheDieCircles) {
+    Start(33, 3, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Run_to(30);
+    Step();
+    auto& B = *boss->bullets;
+    const double in = 30 * Pi / 400, mid = 30 * Pi / 300, out = 30 * Pi / 200 + 14 * Two_pi / 15;
+    const float r = 30.0f * (5.0f / 3.0f), ro = 30.0f * (250.0f / 120.0f);
+    value_pins::Expect(B.Rec(0), Want{.x = static_cast<float>(200.0f - r * std::cos(in)),
+                               .y = static_cast<float>(220.0f + r * std::sin(in))});
+    value_pins::Expect(B.Rec(30), Want{.x = static_cast<float>(200.0f + r * std::cos(mid)),
+                                .y = static_cast<float>(220.0f + r * std::sin(mid))});
+    value_pins::Expect(B.Rec(64), Want{.x = static_cast<float>(200.0f - ro * std::cos(out)),
+                                .y = static_cast<float>(220.0f + ro * std::sin(out))});
+    const double th = Two_pi * 30 / 300 - Pi / 2;
+    const Laser_rec& die = boss->lasers->Get_laser(0);
+    value_pins::Expect(die, Want{.x = static_cast<float>(200.0f - 200.0f * std::cos(th)),
+                          .y = static_cast<float>(220.0f + 200.0f * std::sin(th)), .length = 10.0f + 31 * (7.0f / 3.0f)});
+    // The bars: 2 + 60 x 20/3 = 402 after age 59, and from age 120 ten frames of 1.3 wider.
+    Run_to(129);
+    Step();
+    value_pins::Expect(boss->lasers->Get_laser(1), Want{.hits_on = 1, .length = 402.0f, .width = 2.0f + 13.0f});
+    value_pins::Expect(boss->lasers->Get_laser(3), Want{.hits_on = 1, .length = 2.0f + 250.0f, .width = 10.0f});
+}
+
 // ---------------------------------------------------------------- phases 6 to 11
 
 // Phase 6: ten bolts 50 px apart on one shared (dx, dy) every 40 frames (200 at raw 4), falling faster by
@@ -917,6 +1109,129 @@ TEST_F(Kind33, Phase11FanCoastsAndSwings) {
     while (frames_run <= 120) Step();
     EXPECT_NEAR(b0.width, 50.0 * std::sin(30 * Pi / 40), 1e-4);
     EXPECT_NEAR(b0.speed, 1.0f / 15.0f, 1e-4);
+}
+
+// Phases 6 to 11 by worked values: the first volley of each, first and last object after the pools' move.
+TEST_F(Kind33_pin, FirstVolleysOfPhasesSixToEleven) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        33,
+        {
+            // Ten bolts from (c + dx, dy), c = 0 .. 450, falling at 1 + 0.02.
+            {"curtain of bolts", 6, 0, 0, 10, -1, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 Tries(g, 100, 20, 50, 380, 150);
+                 const float dx = g.Sym_float(25.0f), dy = g.Sym_float(32.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int f0 = g.Get(9);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .is_protected = 0, .hits_on = 1,
+                                      .value = v0, .x = dx, .y = dy + 1.02f, .speed = 1.02f, .draw_mode = 0.0f,
+                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
+                             {-1, Want{.x = 450.0f + dx, .y = dy + 1.02f}}};
+             }, true},
+            // Eight guide lines on the bottom corners (50, H - 50) and (W - 50, H - 50), sides 0 and 1 turning
+            // either way and growing G/60; the dice on their circles, straight above the corners.
+            {"guides and dice", 7, 0, 0, 12, 116, {6, 8, 39}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(7);
+                 const double a8 = g.Sym_double(Two_pi);
+                 const int v8 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const double a11 = g.Sym_double(Two_pi);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = v0, .x = 50.0f, .y = 390.0f, .draw_mode = 1.0f, .length = 12.0f,
+                                      .width = 2.0f, .angle = Pi / 900}},
+                             {1, Want{.x = 50.0f, .y = 390.0f, .length = 7.0f, .angle = -Pi / 900}},
+                             {7, Want{.x = 350.0f, .y = 390.0f, .length = 7.0f, .angle = Pi / 2 - Pi / 900}},
+                             {8, Want{.graphic = 80, .state = 2, .value = v8, .x = 50.0f, .y = 190.0f,
+                                      .length = 10.0f + 0.8333333f, .angle = a8 + Pi / 60}},
+                             {-1, Want{.graphic = 80, .state = 3, .x = 350.0f, .y = 290.0f, .length = 10.5f,
+                                       .angle = a11 + Pi / 30}}};
+             }, true},
+            // The ring of 100 at 1, graphic 10 for i % 4 in 0, 1; the odd ones curl pi/210 a frame.
+            {"curling ring", 7, 0, 0, 100, 116, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(16);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a1 = Two_pi / 100 + Pi / 210, a99 = Two_pi * 99 / 100 + Pi / 210;
+                 const Float_pair p1 = Moved(200.0f, 100.0f, a1, 1.0f), p99 = Moved(200.0f, 100.0f, a99, 1.0f);
+                 return Rows{{0, Want{.graphic = 10, .state = 1, .value = v0, .x = 201.0f, .y = 100.0f, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = 0.0}},
+                             {1, Want{.graphic = 10, .x = p1.x, .y = p1.y, .angle = a1}},
+                             {-1, Want{.graphic = 3, .x = p99.x, .y = p99.y, .angle = a99}}};
+             }},
+            // A tumbling die at 3.5 along r(2pi), re-aimed within pi/8 at age 0 with a new picture.
+            {"bouncing die", 8, 0, 0, 1, -1, {84}, [](value_pins::Ref_rnd& g, int v) {
+                 Tries(g, 100, 20, 50, 380, 250);
+                 double m = g.Sym_double(Two_pi);
+                 g.Skip(1);
+                 const int value = g.Sym_int(10000) + v;
+                 const double a = g.Sym_double(Two_pi);
+                 m += g.Sym_double(Pi / 8);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 const Float_pair p = Moved(200.0f, 100.0f, m, 3.5f);
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 0,
+                                      .value = value, .x = p.x, .y = p.y, .speed = 3.5f, .length = 42.0f,
+                                      .width = 42.0f, .angle = a}}};
+             }, true},
+            // A still bolt at (W/2 + r(W/2), H/2 + r(H/2)), harmless, closed (width 50 sin 0).
+            {"still bolt", 9, 0, 0, 1, 4, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const float x = 200.0f + g.Sym_float(200.0f);
+                 const float y = 220.0f + g.Sym_float(220.0f);
+                 const int value = g.Sym_int(10000) + v;
+                 const int f = g.Get(9);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f, .is_protected = 1, .hits_on = 0,
+                                      .value = value, .x = x, .y = y, .speed = 0.0f, .length = 64.0f, .width = 0.0f,
+                                      .angle = Pi / 2}}};
+             }, true},
+            // A die thrown with vel (r(3), r(3)), gravity 0.1 then the age-0 nudges r(0.5) each.
+            {"thrown die", 10, 0, 0, 1, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 Tries(g, 100, 20, 50, 380, 150);
+                 float vx = g.Sym_float(3.0f), vy = g.Sym_float(3.0f);
+                 g.Skip(1);
+                 const int value = g.Sym_int(10000) + v;
+                 vy += 0.1f;
+                 vx += g.Sym_float(0.5f);
+                 vy += g.Sym_float(0.5f);
+                 const double a = g.Sym_double(Two_pi);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 return Rows{{0, Want{.state = 1, .colour_override = pic, .value = value, .x = 200.0f + vx,
+                                      .y = 100.0f + vy, .speed = 0.0f, .vx = vx, .vy = vy, .length = 42.0f,
+                                      .width = 42.0f, .angle = a}}};
+             }, true},
+            // Five bolts in a downward fan pi/6 .. 5pi/6 at 4, coasting 1/15 a frame.
+            {"coasting fan", 11, 0, 0, 5, 10, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const float s = 4.0f - 0.06666667f;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, Pi / 6, s), p4 = Moved(200.0f, 100.0f, 5 * Pi / 6, s);
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .hits_on = 0, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = s, .width = 0.0f, .angle = Pi / 6}},
+                             {-1, Want{.x = p4.x, .y = p4.y, .angle = 5 * Pi / 6}}};
+             }, true},
+        });
+}
+
+// Phase 9's bolt with every draw 0 (face 0, at the centre): it opens as 50 sin(a pi/120) to age 59, hits
+// from 60, and at 90 fires the face-0 shot, graphic 12 at 5 straight at the player below.
+TEST_F(Kind33_pin, Phase9BoltOpensHitsAndFiresItsFace) {
+    Start(33, 9, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(59);
+    Step();
+    const Laser_rec& bolt = boss->lasers->Get_laser(0);
+    value_pins::Expect(bolt, Want{.colour_override = 0, .hits_on = 0, .x = 200.0f, .y = 220.0f,
+                           .width = static_cast<float>(50.0 * std::sin(59 * Pi / 120))});
+    Step();
+    EXPECT_EQ(bolt.hits_on, 1);
+    Run_to(90);
+    const int before = Bullets();
+    Step();
+    ASSERT_EQ(Bullets(1) - before, 1);
+    EXPECT_TRUE(Sounded(40));
+    Bullet_rec* shot = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->frame == 1) shot = r;
+    ASSERT_NE(shot, nullptr);
+    value_pins::Expect(*shot, Want{.graphic = 12, .state = 1, .x = 200.0f, .y = 225.0f, .speed = 5.0f, .draw_mode = 1.0f,
+                            .angle = static_cast<float>(Pi / 2)});
 }
 
 // ---------------------------------------------------------------- phases 12 to 14
@@ -1383,6 +1698,358 @@ TEST_F(Kind33, Phase17VolleySchedule) {
         }
         EXPECT_EQ(seen, c.times);
     }
+}
+
+// Phases 12 to 17 by worked values: the first volley of each, first and last object after the pools' move.
+TEST_F(Kind33_pin, FirstVolleysOfPhasesTwelveToSeventeen) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        33,
+        {
+            // X = W/2 + r(W/2) and the sense s, every frame first; the flower's four crosses at (X, 0), sinking
+            // 1.5 and growing 5 or 2.5, turned s pi/700 and -s pi/1000.
+            {"flower crosses", 12, 0, 0, 4, 96, {6, 40}, [](value_pins::Ref_rnd& g, int v) {
+                 const float X = 200.0f + g.Sym_float(200.0f);
+                 const double sense = g.Sym_int(100) < 0 ? 1.0 : -1.0;
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.state = 1, .grace = 600, .colour_override = 0, .is_protected = 0, .hits_on = 0,
+                                      .value = v0, .x = X, .y = 1.5f, .draw_mode = 1.0f, .length = 7.0f, .width = 2.0f,
+                                      .angle = sense * Pi / 700}},
+                             {-1, Want{.state = 3, .x = X, .y = 1.5f, .length = 4.5f,
+                                       .angle = Pi / 2 - sense * Pi / 1000}}};
+             }, true},
+            // The rings: 30 (graphic 3) and 15 (graphic 10) resting at the flower's centre, sunk 1.5.
+            {"flower rings", 12, 0, 0, 45, 96, {}, [](value_pins::Ref_rnd& g, int v) {
+                 const float X = 200.0f + g.Sym_float(200.0f);
+                 g.Skip(5);
+                 const double a0 = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 600, .is_protected = 1, .value = v0, .x = X,
+                                      .y = 1.5f, .speed = 0.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.graphic = 10, .state = 2, .x = X, .y = 1.5f}}};
+             }},
+            // Three reels at (bx - 50 + 50k, by - 50), rolling open 6.4 a frame, face 0, after the frame's J.
+            {"reels", 13, 0, 0, 3, 4, {}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = 0, .hits_on = 1, .value = v0,
+                                      .x = 150.0f, .y = 50.0f, .speed = 0.0f, .length = 6.4f, .width = 50.0f,
+                                      .angle = Pi / 2}},
+                             {-1, Want{.x = 250.0f, .y = 50.0f, .length = 6.4f}}};
+             }, true},
+            // The flower (four lasers), the die, then five falling bolts from bx - 100 + c, state 4, at 1 + 0.02.
+            {"flower, die and bolts", 14, 0, 0, 10, -1, {6, 39, 40}, [](value_pins::Ref_rnd&, int) {
+                 return Rows{{5, Want{.graphic = 81, .state = 4, .x = 100.0f, .y = 101.02f, .speed = 1.02f,
+                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
+                             {-1, Want{.state = 4, .x = 300.0f, .y = 101.02f}}};
+             }, true},
+            // After the frame's J and the move's tries, a rule-1 die down within pi/3 at 3.5, its first tumble.
+            {"first die", 15, 0, 0, 1, -1, {84}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 Tries(g, 100, 20, 50, 380, 150);
+                 double m = Pi / 2 - g.Sym_double(Pi / 3);
+                 g.Skip(1);
+                 const int value = g.Sym_int(10000) + v;
+                 const double a = g.Sym_double(Two_pi);
+                 m += g.Sym_double(Pi / 8);
+                 const int pic = g.Sym_int(10) < 0 ? 6 : 7;
+                 const Float_pair p = Moved(200.0f, 100.0f, m, 3.5f);
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
+                                      .value = value, .x = p.x, .y = p.y, .speed = 3.5f, .length = 42.0f,
+                                      .width = 42.0f, .angle = a}}};
+             }, true},
+            // Stage 0's grid (n = 0): one horizontal and one vertical line through the centre, 33.333332 longer.
+            {"grid lines", 16, 0, 0, 2, 2, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = v0, .x = 200.0f, .y = 220.0f, .length = 2.0f + 33.333332f,
+                                      .width = 2.0f, .angle = 0.0}},
+                             {-1, Want{.x = 200.0f, .y = 220.0f, .angle = Pi / 2}}};
+             }, true},
+            // t = 120: the cursor tile on cell 0 (its first step), a cell of W/2 by H/2, and the shade.
+            {"cursor and shade", 16, 0, 120, 2, 2, {74, 35, 36}, [](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.graphic = 1, .state = 2, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .x = 100.0f, .y = 110.0f, .draw_mode = 4.0f, .length = 200.0f, .width = 220.0f,
+                                      .angle = 0.0}},
+                             {-1, Want{.graphic = 1, .state = 3, .x = 200.0f, .y = 220.0f, .draw_mode = 4.0f,
+                                       .length = 400.0f, .width = 440.0f}}};
+             }, true},
+            // The centre line, and the shade over the half the player is not in (x = 200: the left half).
+            {"centre line and shade", 17, 0, 0, 2, 2, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = v0, .x = 200.0f, .y = 220.0f, .draw_mode = 1.0f,
+                                      .length = 2.0f + 33.333332f, .width = 4.0f, .angle = Pi / 2}},
+                             {-1, Want{.graphic = 0, .state = 2, .x = 100.0f, .y = 220.0f, .draw_mode = 2.0f,
+                                       .length = 200.0f, .width = 440.0f, .alpha = 100.0f}}};
+             }, true},
+            // t = 150: volley 4, an unused draw, then 30 thrown bullets: vel x, vel y, angle, value each.
+            {"thrown bullets", 17, 0, 150, 30, 1 + 30 * 4, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const float vx = g.Sym_float(3.0f), vy = g.Sym_float(1.5f) - 1.5f;
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 7, .state = 2, .colour_override = 0, .is_protected = 1, .value = v0,
+                                      .x = 200.0f + vx, .y = 100.0f + vy + 0.01f, .speed = 0.0f, .draw_mode = 1.0f,
+                                      .vx = vx, .vy = vy + 0.01f, .angle = a}}};
+             }},
+            // t = 200: volley 1 (50 at 2), volley 2 (60 of graphic 15 at 1.5, grace 200), volley 5 (15 pairs at
+            // the aim and pi - aim, 1 + 0.2k).
+            {"three volleys", 17, 0, 200, 140, 143, {39, 40}, [](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(49);
+                 const double b2 = g.Sym_double(Two_pi);
+                 constexpr double G = static_cast<float>(1.5707963267945);
+                 const Float_pair p0 = Moved(200.0f, 100.0f, b, 2.0f), p50 = Moved(200.0f, 100.0f, b2, 1.5f);
+                 const Float_pair pl = Moved(200.0f, 100.0f, Pi - G, 3.8f);
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .is_protected = 1, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 2.0f, .draw_mode = 1.0f, .angle = b}},
+                             {49, Want{.graphic = 10}},
+                             {50, Want{.graphic = 15, .state = 1, .grace = 200, .x = p50.x, .y = p50.y, .speed = 1.5f,
+                                       .angle = b2}},
+                             {-1, Want{.graphic = 12, .state = 0, .x = pl.x, .y = pl.y, .speed = 3.8f, .angle = Pi - G}}};
+             }},
+        });
+}
+
+// Phase 12's inner ring after 30 frames: its centre has sunk 1.5 a frame (31 times), radius 30 x 5/3, turned
+// 30 pi/800, mirrored by the sense s drawn at t = 0.
+TEST_F(Kind33_pin, Phase12RingOpensAsItSinks) {
+    Start(33, 12, 0);
+    value_pins::Ref_rnd g = Reseed(17);
+    Step();
+    const float X = 200.0f + g.Sym_float(200.0f);
+    const double sense = g.Sym_int(100) < 0 ? 1.0 : -1.0;
+    Run_to(30);
+    Step();
+    const double phi = 3 * Two_pi / 30 + 30 * Pi / 800;
+    const float r = 30.0f * (5.0f / 3.0f);
+    value_pins::Expect(boss->bullets->Rec(3), Want{.x = static_cast<float>(X - r * std::cos(phi) * sense),
+                                            .y = static_cast<float>(46.5f + r * std::sin(phi))});
+    const Laser_rec& cross = boss->lasers->Get_laser(0);
+    value_pins::Expect(cross, Want{.x = X, .y = 46.5f, .length = 2.0f + 31 * 5.0f, .angle = 31 * sense * Pi / 700});
+}
+
+// How the bolts, dice and lines of phases 0 to 17 move after their first frame.
+TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
+    // A size grown n times by a single-precision step.
+    auto grown = [](float from, float step, int n) {
+        for (int k = 0; k < n; ++k) from += step;
+        return from;
+    };
+    {
+        SCOPED_TRACE("phases 0 and 6: a bolt gains 0.1 (0.02) a frame and its width is 50 sin(a pi/40)");
+        for (const auto& [phase, gain] : {std::pair{0, 0.1f}, std::pair{6, 0.02f}}) {
+            Start(33, phase, 0);
+            Run_to(20);
+            Step();
+            value_pins::Expect(boss->lasers->Get_laser(0),
+                        Want{.speed = 1.0f + gain * 21, .width = static_cast<float>(50.0 * std::sin(20 * Pi / 40))});
+        }
+    }
+    {
+        SCOPED_TRACE("phase 1: a die's first face at age 1 (32 wide), rest at 100 and its attack from 160");
+        Start(33, 1, 0);
+        value_pins::Ref_rnd g = Reseed(19);
+        Step();
+        const double m = Pi / 2 - g.Sym_double(Pi / 3);
+        g.Skip(2);
+        (void)g.Sym_double(Two_pi);
+        const double m1 = m + g.Sym_double(Pi / 8);
+        (void)g.Sym_int(10);
+        Step();
+        const double a2 = g.Sym_double(Two_pi);
+        const double m2 = m1 + g.Sym_double(Pi / 8);
+        const int face = g.Get(5);
+        const Float_pair p0 = Moved(200.0f, 100.0f, m1, 3.96f);
+        const Float_pair p1 = Moved(p0.x, p0.y, m2, 3.92f);
+        const Laser_rec& die = boss->lasers->Get_laser(0);
+        value_pins::Expect(die, Want{.state = 10, .colour_override = face, .x = p1.x, .y = p1.y, .speed = 3.92f,
+                              .length = 32.0f, .width = 32.0f, .angle = a2});
+        EXPECT_TRUE(Sounded(84));
+        Singleton<m_ASync>::Get().loads_pending = 1;  // the face at rest is 0
+        Run_to(100);
+        Step();
+        value_pins::Expect(die, Want{.state = 10, .colour_override = 0, .speed = 0.0f, .length = 32.0f});
+        Run_to(160);
+        Step();
+        value_pins::Expect(die, Want{.state = 1, .age = 1});
+    }
+    {
+        SCOPED_TRACE("phase 4: an edge bolt gains 0.05 a frame");
+        Start(33, 4, 0);
+        Run_to(20);
+        Step();  // the bolts of t = 10 at age 10
+        value_pins::Expect(boss->lasers->Get_laser(0),
+                    Want{.speed = 2.0f + 0.05f * 11, .width = static_cast<float>(50.0 * std::sin(10 * Pi / 40))});
+    }
+    {
+        SCOPED_TRACE("phase 7: the dice circle the bottom corners, the large one at 200 once in 450 frames");
+        Start(33, 7, 0);
+        Run_to(30);
+        Step();
+        const double th = Two_pi * 30 / 450 - Pi / 2, ts = Two_pi * 30 / 250 - Pi / 2;
+        value_pins::Expect(boss->lasers->Get_laser(8),
+                    Want{.state = 2, .x = static_cast<float>(50.0 + 200.0 * std::cos(th)),
+                         .y = static_cast<float>(390.0 + 200.0 * std::sin(th)), .length = grown(10.0f, 0.8333333f, 31)});
+        // The small one of the right corner (aux1 1, s = -1): x = W - 50 - 100 cos(theta) x (-1).
+        value_pins::Expect(boss->lasers->Get_laser(11),
+                    Want{.state = 3, .x = static_cast<float>(350.0 + 100.0 * std::cos(ts)),
+                         .y = static_cast<float>(390.0 + 100.0 * std::sin(ts)), .length = grown(10.0f, 0.5f, 31)});
+    }
+    {
+        SCOPED_TRACE("phase 14: a falling bolt gains 0.02 a frame and swings as 50 sin(a pi/50)");
+        Start(33, 14, 0);
+        Run_to(25);
+        Step();
+        value_pins::Expect(boss->lasers->Get_laser(5), Want{.state = 4, .speed = 1.0f + 0.02f * 26,
+                                                     .width = static_cast<float>(50.0 * std::sin(25 * Pi / 50))});
+    }
+    {
+        SCOPED_TRACE("phase 11: a fan bolt coasts to a stop at age 60 and speeds up again from 120");
+        Start(33, 11, 0);
+        Run_to(59);
+        Step();
+        Float_pair p{200.0f, 100.0f};
+        float v = 4.0f;
+        for (int a = 0; a < 60; ++a) {
+            v -= 0.06666667f;
+            p = Moved(p.x, p.y, Pi / 6, v);
+        }
+        const Laser_rec& bolt = boss->lasers->Get_laser(0);
+        value_pins::Expect(bolt, Want{.hits_on = 0, .x = p.x, .y = p.y, .speed = v,
+                               .width = static_cast<float>(50.0 * std::sin(59 * Pi / 120))});
+        Step();
+        EXPECT_EQ(bolt.hits_on, 1);
+        Run_to(121);
+        Step();
+        EXPECT_NEAR(bolt.speed, v + 2 * 0.06666667f, 1e-5f);
+    }
+    {
+        SCOPED_TRACE("phase 16: a grid line reaches 4000 in 120 frames, then thickens 0.8 a frame to 10");
+        Start(33, 16, 0);
+        Run_to(129);
+        Step();
+        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .length = grown(2.0f, 33.333332f, 120), .width = 10.0f});
+    }
+    {
+        SCOPED_TRACE("phase 17: the centre line reaches 2000 in 60 frames and from 120 thickens 1.3 a frame to 17");
+        Start(33, 17, 0);
+        Run_to(129);
+        Step();
+        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .length = grown(2.0f, 33.333332f, 60), .width = 17.0f});
+        // A thrown bullet of t = 150 falls 0.01 more a frame: after 11 walks its vel.y has gained 0.11.
+        Run_to(150);
+        value_pins::Ref_rnd g = Reseed(23);
+        Step();
+        g.Skip(1);
+        const float vx = g.Sym_float(3.0f), vy = g.Sym_float(1.5f) - 1.5f;
+        Run(10);
+        const Bullet_rec& r = boss->bullets->Rec(0);
+        value_pins::Expect(r, Want{.state = 2, .age = 11, .vx = vx, .vy = grown(vy, 0.01f, 11)});
+    }
+}
+
+// The edges, with every draw 0 while loads are pending: phase 8's die (along 0 at 3.5) rebounds at x = W in the
+// walk of age 58 (403 > 400) and turns back; phase 10's die falls by gravity alone and bounces at y = H in the
+// walk of age 82, where its speed of 8.3 turns upwards.
+TEST_F(Kind33_pin, DiceReboundAndBounceAtTheEdges) {
+    Start(33, 8, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(58);
+    Step();
+    value_pins::Expect(boss->lasers->Get_laser(0), Want{.state = 10, .x = 396.5f, .y = 100.0f});
+    Start(33, 10, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    float y = 100.0f, vy = 0.0f;
+    for (int a = 0; a <= 81; ++a) {
+        vy += 0.1f;
+        y += vy;
+    }
+    ASSERT_GT(y, 440.0f);
+    vy += 0.1f;
+    Run_to(82);
+    Step();
+    EXPECT_TRUE(Sounded(84));
+    value_pins::Expect(boss->lasers->Get_laser(0), Want{.x = 200.0f, .y = 440.0f - vy, .vx = 0.0f, .vy = -vy});
+}
+
+// Phase 5 with every draw 0: the volley's face is 0, so every die of the star rests at age 100 (speed 0, 32
+// wide, face 0) and at 160 starts the face-0 attack (state 1, its age from 1).
+TEST_F(Kind33_pin, Phase5DiceRestOnTheVolleysFace) {
+    Start(33, 5, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(100);
+    Step();
+    for (int k = 0; k < 8; ++k)
+        value_pins::Expect(boss->lasers->Get_laser(k), Want{.state = 10, .colour_override = 0, .speed = 0.0f,
+                                                     .length = 32.0f, .width = 32.0f});
+    Run_to(160);
+    Step();
+    value_pins::Expect(boss->lasers->Get_laser(7), Want{.state = 1, .age = 1});
+}
+
+// Phase 13 at raw level 0: at f = 60 every reel stops on the frame's face J (its draw of 0 to 100 is always
+// below 110); in the payout the first reel fires on the first frame that t mod (10 - J) or t mod (19 - J) is 0,
+// its first coin at the reel with vel (r(3), r(1) - 3) and gravity 0.05, a start age of r(10).
+TEST_F(Kind33_pin, Phase13ReelsStopOnTheCommonFaceAndPay) {
+    Start(33, 13, 0);
+    Run_to(60);
+    value_pins::Ref_rnd g = Reseed(29);
+    Step();
+    const int J = g.Get(9);
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_TRUE(Sounded(38));
+    EXPECT_TRUE(Sounded(75));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(boss->lasers->Get_laser(k).colour_override, J) << k;
+    int t = 75;
+    while (t % (10 - J) != 0 && t % (19 - J) != 0) ++t;
+    Run_to(t);
+    value_pins::Ref_rnd h = Reseed(31);
+    const int before = Bullets(1);
+    Step();
+    EXPECT_GT(Bullets(1), before);
+    EXPECT_TRUE(Sounded(87));
+    (void)h.Get(9);
+    const float vx = h.Sym_float(3.0f), vy = h.Sym_float(1.0f) - 3.0f + 0.05f;
+    const int value = h.Sym_int(10000) + Value();
+    const int age = h.Sym_int(10);
+    const Bullet_rec* coin = nullptr;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->value == value) coin = r;
+    ASSERT_NE(coin, nullptr);
+    // The coin scan sees it at its start age: on a multiple of 4 its picture becomes age mod 3.
+    const int picture = age % 4 == 0 ? ((age % 3) + 3) % 3 : 0;
+    value_pins::Expect(*coin, Want{.graphic = 82, .state = 1, .grace = 100, .colour_override = picture, .is_protected = 1,
+                            .age = age + 1, .x = 150.0f + vx, .y = 50.0f + vy, .speed = 0.0f, .draw_mode = 3.0f,
+                            .vx = vx, .vy = vy});
+}
+
+// Phase 15 at t = 1200 (the clock moved on): after the frame's J, the move's tries and the rule-2 die (2.5),
+// the first fan of three bolts at the aim - pi/3 + i pi/3, 2.5 less 1/24 at once, harmless, state 20.
+TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
+    Start_from(33, 15, 0, 1, 1200);
+    player = Float_pair{200.0f, 400.0f};
+    value_pins::Ref_rnd g = Reseed(37);
+    Step();
+    (void)g.Get(9);
+    Tries(g, 100, 20, 50, 380, 150);
+    g.Skip(3);  // the die's course, picture angle and value
+    const int v0 = g.Sym_int(10000) + Value();
+    const int f0 = g.Get(9);
+    constexpr double G = static_cast<float>(1.5707963267945);
+    const auto lasers = Live_lasers();
+    ASSERT_EQ(lasers.size(), 4u);
+    const float s = 2.5f - 1.0f / 24.0f;
+    const Float_pair p0 = Moved(200.0f, 100.0f, G - Pi / 3, s), p2 = Moved(200.0f, 100.0f, G + Pi / 3, s);
+    value_pins::Expect(*lasers[0], Want{.graphic = 80, .state = 10, .speed = 2.5f});
+    value_pins::Expect(*lasers[1], Want{.graphic = 81, .state = 20, .colour_override = f0, .is_protected = 0, .hits_on = 0,
+                                 .value = v0, .x = p0.x, .y = p0.y, .speed = s, .length = 64.0f, .width = 0.0f,
+                                 .angle = G - Pi / 3});
+    value_pins::Expect(*lasers[3], Want{.x = p2.x, .y = p2.y, .angle = G + Pi / 3});
+    EXPECT_TRUE(Sounded(11));
+    EXPECT_TRUE(Sounded(84));
 }
 
 // ---------------------------------------------------------------- every phase

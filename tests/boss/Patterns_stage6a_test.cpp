@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Value_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/SCREEN_IMPACT.h"
 
 namespace {
 
 using Stage6a = Boss_fight;
+using Stage6a_pin = Pinned_fight;
+using value_pins::Moved;
+using value_pins::Want;
+using Rows = Pinned_fight::Rows;
 
 constexpr double Pi = pattern_kit::Pi;
+constexpr double Two_pi = pattern_kit::Two_pi;
 
 // Empties both boss pools, so a test can follow objects of its own.
 void clear_pools(Boss_control& b) {
@@ -294,6 +300,258 @@ TEST_F(Stage6a, Kind26GridOfTilesFadesAndBursts) {
     EXPECT_EQ(Draws(), 0u);
 }
 
+// The first volley of every phase (phase 8's ring, phase 7's first ring at t = 200), the first and the last
+// bullet made in the frame, after the pools' move. The fans: bullet i of n at j + (2pi/3)/n i - 5pi/6 with j
+// drawn within (2pi/3)/n, then the speed, then the value; a fan bullet slows in the same frame and gains a
+// fall of 0.1.
+TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
+    constexpr double Fan = 2.094395102392667, Fan_start = 2.617993877990833;
+    Check_frames(
+        26,
+        {
+            {"fan of 15", 0, 0, 0, 15, 45, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 15; ++i) {
+                     const double a = g.Sym_double(Fan / 15) + Fan / 15 * i - Fan_start;
+                     const float s = g.Sym_float(1.0f) + 7.0f - 0.1f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 14)
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .grace = 50, .value = value, .x = p.x,
+                                                .y = p.y + 0.1f, .speed = s, .draw_mode = 0.0f, .vx = 0.0f,
+                                                .vy = 0.1f, .angle = a}});
+                 }
+                 return out;
+             }},
+            // L = 3: 20 bullets, speed 6 + r(4) less 0.065, draw mode 1, grace 100.
+            {"fan of 20", 1, 3, 0, 20, 60, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 20; ++i) {
+                     const double a = g.Sym_double(Fan / 20) + Fan / 20 * i - Fan_start;
+                     const float s = g.Sym_float(4.0f) + 6.0f - 0.065f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 19)
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .grace = 100, .value = value, .x = p.x,
+                                                .y = p.y + 0.1f, .speed = s, .draw_mode = 1.0f, .vy = 0.1f,
+                                                .angle = a}});
+                 }
+                 return out;
+             }},
+            // Two thick-line emitters (state 2) right and left at 7, each laying one resting bullet (L + 1).
+            {"thick emitters", 2, 0, 0, 4, 4, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(2);
+                 const int v3 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 2, .grace = 50, .value = v0, .x = 207.0f, .y = 100.0f,
+                                      .speed = 7.0f, .draw_mode = 1.0f, .angle = 0.0}},
+                             {1, Want{.state = 2, .x = 193.0f, .y = 100.0f, .angle = Pi}},
+                             {-1, Want{.state = 3, .grace = 0, .value = v3, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
+                                       .draw_mode = 1.0f, .angle = 0.0}}};
+             }},
+            // At 200 the thin-line emitters (state 0) lay bullets aimed at the player below: pi/2.
+            {"thin emitters", 2, 0, 200, 4, 4, {39}, [](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 0, .x = 207.0f, .y = 100.0f, .speed = 7.0f}},
+                             {-1, Want{.state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = Pi / 2}}};
+             }},
+            // Falling pair from (100, 0) and (300, 17.5) at 3 (L = 0), each laying a pair across its path at
+            // age 0: angles pi/2 - pi/2 + m pi.
+            {"falling pair", 3, 0, 0, 6, 6, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const int v5 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .grace = 0, .value = v0, .x = 100.0f, .y = 3.0f,
+                                      .speed = 3.0f, .draw_mode = 0.0f, .angle = Pi / 2}},
+                             {2, Want{.state = 1, .x = 100.0f, .y = 0.0f, .speed = 0.0f, .draw_mode = 1.0f,
+                                      .angle = 0.0}},
+                             {-1, Want{.state = 1, .value = v5, .x = 300.0f, .y = 17.5f, .speed = 0.0f, .angle = Pi}}};
+             }},
+            // L = 3: 0.6666667 x 3 + 3 = 5.
+            {"falling pair L3", 3, 3, 0, 6, 6, {}, [](value_pins::Ref_rnd&, int) {
+                 return Rows{{1, Want{.x = 300.0f, .y = 17.5f + 5.0f, .speed = 5.0f}}};
+             }},
+            // Rising pair from (50, H + 17.5) and (350, H) at 5, grace 50; its pairs at -pi and 0.
+            {"rising pair", 3, 0, 200, 6, 6, {39}, [](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 0, .grace = 50, .x = 50.0f, .y = 452.5f, .speed = 5.0f,
+                                      .angle = -Pi / 2}},
+                             {2, Want{.state = 1, .x = 50.0f, .y = 457.5f, .angle = Pi}},
+                             {-1, Want{.state = 1, .x = 350.0f, .y = 440.0f, .angle = 0.0}}};
+             }},
+            // Diagonal pair from the top corners (0, 0) and (W, -17.5): pi/4 and 3pi/4.
+            {"diagonal pair", 3, 0, 400, 6, 6, {39}, [](value_pins::Ref_rnd&, int) {
+                 const Float_pair a = Moved(0.0f, 0.0f, 0.78539816339725, 5.0f);
+                 const Float_pair b = Moved(400.0f, -17.5f, 0.78539816339725 + Pi / 2, 5.0f);
+                 return Rows{{0, Want{.x = a.x, .y = a.y, .angle = 0.78539816339725}},
+                             {1, Want{.x = b.x, .y = b.y, .angle = 0.78539816339725 + Pi / 2}},
+                             {-1, Want{.x = 400.0f, .y = -17.5f, .angle = 0.78539816339725 + Pi / 2 + Pi / 2}}};
+             }},
+            // Four emitters 130 px right (down, up) and left (down, up) at 7 - L; each lays L + 2 bullets at
+            // r(pi/2) (+ pi on the left), and at age 0 the single one (pi on the right, 0 on the left).
+            {"band emitters", 4, 0, 0, 16, 24, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(3);
+                 const double a4 = g.Sym_double(Pi / 2);
+                 const int v4 = g.Sym_int(10000) + v;
+                 g.Skip(13);
+                 const double a19 = g.Sym_double(Pi / 2);  // the left-up emitter's first of two
+                 g.Skip(3);
+                 const int v23 = g.Sym_int(10000) + v;
+                 return Rows{
+                     {0, Want{.state = 0, .value = v0, .x = 330.0f, .y = 107.0f, .speed = 7.0f, .draw_mode = 1.0f,
+                              .angle = Pi / 2}},
+                     {3, Want{.state = 1, .x = 70.0f, .y = 93.0f, .speed = 7.0f, .angle = Pi / 2 + Pi}},
+                     {4, Want{.state = 2, .value = v4, .x = 330.0f, .y = 100.0f, .speed = 0.0f, .angle = a4}},
+                     {6, Want{.state = 3, .x = 330.0f, .y = 100.0f, .angle = Pi}},
+                     {13, Want{.state = 2, .x = 70.0f, .y = 100.0f, .angle = a19 + Pi}},
+                     {-1, Want{.state = 3, .value = v23, .x = 70.0f, .y = 100.0f, .speed = 0.0f, .draw_mode = 1.0f,
+                               .angle = 0.0}}};
+             }},
+            // L = 3: 4 px a frame, five laid a frame; the single every frame (4 - L = 1).
+            {"band emitters L3", 4, 3, 0, 4 + 4 * 6, 4 + 4 * 11, {39}, [](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.x = 330.0f, .y = 104.0f, .speed = 4.0f}}};
+             }},
+            // The ring of 2L + 4 emitters after its base, turned once by pi/150, each laying a resting trail.
+            {"curving ring", 5, 0, 0, 8, 9, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double base = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(6);
+                 const int v7 = g.Sym_int(10000) + v;
+                 const double a0 = Two_pi / 4 * 0 + base + 0.020943951023926665;
+                 const double a3 = Two_pi / 4 * 3 + base + 0.020943951023926665;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 3.0f);
+                 const Float_pair p3 = Moved(200.0f, 100.0f, a3, 3.0f);
+                 return Rows{{0, Want{.state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 3.0f,
+                                      .draw_mode = 0.0f, .angle = a0}},
+                             {3, Want{.state = 0, .x = p3.x, .y = p3.y, .angle = a3}},
+                             {-1, Want{.state = 2, .value = v7, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
+                                       .draw_mode = 1.0f, .angle = Pi / 2}}};
+             }},
+            // At 200 the ring turns the other way (state 1); L = 3: ten at 5.
+            {"curving ring back", 5, 3, 200, 20, 21, {39}, [](value_pins::Ref_rnd& g, int) {
+                 const double base = g.Sym_double(Two_pi);
+                 const double a = base - 0.020943951023926665;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 5.0f);
+                 return Rows{{0, Want{.state = 1, .x = p.x, .y = p.y, .speed = 5.0f, .angle = a}}};
+             }},
+            // The right emitter at (bx + 150 cos 0, by) moving 7 right; two laid at r(pi/2) + 0, one facing
+            // the boss (pi).
+            {"orbiting emitter", 6, 0, 0, 4, 6, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a1 = g.Sym_double(Pi / 2);
+                 g.Skip(3);
+                 const int v3 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.state = 0, .grace = 50, .value = v0, .x = 357.0f, .y = 100.0f, .speed = 7.0f,
+                                      .draw_mode = 1.0f, .angle = 0.0}},
+                             {1, Want{.state = 2, .x = 350.0f, .y = 100.0f, .speed = 0.0f, .angle = a1}},
+                             {-1, Want{.state = 2, .value = v3, .x = 350.0f, .y = 100.0f, .angle = Pi}}};
+             }},
+            // The left one at 200 (s = -1): at (bx - 150, by); its single bullet at pi - 0 + pi. The three
+            // laid at t = 100 by the right one at its last age start moving: three speed draws more.
+            {"orbiting emitter left", 6, 0, 200, 4, 6 + 3, {}, [](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 1, .x = 57.0f, .y = 100.0f}},
+                             {-1, Want{.state = 2, .x = 50.0f, .y = 100.0f, .angle = 2 * Pi}}};
+             }},
+            // t = 200 (u = 200): the ring of 4L + 8 at 0.5L + 2.5 after the unused draw and its base; then the
+            // four stream bullets on the lines 340 and 220 (sin(400 pi/400) is 0), speed r(2) + 5.5 + 0.1.
+            {"corridor ring", 7, 0, 200, 12, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(7);
+                 const float s8 = g.Sym_float(2.0f) + 5.5f + 0.10000002f;
+                 const int v8 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const float s11 = g.Sym_float(2.0f) + 5.5f + 0.10000002f;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 2.5f);
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 2.5f,
+                                      .draw_mode = 1.0f, .angle = a}},
+                             {8, Want{.graphic = 16, .state = 0, .grace = 50, .colour_override = 0, .is_protected = 1,
+                                      .value = v8, .x = s8, .y = 340.0f, .speed = s8, .draw_mode = 1.0f, .angle = 0.0}},
+                             {-1, Want{.graphic = 16, .x = s11, .y = 220.0f, .speed = s11}}};
+             }},
+            // t = 0: the ring of 5L + 15 at speed 1 (the squares draw nothing).
+            {"ring on the squares", 8, 0, 0, 15, 16, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a14 = Two_pi / 15 * 14 + a;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a, 1.0f);
+                 const Float_pair p14 = Moved(200.0f, 100.0f, a14, 1.0f);
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = a}},
+                             {-1, Want{.graphic = 15, .state = 1, .x = p14.x, .y = p14.y, .angle = a14}}};
+             }},
+        });
+}
+
+// How the laid bullets and emitters move, by phase; while loads are pending every draw gives 0.
+TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 2: a thick-line bullet at age 50 turns at the player within pi/2 and takes 2 + r(1)");
+        Start(26, 2, 0);
+        Run_to(50);
+        value_pins::Ref_rnd g = Reseed(3);
+        Step();
+        EXPECT_EQ(Draws(), 4u);  // the two bullets laid at t = 0: angle and speed each
+        const double a = static_cast<double>(static_cast<float>(Pi / 2)) + g.Sym_double(Pi / 2);
+        const float s = g.Sym_float(1.0f) + 2.0f;
+        const Float_pair p = Moved(200.0f, 100.0f, a, s);
+        value_pins::Expect(boss->bullets->Rec(2), Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+    }
+    {
+        SCOPED_TRACE("phase 3: a laid bullet gains 0.02 a frame from age 100");
+        Start(26, 3, 0);
+        Run_to(109);
+        Step();
+        // Ten gains by t = 109: 0.02 x 10; it has moved 0.02 (1 + ... + 10) = 1.1 along 0.
+        value_pins::Expect(boss->bullets->Rec(2), Want{.state = 1, .x = 101.1f, .y = 0.0f, .speed = 0.2f, .angle = 0.0});
+    }
+    {
+        SCOPED_TRACE("phase 4: the band's bullets move off at age 100: 2 + r(1) and the singles 1 + r(0.5)");
+        Start(26, 4, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(100);
+        Step();
+        value_pins::Expect(boss->bullets->Rec(4), Want{.state = 2, .x = 332.0f, .y = 100.0f, .speed = 2.0f, .angle = 0.0});
+        value_pins::Expect(boss->bullets->Rec(6), Want{.state = 3, .x = 329.0f, .y = 100.0f, .speed = 1.0f, .angle = Pi});
+    }
+    {
+        SCOPED_TRACE("phase 5: an emitter turns pi/150 a frame");
+        Start(26, 5, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(10);
+        Float_pair p{200.0f, 100.0f};
+        for (int k = 1; k <= 10; ++k) p = Moved(p.x, p.y, k * 0.020943951023926665, 3.0f);
+        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 0, .x = p.x, .y = p.y, .angle = 10 * 0.020943951023926665});
+    }
+    {
+        SCOPED_TRACE("phase 6: the emitter on its half circle; laid bullets move off at 0.2 L + 0.4");
+        for (const int raw : {0, 3}) {
+            Start(26, 6, raw);
+            Singleton<m_ASync>::Get().loads_pending = 1;
+            Run_to(10);
+            Step();
+            const double c = 10 * 0.03141592653589;
+            value_pins::Expect(boss->bullets->Rec(0),
+                        Want{.state = 0,
+                             .x = 200.0f + 150.0f * static_cast<float>(std::cos(c)) + 7.0f,
+                             .y = 100.0f + 150.0f * static_cast<float>(std::sin(c))});
+            Run_to(100);
+            Step();
+            const float s = raw == 0 ? 0.39999998f : 0.6f + 0.39999998f;
+            value_pins::Expect(boss->bullets->Rec(1), Want{.state = 2, .x = 350.0f + s, .y = 100.0f, .speed = s, .angle = 0.0});
+        }
+    }
+    {
+        SCOPED_TRACE("phase 7: the stream bullets gain 0.3 L + 0.1 a frame");
+        Start(26, 7, 3);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(5);
+        // Line at t = 0: 340 - 50 sin(pi/2) = 290; speeds 6.5 .. 10.5 after the walks.
+        value_pins::Expect(boss->bullets->Rec(0),
+                    Want{.graphic = 16, .state = 0, .x = 42.5f, .y = 290.0f, .speed = 10.5f, .angle = 0.0});
+    }
+}
+
 // ---------------------------------------------------------------- kind 27
 
 // The sweep cycles by hand: the count starts at 1 at t = 60, so the first cycle (period 120) has its
@@ -398,6 +656,31 @@ TEST_F(Stage6a, Kind27SweepBeamLiesAlongTheSweepAndPairsAreOpposite) {
     EXPECT_EQ(l.active, 0);
     // The pair bullets creep from age 30 at 0.01 a frame, never past 1.
     EXPECT_NEAR(pair[0]->speed, 0.01f * 31, 1e-4f);
+}
+
+// The first sweep right (count h = 60 at t = 119) aims at (W + 100, H/2 + r(H/2)) from the left edge; the beam
+// of count h + 3 (t = 122) lies along it, atan2(sy - ty, sx - tx), and the pair after it is opposite about a.
+TEST_F(Stage6a_pin, Kind27SweepBeamAlongTheMoveWithItsPair) {
+    Start(27, 9, 0);
+    Run_to(119);
+    value_pins::Ref_rnd g = Reseed(5);
+    Step();
+    const double ty = 220.0f + g.Sym_float(220.0f);
+    Run_to(122);
+    Step();
+    const int v = g.Sym_int(10000) + Value();
+    const double a = g.Sym_double(Two_pi);
+    const int v1 = g.Sym_int(10000) + Value();
+    const Float_pair b = *boss->body1->pos;
+    ASSERT_EQ(Lasers(1), 1);
+    value_pins::Expect(*Live_lasers()[0], Want{.state = 1, .hits_on = 0, .value = v, .x = b.x, .y = b.y, .speed = 0.0f,
+                                        .draw_mode = 1.0f, .length = 2000.0f, .width = 2.0f,
+                                        .angle = std::atan2(220.0 - ty, -100.0 - 500.0)});
+    const auto pair = Live_bullets();
+    ASSERT_EQ(pair.size(), 2u);
+    value_pins::Expect(*pair[0], Want{.graphic = 3, .state = 1, .value = v1, .x = b.x, .y = b.y, .speed = 0.0f,
+                               .draw_mode = 1.0f, .angle = a});
+    value_pins::Expect(*pair[1], Want{.angle = Pi + a});
 }
 
 // Phase 2's needles: graphic 27 in drawn colour 1 at speed 12 (c = 0), a random colour of eight and
@@ -562,6 +845,258 @@ TEST_F(Stage6a, Kind27SurvivalEndsByTimeWithHpUntouched) {
         ++ran;
     }
     EXPECT_NEAR(ran, limit, 1);
+}
+
+// The first volley of every phase but the sweeps of phase 9, first and last object after the pools' move;
+// g is the aim from the boss at (200, 100) to the player at (200, 400), pi/2 in float.
+TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Check_frames(
+        27,
+        {
+            // One bullet at L = 0: x, y jitter, the spread about g + pi, the speed, the value.
+            {"spray", 0, 0, 0, 1, 5, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 const int dx = g.Sym_int(20), dy = g.Sym_int(20);
+                 const double a = g.Sym_double((0 + 26) * 3.141592653589 / 30) + G + 3.141592653589;
+                 const float s = g.Sym_float(20.0f) + 35.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f + dx, 100.0f + dy, a, s);
+                 return Rows{{0, Want{.graphic = 18, .state = 0, .grace = 0, .colour_override = 7, .is_protected = 1,
+                                      .value = value, .x = p.x, .y = p.y, .speed = s, .draw_mode = 0.0f,
+                                      .angle = a}}};
+             }, false, 21, 1, 0},
+            // L = 3: four, the first the seeder (state 0), the spread 29 pi/30.
+            {"spray L3", 0, 3, 0, 4, 20, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(15);
+                 const int dx = g.Sym_int(20), dy = g.Sym_int(20);
+                 const double a = g.Sym_double(29 * 3.141592653589 / 30) + G + 3.141592653589;
+                 const float s = g.Sym_float(20.0f) + 35.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f + dx, 100.0f + dy, a, s);
+                 return Rows{{-1, Want{.graphic = 18, .state = 1, .value = value, .x = p.x, .y = p.y, .speed = s,
+                                       .angle = a}}};
+             }, false, 21, 4, 0},
+            // 10L + 30 at 22, slowed once; state i % 2; the flash on the first only.
+            {"braking ring", 1, 0, 0, 30, 60, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 30; ++i) {
+                     const double a = g.Sym_double(Two_pi / 30) + Two_pi / 30 * i;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, 21.0f);
+                     if (i == 0 || i == 29)
+                         out.push_back({i, Want{.graphic = 15, .state = i % 2, .grace = 0, .colour_override = 7,
+                                                .value = value, .x = p.x, .y = p.y, .speed = 21.0f,
+                                                .draw_mode = 0.0f, .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 1, 0},
+            // Five needles at 0.5 c + 12, aimed with sin(0) = 0 of weave: g - pi/120 + pi/600 + r(pi/20).
+            {"needles", 2, 0, 0, 5, 10, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 5; ++i) {
+                     const double a = g.Sym_double(0.15707963267945) + 0.0 + G - 0.026179938779908332 +
+                                      0.005235987755981666;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, 12.0f);
+                     if (i == 0 || i == 4)
+                         out.push_back({i, Want{.graphic = 27, .state = 0, .colour_override = 1, .value = value,
+                                                .x = p.x, .y = p.y, .speed = 12.0f, .draw_mode = 0.0f, .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 0},
+            // c = 4 (t % 4 = 0 at L = 0): speed 14, weave sin(pi/2) pi/405; then the five of t = 0 draw
+            // their star colours (age 4).
+            {"needles at c = 4", 2, 0, 4, 5, 10 + 5, {40}, [](value_pins::Ref_rnd& g, int) {
+                 const double a = g.Sym_double(0.15707963267945) + std::sin(4 * 0.392699081698625) * 3.141592653589 /
+                                  (100 * 4 + 5) + G - 0.026179938779908332 + 0.005235987755981666;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 14.0f);
+                 return Rows{{0, Want{.x = p.x, .y = p.y, .speed = 14.0f, .angle = a}}};
+             }},
+            // 5L + 17 needles away from the player: r(0.98 pi) + g - pi, speed r(25) + 42; state 0 on every fourth.
+            {"thrown needles", 3, 0, 0, 17, 51, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 17; ++i) {
+                     const double a = g.Sym_double(3.07876080051722) + G - 3.141592653589;
+                     const float s = g.Sym_float(25.0f) + 42.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 1 || i == 16)
+                         out.push_back({i, Want{.graphic = 27, .state = i % 4 == 0 ? 0 : 1, .grace = 0,
+                                                .colour_override = 1, .value = value, .x = p.x, .y = p.y,
+                                                .speed = s, .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 1, 1},
+            // One needle into the lower half-turn at r(30) + 45.
+            {"flung needle", 4, 0, 0, 1, 3, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
+                 const float s = g.Sym_float(30.0f) + 45.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 return Rows{{0, Want{.graphic = 27, .state = 0, .colour_override = 1, .value = value, .x = p.x,
+                                      .y = p.y, .speed = s, .angle = a}}};
+             }, false, 21, 1, 0},
+            // 25L + 75 at r(2pi) + g, speed r(15) + 25; one flash, one sound.
+            {"burst", 6, 0, 0, 75, 225, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(6.283185307178) + G;
+                 const float s = g.Sym_float(15.0f) + 25.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 g.Skip(3 * 73);
+                 const double a74 = g.Sym_double(6.283185307178) + G;
+                 const float s74 = g.Sym_float(15.0f) + 25.0f;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 const Float_pair p74 = Moved(200.0f, 100.0f, a74, s74);
+                 return Rows{{0, Want{.graphic = 10, .state = 0, .colour_override = 7, .value = value, .x = p.x,
+                                      .y = p.y, .speed = s, .draw_mode = 0.0f, .angle = a}},
+                             {-1, Want{.graphic = 10, .x = p74.x, .y = p74.y, .speed = s74, .angle = a74}}};
+             }, false, 21, 1, 0},
+            // Two stars of five lasers at 10, 2pi/5 apart from pi/10 (t = 0); the second 5 wide. The stream
+            // base is drawn first (e = 0).
+            {"laser stars", 7, 0, 0, 10, 1 + 10, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(8);
+                 const int v9 = g.Sym_int(10000) + v;
+                 const double a0 = 0.3141592653589, a9 = 4 * 1.2566370614356 + 0.3141592653589;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 10.0f), p9 = Moved(200.0f, 100.0f, a9, 10.0f);
+                 return Rows{{0, Want{.state = 1, .colour_override = 0, .hits_on = 1, .value = v0, .x = p0.x,
+                                      .y = p0.y, .speed = 10.0f, .draw_mode = 1.0f, .length = 50.0f, .width = 10.0f,
+                                      .angle = a0}},
+                             {1, Want{.colour_override = 7, .draw_mode = 0.0f, .angle = a0 + 1.2566370614356}},
+                             {-1, Want{.state = 1, .colour_override = 0, .value = v9, .x = p9.x, .y = p9.y,
+                                       .draw_mode = 1.0f, .width = 5.0f, .angle = a9}}};
+             }, true, 21, 10},
+            // Three seeders at g, 4 a frame, each sowing 3L + 6 stars at age 0 after turning to the player's
+            // line -pi/2 + state pi/2.
+            {"seeders", 8, 0, 0, 21, 42, {39, 40}, [](value_pins::Ref_rnd& g, int v) {
+                 const int c0 = g.Get(8);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(2);
+                 const int c2 = g.Get(8);
+                 g.Skip(1);
+                 const double star = g.Sym_double(6.283185307178);
+                 const int vs = g.Sym_int(10000) + v;
+                 g.Skip(33);
+                 const int v_last = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 76, .state = 0, .colour_override = c0, .value = v0, .x = 204.0f,
+                                      .y = 100.0f, .speed = 4.0f, .angle = G - 1.5707963267945}},
+                             {1, Want{.state = 1, .x = 200.0f, .y = 104.0f, .angle = G}},
+                             {2, Want{.state = 2, .colour_override = c2, .x = 196.0f, .y = 100.0f,
+                                      .angle = G + 1.5707963267945}},
+                             {3, Want{.graphic = 76, .state = 3, .colour_override = 7, .is_protected = 1, .value = vs,
+                                      .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = star}},
+                             {-1, Want{.state = 3, .value = v_last}}};
+             }},
+        });
+}
+
+// Kind 27's steering, with every draw 0 while loads are pending unless a row reseeds.
+TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 1: rest at 200 + 231 (21 + 20 + ... + 1), at age 100 speed 2 and 7pi/8, then pi/250 a frame");
+        Start(27, 1, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(101);
+        Step();
+        Float_pair p = Moved(431.0f, 100.0f, 2.748893571890375, 2.0f);
+        p = Moved(p.x, p.y, 2.748893571890375 + 0.012566370614356, 2.0f);
+        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 0, .colour_override = 0, .x = p.x, .y = p.y, .speed = 2.0f,
+                                                .angle = 2.748893571890375 + 0.012566370614356});
+        // State 1 turns the other way.
+        EXPECT_NEAR(value_pins::turn(boss->bullets->Rec(1).angle,
+                              Two_pi / 30 - 2.748893571890375 - 0.012566370614356),
+                    0.0, 1e-9);
+    }
+    {
+        SCOPED_TRACE("phase 4: the seed stops at age 3 and bursts at age 100 into 3L + 11");
+        Start(27, 4, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(100);
+        // Straight down at 45 for ages 0 to 2: y = 100 + 135.
+        const Bullet_rec& seed = boss->bullets->Rec(0);
+        EXPECT_EQ(seed.graphic, 10);
+        EXPECT_EQ(seed.colour_override, 7);
+        EXPECT_NEAR(seed.pos->y, 235.0f, 1e-3f);
+        Step();
+        EXPECT_TRUE(Sounded(39));
+        ASSERT_EQ(Bullets(1), 11);
+        std::vector<const Bullet_rec*> burst;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1) burst.push_back(r);
+        value_pins::Expect(*burst[0], Want{.graphic = 8, .colour_override = 7, .x = 201.7f, .y = 235.0f, .speed = 1.7f,
+                                    .angle = 0.0});
+        value_pins::Expect(*burst[9], Want{.graphic = 15});
+        value_pins::Expect(*burst[10], Want{.graphic = 8, .x = 201.7f, .y = 235.0f});
+    }
+    {
+        SCOPED_TRACE("phase 5: circle bullets on radius 300 about the boss, towards it at 0.5 + 0.01");
+        for (const int t : {100, 104}) {
+            Start(27, 5, 0);
+            Run_to(t);
+            Step();
+            const Float_pair b = *boss->body1->pos;
+            const double f = 6.283185307178 / 290 * t;
+            const float x = b.x + 300.0f * std::cos(static_cast<float>(f));
+            const float y = b.y + 300.0f * std::sin(static_cast<float>(f));
+            const double a = std::atan2(static_cast<float>(b.y - y), static_cast<float>(b.x - x));
+            const Float_pair p = Moved(x, y, static_cast<float>(a), 0.51f);
+            Bullet_rec* r = nullptr;
+            for (Bullet_rec* c : Live_bullets())
+                if (c->frame == 1) r = c;
+            ASSERT_NE(r, nullptr);
+            value_pins::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 300, .colour_override = t % 8 == 0 ? 0 : 7,
+                                 .is_protected = 0, .x = p.x, .y = p.y, .speed = 0.51f,
+                                 .draw_mode = t % 8 == 0 ? 1.0f : 0.0f, .angle = static_cast<float>(a)});
+        }
+    }
+    {
+        SCOPED_TRACE("phase 7: a star laser stops at age 9 and at 50 flies at the player at 2L + 9");
+        for (const int raw : {0, 3}) {
+            Start(27, 7, raw);
+            Run_to(50);
+            Step();
+            const Float_pair rest = Moved(200.0f, 100.0f, 0.3141592653589, 10.0f, 9);
+            const double a = std::atan2(static_cast<float>(400.0f - rest.y), static_cast<float>(200.0f - rest.x));
+            const float s = 2.0f * static_cast<float>(raw) + 9.0f;
+            const Float_pair p = Moved(rest.x, rest.y, static_cast<float>(a), s);
+            value_pins::Expect(boss->lasers->Get_laser(0),
+                        Want{.state = 1, .x = p.x, .y = p.y, .speed = s, .angle = static_cast<float>(a)});
+        }
+    }
+}
+
+// Phase 0 with every draw 0: the seeder of t = 0 flies straight up at 35 and at age 2 (t = 2) sows a resting
+// bullet at (200, 30); that one gains 0.01 a frame from age 20.
+TEST_F(Stage6a_pin, Kind27SownBulletsDriftFromAgeTwenty) {
+    Start(27, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(2);
+    Step();
+    const Bullet_rec& sown = boss->bullets->Rec(3);
+    value_pins::Expect(sown, Want{.graphic = 3, .state = 2, .colour_override = 7, .x = 200.0f, .y = 30.0f, .speed = 0.0f,
+                           .angle = 0.0});
+    Run_to(31);
+    Step();
+    // Ten gains at ages 20 to 29: 0.01 (1 + ... + 10) = 0.55 along 0.
+    value_pins::Expect(sown, Want{.state = 2, .x = 200.55f, .y = 30.0f, .speed = 0.1f});
+}
+
+// Phase 8's stars, with every draw 0: sown at the boss at t = 0, at age 100 they fly away from the player
+// (the aim pi/2 + pi) at 3L + 3, none inside the narrow cone towards it.
+TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {
+    Start(27, 8, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(100);
+    Step();
+    EXPECT_TRUE(Sounded(39));
+    int stars = 0;
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 3 || r->frame != 101) continue;
+        ++stars;
+        value_pins::Expect(*r, Want{.graphic = 76, .x = 200.0f, .y = 97.0f, .speed = 3.0f,
+                             .angle = static_cast<float>(Pi / 2) + 3.141592653589});
+    }
+    EXPECT_EQ(stars, 3 * 6);  // six from each seeder at age 0
 }
 
 // ---------------------------------------------------------------- kind 28
@@ -779,12 +1314,233 @@ TEST_F(Stage6a, Kind28DiamondFirstCycleFortyHigher) {
     EXPECT_NEAR(boss->body1->pos->y, 60.0f, 0.1f);
 }
 
+// The first volley of every phase, first and last bullet after the pools' move; the rings' colour 2 shows in
+// their flashes. The aim from (200, 100) to the player at (200, 400) is pi/2 in float.
+TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
+    Check_frames(
+        28,
+        {
+            // 2L + 9 at r(2pi/18) + 2pi/9 i, speed r(1) + 2, falling 0.04 from the first walk.
+            {"falling ring", 0, 0, 0, 9, 27, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 9; ++i) {
+                     const double a = g.Sym_double(Two_pi / 18) + Two_pi / 9 * i;
+                     const float s = g.Sym_float(1.0f) + 2.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 8)
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .value = value, .x = p.x, .y = p.y + 0.04f,
+                                                .speed = s, .draw_mode = 1.0f, .vy = 0.04f, .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 9, 2},
+            // L + 4 thrown up within pi/8 at r(1) + 4, grace 100, falling 0.033 a frame.
+            {"thrown up", 1, 0, 0, 4, 12, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 4; ++i) {
+                     const double a = g.Sym_double(Pi / 8) - 1.5707963267945;
+                     const float s = g.Sym_float(1.0f) + 4.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 3)
+                         out.push_back({i, Want{.graphic = 19, .state = 0, .grace = 100, .value = value, .x = p.x,
+                                                .y = p.y + 0.033f, .speed = s, .draw_mode = 1.0f, .vy = 0.033f,
+                                                .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 4, 2},
+            // t = 100: after the thrown volley, one from the bottom at x = r(190) + 190, rising at 1 + 0.05.
+            {"from the bottom", 1, 0, 100, 5, 14, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(12);
+                 const float x = g.Sym_float(190.0f) + 190.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{-1, Want{.graphic = 15, .state = 3, .value = value, .x = x, .y = 440.0f - 1.05f,
+                                       .speed = 1.05f, .draw_mode = 1.0f, .angle = -Pi / 2}}};
+             }, false, 21, 4},
+            // 10L + 20 about a: r(pi/20) + (2pi/20 i + a), speed r(1.5) + 3; graphics by i % 10; the body's
+            // rotation draw after the walk.
+            {"swinging body ring", 2, 0, 0, 20, 62, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const double base = g.Sym_double(Two_pi);
+                 Rows out;
+                 for (int i = 0; i < 20; ++i) {
+                     const double a = g.Sym_double(Two_pi / 20 * 0.5) + (Two_pi / 20 * i + base);
+                     const float s = g.Sym_float(1.5f) + 3.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     const int graphics[10] = {3, 15, 15, 15, 15, 10, 8, 8, 8, 8};
+                     if (i == 0 || i == 1 || i == 5 || i == 19)
+                         out.push_back({i, Want{.graphic = graphics[i % 10], .state = 0, .colour_override = -1,
+                                                .value = value, .x = p.x, .y = p.y, .speed = s, .draw_mode = 1.0f,
+                                                .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 1, 2},
+            // The boss steps first (199.48, 100.44); three aimed crosses of 4 at 0.4L + 2.3, each angle with its
+            // own r(pi/400): set A + 0, set B + pi/5, set C - 0 (t = 0). Five body draws after the walk.
+            {"turning crosses", 3, 0, 0, 12, 29, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const float bx = 200.0f - 0.5199999809265137f, by = 100.0f + 0.4399999976158142f;
+                 const double p = std::atan2(400.0f - by, 200.0f - bx);
+                 const double p_f = static_cast<float>(p);
+                 const double a0 = g.Sym_double(0.0078539816339725) + ((0 * 1.5707963267945 + p_f) + 0.0);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(8);
+                 const double b1 = g.Sym_double(0.0078539816339725) + ((1 * 1.5707963267945 + p_f) + 0.0 + 0.6283185307178);
+                 g.Skip(11);
+                 const double c3 = g.Sym_double(0.0078539816339725) + ((3 * 1.5707963267945 + p_f) - 0.0);
+                 const int v11 = g.Sym_int(10000) + v;
+                 const Float_pair q0 = Moved(bx, by, a0, 2.3f), q5 = Moved(bx, by, b1, 2.3f), q11 = Moved(bx, by, c3, 2.3f);
+                 return Rows{{0, Want{.graphic = 12, .state = 0, .colour_override = -1, .value = v0, .x = q0.x,
+                                      .y = q0.y, .speed = 2.3f, .draw_mode = 1.0f, .angle = a0}},
+                             {5, Want{.x = q5.x, .y = q5.y, .angle = b1}},
+                             {-1, Want{.graphic = 12, .value = v11, .x = q11.x, .y = q11.y, .angle = c3}}};
+             }, false, 21, 12, 1},
+            // At the centre: the frame's draw, then the ring's base; 3L + 6 at 5.7 less 0.06, turned pi/120 at
+            // once by the large body (the aim from the centre onto itself is 0).
+            {"bent ring", 4, 0, 0, 6, 9, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const double base = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 auto bent = [](double a) {
+                     return a <= 0.0 && a > 0.0 - 3.141592653589 + 0.03141592653589 ? a + 0.026179938779908332
+                                                                                   : a - 0.026179938779908332;
+                 };
+                 const double a0 = bent(base), a5 = bent(Two_pi / 6 * 5 + base);
+                 const float s = 5.7f - 0.06f;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, a0, s), p5 = Moved(200.0f, 220.0f, a5, s);
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = s,
+                                      .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.graphic = 3, .x = p5.x, .y = p5.y, .angle = a5}}};
+             }, false, 21, 6, 2, {200.0f, 220.0f}},
+            // Loads pending: the move tries angle 0 (300, 100) and takes it, the stored angle is 0; 5L + 15 in
+            // streams at 0.5L + 1, all inside B1 = (200, 60) and bent away by pi/40 (angle > the aim -pi/2).
+            {"streams", 5, 0, 0, 15, 0, {39, 6}, [](value_pins::Ref_rnd&, int v) {
+                 const double a0 = -0.078539816339725, a14 = Two_pi / 15 * 14 - 0.078539816339725;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.0f), p14 = Moved(200.0f, 100.0f, a14, 1.0f);
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .colour_override = 0, .value = v, .x = p0.x,
+                                      .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.graphic = 15, .colour_override = 0, .x = p14.x, .y = p14.y, .angle = a14}}};
+             }, false, 21, 1, 2, {200.0f, 100.0f}, true},
+            // Window 1: L + 7 at 2pi/7 i + 0 and 4, curled pi/10 in the first walk.
+            {"curling ring", 6, 0, 0, 7, 7, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = Pi / 10, a6 = Two_pi / 7 * 6 + Pi / 10;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p6 = Moved(200.0f, 100.0f, a6, 4.0f);
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .grace = 300, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 4.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.state = 0, .x = p6.x, .y = p6.y, .angle = a6}}};
+             }, false, 21, 7, 2},
+            // Window 3 at u = 101: state 1, 2pi/7 i - 101 pi/100, curled back.
+            {"curling ring back", 6, 0, 101, 7, 7, {39}, [](value_pins::Ref_rnd&, int) {
+                 const double a0 = -101 * 0.03141592653589 - Pi / 10;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f);
+                 return Rows{{0, Want{.state = 1, .x = p0.x, .y = p0.y, .angle = a0}}};
+             }},
+            // Four sprays, each bullet a whole number of radians k = r(q) then its speed r(2.5) + 3 and value:
+            // A 90 (q 45, m 90), B 130 (q 35, m 80), C 25 (q 12, m 28), D 11 (q 5, m 11).
+            {"four sprays", 7, 0, 0, 256, 768, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 const struct {
+                     int n, q;
+                     double m;
+                     int graphic, grace, co;
+                 } sprays[4] = {{90, 45, 90.0, 3, 800, -1}, {130, 35, 80.0, 7, 550, 0}, {25, 12, 28.0, 15, 550, -1},
+                                {11, 5, 11.0, 10, 550, -1}};
+                 int k = 0;
+                 for (const auto& sp : sprays)
+                     for (int i = 0; i < sp.n; ++i, ++k) {
+                         const double a = g.Sym_int(sp.q) + Two_pi / sp.m * i;
+                         const float s = g.Sym_float(2.5f) + 3.0f;
+                         const int value = g.Sym_int(10000) + v;
+                         if (i == 0 || i == sp.n - 1) {
+                             const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                             Want w{.graphic = sp.graphic, .grace = sp.grace, .is_protected = 1, .value = value,
+                                    .x = p.x, .y = p.y, .speed = s, .draw_mode = 1.0f, .angle = a};
+                             if (sp.co == 0) w.colour_override = 0;
+                             out.push_back({k, w});
+                         }
+                     }
+                 return out;
+             }, false, 21, 1, 2},
+            // Stage 1 at c = 0: the ring angle, 4L + 8 of graphic 21 at 4, turned pi/10 untouched; the body's draw.
+            {"stage 1 ring", 8, 0, 0, 8, 10, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const double base = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = base + Pi / 10, a7 = Two_pi / 8 * 7 + base + Pi / 10;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p7 = Moved(200.0f, 100.0f, a7, 4.0f);
+                 return Rows{{0, Want{.graphic = 21, .state = 0, .grace = 200, .colour_override = -1, .value = v0,
+                                      .x = p0.x, .y = p0.y, .speed = 4.0f, .draw_mode = 0.0f, .angle = a0}},
+                             {-1, Want{.graphic = 21, .x = p7.x, .y = p7.y, .angle = a7}}};
+             }, false, 21, 1, 2},
+            // From (200, H/3): r = 50 at t = 0, one bullet 50 to the right at 0.5, falling 0.0025.
+            {"wheel", 9, 0, 0, 1, 1, {40}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const float by = 440.0f / 3.0f;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = 250.5f, .y = by + 0.0025f,
+                                      .speed = 0.5f, .draw_mode = 1.0f, .vy = 0.0025f, .angle = 0.0}}};
+             }, false, 21, 1, 2, {200.0f, 440.0f / 3.0f}},
+            // L = 3 at t = 2: the stored angle 100 sin(pi/1000) + 100 sin(2pi/1000); r = 50 sin(2 pi/410) + 50;
+            // four spokes 2pi/4 apart.
+            {"wheel L3", 9, 3, 2, 4, 4, {40}, [](value_pins::Ref_rnd&, int) {
+                 const double w = 100 * std::sin(1 * 0.003141592653589) + 100 * std::sin(2 * 0.003141592653589);
+                 const double r = 50 * std::sin(2 * 0.007662421106314634) + 50;
+                 const double b3 = Two_pi / 4 * 3 + w * 0.003141592653589;
+                 const float by = 440.0f / 3.0f;
+                 const Float_pair p = Moved(static_cast<float>(200.0f + r * std::cos(b3)),
+                                            static_cast<float>(by + r * std::sin(b3)), b3, 0.5f);
+                 return Rows{{-1, Want{.state = 1, .x = p.x, .y = p.y + 0.0025f, .angle = b3}}};
+             }, false, 21, -1, -1, {200.0f, 440.0f / 3.0f}},
+        });
+}
+
+// Kind 28's steering beyond the bodies' touches tested above.
+TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 6: a ring bullet curls pi/(age + 10) a frame");
+        Start(28, 6, 0);
+        Run(3);
+        Float_pair p{200.0f, 100.0f};
+        double a = 0.0;
+        for (int age = 0; age < 3; ++age) {
+            a += Pi / (age + 10);
+            p = Moved(p.x, p.y, a, 4.0f);
+        }
+        value_pins::Expect(boss->bullets->Rec(0), Want{.x = p.x, .y = p.y, .angle = a});
+    }
+    {
+        SCOPED_TRACE("phase 4: the ring slows 0.06 a frame for 60 frames, 5.7 to 2.1");
+        Start(28, 4, 0, 1, false, Float_pair{200.0f, 220.0f});
+        Run(61);
+        EXPECT_NEAR(boss->bullets->Rec(0).speed, 5.7f - 60 * 0.06f, 1e-4f);
+    }
+    {
+        SCOPED_TRACE("phase 1: a thrown bullet splits in two at age 80, each at r(pi/6) - pi/2 with its speed");
+        Start(28, 1, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(80);
+        const Bullet_rec& parent = boss->bullets->Rec(0);
+        const Float_pair at = *parent.pos;
+        const float vy = parent.vel->y + 0.033f;
+        Step();
+        EXPECT_EQ(Bullets(0), 4);  // those of t = 50; the four of t = 0 are gone (they flew alike)
+        EXPECT_TRUE(Sounded(40));
+        std::vector<const Bullet_rec*> split;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1) split.push_back(r);
+        ASSERT_EQ(split.size(), 8u);  // two from each of the four
+        const Float_pair p = Moved(at.x, at.y, -1.5707963267945, 4.0f);
+        value_pins::Expect(*split[0], Want{.graphic = 10, .grace = 100, .x = p.x, .y = p.y + vy, .speed = 4.0f,
+                                    .vy = vy, .angle = -1.5707963267945});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
     {26, 0, 200}, {26, 1, 200}, {26, 2, 300}, {26, 3, 250}, {26, 4, 200}, {26, 5, 250}, {26, 6, 250},
     {26, 7, 300}, {26, 8, 250}, {26, 9, 250}, {27, 0, 150}, {27, 1, 200}, {27, 2, 200}, {27, 3, 300},
-    {27, 4, 200}, {27, 5, 400}, {27, 6, 250}, {27, 7, 300}, {27, 8, 250}, {27, 9, 300},
+    {27, 4, 200}, {27, 5, 400}, {27, 6, 250}, {27, 7, 300}, {27, 8, 250}, {27, 9, 300}, {28, 0, 200},
+    {28, 1, 250}, {28, 2, 200}, {28, 3, 200}, {28, 4, 200}, {28, 5, 200}, {28, 6, 250}, {28, 7, 560},
+    {28, 8, 200}, {28, 9, 200},
 };
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Value_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
 
 using Stage6b = Boss_fight;
+using Stage6b_pin = Pinned_fight;
+using value_pins::Moved;
+using value_pins::Want;
 
 constexpr double Pi = pattern_kit::Pi;
 constexpr double Two_pi = pattern_kit::Two_pi;
@@ -646,6 +650,322 @@ TEST_F(Stage6b, Kind29Phase9LinesScatterOnce) {
     EXPECT_EQ(scattered, 1);
 }
 
+// Kind 29's first volley of every phase, the first and last object after the pools' move.
+TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        29,
+        {
+            // The cluster offsets (the second bound -6 gives +6), then K, the jitters, the drift, the angle
+            // and the value; a = 0 is a multiple of 4 (state 2), turned by +aux1 in the walk.
+            {"cluster laser", 0, 0, 0, 1, 9, {8}, [](value_pins::Ref_rnd& g, int v) {
+                 const double s1 = g.Sym_float(150.0f);
+                 g.Skip(1);
+                 const int K = g.Sym_int(500);
+                 const float x = static_cast<float>(g.Sym_int(50) + (s1 + 200.0));
+                 const float y = static_cast<float>(g.Sym_int(50) + (6.0 + 44.0) + 0);
+                 const float vx = g.Sym_float(0.5f), vy = g.Sym_float(0.5f);
+                 const double a = g.Sym_double(Two_pi);
+                 const int value = g.Sym_int(10000) + v;
+                 const float turn = static_cast<float>(Two_pi / (K + 5000));
+                 return Rows{{0, Want{.state = 2, .is_protected = 1, .hits_on = 0, .value = value, .x = x + vx,
+                                      .y = y + vy, .speed = 0.0f, .draw_mode = 1.0f, .vx = vx, .vy = vy,
+                                      .length = 1500.0f, .width = 2.0f, .angle = a + turn}}};
+             }, true},
+            // m = 0: the aim S = pi/2 (float), seven at S + 2pi/15 - i pi/7, speed L + 4, state 3; no weave at
+            // age 0.
+            {"aimed fan", 1, 0, 0, 7, 7, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double S = static_cast<float>(Pi / 2);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = S + Two_pi / 15, a6 = S + Two_pi / 15 - 6 * Pi / 7;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p6 = Moved(200.0f, 100.0f, a6, 4.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 3, .value = v0, .x = p0.x, .y = p0.y, .speed = 4.0f,
+                                      .draw_mode = 1.0f, .alpha = 150.0f, .angle = a0}},
+                             {-1, Want{.state = 3, .x = p6.x, .y = p6.y, .angle = a6}}};
+             }, false, 21, 1, 5},
+            // L = 3 at m = 639, the window's last frame: speed 7.
+            {"mirrored aimed fan L3", 1, 3, 639, 7, -1, {39}, [](value_pins::Ref_rnd&, int) {
+                 const double a0 = static_cast<float>(Pi / 2) - Two_pi / 15;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 7.0f);
+                 return Rows{{0, Want{.state = 4, .x = p0.x, .y = p0.y, .speed = 7.0f, .angle = a0}}};
+             }},
+            // m = 301: the sweep opens, -pi/60 - (R + i pi/700) with R = (5pi/4)/130.
+            {"sweeping fan", 1, 0, 301, 7, -1, {39}, [](value_pins::Ref_rnd&, int) {
+                 const double R = (5 * Pi / 4) / 130;
+                 const double a0 = -Pi / 60 - 1 * (R + 0 * Pi / 700), a6 = -Pi / 60 - 1 * (R + 6 * Pi / 700);
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 7.0f), p6 = Moved(200.0f, 100.0f, a6, 7.0f);
+                 return Rows{{0, Want{.state = 1, .x = p0.x, .y = p0.y, .speed = 7.0f, .angle = a0}},
+                             {-1, Want{.state = 1, .x = p6.x, .y = p6.y, .angle = a6}}};
+             }},
+            // A hair line through the player at r(pi).
+            {"line through the player", 2, 0, 0, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Pi);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = value, .x = 200.0f,
+                                      .y = 400.0f, .speed = 0.0f, .draw_mode = 1.0f, .length = 1500.0f,
+                                      .width = 2.0f, .angle = a}}};
+             }, true},
+            // Its ring of L + 2 at age 71 - 7L, from the player's old point, at r(1) + 2.
+            {"ring on the line", 2, 0, 71, 2, 5, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const float s0 = g.Sym_float(1.0f) + 2.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const float s1 = g.Sym_float(1.0f) + 2.0f;
+                 const Float_pair p0 = Moved(200.0f, 400.0f, b, s0), p1 = Moved(200.0f, 400.0f, b + Pi, s1);
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = s0,
+                                      .draw_mode = 1.0f, .angle = b}},
+                             {-1, Want{.x = p1.x, .y = p1.y, .speed = s1, .angle = b + Pi}}};
+             }},
+            // L = 3: at age 50 (t = 50, after that frame's new line): five, 2pi/5 apart.
+            {"ring on the line L3", 2, 3, 50, 5, 2 + 1 + 10, {39}, [](value_pins::Ref_rnd& g, int) {
+                 g.Skip(2);
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(8);
+                 const float s4 = g.Sym_float(1.0f) + 2.0f;
+                 const double a4 = b + 4 * Two_pi / 5;
+                 const Float_pair p4 = Moved(200.0f, 400.0f, a4, s4);
+                 return Rows{{-1, Want{.x = p4.x, .y = p4.y, .speed = s4, .angle = a4}}};
+             }},
+            // L + 4 at 3pi/20 - m (pi/80 + i pi/700), speed 2, state 1.
+            {"spiral fan", 3, 0, 1, 4, 4, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = 3 * Pi / 20 - 1 * (Pi / 80), a3 = 3 * Pi / 20 - 1 * (Pi / 80 + 3 * Pi / 700);
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 2.0f), p3 = Moved(200.0f, 100.0f, a3, 2.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 2.0f,
+                                      .draw_mode = 1.0f, .angle = a0}},
+                             {-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
+             }, false, 21, 1, 5},
+            // The mirror from m = 300: 17pi/20 + (m - 300)(...).
+            {"spiral fan mirrored", 3, 0, 301, 4, -1, {39}, [](value_pins::Ref_rnd&, int) {
+                 const double a3 = 17 * Pi / 20 + 1 * (Pi / 80 + 3 * Pi / 700);
+                 const Float_pair p3 = Moved(200.0f, 100.0f, a3, 2.0f);
+                 return Rows{{-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
+             }},
+            // m = 100: seven on the top-right corner, orbit pi - (j + 1) pi/16 at 200 (the hit ratio is left out).
+            {"corner lasers", 3, 0, 100, 7, 4 + 7, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(4);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = Pi - Pi / 16, a6 = Pi - 7 * Pi / 16;
+                 return Rows{{0, Want{.state = 0, .is_protected = 1, .hits_on = 0, .value = v0,
+                                      .x = static_cast<float>(400.0 + std::cos(a0) * 200.0f),
+                                      .y = static_cast<float>(0.0 + std::sin(a0) * 200.0f), .length = 1500.0f,
+                                      .width = 2.0f, .angle = a0}},
+                             {-1, Want{.x = static_cast<float>(400.0 + std::cos(a6) * 200.0f),
+                                       .y = static_cast<float>(std::sin(a6) * 200.0f), .angle = a6}}};
+             }, true},
+            // m = 200: 3 (L + 2) thrown up, r(pi/2) - pi/2 at r(1) + 3, grace 200, falling 0.05; a flash each.
+            {"thrown bullets", 4, 0, 200, 6, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 Rows out;
+                 for (int i = 0; i < 6; ++i) {
+                     const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                     const float s = g.Sym_float(1.0f) + 3.0f;
+                     const int value = g.Sym_int(10000) + v;
+                     const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                     if (i == 0 || i == 5)
+                         out.push_back({i, Want{.graphic = 3, .state = 1, .grace = 200, .value = value, .x = p.x,
+                                                .y = p.y + 0.05f, .speed = s, .draw_mode = 1.0f, .vy = 0.05f,
+                                                .angle = a}});
+                 }
+                 return out;
+             }, false, 21, 6, 0},
+            // t = 200: a block at the top-left corner along 0 at r(1) + 2, spun pi/100 and falling 0.007.
+            {"block", 5, 0, 200, 1, 3, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const float s = g.Sym_float(1.0f) + 2.0f;
+                 const double a = g.Sym_double(Two_pi);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 26, .state = 1, .grace = 100, .colour_override = 0, .is_protected = 0,
+                                      .hits_on = 1, .value = value, .x = s, .y = 0.007f, .speed = s,
+                                      .draw_mode = 0.0f, .vy = 0.007f, .length = 100.0f, .width = 100.0f,
+                                      .angle = a + Pi / 100}}};
+             }, true},
+            // t = 150: one bullet below the area at x = r(W/2) + W/2, rising from 0 by 0.03.
+            {"rising bullet", 6, 0, 150, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const float x = g.Sym_float(200.0f) + 200.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = value, .x = x, .y = 450.0f - 0.03f,
+                                      .speed = 0.03f, .draw_mode = 1.0f, .angle = -Pi / 2}}};
+             }, false, 21, 1, 2},
+            // t = 153 (m = P/2 = 9): twenty from below at (X, H + 20), aimed at the boss, ages preset 0 to 19.
+            {"inbound volley", 7, 0, 153, 20, 21, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const float X = g.Sym_float(200.0f) + 200.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a = std::atan2(static_cast<float>(100.0f - 460.0f), static_cast<float>(200.0f - X));
+                 const double af = static_cast<float>(a);
+                 return Rows{{0, Want{.graphic = 10, .state = 0, .is_protected = 1, .value = v0, .age = 1, .x = X,
+                                      .y = 460.0f, .speed = 0.0f, .draw_mode = 1.0f, .alpha = 150.0f, .angle = af}},
+                             {-1, Want{.graphic = 3, .age = 20, .x = X, .y = 460.0f, .speed = 0.0f, .angle = af}}};
+             }, false, 21, 1, 5},
+            // m = 0: the fan's first beam on its orbit of 350 about the boss at -11pi/20, aux1 marking it.
+            {"first beam", 8, 0, 0, 1, 1, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 const int value = g.Sym_int(10000) + v;
+                 const double a = -11 * Pi / 20;
+                 return Rows{{0, Want{.is_protected = 1, .hits_on = 0, .value = value,
+                                      .x = static_cast<float>(200.0 + std::cos(a + Two_pi) * 350.0f),
+                                      .y = static_cast<float>(100.0 + std::sin(a + Two_pi) * 350.0f),
+                                      .draw_mode = 1.0f, .length = 800.0f, .width = 2.0f, .alpha = 155.0f,
+                                      .angle = a}}};
+             }, true},
+            // Two triples at 3pi/20 and 17pi/20 (m = 0), speed 1; then the lines through the player.
+            {"triples", 9, 0, 0, 6, 20, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, 3 * Pi / 20, 1.0f);
+                 const Float_pair p5 = Moved(200.0f, 100.0f, 17 * Pi / 20, 1.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = 3 * Pi / 20}},
+                             {-1, Want{.x = p5.x, .y = p5.y, .angle = 17 * Pi / 20}}};
+             }, false, 21, 2, 5},
+            // The line of 15000 at b, then four short ones: length r(100) + 200, angle r(pi/4) + k pi/8 + b + pi/4.
+            {"lines through the player", 9, 0, 0, 5, 20, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(6);
+                 const double b = g.Sym_double(Two_pi);
+                 const int vb = g.Sym_int(10000) + v;
+                 g.Skip(9);
+                 const float len = g.Sym_float(100.0f) + 200.0f;
+                 const double a = g.Sym_double(Pi / 4) + 3 * Pi / 8 + b + Pi / 4;
+                 const int v4 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.state = 1, .hits_on = 0, .value = vb, .x = 200.0f, .y = 400.0f,
+                                      .draw_mode = 1.0f, .length = 15000.0f, .width = 2.0f, .angle = b}},
+                             {-1, Want{.state = 1, .value = v4, .x = 200.0f, .y = 400.0f, .length = len,
+                                       .width = 2.0f, .angle = a}}};
+             }, true},
+        });
+}
+
+// Kind 29's steering by phase.
+TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 1: the weave adds float(sin(k pi/10)) pi/10 at age k (state 1)");
+        Start(29, 1, 0);
+        Run_to(301);
+        Run(4);  // ages 0 to 3 of the first sweeping volley
+        const double R = (5 * Pi / 4) / 130;
+        double a = -Pi / 60 - (R + 0 * Pi / 700);
+        Float_pair p{200.0f, 100.0f};
+        for (int k = 0; k < 4; ++k) {
+            a += static_cast<double>(static_cast<float>(std::sin(k * Pi / 10))) * (Pi / 10);
+            p = Moved(p.x, p.y, a, 7.0f);
+        }
+        const Bullet_rec* first = nullptr;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1 && r->frame == 4 && first == nullptr) first = r;
+        ASSERT_NE(first, nullptr);
+        value_pins::Expect(*first, Want{.x = p.x, .y = p.y, .angle = a});
+    }
+    {
+        SCOPED_TRACE("phase 2: the line swells 2.6 a frame at ages 66-70, hits from 71, shrinks 0.43333334 at 91-110");
+        Start(29, 2, 0);
+        Run_to(70);
+        Step();
+        const Laser_rec& l = boss->lasers->Get_laser(0);
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f});
+        Step();
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_TRUE(Sounded(40));
+        Run_to(110);
+        Step();
+        EXPECT_NEAR(l.width, 15.0f - 20 * 0.43333334f, 1e-4f);
+        EXPECT_EQ(l.active, 1);
+        Step();
+        EXPECT_EQ(l.active, 0);
+    }
+    {
+        SCOPED_TRACE("phase 5: a block spins pi/100 and falls 0.007 + 0.001 L a frame");
+        Start(29, 5, 3);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(200);
+        Run(3);
+        // Speed 2 along 0; falls 0.01, 0.02, 0.03.
+        value_pins::Expect(boss->lasers->Get_laser(0), Want{.state = 1, .x = 6.0f, .y = 0.06f, .vy = 0.03f,
+                                                     .angle = 3 * Pi / 100});
+    }
+    {
+        SCOPED_TRACE("phase 6: a bullet from below rises ever faster, 0.03 a frame");
+        Start(29, 6, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(150);
+        Run(3);
+        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 1, .x = 200.0f, .y = 450.0f - 0.18f, .speed = 0.09f});
+    }
+    {
+        SCOPED_TRACE("phase 7: bullet i of an inbound volley starts 20 - i frames on, gaining 0.1 a frame");
+        Start(29, 7, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(153);
+        Run(3);  // the last (age 19 at t = 153) gains at t = 154 and 155
+        const Bullet_rec& last = boss->bullets->Rec(19);
+        const Bullet_rec& first = boss->bullets->Rec(0);
+        const double a = static_cast<float>(std::atan2(100.0f - 460.0f, 0.0f));
+        const Float_pair p = Moved(Moved(200.0f, 460.0f, a, 0.1f).x, Moved(200.0f, 460.0f, a, 0.1f).y, a, 0.2f);
+        value_pins::Expect(last, Want{.x = p.x, .y = p.y, .speed = 0.2f});
+        value_pins::Expect(first, Want{.x = 200.0f, .y = 460.0f, .speed = 0.0f});
+    }
+    {
+        SCOPED_TRACE("phase 8: a beam widens (L + 2) 50/20 a frame at ages 40-59 and sweeps pi/80 at 100-199");
+        Start(29, 8, 0);
+        Run_to(59);
+        Step();
+        const Laser_rec& l = boss->lasers->Get_laser(0);
+        value_pins::Expect(l, Want{.hits_on = 1, .width = 2.0f + 20 * 5.0f});
+        Run_to(110);
+        Step();
+        EXPECT_NEAR(value_pins::turn(l.orbit_angle, -11 * Pi / 20 - 11 * Pi / 80), 0.0, 1e-9);
+    }
+    {
+        SCOPED_TRACE("phase 9: the lines swell 2 a frame at ages 60-64");
+        Start(29, 9, 0);
+        Run_to(64);
+        Step();
+        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .width = 12.0f});
+        Run(5);  // 65 to 69 hold
+        Step();  // 70: narrows and stops hitting
+        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 0, .width = 11.0f});
+    }
+}
+
+// Phase 0 with every draw 0: the cluster point is (W/2, H/10) (the vertical offset draws 0 too), so the first
+// line lies at (200, 44); it swells 2.6 a frame at ages 95-99 and at 100 throws L + 3 bullets straight up at
+// 3. The bullets' gravity step comes before the lasers' in the frame, so they first fall in the next one.
+TEST_F(Stage6b_pin, Kind29Phase0LineThrowsAtAgeHundred) {
+    Start(29, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(99);
+    Step();
+    const Laser_rec& l = boss->lasers->Get_laser(0);
+    value_pins::Expect(l, Want{.hits_on = 0, .x = 200.0f, .y = 44.0f, .width = 15.0f});
+    Step();
+    EXPECT_EQ(l.hits_on, 1);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(40));
+    ASSERT_EQ(Bullets(1), 3);
+    for (const Bullet_rec* r : Live_bullets())
+        value_pins::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 200, .x = 200.0f, .y = 44.0f - 3.0f, .speed = 3.0f,
+                             .draw_mode = 1.0f, .vy = 0.0f, .angle = -Pi / 2});
+    Step();
+    value_pins::Expect(*Live_bullets()[0], Want{.y = 41.0f - 3.0f + 0.04f, .vy = 0.04f});
+}
+
+// Phase 4 with every draw 0: at m = 320 each thrown bullet bursts into a short laser (200 long, opening 0.5 a
+// frame and hitting at once) and two graphic-7 bullets straight up at 2 that keep the fired value of 10000
+// (state 3 below level 2); the ten volleys of six give 60 of each.
+TEST_F(Stage6b_pin, Kind29Phase4BurstAtThreeHundredTwenty) {
+    Start(29, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run_to(320);
+    Step();
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(Bullets(1), 0);
+    ASSERT_EQ(Bullets(3), 120);
+    for (const Bullet_rec* r : Live_bullets()) {
+        if (r->state != 3) continue;
+        value_pins::Expect(*r, Want{.graphic = 7, .colour_override = 0, .value = 10000, .speed = 2.0f, .draw_mode = 0.0f,
+                             .angle = -Pi / 2});
+        break;
+    }
+    ASSERT_EQ(Lasers(0), 60);
+    value_pins::Expect(*Live_lasers()[0], Want{.state = 0, .is_protected = 0, .hits_on = 1, .length = 200.0f, .width = 0.5f,
+                                        .angle = 0.0});
+}
+
 // ---------------------------------------------------------------- kind 30
 
 // Phase 0 at level 0: the ring of 40 at t = 0 (the offset and 40 values, a flash each) and no disc; the
@@ -960,6 +1280,287 @@ TEST_F(Stage6b, Kind30Phase9DiscsSwallowRestingBullets) {
     }
 }
 
+// Kind 30's first volley of every phase, first and last object after the pools' move; the aim from
+// (200, 100) to the player at (200, 400) is pi/2 in float.
+TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
+    using Rows = Pinned_fight::Rows;
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Check_frames(
+        30,
+        {
+            // A ring of 20L + 40 graphic-10 bullets at 1 about o.
+            {"ring", 0, 0, 0, 40, 41, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double o = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a39 = Two_pi * 39 / 40 + o;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, o, 1.0f), p39 = Moved(200.0f, 100.0f, a39, 1.0f);
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = o}},
+                             {-1, Want{.graphic = 10, .x = p39.x, .y = p39.y, .angle = a39}}};
+             }, false, 21, 40, 0},
+            // t = 50: the disc of radius 50 at the aim, 3 a frame, shrinking 0.1. Drawing a disc takes two draws.
+            {"disc", 0, 0, 50, 1, 1 + 2, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = -200, .state = 1, .value = v0, .x = 200.0f, .y = 103.0f,
+                                      .speed = 3.0f, .draw_mode = 1.0f, .angle = G,
+                                      .scale = 50.0 - static_cast<double>(0.1f)}}};
+             }},
+            // 15L + 45 thrown up: r(pi/2) - pi/2 at r(2) + 6, slowed 0.1 and falling 0.01 in the walk; then three
+            // discs at the aim - pi/4 + k pi/4. Every draw-mode-3 bullet draws once more when drawn.
+            {"thrown and discs", 2, 0, 0, 48, 45 * 3 + 3 + 45 + 3 * 2, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 const Float_pair d0 = Moved(200.0f, 100.0f, G - Pi / 4, 3.0f);
+                 const Float_pair d2 = Moved(200.0f, 100.0f, G + Pi / 4, 3.0f);
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x, .y = p.y + 0.01f,
+                                      .speed = s, .draw_mode = 3.0f, .vy = 0.01f, .angle = a}},
+                             {45, Want{.graphic = -200, .state = 1, .x = d0.x, .y = d0.y, .speed = 3.0f,
+                                       .angle = G - Pi / 4, .scale = 50.0 - static_cast<double>(0.1f)}},
+                             {-1, Want{.graphic = -200, .x = d2.x, .y = d2.y, .angle = G + Pi / 4}}};
+             }},
+            // A ring of 5L + 15 from offset 0 at r(0.5) + 1, then the protected disc of radius 20 at 0.9.
+            {"ring and follower", 4, 0, 0, 16, 31 + 2, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const float s0 = g.Sym_float(0.5f) + 1.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(28);
+                 const int vd = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = 200.0f + s0, .y = 100.0f,
+                                      .speed = s0, .draw_mode = 1.0f, .angle = 0.0}},
+                             {-1, Want{.graphic = -200, .state = 1, .is_protected = 1, .value = vd, .x = 200.0f,
+                                       .y = 100.9f, .speed = 0.9f, .draw_mode = 1.0f, .angle = G, .scale = 20.0}}};
+             }},
+            // A disc of radius 150 from (0, -200) straight down at 1, grace 1000.
+            {"falling disc", 6, 0, 0, 1, 1 + 2, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = -200, .state = 1, .grace = 1000, .is_protected = 1, .value = v0,
+                                      .x = 0.0f, .y = -199.0f, .speed = 1.0f, .draw_mode = 1.0f, .angle = Pi / 2,
+                                      .scale = 150.0}}};
+             }, false, 21, 1, 0},
+            // At the centre: 60 mark draws, then the rings of 7L + 19 (graphic 3, turning pi/100 by the parity of
+            // j) and 3L + 3 (graphic 10) at 1.5 - 0.2L.
+            {"fading rings", 7, 0, 0, 22, 84, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(60);
+                 const double o = g.Sym_double(Pi / 10);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(18);
+                 const double o2 = g.Sym_double(Pi / 10);
+                 const double a0 = o + Pi / 100, a1 = Two_pi / 19 + o - Pi / 100, a21 = Two_pi * 2 / 3 + o2;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, a0, 1.5f), p1 = Moved(200.0f, 220.0f, a1, 1.5f),
+                                  p21 = Moved(200.0f, 220.0f, a21, 1.5f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 1.5f, .draw_mode = 2.0f, .alpha = 255.0f, .angle = a0}},
+                             {1, Want{.x = p1.x, .y = p1.y, .angle = a1}},
+                             {-1, Want{.graphic = 10, .state = 2, .x = p21.x, .y = p21.y, .angle = a21}}};
+             }, false, 21, -1, -1, {200.0f, 220.0f}},
+            // The first graphic-7 shot 40 from the player along c at r(3) + 6, braked 0.5 at once; ten discs of
+            // radius 10 at the aim + k pi/5 (the guide lasers take two values). Drawn: the shot and the two
+            // lasers (draw mode 3) one draw each, the discs two each.
+            {"resting shots and discs", 9, 0, 0, 11, 2 + 1 + 10 + 2 + 1 + 2 + 10 * 2, {39, 8}, [](value_pins::Ref_rnd& g, int v) {
+                 const double c = g.Sym_double(Two_pi);
+                 const float s = g.Sym_float(3.0f) + 6.0f - 0.5f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(static_cast<float>(200.0f + 40.0 * std::cos(c)),
+                                            static_cast<float>(400.0f + 40.0 * std::sin(c)), c, s);
+                 const Float_pair d9 = Moved(200.0f, 100.0f, G + 9 * Pi / 5, 1.0f);
+                 return Rows{{0, Want{.graphic = 7, .state = 2, .colour_override = 0, .value = v0, .x = p.x, .y = p.y,
+                                      .speed = s, .draw_mode = 3.0f, .angle = c}},
+                             {-1, Want{.graphic = -200, .state = 1, .is_protected = 1, .x = d9.x, .y = d9.y,
+                                       .speed = 1.0f, .angle = G + 9 * Pi / 5, .scale = 10.0}}};
+             }},
+            // The guide lasers: rays of 1300 from the boss, orbit aim + pi/2 - g pi, closing pi/200 a frame.
+            {"guide lasers", 9, 0, 0, 2, -1, {8}, [](value_pins::Ref_rnd&, int) {
+                 const double o0 = G + Pi / 2 - Pi / 200, o1 = G + Pi / 2 - Pi + Pi / 200;
+                 return Rows{{0, Want{.state = 1, .colour_override = 1, .is_protected = 1, .hits_on = 0,
+                                      .x = static_cast<float>(200.0 + std::cos(o0) * 650.0f),
+                                      .y = static_cast<float>(100.0 + std::sin(o0) * 650.0f), .speed = 0.0f,
+                                      .draw_mode = 3.0f, .length = 1300.0f, .width = 4.0f, .angle = o0}},
+                             {-1, Want{.state = 2, .x = static_cast<float>(200.0 + std::cos(o1 + Two_pi) * 650.0f),
+                                       .y = static_cast<float>(100.0 + std::sin(o1 + Two_pi) * 650.0f), .angle = o1}}};
+             }, true},
+        });
+}
+
+// Phase 6's thrown bullets at t = 100: 15L + 55 into the upper half, slowed 0.1 and falling 0.01 at once.
+TEST_F(Stage6b_pin, Kind30Phase6ThrownBullets) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(30, {{"thrown", 6, 0, 100, 55, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+                           const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                           const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
+                           const int v0 = g.Sym_int(10000) + v;
+                           const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                           return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x,
+                                                .y = p.y + 0.01f, .speed = s, .draw_mode = 3.0f, .vy = 0.01f,
+                                                .angle = a}}};
+                       }}});
+}
+
+// Kind 30's other volleys and steering, worked by hand.
+TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
+    {
+        SCOPED_TRACE("phase 1: the outward rings at t = P (190 at L = 0) are sized by each zone's radius");
+        Start(30, 1, 0);
+        Run_to(190);
+        const float r0 = boss->zone_circle[0].r, r1 = boss->zone_circle[1].r;
+        const int before = Bullets();
+        value_pins::Ref_rnd g = Reseed(6);
+        Step();
+        const float n0 = r0 / 6.0f * 5.0f, n1 = r1 / 6.0f * 5.0f;
+        const int c0 = static_cast<int>(std::ceil(n0)), c1 = static_cast<int>(std::ceil(n1));
+        EXPECT_EQ(Bullets(1) - before, c0 + c1);
+        const double o = g.Sym_double(Pi / 50);
+        const auto all = Live_bullets();
+        std::vector<const Bullet_rec*> ring;
+        for (const Bullet_rec* r : all)
+            if (r->state == 1 && r->frame == 1) ring.push_back(r);
+        ASSERT_EQ(static_cast<int>(ring.size()), c0 + c1);
+        // Zone 0 about (400, 100): bullet 0 on its right; zone 1 about (0, 100): its last bullet.
+        const Float_pair p0 = Moved(400.0f + r0, 100.0f, o + Pi / 200, 1.0f);
+        value_pins::Expect(*ring[0], Want{.graphic = 3, .state = 1, .grace = 200, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                   .draw_mode = 1.0f, .angle = o + Pi / 200});
+        const double aj = Two_pi * (c1 - 1) / static_cast<double>(n1);
+        const Float_pair pl = Moved(static_cast<float>(0.0f + r1 * std::cos(aj)),
+                                    static_cast<float>(100.0f + r1 * std::sin(aj)), aj + o + Pi / 200, 1.0f);
+        value_pins::Expect(*ring.back(), Want{.x = pl.x, .y = pl.y, .angle = aj + o + Pi / 200});
+    }
+    {
+        SCOPED_TRACE("phase 3: at t = 150 the boss's ring of 5L + 15 (graphic 12) comes before the rim's");
+        Start(30, 3, 0);
+        Run_to(150);
+        value_pins::Ref_rnd g = Reseed(8);
+        Step();
+        const Float_pair b = *boss->body1->pos;
+        const double o = g.Sym_double(Pi / 15);
+        const int v0 = g.Sym_int(10000) + Value();
+        std::vector<const Bullet_rec*> made;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) made.push_back(r);
+        ASSERT_GE(made.size(), 15u);
+        const Float_pair p0 = Moved(b.x, b.y, o, 1.0f);
+        const double a14 = Two_pi * 14 / 15 + o;
+        const Float_pair p14 = Moved(b.x, b.y, a14, 1.0f);
+        value_pins::Expect(*made[0], Want{.graphic = 12, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                   .draw_mode = 1.0f, .angle = o});
+        value_pins::Expect(*made[14], Want{.graphic = 12, .x = p14.x, .y = p14.y, .angle = a14});
+    }
+    {
+        SCOPED_TRACE("phase 5: the laser across the boss's course grows 25 a frame to 1500, then 2 a frame to 24");
+        Start(30, 5, 0);
+        value_pins::Ref_rnd g = Reseed(10);
+        Step();
+        // The random move's tries: the first point 200 away inside x 20..380, y 20..2H/3.
+        double tx = 200.0, ty = 100.0;
+        for (int k = 0; k < 1000; ++k) {
+            const double th = g.Sym_double(Pi);
+            const double x = 200.0f + 200.0f * std::cos(th), y = 100.0f + 200.0f * std::sin(th);
+            if (x >= 20.0f && x <= 380.0f && y >= 20.0f && y <= 2.0f * 440.0f / 3.0f) {
+                tx = x;
+                ty = y;
+                break;
+            }
+        }
+        const int v0 = g.Sym_int(10000) + Value();
+        const double a = static_cast<double>(static_cast<float>(std::atan2(static_cast<float>(ty) - 100.0f,
+                                                                           static_cast<float>(tx) - 200.0f))) +
+                         Pi / 2;
+        const Laser_rec& l = boss->lasers->Get_laser(0);
+        value_pins::Expect(l, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = v0, .x = 200.0f, .y = 100.0f,
+                            .speed = 0.0f, .draw_mode = 3.0f, .length = 25.0f, .width = 4.0f, .angle = a});
+        Run_to(69);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .length = 1500.0f, .width = 24.0f});
+        Step();
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_TRUE(Sounded(7));
+    }
+    {
+        SCOPED_TRACE("phase 8: the first ring at t = 100 of 6L + 22 at 1, protected, grace 100");
+        Start(30, 8, 0);
+        Run_to(100);
+        value_pins::Ref_rnd g = Reseed(12);
+        Step();
+        const Float_pair b = *boss->body1->pos;
+        const double o = g.Sym_double(Two_pi / 22);
+        const int v0 = g.Sym_int(10000) + Value();
+        const auto all = Live_bullets();
+        ASSERT_EQ(all.size(), 22u);
+        const Float_pair p0 = Moved(b.x, b.y, o, 1.0f);
+        const double a21 = Two_pi * 21 / 22 + o;
+        const Float_pair p21 = Moved(b.x, b.y, a21, 1.0f);
+        value_pins::Expect(*all[0], Want{.graphic = 3, .state = 0, .grace = 100, .is_protected = 1, .value = v0, .x = p0.x,
+                                  .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = o});
+        value_pins::Expect(*all[21], Want{.x = p21.x, .y = p21.y, .angle = a21});
+    }
+    {
+        SCOPED_TRACE("phase 2: a thrown bullet slows 0.1 a frame and falls 0.01 more a frame");
+        Start(30, 2, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(5);
+        // angle -pi/2, speed 6: 5.9 .. 5.5 after the walks; drift 0.01 .. 0.05.
+        const float up = 5.9f + 5.8f + 5.7f + 5.6f + 5.5f, fall = 0.01f + 0.02f + 0.03f + 0.04f + 0.05f;
+        value_pins::Expect(boss->bullets->Rec(0), Want{.x = 200.0f, .y = 100.0f - up + fall, .speed = 5.5f, .vy = 0.05f});
+    }
+}
+
+// Phase 0's conversion pass: a disc (t = 50, at the boss, 3 a frame down) changes a graphic-10 bullet of age
+// 60 or more that its move passes to graphic 3 (state 3, age 0), and one of state 3 to graphic 7 drawn in
+// colour 0 (state 4); a bullet of age 59 on the same spot is left alone.
+TEST_F(Stage6b_pin, Kind30DiscConvertsBulletsOfAgeSixty) {
+    Start(30, 0, 0);
+    Run_to(51);
+    auto place = [&](int state, int age, int graphic) -> Bullet_rec& {
+        Bullet_rec& r = pattern_kit::Fire_onto(*boss, graphic, 200.0f, 130.0f);
+        r.state = state;
+        r.frame = age;
+        r.speed = 0.0f;
+        return r;
+    };
+    Bullet_rec& once = place(2, 60, 10);
+    Bullet_rec& twice = place(3, 60, 3);
+    Bullet_rec& young = place(2, 59, 10);
+    Step();
+    value_pins::Expect(once, Want{.graphic = 3, .state = 3, .age = 1});
+    value_pins::Expect(twice, Want{.graphic = 7, .state = 4, .colour_override = 0, .age = 1, .draw_mode = 0.0f});
+    value_pins::Expect(young, Want{.graphic = 10, .state = 2, .age = 60});
+}
+
+// Phase 7: a ring bullet wholly outside the circle of radius 350 - 0.3t about the boss fades 10 a frame; in
+// the frame its alpha falls below 60 - 10L it is held there and turns state 10, and from the next frame it
+// pulses as 50 sin(t pi/50) + 60 - 10L.
+TEST_F(Stage6b_pin, Kind30Phase7BulletsFadeOutsideTheCircle) {
+    Start(30, 7, 0, 1, false, Float_pair{200.0f, 220.0f});
+    Run_to(10);
+    Bullet_rec& r = pattern_kit::Fire_onto(*boss, 3, -45.0f, -45.0f);  // 360.9 from the boss
+    r.state = 1;
+    r.frame = 100;  // past its turning
+    r.speed = 0.0f;
+    r.alpha = 255.0f;
+    r.grace = 100000;
+    Run(19);
+    value_pins::Expect(r, Want{.state = 1, .alpha = 255.0f - 190.0f});
+    Step();
+    value_pins::Expect(r, Want{.state = 10, .alpha = 60.0f});
+    const int t = boss->body1->t;
+    Step();
+    EXPECT_NEAR(r.alpha, static_cast<float>(50.0 * std::sin(t * Pi / 50) + 60.0), 1e-3f);
+}
+
+// Phase 9: the first disc in slot order whose move passes a resting graphic-7 bullet swallows it and grows by 1
+// on top of its swing of 0.5 sin(a pi/30); the disc beside it, which reaches the bullet too, finds it gone.
+TEST_F(Stage6b_pin, Kind30Phase9DiscSwallowsAndGrows) {
+    Start(30, 9, 0);
+    Step();  // t = 0: the shot beside the player (slot 0) and ten discs (slots 1 to 10)
+    Bullet_rec& rest = pattern_kit::Fire_onto(*boss, 7, 200.0f, 105.0f);
+    rest.state = 2;
+    rest.speed = 0.0f;
+    Step();
+    EXPECT_EQ(rest.active, 0);
+    const double swing = 0.5 * std::sin(1 * Pi / 30);
+    value_pins::Expect(boss->bullets->Rec(1), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing + 1.0});
+    value_pins::Expect(boss->bullets->Rec(2), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing});
+}
+
 // ---------------------------------------------------------------- kind 31
 
 // Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry
@@ -1043,6 +1644,308 @@ TEST_F(Stage6b, Kind31Phase2BeltOfBars) {
     }
 }
 
+// The test generator is the game's: seed 0 starts 1111, 8539, 5191 on a bound of 10000.
+TEST(Pin_rows, ReferenceGeneratorRepeatsTheRunsSequence) {
+    value_pins::Ref_rnd g(0);
+    EXPECT_EQ(g.Get(10000), 1111);
+    EXPECT_EQ(g.Get(10000), 8539);
+    EXPECT_EQ(g.Get(10000), 5191);
+}
+
+// Phase 2's belt volley every 4 (7 - L) frames: 28 at L = 0, 16 at L = 3. At the second volley (t = P) the
+// bars of rows 0, 5 and 6 stand at -320 + P (rows 5 and 6 jumped to -320 at t = 0), row 1 at -160 + P; each
+// bullet leaves the bar's centre square to it into the field at 1.5, drifting down 1 a frame with the belt.
+TEST_F(Stage6b_pin, Kind31Phase2BeltVolleyPeriodByLevel) {
+    struct Case {
+        int raw, period;
+    };
+    for (const Case c : {Case{0, 28}, Case{3, 16}}) {
+        SCOPED_TRACE(c.raw);
+        Start(31, 2, c.raw);
+        Step();
+        ASSERT_EQ(Bullets(), 14);
+        for (int t = 1; t < c.period; ++t) {
+            Step();
+            EXPECT_EQ(Bullets(), 14) << t;
+        }
+        value_pins::Ref_rnd g = Reseed(9);
+        Step();  // t = P
+        ASSERT_EQ(Bullets(), 28);
+        EXPECT_EQ(Draws(), 14u);  // one value a bullet
+        EXPECT_TRUE(Sounded(39));
+        ASSERT_EQ(flashes.size(), 14u);
+        EXPECT_EQ(boss_test::flashes_in(flashes, 6), 14);
+        const auto all = Live_bullets();
+        const float P = static_cast<float>(c.period);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(1);
+        const int v2 = g.Sym_int(10000) + Value();
+        g.Skip(10);
+        const int v13 = g.Sym_int(10000) + Value();
+        struct Row {
+            const char* what;
+            int slot;
+            float x0, y0;
+            double a;
+            Want w;
+        };
+        const Row rows[] = {
+            // Row 0, left bar: 3pi/4 - pi/2.
+            {"row 0 left", 14, 0.0f, -320.0f + P, Pi / 4, {.graphic = 3, .state = 1, .grace = 300, .is_protected = 0, .value = v0}},
+            // Row 1, left bar (-160 + P): the odd rows are tagged 2.
+            {"row 1 left", 16, 0.0f, -160.0f + P, Pi / 4, {.state = 2, .value = v2}},
+            // Row 6, right bar: pi/4 + pi/2, on the line of row 0.
+            {"row 6 right", 27, 400.0f, -320.0f + P, 3 * Pi / 4, {.graphic = 3, .state = 1, .grace = 300, .value = v13}},
+        };
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.what);
+            const Bullet_rec& b = *all[static_cast<std::size_t>(r.slot)];
+            Want w = r.w;
+            const Float_pair p = Moved(r.x0, r.y0, r.a, 1.5f);
+            w.x = p.x;
+            w.y = p.y + 1.0f;
+            w.angle = r.a;
+            w.speed = 1.5f;
+            w.draw_mode = 2.0f;
+            w.vx = 0.0f;
+            w.vy = 1.0f;
+            value_pins::Expect(b, w);
+        }
+        EXPECT_NEAR(flashes[0].x, 0.0f, value_pins::Pos_tol);
+        EXPECT_NEAR(flashes[0].y, -320.0f + P, value_pins::Pos_tol);
+    }
+}
+
+// The belt: row 4's bar (320 at t = 0) stands on the bottom edge (440) after t = 119 and is carried to -320
+// at t = 120, before its slide of the frame.
+TEST_F(Stage6b_pin, Kind31Phase2BarWrapsAtTheBottomEdge) {
+    Start(31, 2, 0);
+    Run_to(119);
+    Step();
+    const Laser_rec& bar = *Live_lasers()[4];
+    EXPECT_EQ(bar.pos->y, 440.0f);
+    EXPECT_NEAR(bar.pos->x, 0.0f, 1e-6f);
+    EXPECT_NEAR(bar.angle, 3 * Pi / 4, 1e-12);
+    EXPECT_EQ(bar.length, 100.0f);
+    EXPECT_EQ(bar.width, 10.0f);
+    Step();
+    EXPECT_EQ(bar.pos->y, -319.0f);
+}
+
+// Kind 31's first volleys of phases 1, 3, 5, 6, 8 and 9, first and last object after the pools' move.
+TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        31,
+        {
+            // The row's offset c, 70 row bullets falling at 1.5 (half ellipse, spiral, mirror), then the ring
+            // of 3L + 11 after its base.
+            {"rows and ring", 1, 0, 0, 81, 83, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const float c = g.Sym_float(200.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(68);
+                 const int v69 = g.Sym_int(10000) + v;
+                 const double b = g.Sym_double(Two_pi);
+                 const double a = -Pi / 2 - 3.0 * 29 * Pi / 29;
+                 const float x69 = static_cast<float>(200.0f + c - 90.0f + 3.5 * 29 * std::cos(a));
+                 const float y69 = static_cast<float>(-90.0 + 3.0 * 29 * std::sin(a));
+                 const float x9 = static_cast<float>(200.0f + c + 80.0 * std::cos(9 * Pi / 9));
+                 const double a80 = b + 10 * Two_pi / 11;
+                 const Float_pair p80 = Moved(200.0f, 100.0f, a80, 1.5f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 100, .value = v0, .x = 280.0f + c, .y = 1.5f,
+                                      .speed = 1.5f, .draw_mode = 2.0f, .angle = Pi / 2}},
+                             {9, Want{.x = x9, .y = static_cast<float>(60.0 * std::sin(Pi)) + 1.5f}},
+                             {10, Want{.x = 290.0f + c, .y = -88.5f}},
+                             {69, Want{.value = v69, .x = x69, .y = y69 + 1.5f}},
+                             {-1, Want{.graphic = 10, .state = 1, .grace = 0, .x = p80.x, .y = p80.y, .speed = 1.5f,
+                                       .draw_mode = 2.0f, .angle = a80}}};
+             }, false, 21, 81, 0},
+            // The first spiral arm's bullet: an unused draw, then its value; angle t pi/150, speed 0.3L + 1.1.
+            {"spiral arm", 3, 0, 16, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(1);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a = 16 * Pi / 150;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 1.1f);
+                 return Rows{{0, Want{.graphic = 12, .state = 1, .grace = 9999, .value = v0, .x = p.x, .y = p.y,
+                                      .speed = 1.1f, .draw_mode = 1.0f, .angle = a}}};
+             }, false, 21, 1, 0},
+            // L = 3 at t = 10 (period 10): speed 2.
+            {"spiral arm L3", 3, 3, 10, 1, 2, {}, [](value_pins::Ref_rnd&, int) {
+                 const double a = 10 * Pi / 150;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, 2.0f);
+                 return Rows{{0, Want{.x = p.x, .y = p.y, .speed = 2.0f, .angle = a}}};
+             }},
+            // The second arm turns back: -t pi/150 at 0.4L + 0.8 (t = 304 is a multiple of 16).
+            {"spiral arm back", 3, 0, 304, 1, -1, {}, [](value_pins::Ref_rnd&, int) {
+                 const double a = -304 * Pi / 150;
+                 return Rows{{0, Want{.graphic = 12, .speed = 0.79999995f, .angle = a}}};
+             }},
+            // Two squares at (W/3, 0) and (2W/3, 0) drifting down at 0.3L + 1.1, grown 3.9 and turned pi/1500.
+            {"drifting squares", 6, 0, 0, 2, 204, {6, 39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a1 = g.Sym_double(Two_pi);
+                 const int v1 = g.Sym_int(10000) + v;
+                 const double a2 = g.Sym_double(Two_pi);
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
+                                      .value = v1, .x = 400.0f / 3.0f, .y = 1.1f, .speed = 1.1f, .length = 13.9f,
+                                      .width = 13.9f, .angle = a1 + Pi / 1500}},
+                             {-1, Want{.state = 2, .x = 2.0f * 400.0f / 3.0f, .y = 1.1f, .angle = a2 - Pi / 1500}}};
+             }, true},
+            // Streams from (300, 100) and (100, 100): w = sin(5j pi/50); the weave's first turn
+            // sin(20 pi/16) pi/12; then the bullet rings of 2L + 4 from the left emitter and the right.
+            {"streams and rings", 8, 0, 0, 20, 22, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(11);
+                 g.Skip(5);
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(3);
+                 const int v19 = g.Sym_int(10000) + v;
+                 const double turn = std::sin(20 * Pi / 16) * Pi / 12;
+                 const double a0 = -67 * Pi / 72 - 0.0 - turn;
+                 const double w2 = std::sin(10 * Pi / 50);
+                 const double a11 = (3 * Pi / 4) * w2 - Pi / 18 + turn;
+                 const double a19 = b + 3 * Two_pi / 4;
+                 const Float_pair p0 = Moved(300.0f, 100.0f, a0, 8.0f), p11 = Moved(100.0f, 100.0f, a11, 8.0f),
+                                  p19 = Moved(300.0f, 100.0f, a19, 1.5f);
+                 return Rows{{0, Want{.graphic = 15, .state = 2, .grace = 100, .colour_override = 0, .is_protected = 1,
+                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 8.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {11, Want{.state = 3, .x = p11.x, .y = p11.y, .angle = a11}},
+                             {-1, Want{.graphic = 3, .state = 1, .grace = 0, .colour_override = 7, .value = v19,
+                                       .x = p19.x, .y = p19.y, .speed = 1.5f, .draw_mode = 0.0f, .angle = a19}}};
+             }},
+            // A bar from the top edge at x = r(W/2) + W/2, width r(40) + 50, aimed at the player, lengthened 4 and
+            // sped up 0.08 at once; its value, then its volley period r(10) + 20.
+            {"bar", 9, 0, 0, 1, 4, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 const float x = g.Sym_float(200.0f) + 200.0f;
+                 const float w = g.Sym_float(40.0f) + 50.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 (void)g.Sym_int(10);
+                 const double a = static_cast<float>(std::atan2(400.0f - 0.0f, 200.0f - x));
+                 const Float_pair p = Moved(x, 0.0f, a, 1.08f);
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .is_protected = 1, .hits_on = 0, .value = v0, .x = p.x,
+                                      .y = p.y, .speed = 1.08f, .length = 6.0f, .width = w, .angle = a}}};
+             }, true},
+        });
+}
+
+// Phase 0's first volley (t = 50): 3L + 11 pairs at 11, slowed 1 and turned pi/200 either way at once, still
+// inside the entry square; phase 7's centre ring and first edge beam at t = 0.
+TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        31,
+        {
+            {"pairs", 0, 0, 50, 22, 23, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a0 = b + Pi / 200, a1 = b - Pi / 200, a21 = b + 10 * Two_pi / 11 - Pi / 200;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 10.0f), p1 = Moved(200.0f, 100.0f, a1, 10.0f),
+                                  p21 = Moved(200.0f, 100.0f, a21, 10.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 10.0f, .draw_mode = 1.0f, .angle = a0}},
+                             {1, Want{.state = 2, .x = p1.x, .y = p1.y, .angle = a1}},
+                             {-1, Want{.state = 2, .x = p21.x, .y = p21.y, .angle = a21}}};
+             }, false, 21, 22, 6},
+            {"centre ring", 7, 0, 0, 11, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a10 = b + 10 * Two_pi / 11;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, b, 1.0f), p10 = Moved(200.0f, 220.0f, a10, 1.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
+                                      .speed = 1.0f, .draw_mode = 1.0f, .angle = b}},
+                             {-1, Want{.x = p10.x, .y = p10.y, .angle = a10}}};
+             }, false, 21, -1, 0},
+            // The first edge beam: 10 above the top-left corner, across the field, W/14 wide, grown aux1/10.
+            {"edge beam", 7, 0, 0, 1, -1, {}, [](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 1, .x = 0.0f, .y = -10.0f, .length = 10.0f + 55.0f,
+                                      .width = 400.0f / 14.0f, .angle = Pi / 2}}};
+             }, true},
+        });
+}
+
+// Phase 8's first ring of lines at t = 100, after that frame's stream values: 4L + 13 lines through each
+// emitter, the right one first, 1500 long and 3 wide in colour 7, harmless for now.
+TEST_F(Stage6b_pin, Kind31Phase8FirstRingOfLines) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(31, {{"ring of lines", 8, 0, 100, 26, -1, {}, [](value_pins::Ref_rnd& g, int v) {
+                           g.Skip(12);
+                           const double b = g.Sym_double(Two_pi);
+                           const int v0 = g.Sym_int(10000) + v;
+                           return Rows{{0, Want{.graphic = 16, .state = 1, .colour_override = 7, .is_protected = 1,
+                                                .hits_on = 0, .value = v0, .x = 300.0f, .y = 100.0f, .speed = 0.0f,
+                                                .draw_mode = 0.0f, .length = 1500.0f, .width = 3.0f, .angle = b}},
+                                       {1, Want{.x = 100.0f, .y = 100.0f, .angle = b}},
+                                       {-1, Want{.x = 100.0f, .y = 100.0f, .angle = b + 12 * Two_pi / 13}}};
+                       }, true}});
+}
+
+// Phase 9: the bar's first grid at its age P div 2 (P = r(10) + 20, drawn last at its spawn): nx and ny from
+// r(1) + 3 each, and bullet (0, 0) at the bar's corner A/2 along it and B/2 across, A its length then. The bar
+// has flown along its aim at 1 + 0.08 (i + 1) and grown 4 a frame.
+TEST_F(Stage6b_pin, Kind31Phase9FirstGridOfTheBar) {
+    Start(31, 9, 0);
+    value_pins::Ref_rnd g = Reseed(33);
+    Step();
+    const float x0 = g.Sym_float(200.0f) + 200.0f;
+    const float B = g.Sym_float(40.0f) + 50.0f;
+    (void)g.Sym_int(10000);
+    const int P = g.Sym_int(10) + 20;
+    const double th = static_cast<float>(std::atan2(400.0f - 0.0f, 200.0f - x0));
+    const int k = P / 2;
+    Float_pair at{x0, 0.0f};
+    float v = 1.0f;
+    for (int i = 0; i < k; ++i) {
+        v += 0.08f;
+        at = Moved(at.x, at.y, th, v);
+    }
+    Run_to(k);
+    value_pins::Ref_rnd h = Reseed(35);
+    Step();
+    const int nx = h.Sym_int(1) + 3, ny = h.Sym_int(1) + 3;
+    const int v0 = h.Sym_int(10000) + Value();
+    ASSERT_EQ(Bullets(1), nx * ny);
+    const float A = 2.0f + 4.0f * static_cast<float>(k + 1);
+    const Bullet_rec& first = *Live_bullets()[0];
+    value_pins::Expect(first, Want{.graphic = 3, .state = 1, .is_protected = 0, .value = v0,
+                            .x = static_cast<float>(at.x + std::cos(th) * (A / 2) + std::cos(th + Pi / 2) * (B / 2)),
+                            .y = static_cast<float>(at.y + std::sin(th) * (A / 2) + std::sin(th + Pi / 2) * (B / 2)),
+                            .speed = 0.0f, .draw_mode = 1.0f, .angle = 0.0});
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(flashes.empty());
+}
+
+// Phase 5's first outline at the square's age 50 (t = 100): A = 450 sin(50 pi/750), theta = 4 pi sin(...);
+// the first point at the corner, aimed at the centre, with a colour of six drawn before its value.
+TEST_F(Stage6b_pin, Kind31Phase5OutlineOfTheMirroredSquare) {
+    Start(31, 5, 0);
+    Run_to(100);
+    value_pins::Ref_rnd g = Reseed(14);
+    Step();
+    const float s = static_cast<float>(std::sin(50 * Pi / 750));
+    const float A = 450.0f * s;
+    const double th = 4 * Pi * s;
+    const auto all = Live_bullets();
+    ASSERT_EQ(all.size(), 28u);
+    const int colour = g.Get(6);
+    const int v0 = g.Sym_int(10000) + Value();
+    const float x = static_cast<float>(200.0f + std::sin(th + Pi / 2) * (A / 2) + std::sin(th) * (A / 2));
+    const float y = static_cast<float>(220.0f + std::cos(th + Pi / 2) * (A / 2) + std::cos(th) * (A / 2));
+    value_pins::Expect(*all[0], Want{.graphic = 3, .state = 1, .grace = 200, .value = v0, .x = x, .y = y, .speed = 0.0f,
+                              .draw_mode = 1.0f, .angle = static_cast<float>(std::atan2(220.0f - y, 200.0f - x))});
+    EXPECT_EQ(flashes[0].colour, colour);
+    // The last: side 3, i = 6, p = A/2 - 6A/7.
+    const double al = th + 3 * Pi / 2;
+    const double p = A / 2 - 6 * A / 7;
+    const float xl = static_cast<float>(200.0f + std::sin(al + Pi / 2) * p + std::sin(al) * (A / 2));
+    const float yl = static_cast<float>(220.0f + std::cos(al + Pi / 2) * p + std::cos(al) * (A / 2));
+    value_pins::Expect(*all[27], Want{.x = xl, .y = yl});
+    // The square itself: 450 s on both sides, turned 4 pi s.
+    value_pins::Expect(*Live_lasers()[0], Want{.length = A, .width = A, .angle = th});
+    // From age 50 the bullets gain 0.01 a frame.
+    Run_to(150);
+    Step();
+    EXPECT_NEAR(all[0]->speed, 0.01f, 1e-6f);
+}
+
 // Phase 3 at level 0: at t = 0 the boss's disc has radius 0 and the spiral bullet (one unused draw and its
 // value) stays; the first bullet to leave the disc reappears on the player's disc, flying at the player.
 TEST_F(Stage6b, Kind31Phase3PassToThePlayersDisc) {
@@ -1086,6 +1989,56 @@ TEST_F(Stage6b, Kind31Phase4RingOfBars) {
         }
     }
     EXPECT_EQ(volleys, (std::vector<int>{106, 159}));
+}
+
+// Phase 4's volley every 53 - 10 L frames of the bars' age from 100: 106 and 159 at L = 0, 115 and 138 at
+// L = 3. At the first, bar n stands at radius 250 on theta = n pi/10 + k pi/150 and fires inwards (theta + pi)
+// at 0.1 L + 0.7; the bar lies across its radius (theta + 3 pi/2).
+TEST_F(Stage6b_pin, Kind31Phase4RingVolleyTimingByLevel) {
+    struct Case {
+        int raw, first, second;
+        float speed;
+    };
+    for (const Case c : {Case{0, 106, 159, 0.7f}, Case{3, 115, 138, 1.0f}}) {
+        SCOPED_TRACE(c.raw);
+        Start(31, 4, c.raw);
+        std::vector<int> volleys;
+        for (int t = 0; t < c.first; ++t) {
+            Step();
+            if (Bullets() > 0 && volleys.empty()) volleys.push_back(t);
+        }
+        EXPECT_TRUE(volleys.empty());
+        value_pins::Ref_rnd g = Reseed(4);
+        Step();  // t = first
+        ASSERT_EQ(Bullets(1), 20);
+        EXPECT_EQ(Draws(), 20u);
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_EQ(boss_test::flashes_in(flashes, 6), 20);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(18);
+        const int v19 = g.Sym_int(10000) + Value();
+        const auto bars = Live_lasers();
+        const auto shots = Live_bullets();
+        for (const int n : {0, 19}) {
+            SCOPED_TRACE(n);
+            const double theta = n * Pi / 10.0 + c.first * Pi / 150.0;
+            const float bx = static_cast<float>(200.0f + 250.0f * std::cos(theta));
+            const float by = static_cast<float>(220.0f + 250.0f * std::sin(theta));
+            value_pins::Expect(*bars[static_cast<std::size_t>(n)],
+                        Want{.graphic = 61, .state = 1, .hits_on = 0, .x = bx, .y = by, .length = 50.0f,
+                             .width = 10.0f, .angle = theta + 3 * Pi / 2});
+            const Float_pair p = Moved(bx, by, theta + Pi, c.speed);
+            value_pins::Expect(*shots[static_cast<std::size_t>(n)],
+                        Want{.graphic = 3, .state = 1, .grace = 100, .is_protected = 0, .value = n == 0 ? v0 : v19,
+                             .x = p.x, .y = p.y, .speed = c.speed, .draw_mode = 2.0f, .angle = theta + Pi});
+        }
+        for (int t = c.first + 1; t < c.second; ++t) {
+            Step();
+            EXPECT_EQ(Bullets(), 20) << t;
+        }
+        Step();
+        EXPECT_EQ(Bullets(1), 40);
+    }
 }
 
 // Phase 5 at level 0: the boss glides to the centre, the square comes at t = 50 and first fires at its age
