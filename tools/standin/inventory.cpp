@@ -261,8 +261,6 @@ void Add_board(Table& t) {
         {"dat/img/board/hp_gauge_01.png", 100, 12, 0},
         {"dat/img/board/barrier_gauge_00.png", 100, 12, 4},
         {"dat/img/board/barrier_gauge_01.png", 100, 12, 5},
-        {"dat/img/board/hi_score_line_00.png", 110, 4, 9},
-        {"dat/img/board/score_line_00.png", 110, 4, 9},
         {"dat/img/board/flash_gauge_00.png", 100, 12, 7},
         {"dat/img/board/bom_cage_00.png", 110, 24, 9},
         {"dat/img/board/bom_normal.png", 20, 20, 1},
@@ -275,6 +273,17 @@ void Add_board(Table& t) {
     for (const Piece& p : pieces) {
         const Piece q = p;
         t.Picture(q.path, [q] { return Bar(q.w, q.h, Palette(q.colour)); });
+    }
+    // The board draws these two lines under the high score's digits and the score's, from x 580 to
+    // the screen's edge: they say which number is which, small.
+    for (const auto& [path, words] : {std::pair{"dat/img/board/hi_score_line_00.png", "HI SCORE"},
+                                      std::pair{"dat/img/board/score_line_00.png", "SCORE"}}) {
+        const std::string w = words;
+        t.Picture(path, [w] {
+            Canvas c(60, 8);
+            c.Text(60 - Text_width(w, 1) - 2, 0, w, 1, Rgba{20, 20, 40, 255});  // on the light score box
+            return c;
+        });
     }
     for (int i = 0; i < 4; ++i)
         t.Picture("dat/img/board/hp_bar" + std::to_string(i) + ".png",
