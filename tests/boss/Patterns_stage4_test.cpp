@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -205,6 +206,143 @@ TEST_F(Stage4, Kind14StuckBulletLaysSeventeenMinesThenBurstsOnEveryEdge) {
             EXPECT_NEAR(dist(*s->pos, c.stuck_x, c.stuck_y), 5.0f, 1e-3);
         }
     }
+}
+
+// The fan of phase 3 and the stop-and-go ring of phase 4, pinned from a known seed: every field of the
+// first and the last bullet of the first volley, then how the routine steers them.
+TEST_F(Stage4, Kind14Phase3FanBulletsCurlAndDropSmallMines) {
+    Start(14, 3, 0);
+    Draw_mirror m(99);
+    // L = 0: 2L + 6 bullets; per bullet an angle jitter, a speed jitter and a value, in that order.
+    double ang[6];
+    float spd[6];
+    int val[6];
+    for (int i = 0; i < 6; ++i) {
+        ang[i] = m.Sym_double(Pi / 5) + i * 0.6283185307178;
+        spd[i] = (m.Sym_float(1.0f) + 6.0f) - 3.0f;
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 18u);
+    EXPECT_EQ(flashes.size(), 6u);
+    EXPECT_EQ(flashes_in(flashes, 0), 6);
+    EXPECT_TRUE(Sounded(39));
+    const double turn = 0.03141592653589;
+    for (int k : {0, 5}) {
+        const double sense = k % 2 == 1 ? -1.0 : 1.0;  // s2: -1 for odd i
+        const double a = ang[k] + sense * turn;        // turned once at age 0, then moved
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "14_3 t0 first" : "14_3 t0 last", .graphic = 85, .state = 2,
+                     .x = 200.0f + static_cast<float>(std::cos(a)) * spd[k],
+                     .y = 100.0f + static_cast<float>(std::sin(a)) * spd[k], .speed = spd[k], .angle = a,
+                     .value = val[k], .colour_override = 0, .is_protected = 1, .age = 1, .draw_mode = 0.0f,
+                     .w3 = static_cast<float>(sense)});
+    }
+    Step();  // t = 1: age 1, nothing dropped
+    EXPECT_EQ(Bullets(), 6);
+    Step();  // t = 2: age 2 % 7 = 2, every bullet drops a small mine beside itself
+    ASSERT_EQ(Bullets(1), 6);
+    // The mine of bullet 0 lies in slot 6: its angle, then x's and y's offsets, then its value.
+    const double mine_angle = m.Sym_double(Two_pi);
+    const int dx = m.Sym_int(10);
+    const int dy = m.Sym_int(10);
+    const int mine_value = 30000 + m.Sym_int(10000);
+    const double a1 = ang[0] + turn, a2 = ang[0] + 2 * turn;
+    const float bx = 200.0f + static_cast<float>(std::cos(a1)) * spd[0] + static_cast<float>(std::cos(a2)) * spd[0];
+    const float by = 100.0f + static_cast<float>(std::sin(a1)) * spd[0] + static_cast<float>(std::sin(a2)) * spd[0];
+    Expect_shot(boss->bullets->Rec(6),
+                {.row = "14_3 small mine", .graphic = 11, .state = 1, .x = bx + dx, .y = by + dy, .speed = 0.0f,
+                 .angle = mine_angle, .value = mine_value, .colour_override = 0, .is_protected = 1, .can_hit = 0,
+                 .age = 1, .draw_mode = 1.0f, .alpha = 1.2916666f, .scale = 0.4000000059604645});
+    EXPECT_EQ(Draws(), 18u + 6u * 4u);
+    // Turning for ages 0 to 59 only; colour (age / 3) % 6.
+    Run(68);  // t = 70: bullet 0 seen at age 70
+    Bullet_rec& r = boss->bullets->Rec(0);
+    double x = 200.0, y = 100.0;
+    for (int g = 0; g <= 70; ++g) {
+        const double a = ang[0] + std::min(g + 1, 60) * turn;
+        x += static_cast<float>(std::cos(a)) * spd[0];
+        y += static_cast<float>(std::sin(a)) * spd[0];
+    }
+    Expect_shot(r, {.row = "14_3 bullet 0 at age 70", .x = static_cast<float>(x), .y = static_cast<float>(y),
+                    .angle = ang[0] + 60 * turn, .colour_override = 5, .pos_tol = 2e-2f});  // 70 / 3 = 23, 23 % 6
+    // Level 3 (raw 5): every 30 frames, 12 bullets at 6 + v; with loads pending all draws are 0.
+    Start(14, 3, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(2), 12);
+    const double last = 11 * 0.6283185307178 - turn;
+    Expect_shot(boss->bullets->Rec(11),
+                {.row = "14_3 L3 last", .x = 200.0f + static_cast<float>(std::cos(last)) * 6.0f,
+                 .y = 100.0f + static_cast<float>(std::sin(last)) * 6.0f, .speed = 6.0f, .angle = last,
+                 .value = boss->Bullet_value(), .w3 = -1.0f});
+    auto fresh = [&] {
+        int n = 0;
+        for (const Bullet_rec* b : Live_bullets()) n += b->state == 2 && b->frame == 1 ? 1 : 0;
+        return n;
+    };
+    Run(29);
+    EXPECT_EQ(fresh(), 0);
+    Step();  // t = 30
+    EXPECT_EQ(fresh(), 12);
+}
+
+TEST_F(Stage4, Kind14Phase4RingStopsAtAge10AndSetsOffAt120) {
+    Start(14, 4, 0);
+    Draw_mirror m(5);
+    // The mine first (angle, x, y, value), then the ring's angle and speed, then 30 values.
+    const double mine_a = m.Sym_double(Two_pi);
+    const float mx = m.Sym_float(200.0f) + 200.0f;
+    const float my = m.Sym_float(220.0f) + 220.0f;
+    const int mine_v = 30000 + m.Sym_int(10000);
+    const double a = m.Sym_double(Two_pi);
+    const float v = m.Sym_float(10.0f) + 15.0f;
+    int val[30];
+    for (int& x : val) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 4u + 2u + 30u);
+    EXPECT_EQ(flashes.size(), 30u);  // the ring's; the mine has none
+    EXPECT_TRUE(Sounded(40));
+    Expect_shot(boss->bullets->Rec(0), {.row = "14_4 mine", .graphic = 11, .state = 1, .x = mx, .y = my,
+                                        .speed = 0.0f, .angle = mine_a, .value = mine_v, .colour_override = 0,
+                                        .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f, .alpha = 1.2916666f});
+    for (int k : {0, 29}) {
+        const double ak = Two_pi / 30 * k + a;
+        Expect_shot(boss->bullets->Rec(1 + k),
+                    {.row = k == 0 ? "14_4 ring first" : "14_4 ring last", .graphic = 85, .state = 2,
+                     .x = 200.0f + static_cast<float>(std::cos(ak)) * v,
+                     .y = 100.0f + static_cast<float>(std::sin(ak)) * v, .speed = v, .angle = ak, .value = val[k],
+                     .colour_override = 0, .grace = 300, .is_protected = 1, .draw_mode = 0.0f, .w3 = v});
+    }
+    Bullet_rec& r = boss->bullets->Rec(1);
+    Run(9);  // ages 1 to 9 move on
+    EXPECT_EQ(r.speed, v);
+    EXPECT_EQ(r.colour_override, 3);  // age 9: 9 / 3 = 3
+    Step();  // age 10: stops before its move
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_NEAR(r.pos->x, 200.0f + 10.0f * static_cast<float>(std::cos(a)) * v, 1e-2);
+    Run(109);  // age 119 still resting
+    EXPECT_EQ(r.speed, 0.0f);
+    Step();  // age 120: off again at the ring's own speed
+    EXPECT_EQ(r.speed, v);
+    EXPECT_NEAR(r.pos->x, 200.0f + 11.0f * static_cast<float>(std::cos(a)) * v, 2e-2);
+    // Level 3 (raw 5): a mine every 5 frames, a ring of 15 every 15.
+    Start(14, 4, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(1), 1);
+    ASSERT_EQ(Bullets(2), 15);
+    Expect_shot(boss->bullets->Rec(15), {.row = "14_4 L3 last", .speed = 15.0f, .angle = Two_pi / 15 * 14});
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, 200.0f);  // mine at (W/2, H/2) with no offsets
+    EXPECT_EQ(boss->bullets->Rec(0).pos->y, 220.0f);
+    Run(4);
+    EXPECT_EQ(Bullets(1), 1);
+    Step();  // t = 5
+    EXPECT_EQ(Bullets(1), 2);
+    Run(9);
+    EXPECT_EQ(Bullets(2), 15);
+    Step();  // t = 15
+    EXPECT_EQ(Bullets(2), 30);
 }
 
 // ---------------------------------------------------------------- kind 15
@@ -406,6 +544,146 @@ TEST_F(Stage4, Kind15WideBoltDropsByLevel) {
     EXPECT_EQ(l.active, 0);
     EXPECT_EQ(Lasers(1), 1);
     EXPECT_EQ(boss->lasers->Get_laser(1).aux1, -1.0f);
+}
+
+TEST_F(Stage4, Kind15Phase4TwinFormationsTurnApartAndTheRandomRing) {
+    Start(15, 4, 0);
+    Draw_mirror m(3);
+    // t = 0, L = 0: the shared base angle, 2 x 12 formation values, then the ring (t % 180 = 0): its
+    // angle and 19 values.
+    const double a = m.Sym_double(Two_pi);
+    int fval[24];
+    for (int& v : fval) v = 30000 + m.Sym_int(10000);
+    const double ra = m.Sym_double(Two_pi);
+    int rval[19];
+    for (int& v : rval) v = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 24u + 1u + 19u);
+    EXPECT_EQ(flashes.size(), 24u + 19u);
+    EXPECT_TRUE(Sounded(39));
+    const float cos_h = static_cast<float>(std::cos(1.5707963267945));
+    struct Row {
+        const char* name;
+        int slot, i;
+        float cx, mirror;
+    };
+    // Formation k = 0 from (0, 0) turning one way, k = 1 from (W, 0) the other (t % 200 = 0).
+    const Row rows[] = {{"15_4 k0 first", 0, 0, 0.0f, 1.0f}, {"15_4 k1 last", 23, 11, 400.0f, -1.0f}};
+    for (const Row& w : rows) {
+        // Age 0: the centre has come one pixel down, the radius is 0.
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = w.name, .graphic = 3, .state = 1, .x = w.cx + cos_h, .y = 1.0f, .speed = 0.0f,
+                     .angle = 0.0, .value = fval[w.slot], .grace = 999, .draw_mode = 1.0f,
+                     .w3 = static_cast<float>(w.i), .w4 = w.cx + cos_h, .w5 = 1.0f, .w6 = w.mirror,
+                     .w7 = static_cast<float>(a), .move_angle = 1.5707963267945});
+    }
+    for (int k : {0, 18}) {
+        const double ak = Two_pi / 19 * k + ra;
+        Expect_shot(boss->bullets->Rec(24 + k),
+                    {.row = k == 0 ? "15_4 ring first" : "15_4 ring last", .graphic = 8, .state = 0,
+                     .x = 200.0f + static_cast<float>(std::cos(ak)), .y = 100.0f + static_cast<float>(std::sin(ak)),
+                     .speed = 1.0f, .angle = ak, .value = rval[k], .draw_mode = 1.0f});
+    }
+    // Age 30: centre 31 px down, radius 30 x 2/3 (float), turned by 30 w.
+    Run(30);
+    for (const Row& w : rows) {
+        const float r = 30.0f * 0.6666667f;
+        const double theta = w.i * (6.283185307178 / 12) + 30 * 0.00483321946706 + static_cast<float>(a);
+        float cx = w.cx;
+        for (int g = 0; g <= 30; ++g) cx += cos_h;
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = w.name, .x = static_cast<float>(cx + w.mirror * r * std::cos(theta)),
+                     .y = static_cast<float>(31.0f + r * std::sin(theta))});
+    }
+    // The second pair at t % 290 = 145: t % 200 is not 0, so both mirror signs flip.
+    Run(114);
+    EXPECT_EQ(Bullets(1), 24);
+    Step();  // t = 145
+    ASSERT_EQ(Bullets(1), 48);
+    std::vector<float> signs;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && r->frame == 1) signs.push_back(r->work6);
+    ASSERT_EQ(signs.size(), 24u);
+    EXPECT_EQ(signs.front(), -1.0f);
+    EXPECT_EQ(signs.back(), 1.0f);
+    // g = 200: graphic 10 with a flash and e_shot_01.
+    Run(54);
+    EXPECT_EQ(boss->bullets->Rec(0).graphic, 3);
+    Step();  // t = 200
+    EXPECT_EQ(boss->bullets->Rec(0).graphic, 10);
+    EXPECT_TRUE(Sounded(40));
+    // Level 3 (raw 5): p = 200, formations of 21 at t = 0 and 100, rings of 40 every 90.
+    Start(15, 4, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(1), 42);
+    EXPECT_EQ(Bullets(0), 40);
+    Run(89);
+    Step();  // t = 90
+    EXPECT_EQ(Bullets(0), 80);
+    Run(9);
+    Step();  // t = 100
+    EXPECT_EQ(Bullets(1), 84);
+}
+
+TEST_F(Stage4, Kind15Phase6WideBoltSpinsDropsNeedlesAndTurnsBackAt150) {
+    Start(15, 6, 0);
+    Draw_mirror m(8);
+    // The bolt: its angle, its value, the sign; then phase value 0, the gravity bullet's value, the
+    // needle's value; the draw pass takes one for the gravity bullet (draw mode 3).
+    const double bolt_a = m.Sym_double(Half_pi);
+    const int bolt_v = 30000 + m.Sym_int(10000);
+    const float s0 = m.Sym_int(10) < 0 ? 1.0f : -1.0f;
+    const float y0 = m.Sym_float(50.0f);
+    const int grav_v = 30000 + m.Sym_int(10000);
+    const int needle_v = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 7u);
+    EXPECT_TRUE(Sounded(39));
+    // The bolt's flash and the gravity bullet's, both in colour 0 (phase 6 leaves the colour alone).
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes_in(flashes, 0), 2);
+    EXPECT_EQ(flashes[1].x, 400.0f);
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    const double spun = bolt_a + s0 * 0.20943951023926666;
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "15_6 wide bolt", .graphic = 9, .state = 1, .x = 200.0f, .y = 102.0f, .speed = 2.0f,
+                 .length = 128.0f, .width = 26.0f, .hit_ratio = 0.8f, .angle = spun, .value = bolt_v,
+                 .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 0.0f, .move_angle = aim,
+                 .use_move_angle = 1, .a1 = s0});
+    Expect_beam(boss->lasers->Get_laser(1),
+                {.row = "15_6 needle", .graphic = 4, .state = 2,
+                 .x = static_cast<float>(200.0 + 64.0 * std::cos(spun)),
+                 .y = static_cast<float>(100.0 + 64.0 * std::sin(spun)), .speed = 0.0f, .length = 12.0f,
+                 .width = 12.0f, .hit_ratio = 0.6f, .angle = spun, .value = needle_v, .hits_on = 1,
+                 .is_protected = 0, .draw_mode = 1.0f});
+    EXPECT_EQ(boss->lasers->Get_laser(1).grace, 300);
+    const float vx = -6.0f + 0.2f;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "15_6 gravity", .graphic = 8, .state = 2, .x = 400.0f + vx, .y = y0 + 2.0f, .speed = 0.0f,
+                 .angle = static_cast<double>(Atan2_float(2.0f, vx)), .value = grav_v, .grace = 0,
+                 .draw_mode = 3.0f, .w3 = 0.0f, .vx = vx, .vy = 2.0f});
+    // A needle every 4 frames of the bolt's age; from needle age 100 speed +0.02 and length +0.6 a frame.
+    Run(3);
+    EXPECT_EQ(Lasers(2), 1);
+    Step();  // bolt age 4
+    EXPECT_EQ(Lasers(2), 2);
+    Laser_rec& needle = boss->lasers->Get_laser(1);
+    Run(96);  // needle age 100 seen in this frame
+    EXPECT_NEAR(needle.speed, 0.02f, 1e-7);
+    EXPECT_NEAR(needle.length, 12.0f + 0.6f, 1e-5);
+    Run(10);
+    EXPECT_NEAR(needle.speed, 11 * 0.02f, 1e-6);
+    // The bolt turns back at age 150: 150 steps down, then back up 2 a frame.
+    Laser_rec& bolt = boss->lasers->Get_laser(0);
+    Run(39);  // bolt age 149
+    EXPECT_NEAR(bolt.pos->y, 100.0f + 150 * 2.0f * static_cast<float>(std::sin(aim)), 1e-2);
+    Step();
+    EXPECT_NEAR(turn_between(bolt.move_angle, aim + Pi), 0.0, 1e-9);
+    EXPECT_NEAR(bolt.pos->y, 100.0f + 149 * 2.0f * static_cast<float>(std::sin(aim)), 2e-2);
+    EXPECT_NEAR(turn_between(bolt.angle, bolt_a + 151 * s0 * 0.20943951023926666), 0.0, 1e-6);
 }
 
 // ---------------------------------------------------------------- kind 16
