@@ -853,6 +853,159 @@ TEST_F(Stage4, Kind16RingBulletsDeflectOffTheBoss) {
     EXPECT_EQ(by_age, (std::map<int, int>{{-19, 11}, {-14, 11}, {-9, 11}, {-4, 11}, {1, 11}}));
 }
 
+TEST_F(Stage4, Kind16Phase1SprayBrakesToRestAndBurstsAt300) {
+    Start(16, 1, 0);
+    Draw_mirror m(4);
+    const int v0 = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    // a = 0: g + pi, 3.5 less its first brake of 0.07, colour 4 in its flash.
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "16_1 t0", .graphic = 10, .state = 0, .x = 200.0f, .y = 100.0f - (3.5f - 0.07f),
+                 .speed = 3.5f - 0.07f, .angle = g + Pi, .value = v0, .colour_override = -1, .grace = 0,
+                 .is_protected = 0, .draw_mode = 1.0f});
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 4);
+    EXPECT_TRUE(Sounded(39));
+    Run(6);
+    EXPECT_EQ(Bullets(), 1);
+    Step();  // t = 7: the next one, swung on by 7 pi / 100
+    ASSERT_EQ(Bullets(), 2);
+    Expect_shot(boss->bullets->Rec(1), {.row = "16_1 t7", .angle = g + Pi + 7 * 0.03141592653589});
+    // The second sixth (a = 203, the first multiple of 7 from 200) swings back at speed 5.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 203;
+    Step();
+    Expect_shot(boss->bullets->Rec(2), {.row = "16_1 a203", .speed = 5.0f - 0.07f,
+                                        .angle = g + Pi - 203 * 0.03141592653589, .value = 30000});
+    // Bullet 0: brakes for ages 0 to 100, resting (drawn colour 3) once its speed would pass 0:
+    // 3.5 - 0.07 k summed over the 50 steps that move it, 175 - 0.07 x 1275 = 85.75 px up.
+    Bullet_rec& r = boss->bullets->Rec(0);
+    Run(60);  // age 68
+    Expect_shot(r, {.row = "16_1 rest", .x = 200.0f, .y = 100.0f - 85.75f, .speed = 0.0f, .colour_override = 3,
+                    .pos_tol = 2e-3f});
+    Run(201);  // age 269
+    EXPECT_EQ(r.colour_override, 3);
+    Step();  // age 270
+    EXPECT_EQ(r.colour_override, 1);
+    Run(29);  // age 299
+    ASSERT_EQ(r.active, 1);
+    Step();  // age 300: six pieces on it (no draws while loads are pending), then it goes
+    EXPECT_EQ(r.active, 0);
+    std::vector<const Bullet_rec*> pieces;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 1) pieces.push_back(b);
+    ASSERT_EQ(pieces.size(), 6u);
+    EXPECT_TRUE(Sounded(40));
+    for (std::size_t k : {std::size_t{0}, std::size_t{5}}) {
+        const double a = Two_pi / 6 * static_cast<double>(k);
+        Expect_shot(*pieces[k], {.row = k == 0 ? "16_1 piece first" : "16_1 piece last", .graphic = 3, .state = 1,
+                                 .x = 200.0f + 1.5f * static_cast<float>(std::cos(a)),
+                                 .y = 100.0f - 85.75f + 1.5f * static_cast<float>(std::sin(a)), .speed = 1.5f,
+                                 .angle = a, .value = 30000, .grace = 0, .is_protected = 0, .age = 1,
+                                 .draw_mode = 1.0f, .pos_tol = 3e-3f});
+    }
+    // Level 3 (raw 5): every 4 frames, and n = 9 pieces.
+    Start(16, 1, 5);
+    Run(4);
+    EXPECT_EQ(Bullets(), 1);
+    Step();
+    EXPECT_EQ(Bullets(), 2);
+}
+
+TEST_F(Stage4, Kind16Phase3RainRowsBreakersAfterTheHopAndTheHaltedDropFallsAgain) {
+    Start(16, 3, 0);
+    Draw_mirror m(6);
+    float x[6];
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        x[i] = m.Sym_float(400.0f / 6.0f) + 400.0f / 6.0f * static_cast<float>(i);
+        v[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 12u);
+    ASSERT_EQ(Bullets(1), 6);
+    ASSERT_EQ(flashes.size(), 1u);  // for the first drop only
+    EXPECT_EQ(flashes[0].x, x[0]);
+    EXPECT_EQ(flashes[0].y, 0.0f);
+    EXPECT_TRUE(Sounded(39));
+    for (int k : {0, 5}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "16_3 drop first" : "16_3 drop last", .graphic = 3, .state = 1, .x = x[k],
+                     .y = 2.5f, .speed = 2.5f, .angle = Half_pi, .value = v[k], .colour_override = k == 0 ? 4 : 3,
+                     .grace = 0, .is_protected = 0, .draw_mode = 1.0f});
+    }
+    // Rows at a = 0, 5, .. 75; none at 80.
+    Run(74);
+    Step();  // t = 75
+    EXPECT_EQ(Bullets(1), 16 * 6);
+    Run(4);
+    Step();  // t = 80
+    EXPECT_EQ(Bullets(1), 16 * 6);
+    // a = 100: the hop (loads pending: the first try, 100 px to the right, fits); a = 105: three
+    // breakers aimed from where the boss stands after the steps n = 0 .. 4 of its move, at
+    // n v - a n^2 / 2 with v = 2 x 100 / 80 and a = 2 x 100 / 80^2: 4 x 2.5 - 0.03125 x 16 / 2 = 9.75.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(19);
+    Step();  // t = 100
+    EXPECT_EQ(boss->body1->mover->target_x, 300.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 100.0f);
+    Run(4);
+    Step();  // t = 105
+    const float bx = 200.0f + 9.75f;
+    EXPECT_NEAR(boss->body1->pos->x, bx, 1e-3);
+    std::vector<const Bullet_rec*> breakers;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 0) breakers.push_back(b);
+    ASSERT_EQ(breakers.size(), 3u);
+    EXPECT_TRUE(Sounded(40));
+    const double g = static_cast<double>(Atan2_float(300.0f, 200.0f - bx));
+    for (const Bullet_rec* b : {breakers.front(), breakers.back()}) {
+        Expect_shot(*b, {.row = "16_3 breaker", .graphic = 19, .state = 0,
+                         .x = bx + 7.0f * static_cast<float>(std::cos(g)),
+                         .y = 100.0f + 7.0f * static_cast<float>(std::sin(g)), .speed = 7.0f, .angle = g,
+                         .value = 30000, .colour_override = 3, .grace = 0, .is_protected = 1, .draw_mode = 1.0f,
+                         .pos_tol = 2e-3f});
+    }
+    Run(40);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f + (44 * 2.5f - 0.03125f * 44 * 44 / 2), 1e-3);  // n = 44 at t = 145
+
+    // A breaker halts a drop within 38 px (40 - 2L, less the two radius fields of -1) and not beyond.
+    struct Case {
+        float dx;
+        int state_after;
+    };
+    for (const Case c : {Case{37.5f, 2}, Case{38.5f, 1}}) {
+        Start(16, 3, 0);
+        boss->body1->t = 1;
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Bullet_rec& breaker = plant(*boss, 100.0f, 200.0f, 19, 0, Half_pi, 7.0f);
+        breaker.frame = 1;  // no halt flash
+        Bullet_rec& drop = plant(*boss, 100.0f + c.dx, 200.0f, 3, 1, Half_pi, 2.5f);
+        drop.frame = 40;
+        Step();
+        EXPECT_EQ(drop.state, c.state_after) << c.dx;
+        if (c.state_after == 2) {
+            Expect_shot(drop, {.row = "16_3 halted", .y = 200.0f, .speed = 0.0f, .colour_override = 0, .age = 1,
+                               .draw_mode = 1.0f});
+            EXPECT_TRUE(Sounded(40));
+        }
+    }
+    // A halted drop falls again 100 frames after the halt: at age 100, not 99.
+    Start(16, 3, 0);
+    boss->body1->t = 1;
+    Bullet_rec& rest = plant(*boss, 100.0f, 200.0f, 3, 2, 0.0, 0.0f);
+    rest.frame = 99;
+    rest.colour_override = 0;
+    Step();
+    EXPECT_EQ(rest.state, 2);
+    Step();
+    Expect_shot(rest, {.row = "16_3 falls again", .state = 1, .x = 100.0f, .y = 203.1f, .speed = 3.1f,
+                       .angle = Half_pi, .colour_override = -1, .draw_mode = 1.0f});
+    EXPECT_TRUE(Sounded(40));
+}
+
 // ---------------------------------------------------------------- kind 17
 
 TEST_F(Stage4, Kind17WarningLineIsHarmfulOnlyInItsWindow) {
