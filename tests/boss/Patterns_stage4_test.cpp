@@ -1156,6 +1156,97 @@ TEST_F(Stage4, Kind17ColumnsAndLoadsPendingOrbiters) {
     EXPECT_FLOAT_EQ(o.pos->y, 400.0f);
 }
 
+TEST_F(Stage4, Kind17Phase4ThrowsFallBounceIntoCopiesAndReflectOffTheWalls) {
+    Start(17, 4, 0);
+    Draw_mirror m(12);
+    // e = 0, L = 0: two throws, each an angle then a value.
+    double ang[2];
+    int val[2];
+    for (int i = 0; i < 2; ++i) {
+        ang[i] = m.Sym_double(1.0471975511963334) - Half_pi;
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes_in(flashes, 0), 2);
+    EXPECT_TRUE(Sounded(39));
+    const float pull = 0.0f * 0.003f + 0.041f;
+    for (int k : {0, 1}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "17_4 throw first" : "17_4 throw last", .graphic = 7, .state = 1,
+                     .x = 200.0f + static_cast<float>(std::cos(ang[k])) * 2.5f,
+                     .y = 100.0f + static_cast<float>(std::sin(ang[k])) * 2.5f + pull, .speed = 2.5f, .angle = ang[k],
+                     .value = val[k], .colour_override = 0, .vy = pull});
+    }
+    // The pull: 0.041 more each frame, added before the move.
+    Run(29);
+    float y = 100.0f, vy = 0.0f;
+    for (int g = 0; g < 30; ++g) {
+        vy += pull;
+        y += static_cast<float>(std::sin(ang[0])) * 2.5f + vy;
+    }
+    Expect_shot(boss->bullets->Rec(0), {.row = "17_4 falling", .y = y, .vy = vy, .pos_tol = 2e-3f});
+    // The second volley at e = 200, none between.
+    Run(170);  // t = 30 .. 199
+    EXPECT_TRUE(flashes.empty());
+    Step();  // t = 200
+    EXPECT_EQ(flashes.size(), 2u);
+
+    // Floor bounces at level 3 (raw 5): the pull is 3 x 0.003 + 0.041; a thrown bullet of age 10 at the
+    // floor splits into L + 1 copies of state 2 rising as fast as it fell; one of age 9 does not.
+    struct Case {
+        int state, age;
+        float y;
+        int copies, copy_state, copy_graphic;
+    };
+    const Case cases[] = {
+        {1, 10, 440.0f, 4, 2, 3}, {1, 9, 441.0f, 0, 0, 0}, {1, 10, 439.9f, 0, 0, 0},
+        {2, 10, 440.0f, 1, 3, 10}, {3, 10, 440.0f, 1, 0, 19},
+    };
+    for (const Case& c : cases) {
+        Start(17, 4, 5);
+        boss->body1->t = 1;
+        Draw_mirror mc(21);
+        Bullet_rec& p = plant(*boss, 100.0f, c.y, 7, c.state, 0.3, 2.5f);
+        p.frame = c.age;
+        p.vel->y = 1.0f;
+        const float pull3 = 3.0f * 0.003f + 0.041f;
+        Step();
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " age " << c.age << " y " << c.y);
+        if (c.copies == 0) {
+            EXPECT_EQ(p.active, 1);
+            EXPECT_FLOAT_EQ(p.vel->y, 1.0f + pull3);
+            continue;
+        }
+        EXPECT_EQ(p.active, 0);
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_TRUE(flashes.empty());
+        ASSERT_EQ(Bullets(c.copy_state), c.copies);
+        for (int k = 0; k < c.copies; ++k) {
+            const double a = mc.Sym_double(0.6283185307178) - 0.3;
+            const int v = boss->Bullet_value() + mc.Sym_int(10000);
+            if (k != 0 && k != c.copies - 1) continue;
+            // The copy: on the parent, rising at minus its pull-raised fall, then seen by the same walk.
+            const float cvy = -(1.0f + pull3) + (c.copy_state == 0 ? 0.0f : pull3);
+            Expect_shot(boss->bullets->Rec(1 + k),
+                        {.row = "17_4 copy", .graphic = c.copy_graphic, .state = c.copy_state,
+                         .x = 100.0f + static_cast<float>(std::cos(a)) * 2.5f,
+                         .y = c.y + static_cast<float>(std::sin(a)) * 2.5f + cvy, .speed = 2.5f, .angle = a,
+                         .value = v, .draw_mode = 1.0f, .vy = cvy});
+        }
+    }
+    // Side walls reflect every bullet, even one of state 0 that no longer falls.
+    Start(17, 4, 0);
+    boss->body1->t = 1;
+    Bullet_rec& w = plant(*boss, 401.0f, 300.0f, 19, 0, 0.2, 1.0f);
+    Bullet_rec& w2 = plant(*boss, -1.0f, 300.0f, 19, 0, 2.9, 1.0f);
+    Step();
+    EXPECT_NEAR(w.angle, Pi - 0.2, 1e-12);
+    EXPECT_NEAR(w2.angle, Pi - 2.9, 1e-12);
+    EXPECT_EQ(w.vel->y, 0.0f);
+}
+
 // ---------------------------------------------------------------- kind 18
 
 // The frames (u) in which the survival phase starts a corner dash, and the corner each one heads for.
@@ -1352,6 +1443,153 @@ TEST_F(Stage4, Kind18RingsWaitAndMarksHitFrom70To199) {
     std::vector<int> expect;
     for (int a = 70; a < 200; ++a) expect.push_back(a);
     EXPECT_EQ(harmful, expect);
+}
+
+TEST_F(Stage4, Kind18Phase0ColumnsWeaveUpAndComeBackDownOverTheTop) {
+    Start(18, 0, 0);
+    Draw_mirror m(14);
+    const float p0 = m.Sym_float(200.0f);
+    const int v0 = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 2u);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 5);
+    EXPECT_EQ(flashes[0].x, p0 + 200.0f);
+    EXPECT_EQ(flashes[0].y, 440.0f);
+    EXPECT_TRUE(Sounded(40));
+    const double left = -2.5132741228712;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "18_0 c0", .graphic = 3, .state = 1,
+                 .x = p0 + 200.0f + static_cast<float>(std::cos(left)) * 5.0f,
+                 .y = 440.0f + static_cast<float>(std::sin(left)) * 5.0f, .speed = 5.0f, .angle = left,
+                 .value = v0, .draw_mode = 1.0f});
+    // One a frame to c = 49, sharing the column; the weave adds sin(age pi/10) (float) x pi/10.
+    Run(49);
+    EXPECT_EQ(Bullets(1), 50);
+    EXPECT_EQ(boss->bullets->Rec(49).pos->x - static_cast<float>(std::cos(left)) * 5.0f, p0 + 200.0f);
+    double want = left;
+    for (int g = 0; g <= 49; ++g) want += static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
+    Expect_shot(boss->bullets->Rec(0), {.row = "18_0 weave at 49", .angle = want, .angle_tol = 1e-9});
+    Step();  // c = 50: nothing
+    EXPECT_EQ(Bullets(1), 50);
+    // c = 70: a new column drawn, turning the other way (after the values of c = 1 .. 49).
+    Run(19);
+    m.Skip(49);
+    const float p1 = m.Sym_float(200.0f);
+    const int v1 = 30000 + m.Sym_int(10000);
+    Step();
+    ASSERT_EQ(Bullets(2), 1);
+    const double right = -0.6283185307178;
+    Expect_shot(boss->bullets->Rec(50),
+                {.row = "18_0 c70", .graphic = 3, .state = 2,
+                 .x = p1 + 200.0f + static_cast<float>(std::cos(right)) * 5.0f,
+                 .y = 440.0f + static_cast<float>(std::sin(right)) * 5.0f, .speed = 5.0f, .angle = right,
+                 .value = v1, .draw_mode = 1.0f});
+    // Over the top (y < 0, not y = 0) a weaving bullet comes back as a falling one.
+    Start(18, 0, 0);
+    boss->body1->t = 60;  // between the columns
+    Draw_mirror mf(15);
+    Bullet_rec& over = plant(*boss, 100.0f, -0.5f, 3, 1, 1.0, 5.0f);
+    over.vel->y = 0.25f;
+    Bullet_rec& edge = plant(*boss, 150.0f, 0.0f, 3, 1, 1.0, 5.0f);
+    const double fa = mf.Sym_double(Half_pi) + Half_pi;
+    const float fs = mf.Sym_float(0.5f) + 2.0f;
+    const int fv = 30000 + mf.Sym_int(10000);
+    Step();
+    EXPECT_EQ(over.active, 0);
+    EXPECT_EQ(edge.state, 1);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(flashes.empty());
+    EXPECT_EQ(Draws(), 3u + 1u);  // and one for drawing it in draw mode 3
+    const float vy = 0.25f + 0.02f;  // the parent's drift, then its first fall step
+    Expect_shot(boss->bullets->Rec(2),
+                {.row = "18_0 falling", .graphic = 3, .state = 3,
+                 .x = 100.0f + static_cast<float>(std::cos(fa)) * fs,
+                 .y = -0.5f + static_cast<float>(std::sin(fa)) * fs + vy, .speed = fs, .angle = fa, .value = fv,
+                 .draw_mode = 3.0f, .vy = vy});
+    Run(10);
+    EXPECT_NEAR(boss->bullets->Rec(2).vel->y, 0.25f + 11 * 0.02f, 1e-5);
+    // Level 3 (raw 5): speed 11, falling pull 0.05.
+    Start(18, 0, 5);
+    Step();
+    EXPECT_EQ(boss->bullets->Rec(0).speed, 11.0f);
+}
+
+TEST_F(Stage4, Kind18Phase4RingStopsOnTheLineAndSpraysTenWeavers) {
+    Start(18, 4, 0);
+    Draw_mirror m(16);
+    double ang[11];
+    float spd[11];
+    int val[11];
+    for (int i = 0; i < 11; ++i) {
+        ang[i] = m.Sym_double(Two_pi / 11) + Two_pi / 11 * i;
+        spd[i] = m.Sym_float(1.0f) + 12.0f;
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 33u);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 3);
+    EXPECT_TRUE(Sounded(39));
+    for (int k : {0, 10}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "18_4 first" : "18_4 last", .graphic = 15, .state = k % 2 == 0 ? 1 : 2,
+                     .x = 200.0f + static_cast<float>(std::cos(ang[k])) * spd[k],
+                     .y = 100.0f + static_cast<float>(std::sin(ang[k])) * spd[k], .speed = spd[k], .angle = ang[k],
+                     .value = val[k], .draw_mode = 1.0f});
+    }
+    Run(50);
+    EXPECT_TRUE(flashes.empty());
+    Step();
+    EXPECT_EQ(static_cast<int>(flashes.size()), 1);  // t = 51, the next ring
+    // The line at y = 50 L + H / 2: a bullet exactly on it stops, one just above does not.
+    struct Case {
+        int raw, state;
+        float y;
+        bool stops;
+        double spray;
+    };
+    const Case cases[] = {
+        {0, 1, 220.0f, true, 0.6283185307178},  {0, 1, 219.9f, false, 0.0},
+        {0, 2, 221.0f, true, 2.5132741228712},  {5, 1, 370.0f, true, 0.6283185307178},
+        {5, 1, 369.9f, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "raw " << c.raw << " y " << c.y);
+        Start(18, 4, c.raw);
+        boss->body1->t = 1;
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Bullet_rec& r = plant(*boss, 100.0f, c.y, 15, c.state, Half_pi, 12.0f);
+        r.frame = 5;
+        Step();
+        if (!c.stops) {
+            EXPECT_EQ(r.speed, 12.0f);
+            EXPECT_EQ(Bullets(), 1);
+            continue;
+        }
+        EXPECT_EQ(r.speed, 0.0f);
+        EXPECT_EQ(r.work3, 5.0f);
+        EXPECT_TRUE(Sounded(40));
+        ASSERT_EQ(Bullets(c.state + 2), 1);
+        Expect_shot(boss->bullets->Rec(1),
+                    {.row = "18_4 spray", .graphic = 3, .state = c.state + 2,
+                     .x = 100.0f + 4.0f * static_cast<float>(std::cos(c.spray)),
+                     .y = c.y + 4.0f * static_cast<float>(std::sin(c.spray)), .speed = 4.0f, .angle = c.spray,
+                     .value = boss->Bullet_value(), .draw_mode = 1.0f});
+        // One a frame at ages 5 to 14, then it goes at 15.
+        Run(9);
+        EXPECT_EQ(Bullets(c.state + 2), 10);
+        EXPECT_EQ(r.active, 1);
+        Step();
+        EXPECT_EQ(r.active, 0);
+        EXPECT_EQ(Bullets(c.state + 2), 10);
+        // The first spray bullet has woven for ages 0 to 10, the sense by its state.
+        double want = c.spray;
+        const double sense = c.state == 1 ? 1.0 : -1.0;
+        for (int g = 0; g <= 10; ++g)
+            want += sense * static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
+        Expect_shot(boss->bullets->Rec(1), {.row = "18_4 weave", .angle = want, .angle_tol = 1e-9});
+    }
 }
 
 // ---------------------------------------------------------------- every phase
