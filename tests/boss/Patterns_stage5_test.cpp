@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
@@ -16,6 +17,13 @@
 namespace {
 
 using Stage5 = Boss_fight;
+using boss_test::Draw_mirror;
+using boss_test::Expect_beam;
+using boss_test::Expect_shot;
+using boss_test::flashes_in;
+using boss_test::turn_between;
+using boss_test::Pi;
+using boss_test::Half_pi;
 
 constexpr double Two_pi = pattern_kit::Two_pi;
 
@@ -241,6 +249,94 @@ TEST_F(Stage5, Kind19Phase7LoadsPendingMarkersSitAQuarterWidthOffAndBoltsGrowTo7
     EXPECT_EQ(Draws(), 0u);
 }
 
+TEST_F(Stage5, Kind19Phase4TurningRingAndChasingMarkersAroundThePlayer) {
+    Start(19, 4, 0);
+    Draw_mirror m(17);
+    // t = 0, L = 0: the ring (its angle, then 30 values), then three markers (a value each).
+    const double a = m.Sym_double(Two_pi);
+    int rv[30];
+    for (int& v : rv) v = 30000 + m.Sym_int(10000);
+    int mv[3];
+    for (int& v : mv) v = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 34u);
+    EXPECT_EQ(flashes.size(), 30u);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(78));
+    const double d = 0.020943951023926665;
+    struct Ring_row {
+        int i, graphic;
+        float sign;
+    };
+    for (const Ring_row w : {Ring_row{0, 19, 1.0f}, Ring_row{29, 10, -1.0f}}) {
+        const double ai = Two_pi / 30 * w.i + a + w.sign * d;  // turned once at age 0
+        Expect_shot(boss->bullets->Rec(w.i),
+                    {.row = w.i == 0 ? "19_4 ring first" : "19_4 ring last", .graphic = w.graphic, .state = 3,
+                     .x = 200.0f + static_cast<float>(std::cos(ai)) * 1.5f,
+                     .y = 100.0f + static_cast<float>(std::sin(ai)) * 1.5f, .speed = 1.5f, .angle = ai,
+                     .value = rv[w.i], .draw_mode = 1.0f, .w3 = w.sign});
+    }
+    EXPECT_EQ(boss->bullets->Rec(2).graphic, 3);  // i even, not a multiple of 4
+    // Markers 100 px round the player at 2 pi / 3 steps; each chases the player by 0.2 a frame.
+    struct Marker_row {
+        int k;
+        float x, y, vx, vy;
+    };
+    const Marker_row marks[] = {
+        {0, 300.0f, 400.0f, -0.2f, -0.2f},  // py is not above the marker's y: minus
+        {2, static_cast<float>(200.0 + 100.0 * std::cos(Two_pi / 3 * 2)),
+         static_cast<float>(400.0 + 100.0 * std::sin(Two_pi / 3 * 2)), 0.2f, 0.2f},
+    };
+    for (const Marker_row& w : marks) {
+        Expect_shot(boss->bullets->Rec(30 + w.k),
+                    {.row = "19_4 marker", .graphic = 6, .state = 1, .x = w.x + w.vx, .y = w.y + w.vy,
+                     .speed = 0.0f, .angle = 0.0, .value = mv[w.k], .colour_override = 0, .grace = 999,
+                     .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f, .w3 = 50.0f, .vx = w.vx, .vy = w.vy});
+    }
+    // Marker 0's chase to age 49 by the rule, then its shot at 50 stops it where it is.
+    Bullet_rec& mk = boss->bullets->Rec(30);
+    float x = 300.0f, y = 400.0f, vx = 0.0f, vy = 0.0f;
+    for (int g = 0; g < 50; ++g) {
+        vx += 200.0f > x ? 0.2f : -0.2f;
+        vy += 400.0f > y ? 0.2f : -0.2f;
+        vx = vx >= 2.0f ? 2.0f : vx < -2.0f ? -2.0f : vx;
+        vy = vy >= 2.0f ? 2.0f : vy < -2.0f ? -2.0f : vy;
+        x += vx;
+        y += vy;
+    }
+    Run(49);
+    EXPECT_NEAR(mk.pos->x, x, 1e-3);
+    EXPECT_NEAR(mk.pos->y, y, 1e-3);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();  // age 50: the shot
+    EXPECT_TRUE(Sounded(77));
+    EXPECT_EQ(mk.vel->x, 0.0f);
+    EXPECT_EQ(mk.vel->y, 0.0f);
+    EXPECT_NEAR(mk.pos->x, x, 1e-3);
+    Bullet_rec* shot = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 2 && shot == nullptr) shot = b;
+    ASSERT_NE(shot, nullptr);
+    Expect_shot(*shot, {.row = "19_4 scope shot", .graphic = 19, .state = 2, .x = x, .y = y, .speed = 0.0f,
+                        .angle = 0.0, .value = 2 * 30000, .draw_mode = 1.0f, .scale = 1.5 - 0.10000000149011612});
+    // The ring turns for ages 0 to 149, then flies straight.
+    Run(100);  // ring bullet 0 seen at age 150
+    double want = Two_pi / 30 * 0 + a + 150 * d;
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(0).angle, want), 0.0, 1e-9);
+    // Level 3 (raw 5): rings of 60 every 80 frames, 2L + 3 = 9 markers every 200 (gone at age 70).
+    Start(19, 4, 5);
+    Step();
+    EXPECT_EQ(Bullets(3), 60);
+    EXPECT_EQ(Bullets(1), 9);
+    Run(69);
+    EXPECT_EQ(Bullets(1), 9);  // age 69
+    Step();
+    EXPECT_EQ(Bullets(1), 0);
+    Run(9);
+    Step();  // t = 80
+    EXPECT_EQ(Bullets(3), 120);
+}
+
 // ---------------------------------------------------------------- kind 20
 
 // The brake-and-aim bullet of each phase, with loads pending so that every draw is 0: it flies out at
@@ -370,6 +466,150 @@ TEST_F(Stage5, Kind20Phase7CrossLengthByRawDifficulty) {
             EXPECT_EQ(l->use_move_angle, 1);
         }
     }
+}
+
+TEST_F(Stage5, Kind20Phase3SinkingCrossesAndFallingColumns) {
+    Start(20, 3, 0);
+    Draw_mirror m(18);
+    // The cross: x, y, the sense draw, then a value per bar; the column: x0, then a colour and a value
+    // per bullet.
+    const float x = m.Sym_float(200.0f) + 200.0f;
+    const float y = m.Sym_float(100.0f) + 100.0f;
+    const float sense = m.Sym_int(10) < 0 ? 1.0f : -1.0f;
+    const int bar_v0 = 30000 + m.Sym_int(10000);
+    const int bar_v1 = 30000 + m.Sym_int(10000);
+    const float x0 = m.Sym_float(200.0f) + 200.0f;
+    int col[30], val[30];
+    for (int i = 0; i < 30; ++i) {
+        col[i] = m.Get(7);
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 3u + 2u + 1u + 60u);
+    EXPECT_TRUE(Sounded(8));
+    EXPECT_TRUE(Sounded(39));
+    ASSERT_EQ(Lasers(1), 2);
+    const double turn = sense * Pi / (40 * 6);
+    for (int i : {0, 1}) {
+        Expect_beam(boss->lasers->Get_laser(i),
+                    {.row = i == 0 ? "20_3 bar 0" : "20_3 bar 1", .graphic = 5, .state = 1, .x = x, .y = y + 1.0f,
+                     .speed = 0.0f, .length = 20.0f, .width = 20.0f, .hit_ratio = 1.0f,
+                     .angle = Half_pi + i * Half_pi + turn, .value = i == 0 ? bar_v0 : bar_v1, .colour_override = 0,
+                     .hits_on = 1, .draw_mode = 0.0f, .a1 = sense});
+    }
+    ASSERT_EQ(flashes.size(), 30u);
+    EXPECT_EQ(flashes[0].colour, col[0]);
+    EXPECT_EQ(flashes[29].colour, col[29]);
+    EXPECT_EQ(flashes[29].y, -290.0f);
+    for (int i : {0, 29}) {
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "20_3 column first" : "20_3 column last", .graphic = 3, .state = 0, .x = x0,
+                     .y = -10.0f * i + 2.0f, .speed = 2.0f, .angle = Half_pi, .value = val[i], .grace = 300,
+                     .draw_mode = 1.0f});
+    }
+    // The bars sink a pixel a frame, turn by pi / 240 and grow 16 a frame over ages 100 to 109.
+    Laser_rec& bar = boss->lasers->Get_laser(0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(99);  // age 99
+    EXPECT_EQ(bar.length, 20.0f);
+    Step();  // age 100
+    EXPECT_FLOAT_EQ(bar.length, 36.0f);
+    Run(9);  // age 109
+    EXPECT_FLOAT_EQ(bar.length, 180.0f);
+    Step();
+    EXPECT_FLOAT_EQ(bar.length, 180.0f);
+    EXPECT_NEAR(bar.pos->y, y + 111.0f, 1e-3);
+    EXPECT_NEAR(turn_between(bar.angle, Half_pi + 111 * turn), 0.0, 1e-9);
+    // t = 200: the move, at loads pending the first try (d = 70, straight right) fits the box; after the
+    // steps n = 0 .. 9 the boss stands at 9 v - a 81 / 2 with v = 140 / 60, a = 140 / 3600.
+    Run(89);
+    Step();  // t = 200
+    EXPECT_EQ(boss->body1->mover->target_x, 270.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 100.0f);
+    Run(10);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f + (9 * (140.0f / 60.0f) - (140.0f / 3600.0f) * 81 / 2), 1e-3);
+    // Level 3 (raw 5): crosses every 90 frames, columns every 30, bars grow to 240.
+    Start(20, 3, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_NEAR(turn_between(boss->lasers->Get_laser(0).angle, Half_pi - Pi / 120), 0.0, 1e-9);
+    Run(29);
+    Step();  // t = 30
+    EXPECT_EQ(Bullets(0), 60);
+    Run(59);
+    Step();  // t = 90
+    EXPECT_EQ(Lasers(1), 4);
+    EXPECT_FLOAT_EQ(boss->lasers->Get_laser(0).length, 20.0f);
+    Run(19);
+    EXPECT_FLOAT_EQ(boss->lasers->Get_laser(0).length, 240.0f);
+}
+
+TEST_F(Stage5, Kind20Phase6CarriersBurstAt30AndTheDriftsBendToThePlayer) {
+    Start(20, 6, 0);
+    Draw_mirror m(19);
+    const double a = m.Sym_double(Two_pi);
+    int v[6];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 7u);
+    ASSERT_EQ(flashes.size(), 6u);
+    EXPECT_EQ(flashes_in(flashes, 0), 6);
+    EXPECT_TRUE(Sounded(39));
+    for (int i : {0, 5}) {
+        const double ai = Two_pi / 6 * i + a;
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "20_6 carrier first" : "20_6 carrier last", .graphic = 10, .state = 2,
+                     .x = 200.0f + static_cast<float>(std::cos(ai)) * 4.0f,
+                     .y = 100.0f + static_cast<float>(std::sin(ai)) * 4.0f, .speed = 4.0f, .angle = ai, .value = v[i],
+                     .colour_override = 0, .grace = 200, .draw_mode = 1.0f});
+    }
+    Run(29);
+    // Age 30: carrier 0 bursts into six drifting bullets in slots 6 to 11: its angle, then a colour and
+    // a value each; the later carriers follow in the same walk.
+    float cx = 200.0f, cy = 100.0f;
+    for (int g = 0; g < 30; ++g) {
+        cx += static_cast<float>(std::cos(a)) * 4.0f;
+        cy += static_cast<float>(std::sin(a)) * 4.0f;
+    }
+    const double b = m.Sym_double(Two_pi);
+    int col[6], kv[6];
+    for (int k = 0; k < 6; ++k) {
+        col[k] = m.Get(7);
+        kv[k] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Bullets(2), 0);
+    ASSERT_EQ(Bullets(3), 36);
+    EXPECT_EQ(flashes.size(), 36u);
+    EXPECT_EQ(flashes[0].colour, col[0]);
+    EXPECT_EQ(flashes[5].colour, col[5]);
+    for (int k : {0, 5}) {
+        const double dk = Two_pi / 6 * k + b;
+        const float vx = 2.0f * static_cast<float>(std::cos(dk)), vy = 2.0f * static_cast<float>(std::sin(dk));
+        Expect_shot(boss->bullets->Rec(6 + k),
+                    {.row = k == 0 ? "20_6 drift first" : "20_6 drift last", .graphic = 7, .state = 3, .x = cx + vx,
+                     .y = cy + vy, .speed = 0.0f, .angle = b + 0.6283185307178 * k, .value = kv[k],
+                     .colour_override = 0, .grace = 200, .draw_mode = 1.0f, .vx = vx, .vy = vy, .pos_tol = 2e-3f});
+    }
+    // The drift from its own age 30: loads pending, carrier 0 heads right and its bullet k = 0 drifts
+    // (2, 0) to x = 320 + 60 by then; then 0.02 a frame back towards the player's x and 0.02 down.
+    Start(20, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(31);
+    Bullet_rec& r = boss->bullets->Rec(6);
+    ASSERT_EQ(r.state, 3);
+    EXPECT_NEAR(r.pos->x, 322.0f, 1e-3);
+    Run(29);  // its age 29
+    EXPECT_NEAR(r.pos->x, 380.0f, 1e-3);
+    EXPECT_EQ(r.vel->x, 2.0f);
+    Run(10);  // ages 30 to 39
+    EXPECT_NEAR(r.vel->x, 2.0f - 10 * 0.02f, 1e-5);
+    EXPECT_NEAR(r.vel->y, 10 * 0.02f, 1e-5);
+    EXPECT_NEAR(r.pos->x, 380.0f + 20.0f - 0.02f * 55, 1e-3);
+    EXPECT_NEAR(r.pos->y, 100.0f + 0.02f * 55, 1e-3);
+    // The fall is capped at 1.5 (75 frames of 0.02).
+    Run(80);
+    EXPECT_EQ(r.vel->y, 1.5f);
 }
 
 // ---------------------------------------------------------------- kind 21
