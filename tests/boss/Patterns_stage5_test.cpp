@@ -30,6 +30,16 @@ constexpr double Two_pi = pattern_kit::Two_pi;
 float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 bool same(const Float_pair& p, const Float_pair& q) { return p.x == q.x && p.y == q.y; }
 
+// A bullet put straight into the boss pool, as if a routine had fired it there.
+Bullet_rec& plant(Boss_control& b, float x, float y, int graphic, int state, double angle, float speed) {
+    const int i = b.bullets->Fire_bullet(x, y, graphic);
+    Bullet_rec& r = b.bullets->Rec(i);
+    r.state = state;
+    r.angle = angle;
+    r.speed = speed;
+    return r;
+}
+
 // ---------------------------------------------------------------- kind 19
 
 // A marker's life by its countdown C: the reload sound, the blink between ages C-50 and C-20, the scope shot
@@ -736,6 +746,210 @@ TEST_F(Stage5, Kind21Phase3StreamFillsTheCycleTail) {
     ASSERT_EQ(frames.size(), 50u);
     EXPECT_EQ(frames.front(), 150);
     EXPECT_EQ(frames.back(), 199);
+}
+
+TEST_F(Stage5, Kind21Phase2StreamsFromTheHopAndTheGappedRing) {
+    Start(21, 2, 0);
+    Draw_mirror m(22);
+    // f = 0: the hop's tries until a point 150 away lies in 20..380 x 50..150, then 10 x 2 values.
+    int tries = 0;
+    double th = 0.0;
+    do {
+        th = m.Sym_double(Pi);
+        ++tries;
+    } while (!(100.0 + 150.0 * std::sin(th) >= 50.0 && 100.0 + 150.0 * std::sin(th) <= 150.0 &&
+               200.0 + 150.0 * std::cos(th) >= 20.0 && 200.0 + 150.0 * std::cos(th) <= 380.0) &&
+             tries < 1000);
+    int v[20];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<unsigned>(tries) + 20u);
+    EXPECT_NEAR(boss->body1->mover->target_x, static_cast<float>(200.0 + 150.0 * std::cos(th)), 1e-3);
+    EXPECT_NEAR(boss->body1->mover->target_y, static_cast<float>(100.0 + 150.0 * std::sin(th)), 1e-3);
+    ASSERT_EQ(Bullets(0), 20);
+    ASSERT_EQ(flashes.size(), 2u);  // stream j = 0 only, in colour 1
+    EXPECT_EQ(flashes_in(flashes, 1), 2);
+    EXPECT_TRUE(Sounded(39));
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    struct Row {
+        int slot, j, i;
+    };
+    for (const Row w : {Row{0, 0, 0}, Row{19, 9, 1}}) {
+        const double a = aim - w.j * (Pi / 5);
+        const float s = 3.5f + static_cast<float>(w.i);
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = w.slot == 0 ? "21_2 stream first" : "21_2 stream last", .graphic = 15, .state = 0,
+                     .x = 200.0f + static_cast<float>(std::cos(a)) * s, .y = 100.0f + static_cast<float>(std::sin(a)) * s,
+                     .speed = s, .angle = a, .value = v[w.slot], .draw_mode = 1.0f});
+    }
+    // The gapped ring at f >= 50, t % 7 = 0 (t = 56 first): loads pending, the hop went straight
+    // right to (350, 100); after its steps n = 0 .. 55 the boss is 55 x 3.75 - 0.046875 x 55^2 / 2 on.
+    Start(21, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(16);
+    EXPECT_EQ(Bullets(0), 20);
+    Step();
+    EXPECT_EQ(Bullets(0), 40);  // t = 16, the next 2 (8 - L)
+    Run(39);  // t = 17 .. 55
+    Step();  // t = 56
+    const float bx = 200.0f + (55 * 3.75f - 0.046875f * 55 * 55 / 2);
+    EXPECT_NEAR(boss->body1->pos->x, bx, 1e-3);
+    const double g = static_cast<double>(Atan2_float(300.0f, 200.0f - bx));
+    std::vector<const Bullet_rec*> ring;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->graphic == 3) ring.push_back(b);
+    ASSERT_EQ(ring.size(), 5u);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 3);
+    for (int i : {0, 4}) {
+        const double a = g - i * (Two_pi / 5) + Pi / 5;
+        Expect_shot(*ring[static_cast<std::size_t>(i)],
+                    {.row = i == 0 ? "21_2 ring first" : "21_2 ring last", .graphic = 3, .state = 0,
+                     .x = bx + static_cast<float>(std::cos(a)) * 2.5f, .y = 100.0f + static_cast<float>(std::sin(a)) * 2.5f,
+                     .speed = 2.5f, .angle = a, .value = 30000, .draw_mode = 1.0f});
+    }
+    // Level 3 (raw 5): streams of five every 10 frames, the ring of 20 every 4 at speed 4.5.
+    Start(21, 2, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(0), 50);
+    Run(9);
+    Step();  // t = 10
+    EXPECT_EQ(Bullets(0), 100);
+    boss->body1->t = 52;
+    Step();
+    std::vector<const Bullet_rec*> fast;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->graphic == 3) fast.push_back(b);
+    ASSERT_EQ(fast.size(), 20u);
+    EXPECT_FLOAT_EQ(fast[0]->speed, 2.5f + 0.6666667f * 3.0f);
+}
+
+TEST_F(Stage5, Kind21Phase4MirroredPairsAndTheirBounces) {
+    Start(21, 4, 0);
+    Draw_mirror m(23);
+    int v[4];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_EQ(flashes.size(), 4u);
+    EXPECT_EQ(flashes_in(flashes, 1), 4);
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    const double rows[4] = {aim, aim - Pi / 10, aim + Pi, aim + Pi - Pi / 10};
+    for (int k : {0, 1, 2, 3}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = "21_4 t0", .graphic = 15, .state = 0,
+                     .x = 200.0f + static_cast<float>(std::cos(rows[k])),
+                     .y = 100.0f + static_cast<float>(std::sin(rows[k])), .speed = 1.0f, .angle = rows[k],
+                     .value = v[k], .draw_mode = 1.0f});
+    }
+    // Every even t with f < 7, turned on by t pi / 100; none at f = 8.
+    Step();
+    EXPECT_EQ(Bullets(), 4);
+    Step();  // t = 2
+    ASSERT_EQ(Bullets(), 8);
+    Expect_shot(boss->bullets->Rec(4), {.row = "21_4 t2", .angle = aim + 2 * (Pi / 100)});
+    Expect_shot(boss->bullets->Rec(7), {.row = "21_4 t2 mirror last", .angle = aim + Pi - Pi / 10 + 2 * (Pi / 100)});
+    Run(4);
+    EXPECT_EQ(Bullets(), 16);  // t = 4, 6
+    Run(2);
+    EXPECT_EQ(Bullets(), 16);  // t = 8 is past L + 7
+    // The f = 15 hop: 25 px within the box; loads pending, straight right.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(7);  // t = 15
+    EXPECT_EQ(boss->body1->mover->target_x, 225.0f);
+
+    // Bounces: the top (y < 0), the left (x < 0) and the right from x = 380; a corner takes two.
+    struct Case {
+        int raw;
+        float x, y;
+        int state;
+        double angle, angle_after;
+        int state_after;
+    };
+    const Case cases[] = {
+        {0, 100.0f, -0.5f, 0, 1.0, -1.0, 1},          {0, -0.5f, 200.0f, 0, 2.0, Pi - 2.0, 1},
+        {0, 380.0f, 200.0f, 0, 0.5, Pi - 0.5, 1},     {0, 379.9f, 200.0f, 0, 0.5, 0.5, 0},
+        {0, -0.5f, -0.5f, 0, 4.0, Pi + 4.0, 2},       {0, 100.0f, -0.5f, 1, 1.0, 1.0, 1},
+        {5, 100.0f, -0.5f, 1, 1.0, -1.0, 2},          {5, 100.0f, -0.5f, 2, 1.0, 1.0, 2},
+    };
+    for (const Case& c : cases) {
+        Start(21, 4, c.raw);
+        boss->body1->t = 9;  // no volley
+        Bullet_rec& r = plant(*boss, c.x, c.y, 15, c.state, c.angle, 0.0f);
+        Step();
+        EXPECT_NEAR(turn_between(r.angle, c.angle_after), 0.0, 1e-9) << c.raw << " " << c.x << " " << c.y;
+        EXPECT_EQ(r.state, c.state_after) << c.raw << " " << c.x << " " << c.y;
+    }
+}
+
+TEST_F(Stage5, Kind21Phase6ArrowsRestThenSpeedUpAndBounceOnce) {
+    Start(21, 6, 0);
+    Draw_mirror m(24);
+    const double a = m.Sym_double(Two_pi);
+    int v[6];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    // Six values, then one draw for each of the 60 bullets drawn in draw mode 3.
+    EXPECT_EQ(Draws(), 1u + 6u + 60u);
+    EXPECT_EQ(flashes.size(), 10u);  // the first arrow's
+    EXPECT_TRUE(Sounded(39));
+    const double g0 = a, g5 = 5 * Two_pi / 6 + a;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "21_6 chevron tip-side first",
+                 .graphic = 3, .state = 1,
+                 .x = static_cast<float>(200.0 + 30 * std::cos(g0) + 40 * std::cos(g0 + Pi / 2)),
+                 .y = static_cast<float>(100.0 + 30 * std::sin(g0) + 40 * std::sin(g0 + Pi / 2)), .speed = 0.0f,
+                 .angle = g0, .value = v[0], .grace = 200, .draw_mode = 3.0f});
+    EXPECT_EQ(boss->bullets->Rec(9).value, v[0]);  // one value for the arrow's ten
+    Expect_shot(boss->bullets->Rec(59),
+                {.row = "21_6 shaft last", .graphic = 3, .state = 1,
+                 .x = static_cast<float>(200.0 - 20 * std::cos(g5)), .y = static_cast<float>(100.0 - 20 * std::sin(g5)),
+                 .speed = 0.0f, .angle = g5, .value = v[5], .grace = 200, .draw_mode = 3.0f});
+    // The tip of the chevron and the first shaft bullet on one point.
+    EXPECT_NEAR(boss->bullets->Rec(2).pos->x, boss->bullets->Rec(5).pos->x, 1e-4);
+    EXPECT_NEAR(boss->bullets->Rec(2).pos->y, boss->bullets->Rec(5).pos->y, 1e-4);
+    // Resting to age 59; from 60, 0.02 more a frame.
+    Bullet_rec& r = boss->bullets->Rec(7);
+    const Float_pair at = *r.pos;
+    Run(59);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_EQ(r.pos->x, at.x);
+    Run(10);  // ages 60 to 69
+    float s = 0.0f, x = at.x;
+    for (int k = 0; k < 10; ++k) {
+        s += 0.02f;
+        x += static_cast<float>(std::cos(g0)) * s;
+    }
+    EXPECT_FLOAT_EQ(r.speed, s);
+    EXPECT_NEAR(r.pos->x, x, 1e-3);
+    // The edges: right from 380, the top, the left; once only; frozen bullets still speed up.
+    struct Case {
+        float x, y;
+        int state;
+        double angle_after;
+        int state_after;
+    };
+    const Case cases[] = {
+        {380.0f, 200.0f, 1, Pi - 0.5, 2}, {379.9f, 200.0f, 1, 0.5, 1}, {100.0f, -0.5f, 1, -0.5, 2},
+        {-0.5f, 200.0f, 1, Pi - 0.5, 2},  {380.0f, 200.0f, 2, 0.5, 2},
+    };
+    for (const Case& c : cases) {
+        Start(21, 6, 0);
+        boss->body1->t = 1;
+        Bullet_rec& p = plant(*boss, c.x, c.y, 3, c.state, 0.5, 0.0f);
+        Step();
+        EXPECT_NEAR(turn_between(p.angle, c.angle_after), 0.0, 1e-9) << c.x << " " << c.y;
+        EXPECT_EQ(p.state, c.state_after) << c.x << " " << c.y;
+    }
+    Start(21, 6, 0);
+    boss->body1->t = 1;
+    Bullet_rec& f = plant(*boss, 100.0f, 200.0f, 3, 1, 0.5, 0.0f);
+    f.frame = 60;
+    f.frozen = 1;
+    Step();
+    EXPECT_FLOAT_EQ(f.speed, 0.02f);
+    EXPECT_EQ(f.pos->x, 100.0f);  // the pool does not move it
 }
 
 // ---------------------------------------------------------------- kind 22
