@@ -1066,6 +1066,309 @@ TEST_F(Stage5, Kind22Phase7LongBeamsStrikeAtAge150ForTenFrames) {
     EXPECT_NEAR(beam->width, 302.0f - 10.0f / 3.0f, 1e-3f);
 }
 
+TEST_F(Stage5, Kind22Phase0FountainsFallBackAndBurstAt60) {
+    Start(22, 0, 0);
+    Draw_mirror m(25);
+    // L = 0: six fountain bullets, each its second angle, its speed, its value.
+    double ma[6];
+    float sp[6];
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        ma[i] = m.Sym_double(0.78539816339725) - Half_pi;
+        sp[i] = m.Sym_float(3.0f) + 4.0f;
+        v[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 18u);
+    EXPECT_EQ(flashes.size(), 6u);
+    EXPECT_EQ(flashes_in(flashes, 0), 6);
+    EXPECT_TRUE(Sounded(39));
+    const float gravity = 0.08f;
+    for (int i : {0, 5}) {
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "22_0 fountain first" : "22_0 fountain last", .graphic = 3, .state = 1,
+                     .x = 200.0f + static_cast<float>(std::cos(ma[i])) * sp[i],
+                     .y = 100.0f + static_cast<float>(std::sin(ma[i])) * sp[i] + gravity, .speed = sp[i],
+                     .angle = -Half_pi, .value = v[i], .grace = 100, .draw_mode = 1.0f, .vy = gravity,
+                     .use_move_angle = 1, .move_angle = ma[i]});
+    }
+    // Fountain 0 by the pool's own steps: along its second angle plus the gravity drift.
+    float x = 200.0f, y = 100.0f, vy = 0.0f;
+    for (int g = 0; g < 60; ++g) {
+        vy += gravity;
+        x += static_cast<float>(std::cos(ma[0])) * sp[0];
+        y += static_cast<float>(std::sin(ma[0])) * sp[0];
+        y += vy;
+    }
+    Run(59);
+    EXPECT_NEAR(boss->bullets->Rec(0).pos->x, x, 1e-3);
+    EXPECT_NEAR(boss->bullets->Rec(0).pos->y, y, 1e-3);
+    // Age 60: its gravity step, then three fragments (second angle, value) and three sparks (angle,
+    // speed, value) on it, and it goes; the fragments lie above it and fall once in the same walk.
+    vy += gravity;
+    double fa[3];
+    int fv[3];
+    for (int k = 0; k < 3; ++k) {
+        fa[k] = 1.5 * Pi + m.Sym_double(0.78539816339725);  // the fountain's angle -pi/2, kept in range
+        fv[k] = 30000 + m.Sym_int(10000);
+    }
+    double sa[3];
+    float ss[3];
+    int sv[3];
+    for (int k = 0; k < 3; ++k) {
+        sa[k] = m.Sym_double(Half_pi) - Half_pi;
+        ss[k] = m.Sym_float(3.0f) + 10.0f;
+        sv[k] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(flashes.empty());
+    for (int k : {0, 2}) {
+        const float fvy = vy + gravity;
+        Expect_shot(boss->bullets->Rec(6 + k),
+                    {.row = "22_0 fragment", .graphic = 8, .state = 2,
+                     .x = x + static_cast<float>(std::cos(fa[k])) * sp[0],
+                     .y = y + static_cast<float>(std::sin(fa[k])) * sp[0] + fvy, .speed = sp[0], .angle = Half_pi,
+                     .value = fv[k], .draw_mode = 1.0f, .vy = fvy, .use_move_angle = 1, .move_angle = fa[k]});
+        Expect_shot(boss->bullets->Rec(9 + k),
+                    {.row = "22_0 spark", .graphic = 7, .state = 0, .x = x + static_cast<float>(std::cos(sa[k])) * ss[k],
+                     .y = y + static_cast<float>(std::sin(sa[k])) * ss[k], .speed = ss[k], .angle = sa[k],
+                     .value = sv[k], .draw_mode = 1.0f, .vy = 0.0f});
+    }
+    // Level 3 (raw 5): 18 fountains, bursting into 6 and 6.
+    Start(22, 0, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(1), 18);
+    Run(60);
+    EXPECT_EQ(Bullets(1), 0);
+    EXPECT_EQ(Bullets(2) + Bullets(0), 18 * 12);
+}
+
+TEST_F(Stage5, Kind22Phase1WallsAndGuardsSlideInAndStop) {
+    Start(22, 1, 0);
+    Draw_mirror m(26);
+    int v[8];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 8u);
+    EXPECT_TRUE(Sounded(34));
+    ASSERT_EQ(Lasers(0), 2);
+    const float step1 = 17.0f - 0.28333333f;
+    for (int k : {0, 1}) {
+        const float x0 = k == 0 ? -180.0f : 580.0f;
+        Expect_beam(boss->lasers->Get_laser(k),
+                    {.row = k == 0 ? "22_1 wall left" : "22_1 wall right", .graphic = 31, .state = 0,
+                     .x = x0 + (k == 0 ? step1 : -step1), .y = 50.0f, .speed = step1, .length = 110.0f,
+                     .width = 162.0f, .hit_ratio = 0.9f, .angle = Half_pi, .value = v[k], .colour_override = 0,
+                     .hits_on = 1, .is_protected = 1, .move_angle = k * Pi, .use_move_angle = 1,
+                     .pos_tol = 2e-4f});
+    }
+    // Guards in firing order: (-175, 100), (575, 100), then (-225, 100), (625, 100), (-115, 100), (515, 100).
+    const float gx[6] = {-175.0f, 575.0f, -225.0f, 625.0f, -115.0f, 515.0f};
+    for (int k : {0, 5}) {
+        const double aim = static_cast<double>(Atan2_float(300.0f, 200.0f - gx[k]));
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "22_1 guard first" : "22_1 guard last", .graphic = 37, .state = 2,
+                     .x = gx[k] + (k % 2 == 0 ? step1 : -step1), .y = 100.0f, .speed = step1, .angle = aim,
+                     .value = v[2 + k], .colour_override = 0, .grace = 500, .is_protected = 1,
+                     .use_move_angle = 1, .move_angle = (k % 2) * Pi, .pos_tol = 2e-4f});
+    }
+    // Each slows by 17/60 for ages 0 to 59 and stops at 60: 17 x 60 - 0.28333333 x 1830 = 501.5 on.
+    Run(60);
+    EXPECT_EQ(boss->lasers->Get_laser(0).speed, 0.0f);
+    EXPECT_NEAR(boss->lasers->Get_laser(0).pos->x, -180.0f + 501.5f, 2e-3);
+    EXPECT_NEAR(boss->lasers->Get_laser(1).pos->x, 580.0f - 501.5f, 2e-3);
+    const float rest[6] = {326.5f, 73.5f, 276.5f, 123.5f, 386.5f, 13.5f};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(boss->bullets->Rec(k).speed, 0.0f) << k;
+        EXPECT_NEAR(boss->bullets->Rec(k).pos->x, rest[k], 2e-3) << k;
+    }
+    // t = 100: the swaying half rings from (125, 90) and (275, 90), moved 30 px towards the player.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(39);
+    Step();  // t = 100
+    const double s = std::sin(100 * 0.013659098493865218) * Pi / 2;
+    float hx = 125.0f;
+    hx += static_cast<float>(30.0 * std::cos(static_cast<double>(Atan2_float(400.0f - 90.0f, 200.0f - hx))));
+    float hy = 90.0f;
+    hy += static_cast<float>(30.0 * std::sin(static_cast<double>(Atan2_float(400.0f - hy, 200.0f - hx))));
+    const double g = static_cast<double>(Atan2_float(400.0f - hy, 200.0f - hx));
+    std::vector<const Bullet_rec*> half;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->graphic == 15) half.push_back(b);
+    ASSERT_EQ(half.size(), 12u);
+    for (int i : {0, 5}) {
+        const double a = g - Half_pi + s + i * (Pi / 5);
+        Expect_shot(*half[static_cast<std::size_t>(i)],
+                    {.row = i == 0 ? "22_1 half ring first" : "22_1 half ring last", .state = 0,
+                     .x = hx + static_cast<float>(std::cos(a)), .y = hy + static_cast<float>(std::sin(a)),
+                     .speed = 1.0f, .angle = a, .value = 30000, .draw_mode = 1.0f, .pos_tol = 2e-3f,
+                     .angle_tol = 1e-5});
+    }
+    // t = 180 (t % 180 = 0 from t = 100): two bolts from (70, 100) and (330, 100), moved 20 px in.
+    Run(79);
+    Step();  // t = 180
+    EXPECT_TRUE(Sounded(9));
+    ASSERT_EQ(Lasers(1), 2);
+    float lx = 70.0f;
+    lx += static_cast<float>(20.0 * std::cos(static_cast<double>(Atan2_float(300.0f, 200.0f - lx))));
+    float ly = 100.0f;
+    ly += static_cast<float>(20.0 * std::sin(static_cast<double>(Atan2_float(400.0f - ly, 200.0f - lx))));
+    const double la = static_cast<double>(Atan2_float(400.0f - ly, 200.0f - lx));
+    Expect_beam(boss->lasers->Get_laser(2),
+                {.row = "22_1 bolt", .graphic = 3, .state = 1, .x = lx + 5.0f * static_cast<float>(std::cos(la)),
+                 .y = ly + 5.0f * static_cast<float>(std::sin(la)), .speed = 5.0f, .length = 6.6666665f,
+                 .width = 10.0f, .hit_ratio = 0.5f, .angle = la, .value = 30000, .hits_on = 1, .is_protected = 1,
+                 .draw_mode = 1.0f, .pos_tol = 2e-3f, .angle_tol = 1e-5});
+    Run(29);
+    EXPECT_NEAR(boss->lasers->Get_laser(2).length, 200.0f, 1e-3);
+    Step();
+    EXPECT_NEAR(boss->lasers->Get_laser(2).length, 200.0f, 1e-3);
+}
+
+TEST_F(Stage5, Kind22Phase2CarriersLayLinesEvery22FramesOfAge) {
+    Start(22, 2, 0);
+    Draw_mirror m(27);
+    int age[2], v[2];
+    for (int k = 0; k < 2; ++k) {
+        age[k] = m.Sym_int(30);
+        v[k] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    int lines = 0;
+    for (int k = 0; k < 2; ++k) lines += age[k] % 22 == 0 ? 1 : 0;
+    EXPECT_EQ(Draws(), 4u + 30u * static_cast<unsigned>(lines));
+    EXPECT_EQ(flashes.size(), 2u);
+    EXPECT_TRUE(Sounded(39));
+    for (int k : {0, 1}) {
+        const double a = k * Pi + 0.78539816339725;
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "22_2 carrier first" : "22_2 carrier last", .graphic = 3, .state = 1,
+                     .x = 200.0f + static_cast<float>(std::cos(a)) * 3.5f,
+                     .y = 100.0f + static_cast<float>(std::sin(a)) * 3.5f, .speed = 3.5f, .angle = a,
+                     .value = v[k], .age = age[k] + 1, .draw_mode = 1.0f});
+    }
+    // Loads pending: both drawn ages 0, so both lay their lines at once, 15 a side, speeds 1 + 0.2 i.
+    Start(22, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(0), 60);
+    EXPECT_TRUE(Sounded(40));
+    const double a0 = 0.78539816339725;
+    Expect_shot(boss->bullets->Rec(2),
+                {.row = "22_2 line first", .graphic = 3, .state = 0, .x = 200.0f + static_cast<float>(std::cos(a0 - Half_pi)),
+                 .y = 100.0f + static_cast<float>(std::sin(a0 - Half_pi)), .speed = 1.0f, .angle = a0 - Half_pi,
+                 .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(boss->bullets->Rec(31),
+                {.row = "22_2 line last", .graphic = 3, .state = 0,
+                 .x = 200.0f + static_cast<float>(std::cos(Pi + a0 - Half_pi)) * (0.2f * 14 + 1.0f),
+                 .y = 100.0f + static_cast<float>(std::sin(Pi + a0 - Half_pi)) * (0.2f * 14 + 1.0f),
+                 .speed = 0.2f * 14 + 1.0f, .angle = Pi + a0 - Half_pi, .draw_mode = 1.0f});
+    Run(21);
+    EXPECT_EQ(Bullets(1), 2);
+    const int before = Bullets(0);
+    Step();  // carrier age 22: the next pair of lines, from 22 steps along its path
+    EXPECT_EQ(Bullets(0), before + 60);
+    // f = 100: the other diagonal.
+    Run(77);
+    Step();  // t = 100
+    std::vector<const Bullet_rec*> carriers;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 1 && b->frame == 1) carriers.push_back(b);
+    ASSERT_EQ(carriers.size(), 2u);
+    EXPECT_NEAR(turn_between(carriers[0]->angle, 2.3561944901917498), 0.0, 1e-12);
+    EXPECT_NEAR(turn_between(carriers[1]->angle, Pi + 2.3561944901917498), 0.0, 1e-12);
+    // Level 3 (raw 5): every 10 frames of age, lines of 30 a side.
+    Start(22, 2, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(0), 2 * 60);
+    Run(9);
+    Step();
+    EXPECT_EQ(Bullets(0), 4 * 60);
+}
+
+TEST_F(Stage5, Kind22Phase4GuardsOrbitInsideSpinningCrossesAndShoot) {
+    Start(22, 4, 0);
+    Draw_mirror m(28);
+    // The hop's distance, then its tries; eight arm values, two guard values.
+    const float d = m.Sym_float(50.0f) + 100.0f;
+    int tries = 0;
+    double th = 0.0;
+    bool fits = false;
+    while (!fits && tries < 1000) {
+        th = m.Sym_double(Pi);
+        ++tries;
+        const double x = 200.0 + d * std::cos(th), y = 100.0 + d * std::sin(th);
+        fits = x >= 20.0 && x <= 380.0 && y >= 50.0 && y <= 100.0;
+    }
+    int v[10];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u + static_cast<unsigned>(tries) + 10u);
+    EXPECT_NEAR(boss->body1->mover->target_x, static_cast<float>(200.0 + d * std::cos(th)), 1e-3);
+    EXPECT_TRUE(Sounded(6));
+    ASSERT_EQ(flashes.size(), 2u);
+    const double q2 = 115 * 0.027318196987730435;  // state 2's start, opposite state 1's
+    const Float_pair o1{300.0f, 100.0f};
+    const Float_pair o2{static_cast<float>(200.0 + 100.0 * std::cos(q2)), static_cast<float>(100.0 + 100.0 * std::sin(q2))};
+    struct Arm {
+        int slot;
+        Float_pair anchor;
+        double beam;
+        int state;
+    };
+    for (const Arm& w : {Arm{0, o1, 0.0 + 0.15707963267945, 1}, Arm{7, o2, 3 * Half_pi + 0.15707963267945, 2}}) {
+        Expect_beam(boss->lasers->Get_laser(w.slot),
+                    {.row = w.slot == 0 ? "22_4 arm first" : "22_4 arm last", .state = w.state,
+                     .x = w.anchor.x + 20.0f * static_cast<float>(std::cos(w.beam)),
+                     .y = w.anchor.y + 20.0f * static_cast<float>(std::sin(w.beam)), .speed = 0.0f, .length = 50.0f,
+                     .width = 10.0f, .hit_ratio = 0.6f, .angle = w.beam, .value = v[w.slot], .colour_override = 0,
+                     .hits_on = 0, .is_protected = 1, .orbit = 1, .draw_mode = 1.0f, .anchor_x = w.anchor.x,
+                     .anchor_y = w.anchor.y, .orbit_radius = 20.0f, .orbit_angle = w.beam});
+    }
+    for (int s : {1, 2}) {
+        const Float_pair o = s == 1 ? o1 : o2;
+        Expect_shot(boss->bullets->Rec(s - 1),
+                    {.row = s == 1 ? "22_4 guard 1" : "22_4 guard 2", .graphic = 37, .state = s, .x = o.x, .y = o.y,
+                     .speed = 0.0f, .angle = static_cast<double>(Atan2_float(400.0f - o.y, 200.0f - o.x)),
+                     .value = v[8 + s - 1], .colour_override = 0, .grace = 9999999, .is_protected = 1});
+    }
+    // Loads pending from here: the hops go straight right as far as the box allows.
+    Start(22, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(160);  // guard age 159
+    Step();    // age 160: a bolt from each guard, along its aim
+    ASSERT_EQ(Lasers(0), 2);
+    EXPECT_TRUE(Sounded(9));
+    const Bullet_rec& g1 = boss->bullets->Rec(0);
+    const Laser_rec& bolt = *Live_lasers()[8];
+    EXPECT_NEAR(turn_between(bolt.angle, g1.angle), 0.0, 1e-9);
+    EXPECT_FLOAT_EQ(bolt.length, 6.6666665f);
+    EXPECT_EQ(bolt.width, 16.0f);
+    EXPECT_FLOAT_EQ(bolt.speed, 2.2f);
+    // From age 80 the orbit turns with t: at t = 160 guard 1 stands at q = (160 - 195 + 115) pi / 115
+    // from the boss.
+    const double q = (160 - 195 + 115) * 0.027318196987730435;
+    EXPECT_NEAR(g1.pos->x - boss->body1->pos->x, 100.0 * std::cos(q), 2e-3);
+    EXPECT_NEAR(g1.pos->y - boss->body1->pos->y, 100.0 * std::sin(q), 2e-3);
+    // Age 210: five fans of four from each guard.
+    Run(49);
+    EXPECT_EQ(Bullets(0), 0);
+    Step();
+    ASSERT_EQ(Bullets(0), 40);
+    EXPECT_TRUE(Sounded(39));
+    std::vector<const Bullet_rec*> fan;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 0) fan.push_back(b);
+    const double g = static_cast<double>(Atan2_float(400.0f - g1.pos->y, 200.0f - g1.pos->x));
+    Expect_shot(*fan[0], {.row = "22_4 fan first", .graphic = 15, .speed = 1.0f, .angle = g - Pi / 5, .value = 30000,
+                          .draw_mode = 1.0f, .angle_tol = 1e-5});
+    Expect_shot(*fan[19], {.row = "22_4 fan last of guard 1", .speed = 3.0f / 3.0f + 1.0f,  // i = 3: i / 3 + 1
+                           .angle = g - Pi / 5 + 4 * (Pi / 4), .angle_tol = 1e-5});
+}
+
 // ---------------------------------------------------------------- kind 23
 
 // Phase 0 only starts its move at t = 0; its first closing ring comes at the first t >= 50 that is a
