@@ -1471,6 +1471,304 @@ TEST_F(Stage5, Kind23Phase7CircleScheduleAndOneForkPerBulletLetGo) {
     EXPECT_EQ(boss->contact_circle.r, 260.0f);
 }
 
+TEST_F(Stage5, Kind23Phase1FallingRowRingAAndTheReaimCircle) {
+    Start(23, 1, 0);
+    Draw_mirror m(29);
+    // t = 0: the hop (every point 50 away fits the box, so one try), the row (its offset, 21 values),
+    // ring A (its angle, 40 values).
+    const double th = m.Sym_double(Pi);
+    const float o = m.Sym_float(10.0f);
+    int rv[21];
+    for (int& v : rv) v = 30000 + m.Sym_int(10000);
+    const double a = m.Sym_double(Two_pi);
+    int av[40];
+    for (int& v : av) v = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 22u + 41u);
+    EXPECT_NEAR(boss->body1->mover->target_x, static_cast<float>(200.0 + 50.0 * std::cos(th)), 1e-3);
+    EXPECT_NEAR(boss->body1->mover->target_y, static_cast<float>(100.0 + 50.0 * std::sin(th)), 1e-3);
+    ASSERT_EQ(flashes.size(), 61u);
+    EXPECT_EQ(flashes[0].colour, 2);
+    EXPECT_EQ(flashes[0].x, o);
+    EXPECT_EQ(flashes[20].x, 20.0f * 20 + o);
+    EXPECT_EQ(flashes[21].colour, 3);
+    EXPECT_TRUE(Sounded(39));
+    for (int i : {0, 20}) {
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "23_1 row first" : "23_1 row last", .graphic = 10, .state = 1,
+                     .x = 20.0f * static_cast<float>(i) + o, .y = 1.5f, .speed = 1.5f, .angle = Half_pi,
+                     .value = rv[i], .grace = 0, .is_protected = 0, .draw_mode = 1.0f});
+    }
+    const double turn = Pi / 80;
+    for (int i : {0, 39}) {
+        const double ai = i * (Two_pi / 40) + a + (i % 2 == 0 ? turn : -turn);
+        Expect_shot(boss->bullets->Rec(21 + i),
+                    {.row = i == 0 ? "23_1 ring A first" : "23_1 ring A last", .graphic = i % 2 == 0 ? 3 : 10,
+                     .state = i % 2 == 0 ? 3 : 4, .x = 200.0f + static_cast<float>(std::cos(ai)),
+                     .y = 100.0f + static_cast<float>(std::sin(ai)), .speed = 1.0f, .angle = ai, .value = av[i],
+                     .grace = 100, .is_protected = 0, .draw_mode = 1.0f});
+    }
+    // The ring turns for ages 0 to 249 only.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(250);
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(21).angle, a + 250 * turn), 0.0, 1e-9);
+    // Ring B at t % 320 = 160: the graphics swapped, the states not.
+    Start(23, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 160;
+    Step();
+    ASSERT_EQ(Bullets(3) + Bullets(4), 40);
+    std::vector<const Bullet_rec*> ring;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state >= 3) ring.push_back(b);
+    Expect_shot(*ring.front(), {.row = "23_1 ring B first", .graphic = 10, .state = 3});
+    Expect_shot(*ring.back(), {.row = "23_1 ring B last", .graphic = 3, .state = 4});
+    // The circle: a falling bullet within 50 - 5L of the boss (plus its own radius) is re-aimed from
+    // itself, keeping its speed; one just outside is not.
+    const float r10 = boss->bullets->Radius_of_graphic(10);
+    for (const float gap : {-0.1f, 0.1f}) {
+        Start(23, 1, 0);
+        boss->body1->t = 1;
+        Bullet_rec& b = plant(*boss, 200.0f, 100.0f + 50.0f + r10 + gap, 10, 1, Half_pi, 1.5f);
+        const Float_pair at = *b.pos;
+        player = Float_pair{260.0f, 400.0f};  // off the line, so the aim from the bullet differs
+        Step();
+        player = Float_pair{200.0f, 400.0f};
+        if (gap < 0.0f) {
+            const double aim = static_cast<double>(Atan2_float(400.0f - at.y, 260.0f - at.x));
+            Expect_shot(b, {.row = "23_1 re-aimed", .state = 2, .speed = 1.5f, .angle = aim});
+            EXPECT_TRUE(Sounded(62));
+        } else {
+            Expect_shot(b, {.row = "23_1 outside", .state = 1, .angle = Half_pi});
+        }
+    }
+    (void)same;
+}
+
+TEST_F(Stage5, Kind23Phase2BurstStopsTurnsDownAndFalls) {
+    Start(23, 2, 0);
+    Draw_mirror m(30);
+    const double a = m.Sym_double(Two_pi);
+    double ang[16];
+    float sp[16];
+    int col[16], val[16];
+    for (int i = 0; i < 16; ++i) {
+        ang[i] = m.Sym_double(Two_pi / 16) + i * (Two_pi / 16) + a;
+        sp[i] = m.Sym_float(1.0f) + 4.5f;
+        col[i] = m.Get(6);
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 1u + 64u + 16u);  // and one a bullet for drawing it in draw mode 3
+    ASSERT_EQ(flashes.size(), 16u);
+    EXPECT_EQ(flashes[0].colour, col[0]);
+    EXPECT_EQ(flashes[15].colour, col[15]);
+    for (int i : {0, 15}) {
+        const float s = sp[i] - 0.05f;
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "23_2 first" : "23_2 last", .graphic = i % 10 == 0 ? 10 : 21, .state = 1,
+                     .x = 200.0f + static_cast<float>(std::cos(ang[i])) * s,
+                     .y = 100.0f + static_cast<float>(std::sin(ang[i])) * s, .speed = s, .angle = ang[i],
+                     .value = val[i], .grace = 200, .is_protected = 0, .draw_mode = 3.0f});
+    }
+    EXPECT_EQ(boss->bullets->Rec(10).graphic, 10);
+    // Loads pending: speed 4.5 less 0.05 a frame until it would pass below 0, then it points down and
+    // falls, 0.05 faster a frame up to 1.5.
+    Start(23, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    float s = 4.5f;
+    int stop = 0;
+    for (int g = 0;; ++g) {
+        s -= 0.05f;
+        if (s < 0.0f) {
+            stop = g;
+            break;
+        }
+    }
+    Run(stop);  // ages 0 .. stop - 1
+    Bullet_rec& r = boss->bullets->Rec(0);
+    EXPECT_EQ(r.state, 1);
+    EXPECT_GE(r.speed, 0.0f);
+    Step();  // age stop
+    Expect_shot(r, {.row = "23_2 stopped", .state = 2, .speed = 0.0f, .angle = Half_pi});
+    Run(40);
+    Expect_shot(r, {.row = "23_2 falling", .state = 2, .speed = 1.5f, .angle = Half_pi});
+    // Level 3 (raw 5): every 30 frames, 40 bullets.
+    Start(23, 2, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(1), 40);
+    Run(29);
+    Step();
+    EXPECT_EQ(Bullets(1), 80);
+}
+
+TEST_F(Stage5, Kind23Phase3FountainsTurnAsTheyFallAndTheCurtainHitsFrom70To99) {
+    Start(23, 3, 0);
+    Draw_mirror m(31);
+    // The left fountain: x, y, vy, colour, state, value; the right one the same six draws; then seven
+    // laser base points and values.
+    const float lx = m.Sym_float(4.0f) + 0.0f;
+    const int ly = m.Sym_int(30);
+    const float lvy = m.Sym_float(1.0f) - 3.0f;
+    const int lc = m.Get(6);
+    const int ls = m.Get(1) + 1;
+    const int lv = 30000 + m.Sym_int(10000);
+    m.Skip(1);  // the right fountain's x (its formula is being settled elsewhere)
+    const int ry = m.Sym_int(30);
+    const float rvy = m.Sym_float(1.0f) - 3.0f;
+    const int rc = m.Get(6);
+    const int rs = m.Get(1) + 1;
+    const int rv = 30000 + m.Sym_int(10000);
+    float bx[7];
+    int bv[7];
+    for (int i = 0; i < 7; ++i) {
+        bx[i] = m.Sym_float(400.0f / 7.0f) + 400.0f / 7.0f * static_cast<float>(i);
+        bv[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    const std::uint64_t volley_draws = 6u + 6u + 14u;
+    EXPECT_GE(Draws(), volley_draws);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(8));
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes[0].colour, lc);
+    EXPECT_EQ(flashes[1].colour, rc);
+    const float vy1 = lvy + 0.05f;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "23_3 left fountain", .graphic = 12, .state = ls, .x = lx,
+                 .y = 220.0f + static_cast<float>(ly) + vy1, .speed = 0.0f, .angle = -Half_pi, .value = lv,
+                 .grace = 100, .is_protected = 0, .draw_mode = 1.0f, .w3 = -1.0f, .vy = vy1});
+    Expect_shot(boss->bullets->Rec(1),
+                {.row = "23_3 right fountain", .graphic = 12, .state = rs,
+                 .y = 20.0f + static_cast<float>(ry) + rvy + 0.05f, .speed = 0.0f, .angle = -Half_pi, .value = rv,
+                 .grace = 100, .draw_mode = 1.0f, .w3 = -1.0f, .vy = rvy + 0.05f});
+    ASSERT_EQ(Lasers(2), 7);
+    for (int i : {0, 6}) {
+        Expect_beam(boss->lasers->Get_laser(i),
+                    {.row = i == 0 ? "23_3 curtain first" : "23_3 curtain last", .state = 2, .x = bx[i], .y = 0.0f,
+                     .speed = 0.0f, .length = 33.333332f, .width = 2.0f, .angle = Half_pi, .value = bv[i],
+                     .hits_on = 0, .is_protected = 1, .draw_mode = 3.0f});
+    }
+    // The curtain: 2000 long at 60, 22 wide at 70, hitting for ages 70 to 99, shrinking to 2 by 149.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    std::vector<int> hitting;
+    int sound_at = -1;
+    for (int age = 1; age <= 150; ++age) {
+        Step();
+        if (l.active != 1) break;
+        if (l.hits_on == 1) hitting.push_back(age);
+        if (age == 59) {
+            EXPECT_NEAR(l.length, 60 * 33.333332f, 1e-2);
+        }
+        if (age == 69) {
+            EXPECT_FLOAT_EQ(l.width, 22.0f);
+        }
+        if (Sounded(7) && sound_at < 0) sound_at = age;
+    }
+    EXPECT_EQ(l.active, 0);
+    EXPECT_EQ(sound_at, 70);
+    std::vector<int> want;
+    for (int age = 70; age <= 99; ++age) want.push_back(age);
+    EXPECT_EQ(hitting, want);
+    // A fountain bullet rises by vy + 0.05 a frame; from the first frame with vy >= 0 it turns pi/20 a
+    // frame for 20 frames (state 1), then falls at up to 3.
+    Start(23, 3, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    float vy = -3.0f;
+    int turn_from = -1;
+    for (int g = 0; turn_from < 0; ++g) {
+        vy += 0.05f;
+        if (vy >= 0.0f) turn_from = g;
+    }
+    Bullet_rec& f = boss->bullets->Rec(0);
+    Run(turn_from);
+    EXPECT_EQ(f.work3, -1.0f);
+    EXPECT_NEAR(turn_between(f.angle, -Half_pi), 0.0, 1e-9);
+    Step();
+    EXPECT_EQ(f.work3, static_cast<float>(turn_from));
+    Run(25);
+    EXPECT_NEAR(turn_between(f.angle, -Half_pi + 20 * (Pi / 20)), 0.0, 1e-9);
+    Run(40);
+    EXPECT_FLOAT_EQ(f.vel->y, 3.0f);
+}
+
+TEST_F(Stage5, Kind23Phase6WaveringFountainsAndRingsThatSwellTwice) {
+    Start(23, 6, 0);
+    Draw_mirror m(32);
+    // The left fountain (x, vy, colour, value), the right one (the same four), the ring (its angle, then
+    // a colour and a value per bullet); the draw pass takes one for each ring bullet (draw mode 3).
+    const float lx = m.Sym_float(4.0f);
+    const float lvy = m.Sym_float(1.0f) - 3.0f;
+    const int lc = m.Get(6);
+    const int lv = 30000 + m.Sym_int(10000);
+    m.Skip(1);  // the right fountain's x (its formula is being settled elsewhere)
+    const float rvy = m.Sym_float(1.0f) - 3.0f;
+    const int rc = m.Get(6);
+    const int rv = 30000 + m.Sym_int(10000);
+    const double a = m.Sym_double(Two_pi);
+    int col[15], val[15];
+    for (int i = 0; i < 15; ++i) {
+        col[i] = m.Get(6);
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 4u + 4u + 1u + 30u + 15u);
+    ASSERT_EQ(flashes.size(), 17u);
+    EXPECT_EQ(flashes[0].colour, lc);
+    EXPECT_EQ(flashes[1].colour, rc);
+    EXPECT_EQ(flashes[2].colour, col[0]);
+    EXPECT_EQ(flashes[16].colour, col[14]);
+    const float h = static_cast<float>(std::sin(0 * Pi / 120)) * 50.0f;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "23_6 left fountain", .graphic = 8, .state = 1, .x = lx, .y = 120.0f + h + lvy + 0.05f,
+                 .speed = 0.0f, .angle = -Half_pi, .value = lv, .grace = 100, .draw_mode = 1.0f, .vy = lvy + 0.05f});
+    Expect_shot(boss->bullets->Rec(1),
+                {.row = "23_6 right fountain", .graphic = 8, .state = 1, .y = 20.0f + h + rvy + 0.05f,
+                 .speed = 0.0f, .angle = -Half_pi, .value = rv, .grace = 100, .draw_mode = 1.0f, .vy = rvy + 0.05f});
+    for (int i : {0, 14}) {
+        const double ai = i * (Two_pi / 15) + a;
+        Expect_shot(boss->bullets->Rec(2 + i),
+                    {.row = i == 0 ? "23_6 ring first" : "23_6 ring last", .graphic = 3, .state = 2,
+                     .x = 200.0f + 2.0f * static_cast<float>(std::cos(ai)),
+                     .y = 100.0f + 2.0f * static_cast<float>(std::sin(ai)), .speed = 2.0f, .angle = ai,
+                     .value = val[i], .grace = 100, .draw_mode = 3.0f});
+    }
+    // The fountains waver with t: at t = 8 the left one starts at 120 + 50 sin(8 pi / 120), x from 8 x 4.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(7);
+    Step();  // t = 8
+    std::vector<const Bullet_rec*> fresh;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 1 && b->frame == 1) fresh.push_back(b);
+    ASSERT_EQ(fresh.size(), 2u);
+    const Bullet_rec& left8 = *fresh[0];
+    EXPECT_NEAR(left8.pos->x, 8 * 4.0f, 1e-4);
+    EXPECT_NEAR(left8.pos->y, 120.0f + static_cast<float>(std::sin(8 * Pi / 120)) * 50.0f - 3.0f + 0.05f, 1e-4);
+    // Their fall: 0.05 a frame up to 1.6 (from -3, 92 frames).
+    Run(91);
+    EXPECT_LT(left8.vel->y, 1.6f);
+    Run(2);
+    ASSERT_EQ(left8.active, 1);
+    EXPECT_FLOAT_EQ(left8.vel->y, 1.6f);
+    // A ring bullet: graphic 10 at age 80, 19 and state 3 at 150, each time with a flash and e_shot_01.
+    Start(23, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Bullet_rec& ring0 = boss->bullets->Rec(2 + 4);  // i = 4 heads down and stays in the field
+    Run(79);
+    EXPECT_EQ(ring0.graphic, 3);
+    Step();  // age 80
+    EXPECT_EQ(ring0.graphic, 10);
+    EXPECT_TRUE(Sounded(40));
+    Run(69);
+    EXPECT_EQ(ring0.state, 2);
+    Step();  // age 150
+    EXPECT_EQ(ring0.graphic, 19);
+    EXPECT_EQ(ring0.state, 3);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
