@@ -1602,12 +1602,18 @@ const Fight_phase every_phase[] = {
     {18, 0, 300}, {18, 1, 400}, {18, 2, 400}, {18, 3, 450}, {18, 4, 300}, {18, 5, 400}, {18, 6, 600},
 };
 
-TEST_F(Stage4, SameSeedSameFrames) {
+// The same seed gives the same frames, also when the phase is fought again after another phase (the
+// next one of the list), so nothing a fight leaves behind reaches a later one; another seed differs.
+TEST_F(Stage4, SameSeedSameFramesAfterAnotherPhaseToo) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    for (const Fight_phase& p : every_phase) {
+    const std::size_t n = std::size(every_phase);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Fight_phase& p = every_phase[k];
+        const Fight_phase& other = every_phase[(k + 1) % n];
         const auto first = Digests(p.kind, p.phase, 2, 11, p.frames);
-        EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
         EXPECT_NE(first, Digests(p.kind, p.phase, 2, 12, p.frames)) << p.kind << "_" << p.phase;
+        Digests(other.kind, other.phase, 2, 5, other.frames);
+        EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
     }
 }
 
