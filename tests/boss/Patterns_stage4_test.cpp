@@ -345,6 +345,65 @@ TEST_F(Stage4, Kind14Phase4RingStopsAtAge10AndSetsOffAt120) {
     EXPECT_EQ(Bullets(2), 30);
 }
 
+// The first volleys of the other phases with every draw 0 (loads pending), first and last objects.
+struct Volley_row {
+    int phase, raw, frames, slot;
+    Shot_want want;
+};
+
+TEST_F(Stage4, Kind14FirstVolleysOfPhases0125) {
+    const double pi100 = 0.03141592653589;
+    const double ring19_last = Two_pi / 19 * 18 - pi100;  // i = 18: 18 % 4 = 2, turning back
+    const double ring40_last = Two_pi / 40 * 39 - pi100;
+    const Volley_row rows[] = {
+        // Phase 0: three mines at (W/2, H - 40), then the curling ring of 19 from slot 3.
+        {0, 0, 1, 0,
+         {.row = "14_0 mine", .graphic = 11, .state = 1, .x = 200.0f, .y = 400.0f, .speed = 0.0f, .angle = 0.0,
+          .value = 30000, .colour_override = 0, .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f,
+          .alpha = 1.2916666f}},
+        {0, 0, 1, 3,
+         {.row = "14_0 ring first", .graphic = 3, .state = 2, .x = 200.0f + static_cast<float>(std::cos(pi100)),
+          .y = 100.0f + static_cast<float>(std::sin(pi100)), .speed = 1.0f, .angle = pi100, .value = 30000,
+          .grace = 300, .draw_mode = 1.0f, .w3 = 1.0f}},
+        {0, 0, 1, 21,
+         {.row = "14_0 ring last", .graphic = 3, .state = 2, .x = 200.0f + static_cast<float>(std::cos(ring19_last)),
+          .y = 100.0f + static_cast<float>(std::sin(ring19_last)), .speed = 1.0f, .angle = ring19_last,
+          .grace = 300, .w3 = -1.0f}},
+        // Level 3: the band is 2 x 100 high, the ring 40.
+        {0, 5, 1, 0, {.row = "14_0 L3 mine", .y = 440.0f - 100.0f}},
+        {0, 5, 1, 42, {.row = "14_0 L3 ring last", .graphic = 10, .angle = Two_pi / 40 * 39 - pi100}},
+        // Phase 1: a mine at (W/2, H/3), then the ring of 40 (state 3, grace 100).
+        {1, 0, 1, 0, {.row = "14_1 mine", .graphic = 11, .state = 1, .x = 200.0f, .y = 440.0f / 3.0f}},
+        {1, 0, 1, 40,
+         {.row = "14_1 ring last", .graphic = 10, .state = 3, .speed = 1.0f, .angle = ring40_last, .grace = 100,
+          .draw_mode = 1.0f, .w3 = -1.0f}},
+        // Phase 2: five mines at (W/4, H/2), then three throws falling back: drift (0, -2 + 0.05).
+        {2, 0, 1, 4, {.row = "14_2 mine last", .graphic = 11, .state = 1, .x = 100.0f, .y = 220.0f}},
+        {2, 0, 1, 5,
+         {.row = "14_2 throw first", .graphic = 85, .state = 2, .x = 200.0f, .y = 100.0f - 1.95f, .speed = 0.0f,
+          .angle = static_cast<double>(std::atan2(0.0f, -1.95f)), .value = 30000, .colour_override = 0,
+          .grace = 300, .is_protected = 1, .draw_mode = 0.0f, .vx = 0.0f, .vy = -1.95f}},
+        {2, 0, 7, 5, {.row = "14_2 throw at age 6", .colour_override = 1, .vy = -2.0f + 7 * 0.05f}},
+        // Phase 5: the ring of 9 at speed 3 from slot 2, its age drawn 5: colour (5 / 3) % 6 and a
+        // small mine dropped at once (slot 11), which steps its alpha in the same walk.
+        {5, 0, 1, 2,
+         {.row = "14_5 ring first", .graphic = 85, .state = 2, .x = 203.0f, .y = 100.0f, .speed = 3.0f, .angle = 0.0,
+          .value = 30000, .colour_override = 1, .grace = 0, .is_protected = 1, .age = 6, .draw_mode = 0.0f,
+          .w3 = 3.0f}},
+        {5, 0, 1, 10, {.row = "14_5 ring last", .graphic = 85, .speed = 3.0f, .angle = Two_pi / 9 * 8, .w3 = 3.0f}},
+        {5, 0, 1, 11,
+         {.row = "14_5 small mine", .graphic = 11, .state = 3, .x = 200.1f, .y = 100.0f, .speed = 0.1f,
+          .angle = 0.0, .value = 30000, .colour_override = 0, .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f,
+          .alpha = 2.5833332538604736f, .scale = 0.20000000298023224, .use_move_angle = 1, .move_angle = 0.0}},
+    };
+    for (const Volley_row& r : rows) {
+        Start(14, r.phase, r.raw);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(r.frames);
+        Expect_shot(boss->bullets->Rec(r.slot), r.want);
+    }
+}
+
 // ---------------------------------------------------------------- kind 15
 
 TEST_F(Stage4, Kind15FormationRadiusByGrowthLawAndMirror) {
@@ -684,6 +743,83 @@ TEST_F(Stage4, Kind15Phase6WideBoltSpinsDropsNeedlesAndTurnsBackAt150) {
     EXPECT_NEAR(turn_between(bolt.move_angle, aim + Pi), 0.0, 1e-9);
     EXPECT_NEAR(bolt.pos->y, 100.0f + 149 * 2.0f * static_cast<float>(std::sin(aim)), 2e-2);
     EXPECT_NEAR(turn_between(bolt.angle, bolt_a + 151 * s0 * 0.20943951023926666), 0.0, 1e-6);
+}
+
+TEST_F(Stage4, Kind15FirstVolleysOfPhases01235) {
+    const float c_down = static_cast<float>(std::cos(1.5707963267945));
+    const float aim = Atan2_float(300.0f, 0.0f);
+    const float c_aim = static_cast<float>(std::cos(static_cast<double>(aim)));
+    const float s_aim = static_cast<float>(std::sin(static_cast<double>(aim)));
+    const float c45 = static_cast<float>(std::cos(0.78539816339725));
+    const float s45 = static_cast<float>(std::sin(0.78539816339725));
+    const float vx = -6.0f + 0.2f;
+    const Volley_row rows[] = {
+        // Phase 0: the formation of 11 from the top-left corner, one pixel along pi/4, radius 0.
+        {0, 0, 1, 10,
+         {.row = "15_0 formation last", .graphic = 3, .state = 1, .x = c45, .y = s45, .speed = 0.0f, .angle = 0.0,
+          .value = 30000, .grace = 999, .draw_mode = 1.0f, .w3 = 10.0f, .w4 = c45, .w5 = s45, .w6 = 1.0f,
+          .w7 = 0.0f, .move_angle = 0.78539816339725}},
+        // Phase 1: the formation of 12 from (W/2, 0) heading down, m = +1 at e = 0.
+        {1, 0, 1, 11,
+         {.row = "15_1 formation last", .graphic = 3, .state = 1, .x = 200.0f + c_down, .y = 1.0f, .grace = 999,
+          .w3 = 11.0f, .w4 = 200.0f + c_down, .w5 = 1.0f, .w6 = 1.0f, .move_angle = 1.5707963267945}},
+        // Phase 2: on the boss heading along the aim; the sign draw 0 gives m = -1.
+        {2, 0, 1, 0,
+         {.row = "15_2 formation first", .graphic = 3, .state = 1, .x = 200.0f + c_aim, .y = 100.0f + s_aim,
+          .grace = 999, .w3 = 0.0f, .w6 = -1.0f, .move_angle = static_cast<double>(aim)}},
+        {2, 0, 1, 10, {.row = "15_2 formation last", .w3 = 10.0f, .w6 = -1.0f}},
+        // Phase 3: the gravity bullet from (W, 0) after its first leg step, then the formation of 9 in
+        // state 2 on the boss.
+        {3, 0, 1, 0,
+         {.row = "15_3 gravity", .graphic = 8, .state = 1, .x = 400.0f + vx, .y = 2.0f, .speed = 0.0f,
+          .angle = static_cast<double>(Atan2_float(2.0f, vx)), .value = 30000, .grace = 0, .draw_mode = 3.0f,
+          .w3 = 0.0f, .vx = vx, .vy = 2.0f}},
+        {3, 0, 1, 9,
+         {.row = "15_3 formation last", .graphic = 3, .state = 2, .x = 200.0f + c_aim, .y = 100.0f + s_aim,
+          .w3 = 8.0f, .w6 = -1.0f}},
+    };
+    for (const Volley_row& r : rows) {
+        Start(15, r.phase, r.raw);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(r.frames);
+        Expect_shot(boss->bullets->Rec(r.slot), r.want);
+    }
+    // Phase 3's gravity bullet flashes in colour 1.
+    Start(15, 3, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_FALSE(flashes.empty());
+    EXPECT_EQ(flashes[0].colour, 1);
+    EXPECT_EQ(flashes[0].x, 400.0f);
+    EXPECT_EQ(flashes[0].y, 0.0f);
+    // Phase 5: the wide bolt at the top of the ellipse (0.9 of the half sizes), spun by pi/10 and moved
+    // 2.5 along its angle; at age 0 it leaves a resting bullet at its front end, turned back.
+    Start(15, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    const float top_x = static_cast<float>(200.0 + 0.9f * 200.0f * std::cos(-1.5707963267945));
+    const float top_y = static_cast<float>(220.0 + 0.9f * 220.0f * std::sin(-1.5707963267945));
+    const double spun = 0.3141592653589;
+    ASSERT_EQ(Lasers(1), 1);
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "15_5 bolt", .graphic = 9, .state = 1, .x = top_x + 2.5f * static_cast<float>(std::cos(spun)),
+                 .y = top_y + 2.5f * static_cast<float>(std::sin(spun)), .speed = 2.5f, .length = 128.0f,
+                 .width = 26.0f, .hit_ratio = 0.8f, .angle = spun, .value = 30000, .colour_override = 0, .hits_on = 1,
+                 .is_protected = 1, .draw_mode = 0.0f, .a1 = 1.0f});
+    ASSERT_EQ(Bullets(1), 1);
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "15_5 resting", .graphic = 3, .state = 1,
+                 .x = static_cast<float>(top_x + 64.0 * std::cos(spun)), .y = static_cast<float>(top_y + 64.0 * std::sin(spun)),
+                 .speed = 0.0f, .angle = spun + Pi, .value = 30000, .grace = 400, .draw_mode = 1.0f, .scale = 0.75});
+    EXPECT_TRUE(Sounded(39));
+    // At L = 0 a drop every third frame of the bolt's age; the second bolt at e = 200 turns the other way.
+    Run(2);
+    EXPECT_EQ(Bullets(1), 1);
+    Step();
+    EXPECT_EQ(Bullets(1), 2);
+    Run(197);  // t = 200
+    ASSERT_EQ(Lasers(1), 1);  // the first removed at age 200 as the second comes
+    EXPECT_EQ(Live_lasers()[0]->aux1, -1.0f);
 }
 
 // ---------------------------------------------------------------- kind 16
