@@ -1142,6 +1142,127 @@ TEST_F(Stage4, Kind16Phase3RainRowsBreakersAfterTheHopAndTheHaltedDropFallsAgain
     EXPECT_TRUE(Sounded(40));
 }
 
+TEST_F(Stage4, Kind16FirstVolleysOfPhases0246) {
+    const double w150 = 0.04188790204785333, w75 = 0.08377580409570666;
+    const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    struct Row {
+        int phase, t;
+        Shot_want want;
+    };
+    // The newest bullet of the frame, fired at t with every draw 0.
+    const Row rows[] = {
+        // Phase 0: the spiral winds with the square of the cycle frame, a fresh start each quarter.
+        {0, 104, {.row = "16_0 spiral a104", .graphic = 3, .state = 0, .speed = 2.0f, .angle = 104.0 * 104.0 / 50 * w150,
+                .value = 30000, .grace = 0, .is_protected = 1, .draw_mode = 1.0f}},
+        {0, 212, {.row = "16_0 spiral a212", .graphic = 3, .state = 0, .angle = 144.0 / 50 * w150}},
+        {0, 412, {.row = "16_0 spiral a412", .graphic = 8, .state = 1, .speed = 12.0f / 20.0f + 3.0f,
+                  .angle = 144.0 / 25 * w75, .grace = 0, .is_protected = 1, .draw_mode = 1.0f}},
+        {0, 96, {.row = "16_0 stream a96", .graphic = 8, .state = 1, .speed = 96.0f / 20.0f + 3.0f,
+                 .angle = Pi - 96.0 * 96.0 / 25 * w75}},
+        // Phase 2: the drifting ring of L + 1 = 1 at speed 1.5 (a even, outside the gaps).
+        {2, 0, {.row = "16_2 ring", .graphic = 15, .state = 2, .x = 201.5f, .y = 100.0f, .speed = 1.5f, .angle = 0.0,
+                .value = 30000, .grace = 0, .is_protected = 0, .draw_mode = 1.0f}},
+        // Phase 4: ring A at t = 0, g + pi/10 + i pi/5, graphics 10 and 3 in turn.
+        {4, 0, {.row = "16_4 ring A last", .graphic = 3, .state = 0, .speed = 3.0f,
+                .angle = g + 0.3141592653589 + 9 * 0.6283185307178, .value = 30000, .grace = 0, .is_protected = 0,
+                .draw_mode = 1.0f}},
+        // The needle at b = 102 (from b = 100, every 3 frames): g - pi/80 + 2 pi/80.
+        {4, 102, {.row = "16_4 needle last", .graphic = 3, .state = 0, .speed = 5.0f,
+                  .angle = g - 0.0392699081698625 + 2 * 0.0392699081698625}},
+        // Ring B at b = 250 (t % 50 = 0): g + 9 pi/5; the stream at b = 204 (t % 6 = 0).
+        {4, 250, {.row = "16_4 ring B last", .graphic = 3, .speed = 3.0f, .angle = g + 9 * 0.6283185307178}},
+        {4, 204, {.row = "16_4 stream last", .graphic = 15, .speed = 5.0f,
+                  .angle = g - 0.01963495408493125 - 0.0392699081698625 + 3 * 0.0392699081698625}},
+        // The wheel at b = 300 (t % 10 = 0): 0 - pi/240 - pi/60 + 3 pi/120.
+        {4, 300, {.row = "16_4 wheel last", .graphic = 15, .speed = 4.0f,
+                  .angle = -0.013089969389954166 - 0.052359877559816664 + 3 * 0.026179938779908332}},
+    };
+    for (const Row& r : rows) {
+        Start(16, r.phase, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = r.t;
+        Step();
+        const Bullet_rec* last = nullptr;
+        for (const Bullet_rec* b : Live_bullets())
+            if (b->frame == 1) last = b;
+        ASSERT_NE(last, nullptr) << r.want.row;
+        Expect_shot(*last, r.want);
+    }
+    // Phase 4's ring A first bullet, and its flash with the sound.
+    Start(16, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(0), 10);
+    Expect_shot(boss->bullets->Rec(0), {.row = "16_4 ring A first", .graphic = 10,
+                                        .x = 200.0f + 3.0f * static_cast<float>(std::cos(g + 0.3141592653589)),
+                                        .y = 100.0f + 3.0f * static_cast<float>(std::sin(g + 0.3141592653589)),
+                                        .angle = g + 0.3141592653589});
+    EXPECT_EQ(flashes.size(), 10u);
+    EXPECT_TRUE(Sounded(39));
+    // Phase 0's stream bullet halts at age 40 (drawn colour 0) and sets off at 220 along the aim from
+    // where it rests, at 0.5 L + 2.5.
+    Start(16, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Bullet_rec& s = boss->bullets->Rec(1);
+    Run(39);
+    EXPECT_EQ(s.speed, 3.0f);
+    Step();  // age 40
+    Expect_shot(s, {.row = "16_0 halted", .x = 200.0f - 3.0f * 40, .y = 100.0f, .speed = 0.0f, .colour_override = 0,
+                    .draw_mode = 1.0f});
+    EXPECT_TRUE(Sounded(40));
+    Run(179);  // age 219
+    EXPECT_EQ(s.speed, 0.0f);
+    Step();  // age 220
+    const double aim = static_cast<double>(Atan2_float(300.0f, 200.0f - 80.0f));
+    Expect_shot(s, {.row = "16_0 set off", .x = 80.0f + 2.5f * static_cast<float>(std::cos(aim)),
+                    .y = 100.0f + 2.5f * static_cast<float>(std::sin(aim)), .speed = 2.5f, .angle = aim,
+                    .colour_override = -1});
+    // Phase 2's sweepers at a = 100: g - pi/5 + i pi/5, speed 4, drawn colour 3.
+    Start(16, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 100;
+    Step();
+    ASSERT_EQ(Bullets(0), 3);
+    for (int i : {0, 2}) {
+        const double a = g - 0.6283185307178 + i * 0.6283185307178;
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "16_2 sweeper first" : "16_2 sweeper last", .graphic = 19, .state = 0,
+                     .x = 200.0f + 4.0f * static_cast<float>(std::cos(a)), .y = 100.0f + 4.0f * static_cast<float>(std::sin(a)),
+                     .speed = 4.0f, .angle = a, .value = 30000, .colour_override = 3, .grace = 0, .is_protected = 1,
+                     .draw_mode = 1.0f});
+    }
+    boss->body1->t = 300;
+    Step();
+    ASSERT_EQ(Bullets(1), 3);
+    Expect_shot(boss->bullets->Rec(3), {.row = "16_2 igniter first", .graphic = 10, .state = 1, .speed = 4.0f,
+                                        .angle = g - 0.6283185307178, .colour_override = 1, .is_protected = 1});
+    // Phase 6 at d = 0: five stacked rings of 11 at 400 px, copy r waiting 5 r frames, and the bar.
+    Start(16, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(2), 55);
+    EXPECT_EQ(flashes.size(), 11u);
+    EXPECT_EQ(flashes_in(flashes, 5), 11);
+    EXPECT_TRUE(Sounded(34));
+    const double in0 = static_cast<double>(Atan2_float(0.0f, -400.0f));
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "16_6 copy 0 first", .graphic = 10, .state = 2, .x = 600.0f - 0.02f, .y = 100.0f, .speed = 0.02f,
+                 .angle = in0, .value = 30000, .grace = 1000, .is_protected = 1, .age = 1, .draw_mode = 1.0f,
+                 .alpha = 150.0f});
+    const double a10 = Two_pi / 11 * 10;
+    const float x10 = 200.0f + static_cast<float>(std::cos(a10)) * 400.0f;
+    const float y10 = 100.0f + static_cast<float>(std::sin(a10)) * 400.0f;
+    Expect_shot(boss->bullets->Rec(54),
+                {.row = "16_6 copy 4 last", .graphic = 10, .state = 2, .x = x10, .y = y10, .speed = 0.0f,
+                 .angle = static_cast<double>(Atan2_float(100.0f - y10, 200.0f - x10)), .grace = 1000, .age = -19,
+                 .alpha = 150.0f});
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "16_6 bar", .graphic = 78, .state = 2, .x = 200.0f, .y = 50.0f, .speed = 0.0f, .length = 2.0f,
+                 .width = 20.0f, .hit_ratio = 0.6f, .angle = 0.0, .value = 30000, .colour_override = 0, .hits_on = 1,
+                 .is_protected = 1, .draw_mode = 1.0f});
+}
+
 // ---------------------------------------------------------------- kind 17
 
 TEST_F(Stage4, Kind17WarningLineIsHarmfulOnlyInItsWindow) {
