@@ -1504,6 +1504,117 @@ TEST_F(Stage4, Kind17Phase4ThrowsFallBounceIntoCopiesAndReflectOffTheWalls) {
     EXPECT_EQ(w.vel->y, 0.0f);
 }
 
+TEST_F(Stage4, Kind17FirstVolleysOfPhases01235) {
+    // Phase 0 at e = 60: the ring of 16 from 150 px right of the boss, braked once to 11.5.
+    Start(17, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(61);
+    ASSERT_EQ(Bullets(1), 16);
+    const Float_pair b = *boss->body1->pos;
+    for (int i : {0, 15}) {
+        const double a = Two_pi / 16 * i;
+        Expect_shot(boss->bullets->Rec(1 + i),  // slot 0 holds the marker of the first line pair
+                    {.row = i == 0 ? "17_0 ring first" : "17_0 ring last", .graphic = 3, .state = 1,
+                     .x = b.x + 150.0f + 11.5f * static_cast<float>(std::cos(a)),
+                     .y = b.y + 11.5f * static_cast<float>(std::sin(a)), .speed = 11.5f, .angle = a, .value = 30000,
+                     .draw_mode = 1.0f, .pos_tol = 2e-3f});
+    }
+    Expect_shot(boss->bullets->Rec(0), {.row = "17_0 marker", .graphic = 3, .state = 2, .x = b.x, .y = b.y,
+                                        .speed = 0.0f, .angle = Half_pi, .grace = 0, .is_protected = 1,
+                                        .draw_mode = 3.0f});
+    Run(8);  // ages 1 to 8
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(1).speed, 3.5f);
+    Step();  // age 9: the tenth and last brake
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(1).speed, 2.5f);
+    // e = 70: phi = pi/10; the first ring brakes no more.
+    Step();
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(1).speed, 2.5f);
+    const Float_pair b70 = *boss->body1->pos;
+    std::vector<const Bullet_rec*> ring;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && r->frame == 1) ring.push_back(r);
+    ASSERT_EQ(ring.size(), 16u);
+    EXPECT_NEAR(ring[0]->pos->x, b70.x + 150.0f * static_cast<float>(std::cos(0.3141592653589)) + 11.5f, 2e-3);
+    EXPECT_NEAR(ring[0]->pos->y, b70.y + 150.0f * static_cast<float>(std::sin(0.3141592653589)), 2e-3);
+
+    // Phase 1 at t = 0: the orbiter 150 px right of the player, its ring of 9 (the draw 0 meets
+    // age 0 % 50) and its trail, both braked once in the same walk.
+    Start(17, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "17_1 orbiter", .graphic = 13, .state = 1, .x = 350.0f, .y = 400.0f,
+                                        .speed = 0.0f, .angle = Pi, .grace = 9999999, .is_protected = 1,
+                                        .draw_mode = 1.0f});
+    for (int i : {0, 8}) {
+        const double a = Pi + (i - 1) * (Two_pi / 9);
+        Expect_shot(boss->bullets->Rec(1 + i),
+                    {.row = i == 0 ? "17_1 ring first" : "17_1 ring last", .graphic = 20, .state = 2,
+                     .x = 350.0f + 10.5f * static_cast<float>(std::cos(a)),
+                     .y = 400.0f + 10.5f * static_cast<float>(std::sin(a)), .speed = 10.5f, .angle = a, .value = 30000,
+                     .grace = 200, .draw_mode = 0.0f});
+    }
+    Expect_shot(boss->bullets->Rec(10), {.row = "17_1 trail", .graphic = 20, .state = 2, .x = 348.5f, .y = 400.0f,
+                                         .speed = 1.5f, .angle = Pi, .draw_mode = 0.0f});
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(40));
+    // The next orbiter at t = 25 is placed by its own age 0 as well: on the same point.
+    Run(24);
+    Step();  // t = 25
+    const Bullet_rec* o2 = nullptr;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && r->frame == 1) o2 = r;
+    ASSERT_NE(o2, nullptr);
+    EXPECT_NEAR(o2->pos->x, 350.0f, 1e-3);
+    EXPECT_NEAR(o2->pos->y, 400.0f, 1e-3);
+
+    // Phase 2: the fan of four at e = 0 (up-right), pulled 0.03 down in its first frame; at e = 100 the
+    // mirror.
+    struct Row {
+        int t, slot;
+        double angle;
+    };
+    for (const Row& w : {Row{0, 0, -0.78539816339725}, Row{0, 3, 3 * 0.392699081698625 - 0.78539816339725},
+                         Row{100, 3, 3.92699081698625 - 3 * 0.392699081698625}}) {
+        Start(17, 2, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = w.t;
+        Step();
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = "17_2 throw", .graphic = 7, .state = 1,
+                     .x = 200.0f + 4.5f * static_cast<float>(std::cos(w.angle)),
+                     .y = 100.0f + 4.5f * static_cast<float>(std::sin(w.angle)) + 0.03f, .speed = 4.5f,
+                     .angle = w.angle, .value = 30000, .colour_override = 0, .vy = 0.03f});
+        EXPECT_EQ(flashes.size(), 4u);
+    }
+    // Phase 3: rings of 30 at e = 0 (speed 0.5, turning +pi/200) and e = 200 (1.5, turning back).
+    for (const Row& w : {Row{0, 29, Two_pi / 30 * 29 + 0.015707963267945},
+                         Row{200, 29, Two_pi / 30 * 29 - 0.015707963267945}}) {
+        Start(17, 3, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = w.t;
+        Step();
+        const float s = w.t == 0 ? 0.5f : 1.5f;
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = "17_3 ring last", .graphic = 3, .state = w.t == 0 ? 1 : 2,
+                     .x = 200.0f + s * static_cast<float>(std::cos(w.angle)),
+                     .y = 100.0f + s * static_cast<float>(std::sin(w.angle)), .speed = s, .angle = w.angle,
+                     .value = 30000, .draw_mode = 1.0f});
+        EXPECT_EQ(flashes.size(), 1u);
+    }
+    // Phase 5: the ring of 11 about the aim, state L + 1, never culled.
+    Start(17, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    *boss->body1->pos = Float_pair{200.0f, 220.0f};
+    Step();
+    const double aim5 = static_cast<double>(Atan2_float(180.0f, 0.0f));
+    const double a10 = Two_pi / 11 * 10 + aim5;
+    Expect_shot(boss->bullets->Rec(10),
+                {.row = "17_5 ring last", .graphic = 7, .state = 1, .x = 200.0f + 1.5f * static_cast<float>(std::cos(a10)),
+                 .y = 220.0f + 1.5f * static_cast<float>(std::sin(a10)), .speed = 1.5f, .angle = a10, .value = 30000,
+                 .colour_override = 0, .grace = 9999999, .is_protected = 1});
+    EXPECT_EQ(flashes.size(), 11u);
+}
+
 // ---------------------------------------------------------------- kind 18
 
 // The frames (u) in which the survival phase starts a corner dash, and the corner each one heads for.
