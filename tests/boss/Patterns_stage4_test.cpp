@@ -1960,6 +1960,115 @@ TEST_F(Stage4, Kind18Phase4RingStopsOnTheLineAndSpraysTenWeavers) {
     }
 }
 
+TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
+    // Phase 1 at c = 0: L + 4 = 4 directions of three (straight, weaving either way) at speed 10.
+    Start(18, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(), 12);
+    Expect_shot(boss->bullets->Rec(0), {.row = "18_1 fan first", .graphic = 8, .state = 0, .x = 200.0f, .y = 110.0f,
+                                        .speed = 10.0f, .angle = Half_pi, .value = 30000, .draw_mode = 3.0f});
+    Expect_shot(boss->bullets->Rec(11), {.row = "18_1 fan last", .graphic = 8, .state = 2, .x = 210.0f, .y = 100.0f,
+                                         .speed = 10.0f, .angle = Two_pi / 4 * 3 + Half_pi, .draw_mode = 3.0f});
+    EXPECT_EQ(flashes_in(flashes, 0), 12);
+    EXPECT_TRUE(Sounded(40));
+    // c = 10: the colour (c / 10) % 7 = 1 in the flash; c = 200 the fan turned by half a step.
+    Run(9);
+    Step();
+    EXPECT_EQ(flashes_in(flashes, 1), 12);
+    boss->body1->t = 200;
+    Step();
+    const Bullet_rec* turned = nullptr;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->frame == 1 && turned == nullptr) turned = b;
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NEAR(turn_between(turned->angle, Two_pi / 4 * 0.5 + Half_pi), 0.0, 1e-9);
+    // Phase 2 at c = 0: the edge ring of 4 at speed 4, colour 5 in every flash.
+    Start(18, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(1), 4);
+    Expect_shot(boss->bullets->Rec(3), {.row = "18_2 ring last", .graphic = 15, .state = 1, .x = 200.0f, .y = 96.0f,
+                                        .speed = 4.0f, .angle = 3 * Half_pi, .value = 30000, .draw_mode = 1.0f});
+    EXPECT_EQ(flashes_in(flashes, 5), 4);
+    boss->body1->t = 100;
+    Step();  // c = 100: the plain ring of 11 at speed 3, one flash
+    ASSERT_EQ(Bullets(0), 11);
+    EXPECT_EQ(flashes.size(), 1u);
+    const Bullet_rec* plain = nullptr;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 0) plain = b;
+    Expect_shot(*plain, {.row = "18_2 plain last", .graphic = 19, .state = 0, .speed = 3.0f, .angle = Two_pi / 11 * 10});
+    // Phase 3 at c = 0: the mark row through (W/4, 0) across p1 = 2 pi / 5, marks 12 apart from 90 on.
+    Start(18, 3, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Lasers(1), 8);
+    EXPECT_TRUE(Sounded(6));
+    const double p1 = 1.2566370614356;
+    for (int j : {0, 7}) {
+        const float d = static_cast<float>(90 - 12 * j);
+        Expect_beam(boss->lasers->Get_laser(j),
+                    {.row = j == 0 ? "18_3 mark first" : "18_3 mark last", .graphic = 86, .state = 1,
+                     .x = static_cast<float>(std::cos(p1 + Half_pi)) * d + 100.0f,
+                     .y = static_cast<float>(std::sin(p1 + Half_pi)) * d, .speed = 0.0f, .length = 50.0f,
+                     .width = 2.0f, .angle = p1, .value = 30000, .colour_override = 0, .hits_on = 0, .is_protected = 1,
+                     .draw_mode = 1.0f});
+    }
+    EXPECT_EQ(boss->lasers->Get_laser(2).colour_override, 6);
+    EXPECT_EQ(boss->lasers->Get_laser(6).colour_override, 2);
+    // Its falling bullets: two of graphic 15 in colours 3 and 4, then one of graphic 7 drawn in colour 0;
+    // s2 = 4 x 0.7, the first step 0.01 of that.
+    ASSERT_EQ(Bullets(1), 3);
+    const float s2 = 4.0f * (0.1f * 0.0f + 0.7f);
+    Expect_shot(boss->bullets->Rec(0), {.row = "18_3 drop first", .graphic = 15, .state = 1, .x = 200.0f,
+                                        .y = s2 * 0.01f, .speed = s2 * 0.01f, .angle = Half_pi, .value = 30000,
+                                        .draw_mode = 3.0f, .w3 = s2});
+    Expect_shot(boss->bullets->Rec(2), {.row = "18_3 drop last", .graphic = 7, .state = 1, .colour_override = 0,
+                                        .w3 = s2});
+    ASSERT_EQ(flashes.size(), 3u);
+    EXPECT_EQ(flashes[0].colour, 3);
+    EXPECT_EQ(flashes[1].colour, 4);
+    EXPECT_EQ(flashes[2].colour, 0);
+    // c = 225: the second row through (3 W / 4, 0) across 3 pi / 5.
+    boss->body1->t = 225;
+    Step();
+    ASSERT_EQ(Lasers(1), 16);
+    const Laser_rec& m2 = *Live_lasers()[8];
+    Expect_beam(m2, {.row = "18_3 second row first",
+                     .x = static_cast<float>(std::cos(1.8849555921534 + Half_pi)) * 90.0f + 300.0f,
+                     .angle = 1.8849555921534});
+    // Phase 5 at u = 0: a lunge of 150 px along the aim over 100 frames, and the slow ring of 8.
+    Start(18, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    const float g = Atan2_float(300.0f, 0.0f);
+    EXPECT_NEAR(boss->body1->mover->target_x, 200.0f + 150.0f * static_cast<float>(std::cos(g)), 1e-4);
+    EXPECT_NEAR(boss->body1->mover->target_y, 250.0f, 1e-4);
+    ASSERT_EQ(Bullets(0), 8);
+    Expect_shot(boss->bullets->Rec(7), {.row = "18_5 ring last", .graphic = 3, .state = 0,
+                                        .x = 200.0f + 0.5f * static_cast<float>(std::cos(Two_pi / 8 * 7)),
+                                        .y = 100.0f + 0.5f * static_cast<float>(std::sin(Two_pi / 8 * 7)),
+                                        .speed = 0.5f, .angle = Two_pi / 8 * 7, .value = 30000, .draw_mode = 1.0f});
+    EXPECT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 5);
+    // The lunge after the steps n = 0 .. 49 (t = 50): 49 v - a 49^2 / 2 with v = 300 / 100, a = 300 / 10^4.
+    Run(50);
+    EXPECT_NEAR(boss->body1->pos->y, 100.0f + (49 * 3.0f - 0.03f * 49 * 49 / 2), 1e-3);
+    // Phase 6 at t = 0: the rise to the top edge, and two rising bullets from (W/2, H), speed s2 / 100.
+    Start(18, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(boss->body1->mover->target_x, 200.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 0.0f);
+    ASSERT_EQ(Bullets(1), 2);
+    Expect_shot(boss->bullets->Rec(1), {.row = "18_6 riser last", .graphic = 15, .state = 1, .x = 200.0f,
+                                        .y = 440.0f - 0.05f, .speed = 0.05f, .angle = -Half_pi, .value = 30000,
+                                        .draw_mode = 1.0f, .w3 = 5.0f, .w4 = 0.0f});
+    EXPECT_EQ(flashes_in(flashes, 3), 2);
+    EXPECT_TRUE(Sounded(40));
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
