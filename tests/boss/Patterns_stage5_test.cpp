@@ -347,6 +347,103 @@ TEST_F(Stage5, Kind19Phase4TurningRingAndChasingMarkersAroundThePlayer) {
     EXPECT_EQ(Bullets(3), 120);
 }
 
+TEST_F(Stage5, Kind19FirstVolleysOfPhases012356) {
+    const float aimf = Atan2_float(300.0f, 0.0f);
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 0 at t = 0: the three-graphic ring of 30 (19, then 10 and 3 in turn), and a marker on the
+    // player that does not chase.
+    Start(19, 0, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "19_0 ring first", .graphic = 19, .state = 0, .x = 201.5f, .y = 100.0f,
+                                        .speed = 1.5f, .angle = 0.0, .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(boss->bullets->Rec(29), {.row = "19_0 ring last", .graphic = 10, .state = 0, .angle = Two_pi / 30 * 29});
+    Expect_shot(boss->bullets->Rec(30),
+                {.row = "19_0 marker", .graphic = 6, .state = 1, .x = 200.0f, .y = 400.0f, .speed = 0.0f, .angle = 0.0,
+                 .value = 30000, .colour_override = 0, .grace = 999, .is_protected = 1, .can_hit = 0,
+                 .draw_mode = 1.0f, .w3 = 50.0f, .vx = 0.0f, .vy = 0.0f});
+    EXPECT_TRUE(Sounded(78));
+    EXPECT_TRUE(Sounded(39));
+    // Phase 1: markers along the aim from the boss, 50 px apart every 5 frames, grace 0; at age 50 the
+    // shot and the release of 2L + 2 = 2 bullets of graphic 10 on the marker.
+    Start(19, 1, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "19_1 marker 0", .graphic = 6, .state = 1, .x = 200.0f, .y = 100.0f,
+                                        .grace = 0, .w3 = 50.0f});
+    Run(5);  // t = 5
+    Expect_shot(boss->bullets->Rec(1),
+                {.row = "19_1 marker 1", .graphic = 6, .state = 1,
+                 .x = static_cast<float>(200.0 + 50.0 * std::cos(static_cast<double>(aimf))),
+                 .y = static_cast<float>(100.0 + 50.0 * std::sin(static_cast<double>(aimf))), .grace = 0});
+    Run(45);  // t = 50: marker 0 at age 50
+    EXPECT_TRUE(Sounded(77));
+    std::vector<const Bullet_rec*> released;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 0 && b->frame == 1) released.push_back(b);
+    ASSERT_EQ(released.size(), 2u);
+    Expect_shot(*released[0], {.row = "19_1 release first", .graphic = 10, .state = 0, .x = 201.0f, .y = 100.0f,
+                               .speed = 1.0f, .angle = 0.0, .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(*released[1], {.row = "19_1 release last", .graphic = 10, .x = 199.0f, .speed = 1.0f, .angle = Pi});
+    // Phase 2: the marker is left on the boss with the long countdown and no sound; it chases at once.
+    Start(19, 2, 0);
+    loads_pending();
+    Step();
+    EXPECT_FALSE(Sounded(78));
+    Expect_shot(boss->bullets->Rec(30),
+                {.row = "19_2 marker", .graphic = 6, .state = 1, .x = 199.8f, .y = 100.2f, .grace = 999,
+                 .draw_mode = 2.0f, .w3 = 250.0f, .vx = -0.2f, .vy = 0.2f});
+    // Phase 3: a marker 100 px along the aim; its release at age 50: 19 bullets from the boss towards
+    // it at 1 + 0.3 i, and 2L + 6 = 6 still ones 20 px round it.
+    Start(19, 3, 0);
+    loads_pending();
+    Step();
+    const float mx = static_cast<float>(200.0 + 100.0 * std::cos(static_cast<double>(aimf)));
+    const float my = static_cast<float>(100.0 + 100.0 * std::sin(static_cast<double>(aimf)));
+    Expect_shot(boss->bullets->Rec(0), {.row = "19_3 marker", .graphic = 6, .state = 1, .x = mx, .y = my,
+                                        .grace = 999, .w3 = 50.0f});
+    Run(50);  // t = 50
+    std::vector<const Bullet_rec*> line, around;
+    for (const Bullet_rec* b : Live_bullets()) {
+        if (b->frame != 1) continue;
+        if (b->graphic == 15) line.push_back(b);
+        if (b->state == 3) around.push_back(b);
+    }
+    ASSERT_EQ(line.size(), 19u);
+    ASSERT_EQ(around.size(), 6u);
+    const double to_marker = static_cast<double>(Atan2_float(my - 100.0f, mx - 200.0f));
+    const float s18 = 1.0f + 0.30000001192092896f * 18;
+    Expect_shot(*line[18], {.row = "19_3 line last", .state = 0,
+                            .x = 200.0f + s18 * static_cast<float>(std::cos(to_marker)),
+                            .y = 100.0f + s18 * static_cast<float>(std::sin(to_marker)), .speed = s18,
+                            .angle = to_marker, .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(*around[5], {.row = "19_3 around last", .graphic = 8, .state = 3,
+                             .x = mx + 20.0f * static_cast<float>(std::cos(Two_pi / 6 * 5)),
+                             .y = my + 20.0f * static_cast<float>(std::sin(Two_pi / 6 * 5)), .speed = 0.0f,
+                             .angle = Two_pi / 6 * 5});
+    // Phase 5: the column from the top edge at x = W/2 (every 11 frames, H/50 c down).
+    Start(19, 5, 0);
+    loads_pending();
+    Run(12);  // t = 0 and 11
+    std::vector<const Bullet_rec*> col;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 1) col.push_back(b);
+    ASSERT_EQ(col.size(), 2u);
+    Expect_shot(*col[1], {.row = "19_5 column second", .graphic = 6, .x = 200.0f, .y = 440.0f / 50.0f * 11, .grace = 999});
+    // Phase 6: its ring (10, 8, 3 by i) and four markers 130 px round the player, waking 10 frames apart.
+    Start(19, 6, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "19_6 ring first", .graphic = 10, .state = 3,
+                                        .angle = 0.020943951023926665, .w3 = 1.0f});
+    Expect_shot(boss->bullets->Rec(1), {.row = "19_6 ring odd", .graphic = 8, .state = 3, .w3 = -1.0f});
+    Expect_shot(boss->bullets->Rec(30), {.row = "19_6 marker 0", .graphic = 6, .state = 1, .x = 329.8f, .y = 399.8f,
+                                         .alpha = 255.0f, .vx = -0.2f, .vy = -0.2f});
+    Expect_shot(boss->bullets->Rec(33), {.row = "19_6 marker 3 asleep", .graphic = 6, .state = 1, .x = 200.0f,
+                                         .y = static_cast<float>(400.0 + 130.0 * std::sin(Two_pi / 4 * 3)),
+                                         .age = -29, .alpha = 0.0f, .vx = 0.0f, .vy = 0.0f});
+}
+
 // ---------------------------------------------------------------- kind 20
 
 // The brake-and-aim bullet of each phase, with loads pending so that every draw is 0: it flies out at
