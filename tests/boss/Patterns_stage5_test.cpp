@@ -719,6 +719,92 @@ TEST_F(Stage5, Kind20Phase6CarriersBurstAt30AndTheDriftsBendToThePlayer) {
     EXPECT_EQ(r.vel->y, 1.5f);
 }
 
+TEST_F(Stage5, Kind20FirstVolleysOfPhases01457) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 0: one brake-and-aim bullet at speed 10, braked once by 0.5 in its first frame.
+    Start(20, 0, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    Expect_shot(boss->bullets->Rec(0), {.row = "20_0 first", .graphic = 7, .state = 1, .x = 209.5f, .y = 100.0f,
+                                        .speed = 9.5f, .angle = 0.0, .value = 30000, .colour_override = 0,
+                                        .draw_mode = 1.0f});
+    EXPECT_EQ(flashes.size(), 1u);
+    // Phase 1: one 30 px from the player flying away from it (no flash), and the falling row of 15 from
+    // x0 - 75, 10 px apart.
+    Start(20, 1, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "20_1 near the player", .graphic = 7, .state = 1, .x = 239.0f,
+                                        .y = 400.0f, .speed = 9.0f, .angle = 0.0, .value = 30000,
+                                        .colour_override = 0, .grace = 200, .draw_mode = 1.0f});
+    Expect_shot(boss->bullets->Rec(1), {.row = "20_1 row first", .graphic = 3, .state = 0, .x = 125.0f, .y = 1.5f,
+                                        .speed = 1.5f, .angle = Half_pi, .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(boss->bullets->Rec(15), {.row = "20_1 row last", .graphic = 3, .state = 0, .x = 265.0f, .y = 1.5f});
+    EXPECT_EQ(flashes.size(), 15u);
+    // Phase 4: the seed thrown up at (0, -1.5), falling back 0.05 a frame; at age 100 it bursts into
+    // 5L + 15 = 15 at speed 10, braked once in the same walk (they lie above it).
+    Start(20, 4, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "20_4 seed", .graphic = 10, .state = 2, .x = 200.0f, .y = 98.55f,
+                                        .speed = 0.0f, .angle = 0.0, .value = 30000, .colour_override = 0,
+                                        .draw_mode = 1.0f, .vx = 0.0f, .vy = -1.45f});
+    float y = 100.0f, vy = -1.5f;
+    for (int g = 0; g < 100; ++g) {
+        vy += 0.05f;
+        y += vy;
+    }
+    Run(100);  // t = 100: seed 0 at age 100; the seeds of t = 45 and 90 are in slots 1 and 2
+    EXPECT_EQ(boss->bullets->Rec(0).active, 0);
+    for (int k : {0, 14}) {
+        const double a = Two_pi / 15 * k;
+        Expect_shot(boss->bullets->Rec(3 + k),
+                    {.row = k == 0 ? "20_4 burst first" : "20_4 burst last", .graphic = 7, .state = 1,
+                     .x = 200.0f + 9.0f * static_cast<float>(std::cos(a)), .y = y + 9.0f * static_cast<float>(std::sin(a)),
+                     .speed = 9.0f, .angle = a, .value = 30000, .colour_override = 0, .draw_mode = 1.0f,
+                     .pos_tol = 2e-3f});
+    }
+    // Phase 5: the cross at the boss, each bar a fifth of its reach 1.5 H over 100 frames.
+    Start(20, 5, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Lasers(1), 2);
+    for (int i : {0, 1}) {
+        Expect_beam(boss->lasers->Get_laser(i),
+                    {.row = i == 0 ? "20_5 bar 0" : "20_5 bar 1", .graphic = 5, .state = 1, .x = 200.0f, .y = 100.0f,
+                     .speed = 0.0f, .length = 20.0f + 660.0f / 5.0f / 100.0f, .width = 20.0f, .hit_ratio = 1.0f,
+                     .angle = Half_pi + i * Half_pi, .value = 30000, .colour_override = 0, .hits_on = 1,
+                     .draw_mode = 0.0f, .a1 = 660.0f});
+    }
+    EXPECT_TRUE(Sounded(8));
+    // Phase 7: the cross H away to the right of the boss, moving back through it, turning -pi/100 a frame
+    // (the sense draw 0), fading from age 100; and the ring of 19 with fade age 100.
+    Start(20, 7, 0);
+    loads_pending();
+    Step();
+    const double back = static_cast<double>(Atan2_float(0.0f, -440.0f));
+    for (int i : {0, 1}) {
+        Expect_beam(boss->lasers->Get_laser(i),
+                    {.row = i == 0 ? "20_7 bar 0" : "20_7 bar 1", .graphic = 5, .state = 1, .x = 640.0f - 0.05f,
+                     .y = 100.0f, .speed = 0.05f, .length = 100.0f, .width = 20.0f, .hit_ratio = 1.0f,
+                     .angle = Half_pi + i * Half_pi - 0.03141592653589, .value = 30000, .colour_override = 0,
+                     .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f, .move_angle = back, .use_move_angle = 1,
+                     .a1 = -1.0f});
+        EXPECT_EQ(boss->lasers->Get_laser(i).aux2, 100.0f);
+    }
+    Expect_shot(boss->bullets->Rec(18),
+                {.row = "20_7 ring last", .graphic = 3, .state = 1,
+                 .x = 200.0f + static_cast<float>(std::cos(Two_pi / 19 * 18)),
+                 .y = 100.0f + static_cast<float>(std::sin(Two_pi / 19 * 18)), .speed = 1.0f, .angle = Two_pi / 19 * 18,
+                 .value = 30000, .colour_override = 0, .draw_mode = 1.0f, .w4 = 100.0f});
+    // Raw 5: 350 long (50 D + 100).
+    Start(20, 7, 5);
+    loads_pending();
+    Step();
+    EXPECT_EQ(boss->lasers->Get_laser(0).length, 350.0f);
+}
+
 // ---------------------------------------------------------------- kind 21
 
 double wrapped(double a) {
