@@ -20,6 +20,7 @@ using Stage5 = Boss_fight;
 using boss_test::Draw_mirror;
 using boss_test::Expect_beam;
 using boss_test::Expect_shot;
+using boss_test::Shot_want;
 using boss_test::flashes_in;
 using boss_test::turn_between;
 using boss_test::Pi;
@@ -1133,6 +1134,84 @@ TEST_F(Stage5, Kind21Phase6ArrowsRestThenSpeedUpAndBounceOnce) {
     Step();
     EXPECT_FLOAT_EQ(f.speed, 0.02f);
     EXPECT_EQ(f.pos->x, 100.0f);  // the pool does not move it
+}
+
+TEST_F(Stage5, Kind21FirstVolleysOfPhases01357) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    struct Row {
+        int phase, t;
+        bool newest;  // the last bullet fired in that frame, else slot `slot`
+        int slot;
+        Shot_want want;
+    };
+    const double m6 = Pi / 6;
+    const Row rows[] = {
+        // Phase 0, e = 0: the swinging fan of 6 about straight up, i m - (k m + pi/2) with k = 3.
+        {0, 0, false, 0, {.row = "21_0 fan first", .graphic = 15, .state = 0, .x = 198.0f, .y = 100.0f, .speed = 2.0f,
+                          .angle = -(3 * m6 + Half_pi), .value = 30000, .grace = 100, .draw_mode = 1.0f}},
+        {0, 0, false, 5, {.row = "21_0 fan last", .graphic = 15, .speed = 2.0f, .angle = 5 * m6 - (3 * m6 + Half_pi)}},
+        // e = 200 (t % 5 = 0): the three-way to the right, k pi/10 + pi/40.
+        {0, 200, true, 0, {.row = "21_0 right three-way last", .graphic = 12, .state = 0, .speed = 2.0f,
+                           .angle = 2 * (Pi / 10) + Pi / 40, .grace = 100}},
+        {0, 275, true, 0, {.row = "21_0 left three-way last", .graphic = 12, .angle = 2 * (Pi / 10) + 2.434734306531475}},
+        {0, 325, true, 0, {.row = "21_0 upward three-way last", .graphic = 12, .angle = 2 * (Pi / 10) - 1.8849555921534}},
+        // e = 351 (t % 9 = 0): one loose shot straight up at speed 0.5 L + 1.
+        {0, 351, true, 0, {.row = "21_0 loose shot", .graphic = 10, .state = 0, .speed = 1.0f, .angle = -Half_pi,
+                           .grace = 100}},
+        // Phase 1: the ring of 80, pi/40 apart, speed 1.5.
+        {1, 0, false, 79, {.row = "21_1 ring last", .graphic = 3, .state = 1,
+                           .x = 200.0f + 1.5f * static_cast<float>(std::cos(79 * (Pi / 40))),
+                           .y = 100.0f + 1.5f * static_cast<float>(std::sin(79 * (Pi / 40))), .speed = 1.5f,
+                           .angle = 79 * (Pi / 40), .value = 30000, .is_protected = 0, .draw_mode = 1.0f}},
+        // Phase 5: two streams away from the player, weaving by sin(20 pi / 12) pi / 9 in opposite senses.
+        {5, 0, false, 0, {.row = "21_5 stream 0", .graphic = 15, .state = 0, .speed = 8.0f,
+                          .angle = aim - Pi - Pi / 8 + Pi / 160 - std::sin(20 * Pi / 12) * (Pi / 9), .grace = 100,
+                          .draw_mode = 1.0f}},
+        {5, 0, false, 1, {.row = "21_5 stream 1", .graphic = 15, .state = 1, .speed = 8.0f,
+                          .angle = aim - Pi + Pi / 8 + Pi / 160 + std::sin(20 * Pi / 12) * (Pi / 9)}},
+        // Phase 7: ten spiral arms of six, i pi/5 + j pi/12 at 2 + 0.5 j.
+        {7, 0, false, 0, {.row = "21_7 arm first", .graphic = 12, .state = 0, .x = 202.0f, .y = 100.0f, .speed = 2.0f,
+                          .angle = 0.0, .value = 30000, .grace = 300, .draw_mode = 1.0f}},
+        {7, 0, false, 59, {.row = "21_7 arm last", .graphic = 12, .speed = 4.5f, .angle = 9 * (Pi / 5) + 5 * (Pi / 12)}},
+    };
+    for (const Row& r : rows) {
+        Start(21, r.phase, 0);
+        loads_pending();
+        boss->body1->t = r.t;
+        Step();
+        const Bullet_rec* b = nullptr;
+        if (r.newest) {
+            for (const Bullet_rec* x : Live_bullets())
+                if (x->frame == 1) b = x;
+        } else {
+            b = &boss->bullets->Rec(r.slot);
+        }
+        ASSERT_NE(b, nullptr) << r.want.row;
+        Expect_shot(*b, r.want);
+    }
+    // The flashes: phase 0's fan in colour 1, the three-way in colour 3; phase 1 flashes every fifth.
+    Start(21, 1, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(flashes.size(), 16u);
+    EXPECT_EQ(flashes_in(flashes, 1), 16);
+    // Phase 3 at f = 100: the ring of 45 at speed 2 from where the hop of f = 0 brought the boss (the first
+    // try, 100 px right, fits the box): after its steps n = 0 .. 79, 79 x 2.5 - 0.03125 x 79^2 / 2 on.
+    Start(21, 3, 0);
+    loads_pending();
+    Run(101);
+    const float bx = 200.0f + (79 * 2.5f - 0.03125f * 79 * 79 / 2);
+    EXPECT_NEAR(boss->body1->pos->x, bx, 1e-3);
+    std::vector<const Bullet_rec*> ring;
+    for (const Bullet_rec* x : Live_bullets())
+        if (x->graphic == 3 && x->frame == 1) ring.push_back(x);
+    ASSERT_EQ(ring.size(), 45u);
+    Expect_shot(*ring[44], {.row = "21_3 ring last", .graphic = 3, .state = 0,
+                            .x = bx + 2.0f * static_cast<float>(std::cos(44 * (Two_pi / 45))),
+                            .y = 100.0f + 2.0f * static_cast<float>(std::sin(44 * (Two_pi / 45))), .speed = 2.0f,
+                            .angle = 44 * (Two_pi / 45), .value = 30000, .is_protected = 1, .draw_mode = 1.0f,
+                            .pos_tol = 2e-3f});
 }
 
 // ---------------------------------------------------------------- kind 22
