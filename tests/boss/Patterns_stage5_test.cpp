@@ -1631,6 +1631,85 @@ TEST_F(Stage5, Kind22Phase4GuardsOrbitInsideSpinningCrossesAndShoot) {
                            .angle = g - Pi / 5 + 4 * (Pi / 4), .angle_tol = 1e-5});
 }
 
+TEST_F(Stage5, Kind22FirstVolleysOfPhases3567) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 3 at L = 0: body 1 goes to (W/2 - 130, 50) in 50 frames; at t = 100 (i = 20) pick 0, still
+    // the one set at t = 0, fires body 1's ring of 19 curling back by pi/100.
+    Start(22, 3, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(boss->body1->mover->target_x, 70.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 50.0f);
+    EXPECT_EQ(Bullets(), 0);
+    Run(100);  // t = 100
+    // After the steps n = 0 .. 49: 49 v - a 49^2 / 2 with v = 2d / 50 and a = 2d / 2500 per axis.
+    const float b1x = 200.0f - (49 * 5.2f - 0.104f * 49 * 49 / 2);
+    const float b1y = 100.0f - (49 * 2.0f - 0.04f * 49 * 49 / 2);
+    EXPECT_NEAR(boss->body1->pos->x, b1x, 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, b1y, 1e-3);
+    ASSERT_EQ(Bullets(2), 19);
+    const double g = static_cast<double>(Atan2_float(400.0f - b1y, 200.0f - b1x));
+    for (int j : {0, 18}) {
+        const double a = g + j * (Two_pi / 19) - 0.03141592653589;
+        Expect_shot(boss->bullets->Rec(j),
+                    {.row = j == 0 ? "22_3 pick 0 first" : "22_3 pick 0 last", .graphic = 10, .state = 2,
+                     .x = b1x + 1.5f * static_cast<float>(std::cos(a)), .y = b1y + 1.5f * static_cast<float>(std::sin(a)),
+                     .speed = 1.5f, .angle = a, .value = 30000, .grace = 500, .draw_mode = 1.0f, .pos_tol = 2e-3f,
+                     .angle_tol = 1e-5});
+    }
+    EXPECT_EQ(flashes_in(flashes, 1), 19);
+    // Phase 5 at f = 100: the huge laser up the marked column (x = px at f = 0) from H + 300.
+    Start(22, 5, 0);
+    loads_pending();
+    Run(101);
+    ASSERT_EQ(Lasers(1), 1);
+    const float v1 = 34.0f - 1.1333333f;
+    Expect_beam(*Live_lasers()[0],
+                {.row = "22_5 huge laser", .graphic = 30, .state = 1, .x = 200.0f, .y = 740.0f - v1, .speed = v1,
+                 .length = 422.0f, .width = 101.0f, .hit_ratio = 0.9f, .angle = Half_pi, .value = 30000,
+                 .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 0.0f, .move_angle = -Half_pi,
+                 .use_move_angle = 1, .pos_tol = 2e-3f});
+    EXPECT_TRUE(Sounded(34));
+    // Phase 6 at t = 0: body 2 at (W/2, 100); four seeds from it, 59 then 58, right then left, braked by
+    // 0.1; state 1 spins its sprite back by pi/10.
+    Start(22, 6, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(1) + Bullets(2), 4);
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "22_6 seed first", .graphic = 59, .state = 1, .x = 204.9f, .y = 100.0f, .speed = 4.9f,
+                 .angle = -Half_pi - 0.3141592653589, .value = 30000, .colour_override = 0, .grace = 100,
+                 .is_protected = 1, .draw_mode = 0.0f, .use_move_angle = 1, .move_angle = 0.0});
+    Expect_shot(boss->bullets->Rec(3),
+                {.row = "22_6 seed last", .graphic = 58, .state = 2, .x = 195.1f, .y = 100.0f, .speed = 4.9f,
+                 .angle = -Half_pi, .grace = 100, .is_protected = 1, .use_move_angle = 1, .move_angle = Pi});
+    EXPECT_EQ(flashes_in(flashes, 0), 4);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(boss->body1->mover->target_y, 150.0f);
+    EXPECT_EQ(boss->body2->mover->target_y, 50.0f);
+    // Phase 7 at t = 0: the two orbs, 128 square, with their rest points in s0 and s1.
+    Start(22, 7, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    for (int k : {0, 1}) {
+        const Laser_rec& o = boss->lasers->Get_laser(k);
+        Expect_beam(o, {.row = k == 0 ? "22_7 orb 1" : "22_7 orb 2", .graphic = 77, .state = k + 1, .speed = 0.0f,
+                        .length = 128.0f, .width = 128.0f, .hit_ratio = 0.8f, .value = 30000, .colour_override = 0,
+                        .hits_on = 1, .is_protected = 1, .orbit = 1, .orbit_radius = 50.0f,
+                        .a1 = 30.0f + k * 340.0f});
+        EXPECT_EQ(o.aux2, 180.0f);
+    }
+    EXPECT_TRUE(Sounded(34));
+    // t = 150: three long beams hanging from (W/2, 50), and three bolts from the boss.
+    Run(150);
+    EXPECT_EQ(Lasers(10) + Lasers(11) + Lasers(12), 3);
+    ASSERT_EQ(Lasers(3), 3);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_TRUE(Sounded(9));
+}
+
 // ---------------------------------------------------------------- kind 23
 
 // Phase 0 only starts its move at t = 0; its first closing ring comes at the first t >= 50 that is a
