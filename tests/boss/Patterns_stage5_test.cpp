@@ -2110,6 +2110,72 @@ TEST_F(Stage5, Kind23Phase6WaveringFountainsAndRingsThatSwellTwice) {
     EXPECT_EQ(ring0.state, 3);
 }
 
+TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 0: the move to (W/2, 150) at t = 0 and nothing fired; the first ring at t = 60, 400 px out
+    // and closing in, 0.01 faster in its first frame.
+    Start(23, 0, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_EQ(boss->body1->mover->target_y, 150.0f);
+    Run(60);  // t = 60
+    const float by = 100.0f + (49 * 2.0f - 0.04f * 49 * 49 / 2);  // the steps n = 0 .. 49
+    EXPECT_NEAR(boss->body1->pos->y, by, 1e-3);
+    ASSERT_EQ(Bullets(1), 11);
+    for (int i : {0, 10}) {
+        const double g = i * (Two_pi / 11);
+        const float x = 200.0f + static_cast<float>(400.0 * std::cos(g));
+        const float y = by + static_cast<float>(400.0 * std::sin(g));
+        const double in = static_cast<double>(Atan2_float(by - y, 200.0f - x));
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "23_0 ring first" : "23_0 ring last", .graphic = 3, .state = 1,
+                     .x = x + 1.01f * static_cast<float>(std::cos(in)), .y = y + 1.01f * static_cast<float>(std::sin(in)),
+                     .speed = 1.01f, .angle = in, .value = 30000, .grace = 200, .is_protected = 0, .draw_mode = 1.0f,
+                     .pos_tol = 2e-3f, .angle_tol = 1e-5});
+    }
+    EXPECT_EQ(flashes_in(flashes, 3), 11);
+    // Phase 5 at t = 0: seven satellites on the boss (radius t = 0) with hit points (0.5 L + 1) x max HP / 6,
+    // and the twisting ring of 15 (s2 = i % 2).
+    Start(23, 5, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(8), 15);
+    const int hp6 = boss->body1->max_hp / 6;
+    for (int i : {0, 6}) {
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "23_5 satellite 1" : "23_5 satellite 7", .graphic = 60, .state = i + 1,
+                     .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = -Half_pi, .value = 30000, .colour_override = 0,
+                     .grace = 999999, .is_protected = 1, .draw_mode = 0.0f, .w3 = static_cast<float>(hp6)});
+    }
+    for (int i : {0, 14}) {
+        const double a = i * (Two_pi / 15) + 0.03141592653589;  // s2 = 0: turning forwards
+        Expect_shot(boss->bullets->Rec(7 + i),
+                    {.row = i == 0 ? "23_5 ring first" : "23_5 ring last", .graphic = 8, .state = 8,
+                     .x = 200.0f + 2.0f * static_cast<float>(std::cos(a)), .y = 100.0f + 2.0f * static_cast<float>(std::sin(a)),
+                     .speed = 2.0f, .angle = a, .value = 30000, .grace = 200, .draw_mode = 1.0f, .w3 = 0.0f});
+    }
+    EXPECT_EQ(boss->bullets->Rec(8).work3, 1.0f);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_EQ(flashes.size(), 15u);
+    // t = 10: the satellites 10 px out, the ring of them turned by t pi / 500.
+    Run(10);
+    const double g6 = 6 * (Two_pi / 7) + 10 * Pi / 500;
+    EXPECT_NEAR(boss->bullets->Rec(6).pos->x, 200.0f + static_cast<float>(std::cos(g6)) * 10.0f, 1e-4);
+    EXPECT_NEAR(boss->bullets->Rec(6).pos->y, 100.0f + static_cast<float>(std::sin(g6)) * 10.0f, 1e-4);
+    // Phase 7 at t = 120: the ring of 25 in 6 directions at 0.5, twisting either way by state.
+    Start(23, 7, 0);
+    loads_pending();
+    Run(121);
+    ASSERT_EQ(Bullets(1) + Bullets(2), 25);
+    Expect_shot(boss->bullets->Rec(0), {.row = "23_7 ring first", .graphic = 3, .state = 1, .speed = 0.5f,
+                                        .angle = 0.03141592653589, .value = 30000, .grace = 0, .draw_mode = 3.0f});
+    Expect_shot(boss->bullets->Rec(1), {.row = "23_7 ring second", .graphic = 3, .state = 2, .speed = 0.5f,
+                                        .angle = Two_pi / 6 - 0.03141592653589});
+    Expect_shot(boss->bullets->Rec(24), {.row = "23_7 ring last", .graphic = 3, .state = 1,
+                                         .angle = 24 * (Two_pi / 6) + 0.03141592653589});
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
