@@ -1042,7 +1042,7 @@ TEST_F(Stage4, Kind16Phase1SprayBrakesToRestAndBurstsAt300) {
                                  .angle = a, .value = 30000, .grace = 0, .is_protected = 0, .age = 1,
                                  .draw_mode = 1.0f, .pos_tol = 3e-3f});
     }
-    // Level 3 (raw 5): every 4 frames, and n = 9 pieces.
+    // Level 3 (raw 5): a spray bullet every 7 - L = 4 frames.
     Start(16, 1, 5);
     Run(4);
     EXPECT_EQ(Bullets(), 1);

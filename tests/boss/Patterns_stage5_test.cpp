@@ -1883,7 +1883,6 @@ TEST_F(Stage5, Kind23Phase1FallingRowRingAAndTheReaimCircle) {
             Expect_shot(b, {.row = "23_1 outside", .state = 1, .angle = Half_pi});
         }
     }
-    (void)same;
 }
 
 TEST_F(Stage5, Kind23Phase2BurstStopsTurnsDownAndFalls) {
