@@ -2069,6 +2069,53 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     EXPECT_TRUE(Sounded(40));
 }
 
+// How the other phases steer what they fired, worked out from their rules with every draw 0.
+TEST_F(Stage4, SteeringOfTheOtherPhases) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    const double pi100 = 0.03141592653589;
+    // Kind 14 phase 0: the ring curls by pi/100 for ages 0 to 99, pairs in opposite senses, then flies
+    // straight; phase 1's state-3 ring the same.
+    struct Curl {
+        int phase, slot;
+        double start, sense;
+    };
+    for (const Curl c : {Curl{0, 3, 0.0, 1.0}, Curl{0, 5, 2 * Two_pi / 19, -1.0}, Curl{1, 1, 0.0, 1.0}}) {
+        Start(14, c.phase, 0);
+        loads_pending();
+        Run(100);  // ages 0 to 99
+        Bullet_rec& r = boss->bullets->Rec(c.slot);
+        EXPECT_NEAR(turn_between(r.angle, c.start + c.sense * 100 * pi100), 0.0, 1e-9) << c.phase << " " << c.slot;
+        Run(20);
+        EXPECT_NEAR(turn_between(r.angle, c.start + c.sense * 100 * pi100), 0.0, 1e-9) << c.phase << " " << c.slot;
+    }
+    // Kind 17 phase 1: the orbiter of t = 0 at age 20, on its orbit about the player with u = 20.
+    Start(17, 1, 0);
+    loads_pending();
+    Run(21);
+    const double u = 20 * 0.06283185307178;
+    const double r = 30 * std::sin(20 * 0.010134169850287096) + 150;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "17_1 orbiter age 20", .x = 200.0f + static_cast<float>(r * std::cos(u)),
+                 .y = 400.0f + static_cast<float>(r * std::sin(u)), .angle = u + Pi, .pos_tol = 2e-3f});
+    // Kind 18 phase 1: a weaving fan bullet (state 1) turns by sin(age pi/10) (float) x pi/10.
+    Start(18, 1, 0);
+    loads_pending();
+    Run(21);  // ages 0 to 20
+    double want = Half_pi;
+    for (int g = 0; g <= 20; ++g) want += static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
+    Expect_shot(boss->bullets->Rec(1), {.row = "18_1 weave age 20", .state = 1, .angle = want, .angle_tol = 1e-9});
+    want = Half_pi;
+    for (int g = 0; g <= 20; ++g) want -= static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
+    Expect_shot(boss->bullets->Rec(2), {.row = "18_1 weave back age 20", .state = 2, .angle = want, .angle_tol = 1e-9});
+    // Kind 18 phase 3: a falling bullet gains s2 / 100 a frame: 4 x 0.7 / 100 over ages 0 to 49.
+    Start(18, 3, 0);
+    loads_pending();
+    Run(50);
+    float s = 0.0f;
+    for (int g = 0; g < 50; ++g) s += (4.0f * 0.7f) * 0.01f;
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(0).speed, s);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {

@@ -2175,6 +2175,30 @@ TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
                                          .angle = 24 * (Two_pi / 6) + 0.03141592653589});
 }
 
+// How the other phases steer what they fired, worked out from their rules with every draw 0.
+TEST_F(Stage5, SteeringOfTheOtherPhases) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Kind 20 phase 7: a cross bar gains 0.05 a frame up to 1.5 and turns by -pi/100 (sense -1).
+    Start(20, 7, 0);
+    loads_pending();
+    Run(11);  // ages 0 to 10
+    const Laser_rec& bar = boss->lasers->Get_laser(0);
+    EXPECT_NEAR(bar.speed, 11 * 0.05f, 1e-5);
+    EXPECT_NEAR(turn_between(bar.angle, Half_pi - 11 * 0.03141592653589), 0.0, 1e-9);
+    Run(30);
+    EXPECT_EQ(bar.speed, 1.5f);
+    // Kind 23 phase 5: the twisting ring turns by pi/100 either way by s2 for ages 0 to 99; the
+    // satellites' drawn colour steps every 35 frames of age.
+    Start(23, 5, 0);
+    loads_pending();
+    Run(100);
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(7).angle, 100 * 0.03141592653589), 0.0, 1e-9);
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(8).angle, Two_pi / 15 - 100 * 0.03141592653589), 0.0, 1e-9);
+    Run(10);
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(8).angle, Two_pi / 15 - 100 * 0.03141592653589), 0.0, 1e-9);
+    EXPECT_EQ(boss->bullets->Rec(0).colour_override, (109 / 35) % 4);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
