@@ -7,6 +7,7 @@
 
 #include "Boss_fixture.h"
 #include "Known_draws.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
@@ -1858,6 +1859,198 @@ TEST_F(Stage3, Kind13BlockErasesTouchingRainAndLetsRingsThrough) {
         erased += static_cast<int>(touching.size());
     }
     EXPECT_GT(erased, 0);
+}
+
+// The first volleys of every phase of kinds 12 and 13 with every draw 0 (loads pending), first and last
+// objects by value.
+TEST_F(Stage3, Kind12FirstVolleysOfEveryPhase) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 0: the bolt tossed up at (0, -5), pulled 0.05 in its first frame, spun forwards (t % 40 = 0).
+    Start(12, 0, 0);
+    loads_pending();
+    Step();
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "12_0 bolt", .graphic = 51, .state = 1, .x = 200.0f, .y = 100.0f - 4.95f, .speed = 0.0f,
+                 .length = 120.0f, .width = 30.0f, .hit_ratio = 0.6f, .angle = -Half_pi + Pi / 20, .value = 30000,
+                 .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f});
+    EXPECT_TRUE(Sounded(39));
+    // Phase 1 at level 0: two bars down the middle, the first with the alternate value.
+    Start(12, 1, 0);
+    loads_pending();
+    Step();
+    for (int k : {0, 1}) {
+        Expect_beam(boss->lasers->Get_laser(k),
+                    {.row = k == 0 ? "12_1 bar 0" : "12_1 bar 1", .graphic = 51, .state = 1, .x = 200.0f,
+                     .y = 100.0f + (4.0f - 0.055f), .speed = 4.0f - 0.055f, .length = 100.0f, .width = 20.0f,
+                     .hit_ratio = 0.6f, .angle = k * Half_pi, .value = k == 0 ? 40000 : 30000, .hits_on = 1,
+                     .is_protected = 1, .draw_mode = 1.0f, .move_angle = Half_pi, .use_move_angle = 1, .a1 = 0.0f});
+    }
+    // Age 108: two bullets from each bar along its axis, 3 then 12, the even one with the alternate value.
+    Run(108);
+    const Laser_rec& bar = boss->lasers->Get_laser(0);
+    std::vector<Bullet_rec*> v = Live_bullets();
+    ASSERT_EQ(v.size(), 4u);
+    Expect_shot(*v[0], {.row = "12_1 spray first", .graphic = 3, .state = 3,
+                        .x = bar.pos->x + 2.5f * static_cast<float>(std::cos(v[0]->angle)), .speed = 2.5f,
+                        .value = 40000, .draw_mode = 1.0f});
+    Expect_shot(*v[1], {.row = "12_1 spray second", .graphic = 12, .state = 3, .speed = 2.5f, .angle = v[0]->angle + Pi,
+                        .value = 30000});
+    // Phase 2: five copies of four bullets 100 px round the boss at 25 pi/50 steps, braked once to 5.
+    Start(12, 2, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(3), 20);
+    Expect_shot(boss->bullets->Rec(0), {.row = "12_2 first", .graphic = 3, .state = 3, .x = 305.0f, .y = 100.0f,
+                                        .speed = 5.0f, .angle = 0.0, .value = 40000, .draw_mode = 1.0f});
+    const double th3 = 75 * 0.06283185307178, a4 = 4 * (Two_pi / 5);
+    Expect_shot(boss->bullets->Rec(19),
+                {.row = "12_2 last", .graphic = 12, .state = 3,
+                 .x = 200.0f + 100.0f * static_cast<float>(std::cos(th3)) + 5.0f * static_cast<float>(std::cos(a4)),
+                 .y = 100.0f + 100.0f * static_cast<float>(std::sin(th3)) + 5.0f * static_cast<float>(std::sin(a4)),
+                 .speed = 5.0f, .angle = a4, .value = 40000, .pos_tol = 2e-3f});
+    EXPECT_EQ(boss->bullets->Rec(7).value, 30000);  // j = 1
+    // Phase 3: six thin lasers on the boss (trios at -pi/8, 0, pi/8 and their mirror) and five lines.
+    Start(12, 3, 0);
+    loads_pending();
+    Step();
+    Expect_beam(boss->lasers->Get_laser(0), {.row = "12_3 thin first", .graphic = 57, .state = 1, .speed = 0.0f,
+                                             .length = 0.0f, .width = 15.0f, .angle = -Pi / 8, .value = 40000,
+                                             .colour_override = 0, .hits_on = 1, .is_protected = 1, .orbit = 1,
+                                             .draw_mode = 0.0f, .anchor_x = 200.0f, .anchor_y = 100.0f,
+                                             .orbit_radius = 0.0f, .orbit_angle = -Pi / 8});
+    Expect_beam(boss->lasers->Get_laser(5), {.row = "12_3 thin last", .state = 6, .angle = Pi / 8 + Pi,
+                                             .value = 30000, .orbit_angle = Pi / 8 + Pi});
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    Expect_beam(boss->lasers->Get_laser(6), {.row = "12_3 line 10", .state = 10, .x = 200.0f, .y = 350.0f,
+                                             .speed = 0.0f, .length = 800.0f, .width = 2.0f, .hit_ratio = 0.3f,
+                                             .angle = aim, .value = 30000, .hits_on = 0, .is_protected = 1,
+                                             .orbit = 1, .draw_mode = 1.0f, .orbit_radius = 250.0f,
+                                             .orbit_angle = aim});
+    Expect_beam(boss->lasers->Get_laser(10), {.row = "12_3 line 14", .state = 14,
+                                              .orbit_angle = aim - Pi / (2 * 10) / 50});
+    EXPECT_TRUE(Sounded(82));
+    // Phase 4 at c = 0: two crossed pairs sideways, braked once, spun by pi/15.
+    Start(12, 4, 0);
+    loads_pending();
+    Step();
+    Expect_beam(boss->lasers->Get_laser(0), {.row = "12_4 bolt first", .graphic = 51, .state = 1, .x = 203.945f,
+                                             .y = 100.0f, .speed = 3.945f, .length = 90.0f, .width = 20.0f,
+                                             .hit_ratio = 0.8f, .angle = 0.20943951023926666, .value = 30000,
+                                             .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f, .move_angle = 0.0,
+                                             .use_move_angle = 1});
+    Expect_beam(boss->lasers->Get_laser(3), {.row = "12_4 bolt last", .state = 2, .x = 196.055f, .y = 100.0f,
+                                             .angle = Half_pi + 0.20943951023926666, .value = 40000,
+                                             .move_angle = Pi});
+    // c = 50: the up-and-down pair keeps speed 4 (state 0), 10 L + 70 long.
+    boss->body1->t = 50;
+    Step();
+    Expect_beam(boss->lasers->Get_laser(4), {.row = "12_4 c50 first", .state = 0, .x = 200.0f, .y = 104.0f,
+                                             .speed = 4.0f, .length = 70.0f, .move_angle = Half_pi});
+    // Phase 5 at t = 7: phi = -+ 49 pi / 10000 for the two centres (W/2 -+ 150, 100), 500 px out.
+    Start(12, 5, 0);
+    loads_pending();
+    Run(8);
+    const double phi = 7 * 0.0003141592653589 * 7;
+    const Bullet_rec& b1 = boss->bullets->Rec(3);
+    const float x1 = 500.0f * static_cast<float>(std::cos(-phi)) + 200.0f - 150.0f + 300.0f;
+    const float y1 = 500.0f * static_cast<float>(std::sin(-phi)) + 100.0f;
+    Expect_shot(b1, {.row = "12_5 t7 m1", .graphic = 3, .state = 1,
+                     .x = x1 + 0.01f * static_cast<float>(std::cos(-phi + Pi)),
+                     .y = y1 + 0.01f * static_cast<float>(std::sin(-phi + Pi)), .speed = 0.01f, .angle = -phi + Pi,
+                     .value = 30000, .grace = 300, .draw_mode = 1.0f});
+}
+
+TEST_F(Stage3, Kind13FirstVolleysOfEveryPhase) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 0: the triple at t = 0, 4 (L + 2) apart, upwards at 3, falling back 0.05.
+    Start(13, 0, 0);
+    loads_pending();
+    Step();
+    for (int k : {0, 2}) {
+        Expect_shot(boss->bullets->Rec(2 + k),
+                    {.row = k == 0 ? "13_0 triple first" : "13_0 triple last", .graphic = 10, .state = 5,
+                     .x = 192.0f + 8.0f * k, .y = 100.0f - 3.0f + 0.05f, .speed = 3.0f, .angle = -Half_pi,
+                     .value = 30000, .grace = 300, .draw_mode = 3.0f, .vy = 0.05f});
+    }
+    Expect_shot(boss->bullets->Rec(0), {.row = "13_0 emitter 1", .graphic = 52, .state = 1, .speed = 1.0f,
+                                        .angle = -Half_pi, .colour_override = 1, .grace = 100, .is_protected = 1,
+                                        .draw_mode = 1.0f, .use_move_angle = 1, .move_angle = 0.0});
+    // Phase 1: the left column's first bullet at (0, 0): graphic 3 at level 0, 19 at level 3 (both
+    // draws 0: 0 < 20 L, then 0 < 20 L - 50).
+    for (const int raw : {0, 5}) {
+        Start(13, 1, raw);
+        loads_pending();
+        Step();
+        Expect_shot(boss->bullets->Rec(0), {.row = raw == 0 ? "13_1 L0" : "13_1 L3", .graphic = raw == 0 ? 3 : 19,
+                                            .state = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f, .angle = 0.0,
+                                            .value = boss->Bullet_value(), .grace = 0, .is_protected = 1,
+                                            .draw_mode = 1.0f});
+    }
+    // Phase 2: the first row of five from (W/2 - 40, 0), 8 apart, at L + 7 along pi/5, carried 1 down.
+    Start(13, 2, 0);
+    loads_pending();
+    Step();
+    for (int k : {0, 4}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "13_2 row first" : "13_2 row last", .graphic = 3, .state = 1,
+                     .x = 160.0f + 8.0f * k + 7.0f * static_cast<float>(std::cos(Pi / 5)),
+                     .y = 7.0f * static_cast<float>(std::sin(Pi / 5)) + 1.0f, .speed = 7.0f, .angle = Pi / 5,
+                     .value = 30000, .draw_mode = 1.0f, .vy = 1.0f});
+    }
+    EXPECT_EQ(flashes_in(flashes, 3), 3);
+    EXPECT_EQ(flashes_in(flashes, 4), 2);
+    // Phase 3: the edge streams at the corners (c = 0, outside the wiggle), down the left and up the right.
+    Start(13, 3, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "13_3 stream left", .graphic = 10, .state = 100, .x = 0.0f, .y = 10.0f,
+                                        .speed = 10.0f, .angle = Half_pi, .value = 30000, .grace = 100,
+                                        .is_protected = 1, .draw_mode = 3.0f});
+    Expect_shot(boss->bullets->Rec(1), {.row = "13_3 stream right", .graphic = 10, .state = 100, .x = 400.0f,
+                                        .y = 430.0f, .angle = Pi + Half_pi});
+    // Phase 4: the pairs of c = 0, 150 and 300, each emitter then moved 3 along its second angle.
+    struct Pair_row {
+        int c, j;
+        float x, y;
+        double dir;
+    };
+    const Pair_row pairs[] = {
+        {0, 0, 50.0f, -30.0f, Half_pi},          {0, 1, 350.0f, -30.0f, Half_pi},
+        {150, 0, 0.0f, -30.0f, Pi / 4},          {150, 1, 400.0f, -30.0f, Pi / 4 + Half_pi},
+        {300, 0, -30.0f, 150.0f, 0.0},           {300, 1, 430.0f, 250.0f, Pi},
+    };
+    for (const Pair_row& w : pairs) {
+        Start(13, 4, 0);
+        loads_pending();
+        boss->body1->t = w.c;
+        Step();
+        Expect_shot(boss->bullets->Rec(w.j),
+                    {.row = "13_4 emitter", .graphic = 52, .state = w.j + 1,
+                     .x = w.x + 3.0f * static_cast<float>(std::cos(w.dir)), .y = w.y + 3.0f * static_cast<float>(std::sin(w.dir)),
+                     .speed = 3.0f, .angle = -Half_pi, .value = 30000, .colour_override = 1, .grace = 100,
+                     .is_protected = 1, .draw_mode = 3.0f, .use_move_angle = 1, .move_angle = w.dir});
+        // Its ring of 2 L + 6 on it at age 0, resting (emitter 0's in slots 2 to 7, emitter 1's after).
+        Expect_shot(boss->bullets->Rec(w.j == 0 ? 7 : 13),
+                    {.row = "13_4 ring last", .graphic = 3, .state = 3, .x = w.x, .y = w.y, .speed = 0.0f,
+                     .angle = Two_pi / 6 * 5, .grace = 100, .draw_mode = 3.0f});
+    }
+    // Phase 5 at t = 100 (t % 200 = 100): rain of 20 from (25 k - 30, 0) slanting left at speed 10, colour 4
+    // in the flash (the sign draw 0 counts as not negative).
+    Start(13, 5, 0);
+    loads_pending();
+    boss->body1->t = 100;
+    Step();
+    std::vector<const Bullet_rec*> rain;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->graphic == 8) rain.push_back(b);
+    ASSERT_EQ(rain.size(), 20u);
+    const double left = 4 * Pi / 5;
+    Expect_shot(*rain.front(), {.row = "13_5 rain first", .state = 5, .x = -30.0f + 10.0f * static_cast<float>(std::cos(left)),
+                                .y = 10.0f * static_cast<float>(std::sin(left)) + 1.0f, .speed = 10.0f, .angle = left,
+                                .value = 30000, .grace = 50, .draw_mode = 3.0f, .vy = 1.0f});
+    Expect_shot(*rain.back(), {.row = "13_5 rain last", .state = 6, .x = 445.0f + 10.0f * static_cast<float>(std::cos(left)),
+                               .angle = left});
+    EXPECT_EQ(flashes_in(flashes, 4), 20);
 }
 
 // ---------------------------------------------------------------- every phase

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -204,6 +205,202 @@ TEST_F(Stage4, Kind14StuckBulletLaysSeventeenMinesThenBurstsOnEveryEdge) {
             EXPECT_LE(turn_between(s->angle, c.angle + Pi), Pi / 2 + 1e-9);
             EXPECT_NEAR(dist(*s->pos, c.stuck_x, c.stuck_y), 5.0f, 1e-3);
         }
+    }
+}
+
+// The fan of phase 3 and the stop-and-go ring of phase 4, pinned from a known seed: every field of the
+// first and the last bullet of the first volley, then how the routine steers them.
+TEST_F(Stage4, Kind14Phase3FanBulletsCurlAndDropSmallMines) {
+    Start(14, 3, 0);
+    Draw_mirror m(99);
+    // L = 0: 2L + 6 bullets; per bullet an angle jitter, a speed jitter and a value, in that order.
+    double ang[6];
+    float spd[6];
+    int val[6];
+    for (int i = 0; i < 6; ++i) {
+        ang[i] = m.Sym_double(Pi / 5) + i * 0.6283185307178;
+        spd[i] = (m.Sym_float(1.0f) + 6.0f) - 3.0f;
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 18u);
+    EXPECT_EQ(flashes.size(), 6u);
+    EXPECT_EQ(flashes_in(flashes, 0), 6);
+    EXPECT_TRUE(Sounded(39));
+    const double turn = 0.03141592653589;
+    for (int k : {0, 5}) {
+        const double sense = k % 2 == 1 ? -1.0 : 1.0;  // s2: -1 for odd i
+        const double a = ang[k] + sense * turn;        // turned once at age 0, then moved
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "14_3 t0 first" : "14_3 t0 last", .graphic = 85, .state = 2,
+                     .x = 200.0f + static_cast<float>(std::cos(a)) * spd[k],
+                     .y = 100.0f + static_cast<float>(std::sin(a)) * spd[k], .speed = spd[k], .angle = a,
+                     .value = val[k], .colour_override = 0, .is_protected = 1, .age = 1, .draw_mode = 0.0f,
+                     .w3 = static_cast<float>(sense)});
+    }
+    Step();  // t = 1: age 1, nothing dropped
+    EXPECT_EQ(Bullets(), 6);
+    Step();  // t = 2: age 2 % 7 = 2, every bullet drops a small mine beside itself
+    ASSERT_EQ(Bullets(1), 6);
+    // The mine of bullet 0 lies in slot 6: its angle, then x's and y's offsets, then its value.
+    const double mine_angle = m.Sym_double(Two_pi);
+    const int dx = m.Sym_int(10);
+    const int dy = m.Sym_int(10);
+    const int mine_value = 30000 + m.Sym_int(10000);
+    const double a1 = ang[0] + turn, a2 = ang[0] + 2 * turn;
+    const float bx = 200.0f + static_cast<float>(std::cos(a1)) * spd[0] + static_cast<float>(std::cos(a2)) * spd[0];
+    const float by = 100.0f + static_cast<float>(std::sin(a1)) * spd[0] + static_cast<float>(std::sin(a2)) * spd[0];
+    Expect_shot(boss->bullets->Rec(6),
+                {.row = "14_3 small mine", .graphic = 11, .state = 1, .x = bx + dx, .y = by + dy, .speed = 0.0f,
+                 .angle = mine_angle, .value = mine_value, .colour_override = 0, .is_protected = 1, .can_hit = 0,
+                 .age = 1, .draw_mode = 1.0f, .alpha = 1.2916666f, .scale = 0.4000000059604645});
+    EXPECT_EQ(Draws(), 18u + 6u * 4u);
+    // Turning for ages 0 to 59 only; colour (age / 3) % 6.
+    Run(68);  // t = 70: bullet 0 seen at age 70
+    Bullet_rec& r = boss->bullets->Rec(0);
+    double x = 200.0, y = 100.0;
+    for (int g = 0; g <= 70; ++g) {
+        const double a = ang[0] + std::min(g + 1, 60) * turn;
+        x += static_cast<float>(std::cos(a)) * spd[0];
+        y += static_cast<float>(std::sin(a)) * spd[0];
+    }
+    Expect_shot(r, {.row = "14_3 bullet 0 at age 70", .x = static_cast<float>(x), .y = static_cast<float>(y),
+                    .angle = ang[0] + 60 * turn, .colour_override = 5, .pos_tol = 2e-2f});  // 70 / 3 = 23, 23 % 6
+    // Level 3 (raw 5): every 30 frames, 12 bullets at 6 + v; with loads pending all draws are 0.
+    Start(14, 3, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(2), 12);
+    const double last = 11 * 0.6283185307178 - turn;
+    Expect_shot(boss->bullets->Rec(11),
+                {.row = "14_3 L3 last", .x = 200.0f + static_cast<float>(std::cos(last)) * 6.0f,
+                 .y = 100.0f + static_cast<float>(std::sin(last)) * 6.0f, .speed = 6.0f, .angle = last,
+                 .value = boss->Bullet_value(), .w3 = -1.0f});
+    auto fresh = [&] {
+        int n = 0;
+        for (const Bullet_rec* b : Live_bullets()) n += b->state == 2 && b->frame == 1 ? 1 : 0;
+        return n;
+    };
+    Run(29);
+    EXPECT_EQ(fresh(), 0);
+    Step();  // t = 30
+    EXPECT_EQ(fresh(), 12);
+}
+
+TEST_F(Stage4, Kind14Phase4RingStopsAtAge10AndSetsOffAt120) {
+    Start(14, 4, 0);
+    Draw_mirror m(5);
+    // The mine first (angle, x, y, value), then the ring's angle and speed, then 30 values.
+    const double mine_a = m.Sym_double(Two_pi);
+    const float mx = m.Sym_float(200.0f) + 200.0f;
+    const float my = m.Sym_float(220.0f) + 220.0f;
+    const int mine_v = 30000 + m.Sym_int(10000);
+    const double a = m.Sym_double(Two_pi);
+    const float v = m.Sym_float(10.0f) + 15.0f;
+    int val[30];
+    for (int& x : val) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 4u + 2u + 30u);
+    EXPECT_EQ(flashes.size(), 30u);  // the ring's; the mine has none
+    EXPECT_TRUE(Sounded(40));
+    Expect_shot(boss->bullets->Rec(0), {.row = "14_4 mine", .graphic = 11, .state = 1, .x = mx, .y = my,
+                                        .speed = 0.0f, .angle = mine_a, .value = mine_v, .colour_override = 0,
+                                        .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f, .alpha = 1.2916666f});
+    for (int k : {0, 29}) {
+        const double ak = Two_pi / 30 * k + a;
+        Expect_shot(boss->bullets->Rec(1 + k),
+                    {.row = k == 0 ? "14_4 ring first" : "14_4 ring last", .graphic = 85, .state = 2,
+                     .x = 200.0f + static_cast<float>(std::cos(ak)) * v,
+                     .y = 100.0f + static_cast<float>(std::sin(ak)) * v, .speed = v, .angle = ak, .value = val[k],
+                     .colour_override = 0, .grace = 300, .is_protected = 1, .draw_mode = 0.0f, .w3 = v});
+    }
+    Bullet_rec& r = boss->bullets->Rec(1);
+    Run(9);  // ages 1 to 9 move on
+    EXPECT_EQ(r.speed, v);
+    EXPECT_EQ(r.colour_override, 3);  // age 9: 9 / 3 = 3
+    Step();  // age 10: stops before its move
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_NEAR(r.pos->x, 200.0f + 10.0f * static_cast<float>(std::cos(a)) * v, 1e-2);
+    Run(109);  // age 119 still resting
+    EXPECT_EQ(r.speed, 0.0f);
+    Step();  // age 120: off again at the ring's own speed
+    EXPECT_EQ(r.speed, v);
+    EXPECT_NEAR(r.pos->x, 200.0f + 11.0f * static_cast<float>(std::cos(a)) * v, 2e-2);
+    // Level 3 (raw 5): a mine every 5 frames, a ring of 15 every 15.
+    Start(14, 4, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(1), 1);
+    ASSERT_EQ(Bullets(2), 15);
+    Expect_shot(boss->bullets->Rec(15), {.row = "14_4 L3 last", .speed = 15.0f, .angle = Two_pi / 15 * 14});
+    EXPECT_EQ(boss->bullets->Rec(0).pos->x, 200.0f);  // mine at (W/2, H/2) with no offsets
+    EXPECT_EQ(boss->bullets->Rec(0).pos->y, 220.0f);
+    Run(4);
+    EXPECT_EQ(Bullets(1), 1);
+    Step();  // t = 5
+    EXPECT_EQ(Bullets(1), 2);
+    Run(9);
+    EXPECT_EQ(Bullets(2), 15);
+    Step();  // t = 15
+    EXPECT_EQ(Bullets(2), 30);
+}
+
+// The first volleys of the other phases with every draw 0 (loads pending), first and last objects.
+struct Volley_row {
+    int phase, raw, frames, slot;
+    Shot_want want;
+};
+
+TEST_F(Stage4, Kind14FirstVolleysOfPhases0125) {
+    const double pi100 = 0.03141592653589;
+    const double ring19_last = Two_pi / 19 * 18 - pi100;  // i = 18: 18 % 4 = 2, turning back
+    const double ring40_last = Two_pi / 40 * 39 - pi100;
+    const Volley_row rows[] = {
+        // Phase 0: three mines at (W/2, H - 40), then the curling ring of 19 from slot 3.
+        {0, 0, 1, 0,
+         {.row = "14_0 mine", .graphic = 11, .state = 1, .x = 200.0f, .y = 400.0f, .speed = 0.0f, .angle = 0.0,
+          .value = 30000, .colour_override = 0, .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f,
+          .alpha = 1.2916666f}},
+        {0, 0, 1, 3,
+         {.row = "14_0 ring first", .graphic = 3, .state = 2, .x = 200.0f + static_cast<float>(std::cos(pi100)),
+          .y = 100.0f + static_cast<float>(std::sin(pi100)), .speed = 1.0f, .angle = pi100, .value = 30000,
+          .grace = 300, .draw_mode = 1.0f, .w3 = 1.0f}},
+        {0, 0, 1, 21,
+         {.row = "14_0 ring last", .graphic = 3, .state = 2, .x = 200.0f + static_cast<float>(std::cos(ring19_last)),
+          .y = 100.0f + static_cast<float>(std::sin(ring19_last)), .speed = 1.0f, .angle = ring19_last,
+          .grace = 300, .w3 = -1.0f}},
+        // Level 3: the band is 2 x 100 high, the ring 40.
+        {0, 5, 1, 0, {.row = "14_0 L3 mine", .y = 440.0f - 100.0f}},
+        {0, 5, 1, 42, {.row = "14_0 L3 ring last", .graphic = 10, .angle = Two_pi / 40 * 39 - pi100}},
+        // Phase 1: a mine at (W/2, H/3), then the ring of 40 (state 3, grace 100).
+        {1, 0, 1, 0, {.row = "14_1 mine", .graphic = 11, .state = 1, .x = 200.0f, .y = 440.0f / 3.0f}},
+        {1, 0, 1, 40,
+         {.row = "14_1 ring last", .graphic = 10, .state = 3, .speed = 1.0f, .angle = ring40_last, .grace = 100,
+          .draw_mode = 1.0f, .w3 = -1.0f}},
+        // Phase 2: five mines at (W/4, H/2), then three throws falling back: drift (0, -2 + 0.05).
+        {2, 0, 1, 4, {.row = "14_2 mine last", .graphic = 11, .state = 1, .x = 100.0f, .y = 220.0f}},
+        {2, 0, 1, 5,
+         {.row = "14_2 throw first", .graphic = 85, .state = 2, .x = 200.0f, .y = 100.0f - 1.95f, .speed = 0.0f,
+          .angle = static_cast<double>(std::atan2(0.0f, -1.95f)), .value = 30000, .colour_override = 0,
+          .grace = 300, .is_protected = 1, .draw_mode = 0.0f, .vx = 0.0f, .vy = -1.95f}},
+        {2, 0, 7, 5, {.row = "14_2 throw at age 6", .colour_override = 1, .vy = -2.0f + 7 * 0.05f}},
+        // Phase 5: the ring of 9 at speed 3 from slot 2, its age drawn 5: colour (5 / 3) % 6 and a
+        // small mine dropped at once (slot 11), which steps its alpha in the same walk.
+        {5, 0, 1, 2,
+         {.row = "14_5 ring first", .graphic = 85, .state = 2, .x = 203.0f, .y = 100.0f, .speed = 3.0f, .angle = 0.0,
+          .value = 30000, .colour_override = 1, .grace = 0, .is_protected = 1, .age = 6, .draw_mode = 0.0f,
+          .w3 = 3.0f}},
+        {5, 0, 1, 10, {.row = "14_5 ring last", .graphic = 85, .speed = 3.0f, .angle = Two_pi / 9 * 8, .w3 = 3.0f}},
+        {5, 0, 1, 11,
+         {.row = "14_5 small mine", .graphic = 11, .state = 3, .x = 200.1f, .y = 100.0f, .speed = 0.1f,
+          .angle = 0.0, .value = 30000, .colour_override = 0, .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f,
+          .alpha = 2.5833332538604736f, .scale = 0.20000000298023224, .use_move_angle = 1, .move_angle = 0.0}},
+    };
+    for (const Volley_row& r : rows) {
+        Start(14, r.phase, r.raw);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(r.frames);
+        Expect_shot(boss->bullets->Rec(r.slot), r.want);
     }
 }
 
@@ -408,6 +605,223 @@ TEST_F(Stage4, Kind15WideBoltDropsByLevel) {
     EXPECT_EQ(boss->lasers->Get_laser(1).aux1, -1.0f);
 }
 
+TEST_F(Stage4, Kind15Phase4TwinFormationsTurnApartAndTheRandomRing) {
+    Start(15, 4, 0);
+    Draw_mirror m(3);
+    // t = 0, L = 0: the shared base angle, 2 x 12 formation values, then the ring (t % 180 = 0): its
+    // angle and 19 values.
+    const double a = m.Sym_double(Two_pi);
+    int fval[24];
+    for (int& v : fval) v = 30000 + m.Sym_int(10000);
+    const double ra = m.Sym_double(Two_pi);
+    int rval[19];
+    for (int& v : rval) v = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 24u + 1u + 19u);
+    EXPECT_EQ(flashes.size(), 24u + 19u);
+    EXPECT_TRUE(Sounded(39));
+    const float cos_h = static_cast<float>(std::cos(1.5707963267945));
+    struct Row {
+        const char* name;
+        int slot, i;
+        float cx, mirror;
+    };
+    // Formation k = 0 from (0, 0) turning one way, k = 1 from (W, 0) the other (t % 200 = 0).
+    const Row rows[] = {{"15_4 k0 first", 0, 0, 0.0f, 1.0f}, {"15_4 k1 last", 23, 11, 400.0f, -1.0f}};
+    for (const Row& w : rows) {
+        // Age 0: the centre has come one pixel down, the radius is 0.
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = w.name, .graphic = 3, .state = 1, .x = w.cx + cos_h, .y = 1.0f, .speed = 0.0f,
+                     .angle = 0.0, .value = fval[w.slot], .grace = 999, .draw_mode = 1.0f,
+                     .w3 = static_cast<float>(w.i), .w4 = w.cx + cos_h, .w5 = 1.0f, .w6 = w.mirror,
+                     .w7 = static_cast<float>(a), .move_angle = 1.5707963267945});
+    }
+    for (int k : {0, 18}) {
+        const double ak = Two_pi / 19 * k + ra;
+        Expect_shot(boss->bullets->Rec(24 + k),
+                    {.row = k == 0 ? "15_4 ring first" : "15_4 ring last", .graphic = 8, .state = 0,
+                     .x = 200.0f + static_cast<float>(std::cos(ak)), .y = 100.0f + static_cast<float>(std::sin(ak)),
+                     .speed = 1.0f, .angle = ak, .value = rval[k], .draw_mode = 1.0f});
+    }
+    // Age 30: centre 31 px down, radius 30 x 2/3 (float), turned by 30 w.
+    Run(30);
+    for (const Row& w : rows) {
+        const float r = 30.0f * 0.6666667f;
+        const double theta = w.i * (6.283185307178 / 12) + 30 * 0.00483321946706 + static_cast<float>(a);
+        float cx = w.cx;
+        for (int g = 0; g <= 30; ++g) cx += cos_h;
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = w.name, .x = static_cast<float>(cx + w.mirror * r * std::cos(theta)),
+                     .y = static_cast<float>(31.0f + r * std::sin(theta))});
+    }
+    // The second pair at t % 290 = 145: t % 200 is not 0, so both mirror signs flip.
+    Run(114);
+    EXPECT_EQ(Bullets(1), 24);
+    Step();  // t = 145
+    ASSERT_EQ(Bullets(1), 48);
+    std::vector<float> signs;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && r->frame == 1) signs.push_back(r->work6);
+    ASSERT_EQ(signs.size(), 24u);
+    EXPECT_EQ(signs.front(), -1.0f);
+    EXPECT_EQ(signs.back(), 1.0f);
+    // g = 200: graphic 10 with a flash and e_shot_01.
+    Run(54);
+    EXPECT_EQ(boss->bullets->Rec(0).graphic, 3);
+    Step();  // t = 200
+    EXPECT_EQ(boss->bullets->Rec(0).graphic, 10);
+    EXPECT_TRUE(Sounded(40));
+    // Level 3 (raw 5): p = 200, formations of 21 at t = 0 and 100, rings of 40 every 90.
+    Start(15, 4, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(1), 42);
+    EXPECT_EQ(Bullets(0), 40);
+    Run(89);
+    Step();  // t = 90
+    EXPECT_EQ(Bullets(0), 80);
+    Run(9);
+    Step();  // t = 100
+    EXPECT_EQ(Bullets(1), 84);
+}
+
+TEST_F(Stage4, Kind15Phase6WideBoltSpinsDropsNeedlesAndTurnsBackAt150) {
+    Start(15, 6, 0);
+    Draw_mirror m(8);
+    // The bolt: its angle, its value, the sign; then phase value 0, the gravity bullet's value, the
+    // needle's value; the draw pass takes one for the gravity bullet (draw mode 3).
+    const double bolt_a = m.Sym_double(Half_pi);
+    const int bolt_v = 30000 + m.Sym_int(10000);
+    const float s0 = m.Sym_int(10) < 0 ? 1.0f : -1.0f;
+    const float y0 = m.Sym_float(50.0f);
+    const int grav_v = 30000 + m.Sym_int(10000);
+    const int needle_v = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 7u);
+    EXPECT_TRUE(Sounded(39));
+    // The bolt's flash and the gravity bullet's, both in colour 0 (phase 6 leaves the colour alone).
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes_in(flashes, 0), 2);
+    EXPECT_EQ(flashes[1].x, 400.0f);
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    const double spun = bolt_a + s0 * 0.20943951023926666;
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "15_6 wide bolt", .graphic = 9, .state = 1, .x = 200.0f, .y = 102.0f, .speed = 2.0f,
+                 .length = 128.0f, .width = 26.0f, .hit_ratio = 0.8f, .angle = spun, .value = bolt_v,
+                 .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 0.0f, .move_angle = aim,
+                 .use_move_angle = 1, .a1 = s0});
+    Expect_beam(boss->lasers->Get_laser(1),
+                {.row = "15_6 needle", .graphic = 4, .state = 2,
+                 .x = static_cast<float>(200.0 + 64.0 * std::cos(spun)),
+                 .y = static_cast<float>(100.0 + 64.0 * std::sin(spun)), .speed = 0.0f, .length = 12.0f,
+                 .width = 12.0f, .hit_ratio = 0.6f, .angle = spun, .value = needle_v, .hits_on = 1,
+                 .is_protected = 0, .draw_mode = 1.0f});
+    EXPECT_EQ(boss->lasers->Get_laser(1).grace, 300);
+    const float vx = -6.0f + 0.2f;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "15_6 gravity", .graphic = 8, .state = 2, .x = 400.0f + vx, .y = y0 + 2.0f, .speed = 0.0f,
+                 .angle = static_cast<double>(Atan2_float(2.0f, vx)), .value = grav_v, .grace = 0,
+                 .draw_mode = 3.0f, .w3 = 0.0f, .vx = vx, .vy = 2.0f});
+    // A needle every 4 frames of the bolt's age; from needle age 100 speed +0.02 and length +0.6 a frame.
+    Run(3);
+    EXPECT_EQ(Lasers(2), 1);
+    Step();  // bolt age 4
+    EXPECT_EQ(Lasers(2), 2);
+    Laser_rec& needle = boss->lasers->Get_laser(1);
+    Run(96);  // needle age 100 seen in this frame
+    EXPECT_NEAR(needle.speed, 0.02f, 1e-7);
+    EXPECT_NEAR(needle.length, 12.0f + 0.6f, 1e-5);
+    Run(10);
+    EXPECT_NEAR(needle.speed, 11 * 0.02f, 1e-6);
+    // The bolt turns back at age 150: 150 steps down, then back up 2 a frame.
+    Laser_rec& bolt = boss->lasers->Get_laser(0);
+    Run(39);  // bolt age 149
+    EXPECT_NEAR(bolt.pos->y, 100.0f + 150 * 2.0f * static_cast<float>(std::sin(aim)), 1e-2);
+    Step();
+    EXPECT_NEAR(turn_between(bolt.move_angle, aim + Pi), 0.0, 1e-9);
+    EXPECT_NEAR(bolt.pos->y, 100.0f + 149 * 2.0f * static_cast<float>(std::sin(aim)), 2e-2);
+    EXPECT_NEAR(turn_between(bolt.angle, bolt_a + 151 * s0 * 0.20943951023926666), 0.0, 1e-6);
+}
+
+TEST_F(Stage4, Kind15FirstVolleysOfPhases01235) {
+    const float c_down = static_cast<float>(std::cos(1.5707963267945));
+    const float aim = Atan2_float(300.0f, 0.0f);
+    const float c_aim = static_cast<float>(std::cos(static_cast<double>(aim)));
+    const float s_aim = static_cast<float>(std::sin(static_cast<double>(aim)));
+    const float c45 = static_cast<float>(std::cos(0.78539816339725));
+    const float s45 = static_cast<float>(std::sin(0.78539816339725));
+    const float vx = -6.0f + 0.2f;
+    const Volley_row rows[] = {
+        // Phase 0: the formation of 11 from the top-left corner, one pixel along pi/4, radius 0.
+        {0, 0, 1, 10,
+         {.row = "15_0 formation last", .graphic = 3, .state = 1, .x = c45, .y = s45, .speed = 0.0f, .angle = 0.0,
+          .value = 30000, .grace = 999, .draw_mode = 1.0f, .w3 = 10.0f, .w4 = c45, .w5 = s45, .w6 = 1.0f,
+          .w7 = 0.0f, .move_angle = 0.78539816339725}},
+        // Phase 1: the formation of 12 from (W/2, 0) heading down, m = +1 at e = 0.
+        {1, 0, 1, 11,
+         {.row = "15_1 formation last", .graphic = 3, .state = 1, .x = 200.0f + c_down, .y = 1.0f, .grace = 999,
+          .w3 = 11.0f, .w4 = 200.0f + c_down, .w5 = 1.0f, .w6 = 1.0f, .move_angle = 1.5707963267945}},
+        // Phase 2: on the boss heading along the aim; the sign draw 0 gives m = -1.
+        {2, 0, 1, 0,
+         {.row = "15_2 formation first", .graphic = 3, .state = 1, .x = 200.0f + c_aim, .y = 100.0f + s_aim,
+          .grace = 999, .w3 = 0.0f, .w6 = -1.0f, .move_angle = static_cast<double>(aim)}},
+        {2, 0, 1, 10, {.row = "15_2 formation last", .w3 = 10.0f, .w6 = -1.0f}},
+        // Phase 3: the gravity bullet from (W, 0) after its first leg step, then the formation of 9 in
+        // state 2 on the boss.
+        {3, 0, 1, 0,
+         {.row = "15_3 gravity", .graphic = 8, .state = 1, .x = 400.0f + vx, .y = 2.0f, .speed = 0.0f,
+          .angle = static_cast<double>(Atan2_float(2.0f, vx)), .value = 30000, .grace = 0, .draw_mode = 3.0f,
+          .w3 = 0.0f, .vx = vx, .vy = 2.0f}},
+        {3, 0, 1, 9,
+         {.row = "15_3 formation last", .graphic = 3, .state = 2, .x = 200.0f + c_aim, .y = 100.0f + s_aim,
+          .w3 = 8.0f, .w6 = -1.0f}},
+    };
+    for (const Volley_row& r : rows) {
+        Start(15, r.phase, r.raw);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(r.frames);
+        Expect_shot(boss->bullets->Rec(r.slot), r.want);
+    }
+    // Phase 3's gravity bullet flashes in colour 1.
+    Start(15, 3, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_FALSE(flashes.empty());
+    EXPECT_EQ(flashes[0].colour, 1);
+    EXPECT_EQ(flashes[0].x, 400.0f);
+    EXPECT_EQ(flashes[0].y, 0.0f);
+    // Phase 5: the wide bolt at the top of the ellipse (0.9 of the half sizes), spun by pi/10 and moved
+    // 2.5 along its angle; at age 0 it leaves a resting bullet at its front end, turned back.
+    Start(15, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    const float top_x = static_cast<float>(200.0 + 0.9f * 200.0f * std::cos(-1.5707963267945));
+    const float top_y = static_cast<float>(220.0 + 0.9f * 220.0f * std::sin(-1.5707963267945));
+    const double spun = 0.3141592653589;
+    ASSERT_EQ(Lasers(1), 1);
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "15_5 bolt", .graphic = 9, .state = 1, .x = top_x + 2.5f * static_cast<float>(std::cos(spun)),
+                 .y = top_y + 2.5f * static_cast<float>(std::sin(spun)), .speed = 2.5f, .length = 128.0f,
+                 .width = 26.0f, .hit_ratio = 0.8f, .angle = spun, .value = 30000, .colour_override = 0, .hits_on = 1,
+                 .is_protected = 1, .draw_mode = 0.0f, .a1 = 1.0f});
+    ASSERT_EQ(Bullets(1), 1);
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "15_5 resting", .graphic = 3, .state = 1,
+                 .x = static_cast<float>(top_x + 64.0 * std::cos(spun)), .y = static_cast<float>(top_y + 64.0 * std::sin(spun)),
+                 .speed = 0.0f, .angle = spun + Pi, .value = 30000, .grace = 400, .draw_mode = 1.0f, .scale = 0.75});
+    EXPECT_TRUE(Sounded(39));
+    // At L = 0 a drop every third frame of the bolt's age; the second bolt at e = 200 turns the other way.
+    Run(2);
+    EXPECT_EQ(Bullets(1), 1);
+    Step();
+    EXPECT_EQ(Bullets(1), 2);
+    Run(197);  // t = 200
+    ASSERT_EQ(Lasers(1), 1);  // the first removed at age 200 as the second comes
+    EXPECT_EQ(Live_lasers()[0]->aux1, -1.0f);
+}
+
 // ---------------------------------------------------------------- kind 16
 
 TEST_F(Stage4, Kind16FirstFrameAndTheStreamWindows) {
@@ -586,6 +1000,280 @@ TEST_F(Stage4, Kind16RingBulletsDeflectOffTheBoss) {
     EXPECT_EQ(by_age, (std::map<int, int>{{-19, 11}, {-14, 11}, {-9, 11}, {-4, 11}, {1, 11}}));
 }
 
+TEST_F(Stage4, Kind16Phase1SprayBrakesToRestAndBurstsAt300) {
+    Start(16, 1, 0);
+    Draw_mirror m(4);
+    const int v0 = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    // a = 0: g + pi, 3.5 less its first brake of 0.07, colour 4 in its flash.
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "16_1 t0", .graphic = 10, .state = 0, .x = 200.0f, .y = 100.0f - (3.5f - 0.07f),
+                 .speed = 3.5f - 0.07f, .angle = g + Pi, .value = v0, .colour_override = -1, .grace = 0,
+                 .is_protected = 0, .draw_mode = 1.0f});
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 4);
+    EXPECT_TRUE(Sounded(39));
+    Run(6);
+    EXPECT_EQ(Bullets(), 1);
+    Step();  // t = 7: the next one, swung on by 7 pi / 100
+    ASSERT_EQ(Bullets(), 2);
+    Expect_shot(boss->bullets->Rec(1), {.row = "16_1 t7", .angle = g + Pi + 7 * 0.03141592653589});
+    // The second sixth (a = 203, the first multiple of 7 from 200) swings back at speed 5.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 203;
+    Step();
+    Expect_shot(boss->bullets->Rec(2), {.row = "16_1 a203", .speed = 5.0f - 0.07f,
+                                        .angle = g + Pi - 203 * 0.03141592653589, .value = 30000});
+    // Bullet 0: brakes for ages 0 to 100, resting (drawn colour 3) once its speed would pass 0:
+    // 3.5 - 0.07 k summed over the 50 steps that move it, 175 - 0.07 x 1275 = 85.75 px up.
+    Bullet_rec& r = boss->bullets->Rec(0);
+    Run(60);  // age 68
+    Expect_shot(r, {.row = "16_1 rest", .x = 200.0f, .y = 100.0f - 85.75f, .speed = 0.0f, .colour_override = 3,
+                    .pos_tol = 2e-3f});
+    Run(201);  // age 269
+    EXPECT_EQ(r.colour_override, 3);
+    Step();  // age 270
+    EXPECT_EQ(r.colour_override, 1);
+    Run(29);  // age 299
+    ASSERT_EQ(r.active, 1);
+    Step();  // age 300: six pieces on it (no draws while loads are pending), then it goes
+    EXPECT_EQ(r.active, 0);
+    std::vector<const Bullet_rec*> pieces;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 1) pieces.push_back(b);
+    ASSERT_EQ(pieces.size(), 6u);
+    EXPECT_TRUE(Sounded(40));
+    for (std::size_t k : {std::size_t{0}, std::size_t{5}}) {
+        const double a = Two_pi / 6 * static_cast<double>(k);
+        Expect_shot(*pieces[k], {.row = k == 0 ? "16_1 piece first" : "16_1 piece last", .graphic = 3, .state = 1,
+                                 .x = 200.0f + 1.5f * static_cast<float>(std::cos(a)),
+                                 .y = 100.0f - 85.75f + 1.5f * static_cast<float>(std::sin(a)), .speed = 1.5f,
+                                 .angle = a, .value = 30000, .grace = 0, .is_protected = 0, .age = 1,
+                                 .draw_mode = 1.0f, .pos_tol = 3e-3f});
+    }
+    // Level 3 (raw 5): a spray bullet every 7 - L = 4 frames.
+    Start(16, 1, 5);
+    Run(4);
+    EXPECT_EQ(Bullets(), 1);
+    Step();
+    EXPECT_EQ(Bullets(), 2);
+}
+
+TEST_F(Stage4, Kind16Phase3RainRowsBreakersAfterTheHopAndTheHaltedDropFallsAgain) {
+    Start(16, 3, 0);
+    Draw_mirror m(6);
+    float x[6];
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        x[i] = m.Sym_float(400.0f / 6.0f) + 400.0f / 6.0f * static_cast<float>(i);
+        v[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 12u);
+    ASSERT_EQ(Bullets(1), 6);
+    ASSERT_EQ(flashes.size(), 1u);  // for the first drop only
+    EXPECT_EQ(flashes[0].x, x[0]);
+    EXPECT_EQ(flashes[0].y, 0.0f);
+    EXPECT_TRUE(Sounded(39));
+    for (int k : {0, 5}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "16_3 drop first" : "16_3 drop last", .graphic = 3, .state = 1, .x = x[k],
+                     .y = 2.5f, .speed = 2.5f, .angle = Half_pi, .value = v[k], .colour_override = k == 0 ? 4 : 3,
+                     .grace = 0, .is_protected = 0, .draw_mode = 1.0f});
+    }
+    // Rows at a = 0, 5, .. 75; none at 80.
+    Run(74);
+    Step();  // t = 75
+    EXPECT_EQ(Bullets(1), 16 * 6);
+    Run(4);
+    Step();  // t = 80
+    EXPECT_EQ(Bullets(1), 16 * 6);
+    // a = 100: the hop (loads pending: the first try, 100 px to the right, fits); a = 105: three
+    // breakers aimed from where the boss stands after the steps n = 0 .. 4 of its move, at
+    // n v - a n^2 / 2 with v = 2 x 100 / 80 and a = 2 x 100 / 80^2: 4 x 2.5 - 0.03125 x 16 / 2 = 9.75.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(19);
+    Step();  // t = 100
+    EXPECT_EQ(boss->body1->mover->target_x, 300.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 100.0f);
+    Run(4);
+    Step();  // t = 105
+    const float bx = 200.0f + 9.75f;
+    EXPECT_NEAR(boss->body1->pos->x, bx, 1e-3);
+    std::vector<const Bullet_rec*> breakers;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 0) breakers.push_back(b);
+    ASSERT_EQ(breakers.size(), 3u);
+    EXPECT_TRUE(Sounded(40));
+    const double g = static_cast<double>(Atan2_float(300.0f, 200.0f - bx));
+    for (const Bullet_rec* b : {breakers.front(), breakers.back()}) {
+        Expect_shot(*b, {.row = "16_3 breaker", .graphic = 19, .state = 0,
+                         .x = bx + 7.0f * static_cast<float>(std::cos(g)),
+                         .y = 100.0f + 7.0f * static_cast<float>(std::sin(g)), .speed = 7.0f, .angle = g,
+                         .value = 30000, .colour_override = 3, .grace = 0, .is_protected = 1, .draw_mode = 1.0f,
+                         .pos_tol = 2e-3f});
+    }
+    Run(40);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f + (44 * 2.5f - 0.03125f * 44 * 44 / 2), 1e-3);  // n = 44 at t = 145
+
+    // A breaker halts a drop within 38 px (40 - 2L, less the two radius fields of -1) and not beyond.
+    struct Case {
+        float dx;
+        int state_after;
+    };
+    for (const Case c : {Case{37.5f, 2}, Case{38.5f, 1}}) {
+        Start(16, 3, 0);
+        boss->body1->t = 1;
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Bullet_rec& breaker = plant(*boss, 100.0f, 200.0f, 19, 0, Half_pi, 7.0f);
+        breaker.frame = 1;  // no halt flash
+        Bullet_rec& drop = plant(*boss, 100.0f + c.dx, 200.0f, 3, 1, Half_pi, 2.5f);
+        drop.frame = 40;
+        Step();
+        EXPECT_EQ(drop.state, c.state_after) << c.dx;
+        if (c.state_after == 2) {
+            Expect_shot(drop, {.row = "16_3 halted", .y = 200.0f, .speed = 0.0f, .colour_override = 0, .age = 1,
+                               .draw_mode = 1.0f});
+            EXPECT_TRUE(Sounded(40));
+        }
+    }
+    // A halted drop falls again 100 frames after the halt: at age 100, not 99.
+    Start(16, 3, 0);
+    boss->body1->t = 1;
+    Bullet_rec& rest = plant(*boss, 100.0f, 200.0f, 3, 2, 0.0, 0.0f);
+    rest.frame = 99;
+    rest.colour_override = 0;
+    Step();
+    EXPECT_EQ(rest.state, 2);
+    Step();
+    Expect_shot(rest, {.row = "16_3 falls again", .state = 1, .x = 100.0f, .y = 203.1f, .speed = 3.1f,
+                       .angle = Half_pi, .colour_override = -1, .draw_mode = 1.0f});
+    EXPECT_TRUE(Sounded(40));
+}
+
+TEST_F(Stage4, Kind16FirstVolleysOfPhases0246) {
+    const double w150 = 0.04188790204785333, w75 = 0.08377580409570666;
+    const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    struct Row {
+        int phase, t;
+        Shot_want want;
+    };
+    // The newest bullet of the frame, fired at t with every draw 0.
+    const Row rows[] = {
+        // Phase 0: the spiral winds with the square of the cycle frame, a fresh start each quarter.
+        {0, 104, {.row = "16_0 spiral a104", .graphic = 3, .state = 0, .speed = 2.0f, .angle = 104.0 * 104.0 / 50 * w150,
+                .value = 30000, .grace = 0, .is_protected = 1, .draw_mode = 1.0f}},
+        {0, 212, {.row = "16_0 spiral a212", .graphic = 3, .state = 0, .angle = 144.0 / 50 * w150}},
+        {0, 412, {.row = "16_0 spiral a412", .graphic = 8, .state = 1, .speed = 12.0f / 20.0f + 3.0f,
+                  .angle = 144.0 / 25 * w75, .grace = 0, .is_protected = 1, .draw_mode = 1.0f}},
+        {0, 96, {.row = "16_0 stream a96", .graphic = 8, .state = 1, .speed = 96.0f / 20.0f + 3.0f,
+                 .angle = Pi - 96.0 * 96.0 / 25 * w75}},
+        // Phase 2: the drifting ring of L + 1 = 1 at speed 1.5 (a even, outside the gaps).
+        {2, 0, {.row = "16_2 ring", .graphic = 15, .state = 2, .x = 201.5f, .y = 100.0f, .speed = 1.5f, .angle = 0.0,
+                .value = 30000, .grace = 0, .is_protected = 0, .draw_mode = 1.0f}},
+        // Phase 4: ring A at t = 0, g + pi/10 + i pi/5, graphics 10 and 3 in turn.
+        {4, 0, {.row = "16_4 ring A last", .graphic = 3, .state = 0, .speed = 3.0f,
+                .angle = g + 0.3141592653589 + 9 * 0.6283185307178, .value = 30000, .grace = 0, .is_protected = 0,
+                .draw_mode = 1.0f}},
+        // The needle at b = 102 (from b = 100, every 3 frames): g - pi/80 + 2 pi/80.
+        {4, 102, {.row = "16_4 needle last", .graphic = 3, .state = 0, .speed = 5.0f,
+                  .angle = g - 0.0392699081698625 + 2 * 0.0392699081698625}},
+        // Ring B at b = 250 (t % 50 = 0): g + 9 pi/5; the stream at b = 204 (t % 6 = 0).
+        {4, 250, {.row = "16_4 ring B last", .graphic = 3, .speed = 3.0f, .angle = g + 9 * 0.6283185307178}},
+        {4, 204, {.row = "16_4 stream last", .graphic = 15, .speed = 5.0f,
+                  .angle = g - 0.01963495408493125 - 0.0392699081698625 + 3 * 0.0392699081698625}},
+        // The wheel at b = 300 (t % 10 = 0): 0 - pi/240 - pi/60 + 3 pi/120.
+        {4, 300, {.row = "16_4 wheel last", .graphic = 15, .speed = 4.0f,
+                  .angle = -0.013089969389954166 - 0.052359877559816664 + 3 * 0.026179938779908332}},
+    };
+    for (const Row& r : rows) {
+        Start(16, r.phase, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = r.t;
+        Step();
+        const Bullet_rec* last = nullptr;
+        for (const Bullet_rec* b : Live_bullets())
+            if (b->frame == 1) last = b;
+        ASSERT_NE(last, nullptr) << r.want.row;
+        Expect_shot(*last, r.want);
+    }
+    // Phase 4's ring A first bullet, and its flash with the sound.
+    Start(16, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(0), 10);
+    Expect_shot(boss->bullets->Rec(0), {.row = "16_4 ring A first", .graphic = 10,
+                                        .x = 200.0f + 3.0f * static_cast<float>(std::cos(g + 0.3141592653589)),
+                                        .y = 100.0f + 3.0f * static_cast<float>(std::sin(g + 0.3141592653589)),
+                                        .angle = g + 0.3141592653589});
+    EXPECT_EQ(flashes.size(), 10u);
+    EXPECT_TRUE(Sounded(39));
+    // Phase 0's stream bullet halts at age 40 (drawn colour 0) and sets off at 220 along the aim from
+    // where it rests, at 0.5 L + 2.5.
+    Start(16, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Bullet_rec& s = boss->bullets->Rec(1);
+    Run(39);
+    EXPECT_EQ(s.speed, 3.0f);
+    Step();  // age 40
+    Expect_shot(s, {.row = "16_0 halted", .x = 200.0f - 3.0f * 40, .y = 100.0f, .speed = 0.0f, .colour_override = 0,
+                    .draw_mode = 1.0f});
+    EXPECT_TRUE(Sounded(40));
+    Run(179);  // age 219
+    EXPECT_EQ(s.speed, 0.0f);
+    Step();  // age 220
+    const double aim = static_cast<double>(Atan2_float(300.0f, 200.0f - 80.0f));
+    Expect_shot(s, {.row = "16_0 set off", .x = 80.0f + 2.5f * static_cast<float>(std::cos(aim)),
+                    .y = 100.0f + 2.5f * static_cast<float>(std::sin(aim)), .speed = 2.5f, .angle = aim,
+                    .colour_override = -1});
+    // Phase 2's sweepers at a = 100: g - pi/5 + i pi/5, speed 4, drawn colour 3.
+    Start(16, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 100;
+    Step();
+    ASSERT_EQ(Bullets(0), 3);
+    for (int i : {0, 2}) {
+        const double a = g - 0.6283185307178 + i * 0.6283185307178;
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "16_2 sweeper first" : "16_2 sweeper last", .graphic = 19, .state = 0,
+                     .x = 200.0f + 4.0f * static_cast<float>(std::cos(a)), .y = 100.0f + 4.0f * static_cast<float>(std::sin(a)),
+                     .speed = 4.0f, .angle = a, .value = 30000, .colour_override = 3, .grace = 0, .is_protected = 1,
+                     .draw_mode = 1.0f});
+    }
+    boss->body1->t = 300;
+    Step();
+    ASSERT_EQ(Bullets(1), 3);
+    Expect_shot(boss->bullets->Rec(3), {.row = "16_2 igniter first", .graphic = 10, .state = 1, .speed = 4.0f,
+                                        .angle = g - 0.6283185307178, .colour_override = 1, .is_protected = 1});
+    // Phase 6 at d = 0: five stacked rings of 11 at 400 px, copy r waiting 5 r frames, and the bar.
+    Start(16, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(2), 55);
+    EXPECT_EQ(flashes.size(), 11u);
+    EXPECT_EQ(flashes_in(flashes, 5), 11);
+    EXPECT_TRUE(Sounded(34));
+    const double in0 = static_cast<double>(Atan2_float(0.0f, -400.0f));
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "16_6 copy 0 first", .graphic = 10, .state = 2, .x = 600.0f - 0.02f, .y = 100.0f, .speed = 0.02f,
+                 .angle = in0, .value = 30000, .grace = 1000, .is_protected = 1, .age = 1, .draw_mode = 1.0f,
+                 .alpha = 150.0f});
+    const double a10 = Two_pi / 11 * 10;
+    const float x10 = 200.0f + static_cast<float>(std::cos(a10)) * 400.0f;
+    const float y10 = 100.0f + static_cast<float>(std::sin(a10)) * 400.0f;
+    Expect_shot(boss->bullets->Rec(54),
+                {.row = "16_6 copy 4 last", .graphic = 10, .state = 2, .x = x10, .y = y10, .speed = 0.0f,
+                 .angle = static_cast<double>(Atan2_float(100.0f - y10, 200.0f - x10)), .grace = 1000, .age = -19,
+                 .alpha = 150.0f});
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "16_6 bar", .graphic = 78, .state = 2, .x = 200.0f, .y = 50.0f, .speed = 0.0f, .length = 2.0f,
+                 .width = 20.0f, .hit_ratio = 0.6f, .angle = 0.0, .value = 30000, .colour_override = 0, .hits_on = 1,
+                 .is_protected = 1, .draw_mode = 1.0f});
+}
+
 // ---------------------------------------------------------------- kind 17
 
 TEST_F(Stage4, Kind17WarningLineIsHarmfulOnlyInItsWindow) {
@@ -737,6 +1425,208 @@ TEST_F(Stage4, Kind17ColumnsAndLoadsPendingOrbiters) {
     // Angle parameter 0, radius parameter 0: 150 to the right of the player.
     EXPECT_FLOAT_EQ(o.pos->x, 350.0f);
     EXPECT_FLOAT_EQ(o.pos->y, 400.0f);
+}
+
+TEST_F(Stage4, Kind17Phase4ThrowsFallBounceIntoCopiesAndReflectOffTheWalls) {
+    Start(17, 4, 0);
+    Draw_mirror m(12);
+    // e = 0, L = 0: two throws, each an angle then a value.
+    double ang[2];
+    int val[2];
+    for (int i = 0; i < 2; ++i) {
+        ang[i] = m.Sym_double(1.0471975511963334) - Half_pi;
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes_in(flashes, 0), 2);
+    EXPECT_TRUE(Sounded(39));
+    const float pull = 0.0f * 0.003f + 0.041f;
+    for (int k : {0, 1}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "17_4 throw first" : "17_4 throw last", .graphic = 7, .state = 1,
+                     .x = 200.0f + static_cast<float>(std::cos(ang[k])) * 2.5f,
+                     .y = 100.0f + static_cast<float>(std::sin(ang[k])) * 2.5f + pull, .speed = 2.5f, .angle = ang[k],
+                     .value = val[k], .colour_override = 0, .vy = pull});
+    }
+    // The pull: 0.041 more each frame, added before the move.
+    Run(29);
+    float y = 100.0f, vy = 0.0f;
+    for (int g = 0; g < 30; ++g) {
+        vy += pull;
+        y += static_cast<float>(std::sin(ang[0])) * 2.5f + vy;
+    }
+    Expect_shot(boss->bullets->Rec(0), {.row = "17_4 falling", .y = y, .vy = vy, .pos_tol = 2e-3f});
+    // The second volley at e = 200, none between.
+    Run(170);  // t = 30 .. 199
+    EXPECT_TRUE(flashes.empty());
+    Step();  // t = 200
+    EXPECT_EQ(flashes.size(), 2u);
+
+    // Floor bounces at level 3 (raw 5): the pull is 3 x 0.003 + 0.041; a thrown bullet of age 10 at the
+    // floor splits into L + 1 copies of state 2 rising as fast as it fell; one of age 9 does not.
+    struct Case {
+        int state, age;
+        float y;
+        int copies, copy_state, copy_graphic;
+    };
+    const Case cases[] = {
+        {1, 10, 440.0f, 4, 2, 3}, {1, 9, 441.0f, 0, 0, 0}, {1, 10, 439.9f, 0, 0, 0},
+        {2, 10, 440.0f, 1, 3, 10}, {3, 10, 440.0f, 1, 0, 19},
+    };
+    for (const Case& c : cases) {
+        Start(17, 4, 5);
+        boss->body1->t = 1;
+        Draw_mirror mc(21);
+        Bullet_rec& p = plant(*boss, 100.0f, c.y, 7, c.state, 0.3, 2.5f);
+        p.frame = c.age;
+        p.vel->y = 1.0f;
+        const float pull3 = 3.0f * 0.003f + 0.041f;
+        Step();
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " age " << c.age << " y " << c.y);
+        if (c.copies == 0) {
+            EXPECT_EQ(p.active, 1);
+            EXPECT_FLOAT_EQ(p.vel->y, 1.0f + pull3);
+            continue;
+        }
+        EXPECT_EQ(p.active, 0);
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_TRUE(flashes.empty());
+        ASSERT_EQ(Bullets(c.copy_state), c.copies);
+        for (int k = 0; k < c.copies; ++k) {
+            const double a = mc.Sym_double(0.6283185307178) - 0.3;
+            const int v = boss->Bullet_value() + mc.Sym_int(10000);
+            if (k != 0 && k != c.copies - 1) continue;
+            // The copy: on the parent, rising at minus its pull-raised fall, then seen by the same walk.
+            const float cvy = -(1.0f + pull3) + (c.copy_state == 0 ? 0.0f : pull3);
+            Expect_shot(boss->bullets->Rec(1 + k),
+                        {.row = "17_4 copy", .graphic = c.copy_graphic, .state = c.copy_state,
+                         .x = 100.0f + static_cast<float>(std::cos(a)) * 2.5f,
+                         .y = c.y + static_cast<float>(std::sin(a)) * 2.5f + cvy, .speed = 2.5f, .angle = a,
+                         .value = v, .draw_mode = 1.0f, .vy = cvy});
+        }
+    }
+    // Side walls reflect every bullet, even one of state 0 that no longer falls.
+    Start(17, 4, 0);
+    boss->body1->t = 1;
+    Bullet_rec& w = plant(*boss, 401.0f, 300.0f, 19, 0, 0.2, 1.0f);
+    Bullet_rec& w2 = plant(*boss, -1.0f, 300.0f, 19, 0, 2.9, 1.0f);
+    Step();
+    EXPECT_NEAR(w.angle, Pi - 0.2, 1e-12);
+    EXPECT_NEAR(w2.angle, Pi - 2.9, 1e-12);
+    EXPECT_EQ(w.vel->y, 0.0f);
+}
+
+TEST_F(Stage4, Kind17FirstVolleysOfPhases01235) {
+    // Phase 0 at e = 60: the ring of 16 from 150 px right of the boss, braked once to 11.5.
+    Start(17, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(61);
+    ASSERT_EQ(Bullets(1), 16);
+    const Float_pair b = *boss->body1->pos;
+    for (int i : {0, 15}) {
+        const double a = Two_pi / 16 * i;
+        Expect_shot(boss->bullets->Rec(1 + i),  // slot 0 holds the marker of the first line pair
+                    {.row = i == 0 ? "17_0 ring first" : "17_0 ring last", .graphic = 3, .state = 1,
+                     .x = b.x + 150.0f + 11.5f * static_cast<float>(std::cos(a)),
+                     .y = b.y + 11.5f * static_cast<float>(std::sin(a)), .speed = 11.5f, .angle = a, .value = 30000,
+                     .draw_mode = 1.0f, .pos_tol = 2e-3f});
+    }
+    Expect_shot(boss->bullets->Rec(0), {.row = "17_0 marker", .graphic = 3, .state = 2, .x = b.x, .y = b.y,
+                                        .speed = 0.0f, .angle = Half_pi, .grace = 0, .is_protected = 1,
+                                        .draw_mode = 3.0f});
+    Run(8);  // ages 1 to 8
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(1).speed, 3.5f);
+    Step();  // age 9: the tenth and last brake
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(1).speed, 2.5f);
+    // e = 70: phi = pi/10; the first ring brakes no more.
+    Step();
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(1).speed, 2.5f);
+    const Float_pair b70 = *boss->body1->pos;
+    std::vector<const Bullet_rec*> ring;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && r->frame == 1) ring.push_back(r);
+    ASSERT_EQ(ring.size(), 16u);
+    EXPECT_NEAR(ring[0]->pos->x, b70.x + 150.0f * static_cast<float>(std::cos(0.3141592653589)) + 11.5f, 2e-3);
+    EXPECT_NEAR(ring[0]->pos->y, b70.y + 150.0f * static_cast<float>(std::sin(0.3141592653589)), 2e-3);
+
+    // Phase 1 at t = 0: the orbiter 150 px right of the player, its ring of 9 (the draw 0 meets
+    // age 0 % 50) and its trail, both braked once in the same walk.
+    Start(17, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "17_1 orbiter", .graphic = 13, .state = 1, .x = 350.0f, .y = 400.0f,
+                                        .speed = 0.0f, .angle = Pi, .grace = 9999999, .is_protected = 1,
+                                        .draw_mode = 1.0f});
+    for (int i : {0, 8}) {
+        const double a = Pi + (i - 1) * (Two_pi / 9);
+        Expect_shot(boss->bullets->Rec(1 + i),
+                    {.row = i == 0 ? "17_1 ring first" : "17_1 ring last", .graphic = 20, .state = 2,
+                     .x = 350.0f + 10.5f * static_cast<float>(std::cos(a)),
+                     .y = 400.0f + 10.5f * static_cast<float>(std::sin(a)), .speed = 10.5f, .angle = a, .value = 30000,
+                     .grace = 200, .draw_mode = 0.0f});
+    }
+    Expect_shot(boss->bullets->Rec(10), {.row = "17_1 trail", .graphic = 20, .state = 2, .x = 348.5f, .y = 400.0f,
+                                         .speed = 1.5f, .angle = Pi, .draw_mode = 0.0f});
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(40));
+    // The next orbiter at t = 25 is placed by its own age 0 as well: on the same point.
+    Run(24);
+    Step();  // t = 25
+    const Bullet_rec* o2 = nullptr;
+    for (const Bullet_rec* r : Live_bullets())
+        if (r->state == 1 && r->frame == 1) o2 = r;
+    ASSERT_NE(o2, nullptr);
+    EXPECT_NEAR(o2->pos->x, 350.0f, 1e-3);
+    EXPECT_NEAR(o2->pos->y, 400.0f, 1e-3);
+
+    // Phase 2: the fan of four at e = 0 (up-right), pulled 0.03 down in its first frame; at e = 100 the
+    // mirror.
+    struct Row {
+        int t, slot;
+        double angle;
+    };
+    for (const Row& w : {Row{0, 0, -0.78539816339725}, Row{0, 3, 3 * 0.392699081698625 - 0.78539816339725},
+                         Row{100, 3, 3.92699081698625 - 3 * 0.392699081698625}}) {
+        Start(17, 2, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = w.t;
+        Step();
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = "17_2 throw", .graphic = 7, .state = 1,
+                     .x = 200.0f + 4.5f * static_cast<float>(std::cos(w.angle)),
+                     .y = 100.0f + 4.5f * static_cast<float>(std::sin(w.angle)) + 0.03f, .speed = 4.5f,
+                     .angle = w.angle, .value = 30000, .colour_override = 0, .vy = 0.03f});
+        EXPECT_EQ(flashes.size(), 4u);
+    }
+    // Phase 3: rings of 30 at e = 0 (speed 0.5, turning +pi/200) and e = 200 (1.5, turning back).
+    for (const Row& w : {Row{0, 29, Two_pi / 30 * 29 + 0.015707963267945},
+                         Row{200, 29, Two_pi / 30 * 29 - 0.015707963267945}}) {
+        Start(17, 3, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = w.t;
+        Step();
+        const float s = w.t == 0 ? 0.5f : 1.5f;
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = "17_3 ring last", .graphic = 3, .state = w.t == 0 ? 1 : 2,
+                     .x = 200.0f + s * static_cast<float>(std::cos(w.angle)),
+                     .y = 100.0f + s * static_cast<float>(std::sin(w.angle)), .speed = s, .angle = w.angle,
+                     .value = 30000, .draw_mode = 1.0f});
+        EXPECT_EQ(flashes.size(), 1u);
+    }
+    // Phase 5: the ring of 11 about the aim, state L + 1, never culled.
+    Start(17, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    *boss->body1->pos = Float_pair{200.0f, 220.0f};
+    Step();
+    const double aim5 = static_cast<double>(Atan2_float(180.0f, 0.0f));
+    const double a10 = Two_pi / 11 * 10 + aim5;
+    Expect_shot(boss->bullets->Rec(10),
+                {.row = "17_5 ring last", .graphic = 7, .state = 1, .x = 200.0f + 1.5f * static_cast<float>(std::cos(a10)),
+                 .y = 220.0f + 1.5f * static_cast<float>(std::sin(a10)), .speed = 1.5f, .angle = a10, .value = 30000,
+                 .colour_override = 0, .grace = 9999999, .is_protected = 1});
+    EXPECT_EQ(flashes.size(), 11u);
 }
 
 // ---------------------------------------------------------------- kind 18
@@ -937,6 +1827,309 @@ TEST_F(Stage4, Kind18RingsWaitAndMarksHitFrom70To199) {
     EXPECT_EQ(harmful, expect);
 }
 
+TEST_F(Stage4, Kind18Phase0ColumnsWeaveUpAndComeBackDownOverTheTop) {
+    Start(18, 0, 0);
+    Draw_mirror m(14);
+    const float p0 = m.Sym_float(200.0f);
+    const int v0 = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 2u);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 5);
+    EXPECT_EQ(flashes[0].x, p0 + 200.0f);
+    EXPECT_EQ(flashes[0].y, 440.0f);
+    EXPECT_TRUE(Sounded(40));
+    const double left = -2.5132741228712;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "18_0 c0", .graphic = 3, .state = 1,
+                 .x = p0 + 200.0f + static_cast<float>(std::cos(left)) * 5.0f,
+                 .y = 440.0f + static_cast<float>(std::sin(left)) * 5.0f, .speed = 5.0f, .angle = left,
+                 .value = v0, .draw_mode = 1.0f});
+    // One a frame to c = 49, sharing the column; the weave adds sin(age pi/10) (float) x pi/10.
+    Run(49);
+    EXPECT_EQ(Bullets(1), 50);
+    EXPECT_EQ(boss->bullets->Rec(49).pos->x - static_cast<float>(std::cos(left)) * 5.0f, p0 + 200.0f);
+    double want = left;
+    for (int g = 0; g <= 49; ++g) want += static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
+    Expect_shot(boss->bullets->Rec(0), {.row = "18_0 weave at 49", .angle = want, .angle_tol = 1e-9});
+    Step();  // c = 50: nothing
+    EXPECT_EQ(Bullets(1), 50);
+    // c = 70: a new column drawn, turning the other way (after the values of c = 1 .. 49).
+    Run(19);
+    m.Skip(49);
+    const float p1 = m.Sym_float(200.0f);
+    const int v1 = 30000 + m.Sym_int(10000);
+    Step();
+    ASSERT_EQ(Bullets(2), 1);
+    const double right = -0.6283185307178;
+    Expect_shot(boss->bullets->Rec(50),
+                {.row = "18_0 c70", .graphic = 3, .state = 2,
+                 .x = p1 + 200.0f + static_cast<float>(std::cos(right)) * 5.0f,
+                 .y = 440.0f + static_cast<float>(std::sin(right)) * 5.0f, .speed = 5.0f, .angle = right,
+                 .value = v1, .draw_mode = 1.0f});
+    // Over the top (y < 0, not y = 0) a weaving bullet comes back as a falling one.
+    Start(18, 0, 0);
+    boss->body1->t = 60;  // between the columns
+    Draw_mirror mf(15);
+    Bullet_rec& over = plant(*boss, 100.0f, -0.5f, 3, 1, 1.0, 5.0f);
+    over.vel->y = 0.25f;
+    Bullet_rec& edge = plant(*boss, 150.0f, 0.0f, 3, 1, 1.0, 5.0f);
+    const double fa = mf.Sym_double(Half_pi) + Half_pi;
+    const float fs = mf.Sym_float(0.5f) + 2.0f;
+    const int fv = 30000 + mf.Sym_int(10000);
+    Step();
+    EXPECT_EQ(over.active, 0);
+    EXPECT_EQ(edge.state, 1);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(flashes.empty());
+    EXPECT_EQ(Draws(), 3u + 1u);  // and one for drawing it in draw mode 3
+    const float vy = 0.25f + 0.02f;  // the parent's drift, then its first fall step
+    Expect_shot(boss->bullets->Rec(2),
+                {.row = "18_0 falling", .graphic = 3, .state = 3,
+                 .x = 100.0f + static_cast<float>(std::cos(fa)) * fs,
+                 .y = -0.5f + static_cast<float>(std::sin(fa)) * fs + vy, .speed = fs, .angle = fa, .value = fv,
+                 .draw_mode = 3.0f, .vy = vy});
+    Run(10);
+    EXPECT_NEAR(boss->bullets->Rec(2).vel->y, 0.25f + 11 * 0.02f, 1e-5);
+    // Level 3 (raw 5): speed 11, falling pull 0.05.
+    Start(18, 0, 5);
+    Step();
+    EXPECT_EQ(boss->bullets->Rec(0).speed, 11.0f);
+}
+
+TEST_F(Stage4, Kind18Phase4RingStopsOnTheLineAndSpraysTenWeavers) {
+    Start(18, 4, 0);
+    Draw_mirror m(16);
+    double ang[11];
+    float spd[11];
+    int val[11];
+    for (int i = 0; i < 11; ++i) {
+        ang[i] = m.Sym_double(Two_pi / 11) + Two_pi / 11 * i;
+        spd[i] = m.Sym_float(1.0f) + 12.0f;
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 33u);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 3);
+    EXPECT_TRUE(Sounded(39));
+    for (int k : {0, 10}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "18_4 first" : "18_4 last", .graphic = 15, .state = k % 2 == 0 ? 1 : 2,
+                     .x = 200.0f + static_cast<float>(std::cos(ang[k])) * spd[k],
+                     .y = 100.0f + static_cast<float>(std::sin(ang[k])) * spd[k], .speed = spd[k], .angle = ang[k],
+                     .value = val[k], .draw_mode = 1.0f});
+    }
+    Run(50);
+    EXPECT_TRUE(flashes.empty());
+    Step();
+    EXPECT_EQ(static_cast<int>(flashes.size()), 1);  // t = 51, the next ring
+    // The line at y = 50 L + H / 2: a bullet exactly on it stops, one just above does not.
+    struct Case {
+        int raw, state;
+        float y;
+        bool stops;
+        double spray;
+    };
+    const Case cases[] = {
+        {0, 1, 220.0f, true, 0.6283185307178},  {0, 1, 219.9f, false, 0.0},
+        {0, 2, 221.0f, true, 2.5132741228712},  {5, 1, 370.0f, true, 0.6283185307178},
+        {5, 1, 369.9f, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "raw " << c.raw << " y " << c.y);
+        Start(18, 4, c.raw);
+        boss->body1->t = 1;
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Bullet_rec& r = plant(*boss, 100.0f, c.y, 15, c.state, Half_pi, 12.0f);
+        r.frame = 5;
+        Step();
+        if (!c.stops) {
+            EXPECT_EQ(r.speed, 12.0f);
+            EXPECT_EQ(Bullets(), 1);
+            continue;
+        }
+        EXPECT_EQ(r.speed, 0.0f);
+        EXPECT_EQ(r.work3, 5.0f);
+        EXPECT_TRUE(Sounded(40));
+        ASSERT_EQ(Bullets(c.state + 2), 1);
+        Expect_shot(boss->bullets->Rec(1),
+                    {.row = "18_4 spray", .graphic = 3, .state = c.state + 2,
+                     .x = 100.0f + 4.0f * static_cast<float>(std::cos(c.spray)),
+                     .y = c.y + 4.0f * static_cast<float>(std::sin(c.spray)), .speed = 4.0f, .angle = c.spray,
+                     .value = boss->Bullet_value(), .draw_mode = 1.0f});
+        // One a frame at ages 5 to 14, then it goes at 15.
+        Run(9);
+        EXPECT_EQ(Bullets(c.state + 2), 10);
+        EXPECT_EQ(r.active, 1);
+        Step();
+        EXPECT_EQ(r.active, 0);
+        EXPECT_EQ(Bullets(c.state + 2), 10);
+        // The first spray bullet has woven for ages 0 to 10, the sense by its state.
+        double want = c.spray;
+        const double sense = c.state == 1 ? 1.0 : -1.0;
+        for (int g = 0; g <= 10; ++g)
+            want += sense * static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
+        Expect_shot(boss->bullets->Rec(1), {.row = "18_4 weave", .angle = want, .angle_tol = 1e-9});
+    }
+}
+
+TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
+    // Phase 1 at c = 0: L + 4 = 4 directions of three (straight, weaving either way) at speed 10.
+    Start(18, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(), 12);
+    Expect_shot(boss->bullets->Rec(0), {.row = "18_1 fan first", .graphic = 8, .state = 0, .x = 200.0f, .y = 110.0f,
+                                        .speed = 10.0f, .angle = Half_pi, .value = 30000, .draw_mode = 3.0f});
+    Expect_shot(boss->bullets->Rec(11), {.row = "18_1 fan last", .graphic = 8, .state = 2, .x = 210.0f, .y = 100.0f,
+                                         .speed = 10.0f, .angle = Two_pi / 4 * 3 + Half_pi, .draw_mode = 3.0f});
+    EXPECT_EQ(flashes_in(flashes, 0), 12);
+    EXPECT_TRUE(Sounded(40));
+    // c = 10: the colour (c / 10) % 7 = 1 in the flash; c = 200 the fan turned by half a step.
+    Run(9);
+    Step();
+    EXPECT_EQ(flashes_in(flashes, 1), 12);
+    boss->body1->t = 200;
+    Step();
+    const Bullet_rec* turned = nullptr;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->frame == 1 && turned == nullptr) turned = b;
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NEAR(turn_between(turned->angle, Two_pi / 4 * 0.5 + Half_pi), 0.0, 1e-9);
+    // Phase 2 at c = 0: the edge ring of 4 at speed 4, colour 5 in every flash.
+    Start(18, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(1), 4);
+    Expect_shot(boss->bullets->Rec(3), {.row = "18_2 ring last", .graphic = 15, .state = 1, .x = 200.0f, .y = 96.0f,
+                                        .speed = 4.0f, .angle = 3 * Half_pi, .value = 30000, .draw_mode = 1.0f});
+    EXPECT_EQ(flashes_in(flashes, 5), 4);
+    boss->body1->t = 100;
+    Step();  // c = 100: the plain ring of 11 at speed 3, one flash
+    ASSERT_EQ(Bullets(0), 11);
+    EXPECT_EQ(flashes.size(), 1u);
+    const Bullet_rec* plain = nullptr;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 0) plain = b;
+    Expect_shot(*plain, {.row = "18_2 plain last", .graphic = 19, .state = 0, .speed = 3.0f, .angle = Two_pi / 11 * 10});
+    // Phase 3 at c = 0: the mark row through (W/4, 0) across p1 = 2 pi / 5, marks 12 apart from 90 on.
+    Start(18, 3, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Lasers(1), 8);
+    EXPECT_TRUE(Sounded(6));
+    const double p1 = 1.2566370614356;
+    for (int j : {0, 7}) {
+        const float d = static_cast<float>(90 - 12 * j);
+        Expect_beam(boss->lasers->Get_laser(j),
+                    {.row = j == 0 ? "18_3 mark first" : "18_3 mark last", .graphic = 86, .state = 1,
+                     .x = static_cast<float>(std::cos(p1 + Half_pi)) * d + 100.0f,
+                     .y = static_cast<float>(std::sin(p1 + Half_pi)) * d, .speed = 0.0f, .length = 50.0f,
+                     .width = 2.0f, .angle = p1, .value = 30000, .colour_override = 0, .hits_on = 0, .is_protected = 1,
+                     .draw_mode = 1.0f});
+    }
+    EXPECT_EQ(boss->lasers->Get_laser(2).colour_override, 6);
+    EXPECT_EQ(boss->lasers->Get_laser(6).colour_override, 2);
+    // Its falling bullets: two of graphic 15 in colours 3 and 4, then one of graphic 7 drawn in colour 0;
+    // s2 = 4 x 0.7, the first step 0.01 of that.
+    ASSERT_EQ(Bullets(1), 3);
+    const float s2 = 4.0f * (0.1f * 0.0f + 0.7f);
+    Expect_shot(boss->bullets->Rec(0), {.row = "18_3 drop first", .graphic = 15, .state = 1, .x = 200.0f,
+                                        .y = s2 * 0.01f, .speed = s2 * 0.01f, .angle = Half_pi, .value = 30000,
+                                        .draw_mode = 3.0f, .w3 = s2});
+    Expect_shot(boss->bullets->Rec(2), {.row = "18_3 drop last", .graphic = 7, .state = 1, .colour_override = 0,
+                                        .w3 = s2});
+    ASSERT_EQ(flashes.size(), 3u);
+    EXPECT_EQ(flashes[0].colour, 3);
+    EXPECT_EQ(flashes[1].colour, 4);
+    EXPECT_EQ(flashes[2].colour, 0);
+    // c = 225: the second row through (3 W / 4, 0) across 3 pi / 5.
+    boss->body1->t = 225;
+    Step();
+    ASSERT_EQ(Lasers(1), 16);
+    const Laser_rec& m2 = *Live_lasers()[8];
+    Expect_beam(m2, {.row = "18_3 second row first",
+                     .x = static_cast<float>(std::cos(1.8849555921534 + Half_pi)) * 90.0f + 300.0f,
+                     .angle = 1.8849555921534});
+    // Phase 5 at u = 0: a lunge of 150 px along the aim over 100 frames, and the slow ring of 8.
+    Start(18, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    const float g = Atan2_float(300.0f, 0.0f);
+    EXPECT_NEAR(boss->body1->mover->target_x, 200.0f + 150.0f * static_cast<float>(std::cos(g)), 1e-4);
+    EXPECT_NEAR(boss->body1->mover->target_y, 250.0f, 1e-4);
+    ASSERT_EQ(Bullets(0), 8);
+    Expect_shot(boss->bullets->Rec(7), {.row = "18_5 ring last", .graphic = 3, .state = 0,
+                                        .x = 200.0f + 0.5f * static_cast<float>(std::cos(Two_pi / 8 * 7)),
+                                        .y = 100.0f + 0.5f * static_cast<float>(std::sin(Two_pi / 8 * 7)),
+                                        .speed = 0.5f, .angle = Two_pi / 8 * 7, .value = 30000, .draw_mode = 1.0f});
+    EXPECT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 5);
+    // The lunge after the steps n = 0 .. 49 (t = 50): 49 v - a 49^2 / 2 with v = 300 / 100, a = 300 / 10^4.
+    Run(50);
+    EXPECT_NEAR(boss->body1->pos->y, 100.0f + (49 * 3.0f - 0.03f * 49 * 49 / 2), 1e-3);
+    // Phase 6 at t = 0: the rise to the top edge, and two rising bullets from (W/2, H), speed s2 / 100.
+    Start(18, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(boss->body1->mover->target_x, 200.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 0.0f);
+    ASSERT_EQ(Bullets(1), 2);
+    Expect_shot(boss->bullets->Rec(1), {.row = "18_6 riser last", .graphic = 15, .state = 1, .x = 200.0f,
+                                        .y = 440.0f - 0.05f, .speed = 0.05f, .angle = -Half_pi, .value = 30000,
+                                        .draw_mode = 1.0f, .w3 = 5.0f, .w4 = 0.0f});
+    EXPECT_EQ(flashes_in(flashes, 3), 2);
+    EXPECT_TRUE(Sounded(40));
+}
+
+// How the other phases steer what they fired, worked out from their rules with every draw 0.
+TEST_F(Stage4, SteeringOfTheOtherPhases) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    const double pi100 = 0.03141592653589;
+    // Kind 14 phase 0: the ring curls by pi/100 for ages 0 to 99, pairs in opposite senses, then flies
+    // straight; phase 1's state-3 ring the same.
+    struct Curl {
+        int phase, slot;
+        double start, sense;
+    };
+    for (const Curl c : {Curl{0, 3, 0.0, 1.0}, Curl{0, 5, 2 * Two_pi / 19, -1.0}, Curl{1, 1, 0.0, 1.0}}) {
+        Start(14, c.phase, 0);
+        loads_pending();
+        Run(100);  // ages 0 to 99
+        Bullet_rec& r = boss->bullets->Rec(c.slot);
+        EXPECT_NEAR(turn_between(r.angle, c.start + c.sense * 100 * pi100), 0.0, 1e-9) << c.phase << " " << c.slot;
+        Run(20);
+        EXPECT_NEAR(turn_between(r.angle, c.start + c.sense * 100 * pi100), 0.0, 1e-9) << c.phase << " " << c.slot;
+    }
+    // Kind 17 phase 1: the orbiter of t = 0 at age 20, on its orbit about the player with u = 20.
+    Start(17, 1, 0);
+    loads_pending();
+    Run(21);
+    const double u = 20 * 0.06283185307178;
+    const double r = 30 * std::sin(20 * 0.010134169850287096) + 150;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "17_1 orbiter age 20", .x = 200.0f + static_cast<float>(r * std::cos(u)),
+                 .y = 400.0f + static_cast<float>(r * std::sin(u)), .angle = u + Pi, .pos_tol = 2e-3f});
+    // Kind 18 phase 1: a weaving fan bullet (state 1) turns by sin(age pi/10) (float) x pi/10.
+    Start(18, 1, 0);
+    loads_pending();
+    Run(21);  // ages 0 to 20
+    double want = Half_pi;
+    for (int g = 0; g <= 20; ++g) want += static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
+    Expect_shot(boss->bullets->Rec(1), {.row = "18_1 weave age 20", .state = 1, .angle = want, .angle_tol = 1e-9});
+    want = Half_pi;
+    for (int g = 0; g <= 20; ++g) want -= static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
+    Expect_shot(boss->bullets->Rec(2), {.row = "18_1 weave back age 20", .state = 2, .angle = want, .angle_tol = 1e-9});
+    // Kind 18 phase 3: a falling bullet gains s2 / 100 a frame: 4 x 0.7 / 100 over ages 0 to 49.
+    Start(18, 3, 0);
+    loads_pending();
+    Run(50);
+    float s = 0.0f;
+    for (int g = 0; g < 50; ++g) s += (4.0f * 0.7f) * 0.01f;
+    EXPECT_FLOAT_EQ(boss->bullets->Rec(0).speed, s);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
@@ -947,12 +2140,18 @@ const Fight_phase every_phase[] = {
     {18, 0, 300}, {18, 1, 400}, {18, 2, 400}, {18, 3, 450}, {18, 4, 300}, {18, 5, 400}, {18, 6, 600},
 };
 
-TEST_F(Stage4, SameSeedSameFrames) {
+// The same seed gives the same frames, also when the phase is fought again after another phase (the
+// next one of the list), so nothing a fight leaves behind reaches a later one; another seed differs.
+TEST_F(Stage4, SameSeedSameFramesAfterAnotherPhaseToo) {
     path = [](int f) { return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f}; };
-    for (const Fight_phase& p : every_phase) {
+    const std::size_t n = std::size(every_phase);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Fight_phase& p = every_phase[k];
+        const Fight_phase& other = every_phase[(k + 1) % n];
         const auto first = Digests(p.kind, p.phase, 2, 11, p.frames);
-        EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
         EXPECT_NE(first, Digests(p.kind, p.phase, 2, 12, p.frames)) << p.kind << "_" << p.phase;
+        Digests(other.kind, other.phase, 2, 5, other.frames);
+        EXPECT_EQ(first, Digests(p.kind, p.phase, 2, 11, p.frames)) << p.kind << "_" << p.phase;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
@@ -16,11 +17,29 @@
 namespace {
 
 using Stage5 = Boss_fight;
+using boss_test::Draw_mirror;
+using boss_test::Expect_beam;
+using boss_test::Expect_shot;
+using boss_test::Shot_want;
+using boss_test::flashes_in;
+using boss_test::turn_between;
+using boss_test::Pi;
+using boss_test::Half_pi;
 
 constexpr double Two_pi = pattern_kit::Two_pi;
 
 float dist(const Float_pair& p, const Float_pair& q) { return std::hypot(p.x - q.x, p.y - q.y); }
 bool same(const Float_pair& p, const Float_pair& q) { return p.x == q.x && p.y == q.y; }
+
+// A bullet put straight into the boss pool, as if a routine had fired it there.
+Bullet_rec& plant(Boss_control& b, float x, float y, int graphic, int state, double angle, float speed) {
+    const int i = b.bullets->Fire_bullet(x, y, graphic);
+    Bullet_rec& r = b.bullets->Rec(i);
+    r.state = state;
+    r.angle = angle;
+    r.speed = speed;
+    return r;
+}
 
 // ---------------------------------------------------------------- kind 19
 
@@ -241,6 +260,191 @@ TEST_F(Stage5, Kind19Phase7LoadsPendingMarkersSitAQuarterWidthOffAndBoltsGrowTo7
     EXPECT_EQ(Draws(), 0u);
 }
 
+TEST_F(Stage5, Kind19Phase4TurningRingAndChasingMarkersAroundThePlayer) {
+    Start(19, 4, 0);
+    Draw_mirror m(17);
+    // t = 0, L = 0: the ring (its angle, then 30 values), then three markers (a value each).
+    const double a = m.Sym_double(Two_pi);
+    int rv[30];
+    for (int& v : rv) v = 30000 + m.Sym_int(10000);
+    int mv[3];
+    for (int& v : mv) v = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 34u);
+    EXPECT_EQ(flashes.size(), 30u);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(78));
+    const double d = 0.020943951023926665;
+    struct Ring_row {
+        int i, graphic;
+        float sign;
+    };
+    for (const Ring_row w : {Ring_row{0, 19, 1.0f}, Ring_row{29, 10, -1.0f}}) {
+        const double ai = Two_pi / 30 * w.i + a + w.sign * d;  // turned once at age 0
+        Expect_shot(boss->bullets->Rec(w.i),
+                    {.row = w.i == 0 ? "19_4 ring first" : "19_4 ring last", .graphic = w.graphic, .state = 3,
+                     .x = 200.0f + static_cast<float>(std::cos(ai)) * 1.5f,
+                     .y = 100.0f + static_cast<float>(std::sin(ai)) * 1.5f, .speed = 1.5f, .angle = ai,
+                     .value = rv[w.i], .draw_mode = 1.0f, .w3 = w.sign});
+    }
+    EXPECT_EQ(boss->bullets->Rec(2).graphic, 3);  // i even, not a multiple of 4
+    // Markers 100 px round the player at 2 pi / 3 steps; each chases the player by 0.2 a frame.
+    struct Marker_row {
+        int k;
+        float x, y, vx, vy;
+    };
+    const Marker_row marks[] = {
+        {0, 300.0f, 400.0f, -0.2f, -0.2f},  // py is not above the marker's y: minus
+        {2, static_cast<float>(200.0 + 100.0 * std::cos(Two_pi / 3 * 2)),
+         static_cast<float>(400.0 + 100.0 * std::sin(Two_pi / 3 * 2)), 0.2f, 0.2f},
+    };
+    for (const Marker_row& w : marks) {
+        Expect_shot(boss->bullets->Rec(30 + w.k),
+                    {.row = "19_4 marker", .graphic = 6, .state = 1, .x = w.x + w.vx, .y = w.y + w.vy,
+                     .speed = 0.0f, .angle = 0.0, .value = mv[w.k], .colour_override = 0, .grace = 999,
+                     .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f, .w3 = 50.0f, .vx = w.vx, .vy = w.vy});
+    }
+    // Marker 0's chase to age 49 by the rule, then its shot at 50 stops it where it is.
+    Bullet_rec& mk = boss->bullets->Rec(30);
+    float x = 300.0f, y = 400.0f, vx = 0.0f, vy = 0.0f;
+    for (int g = 0; g < 50; ++g) {
+        vx += 200.0f > x ? 0.2f : -0.2f;
+        vy += 400.0f > y ? 0.2f : -0.2f;
+        vx = vx >= 2.0f ? 2.0f : vx < -2.0f ? -2.0f : vx;
+        vy = vy >= 2.0f ? 2.0f : vy < -2.0f ? -2.0f : vy;
+        x += vx;
+        y += vy;
+    }
+    Run(49);
+    EXPECT_NEAR(mk.pos->x, x, 1e-3);
+    EXPECT_NEAR(mk.pos->y, y, 1e-3);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();  // age 50: the shot
+    EXPECT_TRUE(Sounded(77));
+    EXPECT_EQ(mk.vel->x, 0.0f);
+    EXPECT_EQ(mk.vel->y, 0.0f);
+    EXPECT_NEAR(mk.pos->x, x, 1e-3);
+    Bullet_rec* shot = nullptr;
+    for (Bullet_rec* b : Live_bullets())
+        if (b->state == 2 && shot == nullptr) shot = b;
+    ASSERT_NE(shot, nullptr);
+    Expect_shot(*shot, {.row = "19_4 scope shot", .graphic = 19, .state = 2, .x = x, .y = y, .speed = 0.0f,
+                        .angle = 0.0, .value = 2 * 30000, .draw_mode = 1.0f, .scale = 1.5 - 0.10000000149011612});
+    // The ring turns for ages 0 to 149, then flies straight.
+    Run(100);  // ring bullet 0 seen at age 150
+    double want = Two_pi / 30 * 0 + a + 150 * d;
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(0).angle, want), 0.0, 1e-9);
+    // Level 3 (raw 5): rings of 60 every 80 frames, 2L + 3 = 9 markers every 200 (gone at age 70).
+    Start(19, 4, 5);
+    Step();
+    EXPECT_EQ(Bullets(3), 60);
+    EXPECT_EQ(Bullets(1), 9);
+    Run(69);
+    EXPECT_EQ(Bullets(1), 9);  // age 69
+    Step();
+    EXPECT_EQ(Bullets(1), 0);
+    Run(9);
+    Step();  // t = 80
+    EXPECT_EQ(Bullets(3), 120);
+}
+
+TEST_F(Stage5, Kind19FirstVolleysOfPhases012356) {
+    const float aimf = Atan2_float(300.0f, 0.0f);
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 0 at t = 0: the three-graphic ring of 30 (19, then 10 and 3 in turn), and a marker on the
+    // player that does not chase.
+    Start(19, 0, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "19_0 ring first", .graphic = 19, .state = 0, .x = 201.5f, .y = 100.0f,
+                                        .speed = 1.5f, .angle = 0.0, .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(boss->bullets->Rec(29), {.row = "19_0 ring last", .graphic = 10, .state = 0, .angle = Two_pi / 30 * 29});
+    Expect_shot(boss->bullets->Rec(30),
+                {.row = "19_0 marker", .graphic = 6, .state = 1, .x = 200.0f, .y = 400.0f, .speed = 0.0f, .angle = 0.0,
+                 .value = 30000, .colour_override = 0, .grace = 999, .is_protected = 1, .can_hit = 0,
+                 .draw_mode = 1.0f, .w3 = 50.0f, .vx = 0.0f, .vy = 0.0f});
+    EXPECT_TRUE(Sounded(78));
+    EXPECT_TRUE(Sounded(39));
+    // Phase 1: markers along the aim from the boss, 50 px apart every 5 frames, grace 0; at age 50 the
+    // shot and the release of 2L + 2 = 2 bullets of graphic 10 on the marker.
+    Start(19, 1, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "19_1 marker 0", .graphic = 6, .state = 1, .x = 200.0f, .y = 100.0f,
+                                        .grace = 0, .w3 = 50.0f});
+    Run(5);  // t = 5
+    Expect_shot(boss->bullets->Rec(1),
+                {.row = "19_1 marker 1", .graphic = 6, .state = 1,
+                 .x = static_cast<float>(200.0 + 50.0 * std::cos(static_cast<double>(aimf))),
+                 .y = static_cast<float>(100.0 + 50.0 * std::sin(static_cast<double>(aimf))), .grace = 0});
+    Run(45);  // t = 50: marker 0 at age 50
+    EXPECT_TRUE(Sounded(77));
+    std::vector<const Bullet_rec*> released;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 0 && b->frame == 1) released.push_back(b);
+    ASSERT_EQ(released.size(), 2u);
+    Expect_shot(*released[0], {.row = "19_1 release first", .graphic = 10, .state = 0, .x = 201.0f, .y = 100.0f,
+                               .speed = 1.0f, .angle = 0.0, .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(*released[1], {.row = "19_1 release last", .graphic = 10, .x = 199.0f, .speed = 1.0f, .angle = Pi});
+    // Phase 2: the marker is left on the boss with the long countdown and no sound; it chases at once.
+    Start(19, 2, 0);
+    loads_pending();
+    Step();
+    EXPECT_FALSE(Sounded(78));
+    Expect_shot(boss->bullets->Rec(30),
+                {.row = "19_2 marker", .graphic = 6, .state = 1, .x = 199.8f, .y = 100.2f, .grace = 999,
+                 .draw_mode = 2.0f, .w3 = 250.0f, .vx = -0.2f, .vy = 0.2f});
+    // Phase 3: a marker 100 px along the aim; its release at age 50: 19 bullets from the boss towards
+    // it at 1 + 0.3 i, and 2L + 6 = 6 still ones 20 px round it.
+    Start(19, 3, 0);
+    loads_pending();
+    Step();
+    const float mx = static_cast<float>(200.0 + 100.0 * std::cos(static_cast<double>(aimf)));
+    const float my = static_cast<float>(100.0 + 100.0 * std::sin(static_cast<double>(aimf)));
+    Expect_shot(boss->bullets->Rec(0), {.row = "19_3 marker", .graphic = 6, .state = 1, .x = mx, .y = my,
+                                        .grace = 999, .w3 = 50.0f});
+    Run(50);  // t = 50
+    std::vector<const Bullet_rec*> line, around;
+    for (const Bullet_rec* b : Live_bullets()) {
+        if (b->frame != 1) continue;
+        if (b->graphic == 15) line.push_back(b);
+        if (b->state == 3) around.push_back(b);
+    }
+    ASSERT_EQ(line.size(), 19u);
+    ASSERT_EQ(around.size(), 6u);
+    const double to_marker = static_cast<double>(Atan2_float(my - 100.0f, mx - 200.0f));
+    const float s18 = 1.0f + 0.30000001192092896f * 18;
+    Expect_shot(*line[18], {.row = "19_3 line last", .state = 0,
+                            .x = 200.0f + s18 * static_cast<float>(std::cos(to_marker)),
+                            .y = 100.0f + s18 * static_cast<float>(std::sin(to_marker)), .speed = s18,
+                            .angle = to_marker, .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(*around[5], {.row = "19_3 around last", .graphic = 8, .state = 3,
+                             .x = mx + 20.0f * static_cast<float>(std::cos(Two_pi / 6 * 5)),
+                             .y = my + 20.0f * static_cast<float>(std::sin(Two_pi / 6 * 5)), .speed = 0.0f,
+                             .angle = Two_pi / 6 * 5});
+    // Phase 5: the column from the top edge at x = W/2 (every 11 frames, H/50 c down).
+    Start(19, 5, 0);
+    loads_pending();
+    Run(12);  // t = 0 and 11
+    std::vector<const Bullet_rec*> col;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 1) col.push_back(b);
+    ASSERT_EQ(col.size(), 2u);
+    Expect_shot(*col[1], {.row = "19_5 column second", .graphic = 6, .x = 200.0f, .y = 440.0f / 50.0f * 11, .grace = 999});
+    // Phase 6: its ring (10, 8, 3 by i) and four markers 130 px round the player, waking 10 frames apart.
+    Start(19, 6, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "19_6 ring first", .graphic = 10, .state = 3,
+                                        .angle = 0.020943951023926665, .w3 = 1.0f});
+    Expect_shot(boss->bullets->Rec(1), {.row = "19_6 ring odd", .graphic = 8, .state = 3, .w3 = -1.0f});
+    Expect_shot(boss->bullets->Rec(30), {.row = "19_6 marker 0", .graphic = 6, .state = 1, .x = 329.8f, .y = 399.8f,
+                                         .alpha = 255.0f, .vx = -0.2f, .vy = -0.2f});
+    Expect_shot(boss->bullets->Rec(33), {.row = "19_6 marker 3 asleep", .graphic = 6, .state = 1, .x = 200.0f,
+                                         .y = static_cast<float>(400.0 + 130.0 * std::sin(Two_pi / 4 * 3)),
+                                         .age = -29, .alpha = 0.0f, .vx = 0.0f, .vy = 0.0f});
+}
+
 // ---------------------------------------------------------------- kind 20
 
 // The brake-and-aim bullet of each phase, with loads pending so that every draw is 0: it flies out at
@@ -372,6 +576,236 @@ TEST_F(Stage5, Kind20Phase7CrossLengthByRawDifficulty) {
     }
 }
 
+TEST_F(Stage5, Kind20Phase3SinkingCrossesAndFallingColumns) {
+    Start(20, 3, 0);
+    Draw_mirror m(18);
+    // The cross: x, y, the sense draw, then a value per bar; the column: x0, then a colour and a value
+    // per bullet.
+    const float x = m.Sym_float(200.0f) + 200.0f;
+    const float y = m.Sym_float(100.0f) + 100.0f;
+    const float sense = m.Sym_int(10) < 0 ? 1.0f : -1.0f;
+    const int bar_v0 = 30000 + m.Sym_int(10000);
+    const int bar_v1 = 30000 + m.Sym_int(10000);
+    const float x0 = m.Sym_float(200.0f) + 200.0f;
+    int col[30], val[30];
+    for (int i = 0; i < 30; ++i) {
+        col[i] = m.Get(7);
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 3u + 2u + 1u + 60u);
+    EXPECT_TRUE(Sounded(8));
+    EXPECT_TRUE(Sounded(39));
+    ASSERT_EQ(Lasers(1), 2);
+    const double turn = sense * Pi / (40 * 6);
+    for (int i : {0, 1}) {
+        Expect_beam(boss->lasers->Get_laser(i),
+                    {.row = i == 0 ? "20_3 bar 0" : "20_3 bar 1", .graphic = 5, .state = 1, .x = x, .y = y + 1.0f,
+                     .speed = 0.0f, .length = 20.0f, .width = 20.0f, .hit_ratio = 1.0f,
+                     .angle = Half_pi + i * Half_pi + turn, .value = i == 0 ? bar_v0 : bar_v1, .colour_override = 0,
+                     .hits_on = 1, .draw_mode = 0.0f, .a1 = sense});
+    }
+    ASSERT_EQ(flashes.size(), 30u);
+    EXPECT_EQ(flashes[0].colour, col[0]);
+    EXPECT_EQ(flashes[29].colour, col[29]);
+    EXPECT_EQ(flashes[29].y, -290.0f);
+    for (int i : {0, 29}) {
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "20_3 column first" : "20_3 column last", .graphic = 3, .state = 0, .x = x0,
+                     .y = -10.0f * i + 2.0f, .speed = 2.0f, .angle = Half_pi, .value = val[i], .grace = 300,
+                     .draw_mode = 1.0f});
+    }
+    // The bars sink a pixel a frame, turn by pi / 240 and grow 16 a frame over ages 100 to 109.
+    Laser_rec& bar = boss->lasers->Get_laser(0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(99);  // age 99
+    EXPECT_EQ(bar.length, 20.0f);
+    Step();  // age 100
+    EXPECT_FLOAT_EQ(bar.length, 36.0f);
+    Run(9);  // age 109
+    EXPECT_FLOAT_EQ(bar.length, 180.0f);
+    Step();
+    EXPECT_FLOAT_EQ(bar.length, 180.0f);
+    EXPECT_NEAR(bar.pos->y, y + 111.0f, 1e-3);
+    EXPECT_NEAR(turn_between(bar.angle, Half_pi + 111 * turn), 0.0, 1e-9);
+    // t = 200: the move, at loads pending the first try (d = 70, straight right) fits the box; after the
+    // steps n = 0 .. 9 the boss stands at 9 v - a 81 / 2 with v = 140 / 60, a = 140 / 3600.
+    Run(89);
+    Step();  // t = 200
+    EXPECT_EQ(boss->body1->mover->target_x, 270.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 100.0f);
+    Run(10);
+    EXPECT_NEAR(boss->body1->pos->x, 200.0f + (9 * (140.0f / 60.0f) - (140.0f / 3600.0f) * 81 / 2), 1e-3);
+    // Level 3 (raw 5): crosses every 90 frames, columns every 30, bars grow to 240.
+    Start(20, 3, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_NEAR(turn_between(boss->lasers->Get_laser(0).angle, Half_pi - Pi / 120), 0.0, 1e-9);
+    Run(29);
+    Step();  // t = 30
+    EXPECT_EQ(Bullets(0), 60);
+    Run(59);
+    Step();  // t = 90
+    EXPECT_EQ(Lasers(1), 4);
+    EXPECT_FLOAT_EQ(boss->lasers->Get_laser(0).length, 20.0f);
+    Run(19);
+    EXPECT_FLOAT_EQ(boss->lasers->Get_laser(0).length, 240.0f);
+}
+
+TEST_F(Stage5, Kind20Phase6CarriersBurstAt30AndTheDriftsBendToThePlayer) {
+    Start(20, 6, 0);
+    Draw_mirror m(19);
+    const double a = m.Sym_double(Two_pi);
+    int v[6];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 7u);
+    ASSERT_EQ(flashes.size(), 6u);
+    EXPECT_EQ(flashes_in(flashes, 0), 6);
+    EXPECT_TRUE(Sounded(39));
+    for (int i : {0, 5}) {
+        const double ai = Two_pi / 6 * i + a;
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "20_6 carrier first" : "20_6 carrier last", .graphic = 10, .state = 2,
+                     .x = 200.0f + static_cast<float>(std::cos(ai)) * 4.0f,
+                     .y = 100.0f + static_cast<float>(std::sin(ai)) * 4.0f, .speed = 4.0f, .angle = ai, .value = v[i],
+                     .colour_override = 0, .grace = 200, .draw_mode = 1.0f});
+    }
+    Run(29);
+    // Age 30: carrier 0 bursts into six drifting bullets in slots 6 to 11: its angle, then a colour and
+    // a value each; the later carriers follow in the same walk.
+    float cx = 200.0f, cy = 100.0f;
+    for (int g = 0; g < 30; ++g) {
+        cx += static_cast<float>(std::cos(a)) * 4.0f;
+        cy += static_cast<float>(std::sin(a)) * 4.0f;
+    }
+    const double b = m.Sym_double(Two_pi);
+    int col[6], kv[6];
+    for (int k = 0; k < 6; ++k) {
+        col[k] = m.Get(7);
+        kv[k] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Bullets(2), 0);
+    ASSERT_EQ(Bullets(3), 36);
+    EXPECT_EQ(flashes.size(), 36u);
+    EXPECT_EQ(flashes[0].colour, col[0]);
+    EXPECT_EQ(flashes[5].colour, col[5]);
+    for (int k : {0, 5}) {
+        const double dk = Two_pi / 6 * k + b;
+        const float vx = 2.0f * static_cast<float>(std::cos(dk)), vy = 2.0f * static_cast<float>(std::sin(dk));
+        Expect_shot(boss->bullets->Rec(6 + k),
+                    {.row = k == 0 ? "20_6 drift first" : "20_6 drift last", .graphic = 7, .state = 3, .x = cx + vx,
+                     .y = cy + vy, .speed = 0.0f, .angle = b + 0.6283185307178 * k, .value = kv[k],
+                     .colour_override = 0, .grace = 200, .draw_mode = 1.0f, .vx = vx, .vy = vy, .pos_tol = 2e-3f});
+    }
+    // The drift from its own age 30: loads pending, carrier 0 heads right and its bullet k = 0 drifts
+    // (2, 0) to x = 320 + 60 by then; then 0.02 a frame back towards the player's x and 0.02 down.
+    Start(20, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(31);
+    Bullet_rec& r = boss->bullets->Rec(6);
+    ASSERT_EQ(r.state, 3);
+    EXPECT_NEAR(r.pos->x, 322.0f, 1e-3);
+    Run(29);  // its age 29
+    EXPECT_NEAR(r.pos->x, 380.0f, 1e-3);
+    EXPECT_EQ(r.vel->x, 2.0f);
+    Run(10);  // ages 30 to 39
+    EXPECT_NEAR(r.vel->x, 2.0f - 10 * 0.02f, 1e-5);
+    EXPECT_NEAR(r.vel->y, 10 * 0.02f, 1e-5);
+    EXPECT_NEAR(r.pos->x, 380.0f + 20.0f - 0.02f * 55, 1e-3);
+    EXPECT_NEAR(r.pos->y, 100.0f + 0.02f * 55, 1e-3);
+    // The fall is capped at 1.5 (75 frames of 0.02).
+    Run(80);
+    EXPECT_EQ(r.vel->y, 1.5f);
+}
+
+TEST_F(Stage5, Kind20FirstVolleysOfPhases01457) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 0: one brake-and-aim bullet at speed 10, braked once by 0.5 in its first frame.
+    Start(20, 0, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(1), 1);
+    Expect_shot(boss->bullets->Rec(0), {.row = "20_0 first", .graphic = 7, .state = 1, .x = 209.5f, .y = 100.0f,
+                                        .speed = 9.5f, .angle = 0.0, .value = 30000, .colour_override = 0,
+                                        .draw_mode = 1.0f});
+    EXPECT_EQ(flashes.size(), 1u);
+    // Phase 1: one 30 px from the player flying away from it (no flash), and the falling row of 15 from
+    // x0 - 75, 10 px apart.
+    Start(20, 1, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "20_1 near the player", .graphic = 7, .state = 1, .x = 239.0f,
+                                        .y = 400.0f, .speed = 9.0f, .angle = 0.0, .value = 30000,
+                                        .colour_override = 0, .grace = 200, .draw_mode = 1.0f});
+    Expect_shot(boss->bullets->Rec(1), {.row = "20_1 row first", .graphic = 3, .state = 0, .x = 125.0f, .y = 1.5f,
+                                        .speed = 1.5f, .angle = Half_pi, .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(boss->bullets->Rec(15), {.row = "20_1 row last", .graphic = 3, .state = 0, .x = 265.0f, .y = 1.5f});
+    EXPECT_EQ(flashes.size(), 15u);
+    // Phase 4: the seed thrown up at (0, -1.5), falling back 0.05 a frame; at age 100 it bursts into
+    // 5L + 15 = 15 at speed 10, braked once in the same walk (they lie above it).
+    Start(20, 4, 0);
+    loads_pending();
+    Step();
+    Expect_shot(boss->bullets->Rec(0), {.row = "20_4 seed", .graphic = 10, .state = 2, .x = 200.0f, .y = 98.55f,
+                                        .speed = 0.0f, .angle = 0.0, .value = 30000, .colour_override = 0,
+                                        .draw_mode = 1.0f, .vx = 0.0f, .vy = -1.45f});
+    float y = 100.0f, vy = -1.5f;
+    for (int g = 0; g < 100; ++g) {
+        vy += 0.05f;
+        y += vy;
+    }
+    Run(100);  // t = 100: seed 0 at age 100; the seeds of t = 45 and 90 are in slots 1 and 2
+    EXPECT_EQ(boss->bullets->Rec(0).active, 0);
+    for (int k : {0, 14}) {
+        const double a = Two_pi / 15 * k;
+        Expect_shot(boss->bullets->Rec(3 + k),
+                    {.row = k == 0 ? "20_4 burst first" : "20_4 burst last", .graphic = 7, .state = 1,
+                     .x = 200.0f + 9.0f * static_cast<float>(std::cos(a)), .y = y + 9.0f * static_cast<float>(std::sin(a)),
+                     .speed = 9.0f, .angle = a, .value = 30000, .colour_override = 0, .draw_mode = 1.0f,
+                     .pos_tol = 2e-3f});
+    }
+    // Phase 5: the cross at the boss, each bar a fifth of its reach 1.5 H over 100 frames.
+    Start(20, 5, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Lasers(1), 2);
+    for (int i : {0, 1}) {
+        Expect_beam(boss->lasers->Get_laser(i),
+                    {.row = i == 0 ? "20_5 bar 0" : "20_5 bar 1", .graphic = 5, .state = 1, .x = 200.0f, .y = 100.0f,
+                     .speed = 0.0f, .length = 20.0f + 660.0f / 5.0f / 100.0f, .width = 20.0f, .hit_ratio = 1.0f,
+                     .angle = Half_pi + i * Half_pi, .value = 30000, .colour_override = 0, .hits_on = 1,
+                     .draw_mode = 0.0f, .a1 = 660.0f});
+    }
+    EXPECT_TRUE(Sounded(8));
+    // Phase 7: the cross H away to the right of the boss, moving back through it, turning -pi/100 a frame
+    // (the sense draw 0), fading from age 100; and the ring of 19 with fade age 100.
+    Start(20, 7, 0);
+    loads_pending();
+    Step();
+    const double back = static_cast<double>(Atan2_float(0.0f, -440.0f));
+    for (int i : {0, 1}) {
+        Expect_beam(boss->lasers->Get_laser(i),
+                    {.row = i == 0 ? "20_7 bar 0" : "20_7 bar 1", .graphic = 5, .state = 1, .x = 640.0f - 0.05f,
+                     .y = 100.0f, .speed = 0.05f, .length = 100.0f, .width = 20.0f, .hit_ratio = 1.0f,
+                     .angle = Half_pi + i * Half_pi - 0.03141592653589, .value = 30000, .colour_override = 0,
+                     .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f, .move_angle = back, .use_move_angle = 1,
+                     .a1 = -1.0f});
+        EXPECT_EQ(boss->lasers->Get_laser(i).aux2, 100.0f);
+    }
+    Expect_shot(boss->bullets->Rec(18),
+                {.row = "20_7 ring last", .graphic = 3, .state = 1,
+                 .x = 200.0f + static_cast<float>(std::cos(Two_pi / 19 * 18)),
+                 .y = 100.0f + static_cast<float>(std::sin(Two_pi / 19 * 18)), .speed = 1.0f, .angle = Two_pi / 19 * 18,
+                 .value = 30000, .colour_override = 0, .draw_mode = 1.0f, .w4 = 100.0f});
+    // Raw 5: 350 long (50 D + 100).
+    Start(20, 7, 5);
+    loads_pending();
+    Step();
+    EXPECT_EQ(boss->lasers->Get_laser(0).length, 350.0f);
+}
+
 // ---------------------------------------------------------------- kind 21
 
 double wrapped(double a) {
@@ -498,6 +932,288 @@ TEST_F(Stage5, Kind21Phase3StreamFillsTheCycleTail) {
     EXPECT_EQ(frames.back(), 199);
 }
 
+TEST_F(Stage5, Kind21Phase2StreamsFromTheHopAndTheGappedRing) {
+    Start(21, 2, 0);
+    Draw_mirror m(22);
+    // f = 0: the hop's tries until a point 150 away lies in 20..380 x 50..150, then 10 x 2 values.
+    int tries = 0;
+    double th = 0.0;
+    do {
+        th = m.Sym_double(Pi);
+        ++tries;
+    } while (!(100.0 + 150.0 * std::sin(th) >= 50.0 && 100.0 + 150.0 * std::sin(th) <= 150.0 &&
+               200.0 + 150.0 * std::cos(th) >= 20.0 && 200.0 + 150.0 * std::cos(th) <= 380.0) &&
+             tries < 1000);
+    int v[20];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<unsigned>(tries) + 20u);
+    EXPECT_NEAR(boss->body1->mover->target_x, static_cast<float>(200.0 + 150.0 * std::cos(th)), 1e-3);
+    EXPECT_NEAR(boss->body1->mover->target_y, static_cast<float>(100.0 + 150.0 * std::sin(th)), 1e-3);
+    ASSERT_EQ(Bullets(0), 20);
+    ASSERT_EQ(flashes.size(), 2u);  // stream j = 0 only, in colour 1
+    EXPECT_EQ(flashes_in(flashes, 1), 2);
+    EXPECT_TRUE(Sounded(39));
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    struct Row {
+        int slot, j, i;
+    };
+    for (const Row w : {Row{0, 0, 0}, Row{19, 9, 1}}) {
+        const double a = aim - w.j * (Pi / 5);
+        const float s = 3.5f + static_cast<float>(w.i);
+        Expect_shot(boss->bullets->Rec(w.slot),
+                    {.row = w.slot == 0 ? "21_2 stream first" : "21_2 stream last", .graphic = 15, .state = 0,
+                     .x = 200.0f + static_cast<float>(std::cos(a)) * s, .y = 100.0f + static_cast<float>(std::sin(a)) * s,
+                     .speed = s, .angle = a, .value = v[w.slot], .draw_mode = 1.0f});
+    }
+    // The gapped ring at f >= 50, t % 7 = 0 (t = 56 first): loads pending, the hop went straight
+    // right to (350, 100); after its steps n = 0 .. 55 the boss is 55 x 3.75 - 0.046875 x 55^2 / 2 on.
+    Start(21, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(16);
+    EXPECT_EQ(Bullets(0), 20);
+    Step();
+    EXPECT_EQ(Bullets(0), 40);  // t = 16, the next 2 (8 - L)
+    Run(39);  // t = 17 .. 55
+    Step();  // t = 56
+    const float bx = 200.0f + (55 * 3.75f - 0.046875f * 55 * 55 / 2);
+    EXPECT_NEAR(boss->body1->pos->x, bx, 1e-3);
+    const double g = static_cast<double>(Atan2_float(300.0f, 200.0f - bx));
+    std::vector<const Bullet_rec*> ring;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->graphic == 3) ring.push_back(b);
+    ASSERT_EQ(ring.size(), 5u);
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 3);
+    for (int i : {0, 4}) {
+        const double a = g - i * (Two_pi / 5) + Pi / 5;
+        Expect_shot(*ring[static_cast<std::size_t>(i)],
+                    {.row = i == 0 ? "21_2 ring first" : "21_2 ring last", .graphic = 3, .state = 0,
+                     .x = bx + static_cast<float>(std::cos(a)) * 2.5f, .y = 100.0f + static_cast<float>(std::sin(a)) * 2.5f,
+                     .speed = 2.5f, .angle = a, .value = 30000, .draw_mode = 1.0f});
+    }
+    // Level 3 (raw 5): streams of five every 10 frames, the ring of 20 every 4 at speed 4.5.
+    Start(21, 2, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(0), 50);
+    Run(9);
+    Step();  // t = 10
+    EXPECT_EQ(Bullets(0), 100);
+    boss->body1->t = 52;
+    Step();
+    std::vector<const Bullet_rec*> fast;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->graphic == 3) fast.push_back(b);
+    ASSERT_EQ(fast.size(), 20u);
+    EXPECT_FLOAT_EQ(fast[0]->speed, 2.5f + 0.6666667f * 3.0f);
+}
+
+TEST_F(Stage5, Kind21Phase4MirroredPairsAndTheirBounces) {
+    Start(21, 4, 0);
+    Draw_mirror m(23);
+    int v[4];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    EXPECT_EQ(flashes.size(), 4u);
+    EXPECT_EQ(flashes_in(flashes, 1), 4);
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    const double rows[4] = {aim, aim - Pi / 10, aim + Pi, aim + Pi - Pi / 10};
+    for (int k : {0, 1, 2, 3}) {
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = "21_4 t0", .graphic = 15, .state = 0,
+                     .x = 200.0f + static_cast<float>(std::cos(rows[k])),
+                     .y = 100.0f + static_cast<float>(std::sin(rows[k])), .speed = 1.0f, .angle = rows[k],
+                     .value = v[k], .draw_mode = 1.0f});
+    }
+    // Every even t with f < 7, turned on by t pi / 100; none at f = 8.
+    Step();
+    EXPECT_EQ(Bullets(), 4);
+    Step();  // t = 2
+    ASSERT_EQ(Bullets(), 8);
+    Expect_shot(boss->bullets->Rec(4), {.row = "21_4 t2", .angle = aim + 2 * (Pi / 100)});
+    Expect_shot(boss->bullets->Rec(7), {.row = "21_4 t2 mirror last", .angle = aim + Pi - Pi / 10 + 2 * (Pi / 100)});
+    Run(4);
+    EXPECT_EQ(Bullets(), 16);  // t = 4, 6
+    Run(2);
+    EXPECT_EQ(Bullets(), 16);  // t = 8 is past L + 7
+    // The f = 15 hop: 25 px within the box; loads pending, straight right.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(7);  // t = 15
+    EXPECT_EQ(boss->body1->mover->target_x, 225.0f);
+
+    // Bounces: the top (y < 0), the left (x < 0) and the right from x = 380; a corner takes two.
+    struct Case {
+        int raw;
+        float x, y;
+        int state;
+        double angle, angle_after;
+        int state_after;
+    };
+    const Case cases[] = {
+        {0, 100.0f, -0.5f, 0, 1.0, -1.0, 1},          {0, -0.5f, 200.0f, 0, 2.0, Pi - 2.0, 1},
+        {0, 380.0f, 200.0f, 0, 0.5, Pi - 0.5, 1},     {0, 379.9f, 200.0f, 0, 0.5, 0.5, 0},
+        {0, -0.5f, -0.5f, 0, 4.0, Pi + 4.0, 2},       {0, 100.0f, -0.5f, 1, 1.0, 1.0, 1},
+        {5, 100.0f, -0.5f, 1, 1.0, -1.0, 2},          {5, 100.0f, -0.5f, 2, 1.0, 1.0, 2},
+    };
+    for (const Case& c : cases) {
+        Start(21, 4, c.raw);
+        boss->body1->t = 9;  // no volley
+        Bullet_rec& r = plant(*boss, c.x, c.y, 15, c.state, c.angle, 0.0f);
+        Step();
+        EXPECT_NEAR(turn_between(r.angle, c.angle_after), 0.0, 1e-9) << c.raw << " " << c.x << " " << c.y;
+        EXPECT_EQ(r.state, c.state_after) << c.raw << " " << c.x << " " << c.y;
+    }
+}
+
+TEST_F(Stage5, Kind21Phase6ArrowsRestThenSpeedUpAndBounceOnce) {
+    Start(21, 6, 0);
+    Draw_mirror m(24);
+    const double a = m.Sym_double(Two_pi);
+    int v[6];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    // Six values, then one draw for each of the 60 bullets drawn in draw mode 3.
+    EXPECT_EQ(Draws(), 1u + 6u + 60u);
+    EXPECT_EQ(flashes.size(), 10u);  // the first arrow's
+    EXPECT_TRUE(Sounded(39));
+    const double g0 = a, g5 = 5 * Two_pi / 6 + a;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "21_6 chevron tip-side first",
+                 .graphic = 3, .state = 1,
+                 .x = static_cast<float>(200.0 + 30 * std::cos(g0) + 40 * std::cos(g0 + Pi / 2)),
+                 .y = static_cast<float>(100.0 + 30 * std::sin(g0) + 40 * std::sin(g0 + Pi / 2)), .speed = 0.0f,
+                 .angle = g0, .value = v[0], .grace = 200, .draw_mode = 3.0f});
+    EXPECT_EQ(boss->bullets->Rec(9).value, v[0]);  // one value for the arrow's ten
+    Expect_shot(boss->bullets->Rec(59),
+                {.row = "21_6 shaft last", .graphic = 3, .state = 1,
+                 .x = static_cast<float>(200.0 - 20 * std::cos(g5)), .y = static_cast<float>(100.0 - 20 * std::sin(g5)),
+                 .speed = 0.0f, .angle = g5, .value = v[5], .grace = 200, .draw_mode = 3.0f});
+    // The tip of the chevron and the first shaft bullet on one point.
+    EXPECT_NEAR(boss->bullets->Rec(2).pos->x, boss->bullets->Rec(5).pos->x, 1e-4);
+    EXPECT_NEAR(boss->bullets->Rec(2).pos->y, boss->bullets->Rec(5).pos->y, 1e-4);
+    // Resting to age 59; from 60, 0.02 more a frame.
+    Bullet_rec& r = boss->bullets->Rec(7);
+    const Float_pair at = *r.pos;
+    Run(59);
+    EXPECT_EQ(r.speed, 0.0f);
+    EXPECT_EQ(r.pos->x, at.x);
+    Run(10);  // ages 60 to 69
+    float s = 0.0f, x = at.x;
+    for (int k = 0; k < 10; ++k) {
+        s += 0.02f;
+        x += static_cast<float>(std::cos(g0)) * s;
+    }
+    EXPECT_FLOAT_EQ(r.speed, s);
+    EXPECT_NEAR(r.pos->x, x, 1e-3);
+    // The edges: right from 380, the top, the left; once only; frozen bullets still speed up.
+    struct Case {
+        float x, y;
+        int state;
+        double angle_after;
+        int state_after;
+    };
+    const Case cases[] = {
+        {380.0f, 200.0f, 1, Pi - 0.5, 2}, {379.9f, 200.0f, 1, 0.5, 1}, {100.0f, -0.5f, 1, -0.5, 2},
+        {-0.5f, 200.0f, 1, Pi - 0.5, 2},  {380.0f, 200.0f, 2, 0.5, 2},
+    };
+    for (const Case& c : cases) {
+        Start(21, 6, 0);
+        boss->body1->t = 1;
+        Bullet_rec& p = plant(*boss, c.x, c.y, 3, c.state, 0.5, 0.0f);
+        Step();
+        EXPECT_NEAR(turn_between(p.angle, c.angle_after), 0.0, 1e-9) << c.x << " " << c.y;
+        EXPECT_EQ(p.state, c.state_after) << c.x << " " << c.y;
+    }
+    Start(21, 6, 0);
+    boss->body1->t = 1;
+    Bullet_rec& f = plant(*boss, 100.0f, 200.0f, 3, 1, 0.5, 0.0f);
+    f.frame = 60;
+    f.frozen = 1;
+    Step();
+    EXPECT_FLOAT_EQ(f.speed, 0.02f);
+    EXPECT_EQ(f.pos->x, 100.0f);  // the pool does not move it
+}
+
+TEST_F(Stage5, Kind21FirstVolleysOfPhases01357) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    struct Row {
+        int phase, t;
+        bool newest;  // the last bullet fired in that frame, else slot `slot`
+        int slot;
+        Shot_want want;
+    };
+    const double m6 = Pi / 6;
+    const Row rows[] = {
+        // Phase 0, e = 0: the swinging fan of 6 about straight up, i m - (k m + pi/2) with k = 3.
+        {0, 0, false, 0, {.row = "21_0 fan first", .graphic = 15, .state = 0, .x = 198.0f, .y = 100.0f, .speed = 2.0f,
+                          .angle = -(3 * m6 + Half_pi), .value = 30000, .grace = 100, .draw_mode = 1.0f}},
+        {0, 0, false, 5, {.row = "21_0 fan last", .graphic = 15, .speed = 2.0f, .angle = 5 * m6 - (3 * m6 + Half_pi)}},
+        // e = 200 (t % 5 = 0): the three-way to the right, k pi/10 + pi/40.
+        {0, 200, true, 0, {.row = "21_0 right three-way last", .graphic = 12, .state = 0, .speed = 2.0f,
+                           .angle = 2 * (Pi / 10) + Pi / 40, .grace = 100}},
+        {0, 275, true, 0, {.row = "21_0 left three-way last", .graphic = 12, .angle = 2 * (Pi / 10) + 2.434734306531475}},
+        {0, 325, true, 0, {.row = "21_0 upward three-way last", .graphic = 12, .angle = 2 * (Pi / 10) - 1.8849555921534}},
+        // e = 351 (t % 9 = 0): one loose shot straight up at speed 0.5 L + 1.
+        {0, 351, true, 0, {.row = "21_0 loose shot", .graphic = 10, .state = 0, .speed = 1.0f, .angle = -Half_pi,
+                           .grace = 100}},
+        // Phase 1: the ring of 80, pi/40 apart, speed 1.5.
+        {1, 0, false, 79, {.row = "21_1 ring last", .graphic = 3, .state = 1,
+                           .x = 200.0f + 1.5f * static_cast<float>(std::cos(79 * (Pi / 40))),
+                           .y = 100.0f + 1.5f * static_cast<float>(std::sin(79 * (Pi / 40))), .speed = 1.5f,
+                           .angle = 79 * (Pi / 40), .value = 30000, .is_protected = 0, .draw_mode = 1.0f}},
+        // Phase 5: two streams away from the player, weaving by sin(20 pi / 12) pi / 9 in opposite senses.
+        {5, 0, false, 0, {.row = "21_5 stream 0", .graphic = 15, .state = 0, .speed = 8.0f,
+                          .angle = aim - Pi - Pi / 8 + Pi / 160 - std::sin(20 * Pi / 12) * (Pi / 9), .grace = 100,
+                          .draw_mode = 1.0f}},
+        {5, 0, false, 1, {.row = "21_5 stream 1", .graphic = 15, .state = 1, .speed = 8.0f,
+                          .angle = aim - Pi + Pi / 8 + Pi / 160 + std::sin(20 * Pi / 12) * (Pi / 9)}},
+        // Phase 7: ten spiral arms of six, i pi/5 + j pi/12 at 2 + 0.5 j.
+        {7, 0, false, 0, {.row = "21_7 arm first", .graphic = 12, .state = 0, .x = 202.0f, .y = 100.0f, .speed = 2.0f,
+                          .angle = 0.0, .value = 30000, .grace = 300, .draw_mode = 1.0f}},
+        {7, 0, false, 59, {.row = "21_7 arm last", .graphic = 12, .speed = 4.5f, .angle = 9 * (Pi / 5) + 5 * (Pi / 12)}},
+    };
+    for (const Row& r : rows) {
+        Start(21, r.phase, 0);
+        loads_pending();
+        boss->body1->t = r.t;
+        Step();
+        const Bullet_rec* b = nullptr;
+        if (r.newest) {
+            for (const Bullet_rec* x : Live_bullets())
+                if (x->frame == 1) b = x;
+        } else {
+            b = &boss->bullets->Rec(r.slot);
+        }
+        ASSERT_NE(b, nullptr) << r.want.row;
+        Expect_shot(*b, r.want);
+    }
+    // The flashes: phase 0's fan in colour 1, the three-way in colour 3; phase 1 flashes every fifth.
+    Start(21, 1, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(flashes.size(), 16u);
+    EXPECT_EQ(flashes_in(flashes, 1), 16);
+    // Phase 3 at f = 100: the ring of 45 at speed 2 from where the hop of f = 0 brought the boss (the first
+    // try, 100 px right, fits the box): after its steps n = 0 .. 79, 79 x 2.5 - 0.03125 x 79^2 / 2 on.
+    Start(21, 3, 0);
+    loads_pending();
+    Run(101);
+    const float bx = 200.0f + (79 * 2.5f - 0.03125f * 79 * 79 / 2);
+    EXPECT_NEAR(boss->body1->pos->x, bx, 1e-3);
+    std::vector<const Bullet_rec*> ring;
+    for (const Bullet_rec* x : Live_bullets())
+        if (x->graphic == 3 && x->frame == 1) ring.push_back(x);
+    ASSERT_EQ(ring.size(), 45u);
+    Expect_shot(*ring[44], {.row = "21_3 ring last", .graphic = 3, .state = 0,
+                            .x = bx + 2.0f * static_cast<float>(std::cos(44 * (Two_pi / 45))),
+                            .y = 100.0f + 2.0f * static_cast<float>(std::sin(44 * (Two_pi / 45))), .speed = 2.0f,
+                            .angle = 44 * (Two_pi / 45), .value = 30000, .is_protected = 1, .draw_mode = 1.0f,
+                            .pos_tol = 2e-3f});
+}
+
 // ---------------------------------------------------------------- kind 22
 
 // Phase 3 keeps its pick across phases, so it clears it at t = 0: at level 0 the frame t = 100
@@ -612,6 +1328,388 @@ TEST_F(Stage5, Kind22Phase7LongBeamsStrikeAtAge150ForTenFrames) {
     EXPECT_NEAR(beam->width, 302.0f - 10.0f / 3.0f, 1e-3f);
 }
 
+TEST_F(Stage5, Kind22Phase0FountainsFallBackAndBurstAt60) {
+    Start(22, 0, 0);
+    Draw_mirror m(25);
+    // L = 0: six fountain bullets, each its second angle, its speed, its value.
+    double ma[6];
+    float sp[6];
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        ma[i] = m.Sym_double(0.78539816339725) - Half_pi;
+        sp[i] = m.Sym_float(3.0f) + 4.0f;
+        v[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 18u);
+    EXPECT_EQ(flashes.size(), 6u);
+    EXPECT_EQ(flashes_in(flashes, 0), 6);
+    EXPECT_TRUE(Sounded(39));
+    const float gravity = 0.08f;
+    for (int i : {0, 5}) {
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "22_0 fountain first" : "22_0 fountain last", .graphic = 3, .state = 1,
+                     .x = 200.0f + static_cast<float>(std::cos(ma[i])) * sp[i],
+                     .y = 100.0f + static_cast<float>(std::sin(ma[i])) * sp[i] + gravity, .speed = sp[i],
+                     .angle = -Half_pi, .value = v[i], .grace = 100, .draw_mode = 1.0f, .vy = gravity,
+                     .use_move_angle = 1, .move_angle = ma[i]});
+    }
+    // Fountain 0 by the pool's own steps: along its second angle plus the gravity drift.
+    float x = 200.0f, y = 100.0f, vy = 0.0f;
+    for (int g = 0; g < 60; ++g) {
+        vy += gravity;
+        x += static_cast<float>(std::cos(ma[0])) * sp[0];
+        y += static_cast<float>(std::sin(ma[0])) * sp[0];
+        y += vy;
+    }
+    Run(59);
+    EXPECT_NEAR(boss->bullets->Rec(0).pos->x, x, 1e-3);
+    EXPECT_NEAR(boss->bullets->Rec(0).pos->y, y, 1e-3);
+    // Age 60: its gravity step, then three fragments (second angle, value) and three sparks (angle,
+    // speed, value) on it, and it goes; the fragments lie above it and fall once in the same walk.
+    vy += gravity;
+    double fa[3];
+    int fv[3];
+    for (int k = 0; k < 3; ++k) {
+        fa[k] = 1.5 * Pi + m.Sym_double(0.78539816339725);  // the fountain's angle -pi/2, kept in range
+        fv[k] = 30000 + m.Sym_int(10000);
+    }
+    double sa[3];
+    float ss[3];
+    int sv[3];
+    for (int k = 0; k < 3; ++k) {
+        sa[k] = m.Sym_double(Half_pi) - Half_pi;
+        ss[k] = m.Sym_float(3.0f) + 10.0f;
+        sv[k] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_TRUE(flashes.empty());
+    for (int k : {0, 2}) {
+        const float fvy = vy + gravity;
+        Expect_shot(boss->bullets->Rec(6 + k),
+                    {.row = "22_0 fragment", .graphic = 8, .state = 2,
+                     .x = x + static_cast<float>(std::cos(fa[k])) * sp[0],
+                     .y = y + static_cast<float>(std::sin(fa[k])) * sp[0] + fvy, .speed = sp[0], .angle = Half_pi,
+                     .value = fv[k], .draw_mode = 1.0f, .vy = fvy, .use_move_angle = 1, .move_angle = fa[k]});
+        Expect_shot(boss->bullets->Rec(9 + k),
+                    {.row = "22_0 spark", .graphic = 7, .state = 0, .x = x + static_cast<float>(std::cos(sa[k])) * ss[k],
+                     .y = y + static_cast<float>(std::sin(sa[k])) * ss[k], .speed = ss[k], .angle = sa[k],
+                     .value = sv[k], .draw_mode = 1.0f, .vy = 0.0f});
+    }
+    // Level 3 (raw 5): 18 fountains, bursting into 6 and 6.
+    Start(22, 0, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(1), 18);
+    Run(60);
+    EXPECT_EQ(Bullets(1), 0);
+    EXPECT_EQ(Bullets(2) + Bullets(0), 18 * 12);
+}
+
+TEST_F(Stage5, Kind22Phase1WallsAndGuardsSlideInAndStop) {
+    Start(22, 1, 0);
+    Draw_mirror m(26);
+    int v[8];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 8u);
+    EXPECT_TRUE(Sounded(34));
+    ASSERT_EQ(Lasers(0), 2);
+    const float step1 = 17.0f - 0.28333333f;
+    for (int k : {0, 1}) {
+        const float x0 = k == 0 ? -180.0f : 580.0f;
+        Expect_beam(boss->lasers->Get_laser(k),
+                    {.row = k == 0 ? "22_1 wall left" : "22_1 wall right", .graphic = 31, .state = 0,
+                     .x = x0 + (k == 0 ? step1 : -step1), .y = 50.0f, .speed = step1, .length = 110.0f,
+                     .width = 162.0f, .hit_ratio = 0.9f, .angle = Half_pi, .value = v[k], .colour_override = 0,
+                     .hits_on = 1, .is_protected = 1, .move_angle = k * Pi, .use_move_angle = 1,
+                     .pos_tol = 2e-4f});
+    }
+    // Guards in firing order: (-175, 100), (575, 100), then (-225, 100), (625, 100), (-115, 100), (515, 100).
+    const float gx[6] = {-175.0f, 575.0f, -225.0f, 625.0f, -115.0f, 515.0f};
+    for (int k : {0, 5}) {
+        const double aim = static_cast<double>(Atan2_float(300.0f, 200.0f - gx[k]));
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "22_1 guard first" : "22_1 guard last", .graphic = 37, .state = 2,
+                     .x = gx[k] + (k % 2 == 0 ? step1 : -step1), .y = 100.0f, .speed = step1, .angle = aim,
+                     .value = v[2 + k], .colour_override = 0, .grace = 500, .is_protected = 1,
+                     .use_move_angle = 1, .move_angle = (k % 2) * Pi, .pos_tol = 2e-4f});
+    }
+    // Each slows by 17/60 for ages 0 to 59 and stops at 60: 17 x 60 - 0.28333333 x 1830 = 501.5 on.
+    Run(60);
+    EXPECT_EQ(boss->lasers->Get_laser(0).speed, 0.0f);
+    EXPECT_NEAR(boss->lasers->Get_laser(0).pos->x, -180.0f + 501.5f, 2e-3);
+    EXPECT_NEAR(boss->lasers->Get_laser(1).pos->x, 580.0f - 501.5f, 2e-3);
+    const float rest[6] = {326.5f, 73.5f, 276.5f, 123.5f, 386.5f, 13.5f};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(boss->bullets->Rec(k).speed, 0.0f) << k;
+        EXPECT_NEAR(boss->bullets->Rec(k).pos->x, rest[k], 2e-3) << k;
+    }
+    // t = 100: the swaying half rings from (125, 90) and (275, 90), moved 30 px towards the player.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(39);
+    Step();  // t = 100
+    const double s = std::sin(100 * 0.013659098493865218) * Pi / 2;
+    float hx = 125.0f;
+    hx += static_cast<float>(30.0 * std::cos(static_cast<double>(Atan2_float(400.0f - 90.0f, 200.0f - hx))));
+    float hy = 90.0f;
+    hy += static_cast<float>(30.0 * std::sin(static_cast<double>(Atan2_float(400.0f - hy, 200.0f - hx))));
+    const double g = static_cast<double>(Atan2_float(400.0f - hy, 200.0f - hx));
+    std::vector<const Bullet_rec*> half;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->graphic == 15) half.push_back(b);
+    ASSERT_EQ(half.size(), 12u);
+    for (int i : {0, 5}) {
+        const double a = g - Half_pi + s + i * (Pi / 5);
+        Expect_shot(*half[static_cast<std::size_t>(i)],
+                    {.row = i == 0 ? "22_1 half ring first" : "22_1 half ring last", .state = 0,
+                     .x = hx + static_cast<float>(std::cos(a)), .y = hy + static_cast<float>(std::sin(a)),
+                     .speed = 1.0f, .angle = a, .value = 30000, .draw_mode = 1.0f, .pos_tol = 2e-3f,
+                     .angle_tol = 1e-5});
+    }
+    // t = 180 (t % 180 = 0 from t = 100): two bolts from (70, 100) and (330, 100), moved 20 px in.
+    Run(79);
+    Step();  // t = 180
+    EXPECT_TRUE(Sounded(9));
+    ASSERT_EQ(Lasers(1), 2);
+    float lx = 70.0f;
+    lx += static_cast<float>(20.0 * std::cos(static_cast<double>(Atan2_float(300.0f, 200.0f - lx))));
+    float ly = 100.0f;
+    ly += static_cast<float>(20.0 * std::sin(static_cast<double>(Atan2_float(400.0f - ly, 200.0f - lx))));
+    const double la = static_cast<double>(Atan2_float(400.0f - ly, 200.0f - lx));
+    Expect_beam(boss->lasers->Get_laser(2),
+                {.row = "22_1 bolt", .graphic = 3, .state = 1, .x = lx + 5.0f * static_cast<float>(std::cos(la)),
+                 .y = ly + 5.0f * static_cast<float>(std::sin(la)), .speed = 5.0f, .length = 6.6666665f,
+                 .width = 10.0f, .hit_ratio = 0.5f, .angle = la, .value = 30000, .hits_on = 1, .is_protected = 1,
+                 .draw_mode = 1.0f, .pos_tol = 2e-3f, .angle_tol = 1e-5});
+    Run(29);
+    EXPECT_NEAR(boss->lasers->Get_laser(2).length, 200.0f, 1e-3);
+    Step();
+    EXPECT_NEAR(boss->lasers->Get_laser(2).length, 200.0f, 1e-3);
+}
+
+TEST_F(Stage5, Kind22Phase2CarriersLayLinesEvery22FramesOfAge) {
+    Start(22, 2, 0);
+    Draw_mirror m(27);
+    int age[2], v[2];
+    for (int k = 0; k < 2; ++k) {
+        age[k] = m.Sym_int(30);
+        v[k] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    int lines = 0;
+    for (int k = 0; k < 2; ++k) lines += age[k] % 22 == 0 ? 1 : 0;
+    EXPECT_EQ(Draws(), 4u + 30u * static_cast<unsigned>(lines));
+    EXPECT_EQ(flashes.size(), 2u);
+    EXPECT_TRUE(Sounded(39));
+    for (int k : {0, 1}) {
+        const double a = k * Pi + 0.78539816339725;
+        Expect_shot(boss->bullets->Rec(k),
+                    {.row = k == 0 ? "22_2 carrier first" : "22_2 carrier last", .graphic = 3, .state = 1,
+                     .x = 200.0f + static_cast<float>(std::cos(a)) * 3.5f,
+                     .y = 100.0f + static_cast<float>(std::sin(a)) * 3.5f, .speed = 3.5f, .angle = a,
+                     .value = v[k], .age = age[k] + 1, .draw_mode = 1.0f});
+    }
+    // Loads pending: both drawn ages 0, so both lay their lines at once, 15 a side, speeds 1 + 0.2 i.
+    Start(22, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    ASSERT_EQ(Bullets(0), 60);
+    EXPECT_TRUE(Sounded(40));
+    const double a0 = 0.78539816339725;
+    Expect_shot(boss->bullets->Rec(2),
+                {.row = "22_2 line first", .graphic = 3, .state = 0, .x = 200.0f + static_cast<float>(std::cos(a0 - Half_pi)),
+                 .y = 100.0f + static_cast<float>(std::sin(a0 - Half_pi)), .speed = 1.0f, .angle = a0 - Half_pi,
+                 .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(boss->bullets->Rec(31),
+                {.row = "22_2 line last", .graphic = 3, .state = 0,
+                 .x = 200.0f + static_cast<float>(std::cos(Pi + a0 - Half_pi)) * (0.2f * 14 + 1.0f),
+                 .y = 100.0f + static_cast<float>(std::sin(Pi + a0 - Half_pi)) * (0.2f * 14 + 1.0f),
+                 .speed = 0.2f * 14 + 1.0f, .angle = Pi + a0 - Half_pi, .draw_mode = 1.0f});
+    Run(21);
+    EXPECT_EQ(Bullets(1), 2);
+    const int before = Bullets(0);
+    Step();  // carrier age 22: the next pair of lines, from 22 steps along its path
+    EXPECT_EQ(Bullets(0), before + 60);
+    // f = 100: the other diagonal.
+    Run(77);
+    Step();  // t = 100
+    std::vector<const Bullet_rec*> carriers;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 1 && b->frame == 1) carriers.push_back(b);
+    ASSERT_EQ(carriers.size(), 2u);
+    EXPECT_NEAR(turn_between(carriers[0]->angle, 2.3561944901917498), 0.0, 1e-12);
+    EXPECT_NEAR(turn_between(carriers[1]->angle, Pi + 2.3561944901917498), 0.0, 1e-12);
+    // Level 3 (raw 5): every 10 frames of age, lines of 30 a side.
+    Start(22, 2, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(0), 2 * 60);
+    Run(9);
+    Step();
+    EXPECT_EQ(Bullets(0), 4 * 60);
+}
+
+TEST_F(Stage5, Kind22Phase4GuardsOrbitInsideSpinningCrossesAndShoot) {
+    Start(22, 4, 0);
+    Draw_mirror m(28);
+    // The hop's distance, then its tries; eight arm values, two guard values.
+    const float d = m.Sym_float(50.0f) + 100.0f;
+    int tries = 0;
+    double th = 0.0;
+    bool fits = false;
+    while (!fits && tries < 1000) {
+        th = m.Sym_double(Pi);
+        ++tries;
+        const double x = 200.0 + d * std::cos(th), y = 100.0 + d * std::sin(th);
+        fits = x >= 20.0 && x <= 380.0 && y >= 50.0 && y <= 100.0;
+    }
+    int v[10];
+    for (int& x : v) x = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u + static_cast<unsigned>(tries) + 10u);
+    EXPECT_NEAR(boss->body1->mover->target_x, static_cast<float>(200.0 + d * std::cos(th)), 1e-3);
+    EXPECT_TRUE(Sounded(6));
+    ASSERT_EQ(flashes.size(), 2u);
+    const double q2 = 115 * 0.027318196987730435;  // state 2's start, opposite state 1's
+    const Float_pair o1{300.0f, 100.0f};
+    const Float_pair o2{static_cast<float>(200.0 + 100.0 * std::cos(q2)), static_cast<float>(100.0 + 100.0 * std::sin(q2))};
+    struct Arm {
+        int slot;
+        Float_pair anchor;
+        double beam;
+        int state;
+    };
+    for (const Arm& w : {Arm{0, o1, 0.0 + 0.15707963267945, 1}, Arm{7, o2, 3 * Half_pi + 0.15707963267945, 2}}) {
+        Expect_beam(boss->lasers->Get_laser(w.slot),
+                    {.row = w.slot == 0 ? "22_4 arm first" : "22_4 arm last", .state = w.state,
+                     .x = w.anchor.x + 20.0f * static_cast<float>(std::cos(w.beam)),
+                     .y = w.anchor.y + 20.0f * static_cast<float>(std::sin(w.beam)), .speed = 0.0f, .length = 50.0f,
+                     .width = 10.0f, .hit_ratio = 0.6f, .angle = w.beam, .value = v[w.slot], .colour_override = 0,
+                     .hits_on = 0, .is_protected = 1, .orbit = 1, .draw_mode = 1.0f, .anchor_x = w.anchor.x,
+                     .anchor_y = w.anchor.y, .orbit_radius = 20.0f, .orbit_angle = w.beam});
+    }
+    for (int s : {1, 2}) {
+        const Float_pair o = s == 1 ? o1 : o2;
+        Expect_shot(boss->bullets->Rec(s - 1),
+                    {.row = s == 1 ? "22_4 guard 1" : "22_4 guard 2", .graphic = 37, .state = s, .x = o.x, .y = o.y,
+                     .speed = 0.0f, .angle = static_cast<double>(Atan2_float(400.0f - o.y, 200.0f - o.x)),
+                     .value = v[8 + s - 1], .colour_override = 0, .grace = 9999999, .is_protected = 1});
+    }
+    // Loads pending from here: the hops go straight right as far as the box allows.
+    Start(22, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(160);  // guard age 159
+    Step();    // age 160: a bolt from each guard, along its aim
+    ASSERT_EQ(Lasers(0), 2);
+    EXPECT_TRUE(Sounded(9));
+    const Bullet_rec& g1 = boss->bullets->Rec(0);
+    const Laser_rec& bolt = *Live_lasers()[8];
+    EXPECT_NEAR(turn_between(bolt.angle, g1.angle), 0.0, 1e-9);
+    EXPECT_FLOAT_EQ(bolt.length, 6.6666665f);
+    EXPECT_EQ(bolt.width, 16.0f);
+    EXPECT_FLOAT_EQ(bolt.speed, 2.2f);
+    // From age 80 the orbit turns with t: at t = 160 guard 1 stands at q = (160 - 195 + 115) pi / 115
+    // from the boss.
+    const double q = (160 - 195 + 115) * 0.027318196987730435;
+    EXPECT_NEAR(g1.pos->x - boss->body1->pos->x, 100.0 * std::cos(q), 2e-3);
+    EXPECT_NEAR(g1.pos->y - boss->body1->pos->y, 100.0 * std::sin(q), 2e-3);
+    // Age 210: five fans of four from each guard.
+    Run(49);
+    EXPECT_EQ(Bullets(0), 0);
+    Step();
+    ASSERT_EQ(Bullets(0), 40);
+    EXPECT_TRUE(Sounded(39));
+    std::vector<const Bullet_rec*> fan;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 0) fan.push_back(b);
+    const double g = static_cast<double>(Atan2_float(400.0f - g1.pos->y, 200.0f - g1.pos->x));
+    Expect_shot(*fan[0], {.row = "22_4 fan first", .graphic = 15, .speed = 1.0f, .angle = g - Pi / 5, .value = 30000,
+                          .draw_mode = 1.0f, .angle_tol = 1e-5});
+    Expect_shot(*fan[19], {.row = "22_4 fan last of guard 1", .speed = 3.0f / 3.0f + 1.0f,  // i = 3: i / 3 + 1
+                           .angle = g - Pi / 5 + 4 * (Pi / 4), .angle_tol = 1e-5});
+}
+
+TEST_F(Stage5, Kind22FirstVolleysOfPhases3567) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 3 at L = 0: body 1 goes to (W/2 - 130, 50) in 50 frames; at t = 100 (i = 20) pick 0, still
+    // the one set at t = 0, fires body 1's ring of 19 curling back by pi/100.
+    Start(22, 3, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(boss->body1->mover->target_x, 70.0f);
+    EXPECT_EQ(boss->body1->mover->target_y, 50.0f);
+    EXPECT_EQ(Bullets(), 0);
+    Run(100);  // t = 100
+    // After the steps n = 0 .. 49: 49 v - a 49^2 / 2 with v = 2d / 50 and a = 2d / 2500 per axis.
+    const float b1x = 200.0f - (49 * 5.2f - 0.104f * 49 * 49 / 2);
+    const float b1y = 100.0f - (49 * 2.0f - 0.04f * 49 * 49 / 2);
+    EXPECT_NEAR(boss->body1->pos->x, b1x, 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, b1y, 1e-3);
+    ASSERT_EQ(Bullets(2), 19);
+    const double g = static_cast<double>(Atan2_float(400.0f - b1y, 200.0f - b1x));
+    for (int j : {0, 18}) {
+        const double a = g + j * (Two_pi / 19) - 0.03141592653589;
+        Expect_shot(boss->bullets->Rec(j),
+                    {.row = j == 0 ? "22_3 pick 0 first" : "22_3 pick 0 last", .graphic = 10, .state = 2,
+                     .x = b1x + 1.5f * static_cast<float>(std::cos(a)), .y = b1y + 1.5f * static_cast<float>(std::sin(a)),
+                     .speed = 1.5f, .angle = a, .value = 30000, .grace = 500, .draw_mode = 1.0f, .pos_tol = 2e-3f,
+                     .angle_tol = 1e-5});
+    }
+    EXPECT_EQ(flashes_in(flashes, 1), 19);
+    // Phase 5 at f = 100: the huge laser up the marked column (x = px at f = 0) from H + 300.
+    Start(22, 5, 0);
+    loads_pending();
+    Run(101);
+    ASSERT_EQ(Lasers(1), 1);
+    const float v1 = 34.0f - 1.1333333f;
+    Expect_beam(*Live_lasers()[0],
+                {.row = "22_5 huge laser", .graphic = 30, .state = 1, .x = 200.0f, .y = 740.0f - v1, .speed = v1,
+                 .length = 422.0f, .width = 101.0f, .hit_ratio = 0.9f, .angle = Half_pi, .value = 30000,
+                 .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 0.0f, .move_angle = -Half_pi,
+                 .use_move_angle = 1, .pos_tol = 2e-3f});
+    EXPECT_TRUE(Sounded(34));
+    // Phase 6 at t = 0: body 2 at (W/2, 100); four seeds from it, 59 then 58, right then left, braked by
+    // 0.1; state 1 spins its sprite back by pi/10.
+    Start(22, 6, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(1) + Bullets(2), 4);
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "22_6 seed first", .graphic = 59, .state = 1, .x = 204.9f, .y = 100.0f, .speed = 4.9f,
+                 .angle = -Half_pi - 0.3141592653589, .value = 30000, .colour_override = 0, .grace = 100,
+                 .is_protected = 1, .draw_mode = 0.0f, .use_move_angle = 1, .move_angle = 0.0});
+    Expect_shot(boss->bullets->Rec(3),
+                {.row = "22_6 seed last", .graphic = 58, .state = 2, .x = 195.1f, .y = 100.0f, .speed = 4.9f,
+                 .angle = -Half_pi, .grace = 100, .is_protected = 1, .use_move_angle = 1, .move_angle = Pi});
+    EXPECT_EQ(flashes_in(flashes, 0), 4);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(boss->body1->mover->target_y, 150.0f);
+    EXPECT_EQ(boss->body2->mover->target_y, 50.0f);
+    // Phase 7 at t = 0: the two orbs, 128 square, with their rest points in s0 and s1.
+    Start(22, 7, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Lasers(1), 1);
+    ASSERT_EQ(Lasers(2), 1);
+    for (int k : {0, 1}) {
+        const Laser_rec& o = boss->lasers->Get_laser(k);
+        Expect_beam(o, {.row = k == 0 ? "22_7 orb 1" : "22_7 orb 2", .graphic = 77, .state = k + 1, .speed = 0.0f,
+                        .length = 128.0f, .width = 128.0f, .hit_ratio = 0.8f, .value = 30000, .colour_override = 0,
+                        .hits_on = 1, .is_protected = 1, .orbit = 1, .orbit_radius = 50.0f,
+                        .a1 = 30.0f + k * 340.0f});
+        EXPECT_EQ(o.aux2, 180.0f);
+    }
+    EXPECT_TRUE(Sounded(34));
+    // t = 150: three long beams hanging from (W/2, 50), and three bolts from the boss.
+    Run(150);
+    EXPECT_EQ(Lasers(10) + Lasers(11) + Lasers(12), 3);
+    ASSERT_EQ(Lasers(3), 3);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_TRUE(Sounded(9));
+}
+
 // ---------------------------------------------------------------- kind 23
 
 // Phase 0 only starts its move at t = 0; its first closing ring comes at the first t >= 50 that is a
@@ -714,12 +1812,403 @@ TEST_F(Stage5, Kind23Phase7CircleScheduleAndOneForkPerBulletLetGo) {
     EXPECT_EQ(boss->contact_circle.r, 260.0f);
 }
 
+TEST_F(Stage5, Kind23Phase1FallingRowRingAAndTheReaimCircle) {
+    Start(23, 1, 0);
+    Draw_mirror m(29);
+    // t = 0: the hop (every point 50 away fits the box, so one try), the row (its offset, 21 values),
+    // ring A (its angle, 40 values).
+    const double th = m.Sym_double(Pi);
+    const float o = m.Sym_float(10.0f);
+    int rv[21];
+    for (int& v : rv) v = 30000 + m.Sym_int(10000);
+    const double a = m.Sym_double(Two_pi);
+    int av[40];
+    for (int& v : av) v = 30000 + m.Sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 22u + 41u);
+    EXPECT_NEAR(boss->body1->mover->target_x, static_cast<float>(200.0 + 50.0 * std::cos(th)), 1e-3);
+    EXPECT_NEAR(boss->body1->mover->target_y, static_cast<float>(100.0 + 50.0 * std::sin(th)), 1e-3);
+    ASSERT_EQ(flashes.size(), 61u);
+    EXPECT_EQ(flashes[0].colour, 2);
+    EXPECT_EQ(flashes[0].x, o);
+    EXPECT_EQ(flashes[20].x, 20.0f * 20 + o);
+    EXPECT_EQ(flashes[21].colour, 3);
+    EXPECT_TRUE(Sounded(39));
+    for (int i : {0, 20}) {
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "23_1 row first" : "23_1 row last", .graphic = 10, .state = 1,
+                     .x = 20.0f * static_cast<float>(i) + o, .y = 1.5f, .speed = 1.5f, .angle = Half_pi,
+                     .value = rv[i], .grace = 0, .is_protected = 0, .draw_mode = 1.0f});
+    }
+    const double turn = Pi / 80;
+    for (int i : {0, 39}) {
+        const double ai = i * (Two_pi / 40) + a + (i % 2 == 0 ? turn : -turn);
+        Expect_shot(boss->bullets->Rec(21 + i),
+                    {.row = i == 0 ? "23_1 ring A first" : "23_1 ring A last", .graphic = i % 2 == 0 ? 3 : 10,
+                     .state = i % 2 == 0 ? 3 : 4, .x = 200.0f + static_cast<float>(std::cos(ai)),
+                     .y = 100.0f + static_cast<float>(std::sin(ai)), .speed = 1.0f, .angle = ai, .value = av[i],
+                     .grace = 100, .is_protected = 0, .draw_mode = 1.0f});
+    }
+    // The ring turns for ages 0 to 249 only.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(250);
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(21).angle, a + 250 * turn), 0.0, 1e-9);
+    // Ring B at t % 320 = 160: the graphics swapped, the states not.
+    Start(23, 1, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 160;
+    Step();
+    ASSERT_EQ(Bullets(3) + Bullets(4), 40);
+    std::vector<const Bullet_rec*> ring;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state >= 3) ring.push_back(b);
+    Expect_shot(*ring.front(), {.row = "23_1 ring B first", .graphic = 10, .state = 3});
+    Expect_shot(*ring.back(), {.row = "23_1 ring B last", .graphic = 3, .state = 4});
+    // The circle: a falling bullet within 50 - 5L of the boss (plus its own radius) is re-aimed from
+    // itself, keeping its speed; one just outside is not.
+    const float r10 = boss->bullets->Radius_of_graphic(10);
+    for (const float gap : {-0.1f, 0.1f}) {
+        Start(23, 1, 0);
+        boss->body1->t = 1;
+        Bullet_rec& b = plant(*boss, 200.0f, 100.0f + 50.0f + r10 + gap, 10, 1, Half_pi, 1.5f);
+        const Float_pair at = *b.pos;
+        player = Float_pair{260.0f, 400.0f};  // off the line, so the aim from the bullet differs
+        Step();
+        player = Float_pair{200.0f, 400.0f};
+        if (gap < 0.0f) {
+            const double aim = static_cast<double>(Atan2_float(400.0f - at.y, 260.0f - at.x));
+            Expect_shot(b, {.row = "23_1 re-aimed", .state = 2, .speed = 1.5f, .angle = aim});
+            EXPECT_TRUE(Sounded(62));
+        } else {
+            Expect_shot(b, {.row = "23_1 outside", .state = 1, .angle = Half_pi});
+        }
+    }
+}
+
+TEST_F(Stage5, Kind23Phase2BurstStopsTurnsDownAndFalls) {
+    Start(23, 2, 0);
+    Draw_mirror m(30);
+    const double a = m.Sym_double(Two_pi);
+    double ang[16];
+    float sp[16];
+    int col[16], val[16];
+    for (int i = 0; i < 16; ++i) {
+        ang[i] = m.Sym_double(Two_pi / 16) + i * (Two_pi / 16) + a;
+        sp[i] = m.Sym_float(1.0f) + 4.5f;
+        col[i] = m.Get(6);
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 1u + 64u + 16u);  // and one a bullet for drawing it in draw mode 3
+    ASSERT_EQ(flashes.size(), 16u);
+    EXPECT_EQ(flashes[0].colour, col[0]);
+    EXPECT_EQ(flashes[15].colour, col[15]);
+    for (int i : {0, 15}) {
+        const float s = sp[i] - 0.05f;
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "23_2 first" : "23_2 last", .graphic = i % 10 == 0 ? 10 : 21, .state = 1,
+                     .x = 200.0f + static_cast<float>(std::cos(ang[i])) * s,
+                     .y = 100.0f + static_cast<float>(std::sin(ang[i])) * s, .speed = s, .angle = ang[i],
+                     .value = val[i], .grace = 200, .is_protected = 0, .draw_mode = 3.0f});
+    }
+    EXPECT_EQ(boss->bullets->Rec(10).graphic, 10);
+    // Loads pending: speed 4.5 less 0.05 a frame until it would pass below 0, then it points down and
+    // falls, 0.05 faster a frame up to 1.5.
+    Start(23, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    float s = 4.5f;
+    int stop = 0;
+    for (int g = 0;; ++g) {
+        s -= 0.05f;
+        if (s < 0.0f) {
+            stop = g;
+            break;
+        }
+    }
+    Run(stop);  // ages 0 .. stop - 1
+    Bullet_rec& r = boss->bullets->Rec(0);
+    EXPECT_EQ(r.state, 1);
+    EXPECT_GE(r.speed, 0.0f);
+    Step();  // age stop
+    Expect_shot(r, {.row = "23_2 stopped", .state = 2, .speed = 0.0f, .angle = Half_pi});
+    Run(40);
+    Expect_shot(r, {.row = "23_2 falling", .state = 2, .speed = 1.5f, .angle = Half_pi});
+    // Level 3 (raw 5): every 30 frames, 40 bullets.
+    Start(23, 2, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    EXPECT_EQ(Bullets(1), 40);
+    Run(29);
+    Step();
+    EXPECT_EQ(Bullets(1), 80);
+}
+
+TEST_F(Stage5, Kind23Phase3FountainsTurnAsTheyFallAndTheCurtainHitsFrom70To99) {
+    Start(23, 3, 0);
+    Draw_mirror m(31);
+    // The left fountain: x, y, vy, colour, state, value; the right one the same six draws; then seven
+    // laser base points and values.
+    const float lx = m.Sym_float(4.0f) + 0.0f;
+    const int ly = m.Sym_int(30);
+    const float lvy = m.Sym_float(1.0f) - 3.0f;
+    const int lc = m.Get(6);
+    const int ls = m.Get(1) + 1;
+    const int lv = 30000 + m.Sym_int(10000);
+    m.Skip(1);  // the right fountain's x (its formula is being settled elsewhere)
+    const int ry = m.Sym_int(30);
+    const float rvy = m.Sym_float(1.0f) - 3.0f;
+    const int rc = m.Get(6);
+    const int rs = m.Get(1) + 1;
+    const int rv = 30000 + m.Sym_int(10000);
+    float bx[7];
+    int bv[7];
+    for (int i = 0; i < 7; ++i) {
+        bx[i] = m.Sym_float(400.0f / 7.0f) + 400.0f / 7.0f * static_cast<float>(i);
+        bv[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    const std::uint64_t volley_draws = 6u + 6u + 14u;
+    EXPECT_GE(Draws(), volley_draws);
+    EXPECT_TRUE(Sounded(39));
+    EXPECT_TRUE(Sounded(8));
+    ASSERT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(flashes[0].colour, lc);
+    EXPECT_EQ(flashes[1].colour, rc);
+    const float vy1 = lvy + 0.05f;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "23_3 left fountain", .graphic = 12, .state = ls, .x = lx,
+                 .y = 220.0f + static_cast<float>(ly) + vy1, .speed = 0.0f, .angle = -Half_pi, .value = lv,
+                 .grace = 100, .is_protected = 0, .draw_mode = 1.0f, .w3 = -1.0f, .vy = vy1});
+    Expect_shot(boss->bullets->Rec(1),
+                {.row = "23_3 right fountain", .graphic = 12, .state = rs,
+                 .y = 20.0f + static_cast<float>(ry) + rvy + 0.05f, .speed = 0.0f, .angle = -Half_pi, .value = rv,
+                 .grace = 100, .draw_mode = 1.0f, .w3 = -1.0f, .vy = rvy + 0.05f});
+    ASSERT_EQ(Lasers(2), 7);
+    for (int i : {0, 6}) {
+        Expect_beam(boss->lasers->Get_laser(i),
+                    {.row = i == 0 ? "23_3 curtain first" : "23_3 curtain last", .state = 2, .x = bx[i], .y = 0.0f,
+                     .speed = 0.0f, .length = 33.333332f, .width = 2.0f, .angle = Half_pi, .value = bv[i],
+                     .hits_on = 0, .is_protected = 1, .draw_mode = 3.0f});
+    }
+    // The curtain: 2000 long at 60, 22 wide at 70, hitting for ages 70 to 99, shrinking to 2 by 149.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Laser_rec& l = boss->lasers->Get_laser(0);
+    std::vector<int> hitting;
+    int sound_at = -1;
+    for (int age = 1; age <= 150; ++age) {
+        Step();
+        if (l.active != 1) break;
+        if (l.hits_on == 1) hitting.push_back(age);
+        if (age == 59) {
+            EXPECT_NEAR(l.length, 60 * 33.333332f, 1e-2);
+        }
+        if (age == 69) {
+            EXPECT_FLOAT_EQ(l.width, 22.0f);
+        }
+        if (Sounded(7) && sound_at < 0) sound_at = age;
+    }
+    EXPECT_EQ(l.active, 0);
+    EXPECT_EQ(sound_at, 70);
+    std::vector<int> want;
+    for (int age = 70; age <= 99; ++age) want.push_back(age);
+    EXPECT_EQ(hitting, want);
+    // A fountain bullet rises by vy + 0.05 a frame; from the first frame with vy >= 0 it turns pi/20 a
+    // frame for 20 frames (state 1), then falls at up to 3.
+    Start(23, 3, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    float vy = -3.0f;
+    int turn_from = -1;
+    for (int g = 0; turn_from < 0; ++g) {
+        vy += 0.05f;
+        if (vy >= 0.0f) turn_from = g;
+    }
+    Bullet_rec& f = boss->bullets->Rec(0);
+    Run(turn_from);
+    EXPECT_EQ(f.work3, -1.0f);
+    EXPECT_NEAR(turn_between(f.angle, -Half_pi), 0.0, 1e-9);
+    Step();
+    EXPECT_EQ(f.work3, static_cast<float>(turn_from));
+    Run(25);
+    EXPECT_NEAR(turn_between(f.angle, -Half_pi + 20 * (Pi / 20)), 0.0, 1e-9);
+    Run(40);
+    EXPECT_FLOAT_EQ(f.vel->y, 3.0f);
+}
+
+TEST_F(Stage5, Kind23Phase6WaveringFountainsAndRingsThatSwellTwice) {
+    Start(23, 6, 0);
+    Draw_mirror m(32);
+    // The left fountain (x, vy, colour, value), the right one (the same four), the ring (its angle, then
+    // a colour and a value per bullet); the draw pass takes one for each ring bullet (draw mode 3).
+    const float lx = m.Sym_float(4.0f);
+    const float lvy = m.Sym_float(1.0f) - 3.0f;
+    const int lc = m.Get(6);
+    const int lv = 30000 + m.Sym_int(10000);
+    m.Skip(1);  // the right fountain's x (its formula is being settled elsewhere)
+    const float rvy = m.Sym_float(1.0f) - 3.0f;
+    const int rc = m.Get(6);
+    const int rv = 30000 + m.Sym_int(10000);
+    const double a = m.Sym_double(Two_pi);
+    int col[15], val[15];
+    for (int i = 0; i < 15; ++i) {
+        col[i] = m.Get(6);
+        val[i] = 30000 + m.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(Draws(), 4u + 4u + 1u + 30u + 15u);
+    ASSERT_EQ(flashes.size(), 17u);
+    EXPECT_EQ(flashes[0].colour, lc);
+    EXPECT_EQ(flashes[1].colour, rc);
+    EXPECT_EQ(flashes[2].colour, col[0]);
+    EXPECT_EQ(flashes[16].colour, col[14]);
+    const float h = static_cast<float>(std::sin(0 * Pi / 120)) * 50.0f;
+    Expect_shot(boss->bullets->Rec(0),
+                {.row = "23_6 left fountain", .graphic = 8, .state = 1, .x = lx, .y = 120.0f + h + lvy + 0.05f,
+                 .speed = 0.0f, .angle = -Half_pi, .value = lv, .grace = 100, .draw_mode = 1.0f, .vy = lvy + 0.05f});
+    Expect_shot(boss->bullets->Rec(1),
+                {.row = "23_6 right fountain", .graphic = 8, .state = 1, .y = 20.0f + h + rvy + 0.05f,
+                 .speed = 0.0f, .angle = -Half_pi, .value = rv, .grace = 100, .draw_mode = 1.0f, .vy = rvy + 0.05f});
+    for (int i : {0, 14}) {
+        const double ai = i * (Two_pi / 15) + a;
+        Expect_shot(boss->bullets->Rec(2 + i),
+                    {.row = i == 0 ? "23_6 ring first" : "23_6 ring last", .graphic = 3, .state = 2,
+                     .x = 200.0f + 2.0f * static_cast<float>(std::cos(ai)),
+                     .y = 100.0f + 2.0f * static_cast<float>(std::sin(ai)), .speed = 2.0f, .angle = ai,
+                     .value = val[i], .grace = 100, .draw_mode = 3.0f});
+    }
+    // The fountains waver with t: at t = 8 the left one starts at 120 + 50 sin(8 pi / 120), x from 8 x 4.
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(7);
+    Step();  // t = 8
+    std::vector<const Bullet_rec*> fresh;
+    for (const Bullet_rec* b : Live_bullets())
+        if (b->state == 1 && b->frame == 1) fresh.push_back(b);
+    ASSERT_EQ(fresh.size(), 2u);
+    const Bullet_rec& left8 = *fresh[0];
+    EXPECT_NEAR(left8.pos->x, 8 * 4.0f, 1e-4);
+    EXPECT_NEAR(left8.pos->y, 120.0f + static_cast<float>(std::sin(8 * Pi / 120)) * 50.0f - 3.0f + 0.05f, 1e-4);
+    // Their fall: 0.05 a frame up to 1.6 (from -3, 92 frames).
+    Run(91);
+    EXPECT_LT(left8.vel->y, 1.6f);
+    Run(2);
+    ASSERT_EQ(left8.active, 1);
+    EXPECT_FLOAT_EQ(left8.vel->y, 1.6f);
+    // A ring bullet: graphic 10 at age 80, 19 and state 3 at 150, each time with a flash and e_shot_01.
+    Start(23, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Bullet_rec& ring0 = boss->bullets->Rec(2 + 4);  // i = 4 heads down and stays in the field
+    Run(79);
+    EXPECT_EQ(ring0.graphic, 3);
+    Step();  // age 80
+    EXPECT_EQ(ring0.graphic, 10);
+    EXPECT_TRUE(Sounded(40));
+    Run(69);
+    EXPECT_EQ(ring0.state, 2);
+    Step();  // age 150
+    EXPECT_EQ(ring0.graphic, 19);
+    EXPECT_EQ(ring0.state, 3);
+}
+
+TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Phase 0: the move to (W/2, 150) at t = 0 and nothing fired; the first ring at t = 60, 400 px out
+    // and closing in, 0.01 faster in its first frame.
+    Start(23, 0, 0);
+    loads_pending();
+    Step();
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_EQ(boss->body1->mover->target_y, 150.0f);
+    Run(60);  // t = 60
+    const float by = 100.0f + (49 * 2.0f - 0.04f * 49 * 49 / 2);  // the steps n = 0 .. 49
+    EXPECT_NEAR(boss->body1->pos->y, by, 1e-3);
+    ASSERT_EQ(Bullets(1), 11);
+    for (int i : {0, 10}) {
+        const double g = i * (Two_pi / 11);
+        const float x = 200.0f + static_cast<float>(400.0 * std::cos(g));
+        const float y = by + static_cast<float>(400.0 * std::sin(g));
+        const double in = static_cast<double>(Atan2_float(by - y, 200.0f - x));
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "23_0 ring first" : "23_0 ring last", .graphic = 3, .state = 1,
+                     .x = x + 1.01f * static_cast<float>(std::cos(in)), .y = y + 1.01f * static_cast<float>(std::sin(in)),
+                     .speed = 1.01f, .angle = in, .value = 30000, .grace = 200, .is_protected = 0, .draw_mode = 1.0f,
+                     .pos_tol = 2e-3f, .angle_tol = 1e-5});
+    }
+    EXPECT_EQ(flashes_in(flashes, 3), 11);
+    // Phase 5 at t = 0: seven satellites on the boss (radius t = 0) with hit points (0.5 L + 1) x max HP / 6,
+    // and the twisting ring of 15 (s2 = i % 2).
+    Start(23, 5, 0);
+    loads_pending();
+    Step();
+    ASSERT_EQ(Bullets(8), 15);
+    const int hp6 = boss->body1->max_hp / 6;
+    for (int i : {0, 6}) {
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "23_5 satellite 1" : "23_5 satellite 7", .graphic = 60, .state = i + 1,
+                     .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = -Half_pi, .value = 30000, .colour_override = 0,
+                     .grace = 999999, .is_protected = 1, .draw_mode = 0.0f, .w3 = static_cast<float>(hp6)});
+    }
+    for (int i : {0, 14}) {
+        const double a = i * (Two_pi / 15) + 0.03141592653589;  // s2 = 0: turning forwards
+        Expect_shot(boss->bullets->Rec(7 + i),
+                    {.row = i == 0 ? "23_5 ring first" : "23_5 ring last", .graphic = 8, .state = 8,
+                     .x = 200.0f + 2.0f * static_cast<float>(std::cos(a)), .y = 100.0f + 2.0f * static_cast<float>(std::sin(a)),
+                     .speed = 2.0f, .angle = a, .value = 30000, .grace = 200, .draw_mode = 1.0f, .w3 = 0.0f});
+    }
+    EXPECT_EQ(boss->bullets->Rec(8).work3, 1.0f);
+    EXPECT_TRUE(Sounded(6));
+    EXPECT_EQ(flashes.size(), 15u);
+    // t = 10: the satellites 10 px out, the ring of them turned by t pi / 500.
+    Run(10);
+    const double g6 = 6 * (Two_pi / 7) + 10 * Pi / 500;
+    EXPECT_NEAR(boss->bullets->Rec(6).pos->x, 200.0f + static_cast<float>(std::cos(g6)) * 10.0f, 1e-4);
+    EXPECT_NEAR(boss->bullets->Rec(6).pos->y, 100.0f + static_cast<float>(std::sin(g6)) * 10.0f, 1e-4);
+    // Phase 7 at t = 120: the ring of 25 in 6 directions at 0.5, twisting either way by state.
+    Start(23, 7, 0);
+    loads_pending();
+    Run(121);
+    ASSERT_EQ(Bullets(1) + Bullets(2), 25);
+    Expect_shot(boss->bullets->Rec(0), {.row = "23_7 ring first", .graphic = 3, .state = 1, .speed = 0.5f,
+                                        .angle = 0.03141592653589, .value = 30000, .grace = 0, .draw_mode = 3.0f});
+    Expect_shot(boss->bullets->Rec(1), {.row = "23_7 ring second", .graphic = 3, .state = 2, .speed = 0.5f,
+                                        .angle = Two_pi / 6 - 0.03141592653589});
+    Expect_shot(boss->bullets->Rec(24), {.row = "23_7 ring last", .graphic = 3, .state = 1,
+                                         .angle = 24 * (Two_pi / 6) + 0.03141592653589});
+}
+
+// How the other phases steer what they fired, worked out from their rules with every draw 0.
+TEST_F(Stage5, SteeringOfTheOtherPhases) {
+    auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
+    // Kind 20 phase 7: a cross bar gains 0.05 a frame up to 1.5 and turns by -pi/100 (sense -1).
+    Start(20, 7, 0);
+    loads_pending();
+    Run(11);  // ages 0 to 10
+    const Laser_rec& bar = boss->lasers->Get_laser(0);
+    EXPECT_NEAR(bar.speed, 11 * 0.05f, 1e-5);
+    EXPECT_NEAR(turn_between(bar.angle, Half_pi - 11 * 0.03141592653589), 0.0, 1e-9);
+    Run(30);
+    EXPECT_EQ(bar.speed, 1.5f);
+    // Kind 23 phase 5: the twisting ring turns by pi/100 either way by s2 for ages 0 to 99; the
+    // satellites' drawn colour steps every 35 frames of age.
+    Start(23, 5, 0);
+    loads_pending();
+    Run(100);
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(7).angle, 100 * 0.03141592653589), 0.0, 1e-9);
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(8).angle, Two_pi / 15 - 100 * 0.03141592653589), 0.0, 1e-9);
+    Run(10);
+    EXPECT_NEAR(turn_between(boss->bullets->Rec(8).angle, Two_pi / 15 - 100 * 0.03141592653589), 0.0, 1e-9);
+    EXPECT_EQ(boss->bullets->Rec(0).colour_override, (109 / 35) % 4);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
     {19, 0, 300}, {19, 1, 400}, {19, 2, 300}, {19, 3, 300}, {19, 4, 300}, {19, 5, 400},
     {19, 6, 250}, {19, 7, 200}, {20, 0, 150}, {20, 1, 250}, {20, 2, 150}, {20, 3, 250},
-    {20, 4, 200}, {20, 5, 350}, {20, 6, 300}, {20, 7, 250},
+    {20, 4, 200}, {20, 5, 350}, {20, 6, 300}, {20, 7, 250}, {21, 0, 300}, {21, 1, 300},
+    {21, 2, 200}, {21, 3, 250}, {21, 4, 150}, {21, 5, 300}, {21, 6, 200}, {21, 7, 250},
+    {22, 0, 200}, {22, 1, 300}, {22, 2, 250}, {22, 3, 300}, {22, 4, 300}, {22, 5, 300},
+    {22, 6, 300}, {22, 7, 300}, {23, 0, 200}, {23, 1, 250}, {23, 2, 150}, {23, 3, 200},
+    {23, 4, 350}, {23, 5, 300}, {23, 6, 200}, {23, 7, 300},
 };
 
 // The same seed gives the same frames, and a phase fought after another gives the trace of a fresh

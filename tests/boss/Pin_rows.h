@@ -1,0 +1,197 @@
+#pragma once
+// What the pattern tests pin a fired object against: an independent copy of the game's random sequence
+// (a std::mt19937 whose state is laid out by the generator's own seeding, the 69069 recurrence of the
+// 1998 code, with the scalings of the game's random helpers written out again), and rows of the fields a
+// volley must give its first and last objects, each field checked only where the row names it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "field/Laser_control.h"
+#include "field/P_Bullet.h"
+#include "platform/Rnd.h"
+
+namespace boss_test {
+
+class Draw_mirror {
+public:
+    // Seeds the game's generator and this copy alike.
+    explicit Draw_mirror(int seed) {
+        Rnd_Seed(seed);
+        std::uint32_t x = static_cast<std::uint32_t>(seed);
+        std::stringstream state;
+        for (int i = 0; i < 624; ++i) {
+            std::uint32_t v = x & 0xFFFF0000u;
+            x = 69069u * x + 1u;
+            v |= (x & 0xFFFF0000u) >> 16;
+            x = 69069u * x + 1u;
+            state << v << ' ';
+        }
+        state << 624;
+        state >> gen;
+    }
+
+    // An integer 0..max, the generator's scaling of one output.
+    int Get(int max) {
+        const std::uint64_t r = gen();
+        return static_cast<int>((r * (static_cast<std::uint64_t>(max) + 1u)) >> 32);
+    }
+    double Sym_double(double a) { return Get(10000) / 10000.0 * 2.0 * a - a; }
+    float Sym_float(float a) { return static_cast<float>(Get(10000) / 10000.0 * 2.0 * a) - a; }
+    int Sym_int(int a) {
+        const int r = Get(10000);
+        return static_cast<int>(r / 10000.0 * static_cast<double>(2 * a + 1)) - a;
+    }
+    void Skip(int n) {
+        for (int k = 0; k < n; ++k) gen();
+    }
+
+private:
+    std::mt19937 gen;
+};
+
+inline constexpr float No_f = std::numeric_limits<float>::quiet_NaN();
+inline constexpr double No_d = std::numeric_limits<double>::quiet_NaN();
+inline constexpr int No_i = -12345;
+
+// The fields a row expects of one bullet; a field left at its No_ value is not checked. Angles are
+// compared after bringing both into [0, 2 pi).
+struct Shot_want {
+    const char* row = "";
+    int graphic = No_i, state = No_i;
+    float x = No_f, y = No_f, speed = No_f;
+    double angle = No_d;
+    int value = No_i, colour = No_i, colour_override = No_i, grace = No_i, is_protected = No_i,
+        can_hit = No_i, age = No_i;
+    float draw_mode = No_f, alpha = No_f;
+    double scale = No_d;
+    float w3 = No_f, w4 = No_f, w5 = No_f, w6 = No_f, w7 = No_f;
+    float vx = No_f, vy = No_f;
+    int use_move_angle = No_i;
+    double move_angle = No_d;
+    float pos_tol = 1e-3f;
+    double angle_tol = 1e-6;
+};
+
+inline double wrap_angle(double a) {
+    while (a < 0.0) a += 6.283185307178;
+    while (a >= 6.283185307178) a -= 6.283185307178;
+    return a;
+}
+
+inline void Expect_shot(const Bullet_rec& r, const Shot_want& w) {
+    SCOPED_TRACE(w.row);
+    auto f = [&](float want, float got, float tol, const char* name) {
+        if (!std::isnan(want)) {
+            EXPECT_NEAR(got, want, tol) << name;
+        }
+    };
+    auto i = [&](int want, int got, const char* name) {
+        if (want != No_i) {
+            EXPECT_EQ(got, want) << name;
+        }
+    };
+    auto a = [&](double want, double got, const char* name) {
+        if (std::isnan(want)) return;
+        double d = std::fabs(wrap_angle(want) - wrap_angle(got));
+        d = std::fmin(d, 6.283185307178 - d);
+        EXPECT_LE(d, w.angle_tol) << name << " want " << wrap_angle(want) << " got " << got;
+    };
+    EXPECT_GT(r.active, 0);
+    i(w.graphic, r.graphic, "graphic");
+    i(w.state, r.state, "state");
+    f(w.x, r.pos->x, w.pos_tol, "x");
+    f(w.y, r.pos->y, w.pos_tol, "y");
+    f(w.speed, r.speed, 1e-5f, "speed");
+    a(w.angle, r.angle, "angle");
+    i(w.value, r.value, "value");
+    i(w.colour, r.colour, "colour");
+    i(w.colour_override, r.colour_override, "colour_override");
+    i(w.grace, r.grace, "grace");
+    i(w.is_protected, r.is_protected, "is_protected");
+    i(w.can_hit, r.can_hit, "can_hit");
+    i(w.age, r.frame, "age");
+    f(w.draw_mode, r.draw_mode, 0.0f, "draw_mode");
+    f(w.alpha, r.alpha, 1e-3f, "alpha");
+    if (!std::isnan(w.scale)) {
+        EXPECT_NEAR(r.scale, w.scale, 1e-6) << "scale";
+    }
+    f(w.w3, r.work3, 1e-4f, "work3");
+    f(w.w4, r.work4, 1e-3f, "work4");
+    f(w.w5, r.work5, 1e-3f, "work5");
+    f(w.w6, r.work6, 1e-4f, "work6");
+    f(w.w7, r.work7, 1e-4f, "work7");
+    f(w.vx, r.vel->x, 1e-4f, "vx");
+    f(w.vy, r.vel->y, 1e-4f, "vy");
+    i(w.use_move_angle, r.use_move_angle, "use_move_angle");
+    a(w.move_angle, r.move_angle, "move_angle");
+}
+
+// The same for a laser.
+struct Beam_want {
+    const char* row = "";
+    int graphic = No_i, state = No_i;
+    float x = No_f, y = No_f, speed = No_f, length = No_f, width = No_f, hit_ratio = No_f;
+    double angle = No_d;
+    int value = No_i, colour = No_i, colour_override = No_i, hits_on = No_i, is_protected = No_i, age = No_i,
+        orbit = No_i;
+    float draw_mode = No_f;
+    float anchor_x = No_f, anchor_y = No_f, orbit_radius = No_f;
+    double orbit_angle = No_d, move_angle = No_d;
+    int use_move_angle = No_i;
+    float a1 = No_f;
+    float pos_tol = 1e-3f;
+    double angle_tol = 1e-6;
+};
+
+inline void Expect_beam(const Laser_rec& l, const Beam_want& w) {
+    SCOPED_TRACE(w.row);
+    auto f = [&](float want, float got, float tol, const char* name) {
+        if (!std::isnan(want)) {
+            EXPECT_NEAR(got, want, tol) << name;
+        }
+    };
+    auto i = [&](int want, int got, const char* name) {
+        if (want != No_i) {
+            EXPECT_EQ(got, want) << name;
+        }
+    };
+    auto a = [&](double want, double got, const char* name) {
+        if (std::isnan(want)) return;
+        double d = std::fabs(wrap_angle(want) - wrap_angle(got));
+        d = std::fmin(d, 6.283185307178 - d);
+        EXPECT_LE(d, w.angle_tol) << name << " want " << wrap_angle(want) << " got " << got;
+    };
+    EXPECT_EQ(l.active, 1);
+    i(w.graphic, l.graphic, "graphic");
+    i(w.state, l.state, "state");
+    f(w.x, l.pos->x, w.pos_tol, "x");
+    f(w.y, l.pos->y, w.pos_tol, "y");
+    f(w.speed, l.speed, 1e-5f, "speed");
+    f(w.length, l.length, 1e-3f, "length");
+    f(w.width, l.width, 1e-4f, "width");
+    f(w.hit_ratio, l.hit_ratio, 0.0f, "hit_ratio");
+    a(w.angle, l.angle, "angle");
+    i(w.value, l.value, "value");
+    i(w.colour, l.colour, "colour");
+    i(w.colour_override, l.colour_override, "colour_override");
+    i(w.hits_on, l.hits_on, "hits_on");
+    i(w.is_protected, l.is_protected, "is_protected");
+    i(w.age, l.frame, "age");
+    i(w.orbit, l.orbit, "orbit");
+    f(w.draw_mode, l.draw_mode, 0.0f, "draw_mode");
+    f(w.anchor_x, l.anchor_x, 1e-3f, "anchor_x");
+    f(w.anchor_y, l.anchor_y, 1e-3f, "anchor_y");
+    f(w.orbit_radius, l.orbit_radius, 1e-3f, "orbit_radius");
+    a(w.orbit_angle, l.orbit_angle, "orbit_angle");
+    a(w.move_angle, l.move_angle, "move_angle");
+    i(w.use_move_angle, l.use_move_angle, "use_move_angle");
+    f(w.a1, l.aux1, 1e-4f, "aux1");
+}
+
+}  // namespace boss_test
