@@ -4,6 +4,7 @@
 #include "Menu_fixture.h"
 #include "Menu_layout.h"
 #include "menus/Config.h"
+#include "menus/Menu.h"
 
 namespace {
 
@@ -122,6 +123,46 @@ TEST_F(Config_layout, CursorRepeatsAndWraps) {
     EXPECT_EQ(keys[0], 0);  // down from the last row wraps to the first
     EXPECT_EQ(keys[28], 0);
     EXPECT_EQ(keys[29], 1);
+}
+
+// Through the menu: decide on row 5 asks for the pad page, and the menu slides its strip there over
+// the page's 30 frames, from 640 with speed 2 x 640 / 30 slowing by 2 x 640 / 900 a frame; after 16
+// updates (the decide's own and 15 more) it is 640 + 640 - 160 = 1120, so page 1 lies at 160.
+TEST_F(Config_layout, SlideToThePadPageThroughTheMenu) {
+    Recording_changer changer;
+    Menu m(&changer);
+    m.Initialize();
+    m.sub_screen = Menu::Main_menu;
+    m.cursor = 8;
+    Hold({4});
+    m.Update();
+    ASSERT_EQ(m.sub_screen, Menu::Config_page);
+    for (int f = 0; f < 31; ++f) {
+        Hold();
+        m.Update();
+    }
+    ASSERT_NEAR(m.strip.x, 640.0f, 1e-3);
+    m.config->option_cursor = 5;
+    Hold({4});
+    m.Update();
+    EXPECT_NEAR(m.strip.x, 640.0f, 1e-3);  // the first step stays put
+    for (int f = 0; f < 15; ++f) {
+        Hold();
+        m.Update();
+    }
+    EXPECT_NEAR(m.strip.x, 1120.0f, 1e-3);
+    const auto d = menu_layout::Recorded([&] { m.Draw(); });
+    bool heading = false, arrow = false;
+    for (const auto& c : d) {
+        if (c.op != "text") continue;
+        if (c.text == L"Pad" && c.xy[1] == 45) heading = c.xy[0] == 460;
+        if (c.text == L"→" && c.xy[1] == 250) arrow = c.xy[0] == -400;
+    }
+    EXPECT_TRUE(heading) << "the pad page's heading at 160 + 300";
+    EXPECT_TRUE(arrow) << "the options page's arrow at -480 + 80, row 5";
+    for (int f = 0; f < 15; ++f) m.Update();
+    EXPECT_NEAR(m.strip.x, 1280.0f, 1e-3);
+    m.Finalize();
 }
 
 }  // namespace
