@@ -21,7 +21,7 @@ protected:
                   u"\uFEFFMusic %d%%\nEffects %d%%\nA on\nA off\nB on\nB off\nC on\nC off\nPad\nHelp\n"
                   u"Shot %d\nBomb %d\nSlow %d\nPause %d\nReset\nBack\nMute\nSave\n");
         Sound_control& sound = Singleton<Sound_control>::Get();
-        sound.music_volume = 200;
+        sound.music_volume = 254;
         sound.effect_volume = 0;
         Save_rec& r = Singleton<SAVE_dat>::Get().save_rec;
         r.option_toggle_5 = 1;  // option A set
@@ -41,9 +41,9 @@ std::vector<Row> Page_rows(int f, double x0, double x1, double sy, double option
         {f, 3, "x", x0 + 80}, {f, 3, "y", 100 + 30 * option_cursor}, {f, 3, "colour", 0xFFFFFF},
         {f, 4, "x", x0 + 100}, {f, 4, "y", 100}, {f, 5, "y", 130}, {f, 6, "y", 160}, {f, 7, "y", 190},
         {f, 8, "y", 220}, {f, 9, "y", 250}, {f, 10, "x", x0 + 100}, {f, 10, "y", 280},
-        // The music bar: its frame and 200 x 200 / 255 = 156 filled.
+        // The music bar: its frame and 254 x 200 / 255 = 199 filled.
         {f, 11, "x", x0 + 270}, {f, 11, "y", sy + 105}, {f, 11, "x2", x0 + 470}, {f, 11, "y2", sy + 115},
-        {f, 11, "fill", 0}, {f, 12, "x", x0 + 270}, {f, 12, "x2", x0 + 426}, {f, 12, "y", sy + 105},
+        {f, 11, "fill", 0}, {f, 12, "x", x0 + 270}, {f, 12, "x2", x0 + 469}, {f, 12, "y", sy + 105},
         {f, 12, "y2", sy + 115}, {f, 12, "fill", 1}, {f, 12, "colour", 0xFFFFFF},
         // The effects bar at volume 0: its frame, then the mute line in place of the fill.
         {f, 13, "x", x0 + 270}, {f, 13, "y", sy + 140}, {f, 13, "x2", x0 + 470}, {f, 13, "y2", sy + 150},
@@ -60,7 +60,7 @@ std::vector<Row> Page_rows(int f, double x0, double x1, double sy, double option
 
 // The pad buttons shown are the default map's (shot 4, bomb 5, slow 6, pause 7) minus 3.
 const std::vector<Text_row> Page_texts(int f) {
-    return {{f, 3, L"→"},      {f, 4, L"Music 78%"}, {f, 5, L"Effects 0%"}, {f, 6, L"A on"},  {f, 7, L"B off"},
+    return {{f, 3, L"→"},      {f, 4, L"Music 99%"}, {f, 5, L"Effects 0%"}, {f, 6, L"A on"},  {f, 7, L"B off"},
             {f, 8, L"C off"},  {f, 9, L"Pad"},       {f, 10, L"Save"},      {f, 14, L"Mute"}, {f, 21, L"Pad"},
             {f, 22, L"→"},     {f, 23, L"Shot 1"},   {f, 24, L"Bomb 2"},    {f, 25, L"Slow 3"},
             {f, 26, L"Pause 4"}, {f, 27, L"Reset"},  {f, 28, L"Back"},      {f, 32, L"Help"}};

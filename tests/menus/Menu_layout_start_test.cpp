@@ -116,4 +116,38 @@ TEST_F(Start_layout, ExtraLevelPageMidSlide) {
     Drop_stand_ins(c);
 }
 
+// The carousel's camera mid-slide: right from character 0 at (0, 0) to character 1 placed at
+// (400, 100) over 20 frames; after 11 updates (the press's and 10 more) it has gone 2 x 10 / 20 -
+// (2 / 400) x 50 = 3/4 of the way, (300, 75), so portrait 1 is at (400 + 150 - 300, 100 + 250 - 75).
+TEST_F(Start_layout, CarouselCameraMidSlide) {
+    strip_x = 1920.0f;
+    Singleton<STG_set>::Get().extra = 0;
+    Char_sel c(&strip_x, &strip_y);
+    c.Load_jiki();
+    for (int i = 0; i < Char_sel::ship_count; ++i) {
+        auto& j = c.jiki[std::size_t(i)];
+        j.portrait = 9400 + i;
+        j.px = i == 1 ? 400.0f : 0.0f;
+        j.py = i == 1 ? 100.0f : 0.0f;
+        j.ox = j.oy = 0.0f;
+    }
+    c.camera.x = c.camera.y = 0.0f;
+    c.step = 2;
+    c.pick1 = 0;
+    Hold({2});
+    c.Update();
+    Hold();
+    for (int f = 0; f < 10; ++f) c.Update();
+    EXPECT_NEAR(c.camera.x, 300.0f, 1e-3);
+    EXPECT_NEAR(c.camera.y, 75.0f, 1e-3);
+    const auto d = menu_layout::Recorded([&] { c.Draw_jiki(); });
+    const test_control::Draw_call* one = nullptr;
+    for (const auto& x : d)
+        if (x.img == 9401) one = &x;
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->xy, (std::vector<float>{250, 275}));
+    EXPECT_EQ(one->bright_r, 255);
+    for (auto& j : c.jiki) j.portrait = -1;
+}
+
 }  // namespace
