@@ -15,6 +15,7 @@ namespace {
 using draw_table::Row;
 using menu_layout::Text_row;
 using menu_layout::operator+;
+using test_control::Draw_call;
 
 class Practice_layout : public Menu_test {
 protected:
@@ -196,6 +197,72 @@ TEST_F(Practice_layout, StartFlashWhiteThenBlack) {
             rows = rows + Box(c.c, 0, 0, 0, 640, 480, c.colour, 1) + std::vector<Row>{{c.c, 0, "alpha", double(c.alpha)}};
         menu_layout::Expect(d, c.c, rows, "start flash");
     }
+}
+
+// The enemy page at rest (strip 1920) and its level window while it opens (window frame 4: clipped
+// to (100, 100)-(200, 200)) and open.
+TEST_F(Practice_layout, EnemyPageAndLevelWindow) {
+    strip_x = 1920.0f;
+    Prac_sel p(&strip_x, &strip_y);
+    Stand_ins(p);
+    p.enemy_titles = {9650, 9651, 9652};
+    p.diff_cursor = 3;
+    std::wcscpy(p.prac_text[0].data(), L"Fairy");
+    std::wcscpy(p.prac_text[1].data(), L"Ghost");
+    std::wcscpy(p.prac_text[2].data(), L"%s %d");
+    std::wcscpy(p.prac_text[6].data(), L"Level");
+    p.enemy_column = 1;
+    p.enemy_row = 2;
+    const auto d = menu_layout::Recorded([&] { p.Draw_enemy(); });
+    const std::vector<Row> rows = Box(5, 0, 120, 20, 520, 430, 0, 1) + std::vector<Row>{{5, 0, "alpha", 150}} +
+                                  Stretched(5, 1, 120, 20, 520, 430, 150, 255, 123, 255) +
+                                  Pic(5, 4, 9650, 320, 50, true) + Pic(5, 5, 9651, 220, 100, true) +
+                                  Pic(5, 6, 9652, 420, 100, true);
+    menu_layout::Expect(d, 5, rows, "enemy page");
+    const std::vector<Draw_call> outlines = [&] {
+        std::vector<Draw_call> o;
+        for (const auto& c : d)
+            if (c.op == "box" && c.fill == 0 && c.colour == 0xFFFFFF) o.push_back(c);
+        return o;
+    }();
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_EQ(outlines[0].xy, (std::vector<float>{120, 20, 520, 430}));
+    EXPECT_EQ(outlines[1].xy, (std::vector<float>{120, 20, 520, 80}));
+    const struct {
+        const wchar_t* text;
+        float x, y;
+    } texts[] = {{L"Fairy 1", 150, 120}, {L"Ghost 1", 350, 120}, {L"Ghost 3", 350, 160},
+                 {L"Fairy 15", 150, 400}, {L"→", 330, 160}};
+    for (const auto& t : texts) {
+        const auto* c = menu_layout::Text(d, t.text);
+        ASSERT_NE(c, nullptr) << t.x << "," << t.y;
+        EXPECT_EQ(c->xy, (std::vector<float>{t.x, t.y}));
+    }
+
+    p.level_cursor = 4;
+    p.level_counter = 4;
+    const auto opening = menu_layout::Recorded([&] { p.Draw_enemy_level(); });
+    const auto* lv = menu_layout::Text(opening, L"LV:03");
+    ASSERT_NE(lv, nullptr);
+    EXPECT_EQ(lv->xy, (std::vector<float>{125, 190}));
+    EXPECT_EQ(lv->clip_x1, 100);
+    EXPECT_EQ(lv->clip_y1, 100);
+    EXPECT_EQ(lv->clip_x2, 200);
+    EXPECT_EQ(lv->clip_y2, 200);
+    const auto* arrow = menu_layout::Text(opening, L"→");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->xy, (std::vector<float>{105, 230}));
+    ASSERT_NE(menu_layout::Text(opening, L"Level"), nullptr);
+    EXPECT_EQ(menu_layout::Text(opening, L"Level")->xy, (std::vector<float>{110, 110}));
+    p.level_counter = 10;
+    const auto open = menu_layout::Recorded([&] { p.Draw_enemy_level(); });
+    const auto* last = menu_layout::Text(open, L"LV:09");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->xy, (std::vector<float>{125, 310}));
+    EXPECT_EQ(last->clip_x2, 350);
+    EXPECT_EQ(last->clip_y2, 350);
+    p.enemy_titles.fill(-1);
+    Drop_stand_ins(p);
 }
 
 // Down held on the difficulty page moves at hold frames 1, 30, 40 and wraps from UNREAL to EASY.
