@@ -137,21 +137,23 @@ void Secret_mode::Draw() {
         Gfx_Draw_rotated_f(330.0f, 250.0f, 1.0, 0.0, text_pictures[p], 1, 0);
     }
     if (fading == 0) return;
-    double alpha = 0.0;
+    // The ramps of 200 and 100 frames in whole numbers: 2.55 x 100 in doubles falls just short of
+    // 255 and would leave the page change at the cross-fade's middle showing through.
+    int alpha = 0;
     switch (fade_mode) {
         case Fade_out:
-            alpha = 2.125 * fade_counter;
+            alpha = static_cast<int>(2.125 * fade_counter);
             break;
         case Fade_in:
-            alpha = 255.0 - 1.275 * fade_counter;
+            alpha = 255 * (200 - fade_counter) / 200;
             break;
         case Cross_fade:
-            alpha = fade_counter <= 100 ? 2.55 * fade_counter : 255.0 - 2.55 * (fade_counter - 100);
+            alpha = fade_counter <= 100 ? 255 * fade_counter / 100 : 255 * (200 - fade_counter) / 100;
             break;
         default:
             break;
     }
-    Gfx_Set_blend(GFX_BLEND_ALPHA, static_cast<int>(alpha));
+    Gfx_Set_blend(GFX_BLEND_ALPHA, alpha);
     Gfx_Draw_box(0, 0, 640, 480, Gfx_Make_color(0, 0, 0), 1);
     Gfx_Set_blend(GFX_BLEND_NONE, 0);
     if ((fade_mode == Fade_in || fade_mode == Cross_fade) && fade_counter >= 200) {
