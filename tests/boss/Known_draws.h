@@ -15,46 +15,20 @@
 #include "boss/Boss_control.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
+#include "Game_draws.h"
 #include "platform/Rnd.h"
 #include "platform/Test_control.h"
 
 namespace boss_test {
 
-class Known_draws {
+class Known_draws : public Game_draws {
 public:
-    explicit Known_draws(int seed) {
-        std::uint32_t x = static_cast<std::uint32_t>(seed);
-        std::stringstream state;
-        for (int i = 0; i < 624; ++i) {
-            std::uint32_t w = x & 0xFFFF0000u;
-            x = 69069u * x + 1u;
-            w |= (x & 0xFFFF0000u) >> 16;
-            x = 69069u * x + 1u;
-            state << w << ' ';
-        }
-        state << 624;  // the position: every state word still to be twisted
-        state >> g;
-    }
-    // An integer 0..n: the 32-bit output scaled by n + 1.
-    int upto(int n) { return static_cast<int>((static_cast<std::uint64_t>(g()) * (std::uint64_t(n) + 1u)) >> 32); }
-    double sym_double(double a) {
-        const double v = upto(10000) / 10000.0 * 2.0 * a - a;
-        return v >= a ? a : (v <= -a ? -a : v);
-    }
-    float sym_float(float a) {
-        const float v = static_cast<float>(upto(10000) / 10000.0 * 2.0 * a) - a;
-        return v >= a ? a : (v <= -a ? -a : v);
-    }
-    int sym_int(int a) {
-        const long long v = static_cast<long long>(upto(10000) / 10000.0 * static_cast<double>(2LL * a + 1)) - a;
-        return static_cast<int>(v >= a ? a : (v <= -a ? -a : v));
-    }
-    void skip(int n) {
-        for (int k = 0; k < n; ++k) (void)g();
-    }
-
-private:
-    std::mt19937 g;
+    using Game_draws::Game_draws;
+    int upto(int n) { return Get(n); }
+    double sym_double(double a) { return Sym_double(a); }
+    float sym_float(float a) { return Sym_float(a); }
+    int sym_int(int a) { return Sym_int(a); }
+    void skip(int n) { Skip(n); }
 };
 
 // The run's generator seeded afresh with its draw count at 0, and its twin to foresee it.

@@ -12,47 +12,17 @@
 #include <sstream>
 #include <string>
 
+#include "Game_draws.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
 #include "platform/Rnd.h"
 
 namespace boss_test {
 
-class Draw_mirror {
+// The shared mirror that also seeds the game's generator alike.
+class Draw_mirror : public Game_draws {
 public:
-    // Seeds the game's generator and this copy alike.
-    explicit Draw_mirror(int seed) {
-        Rnd_Seed(seed);
-        std::uint32_t x = static_cast<std::uint32_t>(seed);
-        std::stringstream state;
-        for (int i = 0; i < 624; ++i) {
-            std::uint32_t v = x & 0xFFFF0000u;
-            x = 69069u * x + 1u;
-            v |= (x & 0xFFFF0000u) >> 16;
-            x = 69069u * x + 1u;
-            state << v << ' ';
-        }
-        state << 624;
-        state >> gen;
-    }
-
-    // An integer 0..max, the generator's scaling of one output.
-    int Get(int max) {
-        const std::uint64_t r = gen();
-        return static_cast<int>((r * (static_cast<std::uint64_t>(max) + 1u)) >> 32);
-    }
-    double Sym_double(double a) { return Get(10000) / 10000.0 * 2.0 * a - a; }
-    float Sym_float(float a) { return static_cast<float>(Get(10000) / 10000.0 * 2.0 * a) - a; }
-    int Sym_int(int a) {
-        const int r = Get(10000);
-        return static_cast<int>(r / 10000.0 * static_cast<double>(2 * a + 1)) - a;
-    }
-    void Skip(int n) {
-        for (int k = 0; k < n; ++k) gen();
-    }
-
-private:
-    std::mt19937 gen;
+    explicit Draw_mirror(int seed) : Game_draws(seed) { Rnd_Seed(seed); }
 };
 
 inline constexpr float No_f = std::numeric_limits<float>::quiet_NaN();

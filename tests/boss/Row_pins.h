@@ -16,6 +16,8 @@
 
 #include "Boss_fixture.h"
 
+#include "Game_draws.h"
+
 namespace row_pins {
 
 enum class F {
@@ -93,54 +95,8 @@ struct Row {
     int from = 0;  // body 1's clock moved on to this before the first frame (a late stage of a long card)
 };
 
-// The run's generator as an independent std::mt19937: the same published seeding (the state words from
-// the 69069 congruence), handed to the library engine through its textual state. Scalings as the game's
-// draws make them, so a test can work out what a draw gives.
-class Known_draws {
-public:
-    explicit Known_draws(int seed) {
-        std::uint32_t x = static_cast<std::uint32_t>(seed);
-        std::ostringstream state;
-        for (int i = 0; i < 624; ++i) {
-            std::uint32_t w = x & 0xFFFF0000u;
-            x = 69069u * x + 1u;
-            w |= (x & 0xFFFF0000u) >> 16;
-            x = 69069u * x + 1u;
-            state << w << ' ';
-        }
-        state << 624;
-        std::istringstream in(state.str());
-        in >> engine;
-    }
-    // An integer 0..n, one output.
-    int Get(int n) {
-        const std::uint64_t r = engine();
-        return static_cast<int>((r * (static_cast<std::uint64_t>(n) + 1u)) >> 32);
-    }
-    double Sym_double(double a) {
-        double v = Get(10000) / 10000.0 * 2.0 * a - a;
-        if (v >= a) v = a;
-        if (v <= -a) v = -a;
-        return v;
-    }
-    float Sym_float(float a) {
-        float v = static_cast<float>(Get(10000) / 10000.0 * 2.0 * a) - a;
-        if (v >= a) v = a;
-        if (v <= -a) v = -a;
-        return v;
-    }
-    int Sym_int(int a) {
-        const std::int64_t wide = a;
-        std::int64_t v =
-            static_cast<std::int64_t>(Get(10000) / 10000.0 * static_cast<double>(2 * wide + 1)) - wide;
-        if (v >= wide) v = wide;
-        if (v <= -wide) v = -wide;
-        return static_cast<int>(v);
-    }
-
-private:
-    std::mt19937 engine;
-};
+// The run's generator as an independent std::mt19937.
+using Known_draws = boss_test::Game_draws;
 
 }  // namespace row_pins
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Game_draws.h"
 
 namespace value_pins {
 
@@ -76,34 +77,8 @@ void Expect(const Rec& r, const Want& w) {
     }
 }
 
-// The run's generator (the 1998 seeding, then the standard recurrence) as a std::mt19937 of the test's
-// own: the seeding is written into the engine's state, and the scalings are those of the random helpers.
-class Ref_rnd {
-public:
-    explicit Ref_rnd(int seed) {
-        std::uint32_t x = static_cast<std::uint32_t>(seed);
-        std::stringstream s;
-        for (int i = 0; i < 624; ++i) {
-            std::uint32_t w = x & 0xFFFF0000u;
-            x = 69069u * x + 1u;
-            w |= (x & 0xFFFF0000u) >> 16;
-            x = 69069u * x + 1u;
-            s << w << ' ';
-        }
-        s << 624;  // the position: the next output twists first
-        s >> g;
-    }
-    int Get(int max) { return static_cast<int>((static_cast<std::uint64_t>(g()) * (static_cast<std::uint64_t>(max) + 1u)) >> 32); }
-    double Sym_double(double a) { return std::clamp(Get(10000) / 10000.0 * 2.0 * a - a, -a, a); }
-    float Sym_float(float a) { return std::clamp(static_cast<float>(Get(10000) / 10000.0 * 2.0 * a) - a, -a, a); }
-    int Sym_int(int a) { return static_cast<int>(Get(10000) / 10000.0 * (2.0 * a + 1.0)) - a; }
-    void Skip(int n) {
-        for (int k = 0; k < n; ++k) g();
-    }
-
-private:
-    std::mt19937 g;
-};
+// The run's generator as an independent std::mt19937.
+using Ref_rnd = boss_test::Game_draws;
 
 }  // namespace value_pins
 
