@@ -328,6 +328,37 @@ protected:
         return Float_pair{200.0f + 100.0f * static_cast<float>(std::sin(f * 0.02)), 380.0f};
     }
 
+    // Each phase entered from the one before it after that one has run a while (phase 0 restarted
+    // after itself), in the same boss: nothing the earlier phase left may change what this one does.
+    void Expect_restarted_phases_run_fresh(std::span<const Fight_phase> phases) {
+        auto trace = [&](int frames) {
+            std::vector<std::uint64_t> out;
+            for (int f = 0; f < frames; ++f) {
+                Step();
+                out.push_back(Frame_digest());
+            }
+            return out;
+        };
+        for (const Fight_phase& p : phases) {
+            const int frames = std::min(p.frames, 200);
+            Start(p.kind, p.phase, 3, 21);
+            Rnd_Seed(21);  // both runs draw the same sequence from their first fighting frame
+            const auto fresh = trace(frames);
+            Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
+            Run(150);
+            boss->Restart_phase(p.phase == 0 ? 0 : 1);
+            Until_fighting(*boss);
+            ASSERT_EQ(boss->Body_phase(), p.phase);
+            *boss->body1->pos = Float_pair{200.0f, 100.0f};
+            boss->body1->mover->active = 0;
+            Singleton<Effect_main>::Get().Reset();
+            Rnd_Seed(21);
+            test_control::Reset_rnd_draws();
+            frames_run = 0;
+            EXPECT_EQ(fresh, trace(frames)) << p.kind << "_" << p.phase;
+        }
+    }
+
     // Each phase at each raw difficulty from seed 11, then the next phase of the list (the first after
     // the last) from seed 5, then the first again from seed 11, the player swaying: the two traces of the
     // phase match, so nothing a fight leaves behind reaches a later one.

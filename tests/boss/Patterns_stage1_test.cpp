@@ -1760,35 +1760,6 @@ TEST_F(Patterns, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(eve
 
 TEST_F(Patterns, SameSeedSameFramesAfterAnotherPhaseToo) { Expect_same_frames_after_another(every_phase); }
 
-TEST_F(Patterns, RestartedPhaseRunsAsAFreshOne) {
-    // Each phase entered from the one before it after that one has run a while (phase 0 restarted
-    // after itself), in the same boss: nothing the earlier phase left may change what this one does.
-    auto trace = [&](int frames) {
-        std::vector<std::uint64_t> out;
-        for (int f = 0; f < frames; ++f) {
-            Step();
-            out.push_back(Frame_digest());
-        }
-        return out;
-    };
-    for (const Fight_phase& p : every_phase) {
-        const int frames = std::min(p.frames, 200);
-        Start(p.kind, p.phase, 3, 21);
-        Rnd_Seed(21);
-        const auto fresh = trace(frames);
-        Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
-        Run(150);
-        boss->Restart_phase(p.phase == 0 ? 0 : 1);
-        Until_fighting(*boss);
-        ASSERT_EQ(boss->Body_phase(), p.phase);
-        *boss->body1->pos = Float_pair{200.0f, 100.0f};
-        boss->body1->mover->active = 0;
-        Singleton<Effect_main>::Get().Reset();
-        Rnd_Seed(21);
-        test_control::Reset_rnd_draws();
-        frames_run = 0;
-        EXPECT_EQ(fresh, trace(frames)) << p.kind << "_" << p.phase;
-    }
-}
+TEST_F(Patterns, RestartedPhaseRunsAsAFreshOne) { Expect_restarted_phases_run_fresh(every_phase); }
 
 }  // namespace

@@ -2107,29 +2107,7 @@ TEST_F(Stage3, LoadsPendingDrawNothingAndColoursFallBackToZero) {
     }
 }
 
-TEST_F(Stage3_runs, RestartedPhaseRunsAsAFreshOne) {
-    // Each phase restarted after the one before it has run a while: nothing the earlier phase left may
-    // change what the restarted one does.
-    for (const Fight_phase& p : every_phase) {
-        const int frames = std::min(p.frames, 200);
-        Start(p.kind, p.phase, 3, 21);
-        Rnd_Seed(21);  // both runs draw the same sequence from their first fighting frame
-        const auto fresh = Trace(frames);
-        // Phase 0 follows nothing, so it is restarted after itself.
-        Start(p.kind, p.phase == 0 ? 0 : p.phase - 1, 3, 22, true);
-        Run(150);
-        boss->Restart_phase(p.phase == 0 ? 0 : 1);
-        Until_fighting(*boss);
-        ASSERT_EQ(boss->Body_phase(), p.phase);
-        *boss->body1->pos = Float_pair{200.0f, 100.0f};
-        boss->body1->mover->active = 0;
-        Singleton<Effect_main>::Get().Reset();
-        Rnd_Seed(21);
-        test_control::Reset_rnd_draws();
-        frames_run = 0;
-        EXPECT_EQ(fresh, Trace(frames)) << p.kind << "_" << p.phase;
-    }
-}
+TEST_F(Stage3_runs, RestartedPhaseRunsAsAFreshOne) { Expect_restarted_phases_run_fresh(every_phase); }
 
 TEST_F(Stage3_runs, RobustnessSweepKeepsEveryObjectFinite) { Expect_sound_sweep(every_phase); }
 
