@@ -451,7 +451,8 @@ void Add_texts(Table& t, const Cast& cast) {
     menu("gameover_text_05", {{0, "Back to the title"}});
     menu("gameover_text_06", {{0, "Game over in the replay"}, {2, "Continue (%d left)"}, {3, "Give up"}});
     menu("end_stage_00", {{0, "Stage clear"}});
-    menu("end_practice_00", {{0, "Practice over"}});
+    // Shown over the YES / NO choice, whose YES tries the practice again.
+    menu("end_practice_00", {{0, "Practice over"}, {1, "Try it again?"}});
     menu("replay_00", {{0, "Replay"}});
     // The top strip's label, left of the run's earned points (about 80 pixels of room).
     t.Text("text_dat/game/osake_text.txt", {"Earned"});
