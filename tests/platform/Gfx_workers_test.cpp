@@ -177,6 +177,77 @@ TEST(Gfx_workers, EveryCountGivesTheOneThreadPixels) {
     }
 }
 
+// Many switches in one frame, each in the middle of a recording long enough to be drawn while it is
+// made: the screen, then three images with and without alpha in turn, one drawn into again after
+// it was drawn from, images drawn into each other and onto the screen, a switch with nothing drawn,
+// an image released right after the screen drew it, and the last image placed where its pixels are
+// known. Whatever waits a switch leaves out, no draw may see another's half-done pixels.
+std::vector<std::uint32_t> switching_frame(std::uint32_t seed, std::uint32_t& known) {
+    reset_state();
+    Lcg r{seed};
+    std::vector<int> pics;
+    for (int side : {3, 16, 40}) pics.push_back(picture(side, side, noise(r, side * side)));
+    const int a = Gfx_Make_target(120, 90, 1), b = Gfx_Make_target(90, 120, 0), c = Gfx_Make_target(50, 50, 1);
+    for (int i = 0; i < 200; ++i) random_draw(r, pics, 640, 480);
+    Gfx_Set_target(a);
+    for (int i = 0; i < 40; ++i) random_draw(r, pics, 120, 90);
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    for (int i = 0; i < 160; ++i) random_draw(r, pics, 640, 480);
+    Gfx_Set_target(b);
+    for (int i = 0; i < 30; ++i) random_draw(r, pics, 90, 120);
+    Gfx_Set_blend(1, 180);
+    Gfx_Draw_rotated_f(45, 60, 0.7, 0.3, a, 1, 0);  // b reads a
+    Gfx_Set_target(c);  // nothing drawn here this time
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    pics.push_back(a);
+    pics.push_back(b);
+    for (int i = 0; i < 160; ++i) random_draw(r, pics, 640, 480);
+    Gfx_Set_target(a);  // drawn into again after the screen drew from it
+    for (int i = 0; i < 30; ++i) random_draw(r, pics, 120, 90);
+    Gfx_Set_target(c);
+    for (int i = 0; i < 20; ++i) random_draw(r, pics, 50, 50);
+    Gfx_Set_blend(2, 255);
+    Gfx_Draw_stretched(0, 0, 50, 50, b, 1);  // c reads b
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    pics.push_back(c);
+    for (int i = 0; i < 160; ++i) random_draw(r, pics, 640, 480);
+    Gfx_Set_blend(0, 0);
+    Gfx_Draw_quad(10, 10, 200, 20, 190, 200, 20, 190, a, 1);
+    pics.erase(std::find(pics.begin(), pics.end(), a));
+    Sys_Delete_handle(a);  // released while the screen's recorded draw still reads it
+    for (int i = 0; i < 160; ++i) random_draw(r, pics, 640, 480);
+    // The last image once more, filled with a known colour after it was drawn from.
+    Gfx_Set_target(c);
+    Gfx_Set_blend(0, 0);
+    Gfx_Set_bright(255, 255, 255);
+    Gfx_Set_clip(0, 0, 50, 50);
+    Gfx_Draw_box(0, 0, 50, 50, 0x3366CC, 1);
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    Gfx_Set_clip(0, 0, 640, 480);
+    Gfx_Set_sampling(0);
+    Gfx_Draw_image(600, 440, c, 0);
+    std::vector<std::uint32_t> out = test_control::Frame_pixels();
+    known = rgb(625, 465);
+    for (int p : pics) Sys_Delete_handle(p);
+    reset_state();
+    return out;
+}
+
+TEST(Gfx_workers, TargetsSwitchedWithinAFrameGiveTheOneThreadPixels) {
+    for (std::uint32_t seed : {5u, 6u}) {
+        std::uint32_t known = 0;
+        test_control::Set_draw_workers(1);
+        const std::vector<std::uint32_t> want = switching_frame(seed, known);
+        EXPECT_EQ(known, 0x3366CCu);
+        for (int workers : {2, 3, 16}) {
+            test_control::Set_draw_workers(workers);
+            EXPECT_EQ(differing(switching_frame(seed, known), want), 0u) << "seed " << seed << ", " << workers
+                                                                         << " workers";
+            EXPECT_EQ(known, 0x3366CCu) << workers << " workers";
+        }
+    }
+}
+
 // The comparison above sees a fault in the band split: with the bands overlapping by a row, a
 // sprite across a band edge is blended twice there.
 TEST(Gfx_workers, ABandSeamFaultShows) {
