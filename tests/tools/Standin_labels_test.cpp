@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -192,6 +193,38 @@ TEST_F(Standin_labels, TheBoardFrameKeepsItsWordsOutOfTheBoardsBoxes) {
         }
         SDL_FreeSurface(s);
     }
+}
+
+// The stage-event pictures are also drawn at half size in the board's left column, centred on x 60:
+// what they show must stay left of the play area, which begins at x 120.
+TEST_F(Standin_labels, EventPicturesFitTheBoardColumnAtHalfSize) {
+    int checked = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(GAME_STANDIN_DIR) / "text_img/cell_eff")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("event_", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        SDL_Surface* loaded = IMG_Load(e.path().string().c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(s, nullptr);
+        int left = s->w, right = -1;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const std::uint32_t p =
+                    reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+                if ((p >> 24) == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        const int w = s->w;
+        SDL_FreeSurface(s);
+        ASSERT_GE(right, 0) << "nothing drawn";
+        EXPECT_GE(60.0 + (left - w / 2.0) / 2.0, 0.0);
+        EXPECT_LT(60.0 + (right + 1 - w / 2.0) / 2.0, 120.0);
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
 }
 
 }  // namespace

@@ -302,8 +302,18 @@ void Add_board(Table& t) {
         const wchar_t* stem = Board_main::Event_stem(k);
         if (stem == nullptr) continue;
         const std::string s = Narrow(stem);
-        t.Banner("text_img/cell_eff/event_" + s + ".png", 300, 50, Palette(k),
-                 "EVENT " + std::to_string(k) + " " + s);
+        // Drawn over the play area in the event cards (in their 300 x 50 frames) and at half size in
+        // the board's left column (centred on x 60): words on see-through ground, short enough to
+        // stay in the column.
+        const Rgba c = Palette(k);
+        const std::string words = std::to_string(k) + " " + s;
+        t.Picture("text_img/cell_eff/event_" + s + ".png", [c, words] {
+            Canvas p(300, 50);
+            p.Fill_rect(40, 6, 220, 2, c);
+            p.Fill_rect(40, 42, 220, 2, c);
+            p.Text_centred(0, 8, 300, 34, words, 2, Rgba{255, 255, 255, 255});
+            return p;
+        });
     }
     t.Picture("dat/img/board/talk_board.png", [] {
         Canvas c(390, 85, With_alpha(Rgba{20, 20, 40, 255}, 190));
