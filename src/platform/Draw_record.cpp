@@ -13,12 +13,18 @@ bool g_draw_recording = false;
 
 namespace {
 
+// Names are kept only in a process that uses the record (the tests turn it off and on around each
+// test, before any picture is loaded): the game itself loads and derives pictures all along and
+// would keep a name for each handle it ever made.
+bool g_naming = false;
+
 struct Name {
     std::wstring file;
     int tile = -1;
 };
 
-// Kept whether the record is on or not: pictures are loaded long before the frame a test records.
+// Kept whether the record is on or not (once naming is on): pictures are loaded long before the
+// frame a test records.
 std::unordered_map<int, Name>& names() {
     static std::unordered_map<int, Name> n;
     return n;
@@ -63,9 +69,10 @@ void set_picture(test_control::Draw_call& d, int img) {
 }  // namespace
 
 void name_picture(int h, const std::wstring& file, int tile) {
-    if (h > 0) names()[h] = Name{file, tile};
+    if (g_naming && h > 0) names()[h] = Name{file, tile};
 }
 void name_derived_picture(int h, int src) {
+    if (!g_naming) return;
     const auto it = names().find(src);
     if (h > 0 && it != names().end()) names()[h] = it->second;
 }
@@ -142,6 +149,7 @@ void record_model(int m) {
 namespace test_control {
 
 void Record_draws(bool on) {
+    plat::g_naming = true;
     plat::g_draw_recording = on;
     plat::calls().clear();
 }
