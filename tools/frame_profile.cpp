@@ -27,6 +27,7 @@
 #include "../tests/Menu_script.h"
 #include "app/Load_first_window.h"
 #include "app/SceneMgr.h"
+#include "app/Start_up.h"
 #include "boss/Boss_control.h"
 #include "core/Fps_main.h"
 #include "core/Game_spd.h"
@@ -41,7 +42,6 @@
 #include "enemy/Enemy_control.h"
 #include "field/Item_main.h"
 #include "field/P_Bullet.h"
-#include "platform/Arc.h"
 #include "platform/Gfx.h"
 #include "platform/Inp.h"
 #include "platform/Sys.h"
@@ -133,17 +133,8 @@ struct Script {
 
 // The program's own main loop with clocks around its parts (the same steps in the same order).
 std::vector<Frame_rec> Play(int stage, int budget) {
-    Arc_Set_use(1);
-    Arc_Set_extension(game_constants::Archive_extension);
-    Arc_Set_key(game_constants::Archive_key);
+    Start_up_files();
     SAVE_dat& save = Singleton<SAVE_dat>::Get();
-    save.clear_screen_flag = 1;
-    save.scramble_key = game_constants::Save_scramble_key;
-    save.Set_defaults();
-    save.Load();
-    save.Load_config();
-    save.Sort_scores();
-    save.Update_clear_flags();
     Sys_Set_log_file(0);
     First_window_text text = Load_first_window();
     const int color_mode = save.window_cfg.color_mode;

@@ -10,9 +10,9 @@
 #include "core/Game_spd.h"
 #include "app/Load_first_window.h"
 #include "app/SceneMgr.h"
+#include "app/Start_up.h"
 #include "core/m_ASync.h"
 #include "core/m_SCREEN_SPD.h"
-#include "platform/Arc.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "platform/Win.h"
@@ -22,18 +22,8 @@
 
 
 int WinMain() {
-    Arc_Set_use(1);
-    Arc_Set_extension(game_constants::Archive_extension);
-    Arc_Set_key(game_constants::Archive_key);
-
+    Start_up_files();
     SAVE_dat& save = Singleton<SAVE_dat>::Get();
-    save.clear_screen_flag = 1;
-    save.scramble_key = game_constants::Save_scramble_key;
-    save.Set_defaults();
-    save.Load();
-    save.Load_config();
-    save.Sort_scores();
-    save.Update_clear_flags();
 
     Sys_Set_log_file(0);
     First_window_text text = Load_first_window();
