@@ -286,6 +286,9 @@ void Sys_End() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         w.video_up = false;
     }
+    // A close belongs to the window it closed: kept, it would end the message loop of whatever runs
+    // next in this process, a loading loop at its first turn.
+    w.quit = false;
 }
 
 void Sys_Set_always_run(int on) { win().always_run = on != 0; }

@@ -81,6 +81,8 @@ TEST_F(Window_test, ClosingGivesMinusOneFromThenOn) {
     push_quit();
     EXPECT_EQ(Sys_Process_messages(), -1);
     EXPECT_EQ(Sys_Process_messages(), -1);
+    Sys_End();
+    EXPECT_EQ(Sys_Process_messages(), 0);  // without the window its close is gone too
 }
 
 TEST_F(Window_test, PausesWhileInactiveUnlessAlwaysRun) {
