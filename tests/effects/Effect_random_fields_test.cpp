@@ -49,6 +49,7 @@ protected:
         fx().barrier_images = kept_barriers;
         for (std::size_t i = 0; i < kept.size(); ++i) *Pictures(i) = kept[i];
         Effect_test::TearDown();
+        Rnd_Seed(4357);  // the generator's own seed before anyone seeds it
     }
 
     // Seeds the game's generator, enters the effect, then updates and draws the kind frame by frame,

@@ -67,6 +67,10 @@ std::vector<Row> Count(int n) { return {{0, -1, "count", double(n)}}; }
 
 class Scenery_scenes : public Scenery {
 protected:
+    void TearDown() override {
+        Scenery::TearDown();
+        Rnd_Seed(4357);  // the generator's own seed before anyone seeds it
+    }
     std::unique_ptr<Back_3d> Make(int stage, int part, int practice, int layers) {
         {
             Back_3d names(stage, part, 0, 120.0f, 20.0f, 400.0f, 440.0f, practice);
