@@ -53,10 +53,12 @@ protected:
     }
 
     // Seeds the game's generator, enters the effect, then updates and draws the kind frame by frame,
-    // checking each frame's rows.
-    void Run(const char* name, int kind, const std::function<void()>& enter, int frames, const std::vector<Row>& rows) {
+    // checking each frame's rows and, at the end, how many numbers the whole run took.
+    void Run(const char* name, int kind, const std::function<void()>& enter, int frames, const std::vector<Row>& rows,
+             std::uint64_t numbers) {
         SCOPED_TRACE(name);
         Rnd_Seed(seed);
+        test_control::Reset_rnd_draws();
         enter();
         for (int f = 1; f <= frames; ++f) {
             fx().Update();
@@ -66,6 +68,7 @@ protected:
             test_control::Record_draws(false);
             draw_table::Expect_rows(draws, f, rows, name);
         }
+        EXPECT_EQ(test_control::Rnd_draws(), numbers);
     }
 };
 
@@ -137,7 +140,7 @@ TEST_F(EffectRandomFields, FallingPetals) {
             fx().Enter(36, 0.0f, 0.0f);
             fx().Enter(36, 0.0f, 0.0f);
         },
-        185, rows);
+        185, rows, 14);  // seven numbers a petal, none in the steps
 }
 
 // Screen event 35 throws ten petals a frame in two spells and two bursts a frame in a third, each
@@ -221,7 +224,8 @@ TEST_F(EffectRandomFields, ShieldShards) {
                 rows.push_back({f, j, "bright_g", kind == 54 ? 55.0 : 255.0});
             }
         }
-        Run(kind == 54 ? "red shards" : "shards", kind, [kind] { fx().Enter(kind, 100.0f, 200.0f); }, 2, rows);
+        Run(kind == 54 ? "red shards" : "shards", kind, [kind] { fx().Enter(kind, 100.0f, 200.0f); }, 2, rows,
+            80);
     }
 }
 
@@ -235,7 +239,8 @@ TEST_F(EffectRandomFields, ShieldAura) {
     Run("aura", 55, [] { fx().Enter(55, 0.0f, 0.0f, 30.0, 3.0); }, 3,
         {{1, 0, "x", 320}, {1, 0, "y", 320}, {1, 0, "img", 7083}, {1, 0, "angle", a1, 1e-9},
          {1, 0, "scale", s1, 1e-6}, {2, 0, "angle", a1, 1e-9}, {2, 0, "scale", s1, 1e-6},
-         {3, 0, "angle", a3, 1e-9}, {3, 0, "scale", s3, 1e-6}, {3, 0, "x", 320}});
+         {3, 0, "angle", a3, 1e-9}, {3, 0, "scale", s3, 1e-6}, {3, 0, "x", 320}},
+        4);
 }
 
 // The barrier-difference flash drifts along its given angle at a random speed.
@@ -245,7 +250,8 @@ TEST_F(EffectRandomFields, BarrierDifferenceFlash) {
     const float cx = static_cast<float>(std::cos(0.3)) * speed, cy = static_cast<float>(std::sin(0.3)) * speed;
     Run("barrier difference", 94, [] { fx().Enter(94, 100.0f, 200.0f, 0.3, 1.5); }, 3,
         {{1, 0, "x", 220.0 + cx, 1e-4}, {1, 0, "y", 220.0 + cy, 1e-4}, {1, 0, "angle", 0.3},
-         {3, 0, "x", 220.0 + 3 * cx, 1e-3}, {3, 0, "y", 220.0 + 3 * cy, 1e-3}, {3, 0, "alpha", 204}});
+         {3, 0, "x", 220.0 + 3 * cx, 1e-3}, {3, 0, "y", 220.0 + 3 * cy, 1e-3}, {3, 0, "alpha", 204}},
+        1);
 }
 
 // The fire ring: its motion, its angle, its speed, then its sense of turning.
@@ -261,6 +267,7 @@ TEST_F(EffectRandomFields, FireRing) {
         const float cx = static_cast<float>(std::cos(move)) * speed, cy = static_cast<float>(std::sin(move)) * speed;
         SCOPED_TRACE(turn);
         Rnd_Seed(s);
+        test_control::Reset_rnd_draws();
         fx().Enter(99, 100.0f, 200.0f);
         const std::vector<Row> rows = {{1, 0, "x", 220.0 + cx, 1e-4},
                                        {1, 0, "y", 220.0 + cy, 1e-4},
@@ -278,6 +285,7 @@ TEST_F(EffectRandomFields, FireRing) {
             test_control::Record_draws(false);
             draw_table::Expect_rows(draws, f, rows, "fire ring");
         }
+        EXPECT_EQ(test_control::Rnd_draws(), 4u);  // its steps take none
     }
 }
 
@@ -296,7 +304,7 @@ TEST_F(EffectRandomFields, NoiseFlash) {
             rows.push_back({f, 0, "scale", scale, 1e-6});
         }
     }
-    Run("noise", 101, [] { fx().Enter(101, 0.0f, 0.0f); }, 11, rows);
+    Run("noise", 101, [] { fx().Enter(101, 0.0f, 0.0f); }, 11, rows, 31);  // the ending step takes none
 }
 
 // The boss barrier pair: an angle each at the start; each step a growth and a new angle per record,
@@ -325,7 +333,7 @@ TEST_F(EffectRandomFields, BossBarrierPair) {
             }
         }
     }
-    Run("boss barrier", 107, [] { fx().Enter(107, 100.0f, 200.0f); }, 3, rows);
+    Run("boss barrier", 107, [] { fx().Enter(107, 100.0f, 200.0f); }, 3, rows, 2 + 3 * 6);
 }
 
 // The tiles of the first ship's bomb: thrown right at their random speed, pulled left and down,
