@@ -175,6 +175,27 @@ TEST_F(Scenery_scenes, PartFiveBossScene) {
         Picture(17, 320, 340, 2, 0, 1, 255, 0) + Box(18, 0, 1, 127) + Count(19);
     draw_table::Expect_rows(d, 0, rows, "boss scene");
     Expect_files(d, {{1, L"dat/img/stage/10_00.mqo"}}, "boss scene");
+
+    // Outside practice, in the boss section: the boss scene once the boss has been present for 100
+    // frames, with the boss's fade-in and then the section's fade.
+    auto c = Make(1, 5, 0, 3);
+    c->route_row = 5;
+    c->boss_present = 1;
+    c->work[4] = 120;
+    c->work[5] = 300;
+    draw_table::Expect_rows(Frame(*c, 100), 0,
+                            Camera(1, 0, 0, -200, -Pi / 3, 0, Pi / 3 + 120 * Pi / 1000) + Box(18, 0, 1, 204) +
+                                Box(19, 0, 1, 155) + Count(20),
+                            "boss scene in the boss section");
+    EXPECT_FLOAT_EQ(c->work[4], 121.0f);
+    EXPECT_FLOAT_EQ(c->work[5], 301.0f);
+    // The section's 200th frame starts the boss's count again: the sky scene, not yet darkened.
+    c->work[4] = 150;
+    c->work[5] = 200;
+    draw_table::Expect_rows(Frame(*c, 101), 0,
+                            Camera(1, 300, 200, 0, 0) + Box(29, 0, 1, 0) + Box(30, 0, 1, 255) + Count(31),
+                            "sky on the section's 200th frame");
+    EXPECT_FLOAT_EQ(c->work[4], 1.0f);
 }
 
 // The field of stage part -5: thirty points drawn on the early frames (x, y, z of each point in
