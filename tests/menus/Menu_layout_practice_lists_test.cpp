@@ -319,7 +319,7 @@ std::vector<Row> Hint(int f, int k, bool upgrades) {
 
 // The pick-2 and pick-3 windows in groups (pick 1 is entry 4, Bea of the group Ann, Bea, Cid): pick 2
 // at window frame 4, box to (245 + 90, 140 + 36) and clip to (335, 90 + 44); pick 3 open with pick 2
-// on Cid. A member already taken is red, on the cursor's row too.
+// on Cid and pick 3 on Bea. A member already taken is red, on the cursor's row too.
 TEST_F(Practice_lists_layout, SecondAndThirdWindowsInGroups) {
     strip_x = 1920.0f;
     Prac_sel p(&strip_x, &strip_y);
@@ -345,14 +345,14 @@ TEST_F(Practice_lists_layout, SecondAndThirdWindowsInGroups) {
                               "pick-2 window");
 
     p.pick2 = 2;
-    p.pick3 = 2;
+    p.pick3 = 1;  // on Bea, pick 1's member
     p.pick_counter[2] = 12;
     Singleton<Player_Upgrade>::Get().upgrades_off = 1;
     const auto third = menu_layout::Recorded([&] { p.Draw_pick3(); });
     const std::vector<Row> rows3 =
         Box(9, 1, 345, 140, 570, 290, 0, 1) + Clip(9, 1, 0, 0, 640, 480) + Bar(9, 2, 345, 140, 570, 290, 180, 100, 236, 241) +
         Text_at(9, 4, 350, 150, 0xFFFFFF) + Text_at(9, 5, 350, 170, 0xFFFFFF) + Text_at(9, 6, 370, 190, 0x9B9B9B) +
-        Text_at(9, 7, 370, 220, 0xFF0000) + Text_at(9, 8, 370, 250, 0xFF0000) + Text_at(9, 9, 350, 250, 0xFFFFFF) +
+        Text_at(9, 7, 370, 220, 0xFF0000) + Text_at(9, 8, 370, 250, 0xFF0000) + Text_at(9, 9, 350, 220, 0xFFFFFF) +
         Hint(9, 10, false) + std::vector<Row>{{9, -1, "count", 14}};
     menu_layout::Expect(third, 9, rows3, "pick-3 window");
     menu_layout::Expect_texts(third, 9, {{9, 4, L"Third"}, {9, 6, L"Ann"}, {9, 8, L"Cid"}}, "pick-3 window");

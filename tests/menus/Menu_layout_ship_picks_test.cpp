@@ -69,7 +69,7 @@ std::vector<Row> Text_at(int f, int d, double x, double y, double colour) {
 // In groups, pick 1 on Bea (character 4): the second panel at frame 4 is cut to (45 + 22.5 x 4,
 // 140 + 15 x 4) = (135, 200), Bea red, the cursor's Ann white, Cid grey, the star on Ann; the third
 // panel at frame 5, in extra mode on AB_EX (a white bar), is cut to (174 + 27.5 x 5, 170 + 15 x 5) =
-// (311, 245) with pick 2 on Cid: Bea and Cid red, the cursor on Cid.
+// (311, 245) with pick 2 on Cid: Bea and Cid red, the cursor's Ann white.
 TEST_F(Ship_picks_layout, PanelsInGroupsOpening) {
     Char_sel c(&strip_x, &strip_y);
     c.line_picture = 9300;
@@ -94,13 +94,13 @@ TEST_F(Ship_picks_layout, PanelsInGroupsOpening) {
     Singleton<STG_set>::Get().extra = 1;
     c.level = 1;
     c.pick2 = 2;
-    c.pick3 = 2;
+    c.pick3 = 0;
     c.pick3_counter = 5;
     const auto third = menu_layout::Recorded([&] { c.Draw_pick3(); });
     const std::vector<Row> rows3 = Panel(1, 174, 170, 450, 320, 255, 255, 255, {174, 170, 311, 245}) +
                                    Text_at(1, 2, 180, 180, 0xFFFFFF) + Text_at(1, 3, 180, 200, 0xFFFFFF) +
-                                   Text_at(1, 4, 200, 220, 0x9B9B9B) + Text_at(1, 5, 200, 250, 0xFF0000) +
-                                   Text_at(1, 6, 200, 280, 0xFF0000) + Text_at(1, 7, 180, 280, 0xFFFFFF) +
+                                   Text_at(1, 4, 200, 220, 0xFFFFFF) + Text_at(1, 5, 200, 250, 0xFF0000) +
+                                   Text_at(1, 6, 200, 280, 0xFF0000) + Text_at(1, 7, 180, 220, 0xFFFFFF) +
                                    std::vector<Row>{{1, -1, "count", 8}};
     menu_layout::Expect(third, 1, rows3, "third pick");
     menu_layout::Expect_texts(third, 1, {{1, 2, L"Third"}, {1, 3, L"----------------------------"}, {1, 6, L"Cid"}},
