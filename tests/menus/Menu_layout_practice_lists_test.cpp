@@ -392,4 +392,55 @@ TEST_F(Practice_lists_layout, SecondAndThirdWindowsWithFreePairing) {
     Drop_stand_ins(p);
 }
 
+// What each step draws, in order: d the difficulty page, k the boss-or-enemy page, b the boss page, e
+// the enemy page, p the phase window, l the level window, h12 / h13 / h the hint bar with practice
+// text line 12, 13 or none, w a character window.
+TEST_F(Practice_lists_layout, PagesEachStepDraws) {
+    Prac_sel p(&strip_x, &strip_y);
+    Stand_ins(p);
+    p.diff_text[0] = 9600;
+    p.kind_pictures[0] = 9620;
+    p.enemy_titles[0] = 9650;
+    std::wcscpy(p.prac_text[12].data(), L"Hint 12");
+    std::wcscpy(p.prac_text[13].data(), L"Hint 13");
+    const auto marks = [&] {
+        std::string out;
+        const auto d = menu_layout::Recorded([&] { p.Draw(); });
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const Draw_call& c = d[i];
+            std::string m;
+            if (c.op == "rotated" && c.img == 9600) m = "d";
+            if (c.op == "rotated" && c.img == 9620) m = "k";
+            if (c.op == "rotated" && c.img == 9741) m = "b";
+            if (c.op == "rotated" && c.img == 9650) m = "e";
+            if (c.op == "box" && c.xy == std::vector<float>{0, 0, 640, 480} && c.colour == 0 && c.blend_value == 180) m = "p";
+            if (c.op == "text" && c.text == L"LV:01") m = "l";
+            if (c.op == "box" && c.xy == std::vector<float>{20, 435, 530, 460} && c.colour == 0 && c.fill == 1) {
+                m = "h";
+                if (i + 1 < d.size() && d[i + 1].op == "text" && d[i + 1].xy == std::vector<float>{25, 440})
+                    m += d[i + 1].text == L"Hint 12" ? "12" : d[i + 1].text == L"Hint 13" ? "13" : "?";
+            }
+            if (c.op == "box" && c.colour == 0x1E1E64) m = "w";
+            if (!m.empty()) out += (out.empty() ? "" : " ") + m;
+        }
+        return out;
+    };
+    const struct {
+        int step, left_step, target;
+        const char* want;
+    } cases[] = {{0, 0, 0, "d k"},       {1, 2, 1, "d k b"},        {1, 4, 0, "d k e"},      {2, 1, 1, "k b h12"},
+                 {3, 2, 1, "b p h13"},   {4, 1, 0, "k e"},          {5, 4, 0, "e l"},        {6, 3, 1, "b p h w"},
+                 {7, 6, 0, "e l w w"},   {8, 7, 1, "b p h w w w"}};
+    for (const auto& c : cases) {
+        p.step = c.step;
+        p.left_step = c.left_step;
+        p.target_kind = c.target;
+        EXPECT_EQ(marks(), c.want) << "step " << c.step << ", left " << c.left_step;
+    }
+    p.diff_text.fill(-1);
+    p.kind_pictures.fill(-1);
+    p.enemy_titles.fill(-1);
+    Drop_stand_ins(p);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // difficulty picture j 10200 + j, the rank-in picture 10220, rank-out 10221, the letter grid 10222,
 // the cursor 10223, the header 10224, the band 9300.
 #include <cwchar>
+#include <string>
 
 #include "Menu_fixture.h"
 #include "Menu_layout.h"
@@ -14,6 +15,7 @@ namespace {
 
 using draw_table::Row;
 using menu_layout::operator+;
+using test_control::Draw_call;
 
 template <std::size_t N>
 void Put(std::array<char16_t, N>& dst, const char16_t* s) {
@@ -273,6 +275,49 @@ TEST_F(Result_pages_layout, RankOutPage) {
                             std::vector<Row>{{9, -1, "count", 6}},
                         "rank out");
     menu_layout::Expect_texts(d, 9, {{9, 5, L"Out help"}}, "rank out");
+    Drop_stand_ins(r);
+}
+
+// What each step draws, in order: s the ship-select page, p a pick panel (its veil), t the table page
+// (its help bar), n the run-result page (its help bar), f the fade.
+TEST_F(Result_pages_layout, PagesEachStepDraws) {
+    After_run(950);
+    Result_room r(&strip_x, &strip_y);
+    Stand_ins(r);
+    std::wcscpy(r.texts[3].data(), L"Table help");
+    const auto marks = [&] {
+        std::string out;
+        for (const Draw_call& c : menu_layout::Recorded([&] { r.Draw(); })) {
+            std::string m;
+            if (c.op == "rotated" && c.img == 10224) m = "s";
+            if (c.op == "box" && c.colour == 0x1E1E64) m = "p";
+            if (c.op == "text" && c.text == L"Table help") m = "t";
+            if (c.op == "text" && c.text == L"Name help") m = "n";
+            if (c.op == "box" && c.xy == std::vector<float>{0, 0, 640, 480} && c.colour == 0) m = "f";
+            if (!m.empty()) out += (out.empty() ? "" : " ") + m;
+        }
+        return out;
+    };
+    // From the run: step 4 while the fade runs, then without it.
+    ASSERT_EQ(r.step, Result_room::Name);
+    EXPECT_EQ(marks(), "t n f");
+    r.fade_state = 2;
+    EXPECT_EQ(marks(), "t n");
+    const struct {
+        int step;
+        bool from_run;
+        const char* want;
+    } cases[] = {{Result_room::Ship1, false, "s"},
+                 {Result_room::Ship2, false, "s p"},
+                 {Result_room::Ship3, false, "s p p t"},
+                 {Result_room::Table, false, "s p p t"},
+                 {Result_room::Table, true, "s p p t n"}};
+    for (const auto& c : cases) {
+        r.step = c.step;
+        r.from_run = c.from_run;
+        EXPECT_EQ(marks(), c.want) << "step " << c.step << (c.from_run ? " from a run" : "");
+    }
+    r.from_run = false;
     Drop_stand_ins(r);
 }
 
