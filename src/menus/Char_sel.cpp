@@ -716,11 +716,12 @@ void Char_sel::Draw_jiki_text() {
 namespace {
 
 // A pick panel opens over its first ten frames from its top left corner.
-void Open_clip(float x1, float y1, float x2, float y2, int counter) {
+// A pick panel opens from its top left corner over its first ten frames by fixed steps a frame, 15
+// down in every list, so the long lists show only their top until the panel is whole at frame 10.
+void Open_clip(float x1, float y1, float width_step, int counter) {
     if (counter >= 10) return;
-    const float f = static_cast<float>(counter) / 10.0f;
-    Gfx_Set_clip(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x1 + (x2 - x1) * f),
-                 static_cast<int>(y1 + (y2 - y1) * f));
+    Gfx_Set_clip(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x1 + width_step * counter),
+                 static_cast<int>(y1 + 15.0f * counter));
 }
 
 }  // namespace
@@ -730,7 +731,7 @@ void Char_sel::Draw_pick2() {
     const int grey = Gfx_Make_color(155, 155, 155);
     const Boss_info& info = Singleton<Boss_info>::Get();
     if (Free_pairing()) {
-        Open_clip(45, 10, 270, 450, pick2_counter);
+        Open_clip(45, 10, 22.5f, pick2_counter);
         Blend(200);
         Box(45, 10, 270, 450, Black(), 1);
         Draw_bar(45, 10, 270, 450);
@@ -742,7 +743,7 @@ void Char_sel::Draw_pick2() {
                           info.ships[static_cast<std::size_t>(i)].display_name.data());
         Fnt_Draw_text(50, 60 + 30 * pick2, white, font_16, L"★");
     } else {
-        Open_clip(45, 140, 270, 290, pick2_counter);
+        Open_clip(45, 140, 22.5f, pick2_counter);
         Blend(200);
         Box(45, 140, 270, 290, Black(), 1);
         Draw_bar(45, 140, 270, 290);
@@ -766,7 +767,7 @@ void Char_sel::Draw_pick3() {
     const int grey = Gfx_Make_color(155, 155, 155);
     const Boss_info& info = Singleton<Boss_info>::Get();
     if (Free_pairing()) {
-        Open_clip(174, 10, 445, 450, pick3_counter);
+        Open_clip(174, 10, 27.0f, pick3_counter);
         Blend(200);
         Box(174, 10, 445, 450, Black(), 1);
         Draw_bar(174, 10, 445, 450);
@@ -778,7 +779,7 @@ void Char_sel::Draw_pick3() {
                           info.ships[static_cast<std::size_t>(i)].display_name.data());
         Fnt_Draw_text(180, 60 + 30 * pick3, white, font_16, L"★");
     } else {
-        Open_clip(174, 170, 450, 320, pick3_counter);
+        Open_clip(174, 170, 27.5f, pick3_counter);
         Blend(200);
         Box(174, 170, 450, 320, Black(), 1);
         Draw_bar(174, 170, 450, 320);

@@ -165,4 +165,46 @@ TEST_F(Config_layout, SlideToThePadPageThroughTheMenu) {
     m.Finalize();
 }
 
+// The pad page held up from the back row (5): moves at hold frames 1, 30, 40 and 50, a cursor sound
+// with each and none between, the arrow at x1 + 170, 160 + 30 x row; up from row 0 wraps to row 5.
+TEST_F(Config_layout, PadPageRepeatsHeldUp) {
+    strip_x = 1280.0f;  // page 1 at rest
+    Config c(&strip_x, &strip_y);
+    c.Load_text();
+    c.page = 1;
+    c.button_cursor = 5;
+    Hold();
+    c.Update_key();
+    Clear_se();
+    const struct {
+        int frame;
+        int row;  // after the hold's frame-th update
+        bool sound;
+    } rows[] = {{1, 4, true},  {2, 4, false},  {29, 4, false}, {30, 3, true},
+                {31, 3, false}, {40, 2, true}, {45, 2, false}, {50, 1, true}};
+    int held = 0;
+    for (const auto& r : rows) {
+        bool sound = false;
+        while (held < r.frame) {
+            Hold({3});
+            c.Update_key();
+            ++held;
+            sound = Took_se(0);
+        }
+        EXPECT_EQ(c.button_cursor, r.row) << "hold frame " << r.frame;
+        EXPECT_EQ(sound, r.sound) << "hold frame " << r.frame;
+        const auto d = menu_layout::Recorded([&] { c.Draw_key(); });
+        const auto* arrow = menu_layout::Text(d, L"→");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->xy, (std::vector<float>{170, float(160 + 30 * r.row)})) << "hold frame " << r.frame;
+    }
+    Hold();
+    c.Update_key();
+    c.button_cursor = 0;
+    Hold({3});
+    c.Update_key();
+    EXPECT_EQ(c.button_cursor, 5);
+    EXPECT_TRUE(Took_se(0));
+}
+
 }  // namespace
