@@ -1,7 +1,8 @@
 // Plays a scripted run through every stage on a game folder (the stand-in data) and measures each
 // frame: the update, the draw (the scene's drawing and the drawing workers finishing it) and the
 // present, printed per stage and per boss fight as median, 99th percentile and worst, with the ten
-// worst frames and what was on screen then.
+// worst frames and what was on screen then. An update that waits for loads draws the loading screen
+// meanwhile; the ten longest waits for a new picture count its pictures as frames of their own.
 // Usage: frame_profile <game folder> [frames a stage, default 14400] [first stage] [last stage]
 // Headless unless PROFILE_WINDOW=1 is set (then run it under a display, e.g. xvfb-run). The frames
 // follow one another as fast as they go, unless PROFILE_REALTIME=1 paces them at 60 a second as the
@@ -67,7 +68,11 @@ struct Frame_rec {
     std::int32_t bullets = 0;    // live enemy and boss bullets
     std::int32_t frame = 0;      // the program's frame count
     std::int32_t loads = 0;      // pictures and sounds loading in the background after the update
-    float update_ms = 0, draw_ms = 0, present_ms = 0;
+    // An update that waits for loads shows the loading screen meanwhile, a picture a turn of its
+    // own message loop: how many it showed, and the longest stretch of the update without one (what
+    // the player sees as a stall; the whole update when it showed none).
+    std::int32_t loading_frames = 0;
+    float update_ms = 0, draw_ms = 0, present_ms = 0, stall_ms = 0;
 };
 
 double cpu_seconds() {
@@ -162,7 +167,19 @@ std::vector<Frame_rec> Play(int stage, int budget) {
         auto* game = dynamic_cast<Game*>(scenes.Current());
         return game ? game->Stage() : nullptr;
     };
-    test_control::Set_frame_script([&](int frame) { script(frame); });
+    // The message loop's turns inside an update are the loading screen's.
+    bool in_update = false;
+    int loading_frames = 0;
+    double stall = 0;
+    Clock::time_point mark;
+    test_control::Set_frame_script([&](int frame) {
+        if (in_update) {
+            stall = std::max(stall, ms_since(mark));
+            mark = Clock::now();
+            ++loading_frames;
+        }
+        script(frame);
+    });
 
     std::vector<Frame_rec> out;
     m_ASync& async = Singleton<m_ASync>::Get();
@@ -179,12 +196,19 @@ std::vector<Frame_rec> Play(int stage, int budget) {
         if (!out.empty()) out.back().present_ms = static_cast<float>(ms_since(t));
         Sys_Wait_vsync(1);
         t = Clock::now();
+        mark = t;
+        in_update = true;
+        loading_frames = 0;
+        stall = 0;
         async.loads_pending = Sys_Async_count() != 0 ? 1 : 0;
         controller.Update();
         scenes.Update();
         if (slow.Runs_this_frame() && async.loads_pending == 0) Singleton<Effect_main>::Get().Update();
+        in_update = false;
         Frame_rec r;
         r.update_ms = static_cast<float>(ms_since(t));
+        r.stall_ms = static_cast<float>(std::max(stall, ms_since(mark)));
+        r.loading_frames = loading_frames;
         r.loads = Sys_Async_count();
         t = Clock::now();
         Gfx_Set_sampling(color_mode == 0 ? 1 : 0);
@@ -338,9 +362,27 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < std::min<std::size_t>(10, worst.size()); ++i) {
         const Frame_rec& r = *worst[i];
         std::printf("  %7.2f  stage %d  frame %6d  %s%3d  phase %3d  bullets %5d  loads %3d  (update %.2f, draw %.2f, "
-                    "present %.2f)\n",
+                    "present %.2f)",
                     total(&r), r.stage, r.frame, r.boss >= 0 ? "boss " : "no boss ", r.boss, r.phase, r.bullets,
                     r.loads, r.update_ms, r.draw_ms, r.present_ms);
+        if (r.loading_frames > 0)
+            std::printf("  loading screen: %d pictures, longest %.2f ms without one", r.loading_frames, r.stall_ms);
+        std::printf("\n");
+    }
+    // Frames counted as the player sees them: a loading screen's pictures are frames of their own,
+    // so what stalls the screen is the longest stretch of an update without one, plus its draw and
+    // present.
+    std::vector<const Frame_rec*> stalls = worst;
+    const auto seen = [](const Frame_rec* r) { return r->stall_ms + r->draw_ms + r->present_ms; };
+    std::sort(stalls.begin(), stalls.end(), [&](const Frame_rec* a, const Frame_rec* b) { return seen(a) > seen(b); });
+    std::printf("\nten longest waits for a new picture (longest stretch of the update without one + draw + present, "
+                "ms):\n");
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, stalls.size()); ++i) {
+        const Frame_rec& r = *stalls[i];
+        std::printf("  %7.2f  stage %d  frame %6d  %s%3d  phase %3d  bullets %5d  (update %.2f of which the longest "
+                    "stretch %.2f, loading pictures %d, draw %.2f, present %.2f)\n",
+                    seen(&r), r.stage, r.frame, r.boss >= 0 ? "boss " : "no boss ", r.boss, r.phase, r.bullets,
+                    r.update_ms, r.stall_ms, r.loading_frames, r.draw_ms, r.present_ms);
     }
     return 0;
 }

@@ -1,11 +1,14 @@
 #include "platform/detail/Core.h"
 #include "platform/detail/Format.h"
+#include "platform/detail/Raster.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cwchar>
 #include <deque>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -66,11 +69,14 @@ std::shared_ptr<Resource> run_decode(const Decode_fn& decode) {
     }
 }
 
-// The loading worker. Only decode functions run on it; the table stays on the main thread.
+// The loading workers. Only decode functions run on them; the table stays on the main thread.
+// Several decode side by side (a stage start asks for a few hundred pictures), but what they
+// finish is handed over in the order it was asked for, as one worker would.
 struct Job {
     int handle;
     Kind kind;
     Decode_fn decode;
+    std::uint64_t number;
 };
 struct Done {
     int handle;
@@ -78,20 +84,34 @@ struct Done {
     std::shared_ptr<Resource> res;
 };
 
+// Decoding threads for a machine of `cpus` usable processors: one is left to the game thread.
+int loaders_for_cpus(int cpus) { return std::clamp(cpus - 1, 1, 4); }
+
 struct Worker {
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
     std::deque<Job> jobs;
     std::vector<Done> done;
-    bool busy = false;
+    // Finished out of turn: held until those asked for before them are done too.
+    std::map<std::uint64_t, Done> early;
+    std::uint64_t asked = 0, handed = 0;
+    int busy = 0;
     bool stop = false;
-    std::thread thread;
+    std::vector<std::thread> threads;
 
     void start() {
-        if (thread.joinable()) return;
+        if (!threads.empty()) return;
         stop = false;
-        thread = std::thread([this] { run(); });
+        const int n = loaders_for_cpus(usable_cpus());
+        for (int i = 0; i < n; ++i) threads.emplace_back([this] { run(); });
+    }
+    void push(int handle, Kind kind, Decode_fn decode) {
+        {
+            std::lock_guard lock(mutex);
+            jobs.push_back({handle, kind, std::move(decode), asked++});
+        }
+        wake.notify_one();
     }
     void run() {
         std::unique_lock lock(mutex);
@@ -100,19 +120,21 @@ struct Worker {
             if (jobs.empty() && stop) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
-            busy = true;
+            ++busy;
             lock.unlock();
             std::shared_ptr<Resource> res = run_decode(job.decode);
             job.decode = nullptr;  // whatever it captured goes with it, off the lock
             lock.lock();
-            done.push_back({job.handle, job.kind, std::move(res)});
-            busy = false;
-            if (jobs.empty()) idle.notify_all();
+            early.emplace(job.number, Done{job.handle, job.kind, std::move(res)});
+            for (auto it = early.begin(); it != early.end() && it->first == handed; it = early.erase(it), ++handed)
+                done.push_back(std::move(it->second));
+            --busy;
+            if (jobs.empty() && busy == 0) idle.notify_all();
         }
     }
     void wait_idle() {
         std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return jobs.empty() && !busy; });
+        idle.wait(lock, [this] { return jobs.empty() && busy == 0; });
     }
     // At program exit without Sys_End the queued decodes are dropped: what they would use may
     // already be gone.
@@ -129,7 +151,9 @@ struct Worker {
             stop = true;
         }
         wake.notify_all();
-        if (thread.joinable()) thread.join();
+        for (std::thread& t : threads)
+            if (t.joinable()) t.join();
+        threads.clear();
     }
 };
 
@@ -217,11 +241,7 @@ int load_resource(Kind kind, Decode_fn decode) {
     ++t.pending;
     Worker& w = worker();
     w.start();
-    {
-        std::lock_guard lock(w.mutex);
-        w.jobs.push_back({h, kind, std::move(decode)});
-    }
-    w.wake.notify_one();
+    w.push(h, kind, std::move(decode));
     return h;
 }
 

@@ -172,6 +172,59 @@ Texture_view view_of(const Image* img) {
     return tv;
 }
 
+// Where a corner in front of the near plane lands on the target, as the triangle drawing gets it.
+struct Screen_point {
+    float x, y, iz;
+};
+
+// Whether the triangle drawing would leave a triangle with these corners without a pixel: the same
+// tests on the same numbers as it makes (no area, or a box wholly outside the clip), so a triangle
+// culled here is one that would have drawn nothing, and its lighting and recording are saved.
+bool draws_nothing(const Screen_point& v0, const Screen_point& v1, const Screen_point& v2, const Raster_target& tg) {
+    const float area = (v1.x - v0.x) * (v2.y - v0.y) - (v2.x - v0.x) * (v1.y - v0.y);
+    if (!(std::fabs(area) > 1e-6f)) return true;
+    const float minx = std::min({v0.x, v1.x, v2.x}), maxx = std::max({v0.x, v1.x, v2.x});
+    const float miny = std::min({v0.y, v1.y, v2.y}), maxy = std::max({v0.y, v1.y, v2.y});
+    return maxx < static_cast<float>(tg.x1) || minx > static_cast<float>(tg.x2) || maxy < static_cast<float>(tg.y1) ||
+           miny > static_cast<float>(tg.y2);
+}
+
+// Whether every point of the model-space box lies beyond one plane of the view: behind the near
+// plane, past the far plane, or off one side of the clip. The sides are the planes through the eye
+// and the clip's edges moved out by a few pixels, and every test keeps a tolerance for the rounding
+// of the corners and of each vertex, so that no vertex of a model culled here could have reached a
+// pixel (the triangles of a clipped corner lie between their corners and keep to the same side).
+bool box_out_of_view(const Mat3& a, Vec3 b, Vec3 lo, Vec3 hi, float focal, float cx, float cy,
+                     const Raster_target& tg) {
+    Vec3 c[8];
+    float size = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 r = a * Vec3{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+        c[i] = {r.x + b.x, r.y + b.y, r.z + b.z};
+        size = std::max(size, std::fabs(c[i].x) + std::fabs(c[i].y) + std::fabs(c[i].z));
+    }
+    size = std::max(size, std::fabs(b.x) + std::fabs(b.y) + std::fabs(b.z));
+    const float tol = size * 1e-5f + 1e-3f;  // far above float rounding of sums of that size
+    if (!std::isfinite(tol) || !std::isfinite(focal)) return false;
+    constexpr float margin = 4.0f;  // pixels
+    const float kl = static_cast<float>(tg.x1) - margin - cx, kr = static_cast<float>(tg.x2) + margin - cx;
+    const float kt = cy - static_cast<float>(tg.y1) + margin, kb = cy - static_cast<float>(tg.y2) - margin;
+    unsigned all = 63;
+    for (const Vec3& q : c) {
+        unsigned code = 0;
+        if (q.z < kNear - tol) code |= 1;
+        if (q.z > kFar + tol) code |= 2;
+        // On the screen x = cx + focal x / z and y = cy - focal y / z, so for z > 0 each edge is a
+        // plane through the eye.
+        if (focal * q.x - kl * q.z < -tol * (focal + std::fabs(kl))) code |= 4;
+        if (focal * q.x - kr * q.z > tol * (focal + std::fabs(kr))) code |= 8;
+        if (focal * q.y - kt * q.z > tol * (focal + std::fabs(kt))) code |= 16;
+        if (focal * q.y - kb * q.z < -tol * (focal + std::fabs(kb))) code |= 32;
+        all &= code;
+    }
+    return all != 0;
+}
+
 }  // namespace
 
 int Mdl_Load(const wchar_t* path) {
@@ -357,12 +410,21 @@ int Mdl_Draw(int m) {
     auto inv = [](float s) { return std::fabs(s) > 1e-20f ? 1.0f / s : 0.0f; };
     const Mat3 nmat = view * scale_columns(rot, {inv(md->scale.x), inv(md->scale.y), inv(md->scale.z)});
     const Vec3 b = view * sub(md->pos, st.cam_pos);
+    const float focal = static_cast<float>(tg.s.h) * 0.5f / std::tan(st.fov * 0.5f);
+    const float cx = st.centre_x, cy = st.centre_y;
+    if (data.has_bounds && box_out_of_view(a, b, data.lo, data.hi, focal, cx, cy, tg)) return 0;
 
     static thread_local std::vector<Vec3> q;
+    static thread_local std::vector<Screen_point> sp;
     q.resize(data.vertices.size());
+    sp.resize(data.vertices.size());
     for (std::size_t i = 0; i < data.vertices.size(); ++i) {
         const Vec3 r = a * data.vertices[i];
         q[i] = {r.x + b.x, r.y + b.y, r.z + b.z};
+        if (q[i].z >= kNear) {
+            const float iz = 1.0f / q[i].z;
+            sp[i] = {cx + focal * q[i].x * iz, cy - focal * q[i].y * iz, iz};
+        }
     }
 
     std::vector<View_light> lights;
@@ -417,9 +479,6 @@ int Mdl_Draw(int m) {
         style.fog_g = st.fog_g;
         style.fog_b = st.fog_b;
     }
-    const float focal = static_cast<float>(tg.s.h) * 0.5f / std::tan(st.fov * 0.5f);
-    const float cx = st.centre_x, cy = st.centre_y;
-
     auto project = [&](const Clip_vertex& c) {
         const float iz = 1.0f / c.p.z;
         return Raster_vertex{cx + focal * c.p.x * iz, cy - focal * c.p.y * iz, iz, c.u, c.t, c.r, c.g, c.b};
@@ -434,6 +493,8 @@ int Mdl_Draw(int m) {
         const Material_look& ml =
             tri.material >= 0 ? looks[static_cast<std::size_t>(tri.material)] : default_look;
         if (ml.alpha <= 0) continue;
+        const bool in_front = p0.z >= kNear && p1.z >= kNear && p2.z >= kNear;
+        if (in_front && draws_nothing(sp[tri.v[0]], sp[tri.v[1]], sp[tri.v[2]], tg)) continue;
 
         Vec3 n = normalised(nmat * Vec3{tri.nx, tri.ny, tri.nz});
         if (dot(n, p0) > 0.0f) n = {-n.x, -n.y, -n.z};  // light the side that faces the viewer
@@ -455,8 +516,12 @@ int Mdl_Draw(int m) {
         style.tex = ml.tex;
         style.alpha = ml.alpha;
 
-        if (p0.z >= kNear && p1.z >= kNear && p2.z >= kNear) {
-            const Raster_vertex rv[3] = {project(cv[0]), project(cv[1]), project(cv[2])};
+        if (in_front) {
+            Raster_vertex rv[3];
+            for (int i = 0; i < 3; ++i) {
+                const Screen_point& at = sp[tri.v[i]];
+                rv[i] = {at.x, at.y, at.iz, cv[i].u, cv[i].t, cv[i].r, cv[i].g, cv[i].b};
+            }
             draw_triangle(tg, rv, style);
             continue;
         }

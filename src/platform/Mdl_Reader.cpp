@@ -1,6 +1,7 @@
 // Reader of Metasequoia text documents (.mqo): objects, vertices, 3- and 4-cornered faces,
 // materials with colour, texture name and per-face texture coordinates. Everything else in the
 // format (scene settings, mirrors, vertex attributes, extra maps) is skipped.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -329,6 +330,18 @@ std::shared_ptr<Model_data> parse_mqo(const std::uint8_t* data, std::size_t size
         }
     }
     m->textures.resize(m->texture_names.size());
+    if (!m->vertices.empty()) {
+        bool finite = true;
+        Vec3 lo = m->vertices[0], hi = m->vertices[0];
+        for (const Vec3& v : m->vertices) {
+            finite = finite && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+        }
+        m->has_bounds = finite;
+        m->lo = lo;
+        m->hi = hi;
+    }
     return m;
 }
 

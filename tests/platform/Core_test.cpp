@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Sys.h"
@@ -116,6 +119,41 @@ TEST(Loading, BackgroundLoadsBecomeReadyOnlyWhenCollected) {
     Sys_Process_messages();
     EXPECT_EQ(Sys_Async_count(), 0);
     Sys_Delete_handle(h);
+}
+
+// Several loads decode side by side, but one finished before those asked for ahead of it waits for
+// them: the game sees its loads become ready in the order it asked for them.
+TEST(Loading, LoadsFinishedOutOfTurnWaitForTheOnesAskedBefore) {
+    using namespace std::chrono_literals;
+    std::atomic<bool> first_may_end{false};
+    std::atomic<int> later_done{0};
+    Sys_Set_async_load(1);
+    std::vector<int> hs;
+    hs.push_back(plat::load_resource(plat::Kind::Sound, [&] {
+        // Bounded, so that a single loading thread (which reaches the others only after this one)
+        // goes on.
+        for (int i = 0; i < 200 && !first_may_end; ++i) std::this_thread::sleep_for(5ms);
+        return std::make_shared<Dummy>();
+    }));
+    for (int i = 0; i < 3; ++i)
+        hs.push_back(plat::load_resource(plat::Kind::Sound, [&] {
+            ++later_done;
+            return std::make_shared<Dummy>();
+        }));
+    Sys_Set_async_load(0);
+    for (int i = 0; i < 200 && later_done < 3; ++i) std::this_thread::sleep_for(5ms);
+    if (later_done == 3) {  // decoded beside the first, which is still at work
+        Sys_Process_messages();
+        for (int h : hs) EXPECT_EQ(Sys_Is_loading(h), 1) << h;
+        EXPECT_EQ(Sys_Async_count(), 4);
+    }
+    first_may_end = true;
+    test_control::Finish_loads();
+    EXPECT_EQ(Sys_Async_count(), 0);
+    for (int h : hs) {
+        EXPECT_NE(plat::handle_get(h, plat::Kind::Sound), nullptr) << h;
+        Sys_Delete_handle(h);
+    }
 }
 
 TEST(DebugLog, OneCallOneLine) {

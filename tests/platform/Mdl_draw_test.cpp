@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Gfx.h"
 #include "platform/Mdl.h"
@@ -270,6 +271,91 @@ TEST_F(Mdl_scene, TheTwoDimensionalClipCutsModels) {
     Mdl_Draw(m);
     float x, y;
     EXPECT_EQ(lit_centroid(x, y), 0);
+}
+
+// The quad of quad_mqo(1, flat white) with eight more vertices that no face uses, far out on every
+// side: its box then always reaches into the view, so only the triangles themselves decide.
+std::string quad_in_a_wide_box_mqo() {
+    std::string s = quad_mqo(1, kFlat_white);
+    const std::size_t at = s.find("\t}\n\tface");
+    std::string extra;
+    for (int i = 0; i < 8; ++i)
+        extra += std::string("\t\t") + ((i & 1) ? "10000 " : "-10000 ") + ((i & 2) ? "10000 " : "-10000 ") +
+                 ((i & 4) ? "10000\n" : "-10000\n");
+    s.insert(at, extra);
+    s.replace(s.find("vertex 4"), 8, "vertex 12");
+    return s;
+}
+
+TEST_F(Mdl_scene, ModelsOutsideTheViewDrawTheSamePixelsAsOnesThatCannotBeCulledWhole) {
+    const int plain = quad(1);
+    const int wide = load("wide.mqo", quad_in_a_wide_box_mqo());
+    const float f = 240.0f / std::tan(1.0472f / 2);
+    constexpr int x1 = 100, y1 = 80, x2 = 300, y2 = 260;
+    // The quad at depth 100 over a screen rectangle.
+    auto place = [&](int m, float left, float top, float right, float bottom) {
+        Mdl_Set_pos(m, {((left + right) * 0.5f - 320.0f) * 100.0f / f, (240.0f - (top + bottom) * 0.5f) * 100.0f / f,
+                        100.0f});
+        Mdl_Set_scale(m, {(right - left) * 0.5f * 100.0f / f, (bottom - top) * 0.5f * 100.0f / f, 1.0f});
+    };
+    auto frame_of = [&](int m) {
+        Gfx_Clear_screen();
+        Gfx_Set_clip(x1, y1, x2, y2);
+        Mdl_Draw(m);
+        Gfx_Set_clip(0, 0, 640, 480);
+        std::vector<std::uint32_t> px = plat::back_buffer().px;
+        int lit = 0;
+        for (std::uint32_t& p : px) {
+            p &= 0xFFFFFFu;
+            lit += p != 0;
+        }
+        px.push_back(static_cast<std::uint32_t>(lit));
+        return px;
+    };
+    // A quad reaching d pixels into the clip across each of its edges, 100 lines long along it. A
+    // pixel is drawn when its centre lies inside, so d = 0.75 and 1.25 give one line, 2.25 two.
+    struct Case {
+        float d;
+        int lines;
+    };
+    const Case cases[] = {{-40, 0}, {-6, 0}, {-4.25f, 0}, {-2.25f, 0}, {-0.75f, 0}, {-0.25f, 0},
+                          {0.25f, 0}, {0.75f, 1},  {1.25f, 1},  {2.25f, 2}};
+    for (int edge = 0; edge < 4; ++edge)
+        for (const Case& c : cases) {
+            for (int m : {plain, wide}) {
+                if (edge == 0) place(m, x1 - 50.0f, 150.2f, x1 + c.d, 249.8f);
+                if (edge == 1) place(m, x2 - c.d, 150.2f, x2 + 50.0f, 249.8f);
+                if (edge == 2) place(m, 150.2f, y1 - 50.0f, 249.8f, y1 + c.d);
+                if (edge == 3) place(m, 150.2f, y2 - c.d, 249.8f, y2 + 50.0f);
+            }
+            const std::vector<std::uint32_t> a = frame_of(plain), b = frame_of(wide);
+            EXPECT_EQ(a.back(), static_cast<std::uint32_t>(100 * c.lines)) << "edge " << edge << " d " << c.d;
+            EXPECT_TRUE(a == b) << "edge " << edge << " d " << c.d;
+        }
+    // Behind the camera, beyond the far plane, and a floor running under the camera that lies off
+    // to one side or reaches into the view.
+    struct Spot {
+        const char* what;
+        Vec3 pos, rot, scale;
+        bool lit;
+    };
+    const Spot spots[] = {
+        {"behind the camera", {0, 0, -100}, {0, 0, 0}, {50, 50, 1}, false},
+        {"in front, but before the near plane", {0, 0, 0.5f}, {0, 0, 0}, {50, 50, 1}, false},
+        {"beyond the far plane", {0, 0, 200100}, {0, 0, 0}, {100000, 100000, 1}, false},
+        {"a floor off to the left", {-250, -10, 0}, {1.5707964f, 0, 0}, {50, 100, 1}, false},
+        {"a floor under the camera", {0, -10, 0}, {1.5707964f, 0, 0}, {500, 1000, 1}, true},
+    };
+    for (const Spot& sp : spots) {
+        for (int m : {plain, wide}) {
+            Mdl_Set_pos(m, sp.pos);
+            Mdl_Set_rotation(m, sp.rot);
+            Mdl_Set_scale(m, sp.scale);
+        }
+        const std::vector<std::uint32_t> a = frame_of(plain), b = frame_of(wide);
+        EXPECT_EQ(a.back() != 0, sp.lit) << sp.what;
+        EXPECT_TRUE(a == b) << sp.what;
+    }
 }
 
 TEST_F(Mdl_scene, TexturedQuadAndTextureSwaps) {

@@ -40,6 +40,9 @@ struct Model_data {
     std::vector<Mqo_material> materials;
     std::vector<std::string> texture_names;         // as written in the file, '/'-separated
     std::vector<std::shared_ptr<Image>> textures;   // decoded; null when missing or undecodable
+    // The box around every vertex; only kept when all of them are finite numbers.
+    bool has_bounds = false;
+    Vec3 lo{0, 0, 0}, hi{0, 0, 0};
 };
 
 // Parses a .mqo text document. Null when it is malformed, truncated, over the limits or refers to
