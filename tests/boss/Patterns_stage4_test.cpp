@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
@@ -2128,6 +2129,244 @@ TEST_F(Stage4, SteeringOfTheOtherPhases) {
     float s = 0.0f;
     for (int g = 0; g < 50; ++g) s += (4.0f * 0.7f) * 0.01f;
     EXPECT_FLOAT_EQ(boss->bullets->Rec(0).speed, s);
+}
+
+// ---------------------------------------------------------------- steering and draws, loads done
+
+// Kind 15 phase 1 at t = 0 draws the needle bolt's sign, kick and value, then the formation's base
+// angle, its centre and one value per bullet; the formation then grows and turns as it falls.
+TEST_F(Stage4, Kind15Phase1FormationSteeredWithItsDrawsInOrder) {
+    Start(15, 1, 0);
+    Known_draws d = Reseed(131);
+    const int s = d.sym_int(10);
+    const float kick = d.sym_float(1.0f);
+    const int bolt_value = 30000 + d.sym_int(10000);
+    const double a = d.sym_double(Two_pi);
+    const float cx = d.sym_float(200.0f) + 200.0f;
+    int values[12];
+    for (int& v : values) v = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 3u + 2u + 12u);
+    const float vx = (s < 0 ? 1.0f : -1.0f) * (kick + 2.0f);
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& bolt = *Live_lasers()[0];
+    Expect_pins({
+        {"15_1 bolt kept drift", bolt.aux1, vx, 0},
+        {"15_1 bolt drift x after a lean", bolt.vel->x, vx - 0.05f, 1e-6},  // x 200 >= px 200: leans left
+        {"15_1 bolt value", bolt.value, bolt_value, 0},
+    });
+    // Bullet i at age g: the centre has come g + 1 straight down, radius g x 0.6666667 (float),
+    // theta = i 2 pi / 12 + g x 2 pi / 1300 + a (a kept as a float).
+    auto place = [&](int i, int g) {
+        const float radius = static_cast<float>(g) * 0.6666667f;
+        const double theta = i * (6.283185307178 / 12) + g * 0.00483321946706 + static_cast<double>(static_cast<float>(a));
+        return Float_pair{static_cast<float>(cx + radius * std::cos(theta)),
+                          static_cast<float>(g + 1.0 + radius * std::sin(theta))};
+    };
+    for (const int i : {0, 11}) {
+        const Float_pair at = place(i, 0);
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "15_1 formation first" : "15_1 formation last", .graphic = 3, .state = 1,
+                     .x = at.x, .y = at.y, .speed = 0.0f, .value = values[i], .grace = 999, .draw_mode = 1.0f,
+                     .w3 = static_cast<float>(i), .w4 = cx, .w5 = 1.0f, .w6 = 1.0f, .w7 = static_cast<float>(a),
+                     .move_angle = Half_pi});
+    }
+    Run(59);  // t = 59: steering draws nothing
+    EXPECT_EQ(Draws(), 17u);
+    const int s2 = d.sym_int(10);
+    const float kick2 = d.sym_float(1.0f);
+    const int bolt2_value = 30000 + d.sym_int(10000);
+    Step();  // t = 60: the next bolt, its three draws; the formation at age 60 (radius 40)
+    EXPECT_EQ(Draws(), 20u);
+    const std::vector<Laser_rec*> bolts = Spawned_last_frame(*boss, 1);
+    ASSERT_EQ(bolts.size(), 1u);
+    EXPECT_EQ(bolts[0]->aux1, (s2 < 0 ? 1.0f : -1.0f) * (kick2 + 2.0f));
+    EXPECT_EQ(bolts[0]->value, bolt2_value);
+    for (const int i : {0, 11}) {
+        const Float_pair at = place(i, 60);
+        Expect_shot(boss->bullets->Rec(i), {.row = "15_1 formation age 60", .graphic = 3, .x = at.x, .y = at.y,
+                                            .w4 = cx, .w5 = 61.0f});
+    }
+    Run(139);  // age 199
+    EXPECT_EQ(boss->bullets->Rec(0).graphic, 3);
+    Step();  // age 200: the first change of picture, flashed
+    for (const int i : {0, 11}) {
+        const Float_pair at = place(i, 200);
+        Expect_shot(boss->bullets->Rec(i), {.row = "15_1 formation age 200", .graphic = 10, .x = at.x, .y = at.y,
+                                            .w5 = 201.0f, .pos_tol = 2e-3f});
+    }
+    EXPECT_EQ(flashes.size(), 12u);
+    EXPECT_TRUE(Sounded(40));
+}
+
+// Kind 16 phase 2: a drifting bullet that a sweeper's path reaches rests where it was caught.
+TEST_F(Stage4, Kind16Phase2CaughtBulletRestsWhereItWasCaught) {
+    Start(16, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 90;  // inside the ring's gap
+    Bullet_rec& k = plant(*boss, 300.0f, 100.0f, 15, 2, Half_pi, 1.5f);
+    Bullet_rec& sweeper = plant(*boss, 270.0f, 101.5f, 19, 0, 0.0, 4.0f);
+    Step();  // 30.04 from the sweeper's head: free; it drifts 1.5 down
+    EXPECT_EQ(k.state, 2);
+    EXPECT_NEAR(k.pos->y, 101.5f, 1e-4);
+    Step();  // the head at 274 is 26 from it, inside the reach of 28
+    Expect_shot(k, {.row = "16_2 caught", .graphic = 3, .state = 3, .x = 300.0f, .y = 101.5f, .speed = 0.0f,
+                    .angle = Half_pi, .colour_override = 0, .draw_mode = 1.0f});
+    EXPECT_TRUE(Sounded(40));
+    Run(8);
+    Expect_shot(k, {.row = "16_2 resting", .state = 3, .x = 300.0f, .y = 101.5f, .speed = 0.0f, .angle = Half_pi});
+    EXPECT_NEAR(sweeper.pos->x, 270.0f + 4.0f * 10, 1e-3);
+}
+
+// Kind 16 phase 4: ring A's bullet that flies straight left from t = 144 is halted by the first scan
+// band at a = 161 (95 < 100 <= 105) where it is, and shattered by the second at a = 361 into L + 2
+// shards 2 pi / 5 apart.
+TEST_F(Stage4, Kind16Phase4ScanHaltsAFlyingBulletThenShattersIt) {
+    Start(16, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 144;
+    Step();
+    Bullet_rec& r = boss->bullets->Rec(2);  // i = 2: g + pi/10 + 2 pi/5 = pi, graphic 10
+    const double left = static_cast<double>(Atan2_float(300.0f, 0.0f)) + 0.3141592653589 + 2 * 0.6283185307178;
+    Expect_shot(r, {.row = "16_4 ring A i2", .graphic = 10, .state = 0, .x = 197.0f, .y = 100.0f, .speed = 3.0f,
+                    .angle = left});
+    Run(16);  // t = 160, age 16: the band is 85 < y <= 95
+    Expect_shot(r, {.row = "16_4 before the band", .state = 0, .x = 200.0f - 3.0f * 17, .y = 100.0f, .speed = 3.0f});
+    Step();  // t = 161, age 17
+    Expect_shot(r, {.row = "16_4 halted", .state = 1, .x = 149.0f, .y = 100.0f, .speed = 0.0f, .angle = left,
+                    .colour_override = 0, .draw_mode = 1.0f});
+    Run(199);  // t = 360
+    Expect_shot(r, {.row = "16_4 still halted", .state = 1, .x = 149.0f, .y = 100.0f, .speed = 0.0f});
+    Step();  // t = 361, age 217 (217 % 3 = 1: no flash)
+    // It is gone (its slot may already hold a shard of a bullet that shattered after it in the walk).
+    for (const Bullet_rec* b : Live_bullets()) EXPECT_FALSE(b->state == 1 && dist(*b->pos, 149.0f, 100.0f) < 1e-3f);
+    std::vector<Bullet_rec*> shards;
+    for (Bullet_rec* s : Fired_last_frame(*boss, 2))
+        if (std::fabs(dist(*s->pos, 149.0f, 100.0f) - 1.5f) < 1e-3) shards.push_back(s);
+    ASSERT_EQ(shards.size(), 2u);
+    const double second = 6.283185307178 / 5;
+    Expect_shot(*shards[0], {.row = "16_4 shard 0", .graphic = 8, .state = 2, .x = 150.5f, .y = 100.0f, .speed = 1.5f,
+                             .angle = 0.0, .value = 30000, .colour_override = -1, .grace = 0, .draw_mode = 1.0f});
+    Expect_shot(*shards[1], {.row = "16_4 shard 1", .graphic = 8, .state = 2,
+                             .x = 149.0f + 1.5f * static_cast<float>(std::cos(second)),
+                             .y = 100.0f + 1.5f * static_cast<float>(std::sin(second)), .angle = second});
+}
+
+// Kind 16 phase 6: an orb spins by pi/10 a frame, swells by 0.0375 for 20 frames and then by
+// 0.005 sin(A pi/100), sheds a ring of 4 L + 6 shots every tenth frame, fades from 190 and goes at 220.
+TEST_F(Stage4, Kind16Phase6OrbSpinsSwellsShedsAndFades) {
+    Start(16, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 300;  // d = 300: no rings and no lasers
+    Bullet_rec& orb = plant(*boss, 150.0f, 200.0f, 54, 1, 0.0, 0.0f);
+    orb.work3 = 1.0f;
+    orb.scale = static_cast<double>(0.1f);
+    orb.draw_mode = 3.0f;
+    orb.alpha = 100.0f;
+    Run(25);  // ages 0 to 24
+    double scale = static_cast<double>(0.1f);
+    for (int A = 0; A < 25; ++A) {
+        if (A < 20) scale += 0.0375;
+        if (A >= 10) scale += 0.005f * static_cast<float>(std::sin(A * 3.141592653589 / 100));
+    }
+    Expect_shot(orb, {.row = "16_6 orb age 24", .graphic = 54, .state = 1, .x = 150.0f, .y = 200.0f, .speed = 0.0f,
+                      .angle = 25 * 0.3141592653589, .draw_mode = 3.0f, .alpha = 200.0f, .scale = scale});
+    // The shots of age 20 (slots 13 to 18), five steps of 2 along 2 pi/6 i + 20 pi/400.
+    const double m5 = 6.283185307178 / 6 * 5 + 20 * 3.141592653589 / 400;
+    Expect_shot(boss->bullets->Rec(18),
+                {.row = "16_6 orb shot", .graphic = 49, .state = 4, .x = 150.0f + 10.0f * static_cast<float>(std::cos(m5)),
+                 .y = 200.0f + 10.0f * static_cast<float>(std::sin(m5)), .speed = 2.0f, .value = 10000,
+                 .colour_override = 0, .draw_mode = 2.0f, .use_move_angle = 1, .move_angle = m5});
+    EXPECT_EQ(Bullets(4), 18);
+    Run(165);  // age 189
+    EXPECT_EQ(orb.alpha, 200.0f);
+    Step();  // age 190: no new alpha, then 12 off it
+    EXPECT_EQ(orb.alpha, 188.0f);
+    EXPECT_EQ(orb.draw_mode, 2.0f);
+    Run(29);  // age 219
+    EXPECT_EQ(orb.active, 1);
+    EXPECT_EQ(orb.alpha, 200.0f - 12 * 30);
+    Step();
+    EXPECT_EQ(orb.active, 0);
+}
+
+// The draws of kind 16's random volleys, in order, with the loads done.
+TEST_F(Stage4, Kind16VolleyDrawsInOrder) {
+    // Phase 2 at L = 3: a ring of 4, each bullet its offset in 2 pi / 8, then its value.
+    {
+        Start(16, 2, 5);
+        Known_draws d = Reseed(132);
+        double ang[4];
+        int val[4];
+        for (int i = 0; i < 4; ++i) {
+            ang[i] = d.sym_double(6.283185307178 / 8) + Two_pi / 4 * i;
+            val[i] = 129996 + d.sym_int(10000);
+        }
+        Step();
+        EXPECT_EQ(Draws(), 8u);
+        for (int i : {0, 3})
+            Expect_shot(boss->bullets->Rec(i),
+                        {.row = "16_2 L3 ring", .graphic = 15, .state = 2,
+                         .x = 200.0f + 1.5f * static_cast<float>(std::cos(ang[i])),
+                         .y = 100.0f + 1.5f * static_cast<float>(std::sin(ang[i])), .speed = 1.5f, .angle = ang[i],
+                         .value = val[i]});
+    }
+    // Phase 4 at t = 0: ring A, each bullet its offset in pi/10, then its value.
+    {
+        Start(16, 4, 0);
+        Known_draws d = Reseed(133);
+        const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
+        double ang[10];
+        int val[10];
+        for (int i = 0; i < 10; ++i) {
+            ang[i] = d.sym_double(0.3141592653589) + g + 0.3141592653589 + i * 0.6283185307178;
+            val[i] = 30000 + d.sym_int(10000);
+        }
+        Step();
+        EXPECT_EQ(Draws(), 20u);
+        for (int i : {0, 9})
+            Expect_shot(boss->bullets->Rec(i), {.row = "16_4 ring A", .graphic = i == 0 ? 10 : 3, .speed = 3.0f,
+                                                .angle = ang[i], .value = val[i]});
+    }
+    // Phase 6 at d = 0: one base angle for the five stacked rings, a value per bullet, then the bar's.
+    {
+        Start(16, 6, 0);
+        Known_draws d = Reseed(134);
+        const double a0 = d.sym_double(Two_pi);
+        int val[56];
+        for (int& v : val) v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 57u);
+        const double a10 = Two_pi / 11 * 10 + a0;
+        Expect_shot(boss->bullets->Rec(54),
+                    {.row = "16_6 copy 4 last", .graphic = 10, .x = 200.0f + static_cast<float>(std::cos(a10)) * 400.0f,
+                     .y = 100.0f + static_cast<float>(std::sin(a10)) * 400.0f, .speed = 0.0f, .value = val[54]});
+        EXPECT_EQ(boss->bullets->Rec(0).value, val[0]);
+        EXPECT_EQ(boss->lasers->Get_laser(0).value, val[55]);
+    }
+    // An orb's first frame: its swell and its alpha, the shot ring's whole-radian turn, then each shot's
+    // spin in the same walk, and one draw as the orb is drawn in mode 3.
+    {
+        Start(16, 6, 0);
+        boss->body1->t = 300;
+        Bullet_rec& orb = plant(*boss, 150.0f, 200.0f, 54, 1, 0.0, 0.0f);
+        orb.work3 = -1.0f;
+        orb.scale = static_cast<double>(0.1f);
+        orb.draw_mode = 3.0f;
+        Known_draws d = Reseed(135);
+        const float swell = d.sym_float(0.01f);
+        const float alpha = d.sym_float(50.0f) + 200.0f;
+        const int turn = d.sym_int(3);
+        double spin[6];
+        for (double& s : spin) s = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 3u + 6u + 1u);
+        Expect_shot(orb, {.row = "16_6 orb first frame", .angle = -0.3141592653589, .alpha = alpha,
+                          .scale = static_cast<double>(0.1f) + swell + 0.0375});
+        for (int i : {0, 5})
+            Expect_shot(boss->bullets->Rec(1 + i), {.row = "16_6 orb shot", .state = 4, .angle = spin[i],
+                                                    .move_angle = Two_pi / 6 * i + turn});
+    }
 }
 
 // ---------------------------------------------------------------- every phase
