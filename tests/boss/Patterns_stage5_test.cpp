@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
@@ -18,6 +19,8 @@ namespace {
 
 using Stage5 = Boss_fight;
 using boss_test::Draw_mirror;
+using boss_test::Fired_last_frame;
+using boss_test::Spawned_last_frame;
 using boss_test::Expect_beam;
 using boss_test::Expect_shot;
 using boss_test::Shot_want;
@@ -2173,6 +2176,237 @@ TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
                                         .angle = Two_pi / 6 - 0.03141592653589});
     Expect_shot(boss->bullets->Rec(24), {.row = "23_7 ring last", .graphic = 3, .state = 1,
                                          .angle = 24 * (Two_pi / 6) + 0.03141592653589});
+}
+
+// ---------------------------------------------------------------- steering and draws, loads done
+
+// Kind 19 phase 5 at t = 0: the random move's tries (distance 300 in (20, 20)-(W - 20, H - 20)), the
+// column's x, then the marker's value; nothing else draws.
+TEST_F(Stage5, Kind19Phase5FirstFrameDrawsTheMoveTheColumnAndTheMarker) {
+    Start(19, 5, 0);
+    boss_test::Known_draws d = boss_test::Reseed(141);
+    const boss_test::Hop hop = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 420.0, 300.0);
+    const float column = 200.0f + d.sym_float(200.0f);
+    const int value = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(hop.tries) + 2u);
+    ASSERT_EQ(Bullets(1), 1);
+    Expect_shot(*Live_bullets()[0], {.row = "19_5 column marker", .graphic = 6, .state = 1, .x = column, .y = 0.0f,
+                                     .speed = 0.0f, .value = value, .colour_override = 0, .can_hit = 0,
+                                     .w3 = 50.0f});
+    EXPECT_FLOAT_EQ(boss->body1->mover->target_x, hop.x);
+    EXPECT_FLOAT_EQ(boss->body1->mover->target_y, hop.y);
+}
+
+// Kind 19 phase 5: the marker on (W/2, 0) shoots at age 50 and releases 40 line bullets from the boss
+// aimed through it at 1 + 0.3 i, and a ring of L + 3 round it that rests for 60 frames, then gains
+// 0.02 a frame (loads pending: the column stands at W/2 and the ring starts at angle 0).
+TEST_F(Stage5, Kind19Phase5ReleaseLineAndRestingRing) {
+    Start(19, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(51);  // t = 50
+    const double up = static_cast<double>(Atan2_float(-100.0f, 0.0f));
+    std::vector<Bullet_rec*> line = Fired_last_frame(*boss, 0);
+    ASSERT_EQ(line.size(), 40u);
+    Expect_shot(*line[0], {.row = "19_5 line first", .graphic = 15, .x = 200.0f, .y = 99.0f, .speed = 1.0f,
+                           .angle = up, .value = 30000, .grace = 200, .draw_mode = 1.0f});
+    Expect_shot(*line[39], {.row = "19_5 line last", .graphic = 15, .x = 200.0f, .y = 100.0f - (1.0f + 0.3f * 39),
+                            .speed = 1.0f + 0.3f * 39, .angle = up, .grace = 200});
+    std::vector<Bullet_rec*> ring = Fired_last_frame(*boss, 3);
+    ASSERT_EQ(ring.size(), 3u);
+    Bullet_rec& r0 = *ring[0];
+    Bullet_rec& r2 = *ring[2];
+    const double a2 = Two_pi / 3 * 2;
+    Expect_shot(r0, {.row = "19_5 ring first", .graphic = 8, .x = 220.0f, .y = 0.0f, .speed = 0.0f, .angle = 0.0,
+                     .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(r2, {.row = "19_5 ring last", .graphic = 8, .x = 200.0f + 20.0f * static_cast<float>(std::cos(a2)),
+                     .y = 20.0f * static_cast<float>(std::sin(a2)), .speed = 0.0f, .angle = a2});
+    Run(59);  // age 59: still resting
+    EXPECT_EQ(r0.speed, 0.0f);
+    EXPECT_NEAR(r0.pos->x, 220.0f, 1e-4);
+    Run(11);  // ages 60 to 70: eleven gains, each moved at once
+    float speed = 0.0f, x = 220.0f;
+    for (int k = 0; k < 11; ++k) {
+        speed += 0.019999999552965164f;
+        x += speed;
+    }
+    Expect_shot(r0, {.row = "19_5 ring age 70", .state = 3, .x = x, .y = 0.0f, .speed = speed, .angle = 0.0});
+}
+
+// Kind 19 phase 7 with the loads done: the marker of t = 0 lies at its two drawn radii along its drawn
+// angle; at t = 50 the new marker draws first, then the shot's angle and value, then the L + 4 bolts'
+// values; the bolts fly from the boss towards the old marker at speeds i + 1 and grow 6 a frame to 70.
+TEST_F(Stage5, Kind19Phase7BoltsFlyAtTheDrawnMarker) {
+    Start(19, 7, 0);
+    boss_test::Known_draws d = boss_test::Reseed(142);
+    const double a = d.sym_double(Two_pi);
+    const float rx = 100.0f + d.sym_float(400.0f / 6.0f), ry = 110.0f + d.sym_float(440.0f / 6.0f);
+    const int marker_value = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    const Float_pair m{static_cast<float>(200.0f + rx * std::cos(a)), static_cast<float>(100.0f + ry * std::sin(a))};
+    Bullet_rec& marker = boss->bullets->Rec(0);
+    Expect_shot(marker, {.row = "19_7 marker", .graphic = 6, .state = 1, .x = m.x, .y = m.y, .value = marker_value});
+    Run(49);  // t = 49
+    boss_test::Known_draws e = boss_test::Reseed(143);
+    e.skip(4);  // the marker of t = 50
+    const double shot_angle = e.sym_double(Two_pi);
+    const int shot_value = 2 * (30000 + e.sym_int(10000));
+    int bolt_value[4];
+    for (int& v : bolt_value) v = 30000 + e.sym_int(10000);
+    Step();  // t = 50
+    EXPECT_EQ(Draws(), 4u + 2u + 4u);
+    const std::vector<Bullet_rec*> shots = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(shots.size(), 1u);
+    Expect_shot(*shots[0], {.row = "19_7 scope shot", .graphic = 19, .x = m.x, .y = m.y, .speed = 0.0f,
+                            .angle = shot_angle, .value = shot_value, .scale = 1.5 - 0.10000000149011612});
+    const double to = static_cast<double>(Atan2_float(m.y - 100.0f, m.x - 200.0f));
+    std::vector<Laser_rec*> bolts = Spawned_last_frame(*boss, 1);
+    ASSERT_EQ(bolts.size(), 4u);
+    Run(9);  // age 9: ten growths and ten steps
+    for (int i : {0, 3}) {
+        const float s = static_cast<float>(i + 1);
+        Expect_beam(*bolts[static_cast<std::size_t>(i)],
+                    {.row = "19_7 bolt age 9", .graphic = 4, .state = 1,
+                     .x = 200.0f + 10.0f * s * static_cast<float>(std::cos(to)),
+                     .y = 100.0f + 10.0f * s * static_cast<float>(std::sin(to)), .speed = s, .length = 70.0f,
+                     .width = 10.0f, .hit_ratio = 0.5f, .angle = to, .value = bolt_value[i], .pos_tol = 2e-3f});
+    }
+}
+
+// Kind 20 phase 5: the cross's bars grow a fifth of their reach 1.5 H over 100 frames and the rest over
+// 10; at age 150 each sprouts two children across it, r = s0/8 off its centre (loads pending), whose
+// reach is the parent's length and which grow at once in the same walk.
+TEST_F(Stage5, Kind20Phase5ChildBarsStandAcrossTheirParentAndGrow) {
+    Start(20, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(151);  // t = 150
+    float parent = 20.0f;
+    const float reach = 1.5f * 440.0f;
+    for (int g = 0; g < 110; ++g) parent += g < 100 ? reach / 5.0f / 100.0f : reach * 4.0f / 5.0f / 10.0f;
+    EXPECT_EQ(boss->lasers->Get_laser(0).length, parent);
+    std::vector<Laser_rec*> kids = Spawned_last_frame(*boss, 2);
+    ASSERT_EQ(kids.size(), 4u);
+    // Bar 0 points along pi/2: its children stand at (x, y +- 82.5), across it along pi.
+    const float r = reach / 8.0f;
+    const double theta = 1.5707963267945;
+    Run(9);  // child age 9: ten growths of s0 / 5 / 100
+    float length = 20.0f;
+    for (int g = 0; g < 10; ++g) length += parent / 5.0f / 100.0f;
+    for (int k : {0, 1}) {
+        Expect_beam(*kids[static_cast<std::size_t>(k)],
+                    {.row = k == 0 ? "20_5 child 0" : "20_5 child 1", .graphic = 5, .state = 2,
+                     .x = 200.0f + r * static_cast<float>(std::cos(theta + k * Pi)),
+                     .y = 100.0f + r * static_cast<float>(std::sin(theta + k * Pi)), .speed = 0.0f, .length = length,
+                     .width = 20.0f, .hit_ratio = 1.0f, .angle = theta + Half_pi, .value = 30000,
+                     .colour_override = 0, .a1 = parent});
+    }
+}
+
+// Kind 20 phase 5's draws with the loads done: the cross's angle and its two values at t = 0; at age 150
+// each bar draws, per child, its distance and then its value.
+TEST_F(Stage5, Kind20Phase5CrossAndChildDrawsInOrder) {
+    Start(20, 5, 0);
+    boss_test::Known_draws d = boss_test::Reseed(144);
+    const double a = d.sym_double(Two_pi);
+    const int v0 = 30000 + d.sym_int(10000), v1 = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 3u);
+    Expect_beam(boss->lasers->Get_laser(0), {.row = "20_5 bar 0", .angle = a + 1.5707963267945, .value = v0});
+    Expect_beam(boss->lasers->Get_laser(1), {.row = "20_5 bar 1", .angle = a + 2 * 1.5707963267945, .value = v1});
+    Run(149);
+    boss_test::Known_draws e = boss_test::Reseed(145);
+    float r[4];
+    int v[4];
+    for (int k = 0; k < 4; ++k) {
+        r[k] = e.sym_float(660.0f / 8.0f) + 660.0f / 8.0f;
+        v[k] = 30000 + e.sym_int(10000);
+    }
+    Step();  // t = 150
+    EXPECT_EQ(Draws(), 8u);
+    std::vector<Laser_rec*> kids = Spawned_last_frame(*boss, 2);
+    ASSERT_EQ(kids.size(), 4u);
+    const double th1 = a + 2 * 1.5707963267945;  // bar 1, its second child on the far side
+    Expect_beam(*kids[3], {.row = "20_5 last child", .x = 200.0f + r[3] * static_cast<float>(std::cos(th1 + Pi)),
+                           .y = 100.0f + r[3] * static_cast<float>(std::sin(th1 + Pi)), .angle = th1 + Half_pi,
+                           .value = v[3]});
+    EXPECT_EQ(kids[0]->value, v[0]);
+}
+
+// Kind 21's glides, worked with every draw 0: a bullet planted where the glide finds it, its place part
+// way and after the glide, and the speed it leaves with.
+TEST_F(Stage5, Kind21GlideRows) {
+    struct Row {
+        const char* row;
+        int phase, t0, state, age;
+        float x, y;
+        double angle;
+        float speed;
+        int frames;  // from t0
+        Shot_want want;
+    };
+    const float s1 = (300.0f - 220.0f) / 60.0f;  // phase 1 at L = 0: h = 60
+    float y1 = 300.0f;
+    for (int k = 0; k < 30; ++k) y1 -= s1;
+    float y1_end = 300.0f;
+    for (int k = 0; k < 120; ++k) y1_end -= s1;
+    const Row rows[] = {
+        // Phase 1: halted at f = 150, 30 steps of (y - H/2)/60 up.
+        {"21_1 mid glide", 1, 150, 1, 100, 100.0f, 300.0f, 0.3, 2.0f, 30,
+         {.state = 1, .x = 100.0f, .y = y1, .speed = 0.0f, .angle = 0.3, .colour_override = 0, .w3 = 2.0f}},
+        // ... and at f = 269 the 120th step, then the old speed and one move at it.
+        {"21_1 glide end", 1, 150, 1, 100, 100.0f, 300.0f, 0.3, 2.0f, 120,
+         {.state = 1, .x = 100.0f + 2.0f * static_cast<float>(std::cos(0.3)),
+          .y = y1_end + 2.0f * static_cast<float>(std::sin(0.3)), .speed = 2.0f, .angle = 0.3, .colour_override = -1}},
+        // Phase 3 at L = 0 (g = 150, h = 75): from x = 50 by 2 a frame; mirrored at f = 75.
+        {"21_3 before the turn", 3, 0, 0, 5, 50.0f, 300.0f, 0.3, 2.0f, 75,
+         {.state = 1, .x = 200.0f, .y = 300.0f, .speed = 0.0f, .angle = 0.3, .colour_override = 0, .w3 = 2.0f}},
+        {"21_3 after the turn", 3, 0, 0, 5, 50.0f, 300.0f, 0.3, 2.0f, 76,
+         {.state = 1, .x = 202.0f, .y = 300.0f, .speed = 0.0f, .angle = Pi - 0.3}},
+        {"21_3 glide end", 3, 0, 0, 5, 50.0f, 300.0f, 0.3, 2.0f, 150,
+         {.state = 0, .x = 350.0f + 2.0f * static_cast<float>(std::cos(Pi - 0.3)),
+          .y = 300.0f + 2.0f * static_cast<float>(std::sin(Pi - 0.3)), .speed = 2.0f, .angle = Pi - 0.3,
+          .colour_override = -1}},
+        // Phase 5: from (100, 120) by (4, 4) a frame through the centre; mirrored at f = 125; away at
+        // f = 149 in state 2 at 0.6.
+        {"21_5 at the centre", 5, 100, 1, 5, 100.0f, 120.0f, 0.5, 8.0f, 25,
+         {.state = 1, .x = 200.0f, .y = 220.0f, .speed = 0.0f, .angle = 0.5, .colour_override = 0}},
+        {"21_5 mirrored", 5, 100, 1, 5, 100.0f, 120.0f, 0.5, 8.0f, 26,
+         {.state = 1, .x = 204.0f, .y = 224.0f, .speed = 0.0f, .angle = -0.5}},
+        {"21_5 glide end", 5, 100, 1, 5, 100.0f, 120.0f, 0.5, 8.0f, 50,
+         {.state = 2, .x = 300.0f + 0.6f * static_cast<float>(std::cos(-0.5)),
+          .y = 320.0f + 0.6f * static_cast<float>(std::sin(-0.5)), .speed = 0.6f, .angle = -0.5,
+          .colour_override = -1}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        Start(21, r.phase, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = r.t0;
+        Bullet_rec& b = plant(*boss, r.x, r.y, 3, r.state, r.angle, r.speed);
+        b.frame = r.age;
+        Run(r.frames);
+        Shot_want w = r.want;
+        w.row = r.row;
+        Expect_shot(b, w);
+    }
+    // Phase 0's single loose shot at L = 0 leaves straight up at speed 1, bounces off the top at
+    // y = -1 (age 101; y = 0 does not) and comes down in state 1.
+    Start(21, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 351;  // e = 351, t % 9 = 0
+    Step();
+    std::vector<Bullet_rec*> shot = Fired_last_frame(*boss);
+    ASSERT_EQ(shot.size(), 1u);
+    Bullet_rec& b = *shot[0];
+    Expect_shot(b, {.row = "21_0 loose shot", .graphic = 10, .state = 0, .x = 200.0f, .y = 99.0f, .speed = 1.0f,
+                    .angle = Half_pi - Pi, .grace = 100});
+    Run(100);  // age 100: at y = 0, not yet bounced
+    Expect_shot(b, {.row = "21_0 at the top", .state = 0, .y = -1.0f, .angle = Half_pi - Pi});
+    Step();  // age 101 at y = -1
+    Expect_shot(b, {.row = "21_0 bounced", .state = 1, .x = 200.0f, .y = 0.0f, .angle = Pi - Half_pi});
+    Run(49);
+    Expect_shot(b, {.row = "21_0 falling", .state = 1, .x = 200.0f, .y = 49.0f, .speed = 1.0f, .angle = Half_pi});
 }
 
 // How the other phases steer what they fired, worked out from their rules with every draw 0.
