@@ -2409,6 +2409,334 @@ TEST_F(Stage5, Kind21GlideRows) {
     Expect_shot(b, {.row = "21_0 falling", .state = 1, .x = 200.0f, .y = 49.0f, .speed = 1.0f, .angle = Half_pi});
 }
 
+// Kind 22 phase 3, with every draw 0: pick 0's rings curl by pi/100 a frame while younger than 150 (state 1
+// one way, state 2 the other), the fast bullets of picks 1 to 3 lose 1 a frame for five frames, and the
+// short lasers of pick 4 grow by 6.6666665 for 30 frames.
+TEST_F(Stage5, Kind22Phase3PickSteering) {
+    Start(22, 3, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Bullet_rec& one = plant(*boss, 100.0f, 300.0f, 10, 1, 0.5, 1.5f);
+    Bullet_rec& two = plant(*boss, 300.0f, 300.0f, 10, 2, 0.5, 1.5f);
+    Bullet_rec& late = plant(*boss, 100.0f, 200.0f, 10, 1, 0.5, 1.5f);
+    late.frame = 148;
+    Bullet_rec& fast = plant(*boss, 200.0f, 200.0f, 21, 3, 0.0, 6.5f);
+    Laser_rec& bolt = boss->lasers->Get_laser(boss->lasers->Spawn());
+    *bolt.pos = Float_pair{200.0f, 300.0f};
+    bolt.length = 10.0f;
+    bolt.width = 10.0f;
+    bolt.speed = 0.0f;
+    bolt.state = 0;
+    Run(20);  // t = 19: no attack before t = 100
+    const double pi100 = 0.03141592653589;
+    float x1 = 100.0f, y1 = 300.0f, x2 = 300.0f, y2 = 300.0f;
+    for (int g = 1; g <= 20; ++g) {
+        x1 += 1.5f * static_cast<float>(std::cos(0.5 + g * pi100));
+        y1 += 1.5f * static_cast<float>(std::sin(0.5 + g * pi100));
+        x2 += 1.5f * static_cast<float>(std::cos(0.5 - g * pi100));
+        y2 += 1.5f * static_cast<float>(std::sin(0.5 - g * pi100));
+    }
+    Expect_shot(one, {.row = "22_3 curl state 1", .x = x1, .y = y1, .speed = 1.5f, .angle = 0.5 + 20 * pi100,
+                      .angle_tol = 1e-9});
+    Expect_shot(two, {.row = "22_3 curl state 2", .x = x2, .y = y2, .speed = 1.5f, .angle = 0.5 - 20 * pi100,
+                      .angle_tol = 1e-9});
+    Expect_shot(late, {.row = "22_3 curl stops at 150", .angle = 0.5 + 2 * pi100, .angle_tol = 1e-9});
+    // 6.5 - 5 after ages 0 to 4, moved 5.5 + 4.5 + 3.5 + 2.5 + 1.5 + 15 x 1.5.
+    Expect_shot(fast, {.row = "22_3 fast bullet", .x = 200.0f + 17.5f + 15 * 1.5f, .y = 200.0f, .speed = 1.5f});
+    float length = 10.0f;
+    for (int g = 0; g < 20; ++g) length += 6.6666665f;
+    EXPECT_EQ(bolt.length, length);
+    Run(15);  // ages 20 to 34: ten more growths, then none
+    for (int g = 20; g < 30; ++g) length += 6.6666665f;
+    EXPECT_EQ(bolt.length, length);
+    EXPECT_NEAR(length, 210.0f, 1e-3);
+}
+
+// Kind 22 phase 3 at L = 0 with the loads done from t = 160 (i = 0): one Rand_upto(5) for the pick, then
+// the picked attack's draws.
+TEST_F(Stage5, Kind22Phase3PickDrawnThenItsAttack) {
+    for (const int seed : {151, 152, 153}) {
+        SCOPED_TRACE(seed);
+        Start(22, 3, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(160);  // t = 159
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        boss_test::Known_draws d = boss_test::Reseed(seed);
+        const int pick = d.upto(5);
+        // Values only, except pick 3's angle and speed per bullet: 19, 3 x 4, 9 x 4, 23 x 3, 15, 3.
+        const int draws[6] = {19, 12, 36, 69, 15, 3};
+        const int first_value = 30000 + (pick == 3 ? (d.skip(2), d.sym_int(10000)) : d.sym_int(10000));
+        Step();
+        EXPECT_EQ(Draws(), 1u + static_cast<std::uint64_t>(draws[pick])) << pick;
+        if (pick == 4) {
+            std::vector<Laser_rec*> l = Spawned_last_frame(*boss, 0);
+            ASSERT_EQ(l.size(), 15u);
+            EXPECT_EQ(l[0]->value, first_value);
+        } else {
+            const int graphic[6] = {10, 21, 21, 12, 0, 19};
+            std::vector<Bullet_rec*> b = Fired_last_frame(*boss);
+            ASSERT_FALSE(b.empty());
+            EXPECT_EQ(b[0]->graphic, graphic[pick]) << pick;
+            EXPECT_EQ(b[0]->value, first_value) << pick;
+        }
+    }
+}
+
+// Kind 22 phase 5: the beam of f = 100 comes to rest 493 px up from H + 300; at its age 100 (t = 200)
+// it sheds two bullets (x, y, angle, speed, value each) and then its ring of 2L + 12 (one base angle,
+// then the values), after the frame's two marks (an offset and the mark's own turn each).
+TEST_F(Stage5, Kind22Phase5ShedRingLeavesTheRestingBeam) {
+    Start(22, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(200);  // t = 199
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    boss_test::Known_draws d = boss_test::Reseed(154);
+    d.skip(4);
+    int shed_dx[2], shed_dy[2];
+    double shed_angle[2];
+    float shed_speed[2];
+    for (int k = 0; k < 2; ++k) {
+        shed_dx[k] = d.sym_int(50);
+        shed_dy[k] = d.sym_int(50);
+        shed_angle[k] = d.sym_double(Two_pi);
+        shed_speed[k] = d.sym_float(0.5f) + 1.5f;
+        d.skip(1);
+    }
+    const double r0 = d.sym_double(Two_pi);
+    d.skip(11);
+    const int last_value = 30000 + d.sym_int(10000);
+    Step();  // t = 200
+    EXPECT_EQ(Draws(), 4u + 10u + 13u);
+    float speed = 34.0f, y = 740.0f;
+    for (int a = 0; a < 30; ++a) {
+        speed -= 1.1333333f;
+        y -= speed;
+    }
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_NEAR(Live_lasers()[0]->pos->y, y, 1e-3);
+    EXPECT_NEAR(y, 247.0f, 1e-2);
+    std::vector<Bullet_rec*> shed = Fired_last_frame(*boss);
+    ASSERT_EQ(shed.size(), 14u);
+    Expect_shot(*shed[1], {.row = "22_5 shed 1", .graphic = 3, .state = 0,
+                           .x = 200.0f + shed_dx[1] + shed_speed[1] * static_cast<float>(std::cos(shed_angle[1])),
+                           .y = y + shed_dy[1] + shed_speed[1] * static_cast<float>(std::sin(shed_angle[1])),
+                           .speed = shed_speed[1], .angle = shed_angle[1], .draw_mode = 1.0f});
+    Bullet_rec& last = *shed[13];
+    const double a11 = Two_pi / 12 * 11 + r0;
+    Expect_shot(last, {.row = "22_5 ring last", .graphic = 10, .state = 0,
+                       .x = 200.0f + 1.6f * static_cast<float>(std::cos(a11)),
+                       .y = y + 1.6f * static_cast<float>(std::sin(a11)), .speed = 1.6f, .angle = a11,
+                       .value = last_value, .draw_mode = 1.0f});
+    Run(10);  // not steered: eleven steps in a straight line
+    Expect_shot(last, {.row = "22_5 ring last flies on", .x = 200.0f + 11 * 1.6f * static_cast<float>(std::cos(a11)),
+                       .y = y + 11 * 1.6f * static_cast<float>(std::sin(a11)), .speed = 1.6f, .angle = a11,
+                       .pos_tol = 2e-3f});
+}
+
+// Kind 22 phase 6: a seed on one hitting beam (angle 0) splits into two cross flashes, which widen by 1.6
+// for five frames, hit from 5 to 9 and narrow from 10, and two sparks that fly along pi/8 and 5pi/8 at 2
+// (every draw 0), falling by 0.025 more each frame and spinning pi/20 a frame.
+TEST_F(Stage5, Kind22Phase6SplitCrossAndSparksSteered) {
+    Start(22, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 1;  // no seeds, no beams
+    const int i = boss->lasers->Spawn();
+    Laser_rec& c = boss->lasers->Get_laser(i);
+    *c.pos = Float_pair{100.0f, 300.0f};
+    c.angle = 0.0;
+    c.length = 1500.0f;
+    c.width = 10.0f;
+    c.speed = 0.0f;
+    c.state = 1;
+    c.hits_on = 1;
+    c.hit_ratio = 1.0f;
+    c.frame = 56;
+    c.aux1 = 0.0f;
+    boss->lasers->Update();
+    Bullet_rec& seed = boss->bullets->Rec(boss->bullets->Fire_bullet(100.0f, 300.0f, 59));
+    seed.state = 2;
+    seed.speed = 0.0f;
+    Step();
+    EXPECT_EQ(seed.active, 0);
+    std::vector<Laser_rec*> cross = Spawned_last_frame(*boss, 0), sparks = Spawned_last_frame(*boss, 6);
+    ASSERT_EQ(cross.size(), 2u);
+    ASSERT_EQ(sparks.size(), 2u);
+    Expect_beam(*cross[1], {.row = "22_6 cross 1", .x = 100.0f, .y = 300.0f, .speed = 0.0f, .length = 120.0f,
+                            .width = 2.0f + 1.6f, .angle = Half_pi, .colour_override = 0, .hits_on = 0});
+    const double s0 = 0.392699081698625, s1 = 1.963495408493625;
+    Float_pair at0{100.0f + 12.5f * static_cast<float>(std::cos(0.78539816339725)),
+                   300.0f + 12.5f * static_cast<float>(std::sin(0.78539816339725))};
+    Run(9);  // sparks at age 9: ten steps of 2 along their second angles, ten gains of gravity
+    float vy = 0.0f, y = at0.y;
+    for (int k = 0; k < 10; ++k) {
+        vy += 0.02499999850988388f;
+        y += 2.0f * static_cast<float>(std::sin(s0)) + vy;
+    }
+    Expect_beam(*sparks[0], {.row = "22_6 spark 0 age 9", .graphic = 26, .state = 6,
+                             .x = at0.x + 10 * 2.0f * static_cast<float>(std::cos(s0)), .y = y, .speed = 2.0f,
+                             .length = 25.0f, .width = 25.0f, .angle = 10 * 0.15707963267945, .colour_override = 0,
+                             .move_angle = s0, .use_move_angle = 1, .pos_tol = 2e-3f});
+    EXPECT_NEAR(sparks[1]->move_angle, s1, 1e-12);
+    Expect_beam(*cross[0], {.row = "22_6 cross at age 9", .width = 10.0f, .angle = 0.0, .hits_on = 1});
+    Step();  // age 10: hits off, narrowing
+    Expect_beam(*cross[0], {.row = "22_6 cross at age 10", .width = 10.0f - 1.6f, .hits_on = 0});
+}
+
+// Kind 22 phase 7 (every draw 0): the left orb comes in to its rest point (30, 180) by age 150, aims at
+// the player until v = 249, then with its aim frozen shoots out 50 px a frame for ten frames and back.
+TEST_F(Stage5, Kind22Phase7OrbLungesAlongItsFrozenAim) {
+    Start(22, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Laser_rec& orb = boss->lasers->Get_laser(0);
+    ASSERT_EQ(orb.state, 1);
+    const double aim = static_cast<double>(Atan2_float(400.0f - 180.0f, 200.0f - 30.0f));
+    Run(509);  // age 509: v = 359, ten lunges
+    Expect_beam(orb, {.row = "22_7 lunge out", .graphic = 77, .x = 30.0f + 550.0f * static_cast<float>(std::cos(aim)),
+                      .y = 180.0f + 550.0f * static_cast<float>(std::sin(aim)), .anchor_x = 30.0f, .anchor_y = 180.0f,
+                      .orbit_radius = 550.0f, .orbit_angle = aim, .pos_tol = 2e-3f, .angle_tol = 1e-6});
+    player = Float_pair{100.0f, 300.0f};  // the aim stays frozen
+    Run(10);  // v = 369: back to 50
+    Expect_beam(orb, {.row = "22_7 lunge back", .orbit_radius = 50.0f, .orbit_angle = aim});
+    Step();  // v = 370: it aims again
+    Expect_beam(orb, {.row = "22_7 aims again", .orbit_angle = static_cast<double>(Atan2_float(120.0f, 70.0f))});
+}
+
+// Kind 23 phase 4 with the loads done: at t = 0 only the move's tries draw; at t = 50 the L + 3 by six
+// aimed shots come from the trail points, the five old ones still on the boss's start and the newest on
+// the boss after 50 steps of its 150-frame move; one value draw each.
+TEST_F(Stage5, Kind23Phase4VolleyFromTheTrailPoints) {
+    Start(23, 4, 0);
+    boss_test::Known_draws d = boss_test::Reseed(155);
+    const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 200.0, 200.0);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries));
+    Run(49);  // t = 49
+    boss_test::Known_draws e = boss_test::Reseed(156);
+    int v[18];
+    for (int& x : v) x = 30000 + e.sym_int(10000);
+    Step();  // t = 50
+    EXPECT_EQ(Draws(), 18u);
+    const Float_pair b{boss_test::Move_at(200.0f, h.x, 150, 49), boss_test::Move_at(100.0f, h.y, 150, 49)};
+    EXPECT_NEAR(boss->body1->pos->x, b.x, 1e-3);
+    std::vector<Bullet_rec*> shots = Fired_last_frame(*boss);
+    ASSERT_EQ(shots.size(), 18u);
+    const double a0 = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    const double a5 = static_cast<double>(Atan2_float(400.0f - b.y, 200.0f - b.x));
+    // j = 0, c = 0 first; j = 2, c = 5 last.
+    Expect_shot(*shots[0], {.row = "23_4 oldest point", .graphic = 10, .state = 0, .x = 200.0f, .y = 101.5f,
+                            .speed = 1.5f, .angle = a0, .value = v[0], .grace = 0, .draw_mode = 1.0f});
+    Expect_shot(*shots[17], {.row = "23_4 newest point", .graphic = 10, .x = b.x + 3.5f * static_cast<float>(std::cos(a5)),
+                             .y = b.y + 3.5f * static_cast<float>(std::sin(a5)), .speed = 3.5f, .angle = a5,
+                             .value = v[17], .pos_tol = 2e-3f});
+    EXPECT_EQ(flashes_in(flashes, 5), 3);
+}
+
+// Kind 23 phase 5 (every draw 0): the satellites ride out from the boss at 1 px a frame on a ring that turns
+// pi/500 a frame, with their drawn colour cycling every 35 frames; satellite 7's shots fall ever faster.
+TEST_F(Stage5, Kind23Phase5SatelliteRideAndFallingShot) {
+    Start(23, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(101);  // t = 100
+    const double g3 = 3 * Two_pi / 7 + 100 * 3.141592653589 / 500;
+    Bullet_rec* sat = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 4) sat = r;
+    ASSERT_NE(sat, nullptr);
+    Expect_shot(*sat, {.row = "23_5 satellite 4 at t 100", .graphic = 60,
+                       .x = 200.0f + static_cast<float>(std::cos(g3)) * 100.0f,
+                       .y = 100.0f + static_cast<float>(std::sin(g3)) * 100.0f, .speed = 0.0f, .colour_override = 2});
+    // The ring of t = 100 (state 8, sense 0 for even i) turns pi/100 a frame.
+    std::vector<Bullet_rec*> ring = Fired_last_frame(*boss, 8);
+    ASSERT_EQ(ring.size(), 15u);
+    Expect_shot(*ring[0], {.row = "23_5 ring first", .graphic = 8, .speed = 2.0f, .angle = 0.03141592653589,
+                           .grace = 200, .w3 = 0.0f});
+    Expect_shot(*ring[1], {.row = "23_5 ring second", .angle = Two_pi / 15 - 0.03141592653589, .w3 = 1.0f});
+    Run(100);  // t = 200: satellite 7 (age 200, 200 % 8 = 0) drops its first shot
+    Bullet_rec* drop = nullptr;
+    for (Bullet_rec* r : Fired_last_frame(*boss, 9)) drop = r;
+    ASSERT_NE(drop, nullptr);
+    const double g6 = 6 * Two_pi / 7 + 200 * 3.141592653589 / 500;
+    const Float_pair p7{200.0f + static_cast<float>(std::cos(g6)) * 150.0f,
+                        100.0f + static_cast<float>(std::sin(g6)) * 150.0f};
+    Run(9);  // age 9
+    float vy = 0.0f, y = p7.y;
+    for (int k = 0; k < 10; ++k) {
+        vy += 0.01f;
+        y += 1.5f * static_cast<float>(std::sin(-Half_pi)) + vy;
+    }
+    Expect_shot(*drop, {.row = "23_5 falling shot", .graphic = 21, .state = 9, .x = p7.x, .y = y, .speed = 1.5f,
+                        .angle = -Half_pi, .draw_mode = 0.0f, .vy = vy, .pos_tol = 2e-3f});
+}
+
+// Kind 23 phase 5's first frame with the loads done: the unused draw, the seven satellites' values, then
+// the ring's base angle and its values.
+TEST_F(Stage5, Kind23Phase5FirstFrameDraws) {
+    Start(23, 5, 0);
+    boss_test::Known_draws d = boss_test::Reseed(157);
+    d.skip(1);
+    int sat[7];
+    for (int& v : sat) v = 30000 + d.sym_int(10000);
+    const double a = d.sym_double(Two_pi);
+    d.skip(14);
+    const int last = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 7u + 1u + 15u);
+    std::vector<Bullet_rec*> s = Fired_last_frame(*boss);
+    ASSERT_EQ(s.size(), 22u);
+    Expect_shot(*s[0], {.row = "23_5 satellite 1", .graphic = 60, .state = 1, .value = sat[0]});
+    Expect_shot(*s[6], {.row = "23_5 satellite 7", .graphic = 60, .state = 7, .value = sat[6]});
+    // i = 14, sense 0: already turned once by the walk of its frame.
+    Expect_shot(*s[21], {.row = "23_5 ring last", .graphic = 8, .state = 8, .angle = 14 * Two_pi / 15 + a + 0.03141592653589,
+                         .value = last});
+}
+
+// Kind 23 phase 7 at t = 5 (circle radius 4 x 5 + 10 = 30), every draw 0: a ring bullet 40 px out is let go:
+// it becomes a graphic-19 bullet of state 3 at speed 2, still takes its turn of the frame, and forks one
+// bullet at its angle + pi/6; one 15 px out stays and turns the other way. At t = 120 with the loads done the
+// first ring draws its base, then a colour and a value per bullet, and each of its 25 bullets one more as
+// it is drawn in mode 3.
+TEST_F(Stage5, Kind23Phase7TransformAndFork) {
+    Start(23, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 5;
+    Bullet_rec& out = plant(*boss, 240.0f, 100.0f, 3, 1, 0.3, 0.5f);
+    Bullet_rec& in = plant(*boss, 215.0f, 100.0f, 3, 2, 0.3, 0.5f);
+    Step();
+    const double pi100 = 0.03141592653589, pi6 = 3.141592653589 / 6;
+    Expect_shot(out, {.row = "23_7 let go", .graphic = 19, .state = 3,
+                      .x = 240.0f + 2.0f * static_cast<float>(std::cos(0.3 + pi100)),
+                      .y = 100.0f + 2.0f * static_cast<float>(std::sin(0.3 + pi100)), .speed = 2.0f, .angle = 0.3 + pi100});
+    Expect_shot(in, {.row = "23_7 held", .graphic = 3, .state = 2, .speed = 0.5f, .angle = 0.3 - pi100});
+    std::vector<Bullet_rec*> fork = Fired_last_frame(*boss, 3);
+    ASSERT_EQ(fork.size(), 2u);
+    Expect_shot(*fork[1], {.row = "23_7 fork", .graphic = 19, .x = 240.0f + 2.0f * static_cast<float>(std::cos(0.3 + pi6)),
+                           .y = 100.0f + 2.0f * static_cast<float>(std::sin(0.3 + pi6)), .speed = 2.0f, .angle = 0.3 + pi6,
+                           .grace = 0, .draw_mode = 3.0f});
+    Run(10);  // state 3 is not steered: straight on
+    Expect_shot(out, {.row = "23_7 let go flies on", .x = 240.0f + 11 * 2.0f * static_cast<float>(std::cos(0.3 + pi100)),
+                      .angle = 0.3 + pi100, .pos_tol = 2e-3f});
+    Start(23, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(120);  // t = 119
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    boss_test::Known_draws d = boss_test::Reseed(158);
+    const double a = d.sym_double(Two_pi);
+    int colour[25], value[25];
+    for (int i = 0; i < 25; ++i) {
+        colour[i] = d.upto(6);
+        value[i] = 30000 + d.sym_int(10000);
+    }
+    Step();  // t = 120, the first multiple of 24 from 100
+    EXPECT_EQ(Draws(), 1u + 50u + 25u);
+    std::vector<Bullet_rec*> ring = Fired_last_frame(*boss);
+    ASSERT_EQ(ring.size(), 25u);
+    ASSERT_EQ(flashes.size(), 25u);
+    EXPECT_EQ(flashes[0].colour, colour[0]);
+    EXPECT_EQ(flashes[24].colour, colour[24]);
+    Expect_shot(*ring[24], {.row = "23_7 ring last", .state = 1, .speed = 0.5f, .angle = 24 * Two_pi / 6 + a + pi100,
+                            .value = value[24], .draw_mode = 3.0f});
+}
+
 // How the other phases steer what they fired, worked out from their rules with every draw 0.
 TEST_F(Stage5, SteeringOfTheOtherPhases) {
     auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
