@@ -2053,6 +2053,49 @@ TEST_F(Stage3, Kind13FirstVolleysOfEveryPhase) {
     EXPECT_EQ(flashes_in(flashes, 4), 20);
 }
 
+// ---------------------------------------------------------------- steering rows, loads done
+
+// Kind 9 phase 1 at level 3: the first falling row (u = 30) lies across its line at 20, 12, 4, -4, -12 from
+// (boss x - 100, boss y), 50 long, and grows by 3 x 0.33333334 + 1 and speeds up by 0.3 every frame;
+// it draws its angle and then one value per bolt.
+TEST_F(Stage3_values, Kind9Phase1Level3RowFallsFasterAndLonger) {
+    Start(9, 1, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(30);  // t = 29
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    Known_draws d = Reseed(163);
+    const double w = d.sym_double(Pi / 4);
+    int val[5];
+    for (int& v : val) v = d.sym_int(10000) + 129996;
+    Step();  // u = 30
+    EXPECT_EQ(Draws(), 6u);
+    const std::vector<Laser_rec*> l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    const double a = w + Half_pi;
+    const float across[5] = {20.0f, 12.0f, 4.0f, -4.0f, -12.0f};
+    float speed = 1.0f, length = 50.0f, moved[12] = {};
+    for (int k = 1; k <= 11; ++k) {
+        speed += 0.05f * 3 + 0.15f;
+        length += 3 * 0.33333334f + 1.0f;
+        moved[k] = moved[k - 1] + speed;
+    }
+    for (int j : {0, 4}) {
+        const float x0 = 100.0f + across[j] * static_cast<float>(std::cos(a + Half_pi));
+        const float y0 = 100.0f + across[j] * static_cast<float>(std::sin(a + Half_pi));
+        Expect_beam(*l[static_cast<std::size_t>(j)],
+                    {.row = j == 0 ? "9_1 L3 row first" : "9_1 L3 row last", .state = 1,
+                     .x = step_x(x0, a, 1.3f), .y = step_y(y0, a, 1.3f), .speed = 1.3f, .length = 52.0f,
+                     .width = 12.0f, .angle = a, .value = val[j]});
+    }
+    Run(10);  // eleven growths
+    const float x4 = 100.0f + -12.0f * static_cast<float>(std::cos(a + Half_pi));
+    const float y4 = 100.0f + -12.0f * static_cast<float>(std::sin(a + Half_pi));
+    Expect_beam(*l[4], {.row = "9_1 L3 row last after 11 frames", .x = x4 + moved[11] * static_cast<float>(std::cos(a)),
+                        .y = y4 + moved[11] * static_cast<float>(std::sin(a)), .speed = speed, .length = length,
+                        .angle = a, .pos_tol = 2e-3f});
+    EXPECT_NEAR(length, 72.0f, 1e-4);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const std::vector<Fight_phase> every_phase = {
