@@ -2369,6 +2369,185 @@ TEST_F(Stage4, Kind16VolleyDrawsInOrder) {
     }
 }
 
+// The first frame of kinds 14 and 15 with the loads done: how many numbers each volley draws, in which
+// order, and where they land (a mine's point and angle, a ring's base, a formation's mirror sign).
+TEST_F(Stage4, Kind14And15FirstFrameDrawsInOrder) {
+    const double pi100 = 0.03141592653589;
+    {  // 14_0: the volley's angle, three mines (x, y, value), then the ring's base and its 19 values
+        Start(14, 0, 0);
+        Known_draws d = Reseed(171);
+        const double a = d.sym_double(Two_pi);
+        const float x = d.sym_float(200.0f) + 200.0f;
+        const float y = d.sym_float(40.0f) + 400.0f;
+        const int mine = 30000 + d.sym_int(10000);
+        d.skip(6);
+        const double b = d.sym_double(Two_pi);
+        const int ring = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 9u + 1u + 19u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "14_0 mine 0", .graphic = 11, .state = 1, .x = x, .y = y,
+                                            .speed = 0.0f, .angle = a, .value = mine});
+        Expect_shot(boss->bullets->Rec(3), {.row = "14_0 ring 0", .graphic = 3, .state = 2, .angle = b + pi100,
+                                            .value = ring});
+    }
+    {  // 14_1: a mine (angle, x, y, value), the ring of 40 (base, values), the guide laser (two draws)
+        Start(14, 1, 0);
+        Known_draws d = Reseed(172);
+        const double a = d.sym_double(Two_pi);
+        const float x = d.sym_float(200.0f) + 200.0f;
+        const float y = d.sym_float(440.0f / 3.0f) + 440.0f / 3.0f;
+        const int mine = 30000 + d.sym_int(10000);
+        const double b = d.sym_double(Two_pi);
+        const int ring = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u + 41u + 2u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "14_1 mine", .graphic = 11, .x = x, .y = y, .angle = a, .value = mine});
+        Expect_shot(boss->bullets->Rec(1), {.row = "14_1 ring 0", .state = 3, .angle = b + pi100, .value = ring});
+    }
+    {  // 14_2: five mines in the left half after their angle, then three throws (drift x, drift y, value)
+        Start(14, 2, 0);
+        Known_draws d = Reseed(173);
+        d.skip(1);
+        const float x = d.sym_float(100.0f) + 100.0f;
+        const float y = d.sym_float(220.0f) + 220.0f;
+        d.skip(1 + 4 * 3);
+        const float vx = d.sym_float(3.0f);
+        const float vy = d.sym_float(1.0f) - 2.0f + 0.05f;  // pulled once by the walk
+        const int throw_value = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 16u + 9u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "14_2 mine 0", .x = x, .y = y});
+        Expect_shot(boss->bullets->Rec(5),
+                    {.row = "14_2 throw 0", .graphic = 85, .state = 2, .x = 200.0f + vx, .y = 100.0f + vy, .speed = 0.0f,
+                     .angle = static_cast<double>(std::atan2(vx, vy)), .value = throw_value, .vx = vx, .vy = vy,
+                     .angle_tol = 1e-6});
+    }
+    {  // 14_3: the fan of 2L + 6, per bullet its angle term, its speed, its value
+        Start(14, 3, 0);
+        Known_draws d = Reseed(174);
+        const double a = d.sym_double(0.6283185307178);
+        const float s = (d.sym_float(1.0f) + 6.0f) - 3.0f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 6u * 3u);
+        Expect_shot(boss->bullets->Rec(0),
+                    {.row = "14_3 fan 0", .graphic = 85, .state = 2, .x = 200.0f + s * static_cast<float>(std::cos(a + pi100)),
+                     .y = 100.0f + s * static_cast<float>(std::sin(a + pi100)), .speed = s, .angle = a + pi100, .value = v});
+    }
+    {  // 14_4: a mine (angle, x, y, value), then the ring's base, its one speed and 30 values
+        Start(14, 4, 0);
+        Known_draws d = Reseed(175);
+        d.skip(4);
+        const double b = d.sym_double(Two_pi);
+        const float v = d.sym_float(10.0f) + 15.0f;
+        const int ring = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u + 2u + 30u);
+        Expect_shot(boss->bullets->Rec(1), {.row = "14_4 ring 0", .graphic = 85, .state = 2, .speed = v, .angle = b,
+                                            .value = ring, .w3 = v});
+    }
+    {  // 14_5: two drifting mines (direction, speed, start age, angle, value), the ring (base, speed, then
+       // value and age per bullet), and a small mine (direction, angle, value) from each ring bullet whose
+       // drawn age is 5
+        Start(14, 5, 0);
+        Known_draws d = Reseed(176);
+        const double dir = d.sym_double(1.5707963267945) + 1.5707963267945;
+        const float v = d.sym_float(0.5f) + 1.0f;
+        const int a0 = d.sym_int(30) - 30;
+        const double turn = d.sym_double(Two_pi);
+        d.skip(1 + 5);
+        const double b = d.sym_double(Two_pi);
+        const float rv = d.sym_float(1.0f) + 3.0f;
+        int ages[9], drops = 0;
+        for (int& g : ages) {
+            d.skip(1);
+            g = d.sym_int(5) + 5;
+            drops += g == 5 ? 1 : 0;
+        }
+        Step();
+        EXPECT_EQ(Draws(), 10u + 2u + 18u + 3u * static_cast<unsigned>(drops));
+        Expect_shot(boss->bullets->Rec(0), {.row = "14_5 drifting mine 0", .graphic = 11, .state = 1, .speed = v,
+                                            .angle = turn, .age = a0 + 1, .use_move_angle = 1, .move_angle = dir});
+        Expect_shot(boss->bullets->Rec(2), {.row = "14_5 ring 0", .graphic = 85, .state = 2, .speed = rv, .angle = b,
+                                            .age = ages[0] + 1, .w3 = rv});
+    }
+    {  // 14_6: one guide laser, its angle term and its value
+        Start(14, 6, 0);
+        Reseed(177);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+    }
+    {  // 15_2: the move's tries, then the ring's base, the mirror draw and 11 values
+        Start(15, 2, 0);
+        Known_draws d = Reseed(178);
+        const Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 100.0, 100.0);
+        const double a = d.sym_double(Two_pi);
+        const int s = d.sym_int(10);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 2u + 11u);
+        EXPECT_EQ(boss->body1->mover->target_x, h.x);
+        Expect_shot(boss->bullets->Rec(0), {.row = "15_2 formation 0", .state = 1, .value = v,
+                                            .w6 = s < 0 ? 1.0f : -1.0f, .w7 = static_cast<float>(a)});
+    }
+    {  // 15_3: the burst height, the gravity bullet's value, then the ring's base (in pi/2), mirror and 9
+       // values; the gravity bullet, drawn in mode 3, takes one more as it is drawn
+        Start(15, 3, 0);
+        Known_draws d = Reseed(179);
+        const float y0 = d.sym_float(50.0f);
+        const int gv = 30000 + d.sym_int(10000);
+        const double a = d.sym_double(1.5707963267945);
+        const int s = d.sym_int(10);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 11u + 1u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "15_3 gravity", .graphic = 8, .state = 1, .x = 400.0f - 6.0f + 0.2f,
+                                            .y = y0 + 2.0f, .speed = 0.0f, .value = gv, .draw_mode = 3.0f,
+                                            .vx = -6.0f + 0.2f, .vy = 2.0f});
+        Expect_shot(boss->bullets->Rec(1),
+                    {.row = "15_3 formation 0", .state = 2, .w6 = s < 0 ? 1.0f : -1.0f, .w7 = static_cast<float>(a),
+                     .move_angle = static_cast<double>(Atan2_float(300.0f, 0.0f)) + a});
+    }
+    {  // 15_4: one base for both formations and 2 x 12 values, then the random ring's base and 19 values
+        Start(15, 4, 0);
+        Known_draws d = Reseed(180);
+        const double a = d.sym_double(Two_pi);
+        d.skip(24);
+        const double b = d.sym_double(Two_pi);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 25u + 20u);
+        Expect_shot(boss->bullets->Rec(12), {.row = "15_4 right formation 0", .state = 1, .w6 = -1.0f,
+                                             .w7 = static_cast<float>(a)});
+        Expect_shot(boss->bullets->Rec(24), {.row = "15_4 ring 0", .graphic = 8, .state = 0, .speed = 1.0f, .angle = b,
+                                             .value = v});
+    }
+    {  // 15_5: the wide bolt's angle and value, then the value of the bullet it drops at age 0
+        Start(15, 5, 0);
+        Known_draws d = Reseed(181);
+        const double a = d.sym_double(1.5707963267945);
+        const int v = 30000 + d.sym_int(10000);
+        const int rest = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "15_5 wide bolt", .graphic = 9, .state = 1,
+                                                 .angle = a + 0.3141592653589, .value = v});
+        Expect_shot(boss->bullets->Rec(0), {.row = "15_5 resting", .graphic = 3, .state = 1, .value = rest});
+    }
+    {  // 15_6: the wide bolt (angle, value, sense), the burst height, the gravity bullet's value, the first
+       // needle's value, and one more as the gravity bullet is drawn
+        Start(15, 6, 0);
+        Known_draws d = Reseed(182);
+        const double a = d.sym_double(1.5707963267945);
+        const int v = 30000 + d.sym_int(10000);
+        const int s = d.sym_int(10);
+        Step();
+        EXPECT_EQ(Draws(), 3u + 1u + 1u + 1u + 1u);
+        Expect_beam(boss->lasers->Get_laser(0),
+                    {.row = "15_6 wide bolt", .state = 1, .angle = a + (s < 0 ? 1.0 : -1.0) * 0.20943951023926666,
+                     .value = v});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
