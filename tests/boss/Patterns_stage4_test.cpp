@@ -2548,6 +2548,132 @@ TEST_F(Stage4, Kind14And15FirstFrameDrawsInOrder) {
     }
 }
 
+// The first volleys of kinds 17 and 18 with the loads done: the numbers drawn and where they land.
+TEST_F(Stage4, Kind17And18FirstVolleyDrawsInOrder) {
+    {  // 17_0 at e = 60: the two lines' values (the marker takes the first), then the ring's base and 16
+       // values; the marker, drawn in mode 3, takes one more
+        Start(17, 0, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(60);  // t = 59
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        Known_draws d = Reseed(183);
+        const int line = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const double a = d.sym_double(Two_pi);
+        const int ring = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 17u + 1u);
+        std::vector<Bullet_rec*> marker = Fired_last_frame(*boss, 2), ring_bullets = Fired_last_frame(*boss, 1);
+        ASSERT_EQ(marker.size(), 1u);
+        ASSERT_EQ(ring_bullets.size(), 16u);
+        EXPECT_EQ(marker[0]->value, line);
+        Expect_shot(*ring_bullets[0], {.row = "17_0 ring 0", .graphic = 3, .speed = 11.5f, .angle = a, .value = ring});
+    }
+    {  // 17_1 at t = 0: the orbiter's value, its ring draw (a ring of 9 values only if it gives 0), the trail's
+        Start(17, 1, 0);
+        Known_draws d = Reseed(184);
+        const int orbiter = 30000 + d.sym_int(10000);
+        const int s = d.sym_int(50);
+        Step();
+        EXPECT_EQ(Draws(), 3u + (s == 0 ? 9u : 0u));
+        EXPECT_EQ(boss->bullets->Rec(0).value, orbiter);
+    }
+    {  // 17_2: four throws, each its spread then its value
+        Start(17, 2, 0);
+        Known_draws d = Reseed(185);
+        double ang[4];
+        int val[4];
+        for (int i = 0; i < 4; ++i) {
+            ang[i] = d.sym_double(0.6283185307178) + i * 0.392699081698625 - 0.78539816339725;
+            val[i] = 30000 + d.sym_int(10000);
+        }
+        Step();
+        EXPECT_EQ(Draws(), 8u);
+        for (int i : {0, 3})
+            Expect_shot(boss->bullets->Rec(i), {.row = "17_2 throw", .graphic = 7, .state = 1, .speed = 4.5f, .angle = ang[i],
+                                                .value = val[i], .colour_override = 0, .vy = 0.029999999329447746f});
+    }
+    {  // 17_3: the ring's base and 30 values; it turns pi/200 in its first walk
+        Start(17, 3, 0);
+        Known_draws d = Reseed(186);
+        const double a = d.sym_double(Two_pi);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 31u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "17_3 ring 0", .state = 1, .speed = 0.5f, .angle = a + 0.015707963267945,
+                                            .value = v});
+    }
+    {  // 17_4: L + 2 throws upwards, each its spread then its value
+        Start(17, 4, 0);
+        Known_draws d = Reseed(187);
+        const double a = d.sym_double(1.0471975511963334) - 1.5707963267945;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "17_4 throw 0", .graphic = 7, .state = 1, .speed = 2.5f, .angle = a,
+                                            .value = v});
+    }
+    {  // 17_5 and 17_6: values only (11, and 2 x 14)
+        Start(17, 5, 0);
+        Known_draws d = Reseed(188);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 11u);
+        EXPECT_EQ(boss->bullets->Rec(0).value, v);
+        Start(17, 6, 0);
+        Reseed(189);
+        Step();
+        EXPECT_EQ(Draws(), 28u);
+    }
+    {  // 18_0: the column's x, then the bullet's value
+        Start(18, 0, 0);
+        Known_draws d = Reseed(190);
+        const float p0 = d.sym_float(200.0f);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        const double up_left = -2.5132741228712;
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_0 riser", .graphic = 3, .state = 1,
+                                            .x = p0 + 200.0f + 5.0f * static_cast<float>(std::cos(up_left)),
+                                            .y = 440.0f + 5.0f * static_cast<float>(std::sin(up_left)), .speed = 5.0f,
+                                            .angle = up_left, .value = v});
+    }
+    {  // 18_1: the triple fan's 12 values, and 12 more as they are drawn in mode 3
+        Start(18, 1, 0);
+        Known_draws d = Reseed(191);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 12u + 12u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_1 fan 0", .graphic = 8, .state = 0, .speed = 10.0f,
+                                            .angle = 1.5707963267945, .value = v, .draw_mode = 3.0f});
+    }
+    {  // 18_2: the ring's base and its 4 values
+        Start(18, 2, 0);
+        Known_draws d = Reseed(192);
+        const double a = d.sym_double(Two_pi);
+        d.skip(3);
+        const double a3 = Two_pi / 4 * 3 + a;
+        const int v3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 5u);
+        Expect_shot(boss->bullets->Rec(3), {.row = "18_2 ring last", .graphic = 15, .state = 1, .speed = 4.0f,
+                                            .angle = a3, .value = v3});
+    }
+    {  // 18_4: per bullet its jitter, its speed and its value
+        Start(18, 4, 0);
+        Known_draws d = Reseed(193);
+        const double a = d.sym_double(Two_pi / 11);
+        const float s = d.sym_float(1.0f) + 12.0f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 33u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_4 ring 0", .graphic = 15, .state = 1,
+                                            .x = 200.0f + s * static_cast<float>(std::cos(a)),
+                                            .y = 100.0f + s * static_cast<float>(std::sin(a)), .speed = s, .angle = a,
+                                            .value = v});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
