@@ -2737,6 +2737,171 @@ TEST_F(Stage5, Kind23Phase7TransformAndFork) {
                             .value = value[24], .draw_mode = 3.0f});
 }
 
+// The first frames of kinds 19 to 21 and 23 with the loads done: how many numbers each phase draws, in
+// which order, and what the first objects take from them.
+TEST_F(Stage5, FirstFrameDrawsOfKinds19To21And23) {
+    using boss_test::Foresee_hop;
+    using boss_test::Known_draws;
+    using boss_test::Reseed;
+    // Kind 19: the three-graphic ring (base, then 30 values) and then the markers' values.
+    struct Ring_row {
+        int phase;
+        unsigned markers;
+        double turn;  // the turning ring's first step (phase 4)
+    };
+    for (const Ring_row r : {Ring_row{0, 1, 0.0}, Ring_row{2, 1, 0.0}, Ring_row{4, 3, 0.020943951023926665}}) {
+        SCOPED_TRACE(r.phase);
+        Start(19, r.phase, 0);
+        Known_draws d = Reseed(201 + r.phase);
+        const double a = d.sym_double(Two_pi);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(29);
+        const int marker = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 31u + r.markers);
+        Expect_shot(boss->bullets->Rec(0), {.row = "19 ring 0", .graphic = 19, .speed = 1.5f, .angle = a + r.turn, .value = v0});
+        EXPECT_EQ(boss->bullets->Rec(30).value, marker);
+        EXPECT_EQ(boss->bullets->Rec(30).state, 1);
+    }
+    {  // 19_3: the move's tries (distance 300), then the marker's value
+        Start(19, 3, 0);
+        Known_draws d = Reseed(205);
+        const boss_test::Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 420.0, 300.0);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 1u);
+    }
+    {  // 19_6: the ring (base, 30 values), then four markers' values
+        Start(19, 6, 0);
+        Reseed(206);
+        Step();
+        EXPECT_EQ(Draws(), 31u + 4u);
+    }
+    {  // 20_0: one bullet: angle, speed, colour, value; it brakes by 0.5 in its first walk
+        Start(20, 0, 0);
+        Known_draws d = Reseed(207);
+        const double a = d.sym_double(Two_pi);
+        const float s = d.sym_float(5.0f) + 10.0f;
+        const int colour = d.upto(7);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "20_0 bullet", .graphic = 7, .state = 1, .speed = s - 0.5f, .angle = a,
+                                            .value = v, .colour_override = 0});
+        ASSERT_EQ(flashes.size(), 1u);
+        EXPECT_EQ(flashes[0].colour, colour);
+    }
+    {  // 20_1: the bullet round the player (angle, colour, value), then the row (x, and colour and value each)
+        Start(20, 1, 0);
+        Known_draws d = Reseed(208);
+        const double a = d.sym_double(Two_pi);
+        d.skip(2);
+        const float x0 = d.sym_float(200.0f) + 200.0f;
+        Step();
+        EXPECT_EQ(Draws(), 3u + 1u + 15u * 2u);
+        Expect_shot(boss->bullets->Rec(0),
+                    {.row = "20_1 bullet", .x = 200.0f + static_cast<float>(30.0 * std::cos(a)) + 9.0f * static_cast<float>(std::cos(a)),
+                     .y = 400.0f + static_cast<float>(30.0 * std::sin(a)) + 9.0f * static_cast<float>(std::sin(a)),
+                     .speed = 9.0f, .angle = a, .pos_tol = 2e-3f});
+        // Row bullet 7 (slot 8), 10 px apart from x0 - 25 (L + 3); the row's ends may already be culled.
+        Expect_shot(boss->bullets->Rec(8), {.row = "20_1 row 7", .graphic = 3, .state = 0, .x = x0 - 75.0f + 70.0f, .y = 1.5f});
+    }
+    {  // 20_2: the point redrawn (x, y) while it lies within 20 of the player on either axis, then
+       // angle, colour and value
+        Start(20, 2, 0);
+        Known_draws d = Reseed(209);
+        float x = 0.0f, y = 0.0f;
+        int pairs = 0;
+        do {
+            x = d.sym_float(200.0f) + 200.0f;
+            y = d.sym_float(220.0f) + 220.0f;
+            ++pairs;
+        } while (std::fabs(x - 200.0f) < 20.0f || std::fabs(y - 400.0f) < 20.0f);
+        const double a = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 2u * static_cast<unsigned>(pairs) + 3u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "20_2 bullet", .x = x + 4.5f * static_cast<float>(std::cos(a)),
+                                            .y = y + 4.5f * static_cast<float>(std::sin(a)), .speed = 4.5f, .angle = a});
+    }
+    {  // 20_3: the cross's x, y and sense, its two values, then the column's x and 30 colours and values
+        Start(20, 3, 0);
+        Known_draws d = Reseed(210);
+        const float x = d.sym_float(200.0f) + 200.0f;
+        const float y = d.sym_float(100.0f) + 100.0f;
+        const int r = d.sym_int(10);
+        Step();
+        EXPECT_EQ(Draws(), 3u + 2u + 1u + 60u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "20_3 bar 0", .x = x, .y = y + 1.0f,
+                                                 .angle = 1.5707963267945 + (r < 0 ? 1.0 : -1.0) * 3.141592653589 / 240});
+    }
+    {  // 20_4: the seed's drift (x, y), angle and value
+        Start(20, 4, 0);
+        Known_draws d = Reseed(211);
+        const float vx = d.sym_float(3.0f);
+        const float vy = d.sym_float(1.5f) - 1.5f + 0.05f;
+        const double a = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "20_4 seed", .graphic = 10, .state = 2, .x = 200.0f + vx,
+                                            .y = 100.0f + vy, .speed = 0.0f, .angle = a, .vx = vx, .vy = vy});
+    }
+    // Kind 21: values and jitters per bullet, and the moves' tries.
+    {  // 21_0: the swinging fan, per bullet its jitter then its value
+        Start(21, 0, 0);
+        Known_draws d = Reseed(212);
+        const double m = 3.141592653589 / 6;
+        const double a = d.sym_double(m) - (3 * m + 1.5707963267945);  // sin(0) = 0
+        Step();
+        EXPECT_EQ(Draws(), 12u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "21_0 fan 0", .graphic = 15, .speed = 2.0f, .angle = a});
+    }
+    {  // 21_1: 80 bullets of angle, speed and value
+        Start(21, 1, 0);
+        Known_draws d = Reseed(213);
+        const double a = d.sym_double(3.141592653589 / 80);
+        const float s = d.sym_float(1.0f) + 1.5f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 240u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "21_1 ring 0", .state = 1, .speed = s, .angle = a, .value = v});
+    }
+    {  // 21_2 and 21_3: the moves' tries, then (21_2) ten streams of two values
+        Start(21, 2, 0);
+        Known_draws d = Reseed(214);
+        const boss_test::Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 50.0, 380.0, 150.0, 150.0);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 20u);
+        Start(21, 3, 0);
+        Known_draws e = Reseed(215);
+        const boss_test::Hop g = Foresee_hop(e, 200.0f, 100.0f, 20.0, 50.0, 380.0, 100.0, 100.0);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(g.tries));
+    }
+    {  // 21_4, 21_5, 21_7: values only (2 + 2, 2, 10 x 6); 21_6: the arrows' base, one value per arrow,
+       // and one draw for each of its 60 bullets drawn in mode 3
+        const struct {
+            int phase;
+            unsigned draws;
+        } rows[] = {{4, 4u}, {5, 2u}, {6, 1u + 6u + 60u}, {7, 60u}};
+        for (const auto& r : rows) {
+            Start(21, r.phase, 0);
+            Reseed(216 + r.phase);
+            Step();
+            EXPECT_EQ(Draws(), r.draws) << r.phase;
+        }
+    }
+    {  // 23_6: two fountain bullets (x, drift, colour, value each), then the ring's base and 15 colours and
+       // values, and 15 more as the ring is drawn in mode 3
+        Start(23, 6, 0);
+        Known_draws d = Reseed(223);
+        const float x = d.sym_float(4.0f);
+        const float vy = d.sym_float(1.0f) - 3.0f + 0.05f;
+        Step();
+        EXPECT_EQ(Draws(), 8u + 31u + 15u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "23_6 fountain 0", .graphic = 8, .state = 1, .x = x, .y = 120.0f + vy,
+                                            .speed = 0.0f, .vy = vy});
+    }
+}
+
 // How the other phases steer what they fired, worked out from their rules with every draw 0.
 TEST_F(Stage5, SteeringOfTheOtherPhases) {
     auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
