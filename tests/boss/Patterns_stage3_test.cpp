@@ -2096,6 +2096,63 @@ TEST_F(Stage3_values, Kind9Phase1Level3RowFallsFasterAndLonger) {
     EXPECT_NEAR(length, 72.0f, 1e-4);
 }
 
+// The first frames of kinds 12 and 13 with the loads done: how many numbers each draws and in which order.
+TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
+    {  // 12_0: the bolt's sideways drift, then its value
+        Start(12, 0, 0);
+        Known_draws d = Reseed(231);
+        d.skip(1);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        ASSERT_EQ(Live_lasers().size(), 1u);
+        EXPECT_EQ(Live_lasers()[0]->value, v);
+    }
+    {  // 12_2, 12_3: one base angle; the five warning lines' values in k order
+        const struct {
+            int phase;
+            unsigned draws;
+        } rows[] = {{2, 1u}, {3, 5u}};
+        for (const auto& r : rows) {
+            Start(12, r.phase, 0);
+            Reseed(232 + r.phase);
+            Step();
+            EXPECT_EQ(Draws(), r.draws) << r.phase;
+        }
+    }
+    {  // 12_5: per bullet (m = 0 first) its colour by Rnd_Get(6), then its value; the flashes show the colours
+        Start(12, 5, 0);
+        Known_draws d = Reseed(236);
+        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
+        const int c1 = d.upto(6), v1 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        ASSERT_EQ(flashes.size(), 2u);
+        EXPECT_EQ(flashes[0].colour, c0);
+        EXPECT_EQ(flashes[1].colour, c1);
+        // At (500 + W/2 - 150 + 300 m, 100), fired at rest and given 0.01 towards the centre (angle pi) at once.
+        Expect_shot(boss->bullets->Rec(0), {.row = "12_5 m0", .graphic = 3, .state = 1, .x = 550.0f - 0.01f, .y = 100.0f,
+                                            .speed = 0.01f, .angle = 3.141592653589, .value = v0, .grace = 300});
+        Expect_shot(boss->bullets->Rec(1), {.row = "12_5 m1", .x = 850.0f - 0.01f, .y = 100.0f, .value = v1});
+    }
+    {  // 13_2: the first row's place, then its five values
+        Start(13, 2, 0);
+        Known_draws d = Reseed(237);
+        d.skip(1);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 6u);
+        EXPECT_EQ(boss->bullets->Rec(0).value, v);
+    }
+    {  // 13_3: the two edge streams' values, then the rosette's base and one value per emitter (32), and
+       // one more for each of those 34 bullets as it is drawn in mode 3
+        Start(13, 3, 0);
+        Reseed(238);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 1u + 32u + 34u);
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const std::vector<Fight_phase> every_phase = {
