@@ -2902,6 +2902,54 @@ TEST_F(Stage5, FirstFrameDrawsOfKinds19To21And23) {
     }
 }
 
+// Kind 22's first frames with the loads done.
+TEST_F(Stage5, Kind22FirstFrameDrawsInOrder) {
+    using boss_test::Known_draws;
+    using boss_test::Reseed;
+    {  // 22_0: per fountain bullet its course (within pi/4 of up), its speed, its value
+        Start(22, 0, 0);
+        Known_draws d = Reseed(241);
+        const double up = d.sym_double(0.78539816339725) - 1.5707963267945;
+        const float s = d.sym_float(3.0f) + 4.0f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 6u * 3u);
+        const float vy = 0.07999999821186066f;
+        Expect_shot(boss->bullets->Rec(0), {.row = "22_0 fountain 0", .graphic = 3, .state = 1,
+                                            .x = 200.0f + s * static_cast<float>(std::cos(up)),
+                                            .y = 100.0f + s * static_cast<float>(std::sin(up)) + vy, .speed = s,
+                                            .angle = -1.5707963267945, .value = v, .grace = 100, .vy = vy,
+                                            .use_move_angle = 1, .move_angle = up});
+    }
+    {  // 22_1: the two walls' values, then the six guards' (two before the laser walk, four after it)
+        Start(22, 1, 0);
+        Reseed(242);
+        Step();
+        EXPECT_EQ(Draws(), 8u);
+    }
+    {  // 22_2: per carrier its age, then its value; a carrier whose drawn age is a multiple of 22 lays its
+       // two lines of 15 values at once
+        Start(22, 2, 0);
+        Known_draws d = Reseed(243);
+        int lines = 0;
+        for (int k = 0; k < 2; ++k) {
+            lines += d.sym_int(30) % 22 == 0 ? 1 : 0;
+            d.skip(1);
+        }
+        Step();
+        EXPECT_EQ(Draws(), 4u + 30u * static_cast<unsigned>(lines));
+    }
+    {  // 22_4: the move's reach and tries, then eight arms' values and two guards'
+        Start(22, 4, 0);
+        Known_draws d = Reseed(244);
+        const float reach = d.sym_float(50.0f) + 100.0f;
+        const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 50.0, 380.0, 100.0, static_cast<double>(reach));
+        Step();
+        EXPECT_EQ(Draws(), 1u + static_cast<std::uint64_t>(h.tries) + 8u + 2u);
+        EXPECT_EQ(boss->body1->mover->target_x, h.x);
+    }
+}
+
 // How the other phases steer what they fired, worked out from their rules with every draw 0.
 TEST_F(Stage5, SteeringOfTheOtherPhases) {
     auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
