@@ -2517,6 +2517,21 @@ TEST_F(Stage2, Kind7Phase3ThirdLegLengthByTheLegDraws) {
     Run(turn1);  // age turn1
     Expect_shot(second, {.row = "7_3 mirrored third leg ends", .state = 2, .x = 8.0f + 6.0f * (turn1 - 101),
                          .y = 440.0f, .angle = 0.0});
+    // Level 1 (P = 150, G = 75): the redraw at c = 100 falls inside the second half, so the runner of c = 99
+    // still carries the leg of c = 0 and the one of c = 102 the new leg (25 + 9 values between the draws).
+    Start(7, 3, 1);
+    Known_draws e = Reseed(163);
+    const float early = 30.0f + e.sym_float(25.0f);
+    e.skip(34);
+    const float late = 30.0f + e.sym_float(25.0f);
+    Run(100);  // t = 99
+    std::vector<Bullet_rec*> w = Fired_last_frame(*boss, 4);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0]->work3, early);
+    Run(3);  // t = 102
+    w = Fired_last_frame(*boss, 4);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0]->work3, late);
 }
 
 // ---------------------------------------------------------------- every phase
