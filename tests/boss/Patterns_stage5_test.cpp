@@ -2950,6 +2950,69 @@ TEST_F(Stage5, Kind22FirstFrameDrawsInOrder) {
     }
 }
 
+// Kind 23's other first volleys with the loads done.
+TEST_F(Stage5, Kind23Phases0To3FirstVolleyDraws) {
+    using boss_test::Known_draws;
+    using boss_test::Reseed;
+    {  // 23_0 at t = 60: the ring's offset once, then 11 values
+        Start(23, 0, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(60);
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        Reseed(251);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 11u);
+    }
+    {  // 23_1: the move (distance 50: its first try always fits), the falling row's offset and 21 values,
+       // then ring A's base and 40 values
+        Start(23, 1, 0);
+        Known_draws d = Reseed(252);
+        const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 200.0, 50.0);
+        const float o = d.sym_float(10.0f);
+        const int row_value = 30000 + d.sym_int(10000);
+        d.skip(20);
+        const double a = d.sym_double(Two_pi);
+        const int ring_value = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(h.tries, 1);
+        EXPECT_EQ(Draws(), 1u + 22u + 41u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "23_1 row 0", .graphic = 10, .state = 1, .x = o, .y = 1.5f,
+                                            .speed = 1.5f, .value = row_value, .grace = 0});
+        Expect_shot(boss->bullets->Rec(21), {.row = "23_1 ring A 0", .graphic = 3, .state = 3, .speed = 1.0f,
+                                             .angle = a + 3.141592653589 / 80, .value = ring_value, .grace = 100});
+    }
+    {  // 23_2: the burst's base, then per bullet angle, speed, colour, value; and one draw for each of the
+       // 16 as it is drawn in mode 3
+        Start(23, 2, 0);
+        Known_draws d = Reseed(253);
+        const double a = d.sym_double(Two_pi);
+        const double ang = d.sym_double(Two_pi / 16) + a;
+        const float s = d.sym_float(1.0f) + 4.5f;
+        const int colour = d.upto(6);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 64u + 16u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "23_2 burst 0", .graphic = 10, .state = 1, .speed = s - 0.05f,
+                                            .angle = ang, .value = v, .draw_mode = 3.0f});
+        ASSERT_EQ(flashes.size(), 16u);
+        EXPECT_EQ(flashes[0].colour, colour);
+    }
+    {  // 23_3: the two fountains (x, y, drift, colour, state, value each), then the curtain's 7 lasers (x
+       // and value each), each laser drawn in mode 3 taking one more
+        Start(23, 3, 0);
+        Known_draws d = Reseed(254);
+        const float x = d.sym_float(4.0f);
+        const int dy = d.sym_int(30);
+        const float vy = d.sym_float(1.0f) - 3.0f + 0.05f;
+        d.skip(1);
+        const int state = d.upto(1) + 1;
+        Step();
+        EXPECT_EQ(Draws(), 6u + 6u + 14u + 7u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "23_3 left fountain", .graphic = 12, .state = state, .x = x,
+                                            .y = 220.0f + static_cast<float>(dy) + vy, .speed = 0.0f, .vy = vy});
+    }
+}
+
 // How the other phases steer what they fired, worked out from their rules with every draw 0.
 TEST_F(Stage5, SteeringOfTheOtherPhases) {
     auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
