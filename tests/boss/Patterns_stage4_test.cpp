@@ -2674,6 +2674,28 @@ TEST_F(Stage4, Kind17And18FirstVolleyDrawsInOrder) {
     }
 }
 
+// Kind 16 phases 1 and 3 at t = 0 with the loads done: the spray bullet's value only; six raindrops, each
+// its x in W/6 and then its value.
+TEST_F(Stage4, Kind16Phases1And3FirstFrameDraws) {
+    Start(16, 1, 0);
+    Known_draws d = Reseed(261);
+    const int v = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    EXPECT_EQ(boss->bullets->Rec(0).value, v);
+    Start(16, 3, 0);
+    Known_draws e = Reseed(262);
+    const float x0 = e.sym_float(400.0f / 6.0f);
+    const int v0 = 30000 + e.sym_int(10000);
+    e.skip(8);
+    const float x5 = e.sym_float(400.0f / 6.0f) + 400.0f / 6.0f * 5;
+    Step();
+    EXPECT_EQ(Draws(), 12u);
+    Expect_shot(boss->bullets->Rec(0), {.row = "16_3 raindrop 0", .graphic = 3, .state = 1, .x = x0, .y = 2.5f,
+                                        .speed = 2.5f, .angle = 1.5707963267945, .value = v0, .colour_override = 4});
+    Expect_shot(boss->bullets->Rec(5), {.row = "16_3 raindrop 5", .x = x5, .y = 2.5f, .colour_override = 3});
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {

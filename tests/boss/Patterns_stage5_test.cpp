@@ -3013,6 +3013,39 @@ TEST_F(Stage5, Kind23Phases0To3FirstVolleyDraws) {
     }
 }
 
+// More first frames with the loads done: 19_1's marker on the boss, 20_6's carrier ring, 20_7's cross
+// (sense, then direction, then the bars' values) and ring, 22_6's four seeds and 22_7's two orbs.
+TEST_F(Stage5, FirstFrameDrawsOfKinds19To22Spells) {
+    using boss_test::Known_draws;
+    using boss_test::Reseed;
+    const struct {
+        int kind, phase;
+        unsigned draws;
+    } counts[] = {{19, 1, 1u}, {20, 6, 7u}, {22, 6, 4u}, {22, 7, 2u}};
+    for (const auto& c : counts) {
+        Start(c.kind, c.phase, 0);
+        Reseed(270 + c.kind + c.phase);
+        Step();
+        EXPECT_EQ(Draws(), c.draws) << c.kind << "_" << c.phase;
+    }
+    Start(20, 7, 0);
+    Known_draws d = Reseed(271);
+    const int r = d.sym_int(10);
+    const double a = d.sym_double(Two_pi);
+    const int v0 = 30000 + d.sym_int(10000);
+    d.skip(1);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    EXPECT_EQ(Draws(), 4u + 20u);
+    const double sense = r < 0 ? 1.0 : -1.0;
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "20_7 bar 0", .graphic = 5, .state = 1, .angle = 1.5707963267945 + sense * 0.03141592653589,
+                 .value = v0});
+    const float x = static_cast<float>(200.0 + 440.0 * std::cos(a)), y = static_cast<float>(100.0 + 440.0 * std::sin(a));
+    EXPECT_NEAR(boss->lasers->Get_laser(0).move_angle, boss_test::wrap(static_cast<double>(Atan2_float(100.0f - y, 200.0f - x))), 1e-6);
+    Expect_shot(boss->bullets->Rec(0), {.row = "20_7 ring 0", .graphic = 3, .state = 1, .speed = 1.0f, .angle = b});
+}
+
 // How the other phases steer what they fired, worked out from their rules with every draw 0.
 TEST_F(Stage5, SteeringOfTheOtherPhases) {
     auto loads_pending = [] { Singleton<m_ASync>::Get().loads_pending = 1; };
