@@ -3044,6 +3044,13 @@ TEST_F(Stage5, FirstFrameDrawsOfKinds19To22Spells) {
     const float x = static_cast<float>(200.0 + 440.0 * std::cos(a)), y = static_cast<float>(100.0 + 440.0 * std::sin(a));
     EXPECT_NEAR(boss->lasers->Get_laser(0).move_angle, boss_test::wrap(static_cast<double>(Atan2_float(100.0f - y, 200.0f - x))), 1e-6);
     Expect_shot(boss->bullets->Rec(0), {.row = "20_7 ring 0", .graphic = 3, .state = 1, .speed = 1.0f, .angle = b});
+    // A sense draw of 0 (loads pending) is not below 0: the cross turns the negative way. It starts H to the
+    // right of the boss and takes its first 0.05 of speed towards it at once.
+    Start(20, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Expect_beam(boss->lasers->Get_laser(0), {.row = "20_7 bar 0, draws 0", .x = 200.0f + 440.0f - 0.05f, .y = 100.0f,
+                                             .speed = 0.05f, .angle = 1.5707963267945 - 0.03141592653589});
 }
 
 // How the other phases steer what they fired, worked out from their rules with every draw 0.
