@@ -2144,6 +2144,23 @@ TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
         EXPECT_EQ(Draws(), 6u);
         EXPECT_EQ(boss->bullets->Rec(0).value, v);
     }
+    {  // 13_4: the pair's idle draw, then per emitter its height and value; in the walk each emitter (age 0)
+       // its ring's base and 6 values; and one draw for each of the 14 bullets drawn in mode 3
+        Start(13, 4, 0);
+        Known_draws d = Reseed(239);
+        d.skip(1);
+        const int h0 = d.sym_int(30) - 30;
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(2);
+        const double b0 = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 5u + 14u + 14u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "13_4 emitter 0", .graphic = 52, .state = 1, .x = 50.0f,
+                                            .y = static_cast<float>(h0) + 3.0f, .speed = 3.0f, .value = v0,
+                                            .draw_mode = 3.0f, .move_angle = Half_pi});
+        Expect_shot(boss->bullets->Rec(2), {.row = "13_4 ring 0", .graphic = 3, .state = 3, .x = 50.0f,
+                                            .y = static_cast<float>(h0), .speed = 0.0f, .angle = b0});
+    }
     {  // 13_3: the two edge streams' values, then the rosette's base and one value per emitter (32), and
        // one more for each of those 34 bullets as it is drawn in mode 3
         Start(13, 3, 0);

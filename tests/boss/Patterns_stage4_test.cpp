@@ -2694,6 +2694,16 @@ TEST_F(Stage4, Kind16Phases1And3FirstFrameDraws) {
     Expect_shot(boss->bullets->Rec(0), {.row = "16_3 raindrop 0", .graphic = 3, .state = 1, .x = x0, .y = 2.5f,
                                         .speed = 2.5f, .angle = 1.5707963267945, .value = v0, .colour_override = 4});
     Expect_shot(boss->bullets->Rec(5), {.row = "16_3 raindrop 5", .x = x5, .y = 2.5f, .colour_override = 3});
+    // Phase 5 fires nothing at t = 0; at c = 1 the four breakers draw their values and, drawn in mode 3, one
+    // more each.
+    Start(16, 5, 0);
+    Step();
+    Known_draws f = Reseed(263);
+    const int b0 = 30000 + f.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 4u + 4u);
+    Expect_shot(boss->bullets->Rec(0), {.row = "16_5 breaker 0", .graphic = 10, .state = 0, .speed = 2.0f,
+                                        .angle = 1.5707963267945, .value = b0, .colour_override = 3, .draw_mode = 3.0f});
 }
 
 // ---------------------------------------------------------------- every phase
