@@ -2454,7 +2454,7 @@ TEST_F(Stage5, Kind22Phase3PickSteering) {
 // Kind 22 phase 3 at L = 0 with the loads done from t = 160 (i = 0): one Rand_upto(5) for the pick, then
 // the picked attack's draws.
 TEST_F(Stage5, Kind22Phase3PickDrawnThenItsAttack) {
-    for (const int seed : {151, 152, 153}) {
+    for (const int seed : {155, 151, 152, 171, 161, 153}) {  // picks 0 to 5 in turn
         SCOPED_TRACE(seed);
         Start(22, 3, 0);
         Singleton<m_ASync>::Get().loads_pending = 1;
