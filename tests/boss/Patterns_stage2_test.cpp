@@ -10,6 +10,7 @@
 
 #include "Boss_fixture.h"
 #include "Known_draws.h"
+#include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -2446,6 +2447,91 @@ TEST_F(Stage2, Kind8SpiralRingsPinned) {
     const double phi = (45 * 10 + 5) * Two_pi / 410 + static_cast<double>(static_cast<float>(beta));
     EXPECT_NEAR(v[0]->pos->x, 200.0 - std::cos(phi) * 295.0, 1e-3);
     EXPECT_NEAR(v[0]->pos->y, by + std::sin(phi) * 295.0, 1e-3);
+}
+
+// ---------------------------------------------------------------- steering rows, loads done
+
+// Kind 4 phase 4: the draws of a cycle in order (the ring's base at c = 0; the hop's reach and tries at
+// c = 30; one idle draw per volley at c = 33, 44, 55; the ring's base at c = 60), and the ring of c = 60
+// leaving from where the 30-frame hop has brought the boss.
+TEST_F(Stage2, Kind4Phase4RingAtC60LeavesFromTheHopsEnd) {
+    Start(4, 4, 0, 1, false, Float_pair{200.0f, 150.0f});
+    Known_draws d = Reseed(161);
+    d.skip(1);
+    const Hop h = foresee_reach_hop(d, Float_pair{200.0f, 150.0f}, 110.0f, 300.0, 20.0);
+    d.skip(3);
+    const double b = d.sym_double(Two_pi);
+    Run(60);  // t = 59
+    EXPECT_EQ(Draws(), 1u + 1u + static_cast<std::uint64_t>(h.tries) + 3u);
+    Step();  // c = 60: thirty steps of the move done
+    EXPECT_EQ(Draws(), 1u + 1u + static_cast<std::uint64_t>(h.tries) + 3u + 1u);
+    const Float_pair at{Move_at(200.0f, h.x, 30, 29), Move_at(150.0f, h.y, 30, 29)};
+    EXPECT_NEAR(boss->body1->pos->x, at.x, 1e-3);
+    EXPECT_NEAR(boss->body1->pos->y, at.y, 1e-3);
+    const std::vector<Bullet_rec*> v = Fired_last_frame(*boss);
+    ASSERT_EQ(v.size(), 8u);
+    const double a7 = b + Two_pi * 7 / 8;
+    Expect_shot(*v[0], {.row = "4_4 c60 ring first", .graphic = 10, .state = 0, .x = step_x(at.x, b, 1.0f),
+                        .y = step_y(at.y, b, 1.0f), .speed = 1.0f, .angle = b, .value = 40000, .draw_mode = 1.0f,
+                        .pos_tol = 2e-3f});
+    Expect_shot(*v[7], {.row = "4_4 c60 ring last", .graphic = 10, .x = step_x(at.x, a7, 1.0f),
+                        .y = step_y(at.y, a7, 1.0f), .speed = 1.0f, .angle = a7, .value = 30000, .pos_tol = 2e-3f});
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].colour, 3);
+    Run(20);  // rings are not steered: 21 steps in a straight line
+    Expect_shot(*v[7], {.row = "4_4 c60 ring last flies on", .x = at.x + 21 * static_cast<float>(std::cos(a7)),
+                        .y = at.y + 21 * static_cast<float>(std::sin(a7)), .angle = a7, .pos_tol = 2e-3f});
+}
+
+// Kind 7 phase 3: the third leg is memo_a frames long (30 + a draw of up to 25, made at c = 0 for the
+// first half and again at c = 100 for the second): a runner goes back 6 px a frame from age 102 through
+// the age ceil(memo_a + 102) at which it starts to weave, the second half's mirrored from the left.
+TEST_F(Stage2, Kind7Phase3ThirdLegLengthByTheLegDraws) {
+    Start(7, 3, 0);
+    Known_draws d = Reseed(162);
+    const float leg0 = 30.0f + d.sym_float(25.0f);
+    d.skip(34);  // the values of the runners of c = 0, 3, .., 99
+    const float leg1 = 30.0f + d.sym_float(25.0f);
+    Step();
+    Bullet_rec& first = boss->bullets->Rec(0);
+    ASSERT_EQ(first.state, 3);
+    EXPECT_EQ(first.work3, leg0);
+    const int turn0 = static_cast<int>(std::ceil(leg0 + 102.0f));
+    Run(turn0 - 1);  // age turn0 - 1: still on its third leg
+    Expect_shot(first, {.row = "7_3 third leg", .state = 3, .x = 392.0f - 6.0f * (turn0 - 102), .y = 440.0f,
+                        .angle = Pi});
+    Step();  // age turn0: the last step back, then state 1
+    Expect_shot(first, {.row = "7_3 third leg ends", .state = 1, .x = 392.0f - 6.0f * (turn0 - 101), .y = 440.0f,
+                        .angle = Pi});
+    // The second half's first runner (c = 102) carries the leg drawn at c = 100.
+    Start(7, 3, 0);
+    Reseed(162);
+    Run(102);  // t = 101
+    EXPECT_EQ(Draws(), 1u + 34u + 1u);
+    Step();  // t = 102
+    const std::vector<Bullet_rec*> v = Fired_last_frame(*boss, 4);
+    ASSERT_EQ(v.size(), 1u);
+    Bullet_rec& second = *v[0];
+    EXPECT_EQ(second.work3, leg1);
+    const int turn1 = static_cast<int>(std::ceil(leg1 + 102.0f));
+    Run(turn1);  // age turn1
+    Expect_shot(second, {.row = "7_3 mirrored third leg ends", .state = 2, .x = 8.0f + 6.0f * (turn1 - 101),
+                         .y = 440.0f, .angle = 0.0});
+    // Level 1 (P = 150, G = 75): the redraw at c = 100 falls inside the second half, so the runner of c = 99
+    // still carries the leg of c = 0 and the one of c = 102 the new leg (25 + 9 values between the draws).
+    Start(7, 3, 1);
+    Known_draws e = Reseed(163);
+    const float early = 30.0f + e.sym_float(25.0f);
+    e.skip(34);
+    const float late = 30.0f + e.sym_float(25.0f);
+    Run(100);  // t = 99
+    std::vector<Bullet_rec*> w = Fired_last_frame(*boss, 4);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0]->work3, early);
+    Run(3);  // t = 102
+    w = Fired_last_frame(*boss, 4);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0]->work3, late);
 }
 
 // ---------------------------------------------------------------- every phase

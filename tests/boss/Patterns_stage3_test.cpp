@@ -2053,6 +2053,123 @@ TEST_F(Stage3, Kind13FirstVolleysOfEveryPhase) {
     EXPECT_EQ(flashes_in(flashes, 4), 20);
 }
 
+// ---------------------------------------------------------------- steering rows, loads done
+
+// Kind 9 phase 1 at level 3: the first falling row (u = 30) lies across its line at 20, 12, 4, -4, -12 from
+// (boss x - 100, boss y), 50 long, and grows by 3 x 0.33333334 + 1 and speeds up by 0.3 every frame;
+// it draws its angle and then one value per bolt.
+TEST_F(Stage3_values, Kind9Phase1Level3RowFallsFasterAndLonger) {
+    Start(9, 1, 5);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(30);  // t = 29
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    Known_draws d = Reseed(163);
+    const double w = d.sym_double(Pi / 4);
+    int val[5];
+    for (int& v : val) v = d.sym_int(10000) + 129996;
+    Step();  // u = 30
+    EXPECT_EQ(Draws(), 6u);
+    const std::vector<Laser_rec*> l = Spawned_last_frame(*boss);
+    ASSERT_EQ(l.size(), 5u);
+    const double a = w + Half_pi;
+    const float across[5] = {20.0f, 12.0f, 4.0f, -4.0f, -12.0f};
+    float speed = 1.0f, length = 50.0f, moved[12] = {};
+    for (int k = 1; k <= 11; ++k) {
+        speed += 0.05f * 3 + 0.15f;
+        length += 3 * 0.33333334f + 1.0f;
+        moved[k] = moved[k - 1] + speed;
+    }
+    for (int j : {0, 4}) {
+        const float x0 = 100.0f + across[j] * static_cast<float>(std::cos(a + Half_pi));
+        const float y0 = 100.0f + across[j] * static_cast<float>(std::sin(a + Half_pi));
+        Expect_beam(*l[static_cast<std::size_t>(j)],
+                    {.row = j == 0 ? "9_1 L3 row first" : "9_1 L3 row last", .state = 1,
+                     .x = step_x(x0, a, 1.3f), .y = step_y(y0, a, 1.3f), .speed = 1.3f, .length = 52.0f,
+                     .width = 12.0f, .angle = a, .value = val[j]});
+    }
+    Run(10);  // eleven growths
+    const float x4 = 100.0f + -12.0f * static_cast<float>(std::cos(a + Half_pi));
+    const float y4 = 100.0f + -12.0f * static_cast<float>(std::sin(a + Half_pi));
+    Expect_beam(*l[4], {.row = "9_1 L3 row last after 11 frames", .x = x4 + moved[11] * static_cast<float>(std::cos(a)),
+                        .y = y4 + moved[11] * static_cast<float>(std::sin(a)), .speed = speed, .length = length,
+                        .angle = a, .pos_tol = 2e-3f});
+    EXPECT_NEAR(length, 72.0f, 1e-4);
+}
+
+// The first frames of kinds 12 and 13 with the loads done: how many numbers each draws and in which order.
+TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
+    {  // 12_0: the bolt's sideways drift, then its value
+        Start(12, 0, 0);
+        Known_draws d = Reseed(231);
+        d.skip(1);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        ASSERT_EQ(Live_lasers().size(), 1u);
+        EXPECT_EQ(Live_lasers()[0]->value, v);
+    }
+    {  // 12_2, 12_3: one base angle; the five warning lines' values in k order
+        const struct {
+            int phase;
+            unsigned draws;
+        } rows[] = {{2, 1u}, {3, 5u}};
+        for (const auto& r : rows) {
+            Start(12, r.phase, 0);
+            Reseed(232 + r.phase);
+            Step();
+            EXPECT_EQ(Draws(), r.draws) << r.phase;
+        }
+    }
+    {  // 12_5: per bullet (m = 0 first) its colour by Rnd_Get(6), then its value; the flashes show the colours
+        Start(12, 5, 0);
+        Known_draws d = Reseed(236);
+        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
+        const int c1 = d.upto(6), v1 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        ASSERT_EQ(flashes.size(), 2u);
+        EXPECT_EQ(flashes[0].colour, c0);
+        EXPECT_EQ(flashes[1].colour, c1);
+        // At (500 + W/2 - 150 + 300 m, 100), fired at rest and given 0.01 towards the centre (angle pi) at once.
+        Expect_shot(boss->bullets->Rec(0), {.row = "12_5 m0", .graphic = 3, .state = 1, .x = 550.0f - 0.01f, .y = 100.0f,
+                                            .speed = 0.01f, .angle = 3.141592653589, .value = v0, .grace = 300});
+        Expect_shot(boss->bullets->Rec(1), {.row = "12_5 m1", .x = 850.0f - 0.01f, .y = 100.0f, .value = v1});
+    }
+    {  // 13_2: the first row's place, then its five values
+        Start(13, 2, 0);
+        Known_draws d = Reseed(237);
+        d.skip(1);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 6u);
+        EXPECT_EQ(boss->bullets->Rec(0).value, v);
+    }
+    {  // 13_4: the pair's idle draw, then per emitter its height and value; in the walk each emitter (age 0)
+       // its ring's base and 6 values; and one draw for each of the 14 bullets drawn in mode 3
+        Start(13, 4, 0);
+        Known_draws d = Reseed(239);
+        d.skip(1);
+        const int h0 = d.sym_int(30) - 30;
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(2);
+        const double b0 = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 5u + 14u + 14u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "13_4 emitter 0", .graphic = 52, .state = 1, .x = 50.0f,
+                                            .y = static_cast<float>(h0) + 3.0f, .speed = 3.0f, .value = v0,
+                                            .draw_mode = 3.0f, .move_angle = Half_pi});
+        Expect_shot(boss->bullets->Rec(2), {.row = "13_4 ring 0", .graphic = 3, .state = 3, .x = 50.0f,
+                                            .y = static_cast<float>(h0), .speed = 0.0f, .angle = b0});
+    }
+    {  // 13_3: the two edge streams' values, then the rosette's base and one value per emitter (32), and
+       // one more for each of those 34 bullets as it is drawn in mode 3
+        Start(13, 3, 0);
+        Reseed(238);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 1u + 32u + 34u);
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const std::vector<Fight_phase> every_phase = {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
@@ -2128,6 +2129,581 @@ TEST_F(Stage4, SteeringOfTheOtherPhases) {
     float s = 0.0f;
     for (int g = 0; g < 50; ++g) s += (4.0f * 0.7f) * 0.01f;
     EXPECT_FLOAT_EQ(boss->bullets->Rec(0).speed, s);
+}
+
+// ---------------------------------------------------------------- steering and draws, loads done
+
+// Kind 15 phase 1 at t = 0 draws the needle bolt's sign, kick and value, then the formation's base
+// angle, its centre and one value per bullet; the formation then grows and turns as it falls.
+TEST_F(Stage4, Kind15Phase1FormationSteeredWithItsDrawsInOrder) {
+    Start(15, 1, 0);
+    Known_draws d = Reseed(131);
+    const int s = d.sym_int(10);
+    const float kick = d.sym_float(1.0f);
+    const int bolt_value = 30000 + d.sym_int(10000);
+    const double a = d.sym_double(Two_pi);
+    const float cx = d.sym_float(200.0f) + 200.0f;
+    int values[12];
+    for (int& v : values) v = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 3u + 2u + 12u);
+    const float vx = (s < 0 ? 1.0f : -1.0f) * (kick + 2.0f);
+    ASSERT_EQ(Lasers(1), 1);
+    const Laser_rec& bolt = *Live_lasers()[0];
+    Expect_pins({
+        {"15_1 bolt kept drift", bolt.aux1, vx, 0},
+        {"15_1 bolt drift x after a lean", bolt.vel->x, vx - 0.05f, 1e-6},  // x 200 >= px 200: leans left
+        {"15_1 bolt value", bolt.value, bolt_value, 0},
+    });
+    // Bullet i at age g: the centre has come g + 1 straight down, radius g x 0.6666667 (float),
+    // theta = i 2 pi / 12 + g x 2 pi / 1300 + a (a kept as a float).
+    auto place = [&](int i, int g) {
+        const float radius = static_cast<float>(g) * 0.6666667f;
+        const double theta = i * (6.283185307178 / 12) + g * 0.00483321946706 + static_cast<double>(static_cast<float>(a));
+        return Float_pair{static_cast<float>(cx + radius * std::cos(theta)),
+                          static_cast<float>(g + 1.0 + radius * std::sin(theta))};
+    };
+    for (const int i : {0, 11}) {
+        const Float_pair at = place(i, 0);
+        Expect_shot(boss->bullets->Rec(i),
+                    {.row = i == 0 ? "15_1 formation first" : "15_1 formation last", .graphic = 3, .state = 1,
+                     .x = at.x, .y = at.y, .speed = 0.0f, .value = values[i], .grace = 999, .draw_mode = 1.0f,
+                     .w3 = static_cast<float>(i), .w4 = cx, .w5 = 1.0f, .w6 = 1.0f, .w7 = static_cast<float>(a),
+                     .move_angle = Half_pi});
+    }
+    Run(59);  // t = 59: steering draws nothing
+    EXPECT_EQ(Draws(), 17u);
+    const int s2 = d.sym_int(10);
+    const float kick2 = d.sym_float(1.0f);
+    const int bolt2_value = 30000 + d.sym_int(10000);
+    Step();  // t = 60: the next bolt, its three draws; the formation at age 60 (radius 40)
+    EXPECT_EQ(Draws(), 20u);
+    const std::vector<Laser_rec*> bolts = Spawned_last_frame(*boss, 1);
+    ASSERT_EQ(bolts.size(), 1u);
+    EXPECT_EQ(bolts[0]->aux1, (s2 < 0 ? 1.0f : -1.0f) * (kick2 + 2.0f));
+    EXPECT_EQ(bolts[0]->value, bolt2_value);
+    for (const int i : {0, 11}) {
+        const Float_pair at = place(i, 60);
+        Expect_shot(boss->bullets->Rec(i), {.row = "15_1 formation age 60", .graphic = 3, .x = at.x, .y = at.y,
+                                            .w4 = cx, .w5 = 61.0f});
+    }
+    Run(139);  // age 199
+    EXPECT_EQ(boss->bullets->Rec(0).graphic, 3);
+    Step();  // age 200: the first change of picture, flashed
+    for (const int i : {0, 11}) {
+        const Float_pair at = place(i, 200);
+        Expect_shot(boss->bullets->Rec(i), {.row = "15_1 formation age 200", .graphic = 10, .x = at.x, .y = at.y,
+                                            .w5 = 201.0f, .pos_tol = 2e-3f});
+    }
+    EXPECT_EQ(flashes.size(), 12u);
+    EXPECT_TRUE(Sounded(40));
+}
+
+// Kind 16 phase 2: a drifting bullet that a sweeper's path reaches rests where it was caught.
+TEST_F(Stage4, Kind16Phase2CaughtBulletRestsWhereItWasCaught) {
+    Start(16, 2, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 90;  // inside the ring's gap
+    Bullet_rec& k = plant(*boss, 300.0f, 100.0f, 15, 2, Half_pi, 1.5f);
+    Bullet_rec& sweeper = plant(*boss, 270.0f, 101.5f, 19, 0, 0.0, 4.0f);
+    Step();  // 30.04 from the sweeper's head: free; it drifts 1.5 down
+    EXPECT_EQ(k.state, 2);
+    EXPECT_NEAR(k.pos->y, 101.5f, 1e-4);
+    Step();  // the head at 274 is 26 from it, inside the reach of 28
+    Expect_shot(k, {.row = "16_2 caught", .graphic = 3, .state = 3, .x = 300.0f, .y = 101.5f, .speed = 0.0f,
+                    .angle = Half_pi, .colour_override = 0, .draw_mode = 1.0f});
+    EXPECT_TRUE(Sounded(40));
+    Run(8);
+    Expect_shot(k, {.row = "16_2 resting", .state = 3, .x = 300.0f, .y = 101.5f, .speed = 0.0f, .angle = Half_pi});
+    EXPECT_NEAR(sweeper.pos->x, 270.0f + 4.0f * 10, 1e-3);
+}
+
+// Kind 16 phase 4: ring A's bullet that flies straight left from t = 144 is halted by the first scan
+// band at a = 161 (95 < 100 <= 105) where it is, and shattered by the second at a = 361 into L + 2
+// shards 2 pi / 5 apart.
+TEST_F(Stage4, Kind16Phase4ScanHaltsAFlyingBulletThenShattersIt) {
+    Start(16, 4, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 144;
+    Step();
+    Bullet_rec& r = boss->bullets->Rec(2);  // i = 2: g + pi/10 + 2 pi/5 = pi, graphic 10
+    const double left = static_cast<double>(Atan2_float(300.0f, 0.0f)) + 0.3141592653589 + 2 * 0.6283185307178;
+    Expect_shot(r, {.row = "16_4 ring A i2", .graphic = 10, .state = 0, .x = 197.0f, .y = 100.0f, .speed = 3.0f,
+                    .angle = left});
+    Run(16);  // t = 160, age 16: the band is 85 < y <= 95
+    Expect_shot(r, {.row = "16_4 before the band", .state = 0, .x = 200.0f - 3.0f * 17, .y = 100.0f, .speed = 3.0f});
+    Step();  // t = 161, age 17
+    Expect_shot(r, {.row = "16_4 halted", .state = 1, .x = 149.0f, .y = 100.0f, .speed = 0.0f, .angle = left,
+                    .colour_override = 0, .draw_mode = 1.0f});
+    Run(199);  // t = 360
+    Expect_shot(r, {.row = "16_4 still halted", .state = 1, .x = 149.0f, .y = 100.0f, .speed = 0.0f});
+    Step();  // t = 361, age 217 (217 % 3 = 1: no flash)
+    // It is gone (its slot may already hold a shard of a bullet that shattered after it in the walk).
+    for (const Bullet_rec* b : Live_bullets()) EXPECT_FALSE(b->state == 1 && dist(*b->pos, 149.0f, 100.0f) < 1e-3f);
+    std::vector<Bullet_rec*> shards;
+    for (Bullet_rec* s : Fired_last_frame(*boss, 2))
+        if (std::fabs(dist(*s->pos, 149.0f, 100.0f) - 1.5f) < 1e-3) shards.push_back(s);
+    ASSERT_EQ(shards.size(), 2u);
+    const double second = 6.283185307178 / 5;
+    Expect_shot(*shards[0], {.row = "16_4 shard 0", .graphic = 8, .state = 2, .x = 150.5f, .y = 100.0f, .speed = 1.5f,
+                             .angle = 0.0, .value = 30000, .colour_override = -1, .grace = 0, .draw_mode = 1.0f});
+    Expect_shot(*shards[1], {.row = "16_4 shard 1", .graphic = 8, .state = 2,
+                             .x = 149.0f + 1.5f * static_cast<float>(std::cos(second)),
+                             .y = 100.0f + 1.5f * static_cast<float>(std::sin(second)), .angle = second});
+}
+
+// Kind 16 phase 6: an orb spins by pi/10 a frame, swells by 0.0375 for 20 frames and then by
+// 0.005 sin(A pi/100), sheds a ring of 4 L + 6 shots every tenth frame, fades from 190 and goes at 220.
+TEST_F(Stage4, Kind16Phase6OrbSpinsSwellsShedsAndFades) {
+    Start(16, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 300;  // d = 300: no rings and no lasers
+    Bullet_rec& orb = plant(*boss, 150.0f, 200.0f, 54, 1, 0.0, 0.0f);
+    orb.work3 = 1.0f;
+    orb.scale = static_cast<double>(0.1f);
+    orb.draw_mode = 3.0f;
+    orb.alpha = 100.0f;
+    Run(25);  // ages 0 to 24
+    double scale = static_cast<double>(0.1f);
+    for (int A = 0; A < 25; ++A) {
+        if (A < 20) scale += 0.0375;
+        if (A >= 10) scale += 0.005f * static_cast<float>(std::sin(A * 3.141592653589 / 100));
+    }
+    Expect_shot(orb, {.row = "16_6 orb age 24", .graphic = 54, .state = 1, .x = 150.0f, .y = 200.0f, .speed = 0.0f,
+                      .angle = 25 * 0.3141592653589, .draw_mode = 3.0f, .alpha = 200.0f, .scale = scale});
+    // The shots of age 20 (slots 13 to 18), five steps of 2 along 2 pi/6 i + 20 pi/400.
+    const double m5 = 6.283185307178 / 6 * 5 + 20 * 3.141592653589 / 400;
+    Expect_shot(boss->bullets->Rec(18),
+                {.row = "16_6 orb shot", .graphic = 49, .state = 4, .x = 150.0f + 10.0f * static_cast<float>(std::cos(m5)),
+                 .y = 200.0f + 10.0f * static_cast<float>(std::sin(m5)), .speed = 2.0f, .value = 10000,
+                 .colour_override = 0, .draw_mode = 2.0f, .use_move_angle = 1, .move_angle = m5});
+    EXPECT_EQ(Bullets(4), 18);
+    Run(165);  // age 189
+    EXPECT_EQ(orb.alpha, 200.0f);
+    Step();  // age 190: no new alpha, then 12 off it
+    EXPECT_EQ(orb.alpha, 188.0f);
+    EXPECT_EQ(orb.draw_mode, 2.0f);
+    Run(29);  // age 219
+    EXPECT_EQ(orb.active, 1);
+    EXPECT_EQ(orb.alpha, 200.0f - 12 * 30);
+    Step();
+    EXPECT_EQ(orb.active, 0);
+}
+
+// The draws of kind 16's random volleys, in order, with the loads done.
+TEST_F(Stage4, Kind16VolleyDrawsInOrder) {
+    // Phase 2 at L = 3: a ring of 4, each bullet its offset in 2 pi / 8, then its value.
+    {
+        Start(16, 2, 5);
+        Known_draws d = Reseed(132);
+        double ang[4];
+        int val[4];
+        for (int i = 0; i < 4; ++i) {
+            ang[i] = d.sym_double(6.283185307178 / 8) + Two_pi / 4 * i;
+            val[i] = 129996 + d.sym_int(10000);
+        }
+        Step();
+        EXPECT_EQ(Draws(), 8u);
+        for (int i : {0, 3})
+            Expect_shot(boss->bullets->Rec(i),
+                        {.row = "16_2 L3 ring", .graphic = 15, .state = 2,
+                         .x = 200.0f + 1.5f * static_cast<float>(std::cos(ang[i])),
+                         .y = 100.0f + 1.5f * static_cast<float>(std::sin(ang[i])), .speed = 1.5f, .angle = ang[i],
+                         .value = val[i]});
+    }
+    // Phase 4 at t = 0: ring A, each bullet its offset in pi/10, then its value.
+    {
+        Start(16, 4, 0);
+        Known_draws d = Reseed(133);
+        const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
+        double ang[10];
+        int val[10];
+        for (int i = 0; i < 10; ++i) {
+            ang[i] = d.sym_double(0.3141592653589) + g + 0.3141592653589 + i * 0.6283185307178;
+            val[i] = 30000 + d.sym_int(10000);
+        }
+        Step();
+        EXPECT_EQ(Draws(), 20u);
+        for (int i : {0, 9})
+            Expect_shot(boss->bullets->Rec(i), {.row = "16_4 ring A", .graphic = i == 0 ? 10 : 3, .speed = 3.0f,
+                                                .angle = ang[i], .value = val[i]});
+    }
+    // Phase 6 at d = 0: one base angle for the five stacked rings, a value per bullet, then the bar's.
+    {
+        Start(16, 6, 0);
+        Known_draws d = Reseed(134);
+        const double a0 = d.sym_double(Two_pi);
+        int val[56];
+        for (int& v : val) v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 57u);
+        const double a10 = Two_pi / 11 * 10 + a0;
+        Expect_shot(boss->bullets->Rec(54),
+                    {.row = "16_6 copy 4 last", .graphic = 10, .x = 200.0f + static_cast<float>(std::cos(a10)) * 400.0f,
+                     .y = 100.0f + static_cast<float>(std::sin(a10)) * 400.0f, .speed = 0.0f, .value = val[54]});
+        EXPECT_EQ(boss->bullets->Rec(0).value, val[0]);
+        EXPECT_EQ(boss->lasers->Get_laser(0).value, val[55]);
+    }
+    // An orb's first frame: its swell and its alpha, the shot ring's whole-radian turn, then each shot's
+    // spin in the same walk, and one draw as the orb is drawn in mode 3.
+    {
+        Start(16, 6, 0);
+        boss->body1->t = 300;
+        Bullet_rec& orb = plant(*boss, 150.0f, 200.0f, 54, 1, 0.0, 0.0f);
+        orb.work3 = -1.0f;
+        orb.scale = static_cast<double>(0.1f);
+        orb.draw_mode = 3.0f;
+        Known_draws d = Reseed(135);
+        const float swell = d.sym_float(0.01f);
+        const float alpha = d.sym_float(50.0f) + 200.0f;
+        const int turn = d.sym_int(3);
+        double spin[6];
+        for (double& s : spin) s = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 3u + 6u + 1u);
+        Expect_shot(orb, {.row = "16_6 orb first frame", .angle = -0.3141592653589, .alpha = alpha,
+                          .scale = static_cast<double>(0.1f) + swell + 0.0375});
+        for (int i : {0, 5})
+            Expect_shot(boss->bullets->Rec(1 + i), {.row = "16_6 orb shot", .state = 4, .angle = spin[i],
+                                                    .move_angle = Two_pi / 6 * i + turn});
+    }
+}
+
+// The first frame of kinds 14 and 15 with the loads done: how many numbers each volley draws, in which
+// order, and where they land (a mine's point and angle, a ring's base, a formation's mirror sign).
+TEST_F(Stage4, Kind14And15FirstFrameDrawsInOrder) {
+    const double pi100 = 0.03141592653589;
+    {  // 14_0: the volley's angle, three mines (x, y, value), then the ring's base and its 19 values
+        Start(14, 0, 0);
+        Known_draws d = Reseed(171);
+        const double a = d.sym_double(Two_pi);
+        const float x = d.sym_float(200.0f) + 200.0f;
+        const float y = d.sym_float(40.0f) + 400.0f;
+        const int mine = 30000 + d.sym_int(10000);
+        d.skip(6);
+        const double b = d.sym_double(Two_pi);
+        const int ring = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 9u + 1u + 19u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "14_0 mine 0", .graphic = 11, .state = 1, .x = x, .y = y,
+                                            .speed = 0.0f, .angle = a, .value = mine});
+        Expect_shot(boss->bullets->Rec(3), {.row = "14_0 ring 0", .graphic = 3, .state = 2, .angle = b + pi100,
+                                            .value = ring});
+    }
+    {  // 14_1: a mine (angle, x, y, value), the ring of 40 (base, values), the guide laser (two draws)
+        Start(14, 1, 0);
+        Known_draws d = Reseed(172);
+        const double a = d.sym_double(Two_pi);
+        const float x = d.sym_float(200.0f) + 200.0f;
+        const float y = d.sym_float(440.0f / 3.0f) + 440.0f / 3.0f;
+        const int mine = 30000 + d.sym_int(10000);
+        const double b = d.sym_double(Two_pi);
+        const int ring = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u + 41u + 2u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "14_1 mine", .graphic = 11, .x = x, .y = y, .angle = a, .value = mine});
+        Expect_shot(boss->bullets->Rec(1), {.row = "14_1 ring 0", .state = 3, .angle = b + pi100, .value = ring});
+    }
+    {  // 14_2: five mines in the left half after their angle, then three throws (drift x, drift y, value)
+        Start(14, 2, 0);
+        Known_draws d = Reseed(173);
+        d.skip(1);
+        const float x = d.sym_float(100.0f) + 100.0f;
+        const float y = d.sym_float(220.0f) + 220.0f;
+        d.skip(1 + 4 * 3);
+        const float vx = d.sym_float(3.0f);
+        const float vy = d.sym_float(1.0f) - 2.0f + 0.05f;  // pulled once by the walk
+        const int throw_value = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 16u + 9u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "14_2 mine 0", .x = x, .y = y});
+        Expect_shot(boss->bullets->Rec(5),
+                    {.row = "14_2 throw 0", .graphic = 85, .state = 2, .x = 200.0f + vx, .y = 100.0f + vy, .speed = 0.0f,
+                     .angle = static_cast<double>(std::atan2(vx, vy)), .value = throw_value, .vx = vx, .vy = vy,
+                     .angle_tol = 1e-6});
+    }
+    {  // 14_3: the fan of 2L + 6, per bullet its angle term, its speed, its value
+        Start(14, 3, 0);
+        Known_draws d = Reseed(174);
+        const double a = d.sym_double(0.6283185307178);
+        const float s = (d.sym_float(1.0f) + 6.0f) - 3.0f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 6u * 3u);
+        Expect_shot(boss->bullets->Rec(0),
+                    {.row = "14_3 fan 0", .graphic = 85, .state = 2, .x = 200.0f + s * static_cast<float>(std::cos(a + pi100)),
+                     .y = 100.0f + s * static_cast<float>(std::sin(a + pi100)), .speed = s, .angle = a + pi100, .value = v});
+    }
+    {  // 14_4: a mine (angle, x, y, value), then the ring's base, its one speed and 30 values
+        Start(14, 4, 0);
+        Known_draws d = Reseed(175);
+        d.skip(4);
+        const double b = d.sym_double(Two_pi);
+        const float v = d.sym_float(10.0f) + 15.0f;
+        const int ring = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u + 2u + 30u);
+        Expect_shot(boss->bullets->Rec(1), {.row = "14_4 ring 0", .graphic = 85, .state = 2, .speed = v, .angle = b,
+                                            .value = ring, .w3 = v});
+    }
+    {  // 14_5: two drifting mines (direction, speed, start age, angle, value), the ring (base, speed, then
+       // value and age per bullet), and a small mine (direction, angle, value) from each ring bullet whose
+       // drawn age is 5
+        Start(14, 5, 0);
+        Known_draws d = Reseed(176);
+        const double dir = d.sym_double(1.5707963267945) + 1.5707963267945;
+        const float v = d.sym_float(0.5f) + 1.0f;
+        const int a0 = d.sym_int(30) - 30;
+        const double turn = d.sym_double(Two_pi);
+        d.skip(1 + 5);
+        const double b = d.sym_double(Two_pi);
+        const float rv = d.sym_float(1.0f) + 3.0f;
+        int ages[9], drops = 0;
+        for (int& g : ages) {
+            d.skip(1);
+            g = d.sym_int(5) + 5;
+            drops += g == 5 ? 1 : 0;
+        }
+        Step();
+        EXPECT_EQ(Draws(), 10u + 2u + 18u + 3u * static_cast<unsigned>(drops));
+        Expect_shot(boss->bullets->Rec(0), {.row = "14_5 drifting mine 0", .graphic = 11, .state = 1, .speed = v,
+                                            .angle = turn, .age = a0 + 1, .use_move_angle = 1, .move_angle = dir});
+        Expect_shot(boss->bullets->Rec(2), {.row = "14_5 ring 0", .graphic = 85, .state = 2, .speed = rv, .angle = b,
+                                            .age = ages[0] + 1, .w3 = rv});
+    }
+    {  // 14_6: one guide laser, its angle term and its value
+        Start(14, 6, 0);
+        Reseed(177);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+    }
+    {  // 15_2: the move's tries, then the ring's base, the mirror draw and 11 values
+        Start(15, 2, 0);
+        Known_draws d = Reseed(178);
+        const Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 100.0, 100.0);
+        const double a = d.sym_double(Two_pi);
+        const int s = d.sym_int(10);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 2u + 11u);
+        EXPECT_EQ(boss->body1->mover->target_x, h.x);
+        Expect_shot(boss->bullets->Rec(0), {.row = "15_2 formation 0", .state = 1, .value = v,
+                                            .w6 = s < 0 ? 1.0f : -1.0f, .w7 = static_cast<float>(a)});
+    }
+    {  // 15_3: the burst height, the gravity bullet's value, then the ring's base (in pi/2), mirror and 9
+       // values; the gravity bullet, drawn in mode 3, takes one more as it is drawn
+        Start(15, 3, 0);
+        Known_draws d = Reseed(179);
+        const float y0 = d.sym_float(50.0f);
+        const int gv = 30000 + d.sym_int(10000);
+        const double a = d.sym_double(1.5707963267945);
+        const int s = d.sym_int(10);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 11u + 1u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "15_3 gravity", .graphic = 8, .state = 1, .x = 400.0f - 6.0f + 0.2f,
+                                            .y = y0 + 2.0f, .speed = 0.0f, .value = gv, .draw_mode = 3.0f,
+                                            .vx = -6.0f + 0.2f, .vy = 2.0f});
+        Expect_shot(boss->bullets->Rec(1),
+                    {.row = "15_3 formation 0", .state = 2, .w6 = s < 0 ? 1.0f : -1.0f, .w7 = static_cast<float>(a),
+                     .move_angle = static_cast<double>(Atan2_float(300.0f, 0.0f)) + a});
+    }
+    {  // 15_4: one base for both formations and 2 x 12 values, then the random ring's base and 19 values
+        Start(15, 4, 0);
+        Known_draws d = Reseed(180);
+        const double a = d.sym_double(Two_pi);
+        d.skip(24);
+        const double b = d.sym_double(Two_pi);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 25u + 20u);
+        Expect_shot(boss->bullets->Rec(12), {.row = "15_4 right formation 0", .state = 1, .w6 = -1.0f,
+                                             .w7 = static_cast<float>(a)});
+        Expect_shot(boss->bullets->Rec(24), {.row = "15_4 ring 0", .graphic = 8, .state = 0, .speed = 1.0f, .angle = b,
+                                             .value = v});
+    }
+    {  // 15_5: the wide bolt's angle and value, then the value of the bullet it drops at age 0
+        Start(15, 5, 0);
+        Known_draws d = Reseed(181);
+        const double a = d.sym_double(1.5707963267945);
+        const int v = 30000 + d.sym_int(10000);
+        const int rest = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "15_5 wide bolt", .graphic = 9, .state = 1,
+                                                 .angle = a + 0.3141592653589, .value = v});
+        Expect_shot(boss->bullets->Rec(0), {.row = "15_5 resting", .graphic = 3, .state = 1, .value = rest});
+    }
+    {  // 15_6: the wide bolt (angle, value, sense), the burst height, the gravity bullet's value, the first
+       // needle's value, and one more as the gravity bullet is drawn
+        Start(15, 6, 0);
+        Known_draws d = Reseed(182);
+        const double a = d.sym_double(1.5707963267945);
+        const int v = 30000 + d.sym_int(10000);
+        const int s = d.sym_int(10);
+        Step();
+        EXPECT_EQ(Draws(), 3u + 1u + 1u + 1u + 1u);
+        Expect_beam(boss->lasers->Get_laser(0),
+                    {.row = "15_6 wide bolt", .state = 1, .angle = a + (s < 0 ? 1.0 : -1.0) * 0.20943951023926666,
+                     .value = v});
+    }
+}
+
+// The first volleys of kinds 17 and 18 with the loads done: the numbers drawn and where they land.
+TEST_F(Stage4, Kind17And18FirstVolleyDrawsInOrder) {
+    {  // 17_0 at e = 60: the two lines' values (the marker takes the first), then the ring's base and 16
+       // values; the marker, drawn in mode 3, takes one more
+        Start(17, 0, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(60);  // t = 59
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        Known_draws d = Reseed(183);
+        const int line = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const double a = d.sym_double(Two_pi);
+        const int ring = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 17u + 1u);
+        std::vector<Bullet_rec*> marker = Fired_last_frame(*boss, 2), ring_bullets = Fired_last_frame(*boss, 1);
+        ASSERT_EQ(marker.size(), 1u);
+        ASSERT_EQ(ring_bullets.size(), 16u);
+        EXPECT_EQ(marker[0]->value, line);
+        Expect_shot(*ring_bullets[0], {.row = "17_0 ring 0", .graphic = 3, .speed = 11.5f, .angle = a, .value = ring});
+    }
+    {  // 17_1 at t = 0: the orbiter's value, its ring draw (a ring of 9 values only if it gives 0), the trail's
+        Start(17, 1, 0);
+        Known_draws d = Reseed(184);
+        const int orbiter = 30000 + d.sym_int(10000);
+        const int s = d.sym_int(50);
+        Step();
+        EXPECT_EQ(Draws(), 3u + (s == 0 ? 9u : 0u));
+        EXPECT_EQ(boss->bullets->Rec(0).value, orbiter);
+    }
+    {  // 17_2: four throws, each its spread then its value
+        Start(17, 2, 0);
+        Known_draws d = Reseed(185);
+        double ang[4];
+        int val[4];
+        for (int i = 0; i < 4; ++i) {
+            ang[i] = d.sym_double(0.6283185307178) + i * 0.392699081698625 - 0.78539816339725;
+            val[i] = 30000 + d.sym_int(10000);
+        }
+        Step();
+        EXPECT_EQ(Draws(), 8u);
+        for (int i : {0, 3})
+            Expect_shot(boss->bullets->Rec(i), {.row = "17_2 throw", .graphic = 7, .state = 1, .speed = 4.5f, .angle = ang[i],
+                                                .value = val[i], .colour_override = 0, .vy = 0.029999999329447746f});
+    }
+    {  // 17_3: the ring's base and 30 values; it turns pi/200 in its first walk
+        Start(17, 3, 0);
+        Known_draws d = Reseed(186);
+        const double a = d.sym_double(Two_pi);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 31u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "17_3 ring 0", .state = 1, .speed = 0.5f, .angle = a + 0.015707963267945,
+                                            .value = v});
+    }
+    {  // 17_4: L + 2 throws upwards, each its spread then its value
+        Start(17, 4, 0);
+        Known_draws d = Reseed(187);
+        const double a = d.sym_double(1.0471975511963334) - 1.5707963267945;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "17_4 throw 0", .graphic = 7, .state = 1, .speed = 2.5f, .angle = a,
+                                            .value = v});
+    }
+    {  // 17_5 and 17_6: values only (11, and 2 x 14)
+        Start(17, 5, 0);
+        Known_draws d = Reseed(188);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 11u);
+        EXPECT_EQ(boss->bullets->Rec(0).value, v);
+        Start(17, 6, 0);
+        Reseed(189);
+        Step();
+        EXPECT_EQ(Draws(), 28u);
+    }
+    {  // 18_0: the column's x, then the bullet's value
+        Start(18, 0, 0);
+        Known_draws d = Reseed(190);
+        const float p0 = d.sym_float(200.0f);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        const double up_left = -2.5132741228712;
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_0 riser", .graphic = 3, .state = 1,
+                                            .x = p0 + 200.0f + 5.0f * static_cast<float>(std::cos(up_left)),
+                                            .y = 440.0f + 5.0f * static_cast<float>(std::sin(up_left)), .speed = 5.0f,
+                                            .angle = up_left, .value = v});
+    }
+    {  // 18_1: the triple fan's 12 values, and 12 more as they are drawn in mode 3
+        Start(18, 1, 0);
+        Known_draws d = Reseed(191);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 12u + 12u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_1 fan 0", .graphic = 8, .state = 0, .speed = 10.0f,
+                                            .angle = 1.5707963267945, .value = v, .draw_mode = 3.0f});
+    }
+    {  // 18_2: the ring's base and its 4 values
+        Start(18, 2, 0);
+        Known_draws d = Reseed(192);
+        const double a = d.sym_double(Two_pi);
+        d.skip(3);
+        const double a3 = Two_pi / 4 * 3 + a;
+        const int v3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 5u);
+        Expect_shot(boss->bullets->Rec(3), {.row = "18_2 ring last", .graphic = 15, .state = 1, .speed = 4.0f,
+                                            .angle = a3, .value = v3});
+    }
+    {  // 18_4: per bullet its jitter, its speed and its value
+        Start(18, 4, 0);
+        Known_draws d = Reseed(193);
+        const double a = d.sym_double(Two_pi / 11);
+        const float s = d.sym_float(1.0f) + 12.0f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 33u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_4 ring 0", .graphic = 15, .state = 1,
+                                            .x = 200.0f + s * static_cast<float>(std::cos(a)),
+                                            .y = 100.0f + s * static_cast<float>(std::sin(a)), .speed = s, .angle = a,
+                                            .value = v});
+    }
+}
+
+// Kind 16 phases 1 and 3 at t = 0 with the loads done: the spray bullet's value only; six raindrops, each
+// its x in W/6 and then its value.
+TEST_F(Stage4, Kind16Phases1And3FirstFrameDraws) {
+    Start(16, 1, 0);
+    Known_draws d = Reseed(261);
+    const int v = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    EXPECT_EQ(boss->bullets->Rec(0).value, v);
+    Start(16, 3, 0);
+    Known_draws e = Reseed(262);
+    const float x0 = e.sym_float(400.0f / 6.0f);
+    const int v0 = 30000 + e.sym_int(10000);
+    e.skip(8);
+    const float x5 = e.sym_float(400.0f / 6.0f) + 400.0f / 6.0f * 5;
+    Step();
+    EXPECT_EQ(Draws(), 12u);
+    Expect_shot(boss->bullets->Rec(0), {.row = "16_3 raindrop 0", .graphic = 3, .state = 1, .x = x0, .y = 2.5f,
+                                        .speed = 2.5f, .angle = 1.5707963267945, .value = v0, .colour_override = 4});
+    Expect_shot(boss->bullets->Rec(5), {.row = "16_3 raindrop 5", .x = x5, .y = 2.5f, .colour_override = 3});
+    // Phase 5 fires nothing at t = 0; at c = 1 the four breakers draw their values and, drawn in mode 3, one
+    // more each.
+    Start(16, 5, 0);
+    Step();
+    Known_draws f = Reseed(263);
+    const int b0 = 30000 + f.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 4u + 4u);
+    Expect_shot(boss->bullets->Rec(0), {.row = "16_5 breaker 0", .graphic = 10, .state = 0, .speed = 2.0f,
+                                        .angle = 1.5707963267945, .value = b0, .colour_override = 3, .draw_mode = 3.0f});
 }
 
 // ---------------------------------------------------------------- every phase

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Known_draws.h"
 #include "Pin_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
@@ -18,6 +19,8 @@ namespace {
 
 using Stage5 = Boss_fight;
 using boss_test::Draw_mirror;
+using boss_test::Fired_last_frame;
+using boss_test::Spawned_last_frame;
 using boss_test::Expect_beam;
 using boss_test::Expect_shot;
 using boss_test::Shot_want;
@@ -2173,6 +2176,881 @@ TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
                                         .angle = Two_pi / 6 - 0.03141592653589});
     Expect_shot(boss->bullets->Rec(24), {.row = "23_7 ring last", .graphic = 3, .state = 1,
                                          .angle = 24 * (Two_pi / 6) + 0.03141592653589});
+}
+
+// ---------------------------------------------------------------- steering and draws, loads done
+
+// Kind 19 phase 5 at t = 0: the random move's tries (distance 300 in (20, 20)-(W - 20, H - 20)), the
+// column's x, then the marker's value; nothing else draws.
+TEST_F(Stage5, Kind19Phase5FirstFrameDrawsTheMoveTheColumnAndTheMarker) {
+    Start(19, 5, 0);
+    boss_test::Known_draws d = boss_test::Reseed(141);
+    const boss_test::Hop hop = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 420.0, 300.0);
+    const float column = 200.0f + d.sym_float(200.0f);
+    const int value = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(hop.tries) + 2u);
+    ASSERT_EQ(Bullets(1), 1);
+    Expect_shot(*Live_bullets()[0], {.row = "19_5 column marker", .graphic = 6, .state = 1, .x = column, .y = 0.0f,
+                                     .speed = 0.0f, .value = value, .colour_override = 0, .can_hit = 0,
+                                     .w3 = 50.0f});
+    EXPECT_FLOAT_EQ(boss->body1->mover->target_x, hop.x);
+    EXPECT_FLOAT_EQ(boss->body1->mover->target_y, hop.y);
+}
+
+// Kind 19 phase 5: the marker on (W/2, 0) shoots at age 50 and releases 40 line bullets from the boss
+// aimed through it at 1 + 0.3 i, and a ring of L + 3 round it that rests for 60 frames, then gains
+// 0.02 a frame (loads pending: the column stands at W/2 and the ring starts at angle 0).
+TEST_F(Stage5, Kind19Phase5ReleaseLineAndRestingRing) {
+    Start(19, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(51);  // t = 50
+    const double up = static_cast<double>(Atan2_float(-100.0f, 0.0f));
+    std::vector<Bullet_rec*> line = Fired_last_frame(*boss, 0);
+    ASSERT_EQ(line.size(), 40u);
+    Expect_shot(*line[0], {.row = "19_5 line first", .graphic = 15, .x = 200.0f, .y = 99.0f, .speed = 1.0f,
+                           .angle = up, .value = 30000, .grace = 200, .draw_mode = 1.0f});
+    Expect_shot(*line[39], {.row = "19_5 line last", .graphic = 15, .x = 200.0f, .y = 100.0f - (1.0f + 0.3f * 39),
+                            .speed = 1.0f + 0.3f * 39, .angle = up, .grace = 200});
+    std::vector<Bullet_rec*> ring = Fired_last_frame(*boss, 3);
+    ASSERT_EQ(ring.size(), 3u);
+    Bullet_rec& r0 = *ring[0];
+    Bullet_rec& r2 = *ring[2];
+    const double a2 = Two_pi / 3 * 2;
+    Expect_shot(r0, {.row = "19_5 ring first", .graphic = 8, .x = 220.0f, .y = 0.0f, .speed = 0.0f, .angle = 0.0,
+                     .value = 30000, .draw_mode = 1.0f});
+    Expect_shot(r2, {.row = "19_5 ring last", .graphic = 8, .x = 200.0f + 20.0f * static_cast<float>(std::cos(a2)),
+                     .y = 20.0f * static_cast<float>(std::sin(a2)), .speed = 0.0f, .angle = a2});
+    Run(59);  // age 59: still resting
+    EXPECT_EQ(r0.speed, 0.0f);
+    EXPECT_NEAR(r0.pos->x, 220.0f, 1e-4);
+    Run(11);  // ages 60 to 70: eleven gains, each moved at once
+    float speed = 0.0f, x = 220.0f;
+    for (int k = 0; k < 11; ++k) {
+        speed += 0.019999999552965164f;
+        x += speed;
+    }
+    Expect_shot(r0, {.row = "19_5 ring age 70", .state = 3, .x = x, .y = 0.0f, .speed = speed, .angle = 0.0});
+}
+
+// Kind 19 phase 7 with the loads done: the marker of t = 0 lies at its two drawn radii along its drawn
+// angle; at t = 50 the new marker draws first, then the shot's angle and value, then the L + 4 bolts'
+// values; the bolts fly from the boss towards the old marker at speeds i + 1 and grow 6 a frame to 70.
+TEST_F(Stage5, Kind19Phase7BoltsFlyAtTheDrawnMarker) {
+    Start(19, 7, 0);
+    boss_test::Known_draws d = boss_test::Reseed(142);
+    const double a = d.sym_double(Two_pi);
+    const float rx = 100.0f + d.sym_float(400.0f / 6.0f), ry = 110.0f + d.sym_float(440.0f / 6.0f);
+    const int marker_value = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 4u);
+    const Float_pair m{static_cast<float>(200.0f + rx * std::cos(a)), static_cast<float>(100.0f + ry * std::sin(a))};
+    Bullet_rec& marker = boss->bullets->Rec(0);
+    Expect_shot(marker, {.row = "19_7 marker", .graphic = 6, .state = 1, .x = m.x, .y = m.y, .value = marker_value});
+    Run(49);  // t = 49
+    boss_test::Known_draws e = boss_test::Reseed(143);
+    e.skip(4);  // the marker of t = 50
+    const double shot_angle = e.sym_double(Two_pi);
+    const int shot_value = 2 * (30000 + e.sym_int(10000));
+    int bolt_value[4];
+    for (int& v : bolt_value) v = 30000 + e.sym_int(10000);
+    Step();  // t = 50
+    EXPECT_EQ(Draws(), 4u + 2u + 4u);
+    const std::vector<Bullet_rec*> shots = Fired_last_frame(*boss, 2);
+    ASSERT_EQ(shots.size(), 1u);
+    Expect_shot(*shots[0], {.row = "19_7 scope shot", .graphic = 19, .x = m.x, .y = m.y, .speed = 0.0f,
+                            .angle = shot_angle, .value = shot_value, .scale = 1.5 - 0.10000000149011612});
+    const double to = static_cast<double>(Atan2_float(m.y - 100.0f, m.x - 200.0f));
+    std::vector<Laser_rec*> bolts = Spawned_last_frame(*boss, 1);
+    ASSERT_EQ(bolts.size(), 4u);
+    Run(9);  // age 9: ten growths and ten steps
+    for (int i : {0, 3}) {
+        const float s = static_cast<float>(i + 1);
+        Expect_beam(*bolts[static_cast<std::size_t>(i)],
+                    {.row = "19_7 bolt age 9", .graphic = 4, .state = 1,
+                     .x = 200.0f + 10.0f * s * static_cast<float>(std::cos(to)),
+                     .y = 100.0f + 10.0f * s * static_cast<float>(std::sin(to)), .speed = s, .length = 70.0f,
+                     .width = 10.0f, .hit_ratio = 0.5f, .angle = to, .value = bolt_value[i], .pos_tol = 2e-3f});
+    }
+}
+
+// Kind 20 phase 5: the cross's bars grow a fifth of their reach 1.5 H over 100 frames and the rest over
+// 10; at age 150 each sprouts two children across it, r = s0/8 off its centre (loads pending), whose
+// reach is the parent's length and which grow at once in the same walk.
+TEST_F(Stage5, Kind20Phase5ChildBarsStandAcrossTheirParentAndGrow) {
+    Start(20, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(151);  // t = 150
+    float parent = 20.0f;
+    const float reach = 1.5f * 440.0f;
+    for (int g = 0; g < 110; ++g) parent += g < 100 ? reach / 5.0f / 100.0f : reach * 4.0f / 5.0f / 10.0f;
+    EXPECT_EQ(boss->lasers->Get_laser(0).length, parent);
+    std::vector<Laser_rec*> kids = Spawned_last_frame(*boss, 2);
+    ASSERT_EQ(kids.size(), 4u);
+    // Bar 0 points along pi/2: its children stand at (x, y +- 82.5), across it along pi.
+    const float r = reach / 8.0f;
+    const double theta = 1.5707963267945;
+    Run(9);  // child age 9: ten growths of s0 / 5 / 100
+    float length = 20.0f;
+    for (int g = 0; g < 10; ++g) length += parent / 5.0f / 100.0f;
+    for (int k : {0, 1}) {
+        Expect_beam(*kids[static_cast<std::size_t>(k)],
+                    {.row = k == 0 ? "20_5 child 0" : "20_5 child 1", .graphic = 5, .state = 2,
+                     .x = 200.0f + r * static_cast<float>(std::cos(theta + k * Pi)),
+                     .y = 100.0f + r * static_cast<float>(std::sin(theta + k * Pi)), .speed = 0.0f, .length = length,
+                     .width = 20.0f, .hit_ratio = 1.0f, .angle = theta + Half_pi, .value = 30000,
+                     .colour_override = 0, .a1 = parent});
+    }
+}
+
+// Kind 20 phase 5's draws with the loads done: the cross's angle and its two values at t = 0; at age 150
+// each bar draws, per child, its distance and then its value.
+TEST_F(Stage5, Kind20Phase5CrossAndChildDrawsInOrder) {
+    Start(20, 5, 0);
+    boss_test::Known_draws d = boss_test::Reseed(144);
+    const double a = d.sym_double(Two_pi);
+    const int v0 = 30000 + d.sym_int(10000), v1 = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 3u);
+    Expect_beam(boss->lasers->Get_laser(0), {.row = "20_5 bar 0", .angle = a + 1.5707963267945, .value = v0});
+    Expect_beam(boss->lasers->Get_laser(1), {.row = "20_5 bar 1", .angle = a + 2 * 1.5707963267945, .value = v1});
+    Run(149);
+    boss_test::Known_draws e = boss_test::Reseed(145);
+    float r[4];
+    int v[4];
+    for (int k = 0; k < 4; ++k) {
+        r[k] = e.sym_float(660.0f / 8.0f) + 660.0f / 8.0f;
+        v[k] = 30000 + e.sym_int(10000);
+    }
+    Step();  // t = 150
+    EXPECT_EQ(Draws(), 8u);
+    std::vector<Laser_rec*> kids = Spawned_last_frame(*boss, 2);
+    ASSERT_EQ(kids.size(), 4u);
+    const double th1 = a + 2 * 1.5707963267945;  // bar 1, its second child on the far side
+    Expect_beam(*kids[3], {.row = "20_5 last child", .x = 200.0f + r[3] * static_cast<float>(std::cos(th1 + Pi)),
+                           .y = 100.0f + r[3] * static_cast<float>(std::sin(th1 + Pi)), .angle = th1 + Half_pi,
+                           .value = v[3]});
+    EXPECT_EQ(kids[0]->value, v[0]);
+}
+
+// Kind 21's glides, worked with every draw 0: a bullet planted where the glide finds it, its place part
+// way and after the glide, and the speed it leaves with.
+TEST_F(Stage5, Kind21GlideRows) {
+    struct Row {
+        const char* row;
+        int phase, t0, state, age;
+        float x, y;
+        double angle;
+        float speed;
+        int frames;  // from t0
+        Shot_want want;
+    };
+    const float s1 = (300.0f - 220.0f) / 60.0f;  // phase 1 at L = 0: h = 60
+    float y1 = 300.0f;
+    for (int k = 0; k < 30; ++k) y1 -= s1;
+    float y1_end = 300.0f;
+    for (int k = 0; k < 120; ++k) y1_end -= s1;
+    const Row rows[] = {
+        // Phase 1: halted at f = 150, 30 steps of (y - H/2)/60 up.
+        {"21_1 mid glide", 1, 150, 1, 100, 100.0f, 300.0f, 0.3, 2.0f, 30,
+         {.state = 1, .x = 100.0f, .y = y1, .speed = 0.0f, .angle = 0.3, .colour_override = 0, .w3 = 2.0f}},
+        // ... and at f = 269 the 120th step, then the old speed and one move at it.
+        {"21_1 glide end", 1, 150, 1, 100, 100.0f, 300.0f, 0.3, 2.0f, 120,
+         {.state = 1, .x = 100.0f + 2.0f * static_cast<float>(std::cos(0.3)),
+          .y = y1_end + 2.0f * static_cast<float>(std::sin(0.3)), .speed = 2.0f, .angle = 0.3, .colour_override = -1}},
+        // Phase 3 at L = 0 (g = 150, h = 75): from x = 50 by 2 a frame; mirrored at f = 75.
+        {"21_3 before the turn", 3, 0, 0, 5, 50.0f, 300.0f, 0.3, 2.0f, 75,
+         {.state = 1, .x = 200.0f, .y = 300.0f, .speed = 0.0f, .angle = 0.3, .colour_override = 0, .w3 = 2.0f}},
+        {"21_3 after the turn", 3, 0, 0, 5, 50.0f, 300.0f, 0.3, 2.0f, 76,
+         {.state = 1, .x = 202.0f, .y = 300.0f, .speed = 0.0f, .angle = Pi - 0.3}},
+        {"21_3 glide end", 3, 0, 0, 5, 50.0f, 300.0f, 0.3, 2.0f, 150,
+         {.state = 0, .x = 350.0f + 2.0f * static_cast<float>(std::cos(Pi - 0.3)),
+          .y = 300.0f + 2.0f * static_cast<float>(std::sin(Pi - 0.3)), .speed = 2.0f, .angle = Pi - 0.3,
+          .colour_override = -1}},
+        // Phase 5: from (100, 120) by (4, 4) a frame through the centre; mirrored at f = 125; away at
+        // f = 149 in state 2 at 0.6.
+        {"21_5 at the centre", 5, 100, 1, 5, 100.0f, 120.0f, 0.5, 8.0f, 25,
+         {.state = 1, .x = 200.0f, .y = 220.0f, .speed = 0.0f, .angle = 0.5, .colour_override = 0}},
+        {"21_5 mirrored", 5, 100, 1, 5, 100.0f, 120.0f, 0.5, 8.0f, 26,
+         {.state = 1, .x = 204.0f, .y = 224.0f, .speed = 0.0f, .angle = -0.5}},
+        {"21_5 glide end", 5, 100, 1, 5, 100.0f, 120.0f, 0.5, 8.0f, 50,
+         {.state = 2, .x = 300.0f + 0.6f * static_cast<float>(std::cos(-0.5)),
+          .y = 320.0f + 0.6f * static_cast<float>(std::sin(-0.5)), .speed = 0.6f, .angle = -0.5,
+          .colour_override = -1}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        Start(21, r.phase, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        boss->body1->t = r.t0;
+        Bullet_rec& b = plant(*boss, r.x, r.y, 3, r.state, r.angle, r.speed);
+        b.frame = r.age;
+        Run(r.frames);
+        Shot_want w = r.want;
+        w.row = r.row;
+        Expect_shot(b, w);
+    }
+    // Phase 0's single loose shot at L = 0 leaves straight up at speed 1, bounces off the top at
+    // y = -1 (age 101; y = 0 does not) and comes down in state 1.
+    Start(21, 0, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 351;  // e = 351, t % 9 = 0
+    Step();
+    std::vector<Bullet_rec*> shot = Fired_last_frame(*boss);
+    ASSERT_EQ(shot.size(), 1u);
+    Bullet_rec& b = *shot[0];
+    Expect_shot(b, {.row = "21_0 loose shot", .graphic = 10, .state = 0, .x = 200.0f, .y = 99.0f, .speed = 1.0f,
+                    .angle = Half_pi - Pi, .grace = 100});
+    Run(100);  // age 100: at y = 0, not yet bounced
+    Expect_shot(b, {.row = "21_0 at the top", .state = 0, .y = -1.0f, .angle = Half_pi - Pi});
+    Step();  // age 101 at y = -1
+    Expect_shot(b, {.row = "21_0 bounced", .state = 1, .x = 200.0f, .y = 0.0f, .angle = Pi - Half_pi});
+    Run(49);
+    Expect_shot(b, {.row = "21_0 falling", .state = 1, .x = 200.0f, .y = 49.0f, .speed = 1.0f, .angle = Half_pi});
+}
+
+// Kind 22 phase 3, with every draw 0: pick 0's rings curl by pi/100 a frame while younger than 150 (state 1
+// one way, state 2 the other), the fast bullets of picks 1 to 3 lose 1 a frame for five frames, and the
+// short lasers of pick 4 grow by 6.6666665 for 30 frames.
+TEST_F(Stage5, Kind22Phase3PickSteering) {
+    Start(22, 3, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Bullet_rec& one = plant(*boss, 100.0f, 300.0f, 10, 1, 0.5, 1.5f);
+    Bullet_rec& two = plant(*boss, 300.0f, 300.0f, 10, 2, 0.5, 1.5f);
+    Bullet_rec& late = plant(*boss, 100.0f, 200.0f, 10, 1, 0.5, 1.5f);
+    late.frame = 148;
+    Bullet_rec& fast = plant(*boss, 200.0f, 200.0f, 21, 3, 0.0, 6.5f);
+    Laser_rec& bolt = boss->lasers->Get_laser(boss->lasers->Spawn());
+    *bolt.pos = Float_pair{200.0f, 300.0f};
+    bolt.length = 10.0f;
+    bolt.width = 10.0f;
+    bolt.speed = 0.0f;
+    bolt.state = 0;
+    Run(20);  // t = 19: no attack before t = 100
+    const double pi100 = 0.03141592653589;
+    float x1 = 100.0f, y1 = 300.0f, x2 = 300.0f, y2 = 300.0f;
+    for (int g = 1; g <= 20; ++g) {
+        x1 += 1.5f * static_cast<float>(std::cos(0.5 + g * pi100));
+        y1 += 1.5f * static_cast<float>(std::sin(0.5 + g * pi100));
+        x2 += 1.5f * static_cast<float>(std::cos(0.5 - g * pi100));
+        y2 += 1.5f * static_cast<float>(std::sin(0.5 - g * pi100));
+    }
+    Expect_shot(one, {.row = "22_3 curl state 1", .x = x1, .y = y1, .speed = 1.5f, .angle = 0.5 + 20 * pi100,
+                      .angle_tol = 1e-9});
+    Expect_shot(two, {.row = "22_3 curl state 2", .x = x2, .y = y2, .speed = 1.5f, .angle = 0.5 - 20 * pi100,
+                      .angle_tol = 1e-9});
+    Expect_shot(late, {.row = "22_3 curl stops at 150", .angle = 0.5 + 2 * pi100, .angle_tol = 1e-9});
+    // 6.5 - 5 after ages 0 to 4, moved 5.5 + 4.5 + 3.5 + 2.5 + 1.5 + 15 x 1.5.
+    Expect_shot(fast, {.row = "22_3 fast bullet", .x = 200.0f + 17.5f + 15 * 1.5f, .y = 200.0f, .speed = 1.5f});
+    float length = 10.0f;
+    for (int g = 0; g < 20; ++g) length += 6.6666665f;
+    EXPECT_EQ(bolt.length, length);
+    Run(15);  // ages 20 to 34: ten more growths, then none
+    for (int g = 20; g < 30; ++g) length += 6.6666665f;
+    EXPECT_EQ(bolt.length, length);
+    EXPECT_NEAR(length, 210.0f, 1e-3);
+}
+
+// Kind 22 phase 3 at L = 0 with the loads done from t = 160 (i = 0): one Rand_upto(5) for the pick, then
+// the picked attack's draws.
+TEST_F(Stage5, Kind22Phase3PickDrawnThenItsAttack) {
+    for (const int seed : {155, 151, 152, 171, 161, 153}) {  // picks 0 to 5 in turn
+        SCOPED_TRACE(seed);
+        Start(22, 3, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(160);  // t = 159
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        boss_test::Known_draws d = boss_test::Reseed(seed);
+        const int pick = d.upto(5);
+        // Values only, except pick 3's angle and speed per bullet: 19, 3 x 4, 9 x 4, 23 x 3, 15, 3.
+        const int draws[6] = {19, 12, 36, 69, 15, 3};
+        const int first_value = 30000 + (pick == 3 ? (d.skip(2), d.sym_int(10000)) : d.sym_int(10000));
+        Step();
+        EXPECT_EQ(Draws(), 1u + static_cast<std::uint64_t>(draws[pick])) << pick;
+        if (pick == 4) {
+            std::vector<Laser_rec*> l = Spawned_last_frame(*boss, 0);
+            ASSERT_EQ(l.size(), 15u);
+            EXPECT_EQ(l[0]->value, first_value);
+        } else {
+            const int graphic[6] = {10, 21, 21, 12, 0, 19};
+            std::vector<Bullet_rec*> b = Fired_last_frame(*boss);
+            ASSERT_FALSE(b.empty());
+            EXPECT_EQ(b[0]->graphic, graphic[pick]) << pick;
+            EXPECT_EQ(b[0]->value, first_value) << pick;
+        }
+    }
+}
+
+// Kind 22 phase 5: the beam of f = 100 comes to rest 493 px up from H + 300; at its age 100 (t = 200)
+// it sheds two bullets (x, y, angle, speed, value each) and then its ring of 2L + 12 (one base angle,
+// then the values), after the frame's two marks (an offset and the mark's own turn each).
+TEST_F(Stage5, Kind22Phase5ShedRingLeavesTheRestingBeam) {
+    Start(22, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(200);  // t = 199
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    boss_test::Known_draws d = boss_test::Reseed(154);
+    d.skip(4);
+    int shed_dx[2], shed_dy[2];
+    double shed_angle[2];
+    float shed_speed[2];
+    for (int k = 0; k < 2; ++k) {
+        shed_dx[k] = d.sym_int(50);
+        shed_dy[k] = d.sym_int(50);
+        shed_angle[k] = d.sym_double(Two_pi);
+        shed_speed[k] = d.sym_float(0.5f) + 1.5f;
+        d.skip(1);
+    }
+    const double r0 = d.sym_double(Two_pi);
+    d.skip(11);
+    const int last_value = 30000 + d.sym_int(10000);
+    Step();  // t = 200
+    EXPECT_EQ(Draws(), 4u + 10u + 13u);
+    float speed = 34.0f, y = 740.0f;
+    for (int a = 0; a < 30; ++a) {
+        speed -= 1.1333333f;
+        y -= speed;
+    }
+    ASSERT_EQ(Lasers(1), 1);
+    EXPECT_NEAR(Live_lasers()[0]->pos->y, y, 1e-3);
+    EXPECT_NEAR(y, 247.0f, 1e-2);
+    std::vector<Bullet_rec*> shed = Fired_last_frame(*boss);
+    ASSERT_EQ(shed.size(), 14u);
+    Expect_shot(*shed[1], {.row = "22_5 shed 1", .graphic = 3, .state = 0,
+                           .x = 200.0f + shed_dx[1] + shed_speed[1] * static_cast<float>(std::cos(shed_angle[1])),
+                           .y = y + shed_dy[1] + shed_speed[1] * static_cast<float>(std::sin(shed_angle[1])),
+                           .speed = shed_speed[1], .angle = shed_angle[1], .draw_mode = 1.0f});
+    Bullet_rec& last = *shed[13];
+    const double a11 = Two_pi / 12 * 11 + r0;
+    Expect_shot(last, {.row = "22_5 ring last", .graphic = 10, .state = 0,
+                       .x = 200.0f + 1.6f * static_cast<float>(std::cos(a11)),
+                       .y = y + 1.6f * static_cast<float>(std::sin(a11)), .speed = 1.6f, .angle = a11,
+                       .value = last_value, .draw_mode = 1.0f});
+    Run(10);  // not steered: eleven steps in a straight line
+    Expect_shot(last, {.row = "22_5 ring last flies on", .x = 200.0f + 11 * 1.6f * static_cast<float>(std::cos(a11)),
+                       .y = y + 11 * 1.6f * static_cast<float>(std::sin(a11)), .speed = 1.6f, .angle = a11,
+                       .pos_tol = 2e-3f});
+}
+
+// Kind 22 phase 6: a seed on one hitting beam (angle 0) splits into two cross flashes, which widen by 1.6
+// for five frames, hit from 5 to 9 and narrow from 10, and two sparks that fly along pi/8 and 5pi/8 at 2
+// (every draw 0), falling by 0.025 more each frame and spinning pi/20 a frame.
+TEST_F(Stage5, Kind22Phase6SplitCrossAndSparksSteered) {
+    Start(22, 6, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 1;  // no seeds, no beams
+    const int i = boss->lasers->Spawn();
+    Laser_rec& c = boss->lasers->Get_laser(i);
+    *c.pos = Float_pair{100.0f, 300.0f};
+    c.angle = 0.0;
+    c.length = 1500.0f;
+    c.width = 10.0f;
+    c.speed = 0.0f;
+    c.state = 1;
+    c.hits_on = 1;
+    c.hit_ratio = 1.0f;
+    c.frame = 56;
+    c.aux1 = 0.0f;
+    boss->lasers->Update();
+    Bullet_rec& seed = boss->bullets->Rec(boss->bullets->Fire_bullet(100.0f, 300.0f, 59));
+    seed.state = 2;
+    seed.speed = 0.0f;
+    Step();
+    EXPECT_EQ(seed.active, 0);
+    std::vector<Laser_rec*> cross = Spawned_last_frame(*boss, 0), sparks = Spawned_last_frame(*boss, 6);
+    ASSERT_EQ(cross.size(), 2u);
+    ASSERT_EQ(sparks.size(), 2u);
+    Expect_beam(*cross[1], {.row = "22_6 cross 1", .x = 100.0f, .y = 300.0f, .speed = 0.0f, .length = 120.0f,
+                            .width = 2.0f + 1.6f, .angle = Half_pi, .colour_override = 0, .hits_on = 0});
+    const double s0 = 0.392699081698625, s1 = 1.963495408493625;
+    Float_pair at0{100.0f + 12.5f * static_cast<float>(std::cos(0.78539816339725)),
+                   300.0f + 12.5f * static_cast<float>(std::sin(0.78539816339725))};
+    Run(9);  // sparks at age 9: ten steps of 2 along their second angles, ten gains of gravity
+    float vy = 0.0f, y = at0.y;
+    for (int k = 0; k < 10; ++k) {
+        vy += 0.02499999850988388f;
+        y += 2.0f * static_cast<float>(std::sin(s0)) + vy;
+    }
+    Expect_beam(*sparks[0], {.row = "22_6 spark 0 age 9", .graphic = 26, .state = 6,
+                             .x = at0.x + 10 * 2.0f * static_cast<float>(std::cos(s0)), .y = y, .speed = 2.0f,
+                             .length = 25.0f, .width = 25.0f, .angle = 10 * 0.15707963267945, .colour_override = 0,
+                             .move_angle = s0, .use_move_angle = 1, .pos_tol = 2e-3f});
+    EXPECT_NEAR(sparks[1]->move_angle, s1, 1e-12);
+    Expect_beam(*cross[0], {.row = "22_6 cross at age 9", .width = 10.0f, .angle = 0.0, .hits_on = 1});
+    Step();  // age 10: hits off, narrowing
+    Expect_beam(*cross[0], {.row = "22_6 cross at age 10", .width = 10.0f - 1.6f, .hits_on = 0});
+}
+
+// Kind 22 phase 7 (every draw 0): the left orb comes in to its rest point (30, 180) by age 150, aims at
+// the player until v = 249, then with its aim frozen shoots out 50 px a frame for ten frames and back.
+TEST_F(Stage5, Kind22Phase7OrbLungesAlongItsFrozenAim) {
+    Start(22, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Laser_rec& orb = boss->lasers->Get_laser(0);
+    ASSERT_EQ(orb.state, 1);
+    const double aim = static_cast<double>(Atan2_float(400.0f - 180.0f, 200.0f - 30.0f));
+    Run(509);  // age 509: v = 359, ten lunges
+    Expect_beam(orb, {.row = "22_7 lunge out", .graphic = 77, .x = 30.0f + 550.0f * static_cast<float>(std::cos(aim)),
+                      .y = 180.0f + 550.0f * static_cast<float>(std::sin(aim)), .anchor_x = 30.0f, .anchor_y = 180.0f,
+                      .orbit_radius = 550.0f, .orbit_angle = aim, .pos_tol = 2e-3f, .angle_tol = 1e-6});
+    player = Float_pair{100.0f, 300.0f};  // the aim stays frozen
+    Run(10);  // v = 369: back to 50
+    Expect_beam(orb, {.row = "22_7 lunge back", .orbit_radius = 50.0f, .orbit_angle = aim});
+    Step();  // v = 370: it aims again
+    Expect_beam(orb, {.row = "22_7 aims again", .orbit_angle = static_cast<double>(Atan2_float(120.0f, 70.0f))});
+}
+
+// Kind 23 phase 4 with the loads done: at t = 0 only the move's tries draw; at t = 50 the L + 3 by six
+// aimed shots come from the trail points, the five old ones still on the boss's start and the newest on
+// the boss after 50 steps of its 150-frame move; one value draw each.
+TEST_F(Stage5, Kind23Phase4VolleyFromTheTrailPoints) {
+    Start(23, 4, 0);
+    boss_test::Known_draws d = boss_test::Reseed(155);
+    const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 200.0, 200.0);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries));
+    Run(49);  // t = 49
+    boss_test::Known_draws e = boss_test::Reseed(156);
+    int v[18];
+    for (int& x : v) x = 30000 + e.sym_int(10000);
+    Step();  // t = 50
+    EXPECT_EQ(Draws(), 18u);
+    const Float_pair b{boss_test::Move_at(200.0f, h.x, 150, 49), boss_test::Move_at(100.0f, h.y, 150, 49)};
+    EXPECT_NEAR(boss->body1->pos->x, b.x, 1e-3);
+    std::vector<Bullet_rec*> shots = Fired_last_frame(*boss);
+    ASSERT_EQ(shots.size(), 18u);
+    const double a0 = static_cast<double>(Atan2_float(300.0f, 0.0f));
+    const double a5 = static_cast<double>(Atan2_float(400.0f - b.y, 200.0f - b.x));
+    // j = 0, c = 0 first; j = 2, c = 5 last.
+    Expect_shot(*shots[0], {.row = "23_4 oldest point", .graphic = 10, .state = 0, .x = 200.0f, .y = 101.5f,
+                            .speed = 1.5f, .angle = a0, .value = v[0], .grace = 0, .draw_mode = 1.0f});
+    Expect_shot(*shots[17], {.row = "23_4 newest point", .graphic = 10, .x = b.x + 3.5f * static_cast<float>(std::cos(a5)),
+                             .y = b.y + 3.5f * static_cast<float>(std::sin(a5)), .speed = 3.5f, .angle = a5,
+                             .value = v[17], .pos_tol = 2e-3f});
+    EXPECT_EQ(flashes_in(flashes, 5), 3);
+}
+
+// Kind 23 phase 5 (every draw 0): the satellites ride out from the boss at 1 px a frame on a ring that turns
+// pi/500 a frame, with their drawn colour cycling every 35 frames; satellite 7's shots fall ever faster.
+TEST_F(Stage5, Kind23Phase5SatelliteRideAndFallingShot) {
+    Start(23, 5, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(101);  // t = 100
+    const double g3 = 3 * Two_pi / 7 + 100 * 3.141592653589 / 500;
+    Bullet_rec* sat = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 4) sat = r;
+    ASSERT_NE(sat, nullptr);
+    Expect_shot(*sat, {.row = "23_5 satellite 4 at t 100", .graphic = 60,
+                       .x = 200.0f + static_cast<float>(std::cos(g3)) * 100.0f,
+                       .y = 100.0f + static_cast<float>(std::sin(g3)) * 100.0f, .speed = 0.0f, .colour_override = 2});
+    // The ring of t = 100 (state 8, sense 0 for even i) turns pi/100 a frame.
+    std::vector<Bullet_rec*> ring = Fired_last_frame(*boss, 8);
+    ASSERT_EQ(ring.size(), 15u);
+    Expect_shot(*ring[0], {.row = "23_5 ring first", .graphic = 8, .speed = 2.0f, .angle = 0.03141592653589,
+                           .grace = 200, .w3 = 0.0f});
+    Expect_shot(*ring[1], {.row = "23_5 ring second", .angle = Two_pi / 15 - 0.03141592653589, .w3 = 1.0f});
+    Run(100);  // t = 200: satellite 7 (age 200, 200 % 8 = 0) drops its first shot
+    Bullet_rec* drop = nullptr;
+    for (Bullet_rec* r : Fired_last_frame(*boss, 9)) drop = r;
+    ASSERT_NE(drop, nullptr);
+    const double g6 = 6 * Two_pi / 7 + 200 * 3.141592653589 / 500;
+    const Float_pair p7{200.0f + static_cast<float>(std::cos(g6)) * 150.0f,
+                        100.0f + static_cast<float>(std::sin(g6)) * 150.0f};
+    Run(9);  // age 9
+    float vy = 0.0f, y = p7.y;
+    for (int k = 0; k < 10; ++k) {
+        vy += 0.01f;
+        y += 1.5f * static_cast<float>(std::sin(-Half_pi)) + vy;
+    }
+    Expect_shot(*drop, {.row = "23_5 falling shot", .graphic = 21, .state = 9, .x = p7.x, .y = y, .speed = 1.5f,
+                        .angle = -Half_pi, .draw_mode = 0.0f, .vy = vy, .pos_tol = 2e-3f});
+}
+
+// Kind 23 phase 5's first frame with the loads done: the unused draw, the seven satellites' values, then
+// the ring's base angle and its values.
+TEST_F(Stage5, Kind23Phase5FirstFrameDraws) {
+    Start(23, 5, 0);
+    boss_test::Known_draws d = boss_test::Reseed(157);
+    d.skip(1);
+    int sat[7];
+    for (int& v : sat) v = 30000 + d.sym_int(10000);
+    const double a = d.sym_double(Two_pi);
+    d.skip(14);
+    const int last = 30000 + d.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 1u + 7u + 1u + 15u);
+    std::vector<Bullet_rec*> s = Fired_last_frame(*boss);
+    ASSERT_EQ(s.size(), 22u);
+    Expect_shot(*s[0], {.row = "23_5 satellite 1", .graphic = 60, .state = 1, .value = sat[0]});
+    Expect_shot(*s[6], {.row = "23_5 satellite 7", .graphic = 60, .state = 7, .value = sat[6]});
+    // i = 14, sense 0: already turned once by the walk of its frame.
+    Expect_shot(*s[21], {.row = "23_5 ring last", .graphic = 8, .state = 8, .angle = 14 * Two_pi / 15 + a + 0.03141592653589,
+                         .value = last});
+}
+
+// Kind 23 phase 7 at t = 5 (circle radius 4 x 5 + 10 = 30), every draw 0: a ring bullet 40 px out is let go:
+// it becomes a graphic-19 bullet of state 3 at speed 2, still takes its turn of the frame, and forks one
+// bullet at its angle + pi/6; one 15 px out stays and turns the other way. At t = 120 with the loads done the
+// first ring draws its base, then a colour and a value per bullet, and each of its 25 bullets one more as
+// it is drawn in mode 3.
+TEST_F(Stage5, Kind23Phase7TransformAndFork) {
+    Start(23, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    boss->body1->t = 5;
+    Bullet_rec& out = plant(*boss, 240.0f, 100.0f, 3, 1, 0.3, 0.5f);
+    Bullet_rec& in = plant(*boss, 215.0f, 100.0f, 3, 2, 0.3, 0.5f);
+    Step();
+    const double pi100 = 0.03141592653589, pi6 = 3.141592653589 / 6;
+    Expect_shot(out, {.row = "23_7 let go", .graphic = 19, .state = 3,
+                      .x = 240.0f + 2.0f * static_cast<float>(std::cos(0.3 + pi100)),
+                      .y = 100.0f + 2.0f * static_cast<float>(std::sin(0.3 + pi100)), .speed = 2.0f, .angle = 0.3 + pi100});
+    Expect_shot(in, {.row = "23_7 held", .graphic = 3, .state = 2, .speed = 0.5f, .angle = 0.3 - pi100});
+    std::vector<Bullet_rec*> fork = Fired_last_frame(*boss, 3);
+    ASSERT_EQ(fork.size(), 2u);
+    Expect_shot(*fork[1], {.row = "23_7 fork", .graphic = 19, .x = 240.0f + 2.0f * static_cast<float>(std::cos(0.3 + pi6)),
+                           .y = 100.0f + 2.0f * static_cast<float>(std::sin(0.3 + pi6)), .speed = 2.0f, .angle = 0.3 + pi6,
+                           .grace = 0, .draw_mode = 3.0f});
+    Run(10);  // state 3 is not steered: straight on
+    Expect_shot(out, {.row = "23_7 let go flies on", .x = 240.0f + 11 * 2.0f * static_cast<float>(std::cos(0.3 + pi100)),
+                      .angle = 0.3 + pi100, .pos_tol = 2e-3f});
+    Start(23, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Run(120);  // t = 119
+    Singleton<m_ASync>::Get().loads_pending = 0;
+    boss_test::Known_draws d = boss_test::Reseed(158);
+    const double a = d.sym_double(Two_pi);
+    int colour[25], value[25];
+    for (int i = 0; i < 25; ++i) {
+        colour[i] = d.upto(6);
+        value[i] = 30000 + d.sym_int(10000);
+    }
+    Step();  // t = 120, the first multiple of 24 from 100
+    EXPECT_EQ(Draws(), 1u + 50u + 25u);
+    std::vector<Bullet_rec*> ring = Fired_last_frame(*boss);
+    ASSERT_EQ(ring.size(), 25u);
+    ASSERT_EQ(flashes.size(), 25u);
+    EXPECT_EQ(flashes[0].colour, colour[0]);
+    EXPECT_EQ(flashes[24].colour, colour[24]);
+    Expect_shot(*ring[24], {.row = "23_7 ring last", .state = 1, .speed = 0.5f, .angle = 24 * Two_pi / 6 + a + pi100,
+                            .value = value[24], .draw_mode = 3.0f});
+}
+
+// The first frames of kinds 19 to 21 and 23 with the loads done: how many numbers each phase draws, in
+// which order, and what the first objects take from them.
+TEST_F(Stage5, FirstFrameDrawsOfKinds19To21And23) {
+    using boss_test::Foresee_hop;
+    using boss_test::Known_draws;
+    using boss_test::Reseed;
+    // Kind 19: the three-graphic ring (base, then 30 values) and then the markers' values.
+    struct Ring_row {
+        int phase;
+        unsigned markers;
+        double turn;  // the turning ring's first step (phase 4)
+    };
+    for (const Ring_row r : {Ring_row{0, 1, 0.0}, Ring_row{2, 1, 0.0}, Ring_row{4, 3, 0.020943951023926665}}) {
+        SCOPED_TRACE(r.phase);
+        Start(19, r.phase, 0);
+        Known_draws d = Reseed(201 + r.phase);
+        const double a = d.sym_double(Two_pi);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(29);
+        const int marker = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 31u + r.markers);
+        Expect_shot(boss->bullets->Rec(0), {.row = "19 ring 0", .graphic = 19, .speed = 1.5f, .angle = a + r.turn, .value = v0});
+        EXPECT_EQ(boss->bullets->Rec(30).value, marker);
+        EXPECT_EQ(boss->bullets->Rec(30).state, 1);
+    }
+    {  // 19_3: the move's tries (distance 300), then the marker's value
+        Start(19, 3, 0);
+        Known_draws d = Reseed(205);
+        const boss_test::Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 420.0, 300.0);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 1u);
+    }
+    {  // 19_6: the ring (base, 30 values), then four markers' values
+        Start(19, 6, 0);
+        Reseed(206);
+        Step();
+        EXPECT_EQ(Draws(), 31u + 4u);
+    }
+    {  // 20_0: one bullet: angle, speed, colour, value; it brakes by 0.5 in its first walk
+        Start(20, 0, 0);
+        Known_draws d = Reseed(207);
+        const double a = d.sym_double(Two_pi);
+        const float s = d.sym_float(5.0f) + 10.0f;
+        const int colour = d.upto(7);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "20_0 bullet", .graphic = 7, .state = 1, .speed = s - 0.5f, .angle = a,
+                                            .value = v, .colour_override = 0});
+        ASSERT_EQ(flashes.size(), 1u);
+        EXPECT_EQ(flashes[0].colour, colour);
+    }
+    {  // 20_1: the bullet round the player (angle, colour, value), then the row (x, and colour and value each)
+        Start(20, 1, 0);
+        Known_draws d = Reseed(208);
+        const double a = d.sym_double(Two_pi);
+        d.skip(2);
+        const float x0 = d.sym_float(200.0f) + 200.0f;
+        Step();
+        EXPECT_EQ(Draws(), 3u + 1u + 15u * 2u);
+        Expect_shot(boss->bullets->Rec(0),
+                    {.row = "20_1 bullet", .x = 200.0f + static_cast<float>(30.0 * std::cos(a)) + 9.0f * static_cast<float>(std::cos(a)),
+                     .y = 400.0f + static_cast<float>(30.0 * std::sin(a)) + 9.0f * static_cast<float>(std::sin(a)),
+                     .speed = 9.0f, .angle = a, .pos_tol = 2e-3f});
+        // Row bullet 7 (slot 8), 10 px apart from x0 - 25 (L + 3); the row's ends may already be culled.
+        Expect_shot(boss->bullets->Rec(8), {.row = "20_1 row 7", .graphic = 3, .state = 0, .x = x0 - 75.0f + 70.0f, .y = 1.5f});
+    }
+    {  // 20_2: the point redrawn (x, y) while it lies within 20 of the player on either axis, then
+       // angle, colour and value
+        Start(20, 2, 0);
+        Known_draws d = Reseed(209);
+        float x = 0.0f, y = 0.0f;
+        int pairs = 0;
+        do {
+            x = d.sym_float(200.0f) + 200.0f;
+            y = d.sym_float(220.0f) + 220.0f;
+            ++pairs;
+        } while (std::fabs(x - 200.0f) < 20.0f || std::fabs(y - 400.0f) < 20.0f);
+        const double a = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 2u * static_cast<unsigned>(pairs) + 3u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "20_2 bullet", .x = x + 4.5f * static_cast<float>(std::cos(a)),
+                                            .y = y + 4.5f * static_cast<float>(std::sin(a)), .speed = 4.5f, .angle = a});
+    }
+    {  // 20_3: the cross's x, y and sense, its two values, then the column's x and 30 colours and values
+        Start(20, 3, 0);
+        Known_draws d = Reseed(210);
+        const float x = d.sym_float(200.0f) + 200.0f;
+        const float y = d.sym_float(100.0f) + 100.0f;
+        const int r = d.sym_int(10);
+        Step();
+        EXPECT_EQ(Draws(), 3u + 2u + 1u + 60u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "20_3 bar 0", .x = x, .y = y + 1.0f,
+                                                 .angle = 1.5707963267945 + (r < 0 ? 1.0 : -1.0) * 3.141592653589 / 240});
+    }
+    {  // 20_4: the seed's drift (x, y), angle and value
+        Start(20, 4, 0);
+        Known_draws d = Reseed(211);
+        const float vx = d.sym_float(3.0f);
+        const float vy = d.sym_float(1.5f) - 1.5f + 0.05f;
+        const double a = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "20_4 seed", .graphic = 10, .state = 2, .x = 200.0f + vx,
+                                            .y = 100.0f + vy, .speed = 0.0f, .angle = a, .vx = vx, .vy = vy});
+    }
+    // Kind 21: values and jitters per bullet, and the moves' tries.
+    {  // 21_0: the swinging fan, per bullet its jitter then its value
+        Start(21, 0, 0);
+        Known_draws d = Reseed(212);
+        const double m = 3.141592653589 / 6;
+        const double a = d.sym_double(m) - (3 * m + 1.5707963267945);  // sin(0) = 0
+        Step();
+        EXPECT_EQ(Draws(), 12u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "21_0 fan 0", .graphic = 15, .speed = 2.0f, .angle = a});
+    }
+    {  // 21_1: 80 bullets of angle, speed and value
+        Start(21, 1, 0);
+        Known_draws d = Reseed(213);
+        const double a = d.sym_double(3.141592653589 / 80);
+        const float s = d.sym_float(1.0f) + 1.5f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 240u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "21_1 ring 0", .state = 1, .speed = s, .angle = a, .value = v});
+    }
+    {  // 21_2 and 21_3: the moves' tries, then (21_2) ten streams of two values
+        Start(21, 2, 0);
+        Known_draws d = Reseed(214);
+        const boss_test::Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 50.0, 380.0, 150.0, 150.0);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 20u);
+        Start(21, 3, 0);
+        Known_draws e = Reseed(215);
+        const boss_test::Hop g = Foresee_hop(e, 200.0f, 100.0f, 20.0, 50.0, 380.0, 100.0, 100.0);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(g.tries));
+    }
+    {  // 21_4, 21_5, 21_7: values only (2 + 2, 2, 10 x 6); 21_6: the arrows' base, one value per arrow,
+       // and one draw for each of its 60 bullets drawn in mode 3
+        const struct {
+            int phase;
+            unsigned draws;
+        } rows[] = {{4, 4u}, {5, 2u}, {6, 1u + 6u + 60u}, {7, 60u}};
+        for (const auto& r : rows) {
+            Start(21, r.phase, 0);
+            Reseed(216 + r.phase);
+            Step();
+            EXPECT_EQ(Draws(), r.draws) << r.phase;
+        }
+    }
+    {  // 23_6: two fountain bullets (x, drift, colour, value each), then the ring's base and 15 colours and
+       // values, and 15 more as the ring is drawn in mode 3
+        Start(23, 6, 0);
+        Known_draws d = Reseed(223);
+        const float x = d.sym_float(4.0f);
+        const float vy = d.sym_float(1.0f) - 3.0f + 0.05f;
+        Step();
+        EXPECT_EQ(Draws(), 8u + 31u + 15u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "23_6 fountain 0", .graphic = 8, .state = 1, .x = x, .y = 120.0f + vy,
+                                            .speed = 0.0f, .vy = vy});
+    }
+}
+
+// Kind 22's first frames with the loads done.
+TEST_F(Stage5, Kind22FirstFrameDrawsInOrder) {
+    using boss_test::Known_draws;
+    using boss_test::Reseed;
+    {  // 22_0: per fountain bullet its course (within pi/4 of up), its speed, its value
+        Start(22, 0, 0);
+        Known_draws d = Reseed(241);
+        const double up = d.sym_double(0.78539816339725) - 1.5707963267945;
+        const float s = d.sym_float(3.0f) + 4.0f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 6u * 3u);
+        const float vy = 0.07999999821186066f;
+        Expect_shot(boss->bullets->Rec(0), {.row = "22_0 fountain 0", .graphic = 3, .state = 1,
+                                            .x = 200.0f + s * static_cast<float>(std::cos(up)),
+                                            .y = 100.0f + s * static_cast<float>(std::sin(up)) + vy, .speed = s,
+                                            .angle = -1.5707963267945, .value = v, .grace = 100, .vy = vy,
+                                            .use_move_angle = 1, .move_angle = up});
+    }
+    {  // 22_1: the two walls' values, then the six guards' (two before the laser walk, four after it)
+        Start(22, 1, 0);
+        Reseed(242);
+        Step();
+        EXPECT_EQ(Draws(), 8u);
+    }
+    {  // 22_2: per carrier its age, then its value; a carrier whose drawn age is a multiple of 22 lays its
+       // two lines of 15 values at once
+        Start(22, 2, 0);
+        Known_draws d = Reseed(243);
+        int lines = 0;
+        for (int k = 0; k < 2; ++k) {
+            lines += d.sym_int(30) % 22 == 0 ? 1 : 0;
+            d.skip(1);
+        }
+        Step();
+        EXPECT_EQ(Draws(), 4u + 30u * static_cast<unsigned>(lines));
+    }
+    {  // 22_4: the move's reach and tries, then eight arms' values and two guards'
+        Start(22, 4, 0);
+        Known_draws d = Reseed(244);
+        const float reach = d.sym_float(50.0f) + 100.0f;
+        const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 50.0, 380.0, 100.0, static_cast<double>(reach));
+        Step();
+        EXPECT_EQ(Draws(), 1u + static_cast<std::uint64_t>(h.tries) + 8u + 2u);
+        EXPECT_EQ(boss->body1->mover->target_x, h.x);
+    }
+}
+
+// Kind 23's other first volleys with the loads done.
+TEST_F(Stage5, Kind23Phases0To3FirstVolleyDraws) {
+    using boss_test::Known_draws;
+    using boss_test::Reseed;
+    {  // 23_0 at t = 60: the ring's offset once, then 11 values
+        Start(23, 0, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run(60);
+        Singleton<m_ASync>::Get().loads_pending = 0;
+        Reseed(251);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 11u);
+    }
+    {  // 23_1: the move (distance 50: its first try always fits), the falling row's offset and 21 values,
+       // then ring A's base and 40 values
+        Start(23, 1, 0);
+        Known_draws d = Reseed(252);
+        const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 200.0, 50.0);
+        const float o = d.sym_float(10.0f);
+        const int row_value = 30000 + d.sym_int(10000);
+        d.skip(20);
+        const double a = d.sym_double(Two_pi);
+        const int ring_value = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(h.tries, 1);
+        EXPECT_EQ(Draws(), 1u + 22u + 41u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "23_1 row 0", .graphic = 10, .state = 1, .x = o, .y = 1.5f,
+                                            .speed = 1.5f, .value = row_value, .grace = 0});
+        Expect_shot(boss->bullets->Rec(21), {.row = "23_1 ring A 0", .graphic = 3, .state = 3, .speed = 1.0f,
+                                             .angle = a + 3.141592653589 / 80, .value = ring_value, .grace = 100});
+    }
+    {  // 23_2: the burst's base, then per bullet angle, speed, colour, value; and one draw for each of the
+       // 16 as it is drawn in mode 3
+        Start(23, 2, 0);
+        Known_draws d = Reseed(253);
+        const double a = d.sym_double(Two_pi);
+        const double ang = d.sym_double(Two_pi / 16) + a;
+        const float s = d.sym_float(1.0f) + 4.5f;
+        const int colour = d.upto(6);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 64u + 16u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "23_2 burst 0", .graphic = 10, .state = 1, .speed = s - 0.05f,
+                                            .angle = ang, .value = v, .draw_mode = 3.0f});
+        ASSERT_EQ(flashes.size(), 16u);
+        EXPECT_EQ(flashes[0].colour, colour);
+    }
+    {  // 23_3: the two fountains (x, y, drift, colour, state, value each), then the curtain's 7 lasers (x
+       // and value each), each laser drawn in mode 3 taking one more
+        Start(23, 3, 0);
+        Known_draws d = Reseed(254);
+        const float x = d.sym_float(4.0f);
+        const int dy = d.sym_int(30);
+        const float vy = d.sym_float(1.0f) - 3.0f + 0.05f;
+        d.skip(1);
+        const int state = d.upto(1) + 1;
+        Step();
+        EXPECT_EQ(Draws(), 6u + 6u + 14u + 7u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "23_3 left fountain", .graphic = 12, .state = state, .x = x,
+                                            .y = 220.0f + static_cast<float>(dy) + vy, .speed = 0.0f, .vy = vy});
+    }
+}
+
+// More first frames with the loads done: 19_1's marker on the boss, 20_6's carrier ring, 20_7's cross
+// (sense, then direction, then the bars' values) and ring, 22_6's four seeds and 22_7's two orbs.
+TEST_F(Stage5, FirstFrameDrawsOfKinds19To22Spells) {
+    using boss_test::Known_draws;
+    using boss_test::Reseed;
+    const struct {
+        int kind, phase;
+        unsigned draws;
+    } counts[] = {{19, 1, 1u}, {20, 6, 7u}, {22, 6, 4u}, {22, 7, 2u}};
+    for (const auto& c : counts) {
+        Start(c.kind, c.phase, 0);
+        Reseed(270 + c.kind + c.phase);
+        Step();
+        EXPECT_EQ(Draws(), c.draws) << c.kind << "_" << c.phase;
+    }
+    Start(20, 7, 0);
+    Known_draws d = Reseed(271);
+    const int r = d.sym_int(10);
+    const double a = d.sym_double(Two_pi);
+    const int v0 = 30000 + d.sym_int(10000);
+    d.skip(1);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    EXPECT_EQ(Draws(), 4u + 20u);
+    const double sense = r < 0 ? 1.0 : -1.0;
+    Expect_beam(boss->lasers->Get_laser(0),
+                {.row = "20_7 bar 0", .graphic = 5, .state = 1, .angle = 1.5707963267945 + sense * 0.03141592653589,
+                 .value = v0});
+    const float x = static_cast<float>(200.0 + 440.0 * std::cos(a)), y = static_cast<float>(100.0 + 440.0 * std::sin(a));
+    EXPECT_NEAR(boss->lasers->Get_laser(0).move_angle, boss_test::wrap(static_cast<double>(Atan2_float(100.0f - y, 200.0f - x))), 1e-6);
+    Expect_shot(boss->bullets->Rec(0), {.row = "20_7 ring 0", .graphic = 3, .state = 1, .speed = 1.0f, .angle = b});
+    // A sense draw of 0 (loads pending) is not below 0: the cross turns the negative way. It starts H to the
+    // right of the boss and takes its first 0.05 of speed towards it at once.
+    Start(20, 7, 0);
+    Singleton<m_ASync>::Get().loads_pending = 1;
+    Step();
+    Expect_beam(boss->lasers->Get_laser(0), {.row = "20_7 bar 0, draws 0", .x = 200.0f + 440.0f - 0.05f, .y = 100.0f,
+                                             .speed = 0.05f, .angle = 1.5707963267945 - 0.03141592653589});
 }
 
 // How the other phases steer what they fired, worked out from their rules with every draw 0.
