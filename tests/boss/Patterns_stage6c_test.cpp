@@ -849,6 +849,127 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
     Expect_rows(24, ring, false, reseed);
 }
 
+// Phase 5 from c = 560, loads pending: a curtain of 30 lines hangs from (200, 0) straight down, each of
+// life L = 200; its first step adds 300 / 200 to the length of 10. At age 200 (t = 760) each fires five
+// shots from its anchor along pi/2 at 10 .. 30 and goes; by then the upward spray of c = 540 .. 639 has
+// long left the field.
+const row_pins::Row kind24_curtain_rows[] = {
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Count, 30, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Orbit_angle, Half_pi, 1e-9, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Anchor_x, 200.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Anchor_y, 0.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Length, 11.5, 1e-6, 560},  // 10 + 300 / 200
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Orbit_radius, 5.75, 1e-6, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::X, 200.0, 1e-4, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Y, 5.75, 1e-4, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Width, 2.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Aux1, 200.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Value, 30000, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Draw_mode, 2.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Alpha, 200.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Hits_on, 0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, -1, F::Length, 11.5, 1e-6, 560},
+    {"curtain", 5, 0, 1, '-', 0, 0, F::Sound, 8, 0, 560},
+    // The spray of c = 560 in the same frame: five straight up at 30 from the boss.
+    {"spray", 5, 0, 1, 'b', 1, 0, F::Count, 5, 0, 560},
+    {"spray", 5, 0, 1, 'b', 1, 0, F::Angle, -Half_pi, 1e-9, 560},
+    {"spray", 5, 0, 1, 'b', 1, 0, F::Y, 70.0, 1e-3, 560},
+    {"curtain, level 2", 5, 2, 1, 'l', 2, 0, F::Count, 50, 0, 560},  // 30 + 10 x 2
+    // Age 199: still hanging, 10 + 200 x 1.5 long.
+    {"curtain at 199", 5, 0, 200, 'l', 2, 0, F::Count, 30, 0, 560},
+    {"curtain at 199", 5, 0, 200, 'l', 2, 0, F::Length, 310.0, 1e-3, 560},
+    {"curtain fires", 5, 0, 201, 'l', 2, 0, F::Count, 0, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Count, 150, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::X, 200.0, 1e-4, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Y, 10.0, 1e-4, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Speed, 10.0, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Angle, Half_pi, 1e-9, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Age, 11, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Work3, 0, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Protected, 1, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Colour_override, 3, 0, 560},  // (10 div 3) mod 6
+    {"curtain fires", 5, 0, 201, 'b', 1, -1, F::Speed, 30.0, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, -1, F::Y, 30.0, 1e-4, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Flashes, 150, 0, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Flash_x, 200.0, 0, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Flash_y, 0.0, 0, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Flash_colour, 1, 0, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Sound, 39, 0, 560},
+    // Phase 9, the thrown-back shot of t = 69 (y 440, aimed straight up) leaves the player's range at
+    // y 200 (t = 77: the count back to 0), touches the top edge at t = 84 (y -10): its second contact
+    // mirrors, -(-pi/2), and sends it down again; back in range at t = 92 (y 240) it crawls once more.
+    {"flies up", 9, 0, 78, 'b', 1, 0, F::Y, 170.0, 1e-3},
+    {"flies up", 9, 0, 78, 'b', 1, 0, F::Work4, 0.0, 0},
+    {"flies up", 9, 0, 78, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"flies up", 9, 0, 78, 'b', 1, 0, F::Work5, -1.0, 0},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::Y, 30.0, 1e-3},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::X, 200.0, 1e-3},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::Angle, Half_pi, 1e-6},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::Work5, 1.0, 0},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"out of range", 9, 0, 92, 'b', 1, 0, F::Y, 240.0, 1e-3},  // 210 at t = 91 was 190 away
+    {"out of range", 9, 0, 92, 'b', 1, 0, F::Work4, 0.0, 0},
+    {"crawls again", 9, 0, 93, 'b', 1, 0, F::Y, 241.0, 1e-3},
+    {"crawls again", 9, 0, 93, 'b', 1, 0, F::Work4, 1.0, 0},
+    {"crawls again", 9, 0, 93, 'b', 1, 0, F::Speed, 1.0, 0},
+    // Level 2: a shot every 220 - 80 frames; the first is still in play.
+    {"period, level 2", 9, 2, 140, 'b', 1, 0, F::Count, 1, 0},
+    {"period, level 2", 9, 2, 141, 'b', 1, 0, F::Count, 2, 0},
+    {"period, level 2", 9, 2, 141, 'b', 1, -1, F::Y, 130.0, 1e-3},
+    {"period, level 2", 9, 2, 141, 'b', 1, -1, F::Work3, 30.0, 0},
+};
+
+TEST_F(Stage6c_rows, Kind24CurtainAndSecondContact) { Expect_rows(24, kind24_curtain_rows); }
+
+// Live draws of phase 5 at c = 560: five spray shots (x and y offsets, spread, value, age), then each
+// curtain line's position, anchor, angle, value and life. The spray's divisor is taken in float.
+// Phase 9: the shot's value at t = 0, then the throw-back's spread at its first contact (t = 69).
+TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
+    const int seed = 8;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k(seed);
+    const int dx = k.Sym_int(20);
+    const int dy = k.Sym_int(20);
+    const float divisor = 100.0f - static_cast<float>(560 - 600) * 0.96f;
+    const double up = -Half_pi + k.Sym_double(Two_pi / static_cast<double>(divisor));
+    const int shot_value = k.Sym_int(10000);
+    const int shot_age = 10 + k.Sym_int(10);
+    k.Skip(4 * 5);
+    (void)k.Sym_float(200.0f);  // the position, replaced by the orbit
+    const float anchor = 200.0f + k.Sym_float(200.0f);
+    const double down = Half_pi + k.Sym_double(Pi / 4);
+    const int line_value = k.Sym_int(10000);
+    const float life = static_cast<float>(200 + k.Sym_int(150));
+    const row_pins::Row curtain[] = {
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::Angle, up, 1e-9, 560},
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::X, 200.0 + dx + 30.0 * std::cos(up), 1e-3, 560},
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::Y, 100.0 + dy + 30.0 * std::sin(up), 1e-3, 560},
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::Value, 30000.0 + shot_value, 0, 560},
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::Age, shot_age + 1.0, 0, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Anchor_x, anchor, 0, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Orbit_angle, down, 1e-9, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Value, 30000.0 + line_value, 0, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Aux1, life, 0, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Length, 10.0f + 300.0f / life, 1e-5, 560},
+        {"draws", 5, 0, 1, '-', 0, 0, F::Draws, 5 * 5 + 30 * 5, 0, 560},
+    };
+    Expect_rows(24, curtain, false, reseed);
+
+    row_pins::Known_draws k9(seed);
+    const int value = k9.Sym_int(10000);
+    const double throw_back = -Half_pi + k9.Sym_double(Pi / 5);
+    const row_pins::Row thrown[] = {
+        {"value", 9, 0, 1, 'b', 1, 0, F::Value, 30000.0 + value, 0},
+        {"value", 9, 0, 1, '-', 0, 0, F::Draws, 1, 0},
+        {"before the edge", 9, 0, 69, '-', 0, 0, F::Draws, 1, 0},
+        {"thrown", 9, 0, 70, 'b', 1, 0, F::Angle, throw_back, 1e-6},
+        {"thrown", 9, 0, 70, 'b', 1, 0, F::X, 200.0 + 30.0 * std::cos(throw_back), 1e-3},
+        {"thrown", 9, 0, 70, 'b', 1, 0, F::Y, 440.0 + 30.0 * std::sin(throw_back), 1e-3},
+        {"thrown", 9, 0, 70, '-', 0, 0, F::Draws, 2, 0},
+    };
+    Expect_rows(24, thrown, false, reseed);
+}
+
 // ---------------------------------------------------------------- kind 25
 
 // The formation rule by hand: bullet k of N at age a, sense s, centre (cx, cy), full radius R, growth G.
