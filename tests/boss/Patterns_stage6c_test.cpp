@@ -1610,6 +1610,204 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrder) {
     Expect_rows(25, rows, false, [] { Rnd_Seed(seed); });
 }
 
+// Phase 1 at level 1 with live draws from the first fighting frame: the wheel's x0 and sense, 100 values
+// and the left flying laser's height and value at t = 0, the right laser's two at t = 50. At t = 60 the
+// left laser is armed; a protected formation bullet standing on it (radius 0, so the rule puts it on its
+// centre after the fall of 1.1) shatters into level + 1 = 2 fragments, each drawing its angle, speed and
+// value, and is removed.
+TEST_F(Stage6c_rows, Kind25ShatteredBulletByHand) {
+    const int seed = 12;
+    Start(25, 1, 1);
+    Rnd_Seed(seed);
+    Run(60);
+    const Laser_rec& fly = boss->lasers->Get_laser(0);
+    ASSERT_EQ(fly.frame, 60);
+    const Float_pair at = *fly.pos;
+    Bullet_rec& target = boss->bullets->Rec(boss->bullets->Fire_bullet(at.x, at.y, 83));
+    const float fall = 0.9f + 0.2f * 1.0f;
+    target.state = 1;
+    target.is_protected = 1;
+    target.work3 = 0.0f;           // index 0
+    target.work4 = at.x;           // centre
+    target.work5 = at.y - fall;    // the fall comes first
+    target.work6 = 1.0f;
+    target.work7 = 0.0f;           // radius 0
+    row_pins::Known_draws k(seed);
+    k.Skip(2 + 100 + 2 + 2);
+    struct Fragment {
+        double angle;
+        float speed;
+        int value;
+    } frag[2];
+    for (Fragment& f : frag) {
+        f.angle = k.Sym_double(Pi / 2) - Pi / 2;
+        f.speed = 1.0f + k.Sym_float(0.5f);
+        f.value = k.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(target.active, 0);
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(106 + 6));
+    EXPECT_TRUE(Sounded(40));
+    std::vector<Bullet_rec*> got;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2) got.push_back(r);
+    ASSERT_EQ(got.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Bullet_rec& r = *got[i];
+        EXPECT_EQ(r.graphic, 7);
+        EXPECT_NEAR(boss_test::turn_between(r.angle, frag[i].angle), 0.0, 1e-9);
+        EXPECT_EQ(r.speed, frag[i].speed);
+        EXPECT_EQ(r.value, 46666 + frag[i].value);  // 30000 + 16666 at raw 1
+        EXPECT_NEAR(r.pos->x, at.x + frag[i].speed * std::cos(frag[i].angle), 1e-3);
+        EXPECT_NEAR(r.pos->y, at.y + frag[i].speed * std::sin(frag[i].angle), 1e-3);
+        EXPECT_EQ(r.vel->y, 0.0f);  // made after the scan that pulls fragments down
+        EXPECT_EQ(r.is_protected, 0);
+        EXPECT_EQ(r.grace, 0);
+        EXPECT_EQ(r.draw_mode, 0.0f);
+        EXPECT_EQ(r.colour_override, 0);
+    }
+    // The next scan pulls them down by 0.02 a frame.
+    Step();
+    EXPECT_NEAR(got[0]->vel->y, 0.02f, 1e-7);
+    EXPECT_NEAR(got[0]->pos->y, at.y + 2.0 * frag[0].speed * std::sin(frag[0].angle) + 0.02, 1e-3);
+}
+
+// Phase 7, loads pending: emitters put on the edges before the first frame turn into edge lasers
+// pointing into the field (x < 0: 0; x >= W: pi; y < 0: pi/2; y >= H: -pi/2); one just inside both far
+// edges stays an emitter. The lasers grow 900 / 50 a frame to 902, hold from age 50 to 69, shrink
+// and go at 120.
+const row_pins::Row kind25_edge7_rows[] = {
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Count, 4, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Graphic, 69, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::X, -1.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Y, 200.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Angle, 0.0, 1e-12},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Length, 20.0, 0},  // 2 + 900 / 50
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Width, 20.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Speed, 0.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Hit_ratio, 0.6, 1e-6},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Draw_mode, 0.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Value, 30000, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 1, F::X, 400.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 1, F::Angle, Pi, 1e-12},
+    {"edge lasers", 7, 0, 1, 'l', 1, 2, F::Y, -0.5, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 2, F::Angle, Half_pi, 1e-12},
+    {"edge lasers", 7, 0, 1, 'l', 1, -1, F::X, 100.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, -1, F::Y, 440.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, -1, F::Angle, -Half_pi, 1e-12},
+    {"edge lasers", 7, 0, 1, 'b', 1, 0, F::Count, 12, 0},  // the inside one and the ring of 11
+    {"edge lasers", 7, 0, 1, 'b', 1, 0, F::X, 399.5, 0},
+    {"edge lasers", 7, 0, 1, '-', 0, 0, F::Sound, 82, 0},
+    {"held", 7, 0, 70, 'l', 1, 0, F::Length, 902.0, 1e-3},
+    {"shrinks", 7, 0, 71, 'l', 1, 0, F::Length, 884.0, 1e-3},
+    {"shrunk at 119", 7, 0, 120, 'l', 1, 0, F::Count, 4, 0},
+    {"shrunk at 119", 7, 0, 120, 'l', 1, 0, F::Length, 2.0, 1e-3},
+    {"gone at 120", 7, 0, 121, 'l', 1, 0, F::Count, 0, 0},
+    // Level 2: (200 x 2 + 900) / 50 = 26 a frame, to 1302.
+    {"edge lasers, level 2", 7, 2, 1, 'l', 1, 0, F::Length, 28.0, 0},
+    {"edge lasers, level 2", 7, 2, 50, 'l', 1, 0, F::Length, 1302.0, 1e-3},
+    {"edge lasers, level 2", 7, 2, 71, 'l', 1, 0, F::Length, 1276.0, 1e-3},
+};
+
+const row_pins::Row kind25_edge8_rows[] = {
+    // Phase 8: a first-ring emitter on the right edge and a second-ring one on the bottom edge become
+    // short lasers of width 10 and L = 200 (2 + 200 / 30 after the first step); a plain ring bullet on
+    // the left edge flies on. They hold 202 from age 30 to 59 and go at 90.
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Count, 2, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::X, 400.0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Angle, Pi, 1e-12},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Width, 10.0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Aux1, 200.0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Length, 2.0 + 200.0 / 30, 1e-5},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Graphic, 69, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, -1, F::Y, 440.0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, -1, F::Angle, -Half_pi, 1e-12},
+    {"short edge lasers", 8, 0, 1, 'b', 0, 0, F::Count, 12, 0},  // the plain ring of 11 and ours
+    {"short edge lasers", 8, 0, 1, 'b', 0, 0, F::X, -2.0, 1e-4},
+    {"short edge lasers", 8, 0, 1, '-', 0, 0, F::Sound, 82, 0},
+    {"held", 8, 0, 30, 'l', 1, 0, F::Length, 202.0, 1e-3},
+    {"held", 8, 0, 60, 'l', 1, 0, F::Length, 202.0, 1e-3},
+    {"shrinks", 8, 0, 61, 'l', 1, 0, F::Length, 202.0 - 200.0 / 30, 1e-3},
+    {"shrunk at 89", 8, 0, 90, 'l', 1, 0, F::Length, 2.0, 1e-3},
+    {"gone at 90", 8, 0, 91, 'l', 1, 0, F::Count, 0, 0},
+};
+
+// The sway of phase 7's emitters by hand: the heading grows by float(sin(a pi/500) pi/1000) x work1 in
+// the scan of age a, then the pool moves 0.5 along it.
+struct Swayed {
+    double heading;
+    double x, y;
+};
+Swayed sway(double heading, float sign, int frames) {
+    Swayed s{heading, 200.0, 100.0};
+    for (int a = 0; a < frames; ++a) {
+        s.heading += static_cast<float>(std::sin(a * Pi / 500) * Pi / 1000 * sign);
+        s.x += static_cast<float>(std::cos(s.heading)) * 0.5f;
+        s.y += static_cast<float>(std::sin(s.heading)) * 0.5f;
+    }
+    return s;
+}
+
+TEST_F(Stage6c_rows, Kind25EdgeLasersAndTheSway) {
+    const auto on_edges = [this] {
+        const Float_pair edges[] = {{-1.0f, 200.0f}, {400.0f, 300.0f}, {200.0f, -0.5f}, {100.0f, 440.0f},
+                                    {399.5f, 439.5f}};
+        for (const Float_pair& p : edges) {
+            Bullet_rec& r = boss->bullets->Rec(boss->bullets->Fire_bullet(p.x, p.y, 83));
+            r.state = 1;
+            r.speed = 0.0f;
+        }
+    };
+    Expect_rows(25, kind25_edge7_rows, true, on_edges);
+    const auto on_edges8 = [this] {
+        const Float_pair edges[] = {{400.0f, 100.0f}, {50.0f, 440.0f}, {-1.0f, 200.0f}};
+        const int states[] = {1, 2, 0};
+        for (int i = 0; i < 3; ++i) {
+            Bullet_rec& r = boss->bullets->Rec(boss->bullets->Fire_bullet(edges[i].x, edges[i].y, 83));
+            r.state = states[i];
+            r.speed = i == 2 ? 1.0f : 0.0f;
+            r.angle = Pi;
+        }
+    };
+    Expect_rows(25, kind25_edge8_rows, true, on_edges8);
+
+    const Swayed first = sway(0.0, 1.0f, 101);
+    const Swayed second = sway(Two_pi / 11, -1.0f, 101);
+    const row_pins::Row swaying[] = {
+        {"sways", 7, 0, 101, 'b', 1, 0, F::Move_angle, first.heading, 1e-6},
+        {"sways", 7, 0, 101, 'b', 1, 0, F::X, first.x, 1e-3},
+        {"sways", 7, 0, 101, 'b', 1, 0, F::Y, first.y, 1e-3},
+        {"sways", 7, 0, 101, 'b', 1, 1, F::Move_angle, second.heading, 1e-6},
+        {"sways", 7, 0, 101, 'b', 1, 1, F::Y, second.y, 1e-3},
+    };
+    Expect_rows(25, swaying);
+
+    // Live draws: the first emitter ring (base and 19 values), the plain ring (base and 11 values), then
+    // the edge laser's value and its L.
+    const int seed = 13;
+    row_pins::Known_draws k(seed);
+    k.Skip(20 + 12);
+    const int value = k.Sym_int(10000);
+    const float grow = 200.0f + k.Sym_float(100.0f);
+    const row_pins::Row drawn[] = {
+        {"drawn L", 8, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value, 0},
+        {"drawn L", 8, 0, 1, 'l', 1, 0, F::Aux1, grow, 0},
+        {"drawn L", 8, 0, 1, 'l', 1, 0, F::Length, 2.0f + grow / 30.0f, 1e-5},
+        {"drawn L", 8, 0, 1, '-', 0, 0, F::Draws, 20 + 12 + 2 + 2, 0},
+    };
+    Expect_rows(25, drawn, false, [&] {
+        on_edges8();
+        Rnd_Seed(seed);
+    });
+}
+
 // ---------------------------------------------------------------- kind 32
 
 // Phase 0 at level 0, loads pending: bullet 0 (sense +1) curls pi/140 a frame for 100 frames, reverses at
