@@ -2462,6 +2462,81 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
     Expect_rows(32, rows, false, [] { Rnd_Seed(seed); });
 }
 
+// Phase 8's pauses, loads pending. The pause frame itself does not fade: the fade runs from d = 1 (29
+// steps of 8.5 to 8.5), the value rises 10000 at d = 60 (alpha 17 then) and d = 90 releases.
+// Ring bullet 0 of t = 0: work1 45, so it stops at t = 45 on x 500 - 3 x 45 and flies on at t = 135.
+// The cross of t = 1020 stops at age 120 holding its fall of 121 x 0.025 (y 0.025 x 120 x 121 / 2),
+// released at t = 1230. The stream bars of t = 2000 stop at age int(85 + 10 sin(10 pi / 3)) = 76 with
+// 77 x 0.05 (y 0.05 x 76 x 77 / 2), released at t = 2166. The rain of t = 2004 stops at age 60 with
+// 61 x 0.015 (y 0.015 x 60 x 61 / 2), released at t = 2154.
+const row_pins::Row kind32_pause_rows[] = {
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::State, 2, 0},
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Alpha, 8.5, 1e-4},
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Can_hit, 0, 0},
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Speed, 0.0, 0},
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::X, 365.0, 1e-3},
+    {"before the rise", 8, 0, 105, 'B', 0, 0, F::Value, 30000, 0},
+    {"value rises", 8, 0, 106, 'B', 0, 0, F::Value, 40000, 0},
+    {"value rises", 8, 0, 106, 'B', 0, 0, F::Alpha, 17.0, 1e-4},
+    {"still paused at 89", 8, 0, 135, 'B', 0, 0, F::State, 2, 0},
+    {"still paused at 89", 8, 0, 135, 'B', 0, 0, F::Speed, 0.0, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::State, 0, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::Speed, 3.0, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::Can_hit, 1, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::Alpha, 255.0, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::X, 362.0, 1e-3},
+    {"released", 8, 0, 136, 'B', 0, 0, F::Value, 40000, 0},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Count, 2, 0, 1019},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Y, 181.5, 2e-3, 1019},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Aux3, 3.025, 1e-4, 1019},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Hits_on, 0, 0, 1019},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Angle, -121 * Pi / 60, 1e-6, 1019},
+    {"cross stops", 8, 0, 122, '-', 0, 0, F::Sound, 62, 0, 1019},
+    {"cross holds", 8, 0, 123, 'l', 2, 0, F::Y, 181.5, 2e-3, 1019},
+    {"cross holds", 8, 0, 123, 'l', 2, 0, F::Alpha, 246.5, 1e-4, 1019},
+    {"cross holds", 8, 0, 123, 'l', 2, 0, F::Angle, -121 * Pi / 60, 1e-6, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Count, 2, 0, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Y, 181.5 + 3.025, 2e-3, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Hits_on, 1, 0, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Alpha, 255.0, 0, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Value, 40000, 0, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Angle, -121 * Pi / 60, 1e-6, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, -1, F::Angle, Half_pi - 121 * Pi / 60, 1e-6, 1019},
+    {"cross falls and turns on", 8, 0, 213, 'l', 3, 0, F::Y, 181.5 + 3.025 + 3.05, 2e-3, 1019},
+    {"cross falls and turns on", 8, 0, 213, 'l', 3, 0, F::Angle, -122 * Pi / 60, 1e-6, 1019},
+    {"stream stops", 8, 0, 77, 'l', 5, 0, F::Count, 0, 0, 1999},
+    {"stream stops", 8, 0, 78, 'l', 5, 0, F::Count, 2, 0, 1999},
+    {"stream stops", 8, 0, 78, 'l', 5, 0, F::Y, 146.3, 2e-3, 1999},
+    {"stream stops", 8, 0, 78, 'l', 5, 0, F::Aux1, 3.85, 1e-4, 1999},
+    {"stream stops", 8, 0, 78, 'l', 5, 0, F::Hits_on, 0, 0, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Count, 2, 0, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Y, 146.3 + 3.85, 2e-3, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Hits_on, 1, 0, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Alpha, 255.0, 0, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Value, 40000, 0, 1999},
+    // Level 2: pause age int(85 - 30 + 10 sin(5 pi)) = 55, the fall 0.05 + 0.05 a frame.
+    {"stream stops, level 2", 8, 2, 56, 'l', 5, 0, F::Count, 0, 0, 1999},
+    {"stream stops, level 2", 8, 2, 57, 'l', 5, 0, F::Y, 154.0, 2e-3, 1999},  // 0.1 x 55 x 56 / 2
+    {"stream stops, level 2", 8, 2, 57, 'l', 5, 0, F::Aux1, 5.6, 1e-4, 1999},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Count, 1, 0, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Y, 27.45, 1e-3, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Work3, 0.915, 1e-5, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Work5, 0.0, 0, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Vel_y, 0.0, 0, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Can_hit, 0, 0, 2003},
+    {"rain stops", 8, 0, 62, '-', 0, 0, F::Sound, 62, 0, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Count, 1, 0, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Y, 27.45 + 0.915, 1e-3, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Vel_y, 0.915, 1e-5, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Can_hit, 1, 0, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Alpha, 255.0, 0, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Value, 40000, 0, 2003},
+    {"rain falls on", 8, 0, 153, 'b', 5, 0, F::Vel_y, 0.93, 1e-5, 2003},
+    {"rain falls on", 8, 0, 153, 'b', 5, 0, F::Y, 27.45 + 0.915 + 0.93, 1e-3, 2003},
+};
+
+TEST_F(Stage6c_rows, Kind32PausesAndReleasesByHand) { Expect_rows(32, kind32_pause_rows); }
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
