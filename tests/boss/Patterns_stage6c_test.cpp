@@ -2537,6 +2537,195 @@ const row_pins::Row kind32_pause_rows[] = {
 
 TEST_F(Stage6c_rows, Kind32PausesAndReleasesByHand) { Expect_rows(32, kind32_pause_rows); }
 
+// Live draws from a seed set at the first fighting frame, phase by phase: what each volley draws, in
+// order, and where the drawn numbers go.
+TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
+    const int seed = 9;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    {
+        // Phase 0: the ring's base, then a value for each of the 24 bullets; pair members curl apart.
+        row_pins::Known_draws k(seed);
+        const double base = k.Sym_double(Two_pi);
+        const int v0 = k.Sym_int(10000);
+        const int v1 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 140, 1e-9},
+            {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::X, 200.0 + 2.0 * std::cos(base + Pi / 140), 1e-4},
+            {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"pair, j 1", 0, 0, 1, 'b', 1, 1, F::Angle, base - Pi / 140, 1e-9},
+            {"pair, j 1", 0, 0, 1, 'b', 1, 1, F::Value, 30000.0 + v1, 0},
+            {"draws", 0, 0, 1, '-', 0, 0, F::Draws, 1 + 24, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 1: per bullet velocity x, velocity y, value; the scan adds 0.07 to the fall.
+        row_pins::Known_draws k(seed);
+        const float vx = k.Sym_float(3.0f);
+        const float vy = k.Sym_float(2.0f) - 3.0f;
+        const int v = k.Sym_int(10000);
+        const float vx1 = k.Sym_float(3.0f);
+        const row_pins::Row rows[] = {
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Vel_x, vx, 0},
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Vel_y, vy + 0.07f, 1e-6},
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::X, 200.0 + vx, 1e-4},
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Y, 100.0 + vy + 0.07, 1e-4},
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v, 0},
+            {"bullet 1", 1, 0, 1, 'b', 1, 1, F::Vel_x, vx1, 0},
+            {"draws", 1, 0, 1, '-', 0, 0, F::Draws, 12 * 3, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 4 at c = 0: the circle's start, the first circle bullet's value, then the plain ring's base
+        // and for each of its 12 bullets the speed and the value.
+        row_pins::Known_draws k(seed);
+        const double start = k.Sym_double(Two_pi);
+        const int v = k.Sym_int(10000);
+        const double base = k.Sym_double(Two_pi);
+        const float s0 = k.Sym_float(1.0f) + 2.0f;
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"circle bullet", 4, 0, 1, 'b', 1, 0, F::X, 200.0 + 200.0 * std::cos(start), 1e-3},
+            {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Y, 400.0 + 200.0 * std::sin(start), 1e-3},
+            {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Angle, start - Pi, 1e-9},
+            {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v, 0},
+            {"plain ring", 4, 0, 1, 'b', 0, 0, F::Angle, base, 1e-9},
+            {"plain ring", 4, 0, 1, 'b', 0, 0, F::Speed, s0, 0},
+            {"plain ring", 4, 0, 1, 'b', 0, 0, F::X, 200.0 + s0 * std::cos(base), 1e-4},
+            {"plain ring", 4, 0, 1, 'b', 0, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 2 + 1 + 12 * 2, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 5: the rows' x and pause age, then in the scan one acceleration per bullet, in slot order
+        // (top k 0, bottom k 0, top k 1, ...).
+        row_pins::Known_draws k(seed);
+        const float x = k.Sym_float(200.0f) + 200.0f;
+        const double pause = k.Sym_int(20) + 60;
+        const float a0 = k.Sym_float(0.01f) + 0.1f + 0.0f;
+        const float a1 = k.Sym_float(0.01f) + 0.1f + 0.0f;
+        const row_pins::Row rows[] = {
+            {"top row", 5, 0, 1, 'b', 1, 0, F::X, x - 30.0f, 1e-4},
+            {"top row", 5, 0, 1, 'b', 1, 0, F::Vel_y, a0, 0},
+            {"top row", 5, 0, 1, 'b', 1, 0, F::Y, a0, 1e-6},
+            {"top row", 5, 0, 1, 'b', 1, 0, F::Work3, pause, 0},
+            {"top row", 5, 0, 1, 'b', 1, -1, F::X, x - 30.0f + 50.0f, 1e-4},
+            {"bottom row", 5, 0, 1, 'b', 2, 0, F::Vel_y, -a1, 0},
+            {"bottom row", 5, 0, 1, 'b', 2, 0, F::Y, 440.0 - a1, 1e-4},
+            {"bottom row", 5, 0, 1, 'b', 2, 0, F::Work3, pause, 0},
+            {"draws", 5, 0, 1, '-', 0, 0, F::Draws, 2 + 12, 0},
+            {"each frame anew", 5, 0, 2, '-', 0, 0, F::Draws, 2 + 12 + 12, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 6: per spinner velocity x, velocity y, angle; the scan turns it pi/20 and adds 0.05.
+        row_pins::Known_draws k(seed);
+        const float vx = k.Sym_float(3.0f);
+        const float vy = k.Sym_float(1.0f) - 2.0f;
+        const double angle = k.Sym_double(Two_pi);
+        const row_pins::Row rows[] = {
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::Vel_x, vx, 0},
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::Vel_y, vy + 0.05f, 1e-6},
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::Angle, angle + Pi / 20, 1e-9},
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::X, 200.0 + vx, 1e-4},
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::Y, 100.0 + vy + 0.05, 1e-4},
+            {"its copy", 6, 0, 1, 'b', 1, 0, F::Angle, angle + Pi / 20, 1e-9},
+            {"draws", 6, 0, 1, '-', 0, 0, F::Draws, 11 * 3, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 7 at c = 600: per fan bullet its heading, then its angle, then its speed.
+        row_pins::Known_draws k(seed);
+        const double heading = k.Sym_double(Pi / 4) - Half_pi;
+        const double angle = k.Sym_double(Two_pi);
+        const float speed = k.Sym_float(2.0f) + 2.0f;
+        const row_pins::Row rows[] = {
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Count, 11, 0, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Move_angle, heading, 1e-9, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Use_move_angle, 1, 0, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Angle, angle + Pi / 20, 1e-9, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Speed, speed, 0, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::X, 200.0 + speed * std::cos(heading), 1e-4, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Y, 100.0 + speed * std::sin(heading) + 0.05, 1e-4, 600},
+            {"draws", 7, 0, 1, '-', 0, 0, F::Draws, 11 * 3, 0, 600},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 8: a cross (its sense, offset, pause age), the rain (x, sideways speed, pause age), a centre
+        // bullet of the spiral stage (angle, speed, pause age), the centre ring (base, then speed and pause
+        // age per bullet) and a bullet of the last stage (graphic, angle, speed, pause age).
+        row_pins::Known_draws kc(seed);
+        const float sense = kc.Sym_int(10) < 0 ? 1.0f : -1.0f;
+        const float offset = kc.Sym_float(200.0f);
+        const double wait = kc.Sym_int(60) + 120;
+        row_pins::Known_draws kr(seed);
+        const float rain_x = kr.Sym_float(200.0f) + 200.0f;
+        const float rain_vx = kr.Sym_float(2.0f);
+        const double rain_wait = kr.Sym_int(30) + 60;
+        row_pins::Known_draws ks(seed);
+        const double centre_angle = ks.Sym_double(Two_pi);
+        const float centre_speed = ks.Sym_float(1.0f) + 2.0f;
+        const double centre_wait = ks.Sym_int(30) + 60;
+        row_pins::Known_draws kg(seed);
+        const double ring_base = kg.Sym_double(Two_pi);
+        (void)kg.Sym_float(1.0f);
+        (void)kg.Sym_int(40);
+        const float ring_speed1 = kg.Sym_float(1.0f) + 2.0f;
+        const double ring_wait1 = kg.Sym_int(40) + 40;
+        row_pins::Known_draws kl(seed);
+        const double last_graphic = kl.Sym_int(10) < 0 ? 3 : 10;
+        const double last_angle = kl.Sym_double(Two_pi);
+        const float last_speed = kl.Sym_float(1.0f) + 2.0f;
+        const double last_wait = kl.Sym_int(40) + 40;
+        const row_pins::Row rows[] = {
+            {"cross", 8, 0, 2, 'l', 1, 0, F::X, 200.0f + offset, 1e-4, 1019},
+            {"cross", 8, 0, 2, 'l', 1, 0, F::Aux1, sense, 0, 1019},
+            {"cross", 8, 0, 2, 'l', 1, 0, F::Aux2, wait, 0, 1019},
+            {"cross", 8, 0, 2, 'l', 1, 0, F::Angle, sense * Pi / 60, 1e-9, 1019},
+            {"cross", 8, 0, 2, 'l', 1, -1, F::Angle, Half_pi + sense * Pi / 60, 1e-9, 1019},
+            {"cross", 8, 0, 2, '-', 0, 0, F::Draws, 3, 0, 1019},
+            {"rain", 8, 0, 2, 'b', 3, 0, F::X, rain_x + rain_vx, 1e-4, 2003},
+            {"rain", 8, 0, 2, 'b', 3, 0, F::Vel_x, rain_vx, 0, 2003},
+            {"rain", 8, 0, 2, 'b', 3, 0, F::Work4, rain_wait, 0, 2003},
+            {"rain", 8, 0, 2, '-', 0, 0, F::Draws, 3, 0, 2003},
+            {"spiral stage", 8, 0, 2, 'b', 1, 0, F::Angle, centre_angle, 1e-9, 2999},
+            {"spiral stage", 8, 0, 2, 'b', 1, 0, F::Speed, centre_speed, 0, 2999},
+            {"spiral stage", 8, 0, 2, 'b', 1, 0, F::X, 200.0 + centre_speed * std::cos(centre_angle), 1e-4, 2999},
+            {"spiral stage", 8, 0, 2, 'b', 1, 0, F::Work3, centre_wait, 0, 2999},
+            {"spiral stage", 8, 0, 2, '-', 0, 0, F::Draws, 3, 0, 2999},
+            {"centre ring", 8, 0, 2, 'b', 1, 0, F::Angle, ring_base, 1e-9, 4069},
+            {"centre ring", 8, 0, 2, 'b', 1, 1, F::Angle, ring_base + Two_pi / 42, 1e-9, 4069},
+            {"centre ring", 8, 0, 2, 'b', 1, 1, F::Speed, ring_speed1, 0, 4069},
+            {"centre ring", 8, 0, 2, 'b', 1, 1, F::Work3, ring_wait1, 0, 4069},
+            {"centre ring", 8, 0, 2, '-', 0, 0, F::Draws, 1 + 42 * 2, 0, 4069},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Graphic, last_graphic, 0, 5003},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Angle, last_angle, 1e-9, 5003},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Speed, last_speed, 0, 5003},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Y, 220.0 + last_speed * std::sin(last_angle), 1e-4, 5003},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Work3, last_wait, 0, 5003},
+            {"last stage", 8, 0, 2, '-', 0, 0, F::Draws, 4, 0, 5003},
+        };
+        // The first frame of each window (t = from) draws nothing; its second fires the volley.
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 9: one base for the ring of 26.
+        row_pins::Known_draws k(seed);
+        const double base = k.Sym_double(Two_pi);
+        const row_pins::Row rows[] = {
+            {"ring", 9, 0, 1, 'b', 1, 0, F::Angle, base, 1e-9},
+            {"ring", 9, 0, 1, 'b', 1, -1, F::Angle, base + 25 * Two_pi / 26, 1e-9},
+            {"draws", 9, 0, 1, '-', 0, 0, F::Draws, 1, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
