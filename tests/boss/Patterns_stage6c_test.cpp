@@ -970,6 +970,131 @@ TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
     Expect_rows(24, thrown, false, reseed);
 }
 
+// Live draws of the other phases from a seed set at the first fighting frame.
+TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
+    const int seed = 10;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    {
+        // Phase 1: store1 and the line's value at t = 0; at age 100 the shot's spread, value and age.
+        row_pins::Known_draws k(seed);
+        const double store1 = k.Sym_double(Two_pi);
+        (void)k.Sym_int(10000);
+        const double shot = store1 + k.Sym_double(Pi / 200);
+        const int value = k.Sym_int(10000);
+        const int age = 10 + k.Sym_int(10);
+        const row_pins::Row rows[] = {
+            {"line", 1, 0, 1, 'l', 1, 0, F::Orbit_angle, store1, 1e-9},
+            {"line", 1, 0, 1, '-', 0, 0, F::Draws, 2, 0},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::Angle, shot, 1e-9},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::X, 200.0 + 30.0 * std::cos(shot), 1e-3},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::Y, 100.0 + 30.0 * std::sin(shot), 1e-3},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::Value, 30000.0 + value, 0},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::Age, age + 1.0, 0},
+            {"shot", 1, 0, 101, '-', 0, 0, F::Draws, 2 + 3, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 2: per corner line its value, then its period 90 + Rand_sym_float(45).
+        row_pins::Known_draws k(seed);
+        const int v0 = k.Sym_int(10000);
+        const float p0 = 90.0f + k.Sym_float(45.0f);
+        k.Skip(2 * 2);
+        (void)k.Sym_int(10000);
+        const float p3 = 90.0f + k.Sym_float(45.0f);
+        const row_pins::Row rows[] = {
+            {"corner 0", 2, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"corner 0", 2, 0, 1, 'l', 1, 0, F::Aux2, p0, 0},
+            {"corner 3", 2, 0, 1, 'l', 1, -1, F::Aux2, p3, 0},
+            {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 8, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 4: the curlers' two values, the ring's base and its 45 values, then in the scan a value
+        // for each curler's trail.
+        row_pins::Known_draws k(seed);
+        const int c0 = k.Sym_int(10000);
+        const int c1 = k.Sym_int(10000);
+        const double base = k.Sym_double(Two_pi);
+        const int r0 = k.Sym_int(10000);
+        k.Skip(44);
+        const int t0 = k.Sym_int(10000);
+        const int t1 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"curler 0", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + c0, 0},
+            {"curler 1", 4, 0, 1, 'b', 1, 1, F::Value, 30000.0 + c1, 0},
+            {"ring 0", 4, 0, 1, 'b', 3, 0, F::Angle, base + Pi / 150, 1e-9},
+            {"ring 0", 4, 0, 1, 'b', 3, 0, F::Value, 30000.0 + r0, 0},
+            {"trail 0", 4, 0, 1, 'b', 2, 0, F::Value, 30000.0 + t0, 0},
+            {"trail 1", 4, 0, 1, 'b', 2, 1, F::Value, 30000.0 + t1, 0},
+            {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 2 + 1 + 45 + 2, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 6: the curlers' values, a draw nothing uses, the ring's x, per ring bullet an angle and a
+        // value, then the trails' values.
+        row_pins::Known_draws k(seed);
+        k.Skip(2 + 1);
+        const float x = 200.0f + k.Sym_float(200.0f);
+        (void)k.Sym_double(Two_pi);
+        const int r0 = k.Sym_int(10000);
+        k.Skip(27 * 2);
+        const int t0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"ring 0", 6, 0, 1, 'b', 3, 0, F::Work4, x, 0},
+            {"ring 0", 6, 0, 1, 'b', 3, 0, F::X, x, 1e-4},
+            {"ring 0", 6, 0, 1, 'b', 3, 0, F::Value, 30000.0 + r0, 0},
+            {"trail 0", 6, 0, 1, 'b', 2, 0, F::Value, 30000.0 + t0, 0},
+            {"draws", 6, 0, 1, '-', 0, 0, F::Draws, 2 + 1 + 1 + 28 * 2 + 2, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 7: a draw nothing uses, per fan line its spread and value, then the walls' base and a
+        // value per wall bullet.
+        row_pins::Known_draws k(seed);
+        (void)k.Sym_double(Pi / 40);
+        const double s0 = k.Sym_double(Pi / 9);
+        k.Skip(1 + 2 * 2);
+        const double s3 = k.Sym_double(Pi / 9);
+        k.Skip(1 + 2 * 2);
+        const double base = k.Sym_double(Two_pi);
+        const int w0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"fan 1 line 0", 7, 0, 1, 'l', 1, 0, F::Orbit_angle, Pi / 4 + s0, 1e-9},
+            {"fan 2 line 0", 7, 0, 1, 'l', 1, 3, F::Orbit_angle, 3 * Pi / 4 + s3, 1e-9},
+            {"wall 0", 7, 0, 1, 'b', 0, 0, F::Angle, base, 1e-9},
+            {"wall 0", 7, 0, 1, 'b', 0, 0, F::X, 200.0 - 40.0 * std::cos(base + Half_pi) + 1.5 * std::cos(base), 1e-3},
+            {"wall 0", 7, 0, 1, 'b', 0, 0, F::Y, 100.0 - 40.0 * std::sin(base + Half_pi) + 1.5 * std::sin(base), 1e-3},
+            {"wall 0", 7, 0, 1, 'b', 0, 0, F::Value, 30000.0 + w0, 0},
+            {"draws", 7, 0, 1, '-', 0, 0, F::Draws, 1 + 6 * 2 + 1 + 80, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 8: per ring bullet its two radii and its value (bullets 60 and 61, up and left of the
+        // player, stay in the field whatever the radii).
+        row_pins::Known_draws k(seed);
+        k.Skip(60 * 3);
+        const float r1 = 250.0f + k.Sym_float(200.0f);
+        const float r2 = 250.0f + k.Sym_float(200.0f);
+        const int v = k.Sym_int(10000);
+        const float r1b = 250.0f + k.Sym_float(200.0f);
+        const float r2b = 250.0f + k.Sym_float(200.0f);
+        const row_pins::Row rows[] = {
+            {"bullet 60", 8, 0, 1, 'B', 0, 60, F::X, 200.0 + r1 * std::cos(60 * Two_pi / 90), 1e-3},
+            {"bullet 60", 8, 0, 1, 'B', 0, 60, F::Y, 400.0 + r2 * std::sin(60 * Two_pi / 90) + 30.0, 1e-3},
+            {"bullet 60", 8, 0, 1, 'B', 0, 60, F::Value, 30000.0 + v, 0},
+            {"bullet 61", 8, 0, 1, 'B', 0, 61, F::X, 200.0 + r1b * std::cos(61 * Two_pi / 90), 1e-3},
+            {"bullet 61", 8, 0, 1, 'B', 0, 61, F::Y, 400.0 + r2b * std::sin(61 * Two_pi / 90) + 30.0, 1e-3},
+            {"draws", 8, 0, 1, '-', 0, 0, F::Draws, 90 * 3, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+}
+
 // ---------------------------------------------------------------- kind 25
 
 // The formation rule by hand: bullet k of N at age a, sense s, centre (cx, cy), full radius R, growth G.
@@ -1806,6 +1931,144 @@ TEST_F(Stage6c_rows, Kind25EdgeLasersAndTheSway) {
         on_edges8();
         Rnd_Seed(seed);
     });
+}
+
+// Live draws of the other phases from a seed set at the first fighting frame.
+TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
+    const int seed = 11;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    {
+        // Phase 1: the wheel's x0 and sense (+1 for a negative draw), 75 values, then the flying laser's
+        // height and value; it heads for the player.
+        row_pins::Known_draws k(seed);
+        const float x0 = 200.0f + k.Sym_float(200.0f);
+        const float s = k.Sym_int(10) < 0 ? 1.0f : -1.0f;
+        const int v0 = k.Sym_int(10000);
+        k.Skip(74);
+        const float y = 400.0f + k.Sym_float(50.0f);
+        const int lv = k.Sym_int(10000);
+        const double heading = static_cast<double>(std::atan2(400.0f - y, 200.0f - (-100.0f)));
+        const row_pins::Row rows[] = {
+            {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
+            {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Work6, -s, 0},
+            {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"ring 1 of spoke 0", 1, 0, 1, 'b', 1, 1, F::Work6, s, 0},
+            {"flying laser", 1, 0, 1, 'l', 1, 0, F::Angle, heading, 1e-6},
+            {"flying laser", 1, 0, 1, 'l', 1, 0, F::X, -100.0 + 5.0 * std::cos(heading), 1e-3},
+            {"flying laser", 1, 0, 1, 'l', 1, 0, F::Y, y + 5.0 * std::sin(heading), 1e-3},
+            {"flying laser", 1, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lv, 0},
+            {"draws", 1, 0, 1, '-', 0, 0, F::Draws, 2 + 75 + 2, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 2: the sense every frame first, then 18 values and the spoke's.
+        row_pins::Known_draws k(seed);
+        const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"wheel", 2, 0, 1, 'b', 1, 0, F::Work6, s, 0},
+            {"wheel", 2, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 1 + 18 + 1, 0},
+            {"the sense each frame", 2, 0, 2, '-', 0, 0, F::Draws, 1 + 18 + 1 + 1, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 3: 125 values of the wheel, store1 = Rand_sym_float(54), the left sweep laser's value and
+        // the five stream bullets' values; the laser stands at (0, -100 + store1), the stream 54 below.
+        row_pins::Known_draws k(seed);
+        k.Skip(125);
+        const float store1 = k.Sym_float(54.0f);
+        const int lv = k.Sym_int(10000);
+        const int b0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"offset", 3, 0, 1, '-', 0, 0, F::Boss_work0, store1, 0},
+            {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Y, -100.0f + store1, 1e-4},
+            {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lv, 0},
+            {"stream", 3, 0, 1, 'b', 0, 0, F::X, std::cos(Pi / 4), 1e-4},
+            {"stream", 3, 0, 1, 'b', 0, 0, F::Y, -46.0 + store1 + std::sin(Pi / 4), 1e-4},
+            {"stream", 3, 0, 1, 'b', 0, 0, F::Value, 30000.0 + b0, 0},
+            {"draws", 3, 0, 1, '-', 0, 0, F::Draws, 125 + 1 + 1 + 5, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 4: 36 values, then the two spokes'; phase 6: 48, then two.
+        row_pins::Known_draws k(seed);
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"wheel 1", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 36 + 2, 0},
+            {"wheel 1", 6, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 6, 0, 1, '-', 0, 0, F::Draws, 48 + 2, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 5: the left laser's height, angle and value.
+        row_pins::Known_draws k(seed);
+        const int h = k.Sym_int(150);
+        const double a = k.Sym_double(Pi / 4);
+        const int v = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"left laser", 5, 0, 1, 'l', 1, 0, F::X, -100.0, 0},
+            {"left laser", 5, 0, 1, 'l', 1, 0, F::Y, h + 220.0, 0},
+            {"left laser", 5, 0, 1, 'l', 1, 0, F::Angle, a, 1e-9},
+            {"left laser", 5, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v, 0},
+            {"draws", 5, 0, 1, '-', 0, 0, F::Draws, 3, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 7: the ring's base, then 11 values.
+        row_pins::Known_draws k(seed);
+        const double b = k.Sym_double(Two_pi);
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"emitter 0", 7, 0, 1, 'b', 1, 0, F::Move_angle, b, 1e-9},
+            {"emitter 0", 7, 0, 1, 'b', 1, 0, F::X, 200.0 + 0.5 * std::cos(b), 1e-4},
+            {"emitter 0", 7, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"emitter 1", 7, 0, 1, 'b', 1, 1, F::Move_angle, b + Two_pi / 11, 1e-9},
+            {"draws", 7, 0, 1, '-', 0, 0, F::Draws, 12, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 8: the emitter ring's base and 19 values, then the plain ring's base and 11 values.
+        row_pins::Known_draws k(seed);
+        const double b1 = k.Sym_double(Two_pi);
+        k.Skip(19);
+        const double b2 = k.Sym_double(Two_pi);
+        const int p0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"emitter 0", 8, 0, 1, 'b', 1, 0, F::Move_angle, b1 + Pi / 100, 1e-9},
+            {"plain 0", 8, 0, 1, 'b', 0, 0, F::Angle, b2, 1e-9},
+            {"plain 0", 8, 0, 1, 'b', 0, 0, F::Value, 30000.0 + p0, 0},
+            {"plain 1", 8, 0, 1, 'b', 0, 1, F::Angle, b2 + Two_pi / 11, 1e-9},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 9: per rain bullet x, fall speed, value, sway amplitude and age; the scan sways it by
+        // cos(age pi/500) x work2 x work1 at its starting age.
+        row_pins::Known_draws k(seed);
+        const float x = 200.0f + k.Sym_float(200.0f);
+        const float fall = 1.0f + k.Sym_float(0.5f);
+        const int v = k.Sym_int(10000);
+        const float amp = k.Sym_float(1.0f);
+        const int age = 500 + k.Sym_int(500);
+        const float swayed = x + static_cast<float>(std::cos(age * Pi / 500) * amp * 1.0);
+        const row_pins::Row rows[] = {
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::X, swayed, 1e-4},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Y, fall, 1e-6},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Vel_y, fall, 0},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v, 0},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Work4, amp, 0},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Age, age + 1.0, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
 }
 
 // ---------------------------------------------------------------- kind 32
