@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Row_pins.h"
 #include "Value_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 
@@ -2050,6 +2051,231 @@ TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
     value_pins::Expect(*lasers[3], Want{.x = p2.x, .y = p2.y, .angle = G + Pi / 3});
     EXPECT_TRUE(Sounded(11));
     EXPECT_TRUE(Sounded(84));
+}
+
+// ---------------------------------------------------------------- the face attacks by hand
+
+using row_pins::F;
+
+// A die put straight into an attack state at (200, 300), tile angle 0, as a resting die hands over (age
+// 1 at its first visit), with the phase's own spawns kept away and loads pending (draws give 0, values
+// 30000). The player stands 100 below it.
+class Kind33_rows : public Pin_fight {
+protected:
+    std::function<void()> die_in(int state) {
+        return [this, state] {
+            boss->body1->t = 1;
+            boss->body1->work[0] = 1e9;
+            boss->body1->work[1] = 1.0;
+            const int i = boss->lasers->Spawn();
+            Laser_rec& l = boss->lasers->Get_laser(i);
+            *l.pos = Float_pair{200.0f, 300.0f};
+            l.graphic = 80;
+            l.length = l.width = 32.0f;
+            l.use_move_angle = 1;
+            l.angle = 0.0;
+            l.speed = 0.0f;
+            l.state = state;
+            l.is_protected = 1;
+            l.colour_override = state - 1;
+            l.frame = 1;
+        };
+    }
+};
+
+// Sum of a per-frame turn over the ages from..to.
+template <class Turn>
+double turned(int from, int to, Turn turn) {
+    double s = 0.0;
+    for (int a = from; a <= to; ++a) s += turn(a);
+    return s;
+}
+
+// A size grown n times by a single-precision step.
+float grown(float from, float step, int n) {
+    for (int k = 0; k < n; ++k) from += step;
+    return from;
+}
+
+TEST_F(Kind33_rows, FaceAttacksByHand) {
+    {
+        // Face 0: pi/(70 - a) a frame to age 59 while it lengthens by 1/3, then pi/10; from 60 to 89 it
+        // widens by 2/3; at 90 the glow (graphic 78, 70 square); at 120 two orbs spinning apart, the die
+        // gone. The orbs' first scan: spin pi/10, alpha 200, scale 0.01 + 0.0225.
+        const double spun59 = turned(1, 59, [](int a) { return Pi / (70 - a); });
+        const row_pins::Row rows[] = {
+            {"spins up", 1, 0, 59, 'l', 1, 0, F::Angle, spun59, 1e-9},
+            {"spins up", 1, 0, 59, 'l', 1, 0, F::Length, grown(32.0f, 1.0f / 3.0f, 59), 1e-4},
+            {"spins up", 1, 0, 59, 'l', 1, 0, F::Width, 32.0, 0},
+            {"charges", 1, 0, 60, 'l', 1, 0, F::Angle, spun59 + Pi / 10, 1e-9},
+            {"charges", 1, 0, 60, 'l', 1, 0, F::Width, 32.0f + 2.0f / 3.0f, 1e-5},
+            {"charges", 1, 0, 60, '-', 0, 0, F::Sound, 55, 0},
+            {"swollen", 1, 0, 89, 'l', 1, 0, F::Width, grown(32.0f, 2.0f / 3.0f, 30), 1e-4},
+            {"swollen", 1, 0, 89, 'l', 1, 0, F::Graphic, 80, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Graphic, 78, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Length, 70.0, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Width, 70.0, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Colour_override, 0, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Angle, spun59 + 31 * Pi / 10, 1e-9},
+            {"still there at 119", 1, 0, 119, 'l', 1, 0, F::Count, 1, 0},
+            {"orbs", 1, 0, 120, 'l', -1, 0, F::Count, 0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Count, 2, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Graphic, 54, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::X, 200.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Y, 300.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Speed, 0.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Angle, Pi / 10, 1e-9},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Work3, 1.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Scale, 0.01f + 0.0225f, 1e-7},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Alpha, 200.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Draw_mode, 3.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Grace, 999, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Protected, 1, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Colour_override, 0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Value, 30000, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Age, 1, 0},
+            {"orbs", 1, 0, 120, 'b', 1, -1, F::Angle, -Pi / 10, 1e-9},
+            {"orbs", 1, 0, 120, 'b', 1, -1, F::Work3, -1.0, 0},
+            {"orbs", 1, 0, 120, '-', 0, 0, F::Sound, 11, 0},
+        };
+        Expect_rows(33, rows, true, die_in(1));
+    }
+    {
+        // Face 1: the tile turns pi/(2 (65 - a)) (phase 5: pi/(133 - 2a)); a pair along it and against
+        // it every 3 (4) frames at 1 + a/150 (0.5 + a/300), with the shot sound only when a mod 6 = 0.
+        const double t3 = turned(1, 3, [](int a) { return Pi / (2 * (65 - a)); });
+        const double t6 = turned(1, 6, [](int a) { return Pi / (2 * (65 - a)); });
+        const double t5 = turned(1, 4, [](int a) { return Pi / (133 - 2 * a); });
+        const float s3 = 1.0f + 3.0f * (1.0f / 150.0f);
+        const float s5 = 0.5f + 4.0f * (1.0f / 300.0f);
+        const row_pins::Row rows[] = {
+            {"first pair", 1, 0, 3, 'l', 2, 0, F::Angle, t3, 1e-9},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Count, 2, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Angle, t3, 1e-9},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Speed, s3, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::X, 200.0 + s3 * std::cos(t3), 1e-4},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Y, 300.0 + s3 * std::sin(t3), 1e-4},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Graphic, 3, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Draw_mode, 1.0, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Grace, 100, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Value, 30000, 0},
+            {"first pair", 1, 0, 3, 'b', 0, -1, F::Angle, t3 + Pi, 1e-9},
+            {"first pair", 1, 0, 3, 'b', 0, -1, F::X, 200.0 - s3 * std::cos(t3), 1e-4},
+            {"first pair", 1, 0, 3, '-', 0, 0, F::Sound, -40, 0},
+            {"second pair", 1, 0, 6, 'b', 0, -1, F::Angle, t6 + Pi, 1e-9},
+            {"second pair", 1, 0, 6, 'b', 0, -1, F::Speed, 1.0f + 6.0f * (1.0f / 150.0f), 0},
+            {"second pair", 1, 0, 6, '-', 0, 0, F::Sound, 40, 0},
+            {"fast turn from 60", 1, 0, 61, 'l', 2, 0, F::Angle,
+             turned(1, 59, [](int a) { return Pi / (2 * (65 - a)); }) + 2 * Pi / 10, 1e-9},
+            {"first pair, phase 5", 5, 0, 4, 'l', 2, 0, F::Angle, t5, 1e-9},
+            {"first pair, phase 5", 5, 0, 4, 'b', 0, 0, F::Count, 2, 0},
+            {"first pair, phase 5", 5, 0, 4, 'b', 0, 0, F::Angle, t5, 1e-9},
+            {"first pair, phase 5", 5, 0, 4, 'b', 0, 0, F::Speed, s5, 0},
+            {"fast turn from 60, phase 5", 5, 0, 61, 'l', 2, 0, F::Angle,
+             turned(1, 59, [](int a) { return Pi / (133 - 2 * a); }) + 2 * Pi / 13, 1e-9},
+        };
+        Expect_rows(33, rows, true, die_in(2));
+    }
+    {
+        // Face 2: the tile turns back by pi/(2 (65 - a)); the aim at a = 1 is straight down (pi/2 in
+        // float); the first triple at a = 10 at 1.2, pi/10 apart.
+        const double back = -turned(1, 10, [](int a) { return Pi / (2 * (65 - a)); });
+        const double aim = static_cast<float>(Pi / 2);
+        const row_pins::Row rows[] = {
+            {"triple", 1, 0, 10, 'l', 3, 0, F::Angle, back, 1e-9},
+            {"triple", 1, 0, 10, 'l', 3, 0, F::Aux4, aim, 1e-7},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::Count, 3, 0},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::Graphic, 15, 0},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::Angle, aim - Pi / 10, 1e-7},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::X, 200.0 + 1.2 * std::cos(aim - Pi / 10), 1e-4},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::Y, 300.0 + 1.2 * std::sin(aim - Pi / 10), 1e-4},
+            {"triple", 1, 0, 10, 'b', 0, -1, F::Angle, aim + Pi / 10, 1e-7},
+            {"triple", 1, 0, 10, 'b', 0, -1, F::Speed, 1.2, 1e-6},
+            {"triple", 1, 0, 10, 'b', 0, -1, F::Grace, 100, 0},
+            {"triple", 1, 0, 10, '-', 0, 0, F::Sound, 39, 0},
+        };
+        Expect_rows(33, rows, true, die_in(3));
+    }
+    {
+        // Face 3: at 60 two beams at the die (34 wide after the pulse) along 0 and pi/2, in later slots
+        // and so lengthened by 30 in the same frame; thinned by 34/30 a frame from their age 30.
+        const row_pins::Row rows[] = {
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Count, 2, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Angle, 0.0, 1e-12},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::X, 200.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Y, 300.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Length, 32.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Width, 34.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Aux1, 34.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Hits_on, 1, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Hit_ratio, 0.6, 1e-6},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Draw_mode, 1.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Graphic, 3, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Value, 30000, 0},
+            {"beams", 1, 0, 60, 'l', 11, -1, F::Angle, Pi / 2, 1e-12},
+            {"beams", 1, 0, 60, '-', 0, 0, F::Sound, 7, 0},
+            {"beams grow", 1, 0, 90, 'l', 11, 0, F::Length, 32.0 + 30 * 30.0, 1e-3},  // ages 1 .. 30
+            {"beams grow", 1, 0, 90, 'l', 11, 0, F::Width, 34.0f - 34.0f / 30.0f, 1e-4},
+        };
+        Expect_rows(33, rows, true, die_in(4));
+    }
+    {
+        // Face 4: at a = 1 the die takes the aim (pi/2) as its course, turns pi/13 a frame and drifts 1 a
+        // frame; five ellipse bullets about the die's place before its move: phi = pi/2 + 2 pi k/5 +
+        // a pi/80, rx = 80 a/120, ry = 80 a/160; gone at age 2.
+        const double aim = static_cast<float>(Pi / 2);
+        const double phi0 = aim + Pi / 80;
+        const double phi4 = aim + 2 * Pi * 4 / 5 + Pi / 80;
+        const float rx = 80.0f * (1.0f * (1.0f / 120.0f));
+        const float ry = 80.0f * (1.0f * (1.0f / 160.0f));
+        const row_pins::Row rows[] = {
+            {"drifts", 1, 0, 1, 'l', 5, 0, F::Move_angle, aim, 1e-7},
+            {"drifts", 1, 0, 1, 'l', 5, 0, F::Angle, Pi / 13, 1e-9},
+            {"drifts", 1, 0, 1, 'l', 5, 0, F::Speed, 1.0, 0},
+            {"drifts", 1, 0, 1, 'l', 5, 0, F::Y, 301.0, 1e-4},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Count, 5, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::X, 200.0 + rx * std::cos(phi0), 1e-4},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Y, 300.0 + ry * std::sin(phi0), 1e-4},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Speed, 0.0, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Graphic, 10, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Protected, 1, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Grace, 100, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, -1, F::X, 200.0 + rx * std::cos(phi4), 1e-4},
+            {"ellipse", 1, 0, 1, 'b', 3, -1, F::Y, 300.0 + ry * std::sin(phi4), 1e-4},
+            {"ellipse", 1, 0, 1, '-', 0, 0, F::Sound, -40, 0},
+            {"two frames of it", 1, 0, 2, 'b', 3, 0, F::Count, 10, 0},
+            {"two frames of it", 1, 0, 3, 'b', 3, 0, F::Count, 10, 0},
+            {"drifted", 1, 0, 50, 'l', 5, 0, F::Y, 350.0, 1e-3},
+            {"drifted", 1, 0, 50, 'l', 5, 0, F::Angle, 50 * Pi / 13, 1e-9},
+        };
+        Expect_rows(33, rows, true, die_in(5));
+    }
+    {
+        // Face 5: the tile stays; at a = 10 four shots from 20 either side along it, each way across it,
+        // at 0.5 + 10 x 7/600 (phase 5: 1 + 10/75).
+        const float s1 = 0.5f + 10.0f * (7.0f / 600.0f);
+        const float s5 = 1.0f + 10.0f * (1.0f / 75.0f);
+        const row_pins::Row rows[] = {
+            {"side shots", 1, 0, 10, 'l', 6, 0, F::Angle, 0.0, 1e-12},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::Count, 4, 0},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::Graphic, 8, 0},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::Angle, Pi / 2, 1e-12},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::X, 220.0, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::Y, 300.0 + s1, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, 1, F::X, 180.0, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, 1, F::Angle, Pi / 2, 1e-12},
+            {"side shots", 1, 0, 10, 'b', 0, 2, F::X, 220.0, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, 2, F::Angle, 3 * Pi / 2, 1e-12},
+            {"side shots", 1, 0, 10, 'b', 0, -1, F::X, 180.0, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, -1, F::Y, 300.0 - s1, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, -1, F::Grace, 100, 0},
+            {"side shots", 1, 0, 10, '-', 0, 0, F::Sound, 39, 0},
+            {"side shots, phase 5", 5, 0, 10, 'b', 0, 0, F::Speed, s5, 0},
+            {"side shots, phase 5", 5, 0, 10, 'b', 0, 0, F::Y, 300.0 + s5, 1e-4},
+        };
+        Expect_rows(33, rows, true, die_in(6));
+    }
 }
 
 // ---------------------------------------------------------------- every phase
