@@ -2278,6 +2278,204 @@ TEST_F(Kind33_rows, FaceAttacksByHand) {
     }
 }
 
+// Phase 14, loads pending (X = 200, s = -1, every nudge and face 0). The die of t = 0 falls from the
+// boss by 0.1 more a frame (y 100 + 0.05 k (k + 1) after k frames), drawn tumbling (42, picture 7) at
+// ages 0 mod 6 and on face 0 (32) at 3 mod 6; past H after 82 frames (440.3), it bounces at age 82 with
+// 8.3 and rises. The five bolts fall from (100 .. 300, 100), 0.02 faster a frame, their width
+// 50 sin(a pi/50). The inner ring has 25 bullets at every level, turning by pi/800 a frame, mirrored by
+// s = -1.
+const row_pins::Row kind33_phase14_rows[] = {
+    {"die", 14, 0, 1, 'l', 10, 0, F::Count, 1, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::X, 200.0, 1e-4},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Y, 100.1, 1e-4},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Length, 42.0, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Width, 42.0, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Colour_override, 7, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Graphic, 80, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Hits_on, 1, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Hit_ratio, 0.6, 1e-6},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Protected, 0, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Speed, 0.0, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Value, 30000, 0},
+    {"die", 14, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"die on a face", 14, 0, 4, 'l', 10, 0, F::Length, 32.0, 0},
+    {"die on a face", 14, 0, 4, 'l', 10, 0, F::Colour_override, 0, 0},
+    {"die on a face", 14, 0, 4, 'l', 10, 0, F::Y, 101.0, 1e-4},
+    {"die below the edge", 14, 0, 82, 'l', 10, 0, F::Y, 440.3, 2e-3},
+    {"die bounces", 14, 0, 83, 'l', 10, 0, F::Y, 440.0 - 8.3, 2e-3},
+    {"die bounces", 14, 0, 83, '-', 0, 0, F::Sound, 84, 0},
+    {"die rises", 14, 0, 84, 'l', 10, 0, F::Y, 440.0 - 8.3 - 8.2, 2e-3},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Count, 5, 0},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::X, 100.0, 1e-4},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Y, 101.02, 1e-4},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Speed, 1.02, 1e-6},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Width, 0.0, 0},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Length, 64.0, 0},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Graphic, 81, 0},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Hit_ratio, 1.0, 0},
+    {"bolts", 14, 0, 1, 'l', 4, -1, F::X, 300.0, 1e-4},
+    {"bolts", 14, 0, 1, '-', 0, 0, F::Sound, 40, 0},
+    {"bolts swing", 14, 0, 26, 'l', 4, 0, F::Width, 50.0, 1e-4},
+    {"bolts swing", 14, 0, 26, 'l', 4, 0, F::Speed, 1.52, 1e-5},
+    {"bolts swing", 14, 0, 26, 'l', 4, 0, F::Y, 100.0 + 26 + 0.02 * 26 * 27 / 2, 1e-3},
+    {"inner ring", 14, 0, 1, 'b', 1, 0, F::Count, 25, 0},
+    {"outer ring", 14, 0, 1, 'b', 2, 0, F::Count, 15, 0},
+    {"inner ring turns", 14, 0, 41, 'b', 1, 1, F::X,
+     200.0 + 40.0 * 5.0 / 3.0 * std::cos(Two_pi / 25 + 40 * Pi / 800), 1e-3},
+    {"inner ring turns", 14, 0, 41, 'b', 1, 1, F::Y,
+     1.5 * 41 + 40.0 * 5.0 / 3.0 * std::sin(Two_pi / 25 + 40 * Pi / 800), 1e-3},
+    {"inner ring turns", 14, 0, 41, 'b', 1, 1, F::Work5, 1.5 * 41, 1e-4},
+    // Schedules by raw level: dice every 40 (150 at raw 4), bolts every 60 (200), flowers every 150 (250).
+    {"second die", 14, 0, 41, 'l', 10, 0, F::Count, 2, 0},
+    {"second die, raw 4", 14, 4, 41, 'l', 10, 0, F::Count, 1, 0},
+    {"second row of bolts", 14, 0, 61, 'l', 4, 0, F::Count, 10, 0},
+    {"second row of bolts, raw 4", 14, 4, 61, 'l', 4, 0, F::Count, 5, 0},
+    {"second flower", 14, 0, 151, 'l', 1, 0, F::Count, 4, 0},
+    {"second flower, raw 4", 14, 4, 151, 'l', 1, 0, F::Count, 2, 0},
+};
+
+TEST_F(Kind33_rows, Phase14DiceBoltsAndFlowersByHand) { Expect_rows(33, kind33_phase14_rows); }
+
+// Phase 15's reels from t = 2400, loads pending: they roll open by 6.4 a frame to 64 at t = 2409; at
+// every frame of the payout half whose age is a multiple of 10 - 0 each pays 2 coins for every other
+// laser on face 0: the two other reels, the three fan bolts of t = 2400 and the die of t = 2500 (on face
+// 0 since its age 27), so 3 x 6 x 2 coins at t = 2530, popping up at 3 less the first frame's 0.05.
+const row_pins::Row kind33_reel_rows[] = {
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Count, 3, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::X, 150.0, 1e-4, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Y, 50.0, 1e-4, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Length, 6.4, 1e-5, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Width, 50.0, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Angle, Pi / 2, 1e-12, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Hits_on, 1, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Hit_ratio, 1.0, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Graphic, 81, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Protected, 0, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, -1, F::X, 250.0, 1e-4, 2400},
+    {"open", 15, 0, 10, 'l', 1, 0, F::Length, 64.0, 1e-4, 2400},
+    {"open", 15, 0, 11, 'l', 1, 0, F::Length, 64.0, 1e-4, 2400},
+    {"spin sound", 15, 0, 26, '-', 0, 0, F::Sound, 86, 0, 2400},
+    {"no coin before", 15, 0, 130, 'b', 1, 0, F::Count, 0, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Count, 36, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::X, 150.0, 1e-4, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Y, 50.0 - 2.95, 1e-4, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Vel_y, -2.95, 1e-6, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Graphic, 82, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Draw_mode, 3.0, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Grace, 200, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Protected, 1, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Age, 1, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, -1, F::X, 250.0, 1e-4, 2400},
+    {"first payout", 15, 0, 131, '-', 0, 0, F::Sound, 87, 0, 2400},
+};
+
+TEST_F(Kind33_rows, Phase15ReelsOpenAndPayByHand) { Expect_rows(33, kind33_reel_rows); }
+
+// Phase 15 with live draws at the reels' stop (t = 2500, seed set right before it): J first, the rule-3
+// die's course, tile and value, then each reel's Rand_upto(100) (every value below 110 stops it on J),
+// then the new die's first tumble (tile, course, picture).
+TEST_F(Kind33_rows, Phase15ReelsStopOnTheFramesCommonFace) {
+    Start_from(33, 15, 0, 1, 2400);
+    Run(100);
+    ASSERT_EQ(boss->body1->t, 2500);
+    const int seed = 31;
+    Rnd_Seed(seed);
+    test_control::Reset_rnd_draws();
+    row_pins::Known_draws k(seed);
+    const int J = k.Get(9);
+    const double course = Pi / 2 - k.Sym_double(Pi / 3);
+    const double tile = k.Sym_double(Two_pi);
+    (void)k.Sym_int(10000);
+    k.Skip(3);
+    const double tumble = k.Sym_double(Two_pi);
+    const double course1 = course + k.Sym_double(Pi / 8);
+    const int picture = k.Sym_int(10) < 0 ? 6 : 7;
+    (void)tile;
+    Step();
+    EXPECT_EQ(Draws(), 10u);  // J, the die's three, the reels' three, its tumble's three
+    int reels = 0;
+    for (const Laser_rec* l : Live_lasers()) {
+        if (l->state == 1) {
+            ++reels;
+            EXPECT_EQ(l->colour_override, J);
+        }
+        if (l->state == 10) {
+            EXPECT_NEAR(boss_test::turn_between(l->angle, tumble), 0.0, 1e-9);
+            EXPECT_NEAR(boss_test::turn_between(l->move_angle, course1), 0.0, 1e-9);
+            EXPECT_EQ(l->colour_override, picture);
+            EXPECT_EQ(l->length, 42.0f);
+            EXPECT_FLOAT_EQ(l->aux3, 1.5f);
+        }
+    }
+    EXPECT_EQ(reels, 3);
+    EXPECT_TRUE(Sounded(38));
+    EXPECT_TRUE(Sounded(75));
+    EXPECT_TRUE(Sounded(84));
+}
+
+// Phase 16's cursor tile of the first stage (2 x 2 cells of 200 x 220), loads pending: its own count
+// aux4, the frames per step aux3 (0.25 more whenever the count is a multiple of it) and the cells
+// stepped aux2, after the steps at ages 0, 2, 4, 7 and 10: cells 0 (100, 110), 1 (300, 110), 2 (100,
+// 330), 3 (300, 330), then 4 = cell 0 again. At 150 it lands on the player's cell (the last match on
+// the border x = 200: (300, 330)); at 200 a ring of 22 (11 at raw 4) about it, 0.7 of the cell out, at
+// 0.075 x m towards it.
+const row_pins::Row kind33_tile_rows[] = {
+    {"first step", 16, 0, 121, 'l', 2, 0, F::X, 100.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Y, 110.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Length, 200.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Width, 220.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Aux1, 2.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Aux2, 1.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Aux3, 1.25, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Aux4, 0.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Graphic, 1, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Draw_mode, 4.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Hit_ratio, 1.0, 0},
+    {"shade", 16, 0, 121, 'l', 3, 0, F::X, 200.0, 0},
+    {"shade", 16, 0, 121, 'l', 3, 0, F::Y, 220.0, 0},
+    {"shade", 16, 0, 121, 'l', 3, 0, F::Length, 400.0, 0},
+    {"shade", 16, 0, 121, 'l', 3, 0, F::Width, 440.0, 0},
+    {"age 1: no step", 16, 0, 122, 'l', 2, 0, F::X, 100.0, 0},
+    {"age 1: no step", 16, 0, 122, 'l', 2, 0, F::Aux4, 1.0, 0},
+    {"age 1: no step", 16, 0, 122, 'l', 2, 0, F::Aux3, 1.5, 0},
+    {"second step", 16, 0, 123, 'l', 2, 0, F::X, 300.0, 0},
+    {"second step", 16, 0, 123, 'l', 2, 0, F::Y, 110.0, 0},
+    {"second step", 16, 0, 123, 'l', 2, 0, F::Aux2, 2.0, 0},
+    {"second step", 16, 0, 123, 'l', 2, 0, F::Aux3, 1.75, 0},
+    {"third step: next row", 16, 0, 125, 'l', 2, 0, F::X, 100.0, 0},
+    {"third step: next row", 16, 0, 125, 'l', 2, 0, F::Y, 330.0, 0},
+    {"third step: next row", 16, 0, 125, 'l', 2, 0, F::Aux3, 2.25, 0},
+    {"before the fourth", 16, 0, 127, 'l', 2, 0, F::X, 100.0, 0},
+    {"before the fourth", 16, 0, 127, 'l', 2, 0, F::Aux3, 2.5, 0},
+    {"fourth step", 16, 0, 128, 'l', 2, 0, F::X, 300.0, 0},
+    {"fourth step", 16, 0, 128, 'l', 2, 0, F::Y, 330.0, 0},
+    {"fourth step", 16, 0, 128, 'l', 2, 0, F::Aux2, 4.0, 0},
+    {"over again", 16, 0, 131, 'l', 2, 0, F::X, 100.0, 0},
+    {"over again", 16, 0, 131, 'l', 2, 0, F::Y, 110.0, 0},
+    {"over again", 16, 0, 131, 'l', 2, 0, F::Aux2, 5.0, 0},
+    {"over again", 16, 0, 131, 'l', 2, 0, F::Aux3, 3.25, 0},
+    {"ring", 16, 0, 321, 'l', 2, 0, F::X, 300.0, 0},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Count, 22, 0},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::X, 300.0 + 140.0 - 1.65, 1e-3},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Y, 330.0, 1e-3},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Angle, -Pi, 1e-9},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Speed, 1.65, 1e-6},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Grace, 100, 0},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Protected, 1, 0},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Graphic, 3, 0},
+    {"ring", 16, 0, 321, 'b', 0, -1, F::X,
+     300.0 + 140.0 * std::cos(21 * Two_pi / 22) - 1.65 * std::cos(21 * Two_pi / 22), 1e-3},
+    {"ring", 16, 0, 321, 'b', 0, -1, F::Y,
+     330.0 + 154.0 * std::sin(21 * Two_pi / 22) - 1.65 * std::sin(21 * Two_pi / 22), 1e-3},
+    {"ring, raw 4", 16, 4, 321, 'b', 0, 0, F::Count, 11, 0},
+    {"ring, raw 4", 16, 4, 321, 'b', 0, 0, F::Speed, 0.825, 1e-6},
+    {"ring, raw 4", 16, 4, 321, 'b', 0, -1, F::Y,
+     330.0 + 154.0 * std::sin(10 * Two_pi / 11) - 0.825 * std::sin(10 * Two_pi / 11), 1e-3},
+};
+
+TEST_F(Kind33_rows, Phase16TileStepsAndRingsByHand) { Expect_rows(33, kind33_tile_rows); }
+
 // ---------------------------------------------------------------- every phase
 
 // A phase from its frame `from` (0, or a late window of a survival card: phase 15's reels and phase
