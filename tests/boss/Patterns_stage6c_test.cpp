@@ -1,6 +1,7 @@
 // Stage-6 bosses of kinds 24, 25 and 32 fought headless through the real boss update, with the stage's
 // drawing of the boss pools after every frame. The boss stands at (200, 100) and the player at
 // (200, 400) unless a test moves them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -2987,6 +2988,85 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
         };
         Expect_rows(32, rows, false, reseed);
     }
+}
+
+// ---------------------------------------------------------------- schedules by level
+
+// The second volley of a periodic step comes exactly at its level's period: nothing of the tag is made
+// in the frame before, the whole volley in that frame (loads pending). Level 0 against level 2.
+struct Second_volley {
+    int kind, phase, raw;
+    char pool;  // 'b' or 'l'
+    int state, t, made;
+};
+const Second_volley second_volleys[] = {
+    {24, 4, 0, 'b', 3, 30, 45},   // ring every 30 + 10 L, 45 + 15 L bullets
+    {24, 4, 2, 'b', 3, 50, 75},
+    {24, 4, 0, 'b', 1, 180, 2},   // curlers every 180 - 40 L
+    {24, 4, 2, 'b', 1, 100, 2},
+    {24, 6, 0, 'b', 3, 190, 28},  // sinking ring every 190 - 30 L, 4 L + 28 bullets
+    {24, 6, 2, 'b', 3, 130, 36},
+    {24, 7, 0, 'b', 0, 190, 80},  // walls at (t mod 200) mod (190 - 30 L) = 0, 10 x (4 L + 8)
+    {24, 7, 2, 'b', 0, 130, 160},
+    {25, 0, 0, 'b', 1, 145, 20},  // wheel every 145 - 15 L of 20 + 5 L
+    {25, 0, 2, 'b', 1, 115, 30},
+    {25, 1, 0, 'l', 1, 60, 1},    // the right flying laser at (6 - L) x 20 div 2
+    {25, 1, 2, 'l', 1, 40, 1},
+    {25, 2, 0, 'b', 1, 130, 18},  // wheel every 130 - 10 L of 18 + 4 L
+    {25, 2, 2, 'b', 1, 110, 26},
+    {25, 3, 0, 'l', 1, 24, 1},    // left sweep every (6 - L) x 4
+    {25, 3, 2, 'l', 1, 16, 1},
+    {25, 5, 0, 'l', 1, 65, 1},    // the right laser at (130 - 10 L) div 2
+    {25, 5, 2, 'l', 1, 55, 1},
+    {25, 7, 0, 'b', 1, 240, 11},  // emitter ring every (6 - L) x 40 of 11 + 3 L
+    {25, 7, 2, 'b', 1, 160, 17},
+    {25, 8, 0, 'b', 2, 60, 19},   // second emitter ring at (6 - L) x 20 div 2, 19 + 7 L
+    {25, 8, 2, 'b', 2, 40, 33},
+    {32, 0, 0, 'b', 1, 120, 24},  // pairs on 4 L + 12 directions every (6 - L) x 20
+    {32, 0, 2, 'b', 1, 80, 40},
+    {32, 1, 0, 'b', 1, 60, 12},   // (t mod 120) mod ((6 - L) x 10) = 0, 4 L + 12 bullets
+    {32, 1, 2, 'b', 1, 40, 20},
+    {32, 2, 0, 'b', 1, 120, 24},  // pairs on 4 L + 12 directions every (6 - L) x 20
+    {32, 2, 2, 'b', 1, 80, 40},
+    {32, 4, 0, 'b', 0, 180, 12},  // plain ring every (9 - L) x 20 of 4 L + 12
+    {32, 4, 2, 'b', 0, 140, 20},
+    {32, 5, 0, 'b', 1, 66, 6},    // top row every 66 - 7 L of 3 L + 6
+    {32, 5, 2, 'b', 1, 52, 12},
+    {32, 6, 0, 'b', 1, 36, 11},   // each of 3 L + 11 spinners drops a copy every 36 - 8 L
+    {32, 6, 2, 'b', 1, 20, 17},
+    {32, 7, 0, 'b', 1, 21, 6},    // each of 2 L + 6 ring bullets drops a copy every 3 (7 - L)
+    {32, 7, 2, 'b', 1, 15, 10},
+};
+
+TEST_F(Stage6c, SecondVolleysComeAtTheirLevelsPeriod) {
+    for (const Second_volley& c : second_volleys) {
+        SCOPED_TRACE(::testing::Message() << c.kind << "_" << c.phase << " raw " << c.raw << " t " << c.t);
+        Start(c.kind, c.phase, c.raw);
+        loads_pending();
+        Run(c.t - 1);
+        const auto made = [&] {
+            std::vector<const void*> before;
+            if (c.pool == 'b') {
+                for (const Bullet_rec* r : Live_bullets()) before.push_back(r);
+            } else {
+                for (const Laser_rec* l : Live_lasers()) before.push_back(l);
+            }
+            Step();
+            const auto fresh = [&](const void* p, int state) {
+                return state == c.state && std::find(before.begin(), before.end(), p) == before.end() ? 1 : 0;
+            };
+            int n = 0;
+            if (c.pool == 'b') {
+                for (const Bullet_rec* r : Live_bullets()) n += fresh(r, r->state);
+            } else {
+                for (const Laser_rec* l : Live_lasers()) n += fresh(l, l->state);
+            }
+            return n;
+        };
+        EXPECT_EQ(made(), 0) << "the frame before";
+        EXPECT_EQ(made(), c.made) << "the period's frame";
+    }
+    Singleton<m_ASync>::Get().loads_pending = 0;
 }
 
 // ---------------------------------------------------------------- every phase
