@@ -2053,6 +2053,38 @@ TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
     EXPECT_TRUE(Sounded(84));
 }
 
+// Phase 14 with live draws at t = 0: X and s, the move's tries, the flower (four guide values, then an
+// angle and a value per ring bullet), the die (velocity x, velocity y, tile, value), five bolts (value,
+// face), then the die's first tumble (two nudges, tile, picture).
+TEST_F(Kind33_pin, Phase14FirstFrameDrawsInOrder) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        33, {
+                {"flower, die and bolts", 14, 0, 0, 10, -1, {6, 39, 40}, [](value_pins::Ref_rnd& g, int v) {
+                     g.Skip(2);
+                     const int tries = Tries(g, 100, 20, 50, 380, 150);
+                     g.Skip(4 + 2 * (25 + 15));
+                     const float vx = g.Sym_float(3.0f);
+                     const float vy = g.Sym_float(3.0f);
+                     (void)g.Sym_double(Two_pi);
+                     const int die_value = g.Sym_int(10000) + v;
+                     const int bolt_value = g.Sym_int(10000) + v;
+                     const int bolt_face = g.Get(9);
+                     g.Skip(2 * 4);
+                     const float nx = g.Sym_float(0.5f);
+                     const float ny = g.Sym_float(0.5f);
+                     const double tile = g.Sym_double(Two_pi);
+                     const int picture = g.Sym_int(10) < 0 ? 6 : 7;
+                     const float fx = vx + nx, fy = vy + 0.1f + ny;
+                     EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(2 + tries + 4 + 80 + 4 + 10 + 4));
+                     return Rows{{4, Want{.graphic = 80, .state = 10, .colour_override = picture, .value = die_value,
+                                          .x = 200.0f + fx, .y = 100.0f + fy, .vx = fx, .vy = fy, .length = 42.0f,
+                                          .width = 42.0f, .angle = tile}},
+                                 {5, Want{.state = 4, .colour_override = bolt_face, .value = bolt_value}}};
+                 }, true},
+            });
+}
+
 // ---------------------------------------------------------------- the face attacks by hand
 
 using row_pins::F;
