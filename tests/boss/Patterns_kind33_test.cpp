@@ -2094,9 +2094,10 @@ using row_pins::F;
 // 30000). The player stands 100 below it.
 class Kind33_rows : public Pin_fight {
 protected:
-    std::function<void()> die_in(int state) {
-        return [this, state] {
-            boss->body1->t = 1;
+    // Phase 15 keeps quiet from t = 1001 (the pause between its first two dice windows).
+    std::function<void()> die_in(int state, int t = 1, int face = -1) {
+        return [this, state, t, face] {
+            boss->body1->t = t;
             boss->body1->work[0] = 1e9;
             boss->body1->work[1] = 1.0;
             const int i = boss->lasers->Spawn();
@@ -2109,7 +2110,7 @@ protected:
             l.speed = 0.0f;
             l.state = state;
             l.is_protected = 1;
-            l.colour_override = state - 1;
+            l.colour_override = face < 0 ? state - 1 : face;
             l.frame = 1;
         };
     }
@@ -2307,6 +2308,86 @@ TEST_F(Kind33_rows, FaceAttacksByHand) {
             {"side shots, phase 5", 5, 0, 10, 'b', 0, 0, F::Y, 300.0 + s5, 1e-4},
         };
         Expect_rows(33, rows, true, die_in(6));
+    }
+}
+
+// Phase 15's dice play the same six attacks under states 11 to 16: the burst's orbs are state 2 there
+// (state 1 is the coin), the cross lasers state 17, and the side shots speed up by 7/600 a frame. From
+// t = 1001 nothing else is made until t = 1200.
+TEST_F(Kind33_rows, SurvivalFaceAttacksByHand) {
+    const double spun59 = turned(1, 59, [](int a) { return Pi / (70 - a); });
+    const double t3 = turned(1, 3, [](int a) { return Pi / (2 * (65 - a)); });
+    const double aim = static_cast<float>(Pi / 2);
+    const float s10 = 0.5f + 10.0f * (7.0f / 600.0f);
+    const struct {
+        int state;
+        std::vector<row_pins::Row> rows;
+    } cases[] = {
+        {11,
+         {{"charges", 15, 0, 60, 'l', 11, 0, F::Angle, spun59 + Pi / 10, 1e-9},
+          {"charges", 15, 0, 60, '-', 0, 0, F::Sound, 55, 0},
+          {"glow", 15, 0, 90, 'l', 11, 0, F::Graphic, 78, 0},
+          {"glow", 15, 0, 90, 'l', 11, 0, F::Width, 70.0, 0},
+          {"orbs", 15, 0, 120, 'l', -1, 0, F::Count, 0, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Count, 2, 0},
+          {"orbs", 15, 0, 120, 'b', 1, 0, F::Count, 0, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Graphic, 54, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Angle, Pi / 10, 1e-9},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Scale, 0.01f + 0.0225f, 1e-7},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Alpha, 200.0, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Grace, 999, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Work3, 1.0, 0},
+          {"orbs", 15, 0, 120, 'b', 2, -1, F::Angle, -Pi / 10, 1e-9},
+          {"orbs", 15, 0, 120, '-', 0, 0, F::Sound, 11, 0}}},
+        {12,
+         {{"first pair", 15, 0, 3, 'l', 12, 0, F::Angle, t3, 1e-9},
+          {"first pair", 15, 0, 3, 'b', 0, 0, F::Count, 2, 0},
+          {"first pair", 15, 0, 3, 'b', 0, 0, F::Angle, t3, 1e-9},
+          {"first pair", 15, 0, 3, 'b', 0, 0, F::Speed, 1.0f + 3.0f * (1.0f / 150.0f), 0},
+          {"first pair", 15, 0, 3, 'b', 0, -1, F::Angle, t3 + Pi, 1e-9},
+          {"first pair", 15, 0, 3, '-', 0, 0, F::Sound, -40, 0}}},
+        {13,
+         {{"triple", 15, 0, 10, 'l', 13, 0, F::Aux4, aim, 1e-7},
+          {"triple", 15, 0, 10, 'b', 0, 0, F::Count, 3, 0},
+          {"triple", 15, 0, 10, 'b', 0, 0, F::Angle, aim - Pi / 10, 1e-7},
+          {"triple", 15, 0, 10, 'b', 0, 0, F::Speed, 1.2, 1e-6},
+          {"triple", 15, 0, 10, 'b', 0, 0, F::Graphic, 15, 0},
+          {"triple", 15, 0, 10, 'b', 0, -1, F::Angle, aim + Pi / 10, 1e-7},
+          {"triple", 15, 0, 10, '-', 0, 0, F::Sound, 39, 0}}},
+        {14,
+         {{"cross", 15, 0, 60, 'l', 17, 0, F::Count, 2, 0},
+          {"cross", 15, 0, 60, 'l', 17, 0, F::Angle, 0.0, 1e-12},
+          {"cross", 15, 0, 60, 'l', 17, 0, F::Length, 32.0, 0},
+          {"cross", 15, 0, 60, 'l', 17, 0, F::Width, 34.0, 0},
+          {"cross", 15, 0, 60, 'l', 17, 0, F::Aux1, 34.0, 0},
+          {"cross", 15, 0, 60, 'l', 17, -1, F::Angle, Pi / 2, 1e-12},
+          {"cross", 15, 0, 60, '-', 0, 0, F::Sound, 7, 0},
+          {"cross thins", 15, 0, 90, 'l', 17, 0, F::Length, 32.0 + 30 * 30.0, 1e-3},
+          {"cross thins", 15, 0, 90, 'l', 17, 0, F::Width, 34.0f - 34.0f / 30.0f, 1e-4}}},
+        {15,
+         {{"drifts", 15, 0, 1, 'l', 15, 0, F::Move_angle, aim, 1e-7},
+          {"drifts", 15, 0, 1, 'l', 15, 0, F::Angle, Pi / 13, 1e-9},
+          {"drifts", 15, 0, 1, 'l', 15, 0, F::Y, 301.0, 1e-4},
+          {"ellipse", 15, 0, 1, 'b', 3, 0, F::Count, 5, 0},
+          {"ellipse", 15, 0, 1, 'b', 3, 0, F::X, 200.0 + 80.0f * (1.0f / 120.0f) * std::cos(aim + Pi / 80), 1e-4},
+          {"ellipse", 15, 0, 1, 'b', 3, 0, F::Y, 300.0 + 80.0f * (1.0f / 160.0f) * std::sin(aim + Pi / 80), 1e-4},
+          {"ellipse", 15, 0, 1, 'b', 3, 0, F::Protected, 1, 0}}},
+        {16,
+         {{"side shots", 15, 0, 10, 'l', 16, 0, F::Angle, 0.0, 1e-12},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::Count, 4, 0},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::Speed, s10, 0},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::X, 220.0, 1e-4},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::Y, 300.0 + s10, 1e-4},
+          {"side shots", 15, 0, 10, 'b', 0, -1, F::X, 180.0, 1e-4},
+          {"side shots", 15, 0, 10, 'b', 0, -1, F::Y, 300.0 - s10, 1e-4},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::Graphic, 8, 0},
+          // From t = 1200 the second window's dice and fan bolts join in; the die's own end is still its.
+          {"still there at 299", 15, 0, 299, 'l', 16, 0, F::Count, 1, 0},
+          {"gone after its volley at 300", 15, 0, 300, 'l', 16, 0, F::Count, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        Expect_rows(33, c.rows, true, die_in(c.state, 1001, c.state - 11));
     }
 }
 
