@@ -2053,6 +2053,24 @@ TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
     EXPECT_TRUE(Sounded(84));
 }
 
+// How many numbers the first frames of phases 0 and 2 draw: the move's tries, then per bolt its value and
+// face (phase 2 then the ring's base and 60 values).
+TEST_F(Kind33_pin, PhasesZeroAndTwoDrawCounts) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(33, {
+                         {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 100, 20, 50, 380, 150);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 13 * 2));
+                              return Rows{};
+                          }, true},
+                         {"bolts and ring", 2, 0, 0, 60, -1, {39, 40}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 50, 20, 0, 380, 50);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 7 * 2 + 1 + 60));
+                              return Rows{};
+                          }},
+                     });
+}
+
 // Phase 14 with live draws at t = 0: X and s, the move's tries, the flower (four guide values, then an
 // angle and a value per ring bullet), the die (velocity x, velocity y, tile, value), five bolts (value,
 // face), then the die's first tumble (two nudges, tile, picture).

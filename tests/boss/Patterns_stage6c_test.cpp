@@ -2841,6 +2841,23 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
         Expect_rows(32, rows, false, reseed);
     }
     {
+        // Phase 3: the ring's base, then per bullet its speed 4 + Rand_sym_float(1.5) and its value; the
+        // copies wait work2 = 30.
+        row_pins::Known_draws k(seed);
+        const double base = k.Sym_double(Two_pi);
+        const float s0 = k.Sym_float(1.5f) + 4.0f;
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Work4, 30.0, 0},
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 3, 0, 1, '-', 0, 0, F::Draws, 1 + 24 * 2, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
         // Phase 4 at c = 0: the circle's start, the first circle bullet's value, then the plain ring's base
         // and for each of its 12 bullets the speed and the value.
         row_pins::Known_draws k(seed);
