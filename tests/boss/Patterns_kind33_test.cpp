@@ -2053,9 +2053,9 @@ TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
     EXPECT_TRUE(Sounded(84));
 }
 
-// How many numbers the first frames of phases 0 and 2 draw: the move's tries, then per bolt its value and
-// face (phase 2 then the ring's base and 60 values).
-TEST_F(Kind33_pin, PhasesZeroAndTwoDrawCounts) {
+// How many numbers the first frames of the moving phases draw: the move's tries first, then what each
+// volley draws (phase 0: per bolt its value and face; phase 2 then the ring's base and 60 values).
+TEST_F(Kind33_pin, MovingPhasesFirstFrameDrawCounts) {
     using Rows = Pinned_fight::Rows;
     Check_frames(33, {
                          {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](value_pins::Ref_rnd& g, int) {
@@ -2068,6 +2068,25 @@ TEST_F(Kind33_pin, PhasesZeroAndTwoDrawCounts) {
                               EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 7 * 2 + 1 + 60));
                               return Rows{};
                           }},
+                         // Phase 6: the tries, the volley's dx and dy, ten bolts' values and faces.
+                         {"row of ten", 6, 0, 0, 10, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 100, 20, 50, 380, 150);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 2 + 10 * 2));
+                              return Rows{};
+                          }, true},
+                         // Phase 8: the tries, the die's course, tile and value, its first tumble's three.
+                         {"thrown die", 8, 0, 0, 1, -1, {}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 100, 20, 50, 380, 250);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 3 + 3));
+                              return Rows{};
+                          }, true},
+                         // Phase 10: the tries, the die's velocity pair, tile and value, then its first
+                         // tumble: two nudges, tile, picture.
+                         {"falling die", 10, 0, 0, 1, -1, {39}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 100, 20, 50, 380, 150);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 4 + 4));
+                              return Rows{};
+                          }, true},
                      });
 }
 
