@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
+#include "Row_pins.h"
 #include "Value_pins.h"
 #include "boss/patterns/Pattern_kit.h"
 
@@ -2051,6 +2052,579 @@ TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
     EXPECT_TRUE(Sounded(11));
     EXPECT_TRUE(Sounded(84));
 }
+
+// How many numbers the first frames of the moving phases draw: the move's tries first, then what each
+// volley draws (phase 0: per bolt its value and face; phase 2 then the ring's base and 60 values).
+TEST_F(Kind33_pin, MovingPhasesFirstFrameDrawCounts) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(33, {
+                         {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 100, 20, 50, 380, 150);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 13 * 2));
+                              return Rows{};
+                          }, true},
+                         {"bolts and ring", 2, 0, 0, 60, -1, {39, 40}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 50, 20, 0, 380, 50);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 7 * 2 + 1 + 60));
+                              return Rows{};
+                          }},
+                         // Phase 6: the tries, the volley's dx and dy, ten bolts' values and faces.
+                         {"row of ten", 6, 0, 0, 10, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 100, 20, 50, 380, 150);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 2 + 10 * 2));
+                              return Rows{};
+                          }, true},
+                         // Phase 8: the tries, the die's course, tile and value, its first tumble's three.
+                         {"thrown die", 8, 0, 0, 1, -1, {}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 100, 20, 50, 380, 250);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 3 + 3));
+                              return Rows{};
+                          }, true},
+                         // Phase 10: the tries, the die's velocity pair, tile and value, then its first
+                         // tumble: two nudges, tile, picture.
+                         {"falling die", 10, 0, 0, 1, -1, {39}, [](value_pins::Ref_rnd& g, int) {
+                              const int tries = Tries(g, 100, 20, 50, 380, 150);
+                              EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 4 + 4));
+                              return Rows{};
+                          }, true},
+                     });
+}
+
+// Phase 14 with live draws at t = 0: X and s, the move's tries, the flower (four guide values, then an
+// angle and a value per ring bullet), the die (velocity x, velocity y, tile, value), five bolts (value,
+// face), then the die's first tumble (two nudges, tile, picture).
+TEST_F(Kind33_pin, Phase14FirstFrameDrawsInOrder) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        33, {
+                {"flower, die and bolts", 14, 0, 0, 10, -1, {6, 39, 40}, [](value_pins::Ref_rnd& g, int v) {
+                     g.Skip(2);
+                     const int tries = Tries(g, 100, 20, 50, 380, 150);
+                     g.Skip(4 + 2 * (25 + 15));
+                     const float vx = g.Sym_float(3.0f);
+                     const float vy = g.Sym_float(3.0f);
+                     (void)g.Sym_double(Two_pi);
+                     const int die_value = g.Sym_int(10000) + v;
+                     const int bolt_value = g.Sym_int(10000) + v;
+                     const int bolt_face = g.Get(9);
+                     g.Skip(2 * 4);
+                     const float nx = g.Sym_float(0.5f);
+                     const float ny = g.Sym_float(0.5f);
+                     const double tile = g.Sym_double(Two_pi);
+                     const int picture = g.Sym_int(10) < 0 ? 6 : 7;
+                     const float fx = vx + nx, fy = vy + 0.1f + ny;
+                     EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(2 + tries + 4 + 80 + 4 + 10 + 4));
+                     return Rows{{4, Want{.graphic = 80, .state = 10, .colour_override = picture, .value = die_value,
+                                          .x = 200.0f + fx, .y = 100.0f + fy, .vx = fx, .vy = fy, .length = 42.0f,
+                                          .width = 42.0f, .angle = tile}},
+                                 {5, Want{.state = 4, .colour_override = bolt_face, .value = bolt_value}}};
+                 }, true},
+            });
+}
+
+// ---------------------------------------------------------------- the face attacks by hand
+
+using row_pins::F;
+
+// A die put straight into an attack state at (200, 300), tile angle 0, as a resting die hands over (age
+// 1 at its first visit), with the phase's own spawns kept away and loads pending (draws give 0, values
+// 30000). The player stands 100 below it.
+class Kind33_rows : public Pin_fight {
+protected:
+    // Phase 15 keeps quiet from t = 1001 (the pause between its first two dice windows).
+    std::function<void()> die_in(int state, int t = 1, int face = -1) {
+        return [this, state, t, face] {
+            boss->body1->t = t;
+            boss->body1->work[0] = 1e9;
+            boss->body1->work[1] = 1.0;
+            const int i = boss->lasers->Spawn();
+            Laser_rec& l = boss->lasers->Get_laser(i);
+            *l.pos = Float_pair{200.0f, 300.0f};
+            l.graphic = 80;
+            l.length = l.width = 32.0f;
+            l.use_move_angle = 1;
+            l.angle = 0.0;
+            l.speed = 0.0f;
+            l.state = state;
+            l.is_protected = 1;
+            l.colour_override = face < 0 ? state - 1 : face;
+            l.frame = 1;
+        };
+    }
+};
+
+// Sum of a per-frame turn over the ages from..to.
+template <class Turn>
+double turned(int from, int to, Turn turn) {
+    double s = 0.0;
+    for (int a = from; a <= to; ++a) s += turn(a);
+    return s;
+}
+
+// A size grown n times by a single-precision step.
+float grown(float from, float step, int n) {
+    for (int k = 0; k < n; ++k) from += step;
+    return from;
+}
+
+TEST_F(Kind33_rows, FaceAttacksByHand) {
+    {
+        // Face 0: pi/(70 - a) a frame to age 59 while it lengthens by 1/3, then pi/10; from 60 to 89 it
+        // widens by 2/3; at 90 the glow (graphic 78, 70 square); at 120 two orbs spinning apart, the die
+        // gone. The orbs' first scan: spin pi/10, alpha 200, scale 0.01 + 0.0225.
+        const double spun59 = turned(1, 59, [](int a) { return Pi / (70 - a); });
+        const row_pins::Row rows[] = {
+            {"spins up", 1, 0, 59, 'l', 1, 0, F::Angle, spun59, 1e-9},
+            {"spins up", 1, 0, 59, 'l', 1, 0, F::Length, grown(32.0f, 1.0f / 3.0f, 59), 1e-4},
+            {"spins up", 1, 0, 59, 'l', 1, 0, F::Width, 32.0, 0},
+            {"charges", 1, 0, 60, 'l', 1, 0, F::Angle, spun59 + Pi / 10, 1e-9},
+            {"charges", 1, 0, 60, 'l', 1, 0, F::Width, 32.0f + 2.0f / 3.0f, 1e-5},
+            {"charges", 1, 0, 60, '-', 0, 0, F::Sound, 55, 0},
+            {"swollen", 1, 0, 89, 'l', 1, 0, F::Width, grown(32.0f, 2.0f / 3.0f, 30), 1e-4},
+            {"swollen", 1, 0, 89, 'l', 1, 0, F::Graphic, 80, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Graphic, 78, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Length, 70.0, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Width, 70.0, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Colour_override, 0, 0},
+            {"glow", 1, 0, 90, 'l', 1, 0, F::Angle, spun59 + 31 * Pi / 10, 1e-9},
+            {"still there at 119", 1, 0, 119, 'l', 1, 0, F::Count, 1, 0},
+            {"orbs", 1, 0, 120, 'l', -1, 0, F::Count, 0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Count, 2, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Graphic, 54, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::X, 200.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Y, 300.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Speed, 0.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Angle, Pi / 10, 1e-9},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Work3, 1.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Scale, 0.01f + 0.0225f, 1e-7},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Alpha, 200.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Draw_mode, 3.0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Grace, 999, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Protected, 1, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Colour_override, 0, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Value, 30000, 0},
+            {"orbs", 1, 0, 120, 'b', 1, 0, F::Age, 1, 0},
+            {"orbs", 1, 0, 120, 'b', 1, -1, F::Angle, -Pi / 10, 1e-9},
+            {"orbs", 1, 0, 120, 'b', 1, -1, F::Work3, -1.0, 0},
+            {"orbs", 1, 0, 120, '-', 0, 0, F::Sound, 11, 0},
+        };
+        Expect_rows(33, rows, true, die_in(1));
+    }
+    {
+        // Face 1: the tile turns pi/(2 (65 - a)) (phase 5: pi/(133 - 2a)); a pair along it and against
+        // it every 3 (4) frames at 1 + a/150 (0.5 + a/300), with the shot sound only when a mod 6 = 0.
+        const double t3 = turned(1, 3, [](int a) { return Pi / (2 * (65 - a)); });
+        const double t6 = turned(1, 6, [](int a) { return Pi / (2 * (65 - a)); });
+        const double t5 = turned(1, 4, [](int a) { return Pi / (133 - 2 * a); });
+        const float s3 = 1.0f + 3.0f * (1.0f / 150.0f);
+        const float s5 = 0.5f + 4.0f * (1.0f / 300.0f);
+        const row_pins::Row rows[] = {
+            {"first pair", 1, 0, 3, 'l', 2, 0, F::Angle, t3, 1e-9},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Count, 2, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Angle, t3, 1e-9},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Speed, s3, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::X, 200.0 + s3 * std::cos(t3), 1e-4},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Y, 300.0 + s3 * std::sin(t3), 1e-4},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Graphic, 3, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Draw_mode, 1.0, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Grace, 100, 0},
+            {"first pair", 1, 0, 3, 'b', 0, 0, F::Value, 30000, 0},
+            {"first pair", 1, 0, 3, 'b', 0, -1, F::Angle, t3 + Pi, 1e-9},
+            {"first pair", 1, 0, 3, 'b', 0, -1, F::X, 200.0 - s3 * std::cos(t3), 1e-4},
+            {"first pair", 1, 0, 3, '-', 0, 0, F::Sound, -40, 0},
+            {"second pair", 1, 0, 6, 'b', 0, -1, F::Angle, t6 + Pi, 1e-9},
+            {"second pair", 1, 0, 6, 'b', 0, -1, F::Speed, 1.0f + 6.0f * (1.0f / 150.0f), 0},
+            {"second pair", 1, 0, 6, '-', 0, 0, F::Sound, 40, 0},
+            {"fast turn from 60", 1, 0, 61, 'l', 2, 0, F::Angle,
+             turned(1, 59, [](int a) { return Pi / (2 * (65 - a)); }) + 2 * Pi / 10, 1e-9},
+            {"first pair, phase 5", 5, 0, 4, 'l', 2, 0, F::Angle, t5, 1e-9},
+            {"first pair, phase 5", 5, 0, 4, 'b', 0, 0, F::Count, 2, 0},
+            {"first pair, phase 5", 5, 0, 4, 'b', 0, 0, F::Angle, t5, 1e-9},
+            {"first pair, phase 5", 5, 0, 4, 'b', 0, 0, F::Speed, s5, 0},
+            {"fast turn from 60, phase 5", 5, 0, 61, 'l', 2, 0, F::Angle,
+             turned(1, 59, [](int a) { return Pi / (133 - 2 * a); }) + 2 * Pi / 13, 1e-9},
+        };
+        Expect_rows(33, rows, true, die_in(2));
+    }
+    {
+        // Face 2: the tile turns back by pi/(2 (65 - a)); the aim at a = 1 is straight down (pi/2 in
+        // float); the first triple at a = 10 at 1.2, pi/10 apart.
+        const double back = -turned(1, 10, [](int a) { return Pi / (2 * (65 - a)); });
+        const double aim = static_cast<float>(Pi / 2);
+        const row_pins::Row rows[] = {
+            {"triple", 1, 0, 10, 'l', 3, 0, F::Angle, back, 1e-9},
+            {"triple", 1, 0, 10, 'l', 3, 0, F::Aux4, aim, 1e-7},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::Count, 3, 0},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::Graphic, 15, 0},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::Angle, aim - Pi / 10, 1e-7},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::X, 200.0 + 1.2 * std::cos(aim - Pi / 10), 1e-4},
+            {"triple", 1, 0, 10, 'b', 0, 0, F::Y, 300.0 + 1.2 * std::sin(aim - Pi / 10), 1e-4},
+            {"triple", 1, 0, 10, 'b', 0, -1, F::Angle, aim + Pi / 10, 1e-7},
+            {"triple", 1, 0, 10, 'b', 0, -1, F::Speed, 1.2, 1e-6},
+            {"triple", 1, 0, 10, 'b', 0, -1, F::Grace, 100, 0},
+            {"triple", 1, 0, 10, '-', 0, 0, F::Sound, 39, 0},
+        };
+        Expect_rows(33, rows, true, die_in(3));
+    }
+    {
+        // Face 3: at 60 two beams at the die (34 wide after the pulse) along 0 and pi/2, in later slots
+        // and so lengthened by 30 in the same frame; thinned by 34/30 a frame from their age 30.
+        const row_pins::Row rows[] = {
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Count, 2, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Angle, 0.0, 1e-12},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::X, 200.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Y, 300.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Length, 32.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Width, 34.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Aux1, 34.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Hits_on, 1, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Hit_ratio, 0.6, 1e-6},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Draw_mode, 1.0, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Graphic, 3, 0},
+            {"beams", 1, 0, 60, 'l', 11, 0, F::Value, 30000, 0},
+            {"beams", 1, 0, 60, 'l', 11, -1, F::Angle, Pi / 2, 1e-12},
+            {"beams", 1, 0, 60, '-', 0, 0, F::Sound, 7, 0},
+            {"beams grow", 1, 0, 90, 'l', 11, 0, F::Length, 32.0 + 30 * 30.0, 1e-3},  // ages 1 .. 30
+            {"beams grow", 1, 0, 90, 'l', 11, 0, F::Width, 34.0f - 34.0f / 30.0f, 1e-4},
+        };
+        Expect_rows(33, rows, true, die_in(4));
+    }
+    {
+        // Face 4: at a = 1 the die takes the aim (pi/2) as its course, turns pi/13 a frame and drifts 1 a
+        // frame; five ellipse bullets about the die's place before its move: phi = pi/2 + 2 pi k/5 +
+        // a pi/80, rx = 80 a/120, ry = 80 a/160; gone at age 2.
+        const double aim = static_cast<float>(Pi / 2);
+        const double phi0 = aim + Pi / 80;
+        const double phi4 = aim + 2 * Pi * 4 / 5 + Pi / 80;
+        const float rx = 80.0f * (1.0f * (1.0f / 120.0f));
+        const float ry = 80.0f * (1.0f * (1.0f / 160.0f));
+        const row_pins::Row rows[] = {
+            {"drifts", 1, 0, 1, 'l', 5, 0, F::Move_angle, aim, 1e-7},
+            {"drifts", 1, 0, 1, 'l', 5, 0, F::Angle, Pi / 13, 1e-9},
+            {"drifts", 1, 0, 1, 'l', 5, 0, F::Speed, 1.0, 0},
+            {"drifts", 1, 0, 1, 'l', 5, 0, F::Y, 301.0, 1e-4},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Count, 5, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::X, 200.0 + rx * std::cos(phi0), 1e-4},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Y, 300.0 + ry * std::sin(phi0), 1e-4},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Speed, 0.0, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Graphic, 10, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Protected, 1, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, 0, F::Grace, 100, 0},
+            {"ellipse", 1, 0, 1, 'b', 3, -1, F::X, 200.0 + rx * std::cos(phi4), 1e-4},
+            {"ellipse", 1, 0, 1, 'b', 3, -1, F::Y, 300.0 + ry * std::sin(phi4), 1e-4},
+            {"ellipse", 1, 0, 1, '-', 0, 0, F::Sound, -40, 0},
+            {"two frames of it", 1, 0, 2, 'b', 3, 0, F::Count, 10, 0},
+            {"two frames of it", 1, 0, 3, 'b', 3, 0, F::Count, 10, 0},
+            {"drifted", 1, 0, 50, 'l', 5, 0, F::Y, 350.0, 1e-3},
+            {"drifted", 1, 0, 50, 'l', 5, 0, F::Angle, 50 * Pi / 13, 1e-9},
+        };
+        Expect_rows(33, rows, true, die_in(5));
+    }
+    {
+        // Face 5: the tile stays; at a = 10 four shots from 20 either side along it, each way across it,
+        // at 0.5 + 10 x 7/600 (phase 5: 1 + 10/75).
+        const float s1 = 0.5f + 10.0f * (7.0f / 600.0f);
+        const float s5 = 1.0f + 10.0f * (1.0f / 75.0f);
+        const row_pins::Row rows[] = {
+            {"side shots", 1, 0, 10, 'l', 6, 0, F::Angle, 0.0, 1e-12},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::Count, 4, 0},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::Graphic, 8, 0},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::Angle, Pi / 2, 1e-12},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::X, 220.0, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, 0, F::Y, 300.0 + s1, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, 1, F::X, 180.0, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, 1, F::Angle, Pi / 2, 1e-12},
+            {"side shots", 1, 0, 10, 'b', 0, 2, F::X, 220.0, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, 2, F::Angle, 3 * Pi / 2, 1e-12},
+            {"side shots", 1, 0, 10, 'b', 0, -1, F::X, 180.0, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, -1, F::Y, 300.0 - s1, 1e-4},
+            {"side shots", 1, 0, 10, 'b', 0, -1, F::Grace, 100, 0},
+            {"side shots", 1, 0, 10, '-', 0, 0, F::Sound, 39, 0},
+            {"side shots, phase 5", 5, 0, 10, 'b', 0, 0, F::Speed, s5, 0},
+            {"side shots, phase 5", 5, 0, 10, 'b', 0, 0, F::Y, 300.0 + s5, 1e-4},
+        };
+        Expect_rows(33, rows, true, die_in(6));
+    }
+}
+
+// Phase 15's dice play the same six attacks under states 11 to 16: the burst's orbs are state 2 there
+// (state 1 is the coin), the cross lasers state 17, and the side shots speed up by 7/600 a frame. From
+// t = 1001 nothing else is made until t = 1200.
+TEST_F(Kind33_rows, SurvivalFaceAttacksByHand) {
+    const double spun59 = turned(1, 59, [](int a) { return Pi / (70 - a); });
+    const double t3 = turned(1, 3, [](int a) { return Pi / (2 * (65 - a)); });
+    const double aim = static_cast<float>(Pi / 2);
+    const float s10 = 0.5f + 10.0f * (7.0f / 600.0f);
+    const struct {
+        int state;
+        std::vector<row_pins::Row> rows;
+    } cases[] = {
+        {11,
+         {{"charges", 15, 0, 60, 'l', 11, 0, F::Angle, spun59 + Pi / 10, 1e-9},
+          {"charges", 15, 0, 60, '-', 0, 0, F::Sound, 55, 0},
+          {"glow", 15, 0, 90, 'l', 11, 0, F::Graphic, 78, 0},
+          {"glow", 15, 0, 90, 'l', 11, 0, F::Width, 70.0, 0},
+          {"orbs", 15, 0, 120, 'l', -1, 0, F::Count, 0, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Count, 2, 0},
+          {"orbs", 15, 0, 120, 'b', 1, 0, F::Count, 0, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Graphic, 54, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Angle, Pi / 10, 1e-9},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Scale, 0.01f + 0.0225f, 1e-7},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Alpha, 200.0, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Grace, 999, 0},
+          {"orbs", 15, 0, 120, 'b', 2, 0, F::Work3, 1.0, 0},
+          {"orbs", 15, 0, 120, 'b', 2, -1, F::Angle, -Pi / 10, 1e-9},
+          {"orbs", 15, 0, 120, '-', 0, 0, F::Sound, 11, 0}}},
+        {12,
+         {{"first pair", 15, 0, 3, 'l', 12, 0, F::Angle, t3, 1e-9},
+          {"first pair", 15, 0, 3, 'b', 0, 0, F::Count, 2, 0},
+          {"first pair", 15, 0, 3, 'b', 0, 0, F::Angle, t3, 1e-9},
+          {"first pair", 15, 0, 3, 'b', 0, 0, F::Speed, 1.0f + 3.0f * (1.0f / 150.0f), 0},
+          {"first pair", 15, 0, 3, 'b', 0, -1, F::Angle, t3 + Pi, 1e-9},
+          {"first pair", 15, 0, 3, '-', 0, 0, F::Sound, -40, 0}}},
+        {13,
+         {{"triple", 15, 0, 10, 'l', 13, 0, F::Aux4, aim, 1e-7},
+          {"triple", 15, 0, 10, 'b', 0, 0, F::Count, 3, 0},
+          {"triple", 15, 0, 10, 'b', 0, 0, F::Angle, aim - Pi / 10, 1e-7},
+          {"triple", 15, 0, 10, 'b', 0, 0, F::Speed, 1.2, 1e-6},
+          {"triple", 15, 0, 10, 'b', 0, 0, F::Graphic, 15, 0},
+          {"triple", 15, 0, 10, 'b', 0, -1, F::Angle, aim + Pi / 10, 1e-7},
+          {"triple", 15, 0, 10, '-', 0, 0, F::Sound, 39, 0}}},
+        {14,
+         {{"cross", 15, 0, 60, 'l', 17, 0, F::Count, 2, 0},
+          {"cross", 15, 0, 60, 'l', 17, 0, F::Angle, 0.0, 1e-12},
+          {"cross", 15, 0, 60, 'l', 17, 0, F::Length, 32.0, 0},
+          {"cross", 15, 0, 60, 'l', 17, 0, F::Width, 34.0, 0},
+          {"cross", 15, 0, 60, 'l', 17, 0, F::Aux1, 34.0, 0},
+          {"cross", 15, 0, 60, 'l', 17, -1, F::Angle, Pi / 2, 1e-12},
+          {"cross", 15, 0, 60, '-', 0, 0, F::Sound, 7, 0},
+          {"cross thins", 15, 0, 90, 'l', 17, 0, F::Length, 32.0 + 30 * 30.0, 1e-3},
+          {"cross thins", 15, 0, 90, 'l', 17, 0, F::Width, 34.0f - 34.0f / 30.0f, 1e-4}}},
+        {15,
+         {{"drifts", 15, 0, 1, 'l', 15, 0, F::Move_angle, aim, 1e-7},
+          {"drifts", 15, 0, 1, 'l', 15, 0, F::Angle, Pi / 13, 1e-9},
+          {"drifts", 15, 0, 1, 'l', 15, 0, F::Y, 301.0, 1e-4},
+          {"ellipse", 15, 0, 1, 'b', 3, 0, F::Count, 5, 0},
+          {"ellipse", 15, 0, 1, 'b', 3, 0, F::X, 200.0 + 80.0f * (1.0f / 120.0f) * std::cos(aim + Pi / 80), 1e-4},
+          {"ellipse", 15, 0, 1, 'b', 3, 0, F::Y, 300.0 + 80.0f * (1.0f / 160.0f) * std::sin(aim + Pi / 80), 1e-4},
+          {"ellipse", 15, 0, 1, 'b', 3, 0, F::Protected, 1, 0}}},
+        {16,
+         {{"side shots", 15, 0, 10, 'l', 16, 0, F::Angle, 0.0, 1e-12},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::Count, 4, 0},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::Speed, s10, 0},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::X, 220.0, 1e-4},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::Y, 300.0 + s10, 1e-4},
+          {"side shots", 15, 0, 10, 'b', 0, -1, F::X, 180.0, 1e-4},
+          {"side shots", 15, 0, 10, 'b', 0, -1, F::Y, 300.0 - s10, 1e-4},
+          {"side shots", 15, 0, 10, 'b', 0, 0, F::Graphic, 8, 0},
+          // From t = 1200 the second window's dice and fan bolts join in; the die's own end is still its.
+          {"still there at 299", 15, 0, 299, 'l', 16, 0, F::Count, 1, 0},
+          {"gone after its volley at 300", 15, 0, 300, 'l', 16, 0, F::Count, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        Expect_rows(33, c.rows, true, die_in(c.state, 1001, c.state - 11));
+    }
+}
+
+// Phase 14, loads pending (X = 200, s = -1, every nudge and face 0). The die of t = 0 falls from the
+// boss by 0.1 more a frame (y 100 + 0.05 k (k + 1) after k frames), drawn tumbling (42, picture 7) at
+// ages 0 mod 6 and on face 0 (32) at 3 mod 6; past H after 82 frames (440.3), it bounces at age 82 with
+// 8.3 and rises. The five bolts fall from (100 .. 300, 100), 0.02 faster a frame, their width
+// 50 sin(a pi/50). The inner ring has 25 bullets at every level, turning by pi/800 a frame, mirrored by
+// s = -1.
+const row_pins::Row kind33_phase14_rows[] = {
+    {"die", 14, 0, 1, 'l', 10, 0, F::Count, 1, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::X, 200.0, 1e-4},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Y, 100.1, 1e-4},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Length, 42.0, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Width, 42.0, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Colour_override, 7, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Graphic, 80, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Hits_on, 1, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Hit_ratio, 0.6, 1e-6},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Protected, 0, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Speed, 0.0, 0},
+    {"die", 14, 0, 1, 'l', 10, 0, F::Value, 30000, 0},
+    {"die", 14, 0, 1, '-', 0, 0, F::Sound, 39, 0},
+    {"die on a face", 14, 0, 4, 'l', 10, 0, F::Length, 32.0, 0},
+    {"die on a face", 14, 0, 4, 'l', 10, 0, F::Colour_override, 0, 0},
+    {"die on a face", 14, 0, 4, 'l', 10, 0, F::Y, 101.0, 1e-4},
+    {"die below the edge", 14, 0, 82, 'l', 10, 0, F::Y, 440.3, 2e-3},
+    {"die bounces", 14, 0, 83, 'l', 10, 0, F::Y, 440.0 - 8.3, 2e-3},
+    {"die bounces", 14, 0, 83, '-', 0, 0, F::Sound, 84, 0},
+    {"die rises", 14, 0, 84, 'l', 10, 0, F::Y, 440.0 - 8.3 - 8.2, 2e-3},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Count, 5, 0},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::X, 100.0, 1e-4},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Y, 101.02, 1e-4},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Speed, 1.02, 1e-6},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Width, 0.0, 0},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Length, 64.0, 0},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Graphic, 81, 0},
+    {"bolts", 14, 0, 1, 'l', 4, 0, F::Hit_ratio, 1.0, 0},
+    {"bolts", 14, 0, 1, 'l', 4, -1, F::X, 300.0, 1e-4},
+    {"bolts", 14, 0, 1, '-', 0, 0, F::Sound, 40, 0},
+    {"bolts swing", 14, 0, 26, 'l', 4, 0, F::Width, 50.0, 1e-4},
+    {"bolts swing", 14, 0, 26, 'l', 4, 0, F::Speed, 1.52, 1e-5},
+    {"bolts swing", 14, 0, 26, 'l', 4, 0, F::Y, 100.0 + 26 + 0.02 * 26 * 27 / 2, 1e-3},
+    {"inner ring", 14, 0, 1, 'b', 1, 0, F::Count, 25, 0},
+    {"outer ring", 14, 0, 1, 'b', 2, 0, F::Count, 15, 0},
+    {"inner ring turns", 14, 0, 41, 'b', 1, 1, F::X,
+     200.0 + 40.0 * 5.0 / 3.0 * std::cos(Two_pi / 25 + 40 * Pi / 800), 1e-3},
+    {"inner ring turns", 14, 0, 41, 'b', 1, 1, F::Y,
+     1.5 * 41 + 40.0 * 5.0 / 3.0 * std::sin(Two_pi / 25 + 40 * Pi / 800), 1e-3},
+    {"inner ring turns", 14, 0, 41, 'b', 1, 1, F::Work5, 1.5 * 41, 1e-4},
+    // Schedules by raw level: dice every 40 (150 at raw 4), bolts every 60 (200), flowers every 150 (250).
+    {"second die", 14, 0, 41, 'l', 10, 0, F::Count, 2, 0},
+    {"second die, raw 4", 14, 4, 41, 'l', 10, 0, F::Count, 1, 0},
+    {"second row of bolts", 14, 0, 61, 'l', 4, 0, F::Count, 10, 0},
+    {"second row of bolts, raw 4", 14, 4, 61, 'l', 4, 0, F::Count, 5, 0},
+    {"second flower", 14, 0, 151, 'l', 1, 0, F::Count, 4, 0},
+    {"second flower, raw 4", 14, 4, 151, 'l', 1, 0, F::Count, 2, 0},
+};
+
+TEST_F(Kind33_rows, Phase14DiceBoltsAndFlowersByHand) { Expect_rows(33, kind33_phase14_rows); }
+
+// Phase 15's reels from t = 2400, loads pending: they roll open by 6.4 a frame to 64 at t = 2409; at
+// every frame of the payout half whose age is a multiple of 10 - 0 each pays 2 coins for every other
+// laser on face 0: the two other reels, the three fan bolts of t = 2400 and the die of t = 2500 (on face
+// 0 since its age 27), so 3 x 6 x 2 coins at t = 2530, popping up at 3 less the first frame's 0.05.
+const row_pins::Row kind33_reel_rows[] = {
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Count, 3, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::X, 150.0, 1e-4, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Y, 50.0, 1e-4, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Length, 6.4, 1e-5, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Width, 50.0, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Angle, Pi / 2, 1e-12, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Hits_on, 1, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Hit_ratio, 1.0, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Graphic, 81, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Protected, 0, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0, 2400},
+    {"reels", 15, 0, 1, 'l', 1, -1, F::X, 250.0, 1e-4, 2400},
+    {"open", 15, 0, 10, 'l', 1, 0, F::Length, 64.0, 1e-4, 2400},
+    {"open", 15, 0, 11, 'l', 1, 0, F::Length, 64.0, 1e-4, 2400},
+    {"spin sound", 15, 0, 26, '-', 0, 0, F::Sound, 86, 0, 2400},
+    {"no coin before", 15, 0, 130, 'b', 1, 0, F::Count, 0, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Count, 36, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::X, 150.0, 1e-4, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Y, 50.0 - 2.95, 1e-4, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Vel_y, -2.95, 1e-6, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Graphic, 82, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Draw_mode, 3.0, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Grace, 200, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Protected, 1, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, 0, F::Age, 1, 0, 2400},
+    {"first payout", 15, 0, 131, 'b', 1, -1, F::X, 250.0, 1e-4, 2400},
+    {"first payout", 15, 0, 131, '-', 0, 0, F::Sound, 87, 0, 2400},
+};
+
+TEST_F(Kind33_rows, Phase15ReelsOpenAndPayByHand) { Expect_rows(33, kind33_reel_rows); }
+
+// Phase 15 with live draws at the reels' stop (t = 2500, seed set right before it): J first, the rule-3
+// die's course, tile and value, then each reel's Rand_upto(100) (every value below 110 stops it on J),
+// then the new die's first tumble (tile, course, picture).
+TEST_F(Kind33_rows, Phase15ReelsStopOnTheFramesCommonFace) {
+    Start_from(33, 15, 0, 1, 2400);
+    Run(100);
+    ASSERT_EQ(boss->body1->t, 2500);
+    const int seed = 31;
+    Rnd_Seed(seed);
+    test_control::Reset_rnd_draws();
+    row_pins::Known_draws k(seed);
+    const int J = k.Get(9);
+    const double course = Pi / 2 - k.Sym_double(Pi / 3);
+    const double tile = k.Sym_double(Two_pi);
+    (void)k.Sym_int(10000);
+    k.Skip(3);
+    const double tumble = k.Sym_double(Two_pi);
+    const double course1 = course + k.Sym_double(Pi / 8);
+    const int picture = k.Sym_int(10) < 0 ? 6 : 7;
+    (void)tile;
+    Step();
+    EXPECT_EQ(Draws(), 10u);  // J, the die's three, the reels' three, its tumble's three
+    int reels = 0;
+    for (const Laser_rec* l : Live_lasers()) {
+        if (l->state == 1) {
+            ++reels;
+            EXPECT_EQ(l->colour_override, J);
+        }
+        if (l->state == 10) {
+            EXPECT_NEAR(boss_test::turn_between(l->angle, tumble), 0.0, 1e-9);
+            EXPECT_NEAR(boss_test::turn_between(l->move_angle, course1), 0.0, 1e-9);
+            EXPECT_EQ(l->colour_override, picture);
+            EXPECT_EQ(l->length, 42.0f);
+            EXPECT_FLOAT_EQ(l->aux3, 1.5f);
+        }
+    }
+    EXPECT_EQ(reels, 3);
+    EXPECT_TRUE(Sounded(38));
+    EXPECT_TRUE(Sounded(75));
+    EXPECT_TRUE(Sounded(84));
+}
+
+// Phase 16's cursor tile of the first stage (2 x 2 cells of 200 x 220), loads pending: its own count
+// aux4, the frames per step aux3 (0.25 more whenever the count is a multiple of it) and the cells
+// stepped aux2, after the steps at ages 0, 2, 4, 7 and 10: cells 0 (100, 110), 1 (300, 110), 2 (100,
+// 330), 3 (300, 330), then 4 = cell 0 again. At 150 it lands on the player's cell (the last match on
+// the border x = 200: (300, 330)); at 200 a ring of 22 (11 at raw 4) about it, 0.7 of the cell out, at
+// 0.075 x m towards it.
+const row_pins::Row kind33_tile_rows[] = {
+    {"first step", 16, 0, 121, 'l', 2, 0, F::X, 100.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Y, 110.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Length, 200.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Width, 220.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Aux1, 2.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Aux2, 1.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Aux3, 1.25, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Aux4, 0.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Graphic, 1, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Draw_mode, 4.0, 0},
+    {"first step", 16, 0, 121, 'l', 2, 0, F::Hit_ratio, 1.0, 0},
+    {"shade", 16, 0, 121, 'l', 3, 0, F::X, 200.0, 0},
+    {"shade", 16, 0, 121, 'l', 3, 0, F::Y, 220.0, 0},
+    {"shade", 16, 0, 121, 'l', 3, 0, F::Length, 400.0, 0},
+    {"shade", 16, 0, 121, 'l', 3, 0, F::Width, 440.0, 0},
+    {"age 1: no step", 16, 0, 122, 'l', 2, 0, F::X, 100.0, 0},
+    {"age 1: no step", 16, 0, 122, 'l', 2, 0, F::Aux4, 1.0, 0},
+    {"age 1: no step", 16, 0, 122, 'l', 2, 0, F::Aux3, 1.5, 0},
+    {"second step", 16, 0, 123, 'l', 2, 0, F::X, 300.0, 0},
+    {"second step", 16, 0, 123, 'l', 2, 0, F::Y, 110.0, 0},
+    {"second step", 16, 0, 123, 'l', 2, 0, F::Aux2, 2.0, 0},
+    {"second step", 16, 0, 123, 'l', 2, 0, F::Aux3, 1.75, 0},
+    {"third step: next row", 16, 0, 125, 'l', 2, 0, F::X, 100.0, 0},
+    {"third step: next row", 16, 0, 125, 'l', 2, 0, F::Y, 330.0, 0},
+    {"third step: next row", 16, 0, 125, 'l', 2, 0, F::Aux3, 2.25, 0},
+    {"before the fourth", 16, 0, 127, 'l', 2, 0, F::X, 100.0, 0},
+    {"before the fourth", 16, 0, 127, 'l', 2, 0, F::Aux3, 2.5, 0},
+    {"fourth step", 16, 0, 128, 'l', 2, 0, F::X, 300.0, 0},
+    {"fourth step", 16, 0, 128, 'l', 2, 0, F::Y, 330.0, 0},
+    {"fourth step", 16, 0, 128, 'l', 2, 0, F::Aux2, 4.0, 0},
+    {"over again", 16, 0, 131, 'l', 2, 0, F::X, 100.0, 0},
+    {"over again", 16, 0, 131, 'l', 2, 0, F::Y, 110.0, 0},
+    {"over again", 16, 0, 131, 'l', 2, 0, F::Aux2, 5.0, 0},
+    {"over again", 16, 0, 131, 'l', 2, 0, F::Aux3, 3.25, 0},
+    {"ring", 16, 0, 321, 'l', 2, 0, F::X, 300.0, 0},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Count, 22, 0},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::X, 300.0 + 140.0 - 1.65, 1e-3},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Y, 330.0, 1e-3},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Angle, -Pi, 1e-9},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Speed, 1.65, 1e-6},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Grace, 100, 0},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Protected, 1, 0},
+    {"ring", 16, 0, 321, 'b', 0, 0, F::Graphic, 3, 0},
+    {"ring", 16, 0, 321, 'b', 0, -1, F::X,
+     300.0 + 140.0 * std::cos(21 * Two_pi / 22) - 1.65 * std::cos(21 * Two_pi / 22), 1e-3},
+    {"ring", 16, 0, 321, 'b', 0, -1, F::Y,
+     330.0 + 154.0 * std::sin(21 * Two_pi / 22) - 1.65 * std::sin(21 * Two_pi / 22), 1e-3},
+    {"ring, raw 4", 16, 4, 321, 'b', 0, 0, F::Count, 11, 0},
+    {"ring, raw 4", 16, 4, 321, 'b', 0, 0, F::Speed, 0.825, 1e-6},
+    {"ring, raw 4", 16, 4, 321, 'b', 0, -1, F::Y,
+     330.0 + 154.0 * std::sin(10 * Two_pi / 11) - 0.825 * std::sin(10 * Two_pi / 11), 1e-3},
+};
+
+TEST_F(Kind33_rows, Phase16TileStepsAndRingsByHand) { Expect_rows(33, kind33_tile_rows); }
 
 // ---------------------------------------------------------------- every phase
 

@@ -1,6 +1,7 @@
 // Stage-6 bosses of kinds 24, 25 and 32 fought headless through the real boss update, with the stage's
 // drawing of the boss pools after every frame. The boss stands at (200, 100) and the player at
 // (200, 400) unless a test moves them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -849,6 +850,252 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
     Expect_rows(24, ring, false, reseed);
 }
 
+// Phase 5 from c = 560, loads pending: a curtain of 30 lines hangs from (200, 0) straight down, each of
+// life L = 200; its first step adds 300 / 200 to the length of 10. At age 200 (t = 760) each fires five
+// shots from its anchor along pi/2 at 10 .. 30 and goes; by then the upward spray of c = 540 .. 639 has
+// long left the field.
+const row_pins::Row kind24_curtain_rows[] = {
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Count, 30, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Orbit_angle, Half_pi, 1e-9, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Anchor_x, 200.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Anchor_y, 0.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Length, 11.5, 1e-6, 560},  // 10 + 300 / 200
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Orbit_radius, 5.75, 1e-6, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::X, 200.0, 1e-4, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Y, 5.75, 1e-4, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Width, 2.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Aux1, 200.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Value, 30000, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Draw_mode, 2.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Alpha, 200.0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, 0, F::Hits_on, 0, 0, 560},
+    {"curtain", 5, 0, 1, 'l', 2, -1, F::Length, 11.5, 1e-6, 560},
+    {"curtain", 5, 0, 1, '-', 0, 0, F::Sound, 8, 0, 560},
+    // The spray of c = 560 in the same frame: five straight up at 30 from the boss.
+    {"spray", 5, 0, 1, 'b', 1, 0, F::Count, 5, 0, 560},
+    {"spray", 5, 0, 1, 'b', 1, 0, F::Angle, -Half_pi, 1e-9, 560},
+    {"spray", 5, 0, 1, 'b', 1, 0, F::Y, 70.0, 1e-3, 560},
+    {"curtain, level 2", 5, 2, 1, 'l', 2, 0, F::Count, 50, 0, 560},  // 30 + 10 x 2
+    // Age 199: still hanging, 10 + 200 x 1.5 long.
+    {"curtain at 199", 5, 0, 200, 'l', 2, 0, F::Count, 30, 0, 560},
+    {"curtain at 199", 5, 0, 200, 'l', 2, 0, F::Length, 310.0, 1e-3, 560},
+    {"curtain fires", 5, 0, 201, 'l', 2, 0, F::Count, 0, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Count, 150, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::X, 200.0, 1e-4, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Y, 10.0, 1e-4, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Speed, 10.0, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Angle, Half_pi, 1e-9, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Age, 11, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Work3, 0, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Protected, 1, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, 0, F::Colour_override, 3, 0, 560},  // (10 div 3) mod 6
+    {"curtain fires", 5, 0, 201, 'b', 1, -1, F::Speed, 30.0, 0, 560},
+    {"curtain fires", 5, 0, 201, 'b', 1, -1, F::Y, 30.0, 1e-4, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Flashes, 150, 0, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Flash_x, 200.0, 0, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Flash_y, 0.0, 0, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Flash_colour, 1, 0, 560},
+    {"curtain fires", 5, 0, 201, '-', 0, 0, F::Sound, 39, 0, 560},
+    // Phase 9, the thrown-back shot of t = 69 (y 440, aimed straight up) leaves the player's range at
+    // y 200 (t = 77: the count back to 0), touches the top edge at t = 84 (y -10): its second contact
+    // mirrors, -(-pi/2), and sends it down again; back in range at t = 92 (y 240) it crawls once more.
+    {"flies up", 9, 0, 78, 'b', 1, 0, F::Y, 170.0, 1e-3},
+    {"flies up", 9, 0, 78, 'b', 1, 0, F::Work4, 0.0, 0},
+    {"flies up", 9, 0, 78, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"flies up", 9, 0, 78, 'b', 1, 0, F::Work5, -1.0, 0},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::Y, 30.0, 1e-3},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::X, 200.0, 1e-3},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::Angle, Half_pi, 1e-6},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::Work5, 1.0, 0},
+    {"second contact", 9, 0, 85, 'b', 1, 0, F::Speed, 30.0, 0},
+    {"out of range", 9, 0, 92, 'b', 1, 0, F::Y, 240.0, 1e-3},  // 210 at t = 91 was 190 away
+    {"out of range", 9, 0, 92, 'b', 1, 0, F::Work4, 0.0, 0},
+    {"crawls again", 9, 0, 93, 'b', 1, 0, F::Y, 241.0, 1e-3},
+    {"crawls again", 9, 0, 93, 'b', 1, 0, F::Work4, 1.0, 0},
+    {"crawls again", 9, 0, 93, 'b', 1, 0, F::Speed, 1.0, 0},
+    // Level 2: a shot every 220 - 80 frames; the first is still in play.
+    {"period, level 2", 9, 2, 140, 'b', 1, 0, F::Count, 1, 0},
+    {"period, level 2", 9, 2, 141, 'b', 1, 0, F::Count, 2, 0},
+    {"period, level 2", 9, 2, 141, 'b', 1, -1, F::Y, 130.0, 1e-3},
+    {"period, level 2", 9, 2, 141, 'b', 1, -1, F::Work3, 30.0, 0},
+};
+
+TEST_F(Stage6c_rows, Kind24CurtainAndSecondContact) { Expect_rows(24, kind24_curtain_rows); }
+
+// Live draws of phase 5 at c = 560: five spray shots (x and y offsets, spread, value, age), then each
+// curtain line's position, anchor, angle, value and life. The spray's divisor is taken in float.
+// Phase 9: the shot's value at t = 0, then the throw-back's spread at its first contact (t = 69).
+TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
+    const int seed = 8;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k(seed);
+    const int dx = k.Sym_int(20);
+    const int dy = k.Sym_int(20);
+    const float divisor = 100.0f - static_cast<float>(560 - 600) * 0.96f;
+    const double up = -Half_pi + k.Sym_double(Two_pi / static_cast<double>(divisor));
+    const int shot_value = k.Sym_int(10000);
+    const int shot_age = 10 + k.Sym_int(10);
+    k.Skip(4 * 5);
+    (void)k.Sym_float(200.0f);  // the position, replaced by the orbit
+    const float anchor = 200.0f + k.Sym_float(200.0f);
+    const double down = Half_pi + k.Sym_double(Pi / 4);
+    const int line_value = k.Sym_int(10000);
+    const float life = static_cast<float>(200 + k.Sym_int(150));
+    const row_pins::Row curtain[] = {
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::Angle, up, 1e-9, 560},
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::X, 200.0 + dx + 30.0 * std::cos(up), 1e-3, 560},
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::Y, 100.0 + dy + 30.0 * std::sin(up), 1e-3, 560},
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::Value, 30000.0 + shot_value, 0, 560},
+        {"spray shot", 5, 0, 1, 'b', 1, 0, F::Age, shot_age + 1.0, 0, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Anchor_x, anchor, 0, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Orbit_angle, down, 1e-9, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Value, 30000.0 + line_value, 0, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Aux1, life, 0, 560},
+        {"curtain line", 5, 0, 1, 'l', 2, 0, F::Length, 10.0f + 300.0f / life, 1e-5, 560},
+        {"draws", 5, 0, 1, '-', 0, 0, F::Draws, 5 * 5 + 30 * 5, 0, 560},
+    };
+    Expect_rows(24, curtain, false, reseed);
+
+    row_pins::Known_draws k9(seed);
+    const int value = k9.Sym_int(10000);
+    const double throw_back = -Half_pi + k9.Sym_double(Pi / 5);
+    const row_pins::Row thrown[] = {
+        {"value", 9, 0, 1, 'b', 1, 0, F::Value, 30000.0 + value, 0},
+        {"value", 9, 0, 1, '-', 0, 0, F::Draws, 1, 0},
+        {"before the edge", 9, 0, 69, '-', 0, 0, F::Draws, 1, 0},
+        {"thrown", 9, 0, 70, 'b', 1, 0, F::Angle, throw_back, 1e-6},
+        {"thrown", 9, 0, 70, 'b', 1, 0, F::X, 200.0 + 30.0 * std::cos(throw_back), 1e-3},
+        {"thrown", 9, 0, 70, 'b', 1, 0, F::Y, 440.0 + 30.0 * std::sin(throw_back), 1e-3},
+        {"thrown", 9, 0, 70, '-', 0, 0, F::Draws, 2, 0},
+    };
+    Expect_rows(24, thrown, false, reseed);
+}
+
+// Live draws of the other phases from a seed set at the first fighting frame.
+TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
+    const int seed = 10;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    {
+        // Phase 1: store1 and the line's value at t = 0; at age 100 the shot's spread, value and age.
+        row_pins::Known_draws k(seed);
+        const double store1 = k.Sym_double(Two_pi);
+        (void)k.Sym_int(10000);
+        const double shot = store1 + k.Sym_double(Pi / 200);
+        const int value = k.Sym_int(10000);
+        const int age = 10 + k.Sym_int(10);
+        const row_pins::Row rows[] = {
+            {"line", 1, 0, 1, 'l', 1, 0, F::Orbit_angle, store1, 1e-9},
+            {"line", 1, 0, 1, '-', 0, 0, F::Draws, 2, 0},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::Angle, shot, 1e-9},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::X, 200.0 + 30.0 * std::cos(shot), 1e-3},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::Y, 100.0 + 30.0 * std::sin(shot), 1e-3},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::Value, 30000.0 + value, 0},
+            {"shot", 1, 0, 101, 'b', 1, 0, F::Age, age + 1.0, 0},
+            {"shot", 1, 0, 101, '-', 0, 0, F::Draws, 2 + 3, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 2: per corner line its value, then its period 90 + Rand_sym_float(45).
+        row_pins::Known_draws k(seed);
+        const int v0 = k.Sym_int(10000);
+        const float p0 = 90.0f + k.Sym_float(45.0f);
+        k.Skip(2 * 2);
+        (void)k.Sym_int(10000);
+        const float p3 = 90.0f + k.Sym_float(45.0f);
+        const row_pins::Row rows[] = {
+            {"corner 0", 2, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"corner 0", 2, 0, 1, 'l', 1, 0, F::Aux2, p0, 0},
+            {"corner 3", 2, 0, 1, 'l', 1, -1, F::Aux2, p3, 0},
+            {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 8, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 4: the curlers' two values, the ring's base and its 45 values, then in the scan a value
+        // for each curler's trail.
+        row_pins::Known_draws k(seed);
+        const int c0 = k.Sym_int(10000);
+        const int c1 = k.Sym_int(10000);
+        const double base = k.Sym_double(Two_pi);
+        const int r0 = k.Sym_int(10000);
+        k.Skip(44);
+        const int t0 = k.Sym_int(10000);
+        const int t1 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"curler 0", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + c0, 0},
+            {"curler 1", 4, 0, 1, 'b', 1, 1, F::Value, 30000.0 + c1, 0},
+            {"ring 0", 4, 0, 1, 'b', 3, 0, F::Angle, base + Pi / 150, 1e-9},
+            {"ring 0", 4, 0, 1, 'b', 3, 0, F::Value, 30000.0 + r0, 0},
+            {"trail 0", 4, 0, 1, 'b', 2, 0, F::Value, 30000.0 + t0, 0},
+            {"trail 1", 4, 0, 1, 'b', 2, 1, F::Value, 30000.0 + t1, 0},
+            {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 2 + 1 + 45 + 2, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 6: the curlers' values, a draw nothing uses, the ring's x, per ring bullet an angle and a
+        // value, then the trails' values.
+        row_pins::Known_draws k(seed);
+        k.Skip(2 + 1);
+        const float x = 200.0f + k.Sym_float(200.0f);
+        (void)k.Sym_double(Two_pi);
+        const int r0 = k.Sym_int(10000);
+        k.Skip(27 * 2);
+        const int t0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"ring 0", 6, 0, 1, 'b', 3, 0, F::Work4, x, 0},
+            {"ring 0", 6, 0, 1, 'b', 3, 0, F::X, x, 1e-4},
+            {"ring 0", 6, 0, 1, 'b', 3, 0, F::Value, 30000.0 + r0, 0},
+            {"trail 0", 6, 0, 1, 'b', 2, 0, F::Value, 30000.0 + t0, 0},
+            {"draws", 6, 0, 1, '-', 0, 0, F::Draws, 2 + 1 + 1 + 28 * 2 + 2, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 7: a draw nothing uses, per fan line its spread and value, then the walls' base and a
+        // value per wall bullet.
+        row_pins::Known_draws k(seed);
+        (void)k.Sym_double(Pi / 40);
+        const double s0 = k.Sym_double(Pi / 9);
+        k.Skip(1 + 2 * 2);
+        const double s3 = k.Sym_double(Pi / 9);
+        k.Skip(1 + 2 * 2);
+        const double base = k.Sym_double(Two_pi);
+        const int w0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"fan 1 line 0", 7, 0, 1, 'l', 1, 0, F::Orbit_angle, Pi / 4 + s0, 1e-9},
+            {"fan 2 line 0", 7, 0, 1, 'l', 1, 3, F::Orbit_angle, 3 * Pi / 4 + s3, 1e-9},
+            {"wall 0", 7, 0, 1, 'b', 0, 0, F::Angle, base, 1e-9},
+            {"wall 0", 7, 0, 1, 'b', 0, 0, F::X, 200.0 - 40.0 * std::cos(base + Half_pi) + 1.5 * std::cos(base), 1e-3},
+            {"wall 0", 7, 0, 1, 'b', 0, 0, F::Y, 100.0 - 40.0 * std::sin(base + Half_pi) + 1.5 * std::sin(base), 1e-3},
+            {"wall 0", 7, 0, 1, 'b', 0, 0, F::Value, 30000.0 + w0, 0},
+            {"draws", 7, 0, 1, '-', 0, 0, F::Draws, 1 + 6 * 2 + 1 + 80, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+    {
+        // Phase 8: per ring bullet its two radii and its value (bullets 60 and 61, up and left of the
+        // player, stay in the field whatever the radii).
+        row_pins::Known_draws k(seed);
+        k.Skip(60 * 3);
+        const float r1 = 250.0f + k.Sym_float(200.0f);
+        const float r2 = 250.0f + k.Sym_float(200.0f);
+        const int v = k.Sym_int(10000);
+        const float r1b = 250.0f + k.Sym_float(200.0f);
+        const float r2b = 250.0f + k.Sym_float(200.0f);
+        const row_pins::Row rows[] = {
+            {"bullet 60", 8, 0, 1, 'B', 0, 60, F::X, 200.0 + r1 * std::cos(60 * Two_pi / 90), 1e-3},
+            {"bullet 60", 8, 0, 1, 'B', 0, 60, F::Y, 400.0 + r2 * std::sin(60 * Two_pi / 90) + 30.0, 1e-3},
+            {"bullet 60", 8, 0, 1, 'B', 0, 60, F::Value, 30000.0 + v, 0},
+            {"bullet 61", 8, 0, 1, 'B', 0, 61, F::X, 200.0 + r1b * std::cos(61 * Two_pi / 90), 1e-3},
+            {"bullet 61", 8, 0, 1, 'B', 0, 61, F::Y, 400.0 + r2b * std::sin(61 * Two_pi / 90) + 30.0, 1e-3},
+            {"draws", 8, 0, 1, '-', 0, 0, F::Draws, 90 * 3, 0},
+        };
+        Expect_rows(24, rows, false, reseed);
+    }
+}
+
 // ---------------------------------------------------------------- kind 25
 
 // The formation rule by hand: bullet k of N at age a, sense s, centre (cx, cy), full radius R, growth G.
@@ -1487,6 +1734,342 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrder) {
         {"draws", 0, 0, 1, '-', 0, 0, F::Draws, 3 + 20 + 1, 0},
     };
     Expect_rows(25, rows, false, [] { Rnd_Seed(seed); });
+}
+
+// Phase 1 at level 1 with live draws from the first fighting frame: the wheel's x0 and sense, 100 values
+// and the left flying laser's height and value at t = 0, the right laser's two at t = 50. At t = 60 the
+// left laser is armed; a protected formation bullet standing on it (radius 0, so the rule puts it on its
+// centre after the fall of 1.1) shatters into level + 1 = 2 fragments, each drawing its angle, speed and
+// value, and is removed.
+TEST_F(Stage6c_rows, Kind25ShatteredBulletByHand) {
+    const int seed = 12;
+    Start(25, 1, 1);
+    Rnd_Seed(seed);
+    Run(60);
+    const Laser_rec& fly = boss->lasers->Get_laser(0);
+    ASSERT_EQ(fly.frame, 60);
+    const Float_pair at = *fly.pos;
+    Bullet_rec& target = boss->bullets->Rec(boss->bullets->Fire_bullet(at.x, at.y, 83));
+    const float fall = 0.9f + 0.2f * 1.0f;
+    target.state = 1;
+    target.is_protected = 1;
+    target.work3 = 0.0f;           // index 0
+    target.work4 = at.x;           // centre
+    target.work5 = at.y - fall;    // the fall comes first
+    target.work6 = 1.0f;
+    target.work7 = 0.0f;           // radius 0
+    row_pins::Known_draws k(seed);
+    k.Skip(2 + 100 + 2 + 2);
+    struct Fragment {
+        double angle;
+        float speed;
+        int value;
+    } frag[2];
+    for (Fragment& f : frag) {
+        f.angle = k.Sym_double(Pi / 2) - Pi / 2;
+        f.speed = 1.0f + k.Sym_float(0.5f);
+        f.value = k.Sym_int(10000);
+    }
+    Step();
+    EXPECT_EQ(target.active, 0);
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(106 + 6));
+    EXPECT_TRUE(Sounded(40));
+    std::vector<Bullet_rec*> got;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2) got.push_back(r);
+    ASSERT_EQ(got.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Bullet_rec& r = *got[i];
+        EXPECT_EQ(r.graphic, 7);
+        EXPECT_NEAR(boss_test::turn_between(r.angle, frag[i].angle), 0.0, 1e-9);
+        EXPECT_EQ(r.speed, frag[i].speed);
+        EXPECT_EQ(r.value, 46666 + frag[i].value);  // 30000 + 16666 at raw 1
+        EXPECT_NEAR(r.pos->x, at.x + frag[i].speed * std::cos(frag[i].angle), 1e-3);
+        EXPECT_NEAR(r.pos->y, at.y + frag[i].speed * std::sin(frag[i].angle), 1e-3);
+        EXPECT_EQ(r.vel->y, 0.0f);  // made after the scan that pulls fragments down
+        EXPECT_EQ(r.is_protected, 0);
+        EXPECT_EQ(r.grace, 0);
+        EXPECT_EQ(r.draw_mode, 0.0f);
+        EXPECT_EQ(r.colour_override, 0);
+    }
+    // The next scan pulls them down by 0.02 a frame.
+    Step();
+    EXPECT_NEAR(got[0]->vel->y, 0.02f, 1e-7);
+    EXPECT_NEAR(got[0]->pos->y, at.y + 2.0 * frag[0].speed * std::sin(frag[0].angle) + 0.02, 1e-3);
+}
+
+// Phase 7, loads pending: emitters put on the edges before the first frame turn into edge lasers
+// pointing into the field (x < 0: 0; x >= W: pi; y < 0: pi/2; y >= H: -pi/2); one just inside both far
+// edges stays an emitter. The lasers grow 900 / 50 a frame to 902, hold from age 50 to 69, shrink
+// and go at 120.
+const row_pins::Row kind25_edge7_rows[] = {
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Count, 4, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Graphic, 69, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::X, -1.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Y, 200.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Angle, 0.0, 1e-12},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Length, 20.0, 0},  // 2 + 900 / 50
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Width, 20.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Speed, 0.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Hit_ratio, 0.6, 1e-6},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Draw_mode, 0.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Value, 30000, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 1, F::X, 400.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 1, F::Angle, Pi, 1e-12},
+    {"edge lasers", 7, 0, 1, 'l', 1, 2, F::Y, -0.5, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, 2, F::Angle, Half_pi, 1e-12},
+    {"edge lasers", 7, 0, 1, 'l', 1, -1, F::X, 100.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, -1, F::Y, 440.0, 0},
+    {"edge lasers", 7, 0, 1, 'l', 1, -1, F::Angle, -Half_pi, 1e-12},
+    {"edge lasers", 7, 0, 1, 'b', 1, 0, F::Count, 12, 0},  // the inside one and the ring of 11
+    {"edge lasers", 7, 0, 1, 'b', 1, 0, F::X, 399.5, 0},
+    {"edge lasers", 7, 0, 1, '-', 0, 0, F::Sound, 82, 0},
+    {"held", 7, 0, 70, 'l', 1, 0, F::Length, 902.0, 1e-3},
+    {"shrinks", 7, 0, 71, 'l', 1, 0, F::Length, 884.0, 1e-3},
+    {"shrunk at 119", 7, 0, 120, 'l', 1, 0, F::Count, 4, 0},
+    {"shrunk at 119", 7, 0, 120, 'l', 1, 0, F::Length, 2.0, 1e-3},
+    {"gone at 120", 7, 0, 121, 'l', 1, 0, F::Count, 0, 0},
+    // Level 2: (200 x 2 + 900) / 50 = 26 a frame, to 1302.
+    {"edge lasers, level 2", 7, 2, 1, 'l', 1, 0, F::Length, 28.0, 0},
+    {"edge lasers, level 2", 7, 2, 50, 'l', 1, 0, F::Length, 1302.0, 1e-3},
+    {"edge lasers, level 2", 7, 2, 71, 'l', 1, 0, F::Length, 1276.0, 1e-3},
+};
+
+const row_pins::Row kind25_edge8_rows[] = {
+    // Phase 8: a first-ring emitter on the right edge and a second-ring one on the bottom edge become
+    // short lasers of width 10 and L = 200 (2 + 200 / 30 after the first step); a plain ring bullet on
+    // the left edge flies on. They hold 202 from age 30 to 59 and go at 90.
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Count, 2, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::X, 400.0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Angle, Pi, 1e-12},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Width, 10.0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Aux1, 200.0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Length, 2.0 + 200.0 / 30, 1e-5},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Graphic, 69, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Protected, 1, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, 0, F::Colour_override, 0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, -1, F::Y, 440.0, 0},
+    {"short edge lasers", 8, 0, 1, 'l', 1, -1, F::Angle, -Half_pi, 1e-12},
+    {"short edge lasers", 8, 0, 1, 'b', 0, 0, F::Count, 12, 0},  // the plain ring of 11 and ours
+    {"short edge lasers", 8, 0, 1, 'b', 0, 0, F::X, -2.0, 1e-4},
+    {"short edge lasers", 8, 0, 1, '-', 0, 0, F::Sound, 82, 0},
+    {"held", 8, 0, 30, 'l', 1, 0, F::Length, 202.0, 1e-3},
+    {"held", 8, 0, 60, 'l', 1, 0, F::Length, 202.0, 1e-3},
+    {"shrinks", 8, 0, 61, 'l', 1, 0, F::Length, 202.0 - 200.0 / 30, 1e-3},
+    {"shrunk at 89", 8, 0, 90, 'l', 1, 0, F::Length, 2.0, 1e-3},
+    {"gone at 90", 8, 0, 91, 'l', 1, 0, F::Count, 0, 0},
+};
+
+// The sway of phase 7's emitters by hand: the heading grows by float(sin(a pi/500) pi/1000) x work1 in
+// the scan of age a, then the pool moves 0.5 along it.
+struct Swayed {
+    double heading;
+    double x, y;
+};
+Swayed sway(double heading, float sign, int frames) {
+    Swayed s{heading, 200.0, 100.0};
+    for (int a = 0; a < frames; ++a) {
+        s.heading += static_cast<float>(std::sin(a * Pi / 500) * Pi / 1000 * sign);
+        s.x += static_cast<float>(std::cos(s.heading)) * 0.5f;
+        s.y += static_cast<float>(std::sin(s.heading)) * 0.5f;
+    }
+    return s;
+}
+
+TEST_F(Stage6c_rows, Kind25EdgeLasersAndTheSway) {
+    const auto on_edges = [this] {
+        const Float_pair edges[] = {{-1.0f, 200.0f}, {400.0f, 300.0f}, {200.0f, -0.5f}, {100.0f, 440.0f},
+                                    {399.5f, 439.5f}};
+        for (const Float_pair& p : edges) {
+            Bullet_rec& r = boss->bullets->Rec(boss->bullets->Fire_bullet(p.x, p.y, 83));
+            r.state = 1;
+            r.speed = 0.0f;
+        }
+    };
+    Expect_rows(25, kind25_edge7_rows, true, on_edges);
+    const auto on_edges8 = [this] {
+        const Float_pair edges[] = {{400.0f, 100.0f}, {50.0f, 440.0f}, {-1.0f, 200.0f}};
+        const int states[] = {1, 2, 0};
+        for (int i = 0; i < 3; ++i) {
+            Bullet_rec& r = boss->bullets->Rec(boss->bullets->Fire_bullet(edges[i].x, edges[i].y, 83));
+            r.state = states[i];
+            r.speed = i == 2 ? 1.0f : 0.0f;
+            r.angle = Pi;
+        }
+    };
+    Expect_rows(25, kind25_edge8_rows, true, on_edges8);
+
+    const Swayed first = sway(0.0, 1.0f, 101);
+    const Swayed second = sway(Two_pi / 11, -1.0f, 101);
+    const row_pins::Row swaying[] = {
+        {"sways", 7, 0, 101, 'b', 1, 0, F::Move_angle, first.heading, 1e-6},
+        {"sways", 7, 0, 101, 'b', 1, 0, F::X, first.x, 1e-3},
+        {"sways", 7, 0, 101, 'b', 1, 0, F::Y, first.y, 1e-3},
+        {"sways", 7, 0, 101, 'b', 1, 1, F::Move_angle, second.heading, 1e-6},
+        {"sways", 7, 0, 101, 'b', 1, 1, F::Y, second.y, 1e-3},
+    };
+    Expect_rows(25, swaying);
+
+    // Live draws: the first emitter ring (base and 19 values), the plain ring (base and 11 values), then
+    // the edge laser's value and its L.
+    const int seed = 13;
+    row_pins::Known_draws k(seed);
+    k.Skip(20 + 12);
+    const int value = k.Sym_int(10000);
+    const float grow = 200.0f + k.Sym_float(100.0f);
+    const row_pins::Row drawn[] = {
+        {"drawn L", 8, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value, 0},
+        {"drawn L", 8, 0, 1, 'l', 1, 0, F::Aux1, grow, 0},
+        {"drawn L", 8, 0, 1, 'l', 1, 0, F::Length, 2.0f + grow / 30.0f, 1e-5},
+        {"drawn L", 8, 0, 1, '-', 0, 0, F::Draws, 20 + 12 + 2 + 2, 0},
+    };
+    Expect_rows(25, drawn, false, [&] {
+        on_edges8();
+        Rnd_Seed(seed);
+    });
+}
+
+// Live draws of the other phases from a seed set at the first fighting frame.
+TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
+    const int seed = 11;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    {
+        // Phase 1: the wheel's x0 and sense (+1 for a negative draw), 75 values, then the flying laser's
+        // height and value; it heads for the player.
+        row_pins::Known_draws k(seed);
+        const float x0 = 200.0f + k.Sym_float(200.0f);
+        const float s = k.Sym_int(10) < 0 ? 1.0f : -1.0f;
+        const int v0 = k.Sym_int(10000);
+        k.Skip(74);
+        const float y = 400.0f + k.Sym_float(50.0f);
+        const int lv = k.Sym_int(10000);
+        const double heading = static_cast<double>(std::atan2(400.0f - y, 200.0f - (-100.0f)));
+        const row_pins::Row rows[] = {
+            {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
+            {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Work6, -s, 0},
+            {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"ring 1 of spoke 0", 1, 0, 1, 'b', 1, 1, F::Work6, s, 0},
+            {"flying laser", 1, 0, 1, 'l', 1, 0, F::Angle, heading, 1e-6},
+            {"flying laser", 1, 0, 1, 'l', 1, 0, F::X, -100.0 + 5.0 * std::cos(heading), 1e-3},
+            {"flying laser", 1, 0, 1, 'l', 1, 0, F::Y, y + 5.0 * std::sin(heading), 1e-3},
+            {"flying laser", 1, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lv, 0},
+            {"draws", 1, 0, 1, '-', 0, 0, F::Draws, 2 + 75 + 2, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 2: the sense every frame first, then 18 values and the spoke's.
+        row_pins::Known_draws k(seed);
+        const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"wheel", 2, 0, 1, 'b', 1, 0, F::Work6, s, 0},
+            {"wheel", 2, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 1 + 18 + 1, 0},
+            {"the sense each frame", 2, 0, 2, '-', 0, 0, F::Draws, 1 + 18 + 1 + 1, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 3: 125 values of the wheel, store1 = Rand_sym_float(54), the left sweep laser's value and
+        // the five stream bullets' values; the laser stands at (0, -100 + store1), the stream 54 below.
+        row_pins::Known_draws k(seed);
+        k.Skip(125);
+        const float store1 = k.Sym_float(54.0f);
+        const int lv = k.Sym_int(10000);
+        const int b0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"offset", 3, 0, 1, '-', 0, 0, F::Boss_work0, store1, 0},
+            {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Y, -100.0f + store1, 1e-4},
+            {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lv, 0},
+            {"stream", 3, 0, 1, 'b', 0, 0, F::X, std::cos(Pi / 4), 1e-4},
+            {"stream", 3, 0, 1, 'b', 0, 0, F::Y, -46.0 + store1 + std::sin(Pi / 4), 1e-4},
+            {"stream", 3, 0, 1, 'b', 0, 0, F::Value, 30000.0 + b0, 0},
+            {"draws", 3, 0, 1, '-', 0, 0, F::Draws, 125 + 1 + 1 + 5, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 4: 36 values, then the two spokes'; phase 6: 48, then two.
+        row_pins::Known_draws k(seed);
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"wheel 1", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 36 + 2, 0},
+            {"wheel 1", 6, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 6, 0, 1, '-', 0, 0, F::Draws, 48 + 2, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 5: the left laser's height, angle and value.
+        row_pins::Known_draws k(seed);
+        const int h = k.Sym_int(150);
+        const double a = k.Sym_double(Pi / 4);
+        const int v = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"left laser", 5, 0, 1, 'l', 1, 0, F::X, -100.0, 0},
+            {"left laser", 5, 0, 1, 'l', 1, 0, F::Y, h + 220.0, 0},
+            {"left laser", 5, 0, 1, 'l', 1, 0, F::Angle, a, 1e-9},
+            {"left laser", 5, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v, 0},
+            {"draws", 5, 0, 1, '-', 0, 0, F::Draws, 3, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 7: the ring's base, then 11 values.
+        row_pins::Known_draws k(seed);
+        const double b = k.Sym_double(Two_pi);
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"emitter 0", 7, 0, 1, 'b', 1, 0, F::Move_angle, b, 1e-9},
+            {"emitter 0", 7, 0, 1, 'b', 1, 0, F::X, 200.0 + 0.5 * std::cos(b), 1e-4},
+            {"emitter 0", 7, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"emitter 1", 7, 0, 1, 'b', 1, 1, F::Move_angle, b + Two_pi / 11, 1e-9},
+            {"draws", 7, 0, 1, '-', 0, 0, F::Draws, 12, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 8: the emitter ring's base and 19 values, then the plain ring's base and 11 values.
+        row_pins::Known_draws k(seed);
+        const double b1 = k.Sym_double(Two_pi);
+        k.Skip(19);
+        const double b2 = k.Sym_double(Two_pi);
+        const int p0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"emitter 0", 8, 0, 1, 'b', 1, 0, F::Move_angle, b1 + Pi / 100, 1e-9},
+            {"plain 0", 8, 0, 1, 'b', 0, 0, F::Angle, b2, 1e-9},
+            {"plain 0", 8, 0, 1, 'b', 0, 0, F::Value, 30000.0 + p0, 0},
+            {"plain 1", 8, 0, 1, 'b', 0, 1, F::Angle, b2 + Two_pi / 11, 1e-9},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
+    {
+        // Phase 9: per rain bullet x, fall speed, value, sway amplitude and age; the scan sways it by
+        // cos(age pi/500) x work2 x work1 at its starting age.
+        row_pins::Known_draws k(seed);
+        const float x = 200.0f + k.Sym_float(200.0f);
+        const float fall = 1.0f + k.Sym_float(0.5f);
+        const int v = k.Sym_int(10000);
+        const float amp = k.Sym_float(1.0f);
+        const int age = 500 + k.Sym_int(500);
+        const float swayed = x + static_cast<float>(std::cos(age * Pi / 500) * amp * 1.0);
+        const row_pins::Row rows[] = {
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::X, swayed, 1e-4},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Y, fall, 1e-6},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Vel_y, fall, 0},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v, 0},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Work4, amp, 0},
+            {"rain 0", 9, 0, 1, 'b', 1, 0, F::Age, age + 1.0, 0},
+        };
+        Expect_rows(25, rows, false, reseed);
+    }
 }
 
 // ---------------------------------------------------------------- kind 32
@@ -2141,6 +2724,366 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
         {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 1 + 24 * 2, 0},
     };
     Expect_rows(32, rows, false, [] { Rnd_Seed(seed); });
+}
+
+// Phase 8's pauses, loads pending. The pause frame itself does not fade: the fade runs from d = 1 (29
+// steps of 8.5 to 8.5), the value rises 10000 at d = 60 (alpha 17 then) and d = 90 releases.
+// Ring bullet 0 of t = 0: work1 45, so it stops at t = 45 on x 500 - 3 x 45 and flies on at t = 135.
+// The cross of t = 1020 stops at age 120 holding its fall of 121 x 0.025 (y 0.025 x 120 x 121 / 2),
+// released at t = 1230. The stream bars of t = 2000 stop at age int(85 + 10 sin(10 pi / 3)) = 76 with
+// 77 x 0.05 (y 0.05 x 76 x 77 / 2), released at t = 2166. The rain of t = 2004 stops at age 60 with
+// 61 x 0.015 (y 0.015 x 60 x 61 / 2), released at t = 2154.
+const row_pins::Row kind32_pause_rows[] = {
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::State, 2, 0},
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Alpha, 8.5, 1e-4},
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Can_hit, 0, 0},
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Speed, 0.0, 0},
+    {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::X, 365.0, 1e-3},
+    {"before the rise", 8, 0, 105, 'B', 0, 0, F::Value, 30000, 0},
+    {"value rises", 8, 0, 106, 'B', 0, 0, F::Value, 40000, 0},
+    {"value rises", 8, 0, 106, 'B', 0, 0, F::Alpha, 17.0, 1e-4},
+    {"still paused at 89", 8, 0, 135, 'B', 0, 0, F::State, 2, 0},
+    {"still paused at 89", 8, 0, 135, 'B', 0, 0, F::Speed, 0.0, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::State, 0, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::Speed, 3.0, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::Can_hit, 1, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::Alpha, 255.0, 0},
+    {"released", 8, 0, 136, 'B', 0, 0, F::X, 362.0, 1e-3},
+    {"released", 8, 0, 136, 'B', 0, 0, F::Value, 40000, 0},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Count, 2, 0, 1019},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Y, 181.5, 2e-3, 1019},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Aux3, 3.025, 1e-4, 1019},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Hits_on, 0, 0, 1019},
+    {"cross stops", 8, 0, 122, 'l', 2, 0, F::Angle, -121 * Pi / 60, 1e-6, 1019},
+    {"cross stops", 8, 0, 122, '-', 0, 0, F::Sound, 62, 0, 1019},
+    {"cross holds", 8, 0, 123, 'l', 2, 0, F::Y, 181.5, 2e-3, 1019},
+    {"cross holds", 8, 0, 123, 'l', 2, 0, F::Alpha, 246.5, 1e-4, 1019},
+    {"cross holds", 8, 0, 123, 'l', 2, 0, F::Angle, -121 * Pi / 60, 1e-6, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Count, 2, 0, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Y, 181.5 + 3.025, 2e-3, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Hits_on, 1, 0, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Alpha, 255.0, 0, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Value, 40000, 0, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, 0, F::Angle, -121 * Pi / 60, 1e-6, 1019},
+    {"cross released", 8, 0, 212, 'l', 3, -1, F::Angle, Half_pi - 121 * Pi / 60, 1e-6, 1019},
+    {"cross falls and turns on", 8, 0, 213, 'l', 3, 0, F::Y, 181.5 + 3.025 + 3.05, 2e-3, 1019},
+    {"cross falls and turns on", 8, 0, 213, 'l', 3, 0, F::Angle, -122 * Pi / 60, 1e-6, 1019},
+    {"stream stops", 8, 0, 77, 'l', 5, 0, F::Count, 0, 0, 1999},
+    {"stream stops", 8, 0, 78, 'l', 5, 0, F::Count, 2, 0, 1999},
+    {"stream stops", 8, 0, 78, 'l', 5, 0, F::Y, 146.3, 2e-3, 1999},
+    {"stream stops", 8, 0, 78, 'l', 5, 0, F::Aux1, 3.85, 1e-4, 1999},
+    {"stream stops", 8, 0, 78, 'l', 5, 0, F::Hits_on, 0, 0, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Count, 2, 0, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Y, 146.3 + 3.85, 2e-3, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Hits_on, 1, 0, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Alpha, 255.0, 0, 1999},
+    {"stream released", 8, 0, 168, 'l', 6, 0, F::Value, 40000, 0, 1999},
+    // Level 2: pause age int(85 - 30 + 10 sin(5 pi)) = 55, the fall 0.05 + 0.05 a frame.
+    {"stream stops, level 2", 8, 2, 56, 'l', 5, 0, F::Count, 0, 0, 1999},
+    {"stream stops, level 2", 8, 2, 57, 'l', 5, 0, F::Y, 154.0, 2e-3, 1999},  // 0.1 x 55 x 56 / 2
+    {"stream stops, level 2", 8, 2, 57, 'l', 5, 0, F::Aux1, 5.6, 1e-4, 1999},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Count, 1, 0, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Y, 27.45, 1e-3, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Work3, 0.915, 1e-5, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Work5, 0.0, 0, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Vel_y, 0.0, 0, 2003},
+    {"rain stops", 8, 0, 62, 'b', 4, 0, F::Can_hit, 0, 0, 2003},
+    {"rain stops", 8, 0, 62, '-', 0, 0, F::Sound, 62, 0, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Count, 1, 0, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Y, 27.45 + 0.915, 1e-3, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Vel_y, 0.915, 1e-5, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Can_hit, 1, 0, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Alpha, 255.0, 0, 2003},
+    {"rain released", 8, 0, 152, 'b', 5, 0, F::Value, 40000, 0, 2003},
+    {"rain falls on", 8, 0, 153, 'b', 5, 0, F::Vel_y, 0.93, 1e-5, 2003},
+    {"rain falls on", 8, 0, 153, 'b', 5, 0, F::Y, 27.45 + 0.915 + 0.93, 1e-3, 2003},
+};
+
+TEST_F(Stage6c_rows, Kind32PausesAndReleasesByHand) { Expect_rows(32, kind32_pause_rows); }
+
+// Live draws from a seed set at the first fighting frame, phase by phase: what each volley draws, in
+// order, and where the drawn numbers go.
+TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
+    const int seed = 9;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    {
+        // Phase 0: the ring's base, then a value for each of the 24 bullets; pair members curl apart.
+        row_pins::Known_draws k(seed);
+        const double base = k.Sym_double(Two_pi);
+        const int v0 = k.Sym_int(10000);
+        const int v1 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 140, 1e-9},
+            {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::X, 200.0 + 2.0 * std::cos(base + Pi / 140), 1e-4},
+            {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"pair, j 1", 0, 0, 1, 'b', 1, 1, F::Angle, base - Pi / 140, 1e-9},
+            {"pair, j 1", 0, 0, 1, 'b', 1, 1, F::Value, 30000.0 + v1, 0},
+            {"draws", 0, 0, 1, '-', 0, 0, F::Draws, 1 + 24, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 1: per bullet velocity x, velocity y, value; the scan adds 0.07 to the fall.
+        row_pins::Known_draws k(seed);
+        const float vx = k.Sym_float(3.0f);
+        const float vy = k.Sym_float(2.0f) - 3.0f;
+        const int v = k.Sym_int(10000);
+        const float vx1 = k.Sym_float(3.0f);
+        const row_pins::Row rows[] = {
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Vel_x, vx, 0},
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Vel_y, vy + 0.07f, 1e-6},
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::X, 200.0 + vx, 1e-4},
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Y, 100.0 + vy + 0.07, 1e-4},
+            {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v, 0},
+            {"bullet 1", 1, 0, 1, 'b', 1, 1, F::Vel_x, vx1, 0},
+            {"draws", 1, 0, 1, '-', 0, 0, F::Draws, 12 * 3, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 3: the ring's base, then per bullet its speed 4 + Rand_sym_float(1.5) and its value; the
+        // copies wait work2 = 30.
+        row_pins::Known_draws k(seed);
+        const double base = k.Sym_double(Two_pi);
+        const float s0 = k.Sym_float(1.5f) + 4.0f;
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Work4, 30.0, 0},
+            {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 3, 0, 1, '-', 0, 0, F::Draws, 1 + 24 * 2, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 4 at c = 0: the circle's start, the first circle bullet's value, then the plain ring's base
+        // and for each of its 12 bullets the speed and the value.
+        row_pins::Known_draws k(seed);
+        const double start = k.Sym_double(Two_pi);
+        const int v = k.Sym_int(10000);
+        const double base = k.Sym_double(Two_pi);
+        const float s0 = k.Sym_float(1.0f) + 2.0f;
+        const int v0 = k.Sym_int(10000);
+        const row_pins::Row rows[] = {
+            {"circle bullet", 4, 0, 1, 'b', 1, 0, F::X, 200.0 + 200.0 * std::cos(start), 1e-3},
+            {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Y, 400.0 + 200.0 * std::sin(start), 1e-3},
+            {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Angle, start - Pi, 1e-9},
+            {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v, 0},
+            {"plain ring", 4, 0, 1, 'b', 0, 0, F::Angle, base, 1e-9},
+            {"plain ring", 4, 0, 1, 'b', 0, 0, F::Speed, s0, 0},
+            {"plain ring", 4, 0, 1, 'b', 0, 0, F::X, 200.0 + s0 * std::cos(base), 1e-4},
+            {"plain ring", 4, 0, 1, 'b', 0, 0, F::Value, 30000.0 + v0, 0},
+            {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 2 + 1 + 12 * 2, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 5: the rows' x and pause age, then in the scan one acceleration per bullet, in slot order
+        // (top k 0, bottom k 0, top k 1, ...).
+        row_pins::Known_draws k(seed);
+        const float x = k.Sym_float(200.0f) + 200.0f;
+        const double pause = k.Sym_int(20) + 60;
+        const float a0 = k.Sym_float(0.01f) + 0.1f + 0.0f;
+        const float a1 = k.Sym_float(0.01f) + 0.1f + 0.0f;
+        const row_pins::Row rows[] = {
+            {"top row", 5, 0, 1, 'b', 1, 0, F::X, x - 30.0f, 1e-4},
+            {"top row", 5, 0, 1, 'b', 1, 0, F::Vel_y, a0, 0},
+            {"top row", 5, 0, 1, 'b', 1, 0, F::Y, a0, 1e-6},
+            {"top row", 5, 0, 1, 'b', 1, 0, F::Work3, pause, 0},
+            {"top row", 5, 0, 1, 'b', 1, -1, F::X, x - 30.0f + 50.0f, 1e-4},
+            {"bottom row", 5, 0, 1, 'b', 2, 0, F::Vel_y, -a1, 0},
+            {"bottom row", 5, 0, 1, 'b', 2, 0, F::Y, 440.0 - a1, 1e-4},
+            {"bottom row", 5, 0, 1, 'b', 2, 0, F::Work3, pause, 0},
+            {"draws", 5, 0, 1, '-', 0, 0, F::Draws, 2 + 12, 0},
+            {"each frame anew", 5, 0, 2, '-', 0, 0, F::Draws, 2 + 12 + 12, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 6: per spinner velocity x, velocity y, angle; the scan turns it pi/20 and adds 0.05.
+        row_pins::Known_draws k(seed);
+        const float vx = k.Sym_float(3.0f);
+        const float vy = k.Sym_float(1.0f) - 2.0f;
+        const double angle = k.Sym_double(Two_pi);
+        const row_pins::Row rows[] = {
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::Vel_x, vx, 0},
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::Vel_y, vy + 0.05f, 1e-6},
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::Angle, angle + Pi / 20, 1e-9},
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::X, 200.0 + vx, 1e-4},
+            {"spinner", 6, 0, 1, 'b', 2, 0, F::Y, 100.0 + vy + 0.05, 1e-4},
+            {"its copy", 6, 0, 1, 'b', 1, 0, F::Angle, angle + Pi / 20, 1e-9},
+            {"draws", 6, 0, 1, '-', 0, 0, F::Draws, 11 * 3, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 7 at c = 600: per fan bullet its heading, then its angle, then its speed.
+        row_pins::Known_draws k(seed);
+        const double heading = k.Sym_double(Pi / 4) - Half_pi;
+        const double angle = k.Sym_double(Two_pi);
+        const float speed = k.Sym_float(2.0f) + 2.0f;
+        const row_pins::Row rows[] = {
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Count, 11, 0, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Move_angle, heading, 1e-9, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Use_move_angle, 1, 0, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Angle, angle + Pi / 20, 1e-9, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Speed, speed, 0, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::X, 200.0 + speed * std::cos(heading), 1e-4, 600},
+            {"fan", 7, 0, 1, 'b', 5, 0, F::Y, 100.0 + speed * std::sin(heading) + 0.05, 1e-4, 600},
+            {"draws", 7, 0, 1, '-', 0, 0, F::Draws, 11 * 3, 0, 600},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 8: a cross (its sense, offset, pause age), the rain (x, sideways speed, pause age), a centre
+        // bullet of the spiral stage (angle, speed, pause age), the centre ring (base, then speed and pause
+        // age per bullet) and a bullet of the last stage (graphic, angle, speed, pause age).
+        row_pins::Known_draws kc(seed);
+        const float sense = kc.Sym_int(10) < 0 ? 1.0f : -1.0f;
+        const float offset = kc.Sym_float(200.0f);
+        const double wait = kc.Sym_int(60) + 120;
+        row_pins::Known_draws kr(seed);
+        const float rain_x = kr.Sym_float(200.0f) + 200.0f;
+        const float rain_vx = kr.Sym_float(2.0f);
+        const double rain_wait = kr.Sym_int(30) + 60;
+        row_pins::Known_draws ks(seed);
+        const double centre_angle = ks.Sym_double(Two_pi);
+        const float centre_speed = ks.Sym_float(1.0f) + 2.0f;
+        const double centre_wait = ks.Sym_int(30) + 60;
+        row_pins::Known_draws kg(seed);
+        const double ring_base = kg.Sym_double(Two_pi);
+        (void)kg.Sym_float(1.0f);
+        (void)kg.Sym_int(40);
+        const float ring_speed1 = kg.Sym_float(1.0f) + 2.0f;
+        const double ring_wait1 = kg.Sym_int(40) + 40;
+        row_pins::Known_draws kl(seed);
+        const double last_graphic = kl.Sym_int(10) < 0 ? 3 : 10;
+        const double last_angle = kl.Sym_double(Two_pi);
+        const float last_speed = kl.Sym_float(1.0f) + 2.0f;
+        const double last_wait = kl.Sym_int(40) + 40;
+        const row_pins::Row rows[] = {
+            {"cross", 8, 0, 2, 'l', 1, 0, F::X, 200.0f + offset, 1e-4, 1019},
+            {"cross", 8, 0, 2, 'l', 1, 0, F::Aux1, sense, 0, 1019},
+            {"cross", 8, 0, 2, 'l', 1, 0, F::Aux2, wait, 0, 1019},
+            {"cross", 8, 0, 2, 'l', 1, 0, F::Angle, sense * Pi / 60, 1e-9, 1019},
+            {"cross", 8, 0, 2, 'l', 1, -1, F::Angle, Half_pi + sense * Pi / 60, 1e-9, 1019},
+            {"cross", 8, 0, 2, '-', 0, 0, F::Draws, 3, 0, 1019},
+            {"rain", 8, 0, 2, 'b', 3, 0, F::X, rain_x + rain_vx, 1e-4, 2003},
+            {"rain", 8, 0, 2, 'b', 3, 0, F::Vel_x, rain_vx, 0, 2003},
+            {"rain", 8, 0, 2, 'b', 3, 0, F::Work4, rain_wait, 0, 2003},
+            {"rain", 8, 0, 2, '-', 0, 0, F::Draws, 3, 0, 2003},
+            {"spiral stage", 8, 0, 2, 'b', 1, 0, F::Angle, centre_angle, 1e-9, 2999},
+            {"spiral stage", 8, 0, 2, 'b', 1, 0, F::Speed, centre_speed, 0, 2999},
+            {"spiral stage", 8, 0, 2, 'b', 1, 0, F::X, 200.0 + centre_speed * std::cos(centre_angle), 1e-4, 2999},
+            {"spiral stage", 8, 0, 2, 'b', 1, 0, F::Work3, centre_wait, 0, 2999},
+            {"spiral stage", 8, 0, 2, '-', 0, 0, F::Draws, 3, 0, 2999},
+            {"centre ring", 8, 0, 2, 'b', 1, 0, F::Angle, ring_base, 1e-9, 4069},
+            {"centre ring", 8, 0, 2, 'b', 1, 1, F::Angle, ring_base + Two_pi / 42, 1e-9, 4069},
+            {"centre ring", 8, 0, 2, 'b', 1, 1, F::Speed, ring_speed1, 0, 4069},
+            {"centre ring", 8, 0, 2, 'b', 1, 1, F::Work3, ring_wait1, 0, 4069},
+            {"centre ring", 8, 0, 2, '-', 0, 0, F::Draws, 1 + 42 * 2, 0, 4069},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Graphic, last_graphic, 0, 5003},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Angle, last_angle, 1e-9, 5003},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Speed, last_speed, 0, 5003},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Y, 220.0 + last_speed * std::sin(last_angle), 1e-4, 5003},
+            {"last stage", 8, 0, 2, 'b', 1, 0, F::Work3, last_wait, 0, 5003},
+            {"last stage", 8, 0, 2, '-', 0, 0, F::Draws, 4, 0, 5003},
+        };
+        // The first frame of each window (t = from) draws nothing; its second fires the volley.
+        Expect_rows(32, rows, false, reseed);
+    }
+    {
+        // Phase 9: one base for the ring of 26.
+        row_pins::Known_draws k(seed);
+        const double base = k.Sym_double(Two_pi);
+        const row_pins::Row rows[] = {
+            {"ring", 9, 0, 1, 'b', 1, 0, F::Angle, base, 1e-9},
+            {"ring", 9, 0, 1, 'b', 1, -1, F::Angle, base + 25 * Two_pi / 26, 1e-9},
+            {"draws", 9, 0, 1, '-', 0, 0, F::Draws, 1, 0},
+        };
+        Expect_rows(32, rows, false, reseed);
+    }
+}
+
+// ---------------------------------------------------------------- schedules by level
+
+// The second volley of a periodic step comes exactly at its level's period: nothing of the tag is made
+// in the frame before, the whole volley in that frame (loads pending). Level 0 against level 2.
+struct Second_volley {
+    int kind, phase, raw;
+    char pool;  // 'b' or 'l'
+    int state, t, made;
+};
+const Second_volley second_volleys[] = {
+    {24, 4, 0, 'b', 3, 30, 45},   // ring every 30 + 10 L, 45 + 15 L bullets
+    {24, 4, 2, 'b', 3, 50, 75},
+    {24, 4, 0, 'b', 1, 180, 2},   // curlers every 180 - 40 L
+    {24, 4, 2, 'b', 1, 100, 2},
+    {24, 6, 0, 'b', 3, 190, 28},  // sinking ring every 190 - 30 L, 4 L + 28 bullets
+    {24, 6, 2, 'b', 3, 130, 36},
+    {24, 7, 0, 'b', 0, 190, 80},  // walls at (t mod 200) mod (190 - 30 L) = 0, 10 x (4 L + 8)
+    {24, 7, 2, 'b', 0, 130, 160},
+    {25, 0, 0, 'b', 1, 145, 20},  // wheel every 145 - 15 L of 20 + 5 L
+    {25, 0, 2, 'b', 1, 115, 30},
+    {25, 1, 0, 'l', 1, 60, 1},    // the right flying laser at (6 - L) x 20 div 2
+    {25, 1, 2, 'l', 1, 40, 1},
+    {25, 2, 0, 'b', 1, 130, 18},  // wheel every 130 - 10 L of 18 + 4 L
+    {25, 2, 2, 'b', 1, 110, 26},
+    {25, 3, 0, 'l', 1, 24, 1},    // left sweep every (6 - L) x 4
+    {25, 3, 2, 'l', 1, 16, 1},
+    {25, 5, 0, 'l', 1, 65, 1},    // the right laser at (130 - 10 L) div 2
+    {25, 5, 2, 'l', 1, 55, 1},
+    {25, 7, 0, 'b', 1, 240, 11},  // emitter ring every (6 - L) x 40 of 11 + 3 L
+    {25, 7, 2, 'b', 1, 160, 17},
+    {25, 8, 0, 'b', 2, 60, 19},   // second emitter ring at (6 - L) x 20 div 2, 19 + 7 L
+    {25, 8, 2, 'b', 2, 40, 33},
+    {32, 0, 0, 'b', 1, 120, 24},  // pairs on 4 L + 12 directions every (6 - L) x 20
+    {32, 0, 2, 'b', 1, 80, 40},
+    {32, 1, 0, 'b', 1, 60, 12},   // (t mod 120) mod ((6 - L) x 10) = 0, 4 L + 12 bullets
+    {32, 1, 2, 'b', 1, 40, 20},
+    {32, 2, 0, 'b', 1, 120, 24},  // pairs on 4 L + 12 directions every (6 - L) x 20
+    {32, 2, 2, 'b', 1, 80, 40},
+    {32, 4, 0, 'b', 0, 180, 12},  // plain ring every (9 - L) x 20 of 4 L + 12
+    {32, 4, 2, 'b', 0, 140, 20},
+    {32, 5, 0, 'b', 1, 66, 6},    // top row every 66 - 7 L of 3 L + 6
+    {32, 5, 2, 'b', 1, 52, 12},
+    {32, 6, 0, 'b', 1, 36, 11},   // each of 3 L + 11 spinners drops a copy every 36 - 8 L
+    {32, 6, 2, 'b', 1, 20, 17},
+    {32, 7, 0, 'b', 1, 21, 6},    // each of 2 L + 6 ring bullets drops a copy every 3 (7 - L)
+    {32, 7, 2, 'b', 1, 15, 10},
+};
+
+TEST_F(Stage6c, SecondVolleysComeAtTheirLevelsPeriod) {
+    for (const Second_volley& c : second_volleys) {
+        SCOPED_TRACE(::testing::Message() << c.kind << "_" << c.phase << " raw " << c.raw << " t " << c.t);
+        Start(c.kind, c.phase, c.raw);
+        loads_pending();
+        Run(c.t - 1);
+        const auto made = [&] {
+            std::vector<const void*> before;
+            if (c.pool == 'b') {
+                for (const Bullet_rec* r : Live_bullets()) before.push_back(r);
+            } else {
+                for (const Laser_rec* l : Live_lasers()) before.push_back(l);
+            }
+            Step();
+            const auto fresh = [&](const void* p, int state) {
+                return state == c.state && std::find(before.begin(), before.end(), p) == before.end() ? 1 : 0;
+            };
+            int n = 0;
+            if (c.pool == 'b') {
+                for (const Bullet_rec* r : Live_bullets()) n += fresh(r, r->state);
+            } else {
+                for (const Laser_rec* l : Live_lasers()) n += fresh(l, l->state);
+            }
+            return n;
+        };
+        EXPECT_EQ(made(), 0) << "the frame before";
+        EXPECT_EQ(made(), c.made) << "the period's frame";
+    }
+    Singleton<m_ASync>::Get().loads_pending = 0;
 }
 
 // ---------------------------------------------------------------- every phase
