@@ -1081,6 +1081,49 @@ TEST_F(Stage6a_pin, Kind27SownBulletsDriftFromAgeTwenty) {
     value_pins::Expect(sown, Want{.state = 2, .x = 200.55f, .y = 30.0f, .speed = 0.1f});
 }
 
+// Phase 0's sowing by level, with every draw 0 and the boss at (200, 390) just above the player, so the spray
+// flies straight up at 35 and stays inside the culling rectangle for 12 moves. A seeder sows when its age
+// mod (17 - 3L) is 2: at L = 3 at ages 2 and 10, at L = 0 at age 2 and then only at 19 (gone by then).
+TEST_F(Stage6a_pin, Kind27SeedersSowByLevel) {
+    const double up = static_cast<double>(static_cast<float>(Pi / 2)) + 3.141592653589;  // g + pi, g = pi/2
+    const Float_pair seeder2 = Moved(200.0f, 390.0f, up, 35.0f, 2);    // a seeder of age 2: y = 390 - 70
+    const Float_pair seeder10 = Moved(200.0f, 390.0f, up, 35.0f, 10);  // of age 10: y = 390 - 350
+    const Want spray{.graphic = 18, .state = 1, .grace = 0, .colour_override = 7, .is_protected = 1,
+                     .x = Moved(200.0f, 390.0f, up, 35.0f).x, .y = 390.0f - 35.0f, .speed = 35.0f,
+                     .draw_mode = 0.0f, .angle = up};
+    auto sown = [](const Float_pair& at) {
+        return Want{.graphic = 3, .state = 2, .grace = 0, .colour_override = 7, .is_protected = 0, .x = at.x,
+                    .y = at.y, .speed = 0.0f, .draw_mode = 0.0f, .angle = 0.0};
+    };
+    Check_frames(
+        27,
+        {
+            // t = 9 at L = 3: the four of the spray (the last of state 1), then the sowing of the t = 7 seeder
+            // only (the t = 0 one is 9 old).
+            {.what = "L3 t9", .phase = 0, .raw = 3, .t = 9, .made = 4 + 1, .draws = 0, .sounds = {40},
+             .want = [&](value_pins::Ref_rnd&, int) {
+                 return Rows{{3, spray}, {-1, sown(seeder2)}};
+             },
+             .flashes = 5, .flash_colour = 0, .at = {200.0f, 390.0f}, .pending = true},
+            // t = 10: the t = 0 seeder (lower slot) sows at age 10, then the t = 8 one at age 2.
+            {.what = "L3 t10", .phase = 0, .raw = 3, .t = 10, .made = 4 + 2, .draws = 0, .sounds = {40},
+             .want = [&](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 0}}, {4, sown(seeder10)}, {5, sown(seeder2)}};
+             },
+             .flashes = 6, .at = {200.0f, 390.0f}, .pending = true},
+            // t = 11 at L = 3: from t = 10 on two seeders sow every frame, the t = 1 one (age 10) and the t = 9 one.
+            {.what = "L3 t11", .phase = 0, .raw = 3, .t = 11, .made = 4 + 2, .draws = 0,
+             .want = [&](value_pins::Ref_rnd&, int) { return Rows{{4, sown(seeder10)}, {-1, sown(seeder2)}}; },
+             .at = {200.0f, 390.0f}, .pending = true},
+            // t = 10 at L = 0: one bullet, the seeder, and the sowing of the t = 8 seeder; age 10 does not sow.
+            {.what = "L0 t10", .phase = 0, .raw = 0, .t = 10, .made = 1 + 1, .draws = 0,
+             .want = [&](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 0, .is_protected = 1, .speed = 35.0f}}, {1, sown(seeder2)}};
+             },
+             .flashes = 2, .at = {200.0f, 390.0f}, .pending = true},
+        });
+}
+
 // Phase 8's stars, with every draw 0: sown at the boss at t = 0, at age 100 they fly away from the player
 // (the aim pi/2 + pi) at 3L + 3, none inside the narrow cone towards it.
 TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {
