@@ -922,6 +922,179 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
     }
 }
 
+// Phases 3 and 4: the fans at the ends of their windows and by level, the top-left corner lasers, and the
+// thrown volleys after the first.
+TEST_F(Stage6b_pin, Kind29Phase3And4VolleyWindows) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        29,
+        {
+            // m = 0 at L = 3: seven, all along 3pi/20 (m = 0 adds no sweep), one value each; the circle's sound.
+            {"spiral fan m0 L3", 3, 3, 0, 7, 7, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(5);
+                 const int v6 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, 3 * Pi / 20, 2.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 2.0f,
+                                      .draw_mode = 1.0f, .angle = 3 * Pi / 20}},
+                             {-1, Want{.graphic = 3, .state = 1, .value = v6, .x = p.x, .y = p.y, .speed = 2.0f,
+                                       .angle = 3 * Pi / 20}}};
+             }, false, 21, 1, 5},
+            // m = 149, the window's last frame: 3pi/20 - 149 (pi/80 + 6 pi/700) for bullet 6.
+            {"spiral fan m149 L3", 3, 3, 149, 7, 7, {39}, [](value_pins::Ref_rnd&, int) {
+                 const double a6 = 3 * Pi / 20 - 149 * (Pi / 80 + 6 * Pi / 700);
+                 const Float_pair p = Moved(200.0f, 100.0f, a6, 2.0f);
+                 return Rows{{-1, Want{.x = p.x, .y = p.y, .angle = a6}}};
+             }},
+            {"no fan at m150", 3, 3, 150, 0, 0},
+            // m = 449, the mirror's last frame: 17pi/20 + 149 (pi/80 + 3 pi/700) for bullet 3 at L = 0.
+            {"mirrored fan m449", 3, 0, 449, 4, 4, {39}, [](value_pins::Ref_rnd&, int) {
+                 const double a3 = 17 * Pi / 20 + 149 * (Pi / 80 + 3 * Pi / 700);
+                 const double a0 = 17 * Pi / 20 + 149 * (Pi / 80);
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 2.0f), p3 = Moved(200.0f, 100.0f, a3, 2.0f);
+                 return Rows{{0, Want{.x = p0.x, .y = p0.y, .angle = a0}}, {-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
+             }},
+            {"no fan at m450", 3, 0, 450, 0, 0},
+            // m = 400: the mirror's four (m - 300 = 100), then seven lasers on the top-left corner, orbit
+            // pi/2 - (j + 1) pi/16 at 200.
+            {"top-left corner lasers", 3, 0, 400, 7, 4 + 7, {6, 39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(4);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(5);
+                 const int v6 = g.Sym_int(10000) + v;
+                 const double a0 = Pi / 2 - Pi / 16, a6 = Pi / 2 - 7 * Pi / 16;
+                 return Rows{{0, Want{.state = 0, .is_protected = 1, .hits_on = 0, .value = v0,
+                                      .x = static_cast<float>(std::cos(a0) * 200.0f),
+                                      .y = static_cast<float>(std::sin(a0) * 200.0f), .speed = 0.0f,
+                                      .draw_mode = 1.0f, .length = 1500.0f, .width = 2.0f, .angle = a0}},
+                             {-1, Want{.value = v6, .x = static_cast<float>(std::cos(a6) * 200.0f),
+                                       .y = static_cast<float>(std::sin(a6) * 200.0f), .angle = a6}}};
+             }, true},
+            // Phase 4, m = 205: the second volley of six, three draws each.
+            {"thrown m205", 4, 0, 205, 6, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a0 = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s0 = g.Sym_float(1.0f) + 3.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(12);
+                 const double a5 = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s5 = g.Sym_float(1.0f) + 3.0f;
+                 const int v5 = g.Sym_int(10000) + v;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, s0), p5 = Moved(200.0f, 100.0f, a5, s5);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 200, .value = v0, .x = p0.x,
+                                      .y = p0.y + 0.05f, .speed = s0, .draw_mode = 1.0f, .vy = 0.05f, .angle = a0}},
+                             {-1, Want{.state = 1, .value = v5, .x = p5.x, .y = p5.y + 0.05f, .speed = s5,
+                                       .vy = 0.05f, .angle = a5}}};
+             }, false, 21, 6, 0},
+            // L = 3, m = 245, the last volley of the cycle: 3 (3 + 2) = 15.
+            {"thrown m245 L3", 4, 3, 245, 15, 45, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(42);
+                 const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s = g.Sym_float(1.0f) + 3.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 return Rows{{-1, Want{.graphic = 3, .state = 1, .value = value, .x = p.x, .y = p.y + 0.05f,
+                                       .speed = s, .angle = a}}};
+             }, false, 21, 15, 0},
+            {"none at m250", 4, 3, 250, 0, 0},
+            {"none at m195", 4, 3, 195, 0, 0},
+        });
+}
+
+// Phase 3's corner laser lives 115 frames, and a bullet it converts falls 0.03 a frame from the next frame;
+// phase 4's burst laser and cross laser by age.
+TEST_F(Stage6b_pin, Kind29Phase3And4LaserLivesAndFalls) {
+    {
+        SCOPED_TRACE("phase 3: corner laser swells 2.6 at ages 90-94, hits 95-104, shrinks 1.3 at 105-114");
+        Start(29, 3, 0);
+        boss->body1->t = 100;
+        Step();
+        const Laser_rec& l = *Live_lasers()[3];
+        Run_to(194);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f});
+        // Laser 3 lies along pi - 4 pi/16 from (W, 0), centred 200 out: (400 - 200 cos(pi/4), 200 sin(pi/4)).
+        const float px = static_cast<float>(400.0 + std::cos(Pi - Pi / 4) * 200.0f);
+        const float py = static_cast<float>(std::sin(Pi - Pi / 4) * 200.0f);
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
+            if (boss->bullets->Rec(i).active > 0) boss->bullets->Remove(i);
+        ASSERT_EQ(Bullets(), 0);
+        inject(*boss, px, py, 1);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();  // t = 195, age 95
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_TRUE(Sounded(9));
+        EXPECT_TRUE(Sounded(40));
+        ASSERT_EQ(Bullets(), 1);
+        // Every draw 0: straight up at 2, no fall in the frame it is made.
+        const Bullet_rec& c = *Live_bullets()[0];
+        value_pins::Expect(c, Want{.graphic = 7, .state = 0, .colour_override = 0, .value = Value(), .x = px,
+                                   .y = py - 2.0f, .speed = 2.0f, .draw_mode = 0.0f, .vy = 0.0f, .angle = -Pi / 2});
+        Step();
+        Step();
+        value_pins::Expect(c, Want{.state = 0, .x = px, .y = py - 6.0f + 0.03f + 0.06f, .vy = 0.06f});
+        Run_to(205);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f - 1.3f});
+        Run_to(214);
+        Step();
+        EXPECT_NEAR(l.width, 2.0f, 1e-4f);
+        EXPECT_EQ(l.active, 1);
+        Step();
+        EXPECT_EQ(l.active, 0);
+    }
+    {
+        SCOPED_TRACE("phase 4: burst laser opens 0.5 to 5 by age 9, stops hitting at 15, closes 1 a frame, goes at 20");
+        Start(29, 4, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(320);
+        Step();
+        const Laser_rec& l = *Live_lasers()[0];
+        Run_to(329);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 1, .width = 5.0f});
+        Run_to(335);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 4.0f});
+        Run_to(339);
+        Step();
+        EXPECT_NEAR(l.width, 0.0f, 1e-5f);
+        EXPECT_EQ(l.active, 1);
+        Step();
+        EXPECT_EQ(l.active, 0);
+    }
+    {
+        SCOPED_TRACE("phase 4 L2: the halt's cross at b and b + pi/2, 170 long, widens 0.6 at 40-49, hits at 50, "
+                     "narrows 1.2 at 90-94, goes at 95");
+        Start(29, 4, 2);
+        Bullet_rec& r = inject(*boss, 100.0f, 300.0f, 2);
+        r.frame = 199;
+        r.grace = 1000;
+        Step();
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();  // age 200
+        EXPECT_EQ(Draws(), 3u);
+        const double b = g.Sym_double(Two_pi);
+        const int v0 = g.Sym_int(10000) + Value();
+        const int v1 = g.Sym_int(10000) + Value();
+        ASSERT_EQ(Lasers(1), 2);
+        const Laser_rec& a = *Live_lasers()[0];
+        value_pins::Expect(a, Want{.state = 1, .colour_override = 0, .hits_on = 0, .value = v0, .x = 100.0f,
+                                   .y = 300.0f + 0.03f, .speed = 0.0f, .length = 170.0f, .width = 1.0f, .angle = b});
+        value_pins::Expect(*Live_lasers()[1], Want{.value = v1, .length = 170.0f, .angle = b + Pi / 2});
+        Run_to(1 + 49);
+        Step();
+        value_pins::Expect(a, Want{.hits_on = 0, .width = 7.0f});
+        Step();
+        EXPECT_EQ(a.hits_on, 1);
+        EXPECT_TRUE(Sounded(40));
+        Run_to(1 + 94);
+        Step();
+        value_pins::Expect(a, Want{.hits_on = 0, .width = 1.0f});
+        Step();
+        EXPECT_EQ(a.active, 0);
+    }
+}
+
 // Phase 0 with every draw 0: the cluster point is (W/2, H/10) (the vertical offset draws 0 too), so the first
 // line lies at (200, 44); it swells 2.6 a frame at ages 95-99 and at 100 throws L + 3 bullets straight up at
 // 3. The bullets' gravity step comes before the lasers' in the frame, so they first fall in the next one.
