@@ -1734,6 +1734,286 @@ TEST_F(Stage6b_pin, Kind30Phase9DiscSwallowsAndGrows) {
     value_pins::Expect(boss->bullets->Rec(2), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing});
 }
 
+// The boss's random move as the toolkit makes it: tries of r(pi) at `distance` from (x, y) until one lies in
+// the box; the count of draws and the target (narrowed to float).
+struct Random_move {
+    int draws = 0;
+    Float_pair target{};
+};
+Random_move random_move(value_pins::Ref_rnd& g, float x, float y, float distance, float x0, float y0, float x1,
+                        float y1) {
+    Random_move out;
+    while (out.draws < 1000) {
+        const double a = g.Sym_double(3.141592653589);
+        ++out.draws;
+        const double cx = x + std::cos(a) * distance, cy = y + std::sin(a) * distance;
+        if (x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1) {
+            out.target = Float_pair{static_cast<float>(cx), static_cast<float>(cy)};
+            break;
+        }
+    }
+    return out;
+}
+
+// Phase 3's two areas at t = 0: R = (200, 220 - 500) and B = (200, 220 + 500). A state-1 bullet (hit radius 2)
+// whose circle reaches R's rim (distance <= 402) is turned straight away from R; one whose circle reaches B's rim
+// (distance <= 552) straight at B, 0.01L + 0.03 faster. Exactly on the rim counts as inside.
+TEST_F(Stage6b_pin, Kind30Phase3RimsTurnTheBulletsOnThem) {
+    struct Case {
+        const char* what;
+        float y;
+        double angle;
+        float speed;
+    };
+    const double away_from_R = static_cast<double>(static_cast<float>(-Pi / 2)) + Pi;
+    const double at_B = static_cast<float>(Pi / 2);
+    for (const int raw : {0, 3}) {
+        const float gain = 0.01f * static_cast<float>(raw) + 0.03f;
+        const Case cases[] = {
+            {"just inside R's rim", 121.5f, away_from_R, 0.0f},
+            {"on R's rim", 122.0f, away_from_R, 0.0f},
+            {"just outside R's rim", 122.5f, 0.0, 0.0f},
+            {"just outside B's rim", 167.5f, 0.0, 0.0f},
+            {"on B's rim", 168.0f, at_B, gain},
+            {"just inside B's rim", 168.5f, at_B, gain},
+        };
+        Start(30, 3, raw);
+        std::vector<Bullet_rec*> made;
+        for (const Case& c : cases) {
+            Bullet_rec& r = inject(*boss, 200.0f, c.y, 1);
+            r.radius = 2.0f;
+            made.push_back(&r);
+        }
+        Bullet_rec& other = inject(*boss, 200.0f, 121.5f, 2);  // not state 1: never turned
+        other.radius = 2.0f;
+        Step();
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            SCOPED_TRACE(::testing::Message() << "raw " << raw << ": " << cases[k].what);
+            const Float_pair p = Moved(200.0f, cases[k].y, cases[k].angle, cases[k].speed);
+            value_pins::Expect(*made[k], Want{.state = 1, .x = p.x, .y = p.y, .speed = cases[k].speed,
+                                              .angle = cases[k].angle});
+        }
+        value_pins::Expect(other, Want{.state = 2, .speed = 0.0f, .angle = 0.0});
+    }
+}
+
+// Phase 5 at t = 0: the random move (from (200, 100), 200 away, in the box 20..380 by 20..2H/3) and the laser
+// across its course, grown 25 in its first scan; a draw-mode-3 laser takes one draw when drawn.
+TEST_F(Stage6b_pin, Kind30Phase5LaserAcrossTheFirstMove) {
+    Start(30, 5, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    Step();
+    const Random_move m = random_move(g, 200.0f, 100.0f, 200.0f, 20.0f, 20.0f, 380.0f, 2.0f * 440.0f / 3.0f);
+    const int v = g.Sym_int(10000) + Value();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(m.draws + 1 + 1));
+    EXPECT_NEAR(boss->body1->mover->target_x, m.target.x, 1e-4f);
+    EXPECT_NEAR(boss->body1->mover->target_y, m.target.y, 1e-4f);
+    EXPECT_TRUE(Sounded(8));
+    const double across =
+        static_cast<double>(static_cast<float>(std::atan2(m.target.y - 100.0f, m.target.x - 200.0f))) + Pi / 2;
+    ASSERT_EQ(Lasers(), 1);
+    value_pins::Expect(*Live_lasers()[0], Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = v, .x = 200.0f,
+                                               .y = 100.0f, .speed = 0.0f, .draw_mode = 3.0f, .length = 25.0f,
+                                               .width = 4.0f, .angle = across});
+}
+
+// Phase 5's shed at the first laser's age 100 (t = 100), by level: 2 (L + 7) bullets, one to each side at
+// l S - 250 along it, S = (740 - 80 L) div (L + 7) (105 at L = 0, 50 at L = 3), a flash for each m = 0; they
+// wait 100 frames, then gain 0.03 a frame up to 2 + 0.6666667 L.
+TEST_F(Stage6b_pin, Kind30Phase5LaserShedsAndTheShedSpeedsUp) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const int L = raw, n = L + 7, S = (740 - 80 * L) / (L + 7);
+        Start(30, 5, raw);
+        Step();
+        const double A = Live_lasers()[0]->angle;
+        Run_to(100);
+        const Float_pair b = *boss->body1->pos;
+        const int lasers_before = Lasers();
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        // The move at t mod 100 = 0, at L = 3 a new laser's value (t mod 10 = 0), then the shed's values.
+        const Random_move m = random_move(g, b.x, b.y, 200.0f, 20.0f, 20.0f, 380.0f, 2.0f * 440.0f / 3.0f);
+        if (L == 3) g.Skip(1);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(2 * n - 2);
+        const int v_last = g.Sym_int(10000) + Value();
+        const int lasers = lasers_before + (L == 3 ? 1 : 0);
+        // The drawing: each shed bullet and each laser (all draw mode 3) one draw.
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(m.draws + (L == 3 ? 1 : 0) + 2 * n + 2 * n + lasers));
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_EQ(static_cast<int>(flashes.size()), n);
+        std::vector<Bullet_rec*> shed;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 1) shed.push_back(r);
+        ASSERT_EQ(static_cast<int>(shed.size()), 2 * n);
+        const float d0 = -250.0f, d_last = static_cast<float>((L + 6) * S - 250);
+        const Float_pair p0{static_cast<float>(200.0f + d0 * std::cos(A)), static_cast<float>(100.0f + d0 * std::sin(A))};
+        const Float_pair pl{static_cast<float>(200.0f + d_last * std::cos(A)),
+                            static_cast<float>(100.0f + d_last * std::sin(A))};
+        value_pins::Expect(*shed[0], Want{.graphic = 3, .state = 1, .grace = 300, .value = v0, .x = p0.x, .y = p0.y,
+                                          .speed = 0.0f, .draw_mode = 3.0f, .angle = A + Pi / 2});
+        value_pins::Expect(*shed[1], Want{.x = p0.x, .y = p0.y, .angle = A + Pi / 2 + Pi});
+        value_pins::Expect(*shed.back(), Want{.graphic = 3, .value = v_last, .x = pl.x, .y = pl.y, .speed = 0.0f,
+                                              .angle = A + Pi / 2 + Pi});
+        Bullet_rec& r = *shed[0];
+        Run_to(199);
+        Step();  // age 99: still at rest
+        EXPECT_EQ(r.speed, 0.0f);
+        Step();  // age 100: the first gain
+        value_pins::Expect(r, Want{.x = static_cast<float>(p0.x + std::cos(A + Pi / 2) * 0.03f),
+                                   .y = static_cast<float>(p0.y + std::sin(A + Pi / 2) * 0.03f), .speed = 0.03f});
+        // The cap 2 + 0.6666667 L is reached after ceil(cap / 0.03) gains: by age 166 at L = 0, 233 at L = 3.
+        const float cap = 2.0f + 0.6666667f * static_cast<float>(L);
+        Run_to(100 + (L == 0 ? 167 : 234));
+        EXPECT_NEAR(r.speed, cap, 1e-6f);
+        Step();
+        EXPECT_NEAR(r.speed, cap, 1e-6f);
+    }
+}
+
+// Phase 6: a thrown bullet needs three disc touches 60 frames apart: 2 -> 3 keeps graphic 10, 3 -> 4 is graphic
+// 3, 4 -> 5 graphic 7 drawn in colour 0 with draw mode 1; each restarts the age. Meanwhile it slows 0.1 a frame
+// to rest and falls 0.01 more a frame up to 1.5; the disc swells by 0.5 sin(age pi/300).
+TEST_F(Stage6b_pin, Kind30Phase6ThreeTouchesChain) {
+    Start(30, 6, 0);
+    Bullet_rec& r = inject(*boss, 10.0f, -100.0f, 2);
+    r.graphic = 10;
+    r.frame = 60;
+    r.speed = 0.25f;
+    r.draw_mode = 3.0f;  // as the volley fires them
+    r.grace = 100000;
+    Step();  // t = 0: the disc from (0, -200) touches it at once
+    value_pins::Expect(r, Want{.graphic = 10, .state = 3, .age = 1, .x = 10.15f, .y = -100.0f + 0.01f, .speed = 0.15f,
+                               .vy = 0.01f});
+    Bullet_rec* disc = nullptr;
+    for (Bullet_rec* c : Live_bullets())
+        if (c->state == 1) disc = c;
+    ASSERT_NE(disc, nullptr);
+    Step();
+    Step();
+    // Ages 1 and 2 of the disc: 150 + 0.5 (sin(pi/300) + sin(2 pi/300)).
+    EXPECT_NEAR(disc->scale, 150.0 + 0.5 * (std::sin(Pi / 300) + std::sin(2 * Pi / 300)), 1e-9);
+    value_pins::Expect(r, Want{.state = 3, .age = 3, .x = 10.2f, .speed = 0.0f, .vy = 0.03f});
+    Run_to(59);
+    Step();  // age 59: no touch yet
+    EXPECT_EQ(r.state, 3);
+    Step();  // t = 60, age 60
+    value_pins::Expect(r, Want{.graphic = 3, .state = 4, .age = 1, .draw_mode = 3.0f});
+    Run_to(120);
+    Step();
+    value_pins::Expect(r, Want{.graphic = 7, .state = 5, .colour_override = 0, .age = 1, .draw_mode = 1.0f});
+    Run_to(180);
+    Step();  // a fourth touch changes nothing
+    value_pins::Expect(r, Want{.graphic = 7, .state = 5, .age = 61, .vy = 1.5f});
+}
+
+// Phase 8's later stages on bullets placed by hand (the boss kept at (200, 100), from t = 1 so that it does not
+// move): a stage-1 bullet swings pi/200 for its first 100 frames (the sign by work1); from stage 2 a bullet
+// outside the field is sent back at the boss once; from stage 3 a sent-back one turns graphic 12 at age 150;
+// while the stage is 4 a sent-back one of age 150 or more outside the field becomes a short laser there.
+TEST_F(Stage6b_pin, Kind30Phase8LaterStagesOnTheirBullets) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(30, 8, raw);
+        boss->body1->t = 1;
+        boss->body1->hp = boss->body1->max_hp / 5 - 1;  // stage 4
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        auto place = [&](float x, float y, int state, int age, float work1, float work2) -> Bullet_rec& {
+            Bullet_rec& r = inject(*boss, x, y, state);
+            r.frame = age;
+            r.speed = 1.0f;
+            r.grace = 100000;
+            r.work3 = work1;
+            r.work4 = work2;
+            return r;
+        };
+        Bullet_rec& s0 = place(150.0f, 200.0f, 0, 0, 0.0f, 0.0f);
+        Bullet_rec& even = place(250.0f, 200.0f, 1, 0, 0.0f, 0.0f);
+        Bullet_rec& odd = place(250.0f, 300.0f, 1, 99, 1.0f, 0.0f);
+        Bullet_rec& old = place(300.0f, 300.0f, 1, 100, 0.0f, 0.0f);
+        Bullet_rec& out1 = place(300.0f, -5.0f, 1, 100, 0.0f, 0.0f);
+        Bullet_rec& out2 = place(200.0f, -5.0f, 2, 100, 0.0f, 0.0f);
+        Bullet_rec& back3 = place(100.0f, 300.0f, 3, 150, 0.0f, 1.0f);
+        Bullet_rec& back4 = place(390.0f, 445.0f, 4, 150, 0.0f, 1.0f);
+        back4.angle = 0.3;
+        Step();
+        EXPECT_TRUE(Sounded(44));
+        EXPECT_TRUE(Sounded(62));
+        EXPECT_TRUE(Sounded(8));
+        value_pins::Expect(s0, Want{.x = 151.0f, .y = 200.0f, .angle = 0.0});
+        const Float_pair pe = Moved(250.0f, 200.0f, Pi / 200, 1.0f), po = Moved(250.0f, 300.0f, -Pi / 200, 1.0f);
+        value_pins::Expect(even, Want{.x = pe.x, .y = pe.y, .angle = Pi / 200});
+        value_pins::Expect(odd, Want{.x = po.x, .y = po.y, .angle = -Pi / 200});
+        value_pins::Expect(old, Want{.x = 301.0f, .angle = 0.0});
+        value_pins::Expect(out1, Want{.state = 1, .age = 101, .x = 301.0f, .y = -5.0f, .angle = 0.0});
+        // Straight back at the boss 105 below: atan2(105, 0), age restarted.
+        value_pins::Expect(out2, Want{.state = 2, .age = 1, .x = 200.0f, .y = -4.0f,
+                                      .angle = static_cast<float>(Pi / 2)});
+        EXPECT_EQ(out2.work4, 1.0f);
+        value_pins::Expect(back3, Want{.graphic = 12, .state = 3});
+        EXPECT_EQ(back4.active, 0);
+        // The flashes of the two graphic-12 turns and the laser's.
+        EXPECT_EQ(static_cast<int>(flashes.size()), 3);
+        ASSERT_EQ(Lasers(1), 1);
+        const Laser_rec& l = *Live_lasers()[0];
+        value_pins::Expect(l, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = Value(), .x = 390.0f,
+                                   .y = 445.0f, .speed = 0.0f, .draw_mode = 3.0f,
+                                   .length = 30.0f * static_cast<float>(raw) + 60.0f, .width = 4.0f, .angle = 0.3});
+        Step();  // sent back only once
+        EXPECT_NEAR(value_pins::turn(out2.angle, static_cast<float>(Pi / 2)), 0.0, 1e-6);
+        // The laser by age: 1 wider a frame at 60-69, hits at 70-79, 0.2 narrower at 80-129, gone at 130.
+        Run_to(1 + 69);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 14.0f});
+        Step();
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_TRUE(Sounded(9));
+        Run_to(1 + 80);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 13.8f});
+        Run_to(1 + 129);
+        Step();
+        EXPECT_NEAR(l.width, 4.0f, 1e-4f);
+        EXPECT_EQ(l.active, 1);
+        Step();
+        EXPECT_EQ(l.active, 0);
+    }
+}
+
+// Phase 8's ring at t = 100 by level and stage: 6L + 22 at 1, colour 3 below stage 2 and 1 from it, its state the
+// stage; a stage-1 ring swings at once (even index +pi/200, odd -pi/200).
+TEST_F(Stage6b_pin, Kind30Phase8RingByLevelAndStage) {
+    struct Case {
+        int raw, stage;
+    };
+    for (const Case c : {Case{0, 1}, Case{3, 1}, Case{3, 2}}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " stage " << c.stage);
+        const int n = 6 * c.raw + 22;
+        Start(30, 8, c.raw);
+        boss->body1->t = 100;
+        boss->body1->hp = c.stage == 1 ? boss->body1->max_hp * 4 / 5 - 1 : boss->body1->max_hp * 3 / 5 - 1;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        const double o = g.Sym_double(Two_pi / n);
+        const int v0 = g.Sym_int(10000) + Value();
+        ASSERT_EQ(Bullets(c.stage), n);
+        const auto ring = Live_bullets();
+        const double swing = c.stage >= 1 ? Pi / 200 : 0.0;
+        const double a0 = o + swing, al = Two_pi * (n - 1) / n + o - swing;
+        const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.0f), pl = Moved(200.0f, 100.0f, al, 1.0f);
+        value_pins::Expect(*ring[0], Want{.graphic = 3, .state = c.stage, .grace = 100, .is_protected = 1, .value = v0,
+                                          .x = p0.x, .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = a0});
+        EXPECT_EQ(ring[0]->work3, 0.0f);
+        EXPECT_EQ(ring[0]->work4, 0.0f);
+        value_pins::Expect(*ring.back(), Want{.state = c.stage, .x = pl.x, .y = pl.y, .angle = al});
+        EXPECT_EQ(ring.back()->work3, 1.0f);
+        // The ring's flash shows the colour written before the value's recolouring.
+        ASSERT_FALSE(flashes.empty());
+        EXPECT_EQ(flashes[0].colour, c.stage < 2 ? 3 : 1);
+    }
+}
+
 // ---------------------------------------------------------------- kind 31
 
 // Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry
