@@ -2659,6 +2659,146 @@ TEST_F(Stage6b, Kind31Phase7StageDCrossesAwayFromThePlayer) {
     }
 }
 
+// Phase 3 from m = 700: the aimed bursts (a new aim at 700, 750, 800, 850, then r(pi/10) per bullet), the ring
+// of 2L + 3 at m = 1000 on the step of a ring of L + 2, the single shots every 6 - L frames from 1100 and the
+// ring of L + 2 at 1400. Every bullet flies out from the boss with grace 9999, a flash in colour 0.
+TEST_F(Stage6b_pin, Kind31Phase3LateVolleys) {
+    using Rows = Pinned_fight::Rows;
+    auto shot = [](int graphic, double a, float s, int value) {
+        const Float_pair p = Moved(200.0f, 100.0f, a, s);
+        return Want{.graphic = graphic, .state = 1, .grace = 9999, .is_protected = 0, .value = value, .x = p.x,
+                    .y = p.y, .speed = s, .draw_mode = 1.0f, .angle = a};
+    };
+    Check_frames(
+        31,
+        {
+            {"burst m700", 3, 0, 700, 1, 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double aim = g.Sym_double(Two_pi);
+                 const double a = aim + g.Sym_double(Pi / 10);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(3, a, 1.1f, value)}};
+             }, false, 21, 1, 0},
+            {"burst m700 L3", 3, 3, 700, 4, 9, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double aim = g.Sym_double(Two_pi);
+                 const double a0 = aim + g.Sym_double(Pi / 10);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const double a3 = aim + g.Sym_double(Pi / 10);
+                 const int v3 = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(3, a0, 2.0f, v0)}, {-1, shot(3, a3, 2.0f, v3)}};
+             }, false, 21, 4, 0},
+            // Between the bursts' frames (m mod 4 = 1) nothing, and no new aim.
+            {"none m701", 3, 0, 701, 0, 0},
+            // m = 750 is no burst frame at L = 0 (750 mod 4 = 2), yet the new aim is drawn; the burst at 752 draws
+            // only the spread and the value.
+            {"new aim m750", 3, 0, 750, 0, 1},
+            {"burst m752", 3, 0, 752, 1, 2, {39}, [&](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .speed = 1.1f}}};
+             }},
+            // L = 0: three at b, b + pi, b + 2 pi.
+            {"ring m1000", 3, 0, 1000, 3, 4, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int v1 = g.Sym_int(10000) + v;
+                 const int v2 = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(15, b, 1.4f, v0)}, {1, shot(15, b + Pi, 1.4f, v1)},
+                             {2, shot(15, b + Two_pi, 1.4f, v2)}};
+             }, false, 21, 3, 0},
+            // L = 3: nine on the step 2 pi/5, the last at b + 8 (2 pi/5), at 0.2 x 3 + 1.4.
+            {"ring m1000 L3", 3, 3, 1000, 9, 10, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(8);
+                 const int v8 = g.Sym_int(10000) + v;
+                 return Rows{{-1, shot(15, b + 8 * Two_pi / 5, 2.0f, v8)}};
+             }},
+            {"none m1100", 3, 0, 1100, 0, 0},
+            {"single m1104", 3, 0, 1104, 1, 2, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(3, a, 0.9f, value)}};
+             }},
+            {"none m1100 L3", 3, 3, 1100, 0, 0},
+            {"single m1101 L3", 3, 3, 1101, 1, 2, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(3, a, 1.5f, value)}};
+             }},
+            {"ring m1400", 3, 0, 1400, 2, 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int v1 = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(10, b, 1.4f, v0)}, {-1, shot(10, b + Pi, 1.4f, v1)}};
+             }, false, 21, 2, 0},
+        });
+}
+
+// Phase 6's lattices at t = 0: 100 bullets for each square, q = 0 at the square's centre, q = 10r + c moved to
+// centre + (l/2 - r l/9) along the square's angle + (w/2 - c w/9) across it, l = w = 10 + 3.9 as grown; the
+// squares come again every 100 (6 - L) frames, at 0.3L + 1.1.
+TEST_F(Stage6b_pin, Kind31Phase6LatticeValues) {
+    using Rows = Pinned_fight::Rows;
+    auto lattice = [](float cx, double th, int q, int value) {
+        const float l = 13.9f, w = 13.9f;
+        Float_pair p{cx, 0.0f};
+        if (q >= 1) {
+            const float along = l / 2.0f - static_cast<float>(q / 10) * l / 9.0f;
+            const float across = w / 2.0f - static_cast<float>(q % 10) * w / 9.0f;
+            p.x = static_cast<float>(cx + std::cos(th) * along + std::cos(th + Pi / 2) * across);
+            p.y = static_cast<float>(0.0 + std::sin(th) * along + std::sin(th + Pi / 2) * across);
+        }
+        return Want{.graphic = 3, .state = q, .grace = 99999, .is_protected = 1, .value = value, .x = p.x, .y = p.y,
+                    .speed = 0.0f, .draw_mode = 2.0f, .angle = 0.0};
+    };
+    Check_frames(
+        31,
+        {
+            {"lattices", 6, 0, 0, 200, 204, {6, 39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
+                 g.Skip(1);
+                 const double a2 = g.Sym_double(Two_pi) - Pi / 1500;
+                 g.Skip(1);
+                 const int q0 = g.Sym_int(10000) + v;
+                 const int q1 = g.Sym_int(10000) + v;
+                 g.Skip(97);
+                 const int q99 = g.Sym_int(10000) + v;
+                 const int r0 = g.Sym_int(10000) + v;
+                 g.Skip(98);
+                 const int r99 = g.Sym_int(10000) + v;
+                 return Rows{{0, lattice(400.0f / 3.0f, a1, 0, q0)},
+                             {1, lattice(400.0f / 3.0f, a1, 1, q1)},
+                             
+                             {99, lattice(400.0f / 3.0f, a1, 99, q99)},
+                             {100, lattice(800.0f / 3.0f, a2, 0, r0)},
+                             {-1, lattice(800.0f / 3.0f, a2, 99, r99)}};
+             }, false, 21, 0},
+            {"no squares at t299 L3", 6, 3, 299, 0, -1, {}, {}, true},
+            {"squares at t300 L3", 6, 3, 300, 2, 204, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
+                 const int v1 = g.Sym_int(10000) + v;
+                 const double a2 = g.Sym_double(Two_pi) - Pi / 1500;
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .value = v1, .x = 400.0f / 3.0f, .y = 2.0f,
+                                      .speed = 2.0f, .length = 13.9f, .width = 13.9f, .angle = a1}},
+                             {-1, Want{.state = 2, .x = 800.0f / 3.0f, .y = 2.0f, .speed = 2.0f, .angle = a2}}};
+             }, true},
+            {"squares at t600", 6, 0, 600, 2, -1, {6}, [](value_pins::Ref_rnd& g, int) {
+                 const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
+                 return Rows{{0, Want{.state = 1, .x = 400.0f / 3.0f, .y = 1.1f, .speed = 1.1f, .angle = a1}}};
+             }, true},
+        });
+}
+
+// Each lattice bullet keeps its square's index in work1: 0 for the first square's hundred, 1 for the second's.
+TEST_F(Stage6b_pin, Kind31Phase6LatticeKeepsItsSquare) {
+    Start(31, 6, 0);
+    Step();
+    const auto all = Live_bullets();
+    ASSERT_EQ(all.size(), 200u);
+    EXPECT_EQ(all[0]->work3, 0.0f);
+    EXPECT_EQ(all[99]->work3, 0.0f);
+    EXPECT_EQ(all[100]->work3, 1.0f);
+    EXPECT_EQ(all[199]->work3, 1.0f);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
