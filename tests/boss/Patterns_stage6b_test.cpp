@@ -2799,6 +2799,293 @@ TEST_F(Stage6b_pin, Kind31Phase6LatticeKeepsItsSquare) {
     EXPECT_EQ(all[199]->work3, 1.0f);
 }
 
+// Phase 7's stage B at t = 1200 (clock moved on): the centre ring (base and 3L + 11 values), then forty side rows,
+// row r and side c at (c W, r H/19), width H/19, age -5r - 100c, each grown by aux1/100 while its age k mod 200
+// is below 100 and shrunk after.
+TEST_F(Stage6b_pin, Kind31Phase7StageBSideRows) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const int n = 3 * raw + 11;
+        const float full = 450.0f + 50.0f * static_cast<float>(raw);
+        Start(31, 7, raw);
+        boss->body1->t = 1200;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 40));
+        EXPECT_TRUE(Sounded(6));
+        g.Skip(1 + n);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(38);
+        const int v39 = g.Sym_int(10000) + Value();
+        const auto rows = Live_lasers();
+        ASSERT_EQ(rows.size(), 40u);
+        value_pins::Expect(*rows[0], Want{.graphic = 62, .state = 2, .colour_override = 0, .is_protected = 1,
+                                          .hits_on = 1, .value = v0, .age = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f,
+                                          .draw_mode = 0.0f, .length = full / 100.0f, .width = 440.0f / 19.0f,
+                                          .angle = 0.0});
+        EXPECT_EQ(rows[0]->aux1, full);
+        value_pins::Expect(*rows[1], Want{.state = 2, .age = -99, .x = 400.0f, .y = 0.0f, .length = 0.0f});
+        value_pins::Expect(*rows[2], Want{.age = -4, .x = 0.0f, .y = 440.0f / 19.0f, .length = 0.0f});
+        value_pins::Expect(*rows[39], Want{.state = 2, .value = v39, .age = -194, .x = 400.0f, .y = 440.0f,
+                                           .length = 0.0f, .width = 440.0f / 19.0f});
+        Run_to(1299);
+        Step();  // row 0 left at age 99: 100 steps of aux1/100; the right side not started
+        EXPECT_NEAR(rows[0]->length, full, 1e-3f);
+        EXPECT_EQ(rows[1]->length, 0.0f);
+        Step();  // age 100: it draws back; the right side starts
+        EXPECT_NEAR(rows[0]->length, full - full / 100.0f, 1e-3f);
+        EXPECT_NEAR(rows[1]->length, full / 100.0f, 1e-4f);
+        EXPECT_NEAR(rows[2]->length, 96 * full / 100.0f, 1e-3f);  // row 1 left, 5 behind: age 95
+    }
+}
+
+// Stage C: at t = 2400 the waits are set (no bar), the first pair of bars (rows 0 and 5, left then right) at
+// 2500, each out by W/10 a frame to W at age 9, the flash sound at 10 and back to 0 by 19; the next pair after
+// int(100 - (10L + 60) 100/1200) + 1 frames: 96 at L = 0, 93 at L = 3 (rows 1 and 6).
+TEST_F(Stage6b_pin, Kind31Phase7StageCBars) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const int n = 3 * raw + 11;
+        Start(31, 7, raw);
+        boss->body1->t = 2400;
+        Step();
+        EXPECT_EQ(Lasers(), 0);
+        Run_to(2500);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 4));
+        g.Skip(1 + n);
+        const int v0 = g.Sym_int(10000) + Value();
+        const auto bars = Live_lasers();
+        ASSERT_EQ(bars.size(), 4u);
+        const float row5 = 5.0f * 440.0f / 9.0f;
+        value_pins::Expect(*bars[0], Want{.graphic = 62, .state = 3, .colour_override = 0, .is_protected = 1,
+                                          .hits_on = 1, .value = v0, .age = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f,
+                                          .length = 40.0f, .width = 440.0f / 9.0f, .angle = 0.0});
+        EXPECT_EQ(bars[0]->aux1, 400.0f);
+        value_pins::Expect(*bars[1], Want{.state = 3, .x = 400.0f, .y = 0.0f, .length = 40.0f});
+        value_pins::Expect(*bars[2], Want{.x = 0.0f, .y = row5});
+        value_pins::Expect(*bars[3], Want{.x = 400.0f, .y = row5, .length = 40.0f});
+        Run_to(2509);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 400.0f, 1e-3f);
+        EXPECT_FALSE(Sounded(26));
+        Step();
+        EXPECT_TRUE(Sounded(26));
+        EXPECT_NEAR(bars[0]->length, 360.0f, 1e-3f);
+        Run_to(2519);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 0.0f, 1e-3f);
+        int next = -1;
+        while (next < 0 && boss->body1->t < 2700) {
+            const int t = boss->body1->t;
+            Step();
+            if (Lasers() > 4) next = t;
+        }
+        EXPECT_EQ(next, raw == 0 ? 2596 : 2593);
+        const auto now = Live_lasers();
+        ASSERT_EQ(now.size(), 8u);
+        EXPECT_NEAR(now[4]->pos->y, 440.0f / 9.0f, 1e-3f);
+        EXPECT_NEAR(now[6]->pos->y, 6.0f * 440.0f / 9.0f, 1e-3f);
+    }
+}
+
+// Stage D at level 0: the first cross at t = 3700 on a point (r(175) + 200, r(195) + 220) drawn again while it lies
+// within 50 of the player on both axes; two beams at 0 and pi/2, spun pi/30 and grown 5/6 a frame for 60 frames,
+// the sound at age 100, arms out 20 a frame at 101-149 to 1030, back 21 a frame at 200-249 to -20, gone at 250.
+// The next crosses at 3796 and 3887 (waits int(100 - 60 x 100/1200) = 95 and int(100 - 60 x 196/1200) = 90).
+TEST_F(Stage6b_pin, Kind31Phase7StageDCrossLife) {
+    Start(31, 7, 0);
+    boss->body1->t = 3600;
+    Step();
+    Run_to(3700);
+    value_pins::Ref_rnd g = Reseed(21);
+    Step();
+    g.Skip(1 + 11);
+    int tries = 0;
+    float x = 0.0f, y = 0.0f;
+    do {
+        x = g.Sym_float(175.0f) + 200.0f;
+        y = g.Sym_float(195.0f) + 220.0f;
+        ++tries;
+    } while ((x - 200.0f) * (x - 200.0f) < 2500.0f && (y - 400.0f) * (y - 400.0f) < 2500.0f);
+    const int v0 = g.Sym_int(10000) + Value();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + 11 + 2 * tries + 2));
+    EXPECT_TRUE(Sounded(6));
+    const auto arms = Live_lasers();
+    ASSERT_EQ(arms.size(), 2u);
+    const float grow = 0.8333333f;
+    value_pins::Expect(*arms[0], Want{.graphic = 62, .state = 4, .colour_override = 0, .is_protected = 1,
+                                      .hits_on = 1, .value = v0, .age = 1, .x = x, .y = y, .speed = 0.0f,
+                                      .length = grow, .width = grow, .angle = Pi / 30});
+    EXPECT_EQ(arms[0]->aux1, 50.0f);
+    value_pins::Expect(*arms[1], Want{.state = 4, .x = x, .y = y, .length = grow, .angle = Pi / 2 + Pi / 30});
+    std::vector<int> crosses{3700};
+    int count = 2;
+    for (int t = 3701; t < 3950; ++t) {
+        Step();
+        if (Lasers() > count) {
+            crosses.push_back(t);
+            count = Lasers();
+        }
+        if (t == 3759) {
+            EXPECT_NEAR(arms[0]->length, 50.0f, 1e-3f);
+            EXPECT_NEAR(arms[0]->width, 50.0f, 1e-3f);
+            EXPECT_NEAR(value_pins::turn(arms[0]->angle, 60 * Pi / 30), 0.0, 1e-6);
+        }
+        if (t == 3800) {
+            EXPECT_TRUE(Sounded(34));
+            EXPECT_NEAR(arms[0]->length, 50.0f, 1e-3f);
+        }
+        if (t == 3849) {
+            EXPECT_NEAR(arms[0]->length, 1030.0f, 1e-2f);
+        }
+        if (t == 3899) {
+            EXPECT_NEAR(arms[0]->length, 1030.0f, 1e-2f);
+        }
+        if (t == 3900) {
+            EXPECT_NEAR(arms[0]->length, 1009.0f, 1e-2f);
+        }
+    }
+    EXPECT_NEAR(arms[0]->length, -20.0f, 1e-2f);
+    EXPECT_EQ(arms[0]->active, 1);
+    Step();  // age 250
+    EXPECT_EQ(arms[0]->active, 0);
+    EXPECT_EQ(crosses, (std::vector<int>{3700, 3796, 3887}));
+}
+
+// Stage E at t = 4800: forty bars 600 from the centre at m 2 pi/39 pointing at it, length 2, width 100, age -3m;
+// at k mod 120 = 0 aux1 := (t - 4800)/(5.1 - 0.7L) + 700 and the sound; out by aux1/30 for 30 frames, in by
+// aux1/20 at 80-99.
+TEST_F(Stage6b_pin, Kind31Phase7StageERing) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const int n = 3 * raw + 11;
+        Start(31, 7, raw);
+        boss->body1->t = 4800;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 40));
+        EXPECT_TRUE(Sounded(39));
+        g.Skip(1 + n);
+        const int v0 = g.Sym_int(10000) + Value();
+        const auto bars = Live_lasers();
+        ASSERT_EQ(bars.size(), 40u);
+        value_pins::Expect(*bars[0], Want{.graphic = 62, .state = 5, .colour_override = 0, .is_protected = 1,
+                                          .hits_on = 1, .value = v0, .age = 1, .x = 800.0f, .y = 220.0f,
+                                          .speed = 0.0f, .length = 2.0f + 700.0f / 30.0f, .width = 100.0f,
+                                          .angle = static_cast<float>(Pi)});
+        EXPECT_EQ(bars[0]->aux1, 700.0f);
+        const double a1 = Two_pi / 39;
+        const float x1 = static_cast<float>(200.0 + 600.0 * std::cos(a1)), y1 = static_cast<float>(220.0 + 600.0 * std::sin(a1));
+        value_pins::Expect(*bars[1], Want{.state = 5, .age = -2, .x = x1, .y = y1, .length = 2.0f, .width = 100.0f,
+                                          .angle = static_cast<float>(std::atan2(220.0f - y1, 200.0f - x1))});
+        value_pins::Expect(*bars[39], Want{.age = -116, .x = 800.0f, .y = 220.0f, .length = 2.0f,
+                                           .angle = static_cast<float>(Pi)});
+        Run_to(4829);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 702.0f, 1e-2f);
+        Run_to(4880);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 702.0f - 35.0f, 1e-2f);
+        Run_to(4899);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 2.0f, 1e-2f);
+        Run_to(4920);
+        Step();
+        const float aux = 120.0f / (5.1f - 0.7f * static_cast<float>(raw)) + 700.0f;
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_NEAR(bars[0]->aux1, aux, 1e-3f);
+        EXPECT_NEAR(bars[0]->length, 2.0f + aux / 30.0f, 1e-2f);
+    }
+}
+
+// Phase 8: a stream bullet of age 40 whose slot is a multiple of 22 - 4L drops a loose graphic-15 bullet where it
+// is, anim 0 in an even slot and 7 in an odd one, at r(0.5) + 1.2 along r(2 pi), grace 0. Stream bullets leave
+// along -67 pi/72 - (3 pi/4) sin((t + 5j) pi/50) and weave by sin((k + 20) pi/16) pi/12 a frame. Slot 0 (the
+// t = 0 bullet of the right emitter) is above the culling rectangle at age 40, so its loose bullet is drawn for
+// and goes in the same frame; slot 10 (t = 0, sway phase 2, left emitter) and slot 66 (t = 8, the same) are
+// inside.
+TEST_F(Stage6b_pin, Kind31Phase8LooseBullets) {
+    using Rows = Pinned_fight::Rows;
+    auto weaved = [](float x, float y, double a) {
+        for (int k = 0; k < 40; ++k) {
+            a -= std::sin((k + 20) * Pi / 16) * Pi / 12;
+            const Float_pair p = Moved(x, y, a, 8.0f);
+            x = p.x;
+            y = p.y;
+        }
+        return Float_pair{x, y};
+    };
+    auto loose = [](const Float_pair& at, double a, float s, int value, int anim) {
+        const Float_pair p = Moved(at.x, at.y, a, s);
+        return Want{.graphic = 15, .state = 1, .colour_override = anim, .value = value, .x = p.x, .y = p.y,
+                    .speed = s, .draw_mode = 0.0f, .angle = a};
+    };
+    Check_frames(
+        31,
+        {
+            // 12 stream values, two rings of 4 (a base and 4 values each), then the loose one's three draws.
+            {"loose L0 culled", 8, 0, 40, 12 + 8, 12 + 10 + 3, {39}},
+            {"loose L0", 8, 0, 48, 12 + 8 + 1, 12 + 10 + 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(22);
+                 const double a = g.Sym_double(Two_pi);
+                 const float s = g.Sym_float(0.5f) + 1.2f;
+                 const int value = g.Sym_int(10000) + v;
+                 const double start66 = -67 * Pi / 72 - (3 * Pi / 4) * std::sin(18 * Pi / 50);
+                 Want w = loose(weaved(100.0f, 100.0f, start66), a, s, value, 0);
+                 w.colour_override = std::nullopt;
+                 return Rows{{-1, w}};
+             }},
+            // L = 3 at t = 50: no bullet ring (50 mod 14 is not 0); slots 80 and 90 (t = 10, j = 0 right and j = 2
+            // left, both of state 2) are 40 old and drop one each.
+            {"loose L3", 8, 3, 50, 12 + 2, 12 + 6, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(12);
+                 const double a0 = g.Sym_double(Two_pi);
+                 const float s0 = g.Sym_float(0.5f) + 1.2f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a1 = g.Sym_double(Two_pi);
+                 const float s1 = g.Sym_float(0.5f) + 1.2f;
+                 const int v1 = g.Sym_int(10000) + v;
+                 const double sway = (3 * Pi / 4) * std::sin(10 * Pi / 50);
+                 const double start80 = -67 * Pi / 72 - sway, start90 = -67 * Pi / 72 - (3 * Pi / 4) * std::sin(20 * Pi / 50);
+                 Want w0 = loose(weaved(300.0f, 100.0f, start80), a0, s0, v0, 0);
+                 Want w1 = loose(weaved(100.0f, 100.0f, start90), a1, s1, v1, 0);
+                 w0.colour_override = std::nullopt;
+                 w1.colour_override = std::nullopt;
+                 return Rows{{-2, w0}, {-1, w1}};
+             }},
+        });
+}
+
+// The loose bullet's anim by the parity of its slot: a state-2 bullet of age 40 put in slot 0 at t = 0 (L = 0)
+// drops it after the frame's 12 stream and 8 ring bullets, in slot 21 (odd: anim 7); with one more bullet put in
+// slot 1 it lands in slot 22 (even: anim 0). It stands where the old one is, at (200, 200), before its move.
+TEST_F(Stage6b_pin, Kind31Phase8LooseBulletAnimBySlot) {
+    for (const int fillers : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "fillers " << fillers);
+        Start(31, 8, 0);
+        Bullet_rec& old = inject(*boss, 200.0f, 200.0f, 2);
+        old.frame = 40;
+        old.grace = 1000;
+        for (int k = 0; k < fillers; ++k) inject(*boss, 10.0f, 400.0f, 0).grace = 1000;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 12u + 10u + 3u);
+        g.Skip(22);
+        const double a = g.Sym_double(Two_pi);
+        const float s = g.Sym_float(0.5f) + 1.2f;
+        const int value = g.Sym_int(10000) + Value();
+        const int slot = 21 + fillers;
+        ASSERT_EQ(boss->bullets->Highest_used(), slot);
+        const Float_pair p = Moved(200.0f, 200.0f, a, s);
+        value_pins::Expect(boss->bullets->Rec(slot), Want{.graphic = 15, .state = 1, .grace = 0,
+                                                          .colour_override = fillers == 0 ? 7 : 0, .value = value,
+                                                          .x = p.x, .y = p.y, .speed = s, .draw_mode = 0.0f,
+                                                          .angle = a});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
