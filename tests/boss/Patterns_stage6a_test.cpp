@@ -552,6 +552,26 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
     }
 }
 
+// Phase 2: a line bullet of state 3 at age 50 takes the aim from where it stands plus r(pi/2), then r(1) + 2, the
+// two draws in this order and nothing else drawn in a frame without a volley (t = 1).
+TEST_F(Stage6a_pin, Kind26LineBulletsScatterWithTwoDraws) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(26, 2, raw);
+        boss->body1->t = 1;
+        Bullet_rec& r = place(*boss, 100.0f, 300.0f, 3, 50);
+        r.grace = 1000;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        const double a = static_cast<double>(static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))) +
+                         g.Sym_double(Pi / 2);
+        const float s = g.Sym_float(1.0f) + 2.0f;
+        const Float_pair p = Moved(100.0f, 300.0f, a, s);
+        value_pins::Expect(r, Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+    }
+}
+
 // ---------------------------------------------------------------- kind 27
 
 // The sweep cycles by hand: the count starts at 1 at t = 60, so the first cycle (period 120) has its
@@ -1122,6 +1142,65 @@ TEST_F(Stage6a_pin, Kind27SeedersSowByLevel) {
              },
              .flashes = 2, .at = {200.0f, 390.0f}, .pending = true},
         });
+}
+
+// The draws of phase 2's stars from a reseed right before t = 0 (L = 0, volleys when t % 4 = 0): t = 0 fires five
+// needles (spread, value each); at t = 4 five more (ten draws), then the five of t = 0, now 4 old, each draw a
+// colour Rnd_Get(8) in slot order and turn graphic 76; at t = 5 (no volley) each of them draws its resting angle
+// and stops where its five moves at 12 took it.
+TEST_F(Stage6a_pin, Kind27StarsDrawColourThenAngle) {
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Start(27, 2, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    std::vector<double> needle;
+    for (int i = 0; i < 5; ++i) {
+        needle.push_back(g.Sym_double(0.15707963267945) + G - 0.026179938779908332 + 0.005235987755981666);
+        (void)g.Sym_int(10000);
+    }
+    Step();
+    Run(3);
+    EXPECT_EQ(Draws(), 10u);
+    Step();  // t = 4
+    EXPECT_EQ(Draws(), 10u + 10u + 5u);
+    g.Skip(10);
+    std::vector<int> colour;
+    for (int i = 0; i < 5; ++i) colour.push_back(g.Get(8));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        value_pins::Expect(boss->bullets->Rec(i), Want{.graphic = 76, .state = 0, .colour_override = colour[i],
+                                                       .speed = 12.0f, .angle = needle[static_cast<std::size_t>(i)]});
+    }
+    Step();  // t = 5
+    EXPECT_EQ(Draws(), 25u + 5u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const double a = g.Sym_double(6.283185307178);
+        const Float_pair p = Moved(200.0f, 100.0f, needle[static_cast<std::size_t>(i)], 12.0f, 5);
+        value_pins::Expect(boss->bullets->Rec(i), Want{.graphic = 76, .colour_override = 7, .x = p.x, .y = p.y,
+                                                       .speed = 0.0f, .angle = a});
+    }
+}
+
+// Phase 4's seed from a reseed before t = 0: it is flung along r(pi/2) + pi/2 at r(30) + 45 (then its value), stops
+// at age 3 and from then trembles by r(2) across and then r(2) down every frame: two draws a frame.
+TEST_F(Stage6a_pin, Kind27SeedTremblesWithTwoDrawsAFrame) {
+    Start(27, 4, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
+    const float s = g.Sym_float(30.0f) + 45.0f;
+    (void)g.Sym_int(10000);
+    Run(3);
+    EXPECT_EQ(Draws(), 3u);
+    Step();  // t = 3, age 3
+    EXPECT_EQ(Draws(), 5u);
+    const float dx = g.Sym_float(2.0f), dy = g.Sym_float(2.0f);
+    const Float_pair p = Moved(200.0f, 100.0f, a, s, 3);
+    const Bullet_rec& seed = boss->bullets->Rec(0);
+    value_pins::Expect(seed, Want{.graphic = 10, .colour_override = 7, .x = p.x + dx, .y = p.y + dy, .speed = 0.0f});
+    Step();
+    EXPECT_EQ(Draws(), 7u);
+    const float dx2 = g.Sym_float(2.0f), dy2 = g.Sym_float(2.0f);
+    value_pins::Expect(seed, Want{.x = p.x + dx + dx2, .y = p.y + dy + dy2});
 }
 
 // Phase 8's stars, with every draw 0: sown at the boss at t = 0, at age 100 they fly away from the player

@@ -1095,6 +1095,29 @@ TEST_F(Stage6b_pin, Kind29Phase3And4LaserLivesAndFalls) {
     }
 }
 
+// Phase 1: a halted bullet at age 50 comes back as graphic 15 at 2.5 along the aim from it plus r(pi/(110 - 30L));
+// at t = 0 the aimed fan's seven values come first, then that one draw.
+TEST_F(Stage6b_pin, Kind29Phase1HaltedBulletDrawsItsScatterAfterTheFan) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(29, 1, raw);
+        Bullet_rec& r = inject(*boss, 100.0f, 300.0f, 5);
+        r.graphic = 10;
+        r.frame = 50;
+        r.alpha = 150.0f;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 7u + 1u);
+        EXPECT_TRUE(Sounded(40));
+        g.Skip(7);
+        const double a = static_cast<double>(static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))) +
+                         g.Sym_double(Pi / (110 - 30 * raw));
+        const Float_pair p = Moved(100.0f, 300.0f, a, 2.5f);
+        value_pins::Expect(r, Want{.graphic = 15, .state = 5, .x = p.x, .y = p.y, .speed = 2.5f, .alpha = 255.0f,
+                                   .angle = a});
+    }
+}
+
 // Phase 0 with every draw 0: the cluster point is (W/2, H/10) (the vertical offset draws 0 too), so the first
 // line lies at (200, 44); it swells 2.6 a frame at ages 95-99 and at 100 throws L + 3 bullets straight up at
 // 3. The bullets' gravity step comes before the lasers' in the frame, so they first fall in the next one.
