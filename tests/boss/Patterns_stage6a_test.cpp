@@ -572,6 +572,37 @@ TEST_F(Stage6a_pin, Kind26LineBulletsScatterWithTwoDraws) {
     }
 }
 
+// The speeds drawn at age 100, one draw per bullet in slot order, in frames without a volley (t = 1): phase 4's
+// band bullets r(1) + 2 (state 2) and r(0.5) + 1 (state 3); phase 6's trail bullets r(0.5) + 0.2L + 0.39999998.
+TEST_F(Stage6a_pin, Kind26SpeedsDrawnAtAgeHundred) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(26, 4, raw);
+        boss->body1->t = 1;
+        Bullet_rec& band = place(*boss, 100.0f, 300.0f, 2, 100, 0.5);
+        Bullet_rec& single = place(*boss, 300.0f, 300.0f, 3, 100, Pi);
+        Bullet_rec& young = place(*boss, 300.0f, 200.0f, 2, 99, 0.5);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        const float s2 = g.Sym_float(1.0f) + 2.0f, s3 = g.Sym_float(0.5f) + 1.0f;
+        const Float_pair p2 = Moved(100.0f, 300.0f, 0.5, s2), p3 = Moved(300.0f, 300.0f, Pi, s3);
+        value_pins::Expect(band, Want{.state = 2, .x = p2.x, .y = p2.y, .speed = s2, .angle = 0.5});
+        value_pins::Expect(single, Want{.state = 3, .x = p3.x, .y = p3.y, .speed = s3, .angle = Pi});
+        value_pins::Expect(young, Want{.x = 300.0f, .y = 200.0f, .speed = 0.0f});
+
+        Start(26, 6, raw);
+        boss->body1->t = 1;
+        Bullet_rec& trail = place(*boss, 100.0f, 300.0f, 2, 100, 1.0);
+        g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        const float s = g.Sym_float(0.5f) + 0.2f * static_cast<float>(raw) + 0.39999998f;
+        const Float_pair p = Moved(100.0f, 300.0f, 1.0, s);
+        value_pins::Expect(trail, Want{.state = 2, .x = p.x, .y = p.y, .speed = s, .angle = 1.0});
+    }
+}
+
 // ---------------------------------------------------------------- kind 27
 
 // The sweep cycles by hand: the count starts at 1 at t = 60, so the first cycle (period 120) has its
@@ -1203,6 +1234,63 @@ TEST_F(Stage6a_pin, Kind27SeedTremblesWithTwoDrawsAFrame) {
     value_pins::Expect(seed, Want{.x = p.x + dx + dx2, .y = p.y + dy + dy2});
 }
 
+// Phase 3's needles by age, in a frame without a volley (t = 1), one bullet of each age in slot order: age 2 draws
+// its colour and turns 76; age 3 draws a colour, then its resting angle; age 100 aims at the player at 6 (graphic
+// 12, colour 7); a state-0 one at 120 stops aimed at the player (graphic 3, colour 0); age 250 drifts off along
+// r(2 pi) at 0.2L + 1.4. Five draws in all.
+TEST_F(Stage6a_pin, Kind27NeedlesByAgeDrawInSlotOrder) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(27, 3, raw);
+        boss->body1->t = 1;
+        Bullet_rec& a2 = place(*boss, 100.0f, 200.0f, 1, 2, 0.0, 0.0f);
+        Bullet_rec& a3 = place(*boss, 150.0f, 200.0f, 1, 3, 0.0, 5.0f);
+        Bullet_rec& a100 = place(*boss, 300.0f, 300.0f, 1, 100);
+        Bullet_rec& a120 = place(*boss, 100.0f, 300.0f, 0, 120, 0.0, 6.0f);
+        Bullet_rec& a250 = place(*boss, 200.0f, 200.0f, 1, 250);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        const int c2 = g.Get(8), c3 = g.Get(8);
+        const double rest = g.Sym_double(6.283185307178), off = g.Sym_double(6.283185307178);
+        value_pins::Expect(a2, Want{.graphic = 76, .colour_override = c2});
+        value_pins::Expect(a3, Want{.graphic = 76, .colour_override = c3, .x = 150.0f, .y = 200.0f, .speed = 0.0f,
+                                    .angle = rest});
+        const double to_player_100 = static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 300.0f));
+        const Float_pair p100 = Moved(300.0f, 300.0f, to_player_100, 6.0f);
+        value_pins::Expect(a100, Want{.graphic = 12, .colour_override = 7, .x = p100.x, .y = p100.y, .speed = 6.0f,
+                                      .angle = to_player_100});
+        value_pins::Expect(a120, Want{.graphic = 3, .colour_override = 0, .x = 100.0f, .y = 300.0f, .speed = 0.0f,
+                                      .angle = static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))});
+        const float drift = 0.2f * static_cast<float>(raw) + 1.4f;
+        const Float_pair p250 = Moved(200.0f, 200.0f, off, drift);
+        value_pins::Expect(a250, Want{.graphic = 12, .colour_override = 0, .x = p250.x, .y = p250.y, .speed = drift,
+                                      .angle = off});
+    }
+}
+
+// Phase 8's star at age 100 (t = 1, no seeder or ring): r(m) + the aim from it + pi at 3L + 3, one draw, with m =
+// pi (2L + 13)/(2L + 14).
+TEST_F(Stage6a_pin, Kind27StarTurnsFromThePlayerWithOneDraw) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const double m = raw == 0 ? 2.9171931783326426 : 2.9845130209095503;
+        Start(27, 8, raw);
+        boss->body1->t = 1;
+        Bullet_rec& star = place(*boss, 100.0f, 300.0f, 3, 100);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        EXPECT_TRUE(Sounded(39));
+        const double a = g.Sym_double(m) +
+                         static_cast<double>(static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))) +
+                         3.141592653589;
+        const float s = 3.0f * static_cast<float>(raw) + 3.0f;
+        const Float_pair p = Moved(100.0f, 300.0f, a, s);
+        value_pins::Expect(star, Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+    }
+}
+
 // Phase 8's stars, with every draw 0: sown at the boss at t = 0, at age 100 they fly away from the player
 // (the aim pi/2 + pi) at 3L + 3, none inside the narrow cone towards it.
 TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {
@@ -1652,6 +1740,50 @@ TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
         const Float_pair p = Moved(at.x, at.y, -1.5707963267945, 4.0f);
         value_pins::Expect(*split[0], Want{.graphic = 10, .grace = 100, .x = p.x, .y = p.y + vy, .speed = 4.0f,
                                     .vy = vy, .angle = -1.5707963267945});
+    }
+}
+
+// Phase 1's thrown bullets of t = 0 split at age 80 (t = 80, no volley; the second volley came at t = 50): each
+// into two graphic-10 bullets of state 1 along r(pi/6) - pi/2 (then a value), keeping its speed; four splits at
+// L = 0, sixteen draws.
+TEST_F(Stage6a_pin, Kind28ThrownBulletsSplitAtEighty) {
+    Start(28, 1, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    struct Thrown {
+        double a;
+        float s;
+    };
+    std::vector<Thrown> thrown;
+    for (int i = 0; i < 4; ++i) {
+        const double a = g.Sym_double(Pi / 8) - 1.5707963267945;
+        const float s = g.Sym_float(1.0f) + 4.0f;
+        (void)g.Sym_int(10000);
+        thrown.push_back({a, s});
+    }
+    Run_to(80);
+    const std::uint64_t before = Draws();
+    EXPECT_EQ(before, 24u);
+    Step();
+    EXPECT_EQ(Draws() - before, 16u);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(Bullets(0), 4);  // the volley of t = 50
+    ASSERT_EQ(Bullets(1), 8);
+    g.Skip(12);
+    for (std::size_t k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const Thrown& t = thrown[k / 2];
+        // The parent's x after its 80 moves (its drift is vertical only), then the child's first move.
+        float x = 200.0f;
+        for (int f = 0; f < 80; ++f) x += static_cast<float>(std::cos(t.a)) * t.s;
+        const double a = g.Sym_double(Pi / 6) - 1.5707963267945;
+        const int value = g.Sym_int(10000) + Value();
+        x += static_cast<float>(std::cos(a)) * t.s;
+        const Bullet_rec* kid = nullptr;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1 && value_pins::turn(r->angle, a) < 1e-9) kid = r;
+        ASSERT_NE(kid, nullptr);
+        value_pins::Expect(*kid, Want{.graphic = 10, .state = 1, .grace = 100, .value = value, .x = x, .speed = t.s,
+                                      .draw_mode = 1.0f, .angle = a});
     }
 }
 
