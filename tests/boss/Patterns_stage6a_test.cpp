@@ -1787,6 +1787,64 @@ TEST_F(Stage6a_pin, Kind28ThrownBulletsSplitAtEighty) {
     }
 }
 
+// Schedules that follow the level, at two levels: phase 27_1's period 29 - 3L with its ring of 10L + 30, 27_4's
+// period 13 - L (the new needle's three draws before the old seed's two trembles), 27_6's burst of 25L + 75, and
+// 28_0's window of the first L + 8 frames of every 100 with rings of 2L + 9.
+TEST_F(Stage6a_pin, SchedulesByLevel) {
+    constexpr double G = static_cast<float>(1.5707963267945);
+    auto braking = [](int n) {
+        return [n](value_pins::Ref_rnd& g, int v) {
+            const double a = g.Sym_double(Two_pi / n);
+            const int value = g.Sym_int(10000) + v;
+            const Float_pair p = Moved(200.0f, 100.0f, a, 21.0f);
+            return Rows{{0, Want{.graphic = 15, .state = 0, .value = value, .x = p.x, .y = p.y, .speed = 21.0f,
+                                 .angle = a}}};
+        };
+    };
+    auto flung = [](value_pins::Ref_rnd& g, int v) {
+        const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
+        const float s = g.Sym_float(30.0f) + 45.0f;
+        const int value = g.Sym_int(10000) + v;
+        const Float_pair p = Moved(200.0f, 100.0f, a, s);
+        return Rows{{0, Want{.graphic = 27, .state = 0, .value = value, .x = p.x, .y = p.y, .speed = s, .angle = a}}};
+    };
+    auto falling = [](int L) {
+        return [L](value_pins::Ref_rnd& g, int v) {
+            const double a = g.Sym_double(Two_pi / (4 * L + 18));
+            const float s = g.Sym_float(1.0f) + 2.0f;
+            const int value = g.Sym_int(10000) + v;
+            const Float_pair p = Moved(200.0f, 100.0f, a, s);
+            return Rows{{0, Want{.graphic = 3, .state = 0, .value = value, .x = p.x, .y = p.y + 0.04f, .speed = s,
+                                 .vy = 0.04f, .angle = a}}};
+        };
+    };
+    Check_frames(27, {
+                         {"27_1 second ring L0", 1, 0, 29, 30, 60, {40}, braking(30)},
+                         {"27_1 none at 28 L0", 1, 0, 28, 0, 0},
+                         {"27_1 second ring L3", 1, 3, 20, 60, 120, {40}, braking(60)},
+                         {"27_1 none at 19 L3", 1, 3, 19, 0, 0},
+                         {"27_4 second needle L0", 4, 0, 13, 1, 3 + 2, {40}, flung},
+                         {"27_4 none at 12 L0", 4, 0, 12, 0, 2},
+                         {"27_4 second needle L3", 4, 3, 10, 1, 3 + 2, {40}, flung},
+                         {"27_6 burst L3", 6, 3, 0, 150, 450, {39}, [](value_pins::Ref_rnd& g, int v) {
+                              g.Skip(3 * 149);
+                              const double a = g.Sym_double(6.283185307178) + G;
+                              const float s = g.Sym_float(15.0f) + 25.0f;
+                              const int value = g.Sym_int(10000) + v;
+                              const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                              return Rows{{-1, Want{.graphic = 10, .state = 0, .value = value, .x = p.x, .y = p.y,
+                                                    .speed = s, .angle = a}}};
+                          }},
+                     });
+    Check_frames(28, {
+                         {"28_0 last of the window L0", 0, 0, 7, 9, 27, {39}, falling(0)},
+                         {"28_0 window closed L0", 0, 0, 8, 0, 0},
+                         {"28_0 last of the window L3", 0, 3, 10, 15, 45, {39}, falling(3)},
+                         {"28_0 window closed L3", 0, 3, 11, 0, 0},
+                         {"28_0 next window L0", 0, 0, 100, 9, 27, {39}, falling(0)},
+                     });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {

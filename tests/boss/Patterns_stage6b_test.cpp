@@ -3109,6 +3109,69 @@ TEST_F(Stage6b_pin, Kind31Phase8LooseBulletAnimBySlot) {
     }
 }
 
+// Schedules that follow the level, at level 3 where the tests above keep to level 0: 30_0's ring of 20L + 40 every
+// (6 - L) 20 frames, 30_5's lasers every 22 - 4L frames in the first 61 of each 100, 30_6's thrown volley of 15L + 55,
+// 30_7's rings of 7L + 19 and 3L + 3 at 1.5 - 0.2L, 31_1's rows every 20 (6 - L) and rings of 3L + 11 every
+// 10 (8 - L) frames.
+TEST_F(Stage6b_pin, SchedulesAtLevelThree) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        30,
+        {
+            // The disc of t = 50 takes its two drawing draws after the routine's.
+            {"30_0 second ring", 0, 3, 60, 100, 101 + 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double o = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a99 = Two_pi * 99 / 100 + o;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, o, 1.0f), p99 = Moved(200.0f, 100.0f, a99, 1.0f);
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = o}},
+                             {-1, Want{.graphic = 10, .x = p99.x, .y = p99.y, .angle = a99}}};
+             }},
+            {"30_0 none at 59", 0, 3, 59, 0, 2},
+            {"30_5 laser at 60", 5, 3, 60, 1, -1, {8}, {}, true},
+            {"30_5 none at 70", 5, 3, 70, 0, -1, {}, {}, true},
+            {"30_6 thrown", 6, 3, 100, 100, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x, .y = p.y + 0.01f,
+                                      .speed = s, .draw_mode = 3.0f, .vy = 0.01f, .angle = a}}};
+             }},
+            {"30_7 rings", 7, 3, 0, 52, 60 + 1 + 40 + 1 + 12, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(60);
+                 const double o = g.Sym_double(Pi / 10);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(39);
+                 const double o2 = g.Sym_double(Pi / 10);
+                 const double a0 = o + Pi / 100, a51 = Two_pi * 11 / 12 + o2;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, a0, 0.9f), p51 = Moved(200.0f, 220.0f, a51, 0.9f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 0.9f,
+                                      .angle = a0}},
+                             {-1, Want{.graphic = 10, .state = 2, .x = p51.x, .y = p51.y, .speed = 0.9f, .angle = a51}}};
+             }, false, 21, -1, -1, {200.0f, 220.0f}},
+        });
+    Check_frames(
+        31,
+        {
+            {"31_1 ring at 50", 1, 3, 50, 20, 21, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, b, 1.5f);
+                 return Rows{{0, Want{.graphic = 10, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 1.5f,
+                                      .angle = b}}};
+             }},
+            {"31_1 rows at 60", 1, 3, 60, 70, 71, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const float c = g.Sym_float(200.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 100, .value = v0, .x = 280.0f + c, .y = 1.5f,
+                                      .speed = 1.5f, .draw_mode = 2.0f, .angle = Pi / 2}}};
+             }},
+            {"31_1 none at 59", 1, 3, 59, 0, 0},
+        });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
