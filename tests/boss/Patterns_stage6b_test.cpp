@@ -1118,6 +1118,46 @@ TEST_F(Stage6b_pin, Kind29Phase1HaltedBulletDrawsItsScatterAfterTheFan) {
     }
 }
 
+// Phase 0 from a reseed before t = 0: the first line (its cluster offsets, K, jitters, drift, angle and value drawn
+// at t = 0) has drifted 100 times by its velocity at age 100 (t = 100), where it first draws one unused angle and
+// then, for each of its L + 3 bullets, r(pi/2) - pi/2, r(1) + 3 and a value.
+TEST_F(Stage6b_pin, Kind29Phase0LineBulletsDrawAfterTheUnusedAngle) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(29, 0, raw);
+        value_pins::Ref_rnd g = Reseed(21);
+        const double s1 = g.Sym_float(150.0f);
+        g.Skip(1);
+        (void)g.Sym_int(500);
+        float x = static_cast<float>(g.Sym_int(50) + (s1 + 200.0));
+        float y = static_cast<float>(g.Sym_int(50) + (6.0 + 44.0));
+        const float vx = g.Sym_float(0.5f), vy = g.Sym_float(0.5f);
+        for (int k = 0; k < 100; ++k) {
+            x += vx;
+            y += vy;
+        }
+        Run_to(100);
+        g = Reseed(22);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + 3 * (raw + 3)));
+        g.Skip(1);
+        std::vector<const Bullet_rec*> made;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) made.push_back(r);
+        ASSERT_EQ(static_cast<int>(made.size()), raw + 3);
+        for (int i = 0; i < raw + 3; ++i) {
+            SCOPED_TRACE(i);
+            const double a = g.Sym_double(Pi / 2) - Pi / 2;
+            const float s = g.Sym_float(1.0f) + 3.0f;
+            const int value = g.Sym_int(10000) + Value();
+            const Float_pair p = Moved(x, y, a, s);
+            value_pins::Expect(*made[static_cast<std::size_t>(i)],
+                               Want{.graphic = 3, .state = 1, .grace = 200, .value = value, .x = p.x, .y = p.y,
+                                    .speed = s, .draw_mode = 1.0f, .vy = 0.0f, .angle = a});
+        }
+    }
+}
+
 // Phase 0 with every draw 0: the cluster point is (W/2, H/10) (the vertical offset draws 0 too), so the first
 // line lies at (200, 44); it swells 2.6 a frame at ages 95-99 and at 100 throws L + 3 bullets straight up at
 // 3. The bullets' gravity step comes before the lasers' in the frame, so they first fall in the next one.
