@@ -552,6 +552,57 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
     }
 }
 
+// Phase 2: a line bullet of state 3 at age 50 takes the aim from where it stands plus r(pi/2), then r(1) + 2, the
+// two draws in this order and nothing else drawn in a frame without a volley (t = 1).
+TEST_F(Stage6a_pin, Kind26LineBulletsScatterWithTwoDraws) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(26, 2, raw);
+        boss->body1->t = 1;
+        Bullet_rec& r = place(*boss, 100.0f, 300.0f, 3, 50);
+        r.grace = 1000;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        const double a = static_cast<double>(static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))) +
+                         g.Sym_double(Pi / 2);
+        const float s = g.Sym_float(1.0f) + 2.0f;
+        const Float_pair p = Moved(100.0f, 300.0f, a, s);
+        value_pins::Expect(r, Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+    }
+}
+
+// The speeds drawn at age 100, one draw per bullet in slot order, in frames without a volley (t = 1): phase 4's
+// band bullets r(1) + 2 (state 2) and r(0.5) + 1 (state 3); phase 6's trail bullets r(0.5) + 0.2L + 0.39999998.
+TEST_F(Stage6a_pin, Kind26SpeedsDrawnAtAgeHundred) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(26, 4, raw);
+        boss->body1->t = 1;
+        Bullet_rec& band = place(*boss, 100.0f, 300.0f, 2, 100, 0.5);
+        Bullet_rec& single = place(*boss, 300.0f, 300.0f, 3, 100, Pi);
+        Bullet_rec& young = place(*boss, 300.0f, 200.0f, 2, 99, 0.5);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        const float s2 = g.Sym_float(1.0f) + 2.0f, s3 = g.Sym_float(0.5f) + 1.0f;
+        const Float_pair p2 = Moved(100.0f, 300.0f, 0.5, s2), p3 = Moved(300.0f, 300.0f, Pi, s3);
+        value_pins::Expect(band, Want{.state = 2, .x = p2.x, .y = p2.y, .speed = s2, .angle = 0.5});
+        value_pins::Expect(single, Want{.state = 3, .x = p3.x, .y = p3.y, .speed = s3, .angle = Pi});
+        value_pins::Expect(young, Want{.x = 300.0f, .y = 200.0f, .speed = 0.0f});
+
+        Start(26, 6, raw);
+        boss->body1->t = 1;
+        Bullet_rec& trail = place(*boss, 100.0f, 300.0f, 2, 100, 1.0);
+        g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        const float s = g.Sym_float(0.5f) + 0.2f * static_cast<float>(raw) + 0.39999998f;
+        const Float_pair p = Moved(100.0f, 300.0f, 1.0, s);
+        value_pins::Expect(trail, Want{.state = 2, .x = p.x, .y = p.y, .speed = s, .angle = 1.0});
+    }
+}
+
 // ---------------------------------------------------------------- kind 27
 
 // The sweep cycles by hand: the count starts at 1 at t = 60, so the first cycle (period 120) has its
@@ -1081,6 +1132,165 @@ TEST_F(Stage6a_pin, Kind27SownBulletsDriftFromAgeTwenty) {
     value_pins::Expect(sown, Want{.state = 2, .x = 200.55f, .y = 30.0f, .speed = 0.1f});
 }
 
+// Phase 0's sowing by level, with every draw 0 and the boss at (200, 390) just above the player, so the spray
+// flies straight up at 35 and stays inside the culling rectangle for 12 moves. A seeder sows when its age
+// mod (17 - 3L) is 2: at L = 3 at ages 2 and 10, at L = 0 at age 2 and then only at 19 (gone by then).
+TEST_F(Stage6a_pin, Kind27SeedersSowByLevel) {
+    const double up = static_cast<double>(static_cast<float>(Pi / 2)) + 3.141592653589;  // g + pi, g = pi/2
+    const Float_pair seeder2 = Moved(200.0f, 390.0f, up, 35.0f, 2);    // a seeder of age 2: y = 390 - 70
+    const Float_pair seeder10 = Moved(200.0f, 390.0f, up, 35.0f, 10);  // of age 10: y = 390 - 350
+    const Want spray{.graphic = 18, .state = 1, .grace = 0, .colour_override = 7, .is_protected = 1,
+                     .x = Moved(200.0f, 390.0f, up, 35.0f).x, .y = 390.0f - 35.0f, .speed = 35.0f,
+                     .draw_mode = 0.0f, .angle = up};
+    auto sown = [](const Float_pair& at) {
+        return Want{.graphic = 3, .state = 2, .grace = 0, .colour_override = 7, .is_protected = 0, .x = at.x,
+                    .y = at.y, .speed = 0.0f, .draw_mode = 0.0f, .angle = 0.0};
+    };
+    Check_frames(
+        27,
+        {
+            // t = 9 at L = 3: the four of the spray (the last of state 1), then the sowing of the t = 7 seeder
+            // only (the t = 0 one is 9 old).
+            {.what = "L3 t9", .phase = 0, .raw = 3, .t = 9, .made = 4 + 1, .draws = 0, .sounds = {40},
+             .want = [&](value_pins::Ref_rnd&, int) {
+                 return Rows{{3, spray}, {-1, sown(seeder2)}};
+             },
+             .flashes = 5, .flash_colour = 0, .at = {200.0f, 390.0f}, .pending = true},
+            // t = 10: the t = 0 seeder (lower slot) sows at age 10, then the t = 8 one at age 2.
+            {.what = "L3 t10", .phase = 0, .raw = 3, .t = 10, .made = 4 + 2, .draws = 0, .sounds = {40},
+             .want = [&](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 0}}, {4, sown(seeder10)}, {5, sown(seeder2)}};
+             },
+             .flashes = 6, .at = {200.0f, 390.0f}, .pending = true},
+            // t = 11 at L = 3: from t = 10 on two seeders sow every frame, the t = 1 one (age 10) and the t = 9 one.
+            {.what = "L3 t11", .phase = 0, .raw = 3, .t = 11, .made = 4 + 2, .draws = 0,
+             .want = [&](value_pins::Ref_rnd&, int) { return Rows{{4, sown(seeder10)}, {-1, sown(seeder2)}}; },
+             .at = {200.0f, 390.0f}, .pending = true},
+            // t = 10 at L = 0: one bullet, the seeder, and the sowing of the t = 8 seeder; age 10 does not sow.
+            {.what = "L0 t10", .phase = 0, .raw = 0, .t = 10, .made = 1 + 1, .draws = 0,
+             .want = [&](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.state = 0, .is_protected = 1, .speed = 35.0f}}, {1, sown(seeder2)}};
+             },
+             .flashes = 2, .at = {200.0f, 390.0f}, .pending = true},
+        });
+}
+
+// The draws of phase 2's stars from a reseed right before t = 0 (L = 0, volleys when t % 4 = 0): t = 0 fires five
+// needles (spread, value each); at t = 4 five more (ten draws), then the five of t = 0, now 4 old, each draw a
+// colour Rnd_Get(8) in slot order and turn graphic 76; at t = 5 (no volley) each of them draws its resting angle
+// and stops where its five moves at 12 took it.
+TEST_F(Stage6a_pin, Kind27StarsDrawColourThenAngle) {
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Start(27, 2, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    std::vector<double> needle;
+    for (int i = 0; i < 5; ++i) {
+        needle.push_back(g.Sym_double(0.15707963267945) + G - 0.026179938779908332 + 0.005235987755981666);
+        (void)g.Sym_int(10000);
+    }
+    Step();
+    Run(3);
+    EXPECT_EQ(Draws(), 10u);
+    Step();  // t = 4
+    EXPECT_EQ(Draws(), 10u + 10u + 5u);
+    g.Skip(10);
+    std::vector<int> colour;
+    for (int i = 0; i < 5; ++i) colour.push_back(g.Get(8));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        value_pins::Expect(boss->bullets->Rec(i), Want{.graphic = 76, .state = 0, .colour_override = colour[i],
+                                                       .speed = 12.0f, .angle = needle[static_cast<std::size_t>(i)]});
+    }
+    Step();  // t = 5
+    EXPECT_EQ(Draws(), 25u + 5u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const double a = g.Sym_double(6.283185307178);
+        const Float_pair p = Moved(200.0f, 100.0f, needle[static_cast<std::size_t>(i)], 12.0f, 5);
+        value_pins::Expect(boss->bullets->Rec(i), Want{.graphic = 76, .colour_override = 7, .x = p.x, .y = p.y,
+                                                       .speed = 0.0f, .angle = a});
+    }
+}
+
+// Phase 4's seed from a reseed before t = 0: it is flung along r(pi/2) + pi/2 at r(30) + 45 (then its value), stops
+// at age 3 and from then trembles by r(2) across and then r(2) down every frame: two draws a frame.
+TEST_F(Stage6a_pin, Kind27SeedTremblesWithTwoDrawsAFrame) {
+    Start(27, 4, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
+    const float s = g.Sym_float(30.0f) + 45.0f;
+    (void)g.Sym_int(10000);
+    Run(3);
+    EXPECT_EQ(Draws(), 3u);
+    Step();  // t = 3, age 3
+    EXPECT_EQ(Draws(), 5u);
+    const float dx = g.Sym_float(2.0f), dy = g.Sym_float(2.0f);
+    const Float_pair p = Moved(200.0f, 100.0f, a, s, 3);
+    const Bullet_rec& seed = boss->bullets->Rec(0);
+    value_pins::Expect(seed, Want{.graphic = 10, .colour_override = 7, .x = p.x + dx, .y = p.y + dy, .speed = 0.0f});
+    Step();
+    EXPECT_EQ(Draws(), 7u);
+    const float dx2 = g.Sym_float(2.0f), dy2 = g.Sym_float(2.0f);
+    value_pins::Expect(seed, Want{.x = p.x + dx + dx2, .y = p.y + dy + dy2});
+}
+
+// Phase 3's needles by age, in a frame without a volley (t = 1), one bullet of each age in slot order: age 2 draws
+// its colour and turns 76; age 3 draws a colour, then its resting angle; age 100 aims at the player at 6 (graphic
+// 12, colour 7); a state-0 one at 120 stops aimed at the player (graphic 3, colour 0); age 250 drifts off along
+// r(2 pi) at 0.2L + 1.4. Five draws in all.
+TEST_F(Stage6a_pin, Kind27NeedlesByAgeDrawInSlotOrder) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(27, 3, raw);
+        boss->body1->t = 1;
+        Bullet_rec& a2 = place(*boss, 100.0f, 200.0f, 1, 2, 0.0, 0.0f);
+        Bullet_rec& a3 = place(*boss, 150.0f, 200.0f, 1, 3, 0.0, 5.0f);
+        Bullet_rec& a100 = place(*boss, 300.0f, 300.0f, 1, 100);
+        Bullet_rec& a120 = place(*boss, 100.0f, 300.0f, 0, 120, 0.0, 6.0f);
+        Bullet_rec& a250 = place(*boss, 200.0f, 200.0f, 1, 250);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        const int c2 = g.Get(8), c3 = g.Get(8);
+        const double rest = g.Sym_double(6.283185307178), off = g.Sym_double(6.283185307178);
+        value_pins::Expect(a2, Want{.graphic = 76, .colour_override = c2});
+        value_pins::Expect(a3, Want{.graphic = 76, .colour_override = c3, .x = 150.0f, .y = 200.0f, .speed = 0.0f,
+                                    .angle = rest});
+        const double to_player_100 = static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 300.0f));
+        const Float_pair p100 = Moved(300.0f, 300.0f, to_player_100, 6.0f);
+        value_pins::Expect(a100, Want{.graphic = 12, .colour_override = 7, .x = p100.x, .y = p100.y, .speed = 6.0f,
+                                      .angle = to_player_100});
+        value_pins::Expect(a120, Want{.graphic = 3, .colour_override = 0, .x = 100.0f, .y = 300.0f, .speed = 0.0f,
+                                      .angle = static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))});
+        const float drift = 0.2f * static_cast<float>(raw) + 1.4f;
+        const Float_pair p250 = Moved(200.0f, 200.0f, off, drift);
+        value_pins::Expect(a250, Want{.graphic = 12, .colour_override = 0, .x = p250.x, .y = p250.y, .speed = drift,
+                                      .angle = off});
+    }
+}
+
+// Phase 8's star at age 100 (t = 1, no seeder or ring): r(m) + the aim from it + pi at 3L + 3, one draw, with m =
+// pi (2L + 13)/(2L + 14).
+TEST_F(Stage6a_pin, Kind27StarTurnsFromThePlayerWithOneDraw) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const double m = raw == 0 ? 2.9171931783326426 : 2.9845130209095503;
+        Start(27, 8, raw);
+        boss->body1->t = 1;
+        Bullet_rec& star = place(*boss, 100.0f, 300.0f, 3, 100);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        EXPECT_TRUE(Sounded(39));
+        const double a = g.Sym_double(m) +
+                         static_cast<double>(static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))) +
+                         3.141592653589;
+        const float s = 3.0f * static_cast<float>(raw) + 3.0f;
+        const Float_pair p = Moved(100.0f, 300.0f, a, s);
+        value_pins::Expect(star, Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+    }
+}
+
 // Phase 8's stars, with every draw 0: sown at the boss at t = 0, at age 100 they fly away from the player
 // (the aim pi/2 + pi) at 3L + 3, none inside the narrow cone towards it.
 TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {
@@ -1531,6 +1741,108 @@ TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
         value_pins::Expect(*split[0], Want{.graphic = 10, .grace = 100, .x = p.x, .y = p.y + vy, .speed = 4.0f,
                                     .vy = vy, .angle = -1.5707963267945});
     }
+}
+
+// Phase 1's thrown bullets of t = 0 split at age 80 (t = 80, no volley; the second volley came at t = 50): each
+// into two graphic-10 bullets of state 1 along r(pi/6) - pi/2 (then a value), keeping its speed; four splits at
+// L = 0, sixteen draws.
+TEST_F(Stage6a_pin, Kind28ThrownBulletsSplitAtEighty) {
+    Start(28, 1, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    struct Thrown {
+        double a;
+        float s;
+    };
+    std::vector<Thrown> thrown;
+    for (int i = 0; i < 4; ++i) {
+        const double a = g.Sym_double(Pi / 8) - 1.5707963267945;
+        const float s = g.Sym_float(1.0f) + 4.0f;
+        (void)g.Sym_int(10000);
+        thrown.push_back({a, s});
+    }
+    Run_to(80);
+    const std::uint64_t before = Draws();
+    EXPECT_EQ(before, 24u);
+    Step();
+    EXPECT_EQ(Draws() - before, 16u);
+    EXPECT_TRUE(Sounded(40));
+    EXPECT_EQ(Bullets(0), 4);  // the volley of t = 50
+    ASSERT_EQ(Bullets(1), 8);
+    g.Skip(12);
+    for (std::size_t k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const Thrown& t = thrown[k / 2];
+        // The parent's x after its 80 moves (its drift is vertical only), then the child's first move.
+        float x = 200.0f;
+        for (int f = 0; f < 80; ++f) x += static_cast<float>(std::cos(t.a)) * t.s;
+        const double a = g.Sym_double(Pi / 6) - 1.5707963267945;
+        const int value = g.Sym_int(10000) + Value();
+        x += static_cast<float>(std::cos(a)) * t.s;
+        const Bullet_rec* kid = nullptr;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->state == 1 && value_pins::turn(r->angle, a) < 1e-9) kid = r;
+        ASSERT_NE(kid, nullptr);
+        value_pins::Expect(*kid, Want{.graphic = 10, .state = 1, .grace = 100, .value = value, .x = x, .speed = t.s,
+                                      .draw_mode = 1.0f, .angle = a});
+    }
+}
+
+// Schedules that follow the level, at two levels: phase 27_1's period 29 - 3L with its ring of 10L + 30, 27_4's
+// period 13 - L (the new needle's three draws before the old seed's two trembles), 27_6's burst of 25L + 75, and
+// 28_0's window of the first L + 8 frames of every 100 with rings of 2L + 9.
+TEST_F(Stage6a_pin, SchedulesByLevel) {
+    constexpr double G = static_cast<float>(1.5707963267945);
+    auto braking = [](int n) {
+        return [n](value_pins::Ref_rnd& g, int v) {
+            const double a = g.Sym_double(Two_pi / n);
+            const int value = g.Sym_int(10000) + v;
+            const Float_pair p = Moved(200.0f, 100.0f, a, 21.0f);
+            return Rows{{0, Want{.graphic = 15, .state = 0, .value = value, .x = p.x, .y = p.y, .speed = 21.0f,
+                                 .angle = a}}};
+        };
+    };
+    auto flung = [](value_pins::Ref_rnd& g, int v) {
+        const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
+        const float s = g.Sym_float(30.0f) + 45.0f;
+        const int value = g.Sym_int(10000) + v;
+        const Float_pair p = Moved(200.0f, 100.0f, a, s);
+        return Rows{{0, Want{.graphic = 27, .state = 0, .value = value, .x = p.x, .y = p.y, .speed = s, .angle = a}}};
+    };
+    auto falling = [](int L) {
+        return [L](value_pins::Ref_rnd& g, int v) {
+            const double a = g.Sym_double(Two_pi / (4 * L + 18));
+            const float s = g.Sym_float(1.0f) + 2.0f;
+            const int value = g.Sym_int(10000) + v;
+            const Float_pair p = Moved(200.0f, 100.0f, a, s);
+            return Rows{{0, Want{.graphic = 3, .state = 0, .value = value, .x = p.x, .y = p.y + 0.04f, .speed = s,
+                                 .vy = 0.04f, .angle = a}}};
+        };
+    };
+    Check_frames(27, {
+                         {"27_1 second ring L0", 1, 0, 29, 30, 60, {40}, braking(30)},
+                         {"27_1 none at 28 L0", 1, 0, 28, 0, 0},
+                         {"27_1 second ring L3", 1, 3, 20, 60, 120, {40}, braking(60)},
+                         {"27_1 none at 19 L3", 1, 3, 19, 0, 0},
+                         {"27_4 second needle L0", 4, 0, 13, 1, 3 + 2, {40}, flung},
+                         {"27_4 none at 12 L0", 4, 0, 12, 0, 2},
+                         {"27_4 second needle L3", 4, 3, 10, 1, 3 + 2, {40}, flung},
+                         {"27_6 burst L3", 6, 3, 0, 150, 450, {39}, [](value_pins::Ref_rnd& g, int v) {
+                              g.Skip(3 * 149);
+                              const double a = g.Sym_double(6.283185307178) + G;
+                              const float s = g.Sym_float(15.0f) + 25.0f;
+                              const int value = g.Sym_int(10000) + v;
+                              const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                              return Rows{{-1, Want{.graphic = 10, .state = 0, .value = value, .x = p.x, .y = p.y,
+                                                    .speed = s, .angle = a}}};
+                          }},
+                     });
+    Check_frames(28, {
+                         {"28_0 last of the window L0", 0, 0, 7, 9, 27, {39}, falling(0)},
+                         {"28_0 window closed L0", 0, 0, 8, 0, 0},
+                         {"28_0 last of the window L3", 0, 3, 10, 15, 45, {39}, falling(3)},
+                         {"28_0 window closed L3", 0, 3, 11, 0, 0},
+                         {"28_0 next window L0", 0, 0, 100, 9, 27, {39}, falling(0)},
+                     });
 }
 
 // ---------------------------------------------------------------- every phase

@@ -922,6 +922,242 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
     }
 }
 
+// Phases 3 and 4: the fans at the ends of their windows and by level, the top-left corner lasers, and the
+// thrown volleys after the first.
+TEST_F(Stage6b_pin, Kind29Phase3And4VolleyWindows) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        29,
+        {
+            // m = 0 at L = 3: seven, all along 3pi/20 (m = 0 adds no sweep), one value each; the circle's sound.
+            {"spiral fan m0 L3", 3, 3, 0, 7, 7, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(5);
+                 const int v6 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, 3 * Pi / 20, 2.0f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 2.0f,
+                                      .draw_mode = 1.0f, .angle = 3 * Pi / 20}},
+                             {-1, Want{.graphic = 3, .state = 1, .value = v6, .x = p.x, .y = p.y, .speed = 2.0f,
+                                       .angle = 3 * Pi / 20}}};
+             }, false, 21, 1, 5},
+            // m = 149, the window's last frame: 3pi/20 - 149 (pi/80 + 6 pi/700) for bullet 6.
+            {"spiral fan m149 L3", 3, 3, 149, 7, 7, {39}, [](value_pins::Ref_rnd&, int) {
+                 const double a6 = 3 * Pi / 20 - 149 * (Pi / 80 + 6 * Pi / 700);
+                 const Float_pair p = Moved(200.0f, 100.0f, a6, 2.0f);
+                 return Rows{{-1, Want{.x = p.x, .y = p.y, .angle = a6}}};
+             }},
+            {"no fan at m150", 3, 3, 150, 0, 0},
+            // m = 449, the mirror's last frame: 17pi/20 + 149 (pi/80 + 3 pi/700) for bullet 3 at L = 0.
+            {"mirrored fan m449", 3, 0, 449, 4, 4, {39}, [](value_pins::Ref_rnd&, int) {
+                 const double a3 = 17 * Pi / 20 + 149 * (Pi / 80 + 3 * Pi / 700);
+                 const double a0 = 17 * Pi / 20 + 149 * (Pi / 80);
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, 2.0f), p3 = Moved(200.0f, 100.0f, a3, 2.0f);
+                 return Rows{{0, Want{.x = p0.x, .y = p0.y, .angle = a0}}, {-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
+             }},
+            {"no fan at m450", 3, 0, 450, 0, 0},
+            // m = 400: the mirror's four (m - 300 = 100), then seven lasers on the top-left corner, orbit
+            // pi/2 - (j + 1) pi/16 at 200.
+            {"top-left corner lasers", 3, 0, 400, 7, 4 + 7, {6, 39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(4);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(5);
+                 const int v6 = g.Sym_int(10000) + v;
+                 const double a0 = Pi / 2 - Pi / 16, a6 = Pi / 2 - 7 * Pi / 16;
+                 return Rows{{0, Want{.state = 0, .is_protected = 1, .hits_on = 0, .value = v0,
+                                      .x = static_cast<float>(std::cos(a0) * 200.0f),
+                                      .y = static_cast<float>(std::sin(a0) * 200.0f), .speed = 0.0f,
+                                      .draw_mode = 1.0f, .length = 1500.0f, .width = 2.0f, .angle = a0}},
+                             {-1, Want{.value = v6, .x = static_cast<float>(std::cos(a6) * 200.0f),
+                                       .y = static_cast<float>(std::sin(a6) * 200.0f), .angle = a6}}};
+             }, true},
+            // Phase 4, m = 205: the second volley of six, three draws each.
+            {"thrown m205", 4, 0, 205, 6, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a0 = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s0 = g.Sym_float(1.0f) + 3.0f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(12);
+                 const double a5 = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s5 = g.Sym_float(1.0f) + 3.0f;
+                 const int v5 = g.Sym_int(10000) + v;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, a0, s0), p5 = Moved(200.0f, 100.0f, a5, s5);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 200, .value = v0, .x = p0.x,
+                                      .y = p0.y + 0.05f, .speed = s0, .draw_mode = 1.0f, .vy = 0.05f, .angle = a0}},
+                             {-1, Want{.state = 1, .value = v5, .x = p5.x, .y = p5.y + 0.05f, .speed = s5,
+                                       .vy = 0.05f, .angle = a5}}};
+             }, false, 21, 6, 0},
+            // L = 3, m = 245, the last volley of the cycle: 3 (3 + 2) = 15.
+            {"thrown m245 L3", 4, 3, 245, 15, 45, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(42);
+                 const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s = g.Sym_float(1.0f) + 3.0f;
+                 const int value = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 return Rows{{-1, Want{.graphic = 3, .state = 1, .value = value, .x = p.x, .y = p.y + 0.05f,
+                                       .speed = s, .angle = a}}};
+             }, false, 21, 15, 0},
+            {"none at m250", 4, 3, 250, 0, 0},
+            {"none at m195", 4, 3, 195, 0, 0},
+        });
+}
+
+// Phase 3's corner laser lives 115 frames, and a bullet it converts falls 0.03 a frame from the next frame;
+// phase 4's burst laser and cross laser by age.
+TEST_F(Stage6b_pin, Kind29Phase3And4LaserLivesAndFalls) {
+    {
+        SCOPED_TRACE("phase 3: corner laser swells 2.6 at ages 90-94, hits 95-104, shrinks 1.3 at 105-114");
+        Start(29, 3, 0);
+        boss->body1->t = 100;
+        Step();
+        const Laser_rec& l = *Live_lasers()[3];
+        Run_to(194);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f});
+        // Laser 3 lies along pi - 4 pi/16 from (W, 0), centred 200 out: (400 - 200 cos(pi/4), 200 sin(pi/4)).
+        const float px = static_cast<float>(400.0 + std::cos(Pi - Pi / 4) * 200.0f);
+        const float py = static_cast<float>(std::sin(Pi - Pi / 4) * 200.0f);
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
+            if (boss->bullets->Rec(i).active > 0) boss->bullets->Remove(i);
+        ASSERT_EQ(Bullets(), 0);
+        inject(*boss, px, py, 1);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();  // t = 195, age 95
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_TRUE(Sounded(9));
+        EXPECT_TRUE(Sounded(40));
+        ASSERT_EQ(Bullets(), 1);
+        // Every draw 0: straight up at 2, no fall in the frame it is made.
+        const Bullet_rec& c = *Live_bullets()[0];
+        value_pins::Expect(c, Want{.graphic = 7, .state = 0, .colour_override = 0, .value = Value(), .x = px,
+                                   .y = py - 2.0f, .speed = 2.0f, .draw_mode = 0.0f, .vy = 0.0f, .angle = -Pi / 2});
+        Step();
+        Step();
+        value_pins::Expect(c, Want{.state = 0, .x = px, .y = py - 6.0f + 0.03f + 0.06f, .vy = 0.06f});
+        Run_to(205);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f - 1.3f});
+        Run_to(214);
+        Step();
+        EXPECT_NEAR(l.width, 2.0f, 1e-4f);
+        EXPECT_EQ(l.active, 1);
+        Step();
+        EXPECT_EQ(l.active, 0);
+    }
+    {
+        SCOPED_TRACE("phase 4: burst laser opens 0.5 to 5 by age 9, stops hitting at 15, closes 1 a frame, goes at 20");
+        Start(29, 4, 0);
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Run_to(320);
+        Step();
+        const Laser_rec& l = *Live_lasers()[0];
+        Run_to(329);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 1, .width = 5.0f});
+        Run_to(335);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 4.0f});
+        Run_to(339);
+        Step();
+        EXPECT_NEAR(l.width, 0.0f, 1e-5f);
+        EXPECT_EQ(l.active, 1);
+        Step();
+        EXPECT_EQ(l.active, 0);
+    }
+    {
+        SCOPED_TRACE("phase 4 L2: the halt's cross at b and b + pi/2, 170 long, widens 0.6 at 40-49, hits at 50, "
+                     "narrows 1.2 at 90-94, goes at 95");
+        Start(29, 4, 2);
+        Bullet_rec& r = inject(*boss, 100.0f, 300.0f, 2);
+        r.frame = 199;
+        r.grace = 1000;
+        Step();
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();  // age 200
+        EXPECT_EQ(Draws(), 3u);
+        const double b = g.Sym_double(Two_pi);
+        const int v0 = g.Sym_int(10000) + Value();
+        const int v1 = g.Sym_int(10000) + Value();
+        ASSERT_EQ(Lasers(1), 2);
+        const Laser_rec& a = *Live_lasers()[0];
+        value_pins::Expect(a, Want{.state = 1, .colour_override = 0, .hits_on = 0, .value = v0, .x = 100.0f,
+                                   .y = 300.0f + 0.03f, .speed = 0.0f, .length = 170.0f, .width = 1.0f, .angle = b});
+        value_pins::Expect(*Live_lasers()[1], Want{.value = v1, .length = 170.0f, .angle = b + Pi / 2});
+        Run_to(1 + 49);
+        Step();
+        value_pins::Expect(a, Want{.hits_on = 0, .width = 7.0f});
+        Step();
+        EXPECT_EQ(a.hits_on, 1);
+        EXPECT_TRUE(Sounded(40));
+        Run_to(1 + 94);
+        Step();
+        value_pins::Expect(a, Want{.hits_on = 0, .width = 1.0f});
+        Step();
+        EXPECT_EQ(a.active, 0);
+    }
+}
+
+// Phase 1: a halted bullet at age 50 comes back as graphic 15 at 2.5 along the aim from it plus r(pi/(110 - 30L));
+// at t = 0 the aimed fan's seven values come first, then that one draw.
+TEST_F(Stage6b_pin, Kind29Phase1HaltedBulletDrawsItsScatterAfterTheFan) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(29, 1, raw);
+        Bullet_rec& r = inject(*boss, 100.0f, 300.0f, 5);
+        r.graphic = 10;
+        r.frame = 50;
+        r.alpha = 150.0f;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 7u + 1u);
+        EXPECT_TRUE(Sounded(40));
+        g.Skip(7);
+        const double a = static_cast<double>(static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))) +
+                         g.Sym_double(Pi / (110 - 30 * raw));
+        const Float_pair p = Moved(100.0f, 300.0f, a, 2.5f);
+        value_pins::Expect(r, Want{.graphic = 15, .state = 5, .x = p.x, .y = p.y, .speed = 2.5f, .alpha = 255.0f,
+                                   .angle = a});
+    }
+}
+
+// Phase 0 from a reseed before t = 0: the first line (its cluster offsets, K, jitters, drift, angle and value drawn
+// at t = 0) has drifted 100 times by its velocity at age 100 (t = 100), where it first draws one unused angle and
+// then, for each of its L + 3 bullets, r(pi/2) - pi/2, r(1) + 3 and a value.
+TEST_F(Stage6b_pin, Kind29Phase0LineBulletsDrawAfterTheUnusedAngle) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(29, 0, raw);
+        value_pins::Ref_rnd g = Reseed(21);
+        const double s1 = g.Sym_float(150.0f);
+        g.Skip(1);
+        (void)g.Sym_int(500);
+        float x = static_cast<float>(g.Sym_int(50) + (s1 + 200.0));
+        float y = static_cast<float>(g.Sym_int(50) + (6.0 + 44.0));
+        const float vx = g.Sym_float(0.5f), vy = g.Sym_float(0.5f);
+        for (int k = 0; k < 100; ++k) {
+            x += vx;
+            y += vy;
+        }
+        Run_to(100);
+        g = Reseed(22);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + 3 * (raw + 3)));
+        g.Skip(1);
+        std::vector<const Bullet_rec*> made;
+        for (const Bullet_rec* r : Live_bullets())
+            if (r->frame == 1) made.push_back(r);
+        ASSERT_EQ(static_cast<int>(made.size()), raw + 3);
+        for (int i = 0; i < raw + 3; ++i) {
+            SCOPED_TRACE(i);
+            const double a = g.Sym_double(Pi / 2) - Pi / 2;
+            const float s = g.Sym_float(1.0f) + 3.0f;
+            const int value = g.Sym_int(10000) + Value();
+            const Float_pair p = Moved(x, y, a, s);
+            value_pins::Expect(*made[static_cast<std::size_t>(i)],
+                               Want{.graphic = 3, .state = 1, .grace = 200, .value = value, .x = p.x, .y = p.y,
+                                    .speed = s, .draw_mode = 1.0f, .vy = 0.0f, .angle = a});
+        }
+    }
+}
+
 // Phase 0 with every draw 0: the cluster point is (W/2, H/10) (the vertical offset draws 0 too), so the first
 // line lies at (200, 44); it swells 2.6 a frame at ages 95-99 and at 100 throws L + 3 bullets straight up at
 // 3. The bullets' gravity step comes before the lasers' in the frame, so they first fall in the next one.
@@ -1559,6 +1795,286 @@ TEST_F(Stage6b_pin, Kind30Phase9DiscSwallowsAndGrows) {
     const double swing = 0.5 * std::sin(1 * Pi / 30);
     value_pins::Expect(boss->bullets->Rec(1), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing + 1.0});
     value_pins::Expect(boss->bullets->Rec(2), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing});
+}
+
+// The boss's random move as the toolkit makes it: tries of r(pi) at `distance` from (x, y) until one lies in
+// the box; the count of draws and the target (narrowed to float).
+struct Random_move {
+    int draws = 0;
+    Float_pair target{};
+};
+Random_move random_move(value_pins::Ref_rnd& g, float x, float y, float distance, float x0, float y0, float x1,
+                        float y1) {
+    Random_move out;
+    while (out.draws < 1000) {
+        const double a = g.Sym_double(3.141592653589);
+        ++out.draws;
+        const double cx = x + std::cos(a) * distance, cy = y + std::sin(a) * distance;
+        if (x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1) {
+            out.target = Float_pair{static_cast<float>(cx), static_cast<float>(cy)};
+            break;
+        }
+    }
+    return out;
+}
+
+// Phase 3's two areas at t = 0: R = (200, 220 - 500) and B = (200, 220 + 500). A state-1 bullet (hit radius 2)
+// whose circle reaches R's rim (distance <= 402) is turned straight away from R; one whose circle reaches B's rim
+// (distance <= 552) straight at B, 0.01L + 0.03 faster. Exactly on the rim counts as inside.
+TEST_F(Stage6b_pin, Kind30Phase3RimsTurnTheBulletsOnThem) {
+    struct Case {
+        const char* what;
+        float y;
+        double angle;
+        float speed;
+    };
+    const double away_from_R = static_cast<double>(static_cast<float>(-Pi / 2)) + Pi;
+    const double at_B = static_cast<float>(Pi / 2);
+    for (const int raw : {0, 3}) {
+        const float gain = 0.01f * static_cast<float>(raw) + 0.03f;
+        const Case cases[] = {
+            {"just inside R's rim", 121.5f, away_from_R, 0.0f},
+            {"on R's rim", 122.0f, away_from_R, 0.0f},
+            {"just outside R's rim", 122.5f, 0.0, 0.0f},
+            {"just outside B's rim", 167.5f, 0.0, 0.0f},
+            {"on B's rim", 168.0f, at_B, gain},
+            {"just inside B's rim", 168.5f, at_B, gain},
+        };
+        Start(30, 3, raw);
+        std::vector<Bullet_rec*> made;
+        for (const Case& c : cases) {
+            Bullet_rec& r = inject(*boss, 200.0f, c.y, 1);
+            r.radius = 2.0f;
+            made.push_back(&r);
+        }
+        Bullet_rec& other = inject(*boss, 200.0f, 121.5f, 2);  // not state 1: never turned
+        other.radius = 2.0f;
+        Step();
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            SCOPED_TRACE(::testing::Message() << "raw " << raw << ": " << cases[k].what);
+            const Float_pair p = Moved(200.0f, cases[k].y, cases[k].angle, cases[k].speed);
+            value_pins::Expect(*made[k], Want{.state = 1, .x = p.x, .y = p.y, .speed = cases[k].speed,
+                                              .angle = cases[k].angle});
+        }
+        value_pins::Expect(other, Want{.state = 2, .speed = 0.0f, .angle = 0.0});
+    }
+}
+
+// Phase 5 at t = 0: the random move (from (200, 100), 200 away, in the box 20..380 by 20..2H/3) and the laser
+// across its course, grown 25 in its first scan; a draw-mode-3 laser takes one draw when drawn.
+TEST_F(Stage6b_pin, Kind30Phase5LaserAcrossTheFirstMove) {
+    Start(30, 5, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    Step();
+    const Random_move m = random_move(g, 200.0f, 100.0f, 200.0f, 20.0f, 20.0f, 380.0f, 2.0f * 440.0f / 3.0f);
+    const int v = g.Sym_int(10000) + Value();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(m.draws + 1 + 1));
+    EXPECT_NEAR(boss->body1->mover->target_x, m.target.x, 1e-4f);
+    EXPECT_NEAR(boss->body1->mover->target_y, m.target.y, 1e-4f);
+    EXPECT_TRUE(Sounded(8));
+    const double across =
+        static_cast<double>(static_cast<float>(std::atan2(m.target.y - 100.0f, m.target.x - 200.0f))) + Pi / 2;
+    ASSERT_EQ(Lasers(), 1);
+    value_pins::Expect(*Live_lasers()[0], Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = v, .x = 200.0f,
+                                               .y = 100.0f, .speed = 0.0f, .draw_mode = 3.0f, .length = 25.0f,
+                                               .width = 4.0f, .angle = across});
+}
+
+// Phase 5's shed at the first laser's age 100 (t = 100), by level: 2 (L + 7) bullets, one to each side at
+// l S - 250 along it, S = (740 - 80 L) div (L + 7) (105 at L = 0, 50 at L = 3), a flash for each m = 0; they
+// wait 100 frames, then gain 0.03 a frame up to 2 + 0.6666667 L.
+TEST_F(Stage6b_pin, Kind30Phase5LaserShedsAndTheShedSpeedsUp) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const int L = raw, n = L + 7, S = (740 - 80 * L) / (L + 7);
+        Start(30, 5, raw);
+        Step();
+        const double A = Live_lasers()[0]->angle;
+        Run_to(100);
+        const Float_pair b = *boss->body1->pos;
+        const int lasers_before = Lasers();
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        // The move at t mod 100 = 0, at L = 3 a new laser's value (t mod 10 = 0), then the shed's values.
+        const Random_move m = random_move(g, b.x, b.y, 200.0f, 20.0f, 20.0f, 380.0f, 2.0f * 440.0f / 3.0f);
+        if (L == 3) g.Skip(1);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(2 * n - 2);
+        const int v_last = g.Sym_int(10000) + Value();
+        const int lasers = lasers_before + (L == 3 ? 1 : 0);
+        // The drawing: each shed bullet and each laser (all draw mode 3) one draw.
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(m.draws + (L == 3 ? 1 : 0) + 2 * n + 2 * n + lasers));
+        EXPECT_TRUE(Sounded(40));
+        EXPECT_EQ(static_cast<int>(flashes.size()), n);
+        std::vector<Bullet_rec*> shed;
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 1) shed.push_back(r);
+        ASSERT_EQ(static_cast<int>(shed.size()), 2 * n);
+        const float d0 = -250.0f, d_last = static_cast<float>((L + 6) * S - 250);
+        const Float_pair p0{static_cast<float>(200.0f + d0 * std::cos(A)), static_cast<float>(100.0f + d0 * std::sin(A))};
+        const Float_pair pl{static_cast<float>(200.0f + d_last * std::cos(A)),
+                            static_cast<float>(100.0f + d_last * std::sin(A))};
+        value_pins::Expect(*shed[0], Want{.graphic = 3, .state = 1, .grace = 300, .value = v0, .x = p0.x, .y = p0.y,
+                                          .speed = 0.0f, .draw_mode = 3.0f, .angle = A + Pi / 2});
+        value_pins::Expect(*shed[1], Want{.x = p0.x, .y = p0.y, .angle = A + Pi / 2 + Pi});
+        value_pins::Expect(*shed.back(), Want{.graphic = 3, .value = v_last, .x = pl.x, .y = pl.y, .speed = 0.0f,
+                                              .angle = A + Pi / 2 + Pi});
+        Bullet_rec& r = *shed[0];
+        Run_to(199);
+        Step();  // age 99: still at rest
+        EXPECT_EQ(r.speed, 0.0f);
+        Step();  // age 100: the first gain
+        value_pins::Expect(r, Want{.x = static_cast<float>(p0.x + std::cos(A + Pi / 2) * 0.03f),
+                                   .y = static_cast<float>(p0.y + std::sin(A + Pi / 2) * 0.03f), .speed = 0.03f});
+        // The cap 2 + 0.6666667 L is reached after ceil(cap / 0.03) gains: by age 166 at L = 0, 233 at L = 3.
+        const float cap = 2.0f + 0.6666667f * static_cast<float>(L);
+        Run_to(100 + (L == 0 ? 167 : 234));
+        EXPECT_NEAR(r.speed, cap, 1e-6f);
+        Step();
+        EXPECT_NEAR(r.speed, cap, 1e-6f);
+    }
+}
+
+// Phase 6: a thrown bullet needs three disc touches 60 frames apart: 2 -> 3 keeps graphic 10, 3 -> 4 is graphic
+// 3, 4 -> 5 graphic 7 drawn in colour 0 with draw mode 1; each restarts the age. Meanwhile it slows 0.1 a frame
+// to rest and falls 0.01 more a frame up to 1.5; the disc swells by 0.5 sin(age pi/300).
+TEST_F(Stage6b_pin, Kind30Phase6ThreeTouchesChain) {
+    Start(30, 6, 0);
+    Bullet_rec& r = inject(*boss, 10.0f, -100.0f, 2);
+    r.graphic = 10;
+    r.frame = 60;
+    r.speed = 0.25f;
+    r.draw_mode = 3.0f;  // as the volley fires them
+    r.grace = 100000;
+    Step();  // t = 0: the disc from (0, -200) touches it at once
+    value_pins::Expect(r, Want{.graphic = 10, .state = 3, .age = 1, .x = 10.15f, .y = -100.0f + 0.01f, .speed = 0.15f,
+                               .vy = 0.01f});
+    Bullet_rec* disc = nullptr;
+    for (Bullet_rec* c : Live_bullets())
+        if (c->state == 1) disc = c;
+    ASSERT_NE(disc, nullptr);
+    Step();
+    Step();
+    // Ages 1 and 2 of the disc: 150 + 0.5 (sin(pi/300) + sin(2 pi/300)).
+    EXPECT_NEAR(disc->scale, 150.0 + 0.5 * (std::sin(Pi / 300) + std::sin(2 * Pi / 300)), 1e-9);
+    value_pins::Expect(r, Want{.state = 3, .age = 3, .x = 10.2f, .speed = 0.0f, .vy = 0.03f});
+    Run_to(59);
+    Step();  // age 59: no touch yet
+    EXPECT_EQ(r.state, 3);
+    Step();  // t = 60, age 60
+    value_pins::Expect(r, Want{.graphic = 3, .state = 4, .age = 1, .draw_mode = 3.0f});
+    Run_to(120);
+    Step();
+    value_pins::Expect(r, Want{.graphic = 7, .state = 5, .colour_override = 0, .age = 1, .draw_mode = 1.0f});
+    Run_to(180);
+    Step();  // a fourth touch changes nothing
+    value_pins::Expect(r, Want{.graphic = 7, .state = 5, .age = 61, .vy = 1.5f});
+}
+
+// Phase 8's later stages on bullets placed by hand (the boss kept at (200, 100), from t = 1 so that it does not
+// move): a stage-1 bullet swings pi/200 for its first 100 frames (the sign by work1); from stage 2 a bullet
+// outside the field is sent back at the boss once; from stage 3 a sent-back one turns graphic 12 at age 150;
+// while the stage is 4 a sent-back one of age 150 or more outside the field becomes a short laser there.
+TEST_F(Stage6b_pin, Kind30Phase8LaterStagesOnTheirBullets) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        Start(30, 8, raw);
+        boss->body1->t = 1;
+        boss->body1->hp = boss->body1->max_hp / 5 - 1;  // stage 4
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        auto place = [&](float x, float y, int state, int age, float work1, float work2) -> Bullet_rec& {
+            Bullet_rec& r = inject(*boss, x, y, state);
+            r.frame = age;
+            r.speed = 1.0f;
+            r.grace = 100000;
+            r.work3 = work1;
+            r.work4 = work2;
+            return r;
+        };
+        Bullet_rec& s0 = place(150.0f, 200.0f, 0, 0, 0.0f, 0.0f);
+        Bullet_rec& even = place(250.0f, 200.0f, 1, 0, 0.0f, 0.0f);
+        Bullet_rec& odd = place(250.0f, 300.0f, 1, 99, 1.0f, 0.0f);
+        Bullet_rec& old = place(300.0f, 300.0f, 1, 100, 0.0f, 0.0f);
+        Bullet_rec& out1 = place(300.0f, -5.0f, 1, 100, 0.0f, 0.0f);
+        Bullet_rec& out2 = place(200.0f, -5.0f, 2, 100, 0.0f, 0.0f);
+        Bullet_rec& back3 = place(100.0f, 300.0f, 3, 150, 0.0f, 1.0f);
+        Bullet_rec& back4 = place(390.0f, 445.0f, 4, 150, 0.0f, 1.0f);
+        back4.angle = 0.3;
+        Step();
+        EXPECT_TRUE(Sounded(44));
+        EXPECT_TRUE(Sounded(62));
+        EXPECT_TRUE(Sounded(8));
+        value_pins::Expect(s0, Want{.x = 151.0f, .y = 200.0f, .angle = 0.0});
+        const Float_pair pe = Moved(250.0f, 200.0f, Pi / 200, 1.0f), po = Moved(250.0f, 300.0f, -Pi / 200, 1.0f);
+        value_pins::Expect(even, Want{.x = pe.x, .y = pe.y, .angle = Pi / 200});
+        value_pins::Expect(odd, Want{.x = po.x, .y = po.y, .angle = -Pi / 200});
+        value_pins::Expect(old, Want{.x = 301.0f, .angle = 0.0});
+        value_pins::Expect(out1, Want{.state = 1, .age = 101, .x = 301.0f, .y = -5.0f, .angle = 0.0});
+        // Straight back at the boss 105 below: atan2(105, 0), age restarted.
+        value_pins::Expect(out2, Want{.state = 2, .age = 1, .x = 200.0f, .y = -4.0f,
+                                      .angle = static_cast<float>(Pi / 2)});
+        EXPECT_EQ(out2.work4, 1.0f);
+        value_pins::Expect(back3, Want{.graphic = 12, .state = 3});
+        EXPECT_EQ(back4.active, 0);
+        // The flashes of the two graphic-12 turns and the laser's.
+        EXPECT_EQ(static_cast<int>(flashes.size()), 3);
+        ASSERT_EQ(Lasers(1), 1);
+        const Laser_rec& l = *Live_lasers()[0];
+        value_pins::Expect(l, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = Value(), .x = 390.0f,
+                                   .y = 445.0f, .speed = 0.0f, .draw_mode = 3.0f,
+                                   .length = 30.0f * static_cast<float>(raw) + 60.0f, .width = 4.0f, .angle = 0.3});
+        Step();  // sent back only once
+        EXPECT_NEAR(value_pins::turn(out2.angle, static_cast<float>(Pi / 2)), 0.0, 1e-6);
+        // The laser by age: 1 wider a frame at 60-69, hits at 70-79, 0.2 narrower at 80-129, gone at 130.
+        Run_to(1 + 69);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 14.0f});
+        Step();
+        EXPECT_EQ(l.hits_on, 1);
+        EXPECT_TRUE(Sounded(9));
+        Run_to(1 + 80);
+        Step();
+        value_pins::Expect(l, Want{.hits_on = 0, .width = 13.8f});
+        Run_to(1 + 129);
+        Step();
+        EXPECT_NEAR(l.width, 4.0f, 1e-4f);
+        EXPECT_EQ(l.active, 1);
+        Step();
+        EXPECT_EQ(l.active, 0);
+    }
+}
+
+// Phase 8's ring at t = 100 by level and stage: 6L + 22 at 1, colour 3 below stage 2 and 1 from it, its state the
+// stage; a stage-1 ring swings at once (even index +pi/200, odd -pi/200).
+TEST_F(Stage6b_pin, Kind30Phase8RingByLevelAndStage) {
+    struct Case {
+        int raw, stage;
+    };
+    for (const Case c : {Case{0, 1}, Case{3, 1}, Case{3, 2}}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " stage " << c.stage);
+        const int n = 6 * c.raw + 22;
+        Start(30, 8, c.raw);
+        boss->body1->t = 100;
+        boss->body1->hp = c.stage == 1 ? boss->body1->max_hp * 4 / 5 - 1 : boss->body1->max_hp * 3 / 5 - 1;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        const double o = g.Sym_double(Two_pi / n);
+        const int v0 = g.Sym_int(10000) + Value();
+        ASSERT_EQ(Bullets(c.stage), n);
+        const auto ring = Live_bullets();
+        const double swing = c.stage >= 1 ? Pi / 200 : 0.0;
+        const double a0 = o + swing, al = Two_pi * (n - 1) / n + o - swing;
+        const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.0f), pl = Moved(200.0f, 100.0f, al, 1.0f);
+        value_pins::Expect(*ring[0], Want{.graphic = 3, .state = c.stage, .grace = 100, .is_protected = 1, .value = v0,
+                                          .x = p0.x, .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = a0});
+        EXPECT_EQ(ring[0]->work3, 0.0f);
+        EXPECT_EQ(ring[0]->work4, 0.0f);
+        value_pins::Expect(*ring.back(), Want{.state = c.stage, .x = pl.x, .y = pl.y, .angle = al});
+        EXPECT_EQ(ring.back()->work3, 1.0f);
+        // The ring's flash shows the colour written before the value's recolouring.
+        ASSERT_FALSE(flashes.empty());
+        EXPECT_EQ(flashes[0].colour, c.stage < 2 ? 3 : 1);
+    }
 }
 
 // ---------------------------------------------------------------- kind 31
@@ -2204,6 +2720,496 @@ TEST_F(Stage6b, Kind31Phase7StageDCrossesAwayFromThePlayer) {
         Singleton<m_ASync>::Get().loads_pending = 0;
         player = Float_pair{200.0f, 400.0f};
     }
+}
+
+// Phase 3 from m = 700: the aimed bursts (a new aim at 700, 750, 800, 850, then r(pi/10) per bullet), the ring
+// of 2L + 3 at m = 1000 on the step of a ring of L + 2, the single shots every 6 - L frames from 1100 and the
+// ring of L + 2 at 1400. Every bullet flies out from the boss with grace 9999, a flash in colour 0.
+TEST_F(Stage6b_pin, Kind31Phase3LateVolleys) {
+    using Rows = Pinned_fight::Rows;
+    auto shot = [](int graphic, double a, float s, int value) {
+        const Float_pair p = Moved(200.0f, 100.0f, a, s);
+        return Want{.graphic = graphic, .state = 1, .grace = 9999, .is_protected = 0, .value = value, .x = p.x,
+                    .y = p.y, .speed = s, .draw_mode = 1.0f, .angle = a};
+    };
+    Check_frames(
+        31,
+        {
+            {"burst m700", 3, 0, 700, 1, 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double aim = g.Sym_double(Two_pi);
+                 const double a = aim + g.Sym_double(Pi / 10);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(3, a, 1.1f, value)}};
+             }, false, 21, 1, 0},
+            {"burst m700 L3", 3, 3, 700, 4, 9, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double aim = g.Sym_double(Two_pi);
+                 const double a0 = aim + g.Sym_double(Pi / 10);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const double a3 = aim + g.Sym_double(Pi / 10);
+                 const int v3 = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(3, a0, 2.0f, v0)}, {-1, shot(3, a3, 2.0f, v3)}};
+             }, false, 21, 4, 0},
+            // Between the bursts' frames (m mod 4 = 1) nothing, and no new aim.
+            {"none m701", 3, 0, 701, 0, 0},
+            // m = 750 is no burst frame at L = 0 (750 mod 4 = 2), yet the new aim is drawn; the burst at 752 draws
+            // only the spread and the value.
+            {"new aim m750", 3, 0, 750, 0, 1},
+            {"burst m752", 3, 0, 752, 1, 2, {39}, [&](value_pins::Ref_rnd&, int) {
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .speed = 1.1f}}};
+             }},
+            // L = 0: three at b, b + pi, b + 2 pi.
+            {"ring m1000", 3, 0, 1000, 3, 4, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int v1 = g.Sym_int(10000) + v;
+                 const int v2 = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(15, b, 1.4f, v0)}, {1, shot(15, b + Pi, 1.4f, v1)},
+                             {2, shot(15, b + Two_pi, 1.4f, v2)}};
+             }, false, 21, 3, 0},
+            // L = 3: nine on the step 2 pi/5, the last at b + 8 (2 pi/5), at 0.2 x 3 + 1.4.
+            {"ring m1000 L3", 3, 3, 1000, 9, 10, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(8);
+                 const int v8 = g.Sym_int(10000) + v;
+                 return Rows{{-1, shot(15, b + 8 * Two_pi / 5, 2.0f, v8)}};
+             }},
+            {"none m1100", 3, 0, 1100, 0, 0},
+            {"single m1104", 3, 0, 1104, 1, 2, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(3, a, 0.9f, value)}};
+             }},
+            {"none m1100 L3", 3, 3, 1100, 0, 0},
+            {"single m1101 L3", 3, 3, 1101, 1, 2, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int value = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(3, a, 1.5f, value)}};
+             }},
+            {"ring m1400", 3, 0, 1400, 2, 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int v1 = g.Sym_int(10000) + v;
+                 return Rows{{0, shot(10, b, 1.4f, v0)}, {-1, shot(10, b + Pi, 1.4f, v1)}};
+             }, false, 21, 2, 0},
+        });
+}
+
+// Phase 6's lattices at t = 0: 100 bullets for each square, q = 0 at the square's centre, q = 10r + c moved to
+// centre + (l/2 - r l/9) along the square's angle + (w/2 - c w/9) across it, l = w = 10 + 3.9 as grown; the
+// squares come again every 100 (6 - L) frames, at 0.3L + 1.1.
+TEST_F(Stage6b_pin, Kind31Phase6LatticeValues) {
+    using Rows = Pinned_fight::Rows;
+    auto lattice = [](float cx, double th, int q, int value) {
+        const float l = 13.9f, w = 13.9f;
+        Float_pair p{cx, 0.0f};
+        if (q >= 1) {
+            const float along = l / 2.0f - static_cast<float>(q / 10) * l / 9.0f;
+            const float across = w / 2.0f - static_cast<float>(q % 10) * w / 9.0f;
+            p.x = static_cast<float>(cx + std::cos(th) * along + std::cos(th + Pi / 2) * across);
+            p.y = static_cast<float>(0.0 + std::sin(th) * along + std::sin(th + Pi / 2) * across);
+        }
+        return Want{.graphic = 3, .state = q, .grace = 99999, .is_protected = 1, .value = value, .x = p.x, .y = p.y,
+                    .speed = 0.0f, .draw_mode = 2.0f, .angle = 0.0};
+    };
+    Check_frames(
+        31,
+        {
+            {"lattices", 6, 0, 0, 200, 204, {6, 39}, [&](value_pins::Ref_rnd& g, int v) {
+                 const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
+                 g.Skip(1);
+                 const double a2 = g.Sym_double(Two_pi) - Pi / 1500;
+                 g.Skip(1);
+                 const int q0 = g.Sym_int(10000) + v;
+                 const int q1 = g.Sym_int(10000) + v;
+                 g.Skip(97);
+                 const int q99 = g.Sym_int(10000) + v;
+                 const int r0 = g.Sym_int(10000) + v;
+                 g.Skip(98);
+                 const int r99 = g.Sym_int(10000) + v;
+                 return Rows{{0, lattice(400.0f / 3.0f, a1, 0, q0)},
+                             {1, lattice(400.0f / 3.0f, a1, 1, q1)},
+                             
+                             {99, lattice(400.0f / 3.0f, a1, 99, q99)},
+                             {100, lattice(800.0f / 3.0f, a2, 0, r0)},
+                             {-1, lattice(800.0f / 3.0f, a2, 99, r99)}};
+             }, false, 21, 0},
+            {"no squares at t299 L3", 6, 3, 299, 0, -1, {}, {}, true},
+            {"squares at t300 L3", 6, 3, 300, 2, 204, {6}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
+                 const int v1 = g.Sym_int(10000) + v;
+                 const double a2 = g.Sym_double(Two_pi) - Pi / 1500;
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .value = v1, .x = 400.0f / 3.0f, .y = 2.0f,
+                                      .speed = 2.0f, .length = 13.9f, .width = 13.9f, .angle = a1}},
+                             {-1, Want{.state = 2, .x = 800.0f / 3.0f, .y = 2.0f, .speed = 2.0f, .angle = a2}}};
+             }, true},
+            {"squares at t600", 6, 0, 600, 2, -1, {6}, [](value_pins::Ref_rnd& g, int) {
+                 const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
+                 return Rows{{0, Want{.state = 1, .x = 400.0f / 3.0f, .y = 1.1f, .speed = 1.1f, .angle = a1}}};
+             }, true},
+        });
+}
+
+// Each lattice bullet keeps its square's index in work1: 0 for the first square's hundred, 1 for the second's.
+TEST_F(Stage6b_pin, Kind31Phase6LatticeKeepsItsSquare) {
+    Start(31, 6, 0);
+    Step();
+    const auto all = Live_bullets();
+    ASSERT_EQ(all.size(), 200u);
+    EXPECT_EQ(all[0]->work3, 0.0f);
+    EXPECT_EQ(all[99]->work3, 0.0f);
+    EXPECT_EQ(all[100]->work3, 1.0f);
+    EXPECT_EQ(all[199]->work3, 1.0f);
+}
+
+// Phase 7's stage B at t = 1200 (clock moved on): the centre ring (base and 3L + 11 values), then forty side rows,
+// row r and side c at (c W, r H/19), width H/19, age -5r - 100c, each grown by aux1/100 while its age k mod 200
+// is below 100 and shrunk after.
+TEST_F(Stage6b_pin, Kind31Phase7StageBSideRows) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const int n = 3 * raw + 11;
+        const float full = 450.0f + 50.0f * static_cast<float>(raw);
+        Start(31, 7, raw);
+        boss->body1->t = 1200;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 40));
+        EXPECT_TRUE(Sounded(6));
+        g.Skip(1 + n);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(38);
+        const int v39 = g.Sym_int(10000) + Value();
+        const auto rows = Live_lasers();
+        ASSERT_EQ(rows.size(), 40u);
+        value_pins::Expect(*rows[0], Want{.graphic = 62, .state = 2, .colour_override = 0, .is_protected = 1,
+                                          .hits_on = 1, .value = v0, .age = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f,
+                                          .draw_mode = 0.0f, .length = full / 100.0f, .width = 440.0f / 19.0f,
+                                          .angle = 0.0});
+        EXPECT_EQ(rows[0]->aux1, full);
+        value_pins::Expect(*rows[1], Want{.state = 2, .age = -99, .x = 400.0f, .y = 0.0f, .length = 0.0f});
+        value_pins::Expect(*rows[2], Want{.age = -4, .x = 0.0f, .y = 440.0f / 19.0f, .length = 0.0f});
+        value_pins::Expect(*rows[39], Want{.state = 2, .value = v39, .age = -194, .x = 400.0f, .y = 440.0f,
+                                           .length = 0.0f, .width = 440.0f / 19.0f});
+        Run_to(1299);
+        Step();  // row 0 left at age 99: 100 steps of aux1/100; the right side not started
+        EXPECT_NEAR(rows[0]->length, full, 1e-3f);
+        EXPECT_EQ(rows[1]->length, 0.0f);
+        Step();  // age 100: it draws back; the right side starts
+        EXPECT_NEAR(rows[0]->length, full - full / 100.0f, 1e-3f);
+        EXPECT_NEAR(rows[1]->length, full / 100.0f, 1e-4f);
+        EXPECT_NEAR(rows[2]->length, 96 * full / 100.0f, 1e-3f);  // row 1 left, 5 behind: age 95
+    }
+}
+
+// Stage C: at t = 2400 the waits are set (no bar), the first pair of bars (rows 0 and 5, left then right) at
+// 2500, each out by W/10 a frame to W at age 9, the flash sound at 10 and back to 0 by 19; the next pair after
+// int(100 - (10L + 60) 100/1200) + 1 frames: 96 at L = 0, 93 at L = 3 (rows 1 and 6).
+TEST_F(Stage6b_pin, Kind31Phase7StageCBars) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const int n = 3 * raw + 11;
+        Start(31, 7, raw);
+        boss->body1->t = 2400;
+        Step();
+        EXPECT_EQ(Lasers(), 0);
+        Run_to(2500);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 4));
+        g.Skip(1 + n);
+        const int v0 = g.Sym_int(10000) + Value();
+        const auto bars = Live_lasers();
+        ASSERT_EQ(bars.size(), 4u);
+        const float row5 = 5.0f * 440.0f / 9.0f;
+        value_pins::Expect(*bars[0], Want{.graphic = 62, .state = 3, .colour_override = 0, .is_protected = 1,
+                                          .hits_on = 1, .value = v0, .age = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f,
+                                          .length = 40.0f, .width = 440.0f / 9.0f, .angle = 0.0});
+        EXPECT_EQ(bars[0]->aux1, 400.0f);
+        value_pins::Expect(*bars[1], Want{.state = 3, .x = 400.0f, .y = 0.0f, .length = 40.0f});
+        value_pins::Expect(*bars[2], Want{.x = 0.0f, .y = row5});
+        value_pins::Expect(*bars[3], Want{.x = 400.0f, .y = row5, .length = 40.0f});
+        Run_to(2509);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 400.0f, 1e-3f);
+        EXPECT_FALSE(Sounded(26));
+        Step();
+        EXPECT_TRUE(Sounded(26));
+        EXPECT_NEAR(bars[0]->length, 360.0f, 1e-3f);
+        Run_to(2519);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 0.0f, 1e-3f);
+        int next = -1;
+        while (next < 0 && boss->body1->t < 2700) {
+            const int t = boss->body1->t;
+            Step();
+            if (Lasers() > 4) next = t;
+        }
+        EXPECT_EQ(next, raw == 0 ? 2596 : 2593);
+        const auto now = Live_lasers();
+        ASSERT_EQ(now.size(), 8u);
+        EXPECT_NEAR(now[4]->pos->y, 440.0f / 9.0f, 1e-3f);
+        EXPECT_NEAR(now[6]->pos->y, 6.0f * 440.0f / 9.0f, 1e-3f);
+    }
+}
+
+// Stage D at level 0: the first cross at t = 3700 on a point (r(175) + 200, r(195) + 220) drawn again while it lies
+// within 50 of the player on both axes; two beams at 0 and pi/2, spun pi/30 and grown 5/6 a frame for 60 frames,
+// the sound at age 100, arms out 20 a frame at 101-149 to 1030, back 21 a frame at 200-249 to -20, gone at 250.
+// The next crosses at 3796 and 3887 (waits int(100 - 60 x 100/1200) = 95 and int(100 - 60 x 196/1200) = 90).
+TEST_F(Stage6b_pin, Kind31Phase7StageDCrossLife) {
+    Start(31, 7, 0);
+    boss->body1->t = 3600;
+    Step();
+    Run_to(3700);
+    value_pins::Ref_rnd g = Reseed(21);
+    Step();
+    g.Skip(1 + 11);
+    int tries = 0;
+    float x = 0.0f, y = 0.0f;
+    do {
+        x = g.Sym_float(175.0f) + 200.0f;
+        y = g.Sym_float(195.0f) + 220.0f;
+        ++tries;
+    } while ((x - 200.0f) * (x - 200.0f) < 2500.0f && (y - 400.0f) * (y - 400.0f) < 2500.0f);
+    const int v0 = g.Sym_int(10000) + Value();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + 11 + 2 * tries + 2));
+    EXPECT_TRUE(Sounded(6));
+    const auto arms = Live_lasers();
+    ASSERT_EQ(arms.size(), 2u);
+    const float grow = 0.8333333f;
+    value_pins::Expect(*arms[0], Want{.graphic = 62, .state = 4, .colour_override = 0, .is_protected = 1,
+                                      .hits_on = 1, .value = v0, .age = 1, .x = x, .y = y, .speed = 0.0f,
+                                      .length = grow, .width = grow, .angle = Pi / 30});
+    EXPECT_EQ(arms[0]->aux1, 50.0f);
+    value_pins::Expect(*arms[1], Want{.state = 4, .x = x, .y = y, .length = grow, .angle = Pi / 2 + Pi / 30});
+    std::vector<int> crosses{3700};
+    int count = 2;
+    for (int t = 3701; t < 3950; ++t) {
+        Step();
+        if (Lasers() > count) {
+            crosses.push_back(t);
+            count = Lasers();
+        }
+        if (t == 3759) {
+            EXPECT_NEAR(arms[0]->length, 50.0f, 1e-3f);
+            EXPECT_NEAR(arms[0]->width, 50.0f, 1e-3f);
+            EXPECT_NEAR(value_pins::turn(arms[0]->angle, 60 * Pi / 30), 0.0, 1e-6);
+        }
+        if (t == 3800) {
+            EXPECT_TRUE(Sounded(34));
+            EXPECT_NEAR(arms[0]->length, 50.0f, 1e-3f);
+        }
+        if (t == 3849) {
+            EXPECT_NEAR(arms[0]->length, 1030.0f, 1e-2f);
+        }
+        if (t == 3899) {
+            EXPECT_NEAR(arms[0]->length, 1030.0f, 1e-2f);
+        }
+        if (t == 3900) {
+            EXPECT_NEAR(arms[0]->length, 1009.0f, 1e-2f);
+        }
+    }
+    EXPECT_NEAR(arms[0]->length, -20.0f, 1e-2f);
+    EXPECT_EQ(arms[0]->active, 1);
+    Step();  // age 250
+    EXPECT_EQ(arms[0]->active, 0);
+    EXPECT_EQ(crosses, (std::vector<int>{3700, 3796, 3887}));
+}
+
+// Stage E at t = 4800: forty bars 600 from the centre at m 2 pi/39 pointing at it, length 2, width 100, age -3m;
+// at k mod 120 = 0 aux1 := (t - 4800)/(5.1 - 0.7L) + 700 and the sound; out by aux1/30 for 30 frames, in by
+// aux1/20 at 80-99.
+TEST_F(Stage6b_pin, Kind31Phase7StageERing) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << raw);
+        const int n = 3 * raw + 11;
+        Start(31, 7, raw);
+        boss->body1->t = 4800;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 40));
+        EXPECT_TRUE(Sounded(39));
+        g.Skip(1 + n);
+        const int v0 = g.Sym_int(10000) + Value();
+        const auto bars = Live_lasers();
+        ASSERT_EQ(bars.size(), 40u);
+        value_pins::Expect(*bars[0], Want{.graphic = 62, .state = 5, .colour_override = 0, .is_protected = 1,
+                                          .hits_on = 1, .value = v0, .age = 1, .x = 800.0f, .y = 220.0f,
+                                          .speed = 0.0f, .length = 2.0f + 700.0f / 30.0f, .width = 100.0f,
+                                          .angle = static_cast<float>(Pi)});
+        EXPECT_EQ(bars[0]->aux1, 700.0f);
+        const double a1 = Two_pi / 39;
+        const float x1 = static_cast<float>(200.0 + 600.0 * std::cos(a1)), y1 = static_cast<float>(220.0 + 600.0 * std::sin(a1));
+        value_pins::Expect(*bars[1], Want{.state = 5, .age = -2, .x = x1, .y = y1, .length = 2.0f, .width = 100.0f,
+                                          .angle = static_cast<float>(std::atan2(220.0f - y1, 200.0f - x1))});
+        value_pins::Expect(*bars[39], Want{.age = -116, .x = 800.0f, .y = 220.0f, .length = 2.0f,
+                                           .angle = static_cast<float>(Pi)});
+        Run_to(4829);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 702.0f, 1e-2f);
+        Run_to(4880);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 702.0f - 35.0f, 1e-2f);
+        Run_to(4899);
+        Step();
+        EXPECT_NEAR(bars[0]->length, 2.0f, 1e-2f);
+        Run_to(4920);
+        Step();
+        const float aux = 120.0f / (5.1f - 0.7f * static_cast<float>(raw)) + 700.0f;
+        EXPECT_TRUE(Sounded(39));
+        EXPECT_NEAR(bars[0]->aux1, aux, 1e-3f);
+        EXPECT_NEAR(bars[0]->length, 2.0f + aux / 30.0f, 1e-2f);
+    }
+}
+
+// Phase 8: a stream bullet of age 40 whose slot is a multiple of 22 - 4L drops a loose graphic-15 bullet where it
+// is, anim 0 in an even slot and 7 in an odd one, at r(0.5) + 1.2 along r(2 pi), grace 0. Stream bullets leave
+// along -67 pi/72 - (3 pi/4) sin((t + 5j) pi/50) and weave by sin((k + 20) pi/16) pi/12 a frame. Slot 0 (the
+// t = 0 bullet of the right emitter) is above the culling rectangle at age 40, so its loose bullet is drawn for
+// and goes in the same frame; slot 10 (t = 0, sway phase 2, left emitter) and slot 66 (t = 8, the same) are
+// inside.
+TEST_F(Stage6b_pin, Kind31Phase8LooseBullets) {
+    using Rows = Pinned_fight::Rows;
+    auto weaved = [](float x, float y, double a) {
+        for (int k = 0; k < 40; ++k) {
+            a -= std::sin((k + 20) * Pi / 16) * Pi / 12;
+            const Float_pair p = Moved(x, y, a, 8.0f);
+            x = p.x;
+            y = p.y;
+        }
+        return Float_pair{x, y};
+    };
+    auto loose = [](const Float_pair& at, double a, float s, int value, int anim) {
+        const Float_pair p = Moved(at.x, at.y, a, s);
+        return Want{.graphic = 15, .state = 1, .colour_override = anim, .value = value, .x = p.x, .y = p.y,
+                    .speed = s, .draw_mode = 0.0f, .angle = a};
+    };
+    Check_frames(
+        31,
+        {
+            // 12 stream values, two rings of 4 (a base and 4 values each), then the loose one's three draws.
+            {"loose L0 culled", 8, 0, 40, 12 + 8, 12 + 10 + 3, {39}},
+            {"loose L0", 8, 0, 48, 12 + 8 + 1, 12 + 10 + 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(22);
+                 const double a = g.Sym_double(Two_pi);
+                 const float s = g.Sym_float(0.5f) + 1.2f;
+                 const int value = g.Sym_int(10000) + v;
+                 const double start66 = -67 * Pi / 72 - (3 * Pi / 4) * std::sin(18 * Pi / 50);
+                 Want w = loose(weaved(100.0f, 100.0f, start66), a, s, value, 0);
+                 w.colour_override = std::nullopt;
+                 return Rows{{-1, w}};
+             }},
+            // L = 3 at t = 50: no bullet ring (50 mod 14 is not 0); slots 80 and 90 (t = 10, j = 0 right and j = 2
+            // left, both of state 2) are 40 old and drop one each.
+            {"loose L3", 8, 3, 50, 12 + 2, 12 + 6, {39}, [&](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(12);
+                 const double a0 = g.Sym_double(Two_pi);
+                 const float s0 = g.Sym_float(0.5f) + 1.2f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a1 = g.Sym_double(Two_pi);
+                 const float s1 = g.Sym_float(0.5f) + 1.2f;
+                 const int v1 = g.Sym_int(10000) + v;
+                 const double sway = (3 * Pi / 4) * std::sin(10 * Pi / 50);
+                 const double start80 = -67 * Pi / 72 - sway, start90 = -67 * Pi / 72 - (3 * Pi / 4) * std::sin(20 * Pi / 50);
+                 Want w0 = loose(weaved(300.0f, 100.0f, start80), a0, s0, v0, 0);
+                 Want w1 = loose(weaved(100.0f, 100.0f, start90), a1, s1, v1, 0);
+                 w0.colour_override = std::nullopt;
+                 w1.colour_override = std::nullopt;
+                 return Rows{{-2, w0}, {-1, w1}};
+             }},
+        });
+}
+
+// The loose bullet's anim by the parity of its slot: a state-2 bullet of age 40 put in slot 0 at t = 0 (L = 0)
+// drops it after the frame's 12 stream and 8 ring bullets, in slot 21 (odd: anim 7); with one more bullet put in
+// slot 1 it lands in slot 22 (even: anim 0). It stands where the old one is, at (200, 200), before its move.
+TEST_F(Stage6b_pin, Kind31Phase8LooseBulletAnimBySlot) {
+    for (const int fillers : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "fillers " << fillers);
+        Start(31, 8, 0);
+        Bullet_rec& old = inject(*boss, 200.0f, 200.0f, 2);
+        old.frame = 40;
+        old.grace = 1000;
+        for (int k = 0; k < fillers; ++k) inject(*boss, 10.0f, 400.0f, 0).grace = 1000;
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), 12u + 10u + 3u);
+        g.Skip(22);
+        const double a = g.Sym_double(Two_pi);
+        const float s = g.Sym_float(0.5f) + 1.2f;
+        const int value = g.Sym_int(10000) + Value();
+        const int slot = 21 + fillers;
+        ASSERT_EQ(boss->bullets->Highest_used(), slot);
+        const Float_pair p = Moved(200.0f, 200.0f, a, s);
+        value_pins::Expect(boss->bullets->Rec(slot), Want{.graphic = 15, .state = 1, .grace = 0,
+                                                          .colour_override = fillers == 0 ? 7 : 0, .value = value,
+                                                          .x = p.x, .y = p.y, .speed = s, .draw_mode = 0.0f,
+                                                          .angle = a});
+    }
+}
+
+// Schedules that follow the level, at level 3 where the tests above keep to level 0: 30_0's ring of 20L + 40 every
+// (6 - L) 20 frames, 30_5's lasers every 22 - 4L frames in the first 61 of each 100, 30_6's thrown volley of 15L + 55,
+// 30_7's rings of 7L + 19 and 3L + 3 at 1.5 - 0.2L, 31_1's rows every 20 (6 - L) and rings of 3L + 11 every
+// 10 (8 - L) frames.
+TEST_F(Stage6b_pin, SchedulesAtLevelThree) {
+    using Rows = Pinned_fight::Rows;
+    Check_frames(
+        30,
+        {
+            // The disc of t = 50 takes its two drawing draws after the routine's.
+            {"30_0 second ring", 0, 3, 60, 100, 101 + 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double o = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a99 = Two_pi * 99 / 100 + o;
+                 const Float_pair p0 = Moved(200.0f, 100.0f, o, 1.0f), p99 = Moved(200.0f, 100.0f, a99, 1.0f);
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .draw_mode = 1.0f, .angle = o}},
+                             {-1, Want{.graphic = 10, .x = p99.x, .y = p99.y, .angle = a99}}};
+             }},
+            {"30_0 none at 59", 0, 3, 59, 0, 2},
+            {"30_5 laser at 60", 5, 3, 60, 1, -1, {8}, {}, true},
+            {"30_5 none at 70", 5, 3, 70, 0, -1, {}, {}, true},
+            {"30_6 thrown", 6, 3, 100, 100, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                 const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x, .y = p.y + 0.01f,
+                                      .speed = s, .draw_mode = 3.0f, .vy = 0.01f, .angle = a}}};
+             }},
+            {"30_7 rings", 7, 3, 0, 52, 60 + 1 + 40 + 1 + 12, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 g.Skip(60);
+                 const double o = g.Sym_double(Pi / 10);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(39);
+                 const double o2 = g.Sym_double(Pi / 10);
+                 const double a0 = o + Pi / 100, a51 = Two_pi * 11 / 12 + o2;
+                 const Float_pair p0 = Moved(200.0f, 220.0f, a0, 0.9f), p51 = Moved(200.0f, 220.0f, a51, 0.9f);
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 0.9f,
+                                      .angle = a0}},
+                             {-1, Want{.graphic = 10, .state = 2, .x = p51.x, .y = p51.y, .speed = 0.9f, .angle = a51}}};
+             }, false, 21, -1, -1, {200.0f, 220.0f}},
+        });
+    Check_frames(
+        31,
+        {
+            {"31_1 ring at 50", 1, 3, 50, 20, 21, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const Float_pair p = Moved(200.0f, 100.0f, b, 1.5f);
+                 return Rows{{0, Want{.graphic = 10, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 1.5f,
+                                      .angle = b}}};
+             }},
+            {"31_1 rows at 60", 1, 3, 60, 70, 71, {39}, [](value_pins::Ref_rnd& g, int v) {
+                 const float c = g.Sym_float(200.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 100, .value = v0, .x = 280.0f + c, .y = 1.5f,
+                                      .speed = 1.5f, .draw_mode = 2.0f, .angle = Pi / 2}}};
+             }},
+            {"31_1 none at 59", 1, 3, 59, 0, 0},
+        });
 }
 
 // ---------------------------------------------------------------- every phase
