@@ -2059,9 +2059,10 @@ protected:
 
 // Kind 36 phase 7's scatter: only the stream bullets of slot index 10, 20, ... drop S = 8 (raw 4: 4)
 // copies at age 40, into the lowest free slots, coloured 0 in even slots and 7 in odd ones; every stream
-// bullet weaves by sin((a + 20) pi/16) pi/12 (state 0 against it, state 1 with it) and blinks. Two stream
-// bullets are kept, in slots 10 and 11, put at age 40 at (100, 200) and (300, 200) with angle 1, in a
-// frame (t = 151) that fires nothing. Loads pending: the copies leave at angle 0 and speed 1.2.
+// bullet weaves by sin((a + 20) pi/16) pi/12 (state 0 against it, state 1 with it) and blinks. Three
+// stream bullets are kept, in slots 10, 11 and 15, put at age 40 at (100, 200), (300, 200) and (200, 300)
+// with angle 1, in a frame (t = 151) that fires nothing: only slot 10 scatters. Loads pending: the copies
+// leave at angle 0 and speed 1.2.
 TEST_F(Stage8_now, Kind36Phase7ScatterFromSlotsOfTen) {
     const double weave = std::sin(60 * Pi / 16) * Pi / 12;  // age 40
     for (int raw : {5, 4}) {
@@ -2069,15 +2070,18 @@ TEST_F(Stage8_now, Kind36Phase7ScatterFromSlotsOfTen) {
         Set_pending(true);
         Step();
         for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
-            if (i != 10 && i != 11 && boss->bullets->Rec(i).active > 0) boss->bullets->Remove(i);
+            if (i != 10 && i != 11 && i != 15 && boss->bullets->Rec(i).active > 0) boss->bullets->Remove(i);
         Bullet_rec& a = boss->bullets->Rec(10);
         Bullet_rec& b = boss->bullets->Rec(11);
+        Bullet_rec& c = boss->bullets->Rec(15);
         ASSERT_EQ(a.state, 0);
         ASSERT_EQ(b.state, 1);
-        a.frame = b.frame = 40;
+        ASSERT_EQ(c.state, 1);
+        a.frame = b.frame = c.frame = 40;
         *a.pos = Float_pair{100.0f, 200.0f};
         *b.pos = Float_pair{300.0f, 200.0f};
-        a.angle = b.angle = 1.0;
+        *c.pos = Float_pair{200.0f, 300.0f};
+        a.angle = b.angle = c.angle = 1.0;
         boss->body1->t = 151;
         Step();
         const double S = raw == 4 ? 4 : 8;
