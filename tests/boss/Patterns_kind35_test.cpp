@@ -2209,6 +2209,50 @@ TEST_F(Kind35_rows, Phases12To17DrawInOrder) {
     Expect_rows(35, circle, false, reseed);
 }
 
+// Live draws at t = 0 (raw 5). Phase 13: the point's x and y, the move's tries (each a direction, the
+// first that keeps the boss in 20 <= y <= 100 taken), the carriers' base and values, the fan's values.
+// Phase 16: the ring's base, then a value per bullet.
+TEST_F(Kind35_rows, Phases13And16DrawInOrder) {
+    const int seed = 19;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k13(seed);
+    const float px = k13.Sym_float(100.0f) + 200.0f;
+    const float py = k13.Sym_float(60.0f) + 330.0f;
+    int tries = 0;
+    while (tries < 1000) {
+        const double a = k13.Sym_double(Pi);
+        ++tries;
+        const double x = 200.0 + 60.0 * std::cos(a), y = 100.0 + 60.0 * std::sin(a);
+        if (x >= 20.0 && x <= 380.0 && y >= 20.0 && y <= 100.0) break;
+    }
+    const double w = k13.Sym_double(Two_pi);
+    const int cv = k13.Sym_int(10000);
+    k13.Skip(9);
+    const int fv = k13.Sym_int(10000);
+    const row_pins::Row cycle[] = {
+        {"point", 13, 5, 1, '-', 0, 0, F::Boss_work0, px, 0},
+        {"point", 13, 5, 1, '-', 0, 0, F::Boss_work1, py, 0},
+        {"carrier 0", 13, 5, 1, 'b', 1, 0, F::Angle, w + Pi / 50, 1e-9},
+        {"carrier 0", 13, 5, 1, 'b', 1, 0, F::Value, 129996.0 + cv, 0},
+        {"fan 0", 13, 5, 1, 'b', 0, 0, F::Value, 129996.0 + fv, 0},
+        {"draws", 13, 5, 1, '-', 0, 0, F::Draws, 2.0 + tries + 1 + 10 + 200, 0},
+    };
+    Expect_rows(35, cycle, false, reseed);
+
+    row_pins::Known_draws k16(seed);
+    const double a = k16.Sym_double(Two_pi);
+    const int v0 = k16.Sym_int(10000);
+    const int v1 = k16.Sym_int(10000);
+    const row_pins::Row ring[] = {
+        {"bullet 0", 16, 5, 1, 'b', 1, 0, F::Move_angle, a + Pi / 150, 1e-9},
+        {"bullet 0", 16, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
+        {"bullet 1", 16, 5, 1, 'b', 1, 1, F::Move_angle, a + Two_pi / 150 - Pi / 150, 1e-9},
+        {"bullet 1", 16, 5, 1, 'b', 1, 1, F::Value, 129996.0 + v1, 0},
+        {"draws", 16, 5, 1, '-', 0, 0, F::Draws, 1 + 150, 0},
+    };
+    Expect_rows(35, ring, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},

@@ -2552,6 +2552,114 @@ TEST_F(Stage8_rows, Kind37DrawsInOrder) {
     Expect_rows(37, falling, false, reseed);
 }
 
+// Live draws at t = 0 (raw 5). Kind 36 phase 5: the rings' base, a value per ring bullet, the triplets'
+// base, then per triplet its speed and three values. Kind 37 phase 3: per spinner its two velocity
+// draws and its angle. Phase 6: per bullet vx, vy, value. Phase 7: the ring's base, then per bullet its
+// value and its drop interval. Phase 8: the ring's base, its beat offset, then the values. Phase 9:
+// the base, then values.
+TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
+    const int seed = 31;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k5(seed);
+    const double rings = k5.Sym_double(Two_pi);
+    const int rv = k5.Sym_int(10000);
+    k5.Skip(23);
+    const double triplets = k5.Sym_double(Two_pi);
+    const float ts0 = k5.Sym_float(1.0f) + 2.0f;
+    const int tv0 = k5.Sym_int(10000);
+    k5.Skip(2);
+    const float ts1 = k5.Sym_float(1.0f) + 2.0f;
+    const row_pins::Row burst[] = {
+        {"ring", 5, 5, 1, 'B', 0, 0, F::Angle, rings, 1e-9},
+        {"ring", 5, 5, 1, 'B', 0, 0, F::Value, 129996.0 + rv, 0},
+        {"ring", 5, 5, 1, 'B', 0, 0, F::Speed, 3.5, 0},
+        {"ring", 5, 5, 1, 'B', 0, 23, F::Angle, rings + 23 * Two_pi / 24, 1e-9},
+        {"triplet 0", 5, 5, 1, 'B', 0, 24, F::Angle, triplets, 1e-9},
+        {"triplet 0", 5, 5, 1, 'B', 0, 24, F::Speed, ts0, 0},
+        {"triplet 0", 5, 5, 1, 'B', 0, 24, F::Value, 129996.0 + tv0, 0},
+        {"triplet 0", 5, 5, 1, 'B', 0, 26, F::Angle, triplets + 2 * Pi / 50, 1e-9},
+        {"triplet 0", 5, 5, 1, 'B', 0, 26, F::Speed, ts0, 0},
+        {"triplet 1", 5, 5, 1, 'B', 0, 27, F::Angle, Two_pi / 12 + triplets, 1e-9},
+        {"triplet 1", 5, 5, 1, 'B', 0, 27, F::Speed, ts1, 0},
+        {"kept", 5, 5, 1, '-', 0, 0, F::Boss_work0, rings, 0},
+        {"kept", 5, 5, 1, '-', 0, 0, F::Boss_work1, triplets, 0},
+        {"draws", 5, 5, 1, '-', 0, 0, F::Draws, 1 + 24 + 1 + 12 * 4, 0},
+    };
+    Expect_rows(36, burst, false, reseed);
+
+    row_pins::Known_draws k3(seed);
+    const float r1 = k3.Sym_float(1.0f);
+    const float r2 = k3.Sym_float(1.0f);
+    const double a0 = k3.Sym_double(Two_pi);
+    const float q1 = k3.Sym_float(1.0f);
+    const row_pins::Row spinners[] = {
+        {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Vel_x, (r1 + 3.0f) * 1.0f, 0},
+        {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Vel_y, r2 - 3.0f + 0.05f, 1e-6},
+        {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Angle, a0 + 0.3141592653589, 1e-9},
+        {"spinner -1", 3, 5, 1, 'b', 1, 1, F::Vel_x, -(q1 + 3.0f), 0},
+        {"draws", 3, 5, 1, '-', 0, 0, F::Draws, 6, 0},
+    };
+    Expect_rows(37, spinners, false, reseed);
+
+    row_pins::Known_draws k6(seed);
+    const float vx = k6.Sym_float(5.0f);
+    const float vy = k6.Sym_float(2.5f) - 2.5f;
+    const int v6 = k6.Sym_int(10000);
+    const float vx1 = k6.Sym_float(5.0f);
+    const row_pins::Row thrown[] = {
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Vel_x, vx, 0},
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Vel_y, vy + 0.05f, 1e-6},
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::X, 200.0f + vx, 1e-4},
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Angle, Half_pi + 0.50265482457424, 1e-9},
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v6, 0},
+        {"bullet 1", 6, 5, 1, 'b', 1, 1, F::Vel_x, vx1, 0},
+        {"bullet 1", 6, 5, 1, 'b', 1, 1, F::Angle, Half_pi - 0.50265482457424, 1e-9},
+        {"draws", 6, 5, 1, '-', 0, 0, F::Draws, 40 * 3, 0},
+    };
+    Expect_rows(37, thrown, false, reseed);
+
+    row_pins::Known_draws k7(seed);
+    const double b7 = k7.Sym_double(Two_pi);
+    const int v7 = k7.Sym_int(10000);
+    const double w0 = k7.Sym_int(5) + 10;
+    (void)k7.Sym_int(10000);
+    const double w1 = k7.Sym_int(5) + 10;
+    const row_pins::Row curling[] = {
+        {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Angle, b7 + Pi / 100, 1e-9},
+        {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v7, 0},
+        {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Work3, w0, 0},
+        {"bullet 1", 7, 5, 1, 'b', 1, 1, F::Work3, w1, 0},
+        {"draws", 7, 5, 1, '-', 0, 0, F::Draws, 1 + 30 * 2, 0},
+    };
+    Expect_rows(37, curling, false, reseed);
+
+    row_pins::Known_draws k8(seed);
+    const double b8 = k8.Sym_double(Two_pi);
+    const double beat = k8.Sym_int(50) + 50;
+    const int v8 = k8.Sym_int(10000);
+    const row_pins::Row blinking[] = {
+        {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Angle, b8, 1e-9},
+        {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Work3, beat, 0},
+        {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v8, 0},
+        {"bullet 1", 8, 5, 1, 'b', 1, 1, F::Angle, b8 + Pi / 100, 1e-9},
+        {"bullet 1", 8, 5, 1, 'b', 1, 1, F::Work3, beat, 0},
+        {"draws", 8, 5, 1, '-', 0, 0, F::Draws, 2 + 200, 0},
+    };
+    Expect_rows(37, blinking, false, reseed);
+
+    row_pins::Known_draws k9(seed);
+    const double b9 = k9.Sym_double(Two_pi);
+    const int v9 = k9.Sym_int(10000);
+    const row_pins::Row beats[] = {
+        {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Angle, b9, 1e-9},
+        {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v9, 0},
+        {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Work3, 1.5, 0},
+        {"bullet 1", 9, 5, 1, 'b', 1, 1, F::Angle, b9 + Pi / 100, 1e-9},
+        {"draws", 9, 5, 1, '-', 0, 0, F::Draws, 1 + 200, 0},
+    };
+    Expect_rows(37, beats, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
