@@ -2175,6 +2175,53 @@ TEST_F(Kind34_rows, Phases13To16DrawInOrder) {
     Expect_rows(34, blade, false, reseed);
 }
 
+// Live draws at t = 0 (raw 0, value 30000). Phase 4: the runner's angle, value, sense (+1 when the draw
+// is below 0) and its release age. Phase 9: per spinner its vx, vy, angle, value and sense; then in the
+// scan a value for each spinner's trail bullet, laid 20 out along its turned angle.
+TEST_F(Kind34_rows, Phases4And9DrawInOrder) {
+    const int seed = 21;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    const auto sense = [](int d) { return d < 0 ? 1.0 : -1.0; };
+    row_pins::Known_draws k4(seed);
+    const double a4 = k4.Sym_double(Two_pi);
+    const int v4 = k4.Sym_int(10000);
+    const double s4 = sense(k4.Sym_int(100));
+    const float release = k4.Sym_float(140.0f) + 150.0f;
+    const row_pins::Row runner[] = {
+        {"runner", 4, 0, 1, 'b', 1, 0, F::Angle, a4 + s4 * 0.4188790204785333, 1e-9},
+        {"runner", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v4, 0},
+        {"runner", 4, 0, 1, 'b', 1, 0, F::Work3, s4, 0},
+        {"runner", 4, 0, 1, 'b', 1, 0, F::Work4, release, 0},
+        {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 4, 0},
+    };
+    Expect_rows(34, runner, false, reseed);
+
+    row_pins::Known_draws k9(seed);
+    const float vx0 = k9.Sym_float(1.0f) + 2.0f;
+    const float vy0 = k9.Sym_float(1.0f) - 2.0f;
+    const double a0 = k9.Sym_double(Two_pi);
+    const int v0 = k9.Sym_int(10000);
+    const double s0 = sense(k9.Sym_int(100));
+    const float vx1 = k9.Sym_float(1.0f) + 2.0f;
+    k9.Skip(4 + 5 * 2);
+    const int trail0 = k9.Sym_int(10000);
+    const double turned = a0 + s0 * Pi / 10;
+    const row_pins::Row spinners[] = {
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Vel_x, vx0, 0},
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Vel_y, vy0 + 0.1f, 1e-6},
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Angle, turned, 1e-9},
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
+        {"spinner 1", 9, 0, 1, 'b', 1, 1, F::Vel_x, -vx1, 0},
+        {"trail 0", 9, 0, 1, 'b', 2, 0, F::Value, 30000.0 + trail0, 0},
+        {"trail 0", 9, 0, 1, 'b', 2, 0, F::X, 200.0 + 20.0 * std::cos(turned), 1e-4},
+        {"trail 0", 9, 0, 1, 'b', 2, 0, F::Y, 100.0 + 20.0 * std::sin(turned), 1e-4},
+        {"trail 0", 9, 0, 1, 'b', 2, 0, F::Angle, turned, 1e-9},
+        {"draws", 9, 0, 1, '-', 0, 0, F::Draws, 4 * 5 + 4, 0},
+    };
+    Expect_rows(34, spinners, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
