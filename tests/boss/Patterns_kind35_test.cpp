@@ -2253,6 +2253,63 @@ TEST_F(Kind35_rows, Phases13And16DrawInOrder) {
     Expect_rows(35, ring, false, reseed);
 }
 
+// Live draws at t = 0 (raw 5). Phase 0: the ring's base, then a value per bullet. Phase 2: the ring's
+// base and values, then the fan of three's values. Phase 8: the volley's direction, kept in work double 1
+// and drawn only at t mod 50 = 0, then the values. Phase 11: the nets' start angle, then a value a node.
+TEST_F(Kind35_rows, Phases0To11DrawInOrder) {
+    const int seed = 27;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k0(seed);
+    const double a0 = k0.Sym_double(Two_pi);
+    const int v0 = k0.Sym_int(10000);
+    const int v1 = k0.Sym_int(10000);
+    const row_pins::Row splitting[] = {
+        {"bullet 0", 0, 5, 1, 'b', 1, 0, F::Angle, a0, 1e-9},
+        {"bullet 0", 0, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
+        {"bullet 1", 0, 5, 1, 'b', 1, 1, F::Angle, a0 + Two_pi / 20, 1e-9},
+        {"bullet 1", 0, 5, 1, 'b', 1, 1, F::Value, 129996.0 + v1, 0},
+        {"draws", 0, 5, 1, '-', 0, 0, F::Draws, 1 + 20, 0},
+    };
+    Expect_rows(35, splitting, false, reseed);
+
+    row_pins::Known_draws k2(seed);
+    const double a2 = k2.Sym_double(Two_pi);
+    k2.Skip(10);
+    const int fan0 = k2.Sym_int(10000);
+    const row_pins::Row fan[] = {
+        {"ring", 2, 5, 1, 'b', 1, 0, F::Angle, a2, 1e-9},
+        {"fan 0", 2, 5, 1, 'b', 2, 0, F::Value, 129996.0 + fan0, 0},
+        {"fan 0", 2, 5, 1, 'b', 2, 0, F::Angle, Half_pi - Pi / 10, 1e-9},
+        {"draws", 2, 5, 1, '-', 0, 0, F::Draws, 1 + 10 + 3, 0},
+    };
+    Expect_rows(35, fan, false, reseed);
+
+    row_pins::Known_draws k8(seed);
+    const double dir = k8.Sym_double(Two_pi);
+    const int v8 = k8.Sym_int(10000);
+    const row_pins::Row laid[] = {
+        {"direction", 8, 5, 2, '-', 0, 0, F::Boss_work0, dir, 0},
+        {"bullet 0", 8, 5, 2, 'B', 0, 0, F::Work3, static_cast<float>(dir), 0},
+        {"bullet 0", 8, 5, 2, 'B', 0, 0, F::Value, 129996.0 + v8, 0},
+        {"bullet 1", 8, 5, 2, 'B', 0, 1, F::Work3, static_cast<float>(Two_pi / 6 + dir), 0},
+        {"t = 1 keeps the direction", 8, 5, 2, 'B', 0, 6, F::Work3, static_cast<float>(dir), 0},
+        {"draws", 8, 5, 2, '-', 0, 0, F::Draws, 1 + 6 + 6, 0},
+    };
+    Expect_rows(35, laid, false, reseed);
+
+    row_pins::Known_draws k11(seed);
+    const double w = k11.Sym_double(Two_pi);
+    const int n0 = k11.Sym_int(10000);
+    const row_pins::Row nets[] = {
+        {"node 0", 11, 5, 1, 'b', 1, 0, F::Angle, w + Pi / 50, 1e-9},
+        {"node 0", 11, 5, 1, 'b', 1, 0, F::Value, 129996.0 + n0, 0},
+        {"node 1 of the other net", 11, 5, 1, 'b', 1, 1, F::Angle, w + Pi / 50, 1e-9},
+        {"node 1 of the first net", 11, 5, 1, 'b', 1, 2, F::Angle, w + Two_pi / 10 + Pi / 50, 1e-9},
+        {"draws", 11, 5, 1, '-', 0, 0, F::Draws, 1 + 60, 0},
+    };
+    Expect_rows(35, nets, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},
