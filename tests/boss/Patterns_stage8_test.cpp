@@ -2660,6 +2660,52 @@ TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
     Expect_rows(37, beats, false, reseed);
 }
 
+// Periods that follow the raw difficulty, at both branches (loads pending; rows of a fight started at
+// the named clock). Kind 36: phase 4's darts every 70 (100), phase 6's rings every 10 (20), phase 10's
+// bolt pairs every 160 (320) and rings every 40 (80). Kind 37: phase 0's jumps every 10 (40) and its
+// sections 1, 2, 6 and 8; phase 6's bursts every 80 (100); phase 10's rings of the middle stretch every
+// 100 (200) and its corner rings from 3200, four of 40 (20) every 60 (120) and four of 25 (20) at
+// t mod 80 = 40 (t mod 120 = 60).
+const row_pins::Row k36_periods[] = {
+    {"darts at 70", 4, 5, 1, 'b', 0, 0, F::Count, 5, 0, 70},
+    {"no darts at 70, raw 4", 4, 4, 1, 'b', 0, 0, F::Count, 0, 0, 70},
+    {"darts at 100, raw 4", 4, 4, 1, 'b', 0, 0, F::Count, 5, 0, 100},
+    {"ring at 10", 6, 5, 1, 'b', 0, 0, F::Count, 20, 0, 10},
+    {"no ring at 10, raw 4", 6, 4, 1, 'b', 0, 0, F::Count, 0, 0, 10},
+    {"bolts at 160", 10, 5, 1, 'l', 1, 0, F::Count, 2, 0, 160},
+    {"no bolts at 160, raw 4", 10, 4, 1, 'l', 1, 0, F::Count, 0, 0, 160},
+    {"ring at 40", 10, 5, 1, 'b', 0, 0, F::Count, 50, 0, 40},
+    {"no ring at 40, raw 4", 10, 4, 1, 'b', 0, 0, F::Count, 0, 0, 40},
+};
+const row_pins::Row k37_periods[] = {
+    {"jump at 110", 0, 5, 1, '-', 0, 0, F::Boss_x, 600.0, 0, 110},
+    {"streak at 110", 0, 5, 1, 'b', 3, 0, F::Count, 1, 0, 110},
+    {"no jump at 110, raw 4", 0, 4, 1, '-', 0, 0, F::Boss_x, 200.0, 0, 110},
+    {"no streak at 110, raw 4", 0, 4, 1, 'b', 3, 0, F::Count, 0, 0, 110},
+    {"weave at 520", 0, 5, 1, 'b', 4, 0, F::Count, 1, 0, 520},
+    {"no weave at 520, raw 4", 0, 4, 1, 'b', 4, 0, F::Count, 0, 0, 520},
+    {"weave at 550, raw 4", 0, 4, 1, 'b', 4, 0, F::Count, 1, 0, 550},
+    {"ring at 1840", 0, 5, 1, 'b', 3, 0, F::Count, 40, 0, 1840},
+    {"no ring at 1840, raw 4", 0, 4, 1, 'b', 3, 0, F::Count, 0, 0, 1840},
+    {"curling ring at 2700", 0, 5, 1, 'b', 6, 0, F::Count, 70, 0, 2700},
+    {"curling ring at 2700, raw 4", 0, 4, 1, 'b', 6, 0, F::Count, 50, 0, 2700},
+    {"curling ring at 2730", 0, 5, 1, 'b', 6, 0, F::Count, 70, 0, 2730},
+    {"no curling ring at 2730, raw 4", 0, 4, 1, 'b', 6, 0, F::Count, 0, 0, 2730},
+    {"burst at 80", 6, 5, 1, 'b', 1, 0, F::Count, 40, 0, 80},
+    {"no burst at 80, raw 4", 6, 4, 1, 'b', 1, 0, F::Count, 0, 0, 80},
+    {"ring at 1300", 10, 5, 1, 'b', 1, 0, F::Count, 20, 0, 1300},
+    {"no ring at 1300, raw 4", 10, 4, 1, 'b', 1, 0, F::Count, 0, 0, 1300},
+    {"both corner sets at 3240", 10, 5, 1, 'b', 0, 0, F::Count, 4 * 40 + 4 * 25, 0, 3240},
+    {"corner set at 3240, raw 4", 10, 4, 1, 'b', 0, 0, F::Count, 4 * 20, 0, 3240},
+    {"corner set at 3300", 10, 5, 1, 'b', 0, 0, F::Count, 4 * 40, 0, 3300},
+    {"second corner set at 3300, raw 4", 10, 4, 1, 'b', 0, 0, F::Count, 4 * 20, 0, 3300},
+};
+
+TEST_F(Stage8_rows, PeriodsAtBothRawBranches) {
+    Expect_rows(36, k36_periods);
+    Expect_rows(37, k37_periods);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
