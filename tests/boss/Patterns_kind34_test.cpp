@@ -2222,6 +2222,31 @@ TEST_F(Kind34_rows, Phases4And9DrawInOrder) {
     Expect_rows(34, spinners, false, reseed);
 }
 
+// Live draws at t = 0 (raw 0). Phase 12: the fast bullet's value, then the two values of the cross it
+// lays in the same call. Phase 17: the beam's value alone.
+TEST_F(Kind34_rows, Phases12And17DrawInOrder) {
+    const int seed = 33;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k12(seed);
+    const int bv = k12.Sym_int(10000);
+    const int c0 = k12.Sym_int(10000);
+    const int c1 = k12.Sym_int(10000);
+    const row_pins::Row fast[] = {
+        {"bullet", 12, 0, 1, 'b', 1, 0, F::Value, 30000.0 + bv, 0},
+        {"cross", 12, 0, 1, 'l', 1, 0, F::Value, 30000.0 + c0, 0},
+        {"cross", 12, 0, 1, 'l', 1, 1, F::Value, 30000.0 + c1, 0},
+        {"draws", 12, 0, 1, '-', 0, 0, F::Draws, 3, 0},
+    };
+    Expect_rows(34, fast, false, reseed);
+    row_pins::Known_draws k17(seed);
+    const int beam = k17.Sym_int(10000);
+    const row_pins::Row card[] = {
+        {"beam", 17, 0, 1, 'l', 1, 0, F::Value, 30000.0 + beam, 0},
+        {"draws", 17, 0, 1, '-', 0, 0, F::Draws, 1, 0},
+    };
+    Expect_rows(34, card, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {

@@ -2706,6 +2706,56 @@ TEST_F(Stage8_rows, PeriodsAtBothRawBranches) {
     Expect_rows(37, k37_periods);
 }
 
+// Live draws at t = 0 (raw 5). Kind 37 phase 1: a ring at base 0, so only a value per bullet. Phase 2:
+// one discarded draw, then the plain value + 10000 (no draw). Phase 10: the ring's base and values,
+// then the laser set's heading, the long laser's value, and per short laser its length, its angle's
+// jitter and its value.
+TEST_F(Stage8_rows, Kind37RingsAndSetsDrawInOrder) {
+    const int seed = 37;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k1(seed);
+    const int v0 = k1.Sym_int(10000);
+    const int v1 = k1.Sym_int(10000);
+    const row_pins::Row turning[] = {
+        {"bullet 0", 1, 5, 1, 'b', 1, 0, F::Angle, 0.0, 0},
+        {"bullet 0", 1, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
+        {"bullet 1", 1, 5, 1, 'b', 1, 1, F::Angle, Two_pi / 40, 1e-12},
+        {"bullet 1", 1, 5, 1, 'b', 1, 1, F::Value, 129996.0 + v1, 0},
+        {"draws", 1, 5, 1, '-', 0, 0, F::Draws, 40, 0},
+    };
+    Expect_rows(37, turning, false, reseed);
+    const row_pins::Row dropping[] = {
+        {"bullet 0", 2, 5, 1, 'b', 1, 0, F::Angle, 0.0, 0},
+        {"bullet 0", 2, 5, 1, 'b', 1, 0, F::Value, 129996.0 + 10000, 0},
+        {"draws", 2, 5, 1, '-', 0, 0, F::Draws, 1, 0},
+    };
+    Expect_rows(37, dropping, false, reseed);
+
+    row_pins::Known_draws k10(seed);
+    const double base = k10.Sym_double(Two_pi);
+    const int rv = k10.Sym_int(10000);
+    k10.Skip(19);
+    const double theta = k10.Sym_double(Two_pi);
+    const int lv = k10.Sym_int(10000);
+    const float len0 = k10.Sym_float(100.0f) + 200.0f;
+    const double ang0 = theta + Half_pi - Pi / 4 + k10.Sym_double(Pi / 4);
+    const int sv0 = k10.Sym_int(10000);
+    const float len1 = k10.Sym_float(100.0f) + 200.0f;
+    const row_pins::Row set[] = {
+        {"ring", 10, 5, 1, 'b', 1, 0, F::Angle, base, 1e-9},
+        {"ring", 10, 5, 1, 'b', 1, 0, F::Value, 129996.0 + rv, 0},
+        {"long laser", 10, 5, 1, 'l', 1, 0, F::Angle, theta, 1e-9},
+        {"long laser", 10, 5, 1, 'l', 1, 0, F::Value, 129996.0 + lv, 0},
+        {"short 0", 10, 5, 1, 'l', 1, 1, F::Length, len0, 0},
+        {"short 0", 10, 5, 1, 'l', 1, 1, F::Aux1, len0, 0},
+        {"short 0", 10, 5, 1, 'l', 1, 1, F::Angle, ang0, 1e-9},
+        {"short 0", 10, 5, 1, 'l', 1, 1, F::Value, 129996.0 + sv0, 0},
+        {"short 1", 10, 5, 1, 'l', 1, 2, F::Length, len1, 0},
+        {"draws", 10, 5, 1, '-', 0, 0, F::Draws, 1 + 20 + 1 + 1 + 4 * 3, 0},
+    };
+    Expect_rows(37, set, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
