@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Boss_fixture.h"
@@ -1689,6 +1690,561 @@ TEST_F(Kind34_rows, Phase0DrawsInOrder) {
         {"draws", 0, 0, 1, '-', 0, 0, F::Draws, 8, 0},
     };
     Expect_rows(34, rows, false, [] { Rnd_Seed(seed); });
+}
+
+// ---------------------------------------------------------------- phases 13 to 17: later frames by hand
+
+// Rows read from the fight as it stands, for a fight a test has moved on by hand (an object's age set
+// forward, the pools cleared): phase, raw and frames of such a row only name it.
+class Kind34_now : public Pin_fight {
+protected:
+    void Expect_now(std::span<const row_pins::Row> rows) {
+        for (const row_pins::Row& row : rows) {
+            SCOPED_TRACE(std::string(row.note) + " (raw " + std::to_string(row.raw) + ", at " +
+                         std::to_string(row.frames) + ")");
+            double got = Read(row);
+            double want = row.want;
+            if (Is_angle(row.field)) {
+                got = boss_test::wrap(got);
+                want = boss_test::wrap(want);
+                const double apart = std::fabs(got - want);
+                if (apart > Pi) got = want + (got > want ? -1.0 : 1.0) * (Two_pi - apart);
+            }
+            if (row.tol == 0.0)
+                EXPECT_EQ(got, want);
+            else
+                EXPECT_NEAR(got, want, row.tol);
+        }
+    }
+    // Every bullet gone, and every laser but those of the first `keep` slots.
+    void Clear_pools(int keep) {
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
+            if (boss->bullets->Rec(i).active > 0) boss->bullets->Remove(i);
+        for (int i = boss->lasers->Get_top_index(); i >= keep; --i)
+            if (boss->lasers->Get_laser(i).active == 1) boss->lasers->Remove(i);
+    }
+};
+
+// Phase 16 on the core's clock u, each stage entered by setting the core's age, with its angle put at 0
+// so that the step's pi/20 makes it pi/20, at (200, 220) at rest. Loads pending: every draw 0.
+TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
+    const double beta = Pi / 20;  // the core's angle when it fires
+    for (int raw : {0, 4}) {
+        const bool r4 = raw == 4;
+        Start(34, 16, raw);
+        Set_pending(true);
+        Step();
+        Laser_rec& core = *Live_lasers()[0];
+        const auto at = [&](int u, float x = 200.0f, float y = 220.0f) {
+            Clear_pools(1);
+            core.frame = u;
+            core.angle = 0.0;
+            *core.pos = Float_pair{x, y};
+            *core.vel = Float_pair{};
+            Step();
+        };
+        // 600 .. 1199: a cross at the core every 8 frames (10 at raw 4), reach 2000, stepped at age 0.
+        at(600, 150.0f, 200.0f);
+        const row_pins::Row crosses[] = {
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Count, 2, 0},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Angle, beta - Pi / 4, 1e-9},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::X, 150.0, 0},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Y, 200.0, 0},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Length, 2.0 + 2000.0 / 40, 1e-4},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Width, 2.0, 0},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Aux1, 2000.0, 0},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Hits_on, 0, 0},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Hit_ratio, 0.6, 1e-7},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Protected, 1, 0},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Draw_mode, 1.0, 0},
+            {"core cross", 16, raw, 600, 'l', 2, 0, F::Speed, 0.0, 0},
+            {"core cross", 16, raw, 600, 'l', 2, -1, F::Angle, beta + Pi / 4, 1e-9},
+            {"core cross", 16, raw, 600, '-', 0, 0, F::Sound, 8, 0},
+            {"no ring after 599", 16, raw, 600, 'b', -1, 0, F::Count, 0, 0},
+        };
+        Expect_now(crosses);
+        Run(7);  // u = 601 .. 607
+        const row_pins::Row crosses_607[] = {
+            {"no cross at 607", 16, raw, 607, 'l', 2, 0, F::Count, 2, 0},
+            {"cross reach grows", 16, raw, 607, 'l', 2, 0, F::Length, 2.0 + 8 * 50.0, 1e-3},  // ages 0 .. 7
+        };
+        Expect_now(crosses_607);
+        Step();  // 608
+        const row_pins::Row crosses_608[] = {
+            {"second cross at 608", 16, raw, 608, 'l', 2, 0, F::Count, r4 ? 2.0 : 4.0, 0},
+        };
+        Expect_now(crosses_608);
+        Run(2);  // 610
+        const row_pins::Row crosses_610[] = {
+            {"cross at 610", 16, raw, 610, 'l', 2, 0, F::Count, 4, 0},
+        };
+        Expect_now(crosses_610);
+
+        // 1300 .. 1599: k = 4 (2) bullets at rest, pi apart, that the next scans speed up by 0.02.
+        at(1300);
+        const row_pins::Row stream[] = {
+            {"stream", 16, raw, 1300, 'b', 1, 0, F::Count, r4 ? 2.0 : 4.0, 0},
+            {"stream", 16, raw, 1300, 'b', 1, 0, F::Graphic, 8, 0},
+            {"stream", 16, raw, 1300, 'b', 1, 0, F::X, 200.0, 0},
+            {"stream", 16, raw, 1300, 'b', 1, 0, F::Y, 220.0, 0},
+            {"stream", 16, raw, 1300, 'b', 1, 0, F::Angle, beta, 1e-9},
+            {"stream", 16, raw, 1300, 'b', 1, 0, F::Speed, 0.0, 0},
+            {"stream", 16, raw, 1300, 'b', 1, 0, F::Draw_mode, 1.0, 0},
+            {"stream", 16, raw, 1300, 'b', 1, 1, F::Angle, beta + Pi, 1e-9},
+            {"stream", 16, raw, 1300, 'b', 1, -1, F::Angle, beta + (r4 ? 1 : 3) * Pi, 1e-9},
+            {"stream", 16, raw, 1300, '-', 0, 0, F::Sound, 39, 0},
+        };
+        Expect_now(stream);
+        Step();  // 1301: the core has turned on by pi/20
+        const row_pins::Row stream_1301[] = {
+            {"stream speeds up", 16, raw, 1301, 'b', 1, 0, F::Speed, 0.02, 1e-7},
+            {"stream speeds up", 16, raw, 1301, 'b', 1, 0, F::X, 200.0 + 0.02 * std::cos(beta), 1e-5},
+            {"stream speeds up", 16, raw, 1301, 'b', 1, 0, F::Y, 220.0 + 0.02 * std::sin(beta), 1e-5},
+            {"stream speeds up", 16, raw, 1301, 'b', 1, -1, F::Angle, 2 * beta + (r4 ? 1 : 3) * Pi, 1e-9},
+            {"stream speeds up", 16, raw, 1301, 'b', 1, -1, F::Speed, 0.0, 0},
+        };
+        Expect_now(stream_1301);
+
+        // 1600 .. 1899: five graphics at 0.5 every frame (every third, from 1602, at raw 4).
+        at(1600);
+        const row_pins::Row shower[] = {
+            {"shower", 16, raw, 1600, 'b', 1, 0, F::Count, r4 ? 0.0 : 5.0, 0},
+        };
+        Expect_now(shower);
+        at(1602);
+        const row_pins::Row shower_1602[] = {
+            {"shower", 16, raw, 1602, 'b', 1, 0, F::Count, 5, 0},
+            {"shower", 16, raw, 1602, 'b', 1, 0, F::Graphic, 3, 0},
+            {"shower", 16, raw, 1602, 'b', 1, 0, F::Angle, 0.0, 0},
+            {"shower", 16, raw, 1602, 'b', 1, 0, F::Speed, 0.5, 0},
+            {"shower", 16, raw, 1602, 'b', 1, 0, F::X, 200.5, 1e-5},
+            {"shower", 16, raw, 1602, 'b', 1, 0, F::Y, 220.0, 1e-5},
+            {"shower", 16, raw, 1602, 'b', 1, 1, F::Graphic, 8, 0},
+            {"shower", 16, raw, 1602, 'b', 1, 2, F::Graphic, 12, 0},
+            {"shower", 16, raw, 1602, 'b', 1, 3, F::Graphic, 10, 0},
+            {"shower", 16, raw, 1602, 'b', 1, -1, F::Graphic, 15, 0},
+            {"shower", 16, raw, 1602, 'b', 1, -1, F::Draw_mode, 1.0, 0},
+        };
+        Expect_now(shower_1602);
+
+        // 1900 .. 2399: four-way volleys every 21 (42): 1900 is 10 past a multiple, so the first is at
+        // 1911 (1932); each bullet lays a cross every 10 (15) frames of its age, first at that age.
+        at(1900);
+        const row_pins::Row none_1900[] = {
+            {"no four-way at 1900", 16, raw, 1900, 'b', 2, 0, F::Count, 0, 0},
+        };
+        Expect_now(none_1900);
+        const int first = r4 ? 1932 : 1911;
+        const int R = r4 ? 15 : 10;
+        at(first);
+        const row_pins::Row four_way[] = {
+            {"four-way", 16, raw, first, 'b', 2, 0, F::Count, 4, 0},
+            {"four-way", 16, raw, first, 'b', 2, 0, F::Graphic, 12, 0},
+            {"four-way", 16, raw, first, 'b', 2, 0, F::Angle, beta, 1e-9},
+            {"four-way", 16, raw, first, 'b', 2, 0, F::Speed, 4.0, 0},
+            {"four-way", 16, raw, first, 'b', 2, 0, F::X, 200.0 + 4.0 * std::cos(beta), 1e-4},
+            {"four-way", 16, raw, first, 'b', 2, 0, F::Y, 220.0 + 4.0 * std::sin(beta), 1e-4},
+            {"four-way", 16, raw, first, 'b', 2, 0, F::Draw_mode, 1.0, 0},
+            {"four-way", 16, raw, first, 'b', 2, -1, F::Angle, beta + 3 * Half_pi, 1e-9},
+            {"four-way", 16, raw, first, 'l', 2, 0, F::Count, 0, 0},
+        };
+        Expect_now(four_way);
+        Run(R - 1);
+        const row_pins::Row no_cross_yet[] = {
+            {"no cross before its age", 16, raw, first + R - 1, 'l', 2, 0, F::Count, 0, 0},
+        };
+        Expect_now(no_cross_yet);
+        Step();
+        const row_pins::Row bullet_cross[] = {
+            {"bullet's cross", 16, raw, first + R, 'l', 2, 0, F::Count, 8, 0},
+            {"bullet's cross", 16, raw, first + R, 'l', 2, 0, F::X, 200.0 + 4.0 * R * std::cos(beta), 1e-3},
+            {"bullet's cross", 16, raw, first + R, 'l', 2, 0, F::Y, 220.0 + 4.0 * R * std::sin(beta), 1e-3},
+            {"bullet's cross", 16, raw, first + R, 'l', 2, 0, F::Angle, beta - Pi / 4, 1e-9},
+            {"bullet's cross", 16, raw, first + R, 'l', 2, 0, F::Length, 52.0, 1e-4},
+            {"bullet's cross", 16, raw, first + R, 'l', 2, 1, F::Angle, beta + Pi / 4, 1e-9},
+        };
+        Expect_now(bullet_cross);
+
+        // 2400: four bolts at the field's centre with the core's angle, stepped at age 0 (higher slots):
+        // one more pi/20, on the spiral at radius 0, counter 1 + 1, and each drops a bullet at rest.
+        at(2400);
+        const row_pins::Row bolts[] = {
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Count, 4, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Graphic, 9, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Angle, 2 * beta, 1e-9},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::X, 200.0, 1e-4},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Y, 220.0, 1e-4},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Length, 128.0, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Width, 23.0, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Aux1, 0.0, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Aux2, 2.0, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Colour_override, 0, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Hits_on, 1, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Hit_ratio, 0.6, 1e-7},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Protected, 1, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Draw_mode, 1.0, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, 0, F::Speed, 0.0, 0},
+            {"bolts", 16, raw, 2400, 'l', 3, -1, F::Aux1, 3.0, 0},
+            {"bolts' drops", 16, raw, 2400, 'b', 1, 0, F::Count, 4, 0},
+            {"bolts' drops", 16, raw, 2400, 'b', 1, 0, F::Graphic, 8, 0},
+            {"bolts' drops", 16, raw, 2400, 'b', 1, 0, F::Angle, 2 * beta, 1e-9},
+            {"bolts' drops", 16, raw, 2400, 'b', 1, 0, F::Speed, 0.0, 0},
+            {"bolts' drops", 16, raw, 2400, 'b', 1, 0, F::X, 200.0, 1e-4},
+            {"bolts' drops", 16, raw, 2400, 'b', 1, 0, F::Draw_mode, 1.0, 0},
+            {"bolts", 16, raw, 2400, '-', 0, 0, F::Sound, 8, 0},
+            {"bolts", 16, raw, 2400, '-', 0, 0, F::Sound, 39, 0},
+        };
+        Expect_now(bolts);
+        // A bolt at age 600 with counter 100: theta = 100 pi/200 + pi/2 = pi, radius 210, so it stands
+        // at (200 + 210, 220); its counter gains (a - 600)/100 + 1 and it lays a cross every 5 (10).
+        Laser_rec& bolt = *Live_lasers()[2];
+        ASSERT_EQ(bolt.aux1, 1.0f);
+        for (Laser_rec* l : Live_lasers())
+            if (l->state == 3) l->frame = 600;
+        bolt.aux2 = 100.0f;
+        bolt.angle = 0.0;
+        Clear_pools(5);
+        Step();
+        const row_pins::Row late_bolt[] = {
+            {"bolt at 600", 16, raw, 600, 'l', 3, 1, F::X, 410.0, 1e-3},
+            {"bolt at 600", 16, raw, 600, 'l', 3, 1, F::Y, 220.0, 1e-3},
+            {"bolt at 600", 16, raw, 600, 'l', 3, 1, F::Aux2, 101.0, 0},
+            {"bolt at 600", 16, raw, 600, 'l', 3, 1, F::Angle, beta, 1e-9},
+            {"bolt's crosses", 16, raw, 600, 'l', 2, 0, F::Count, 8, 0},
+            {"bolt's crosses", 16, raw, 600, 'l', 2, 2, F::X, 410.0, 1e-3},
+            {"bolt's crosses", 16, raw, 600, 'l', 2, 2, F::Y, 220.0, 1e-3},
+            {"bolt's crosses", 16, raw, 600, 'l', 2, 2, F::Angle, beta - Pi / 4, 1e-9},
+            {"bolt's crosses", 16, raw, 600, 'l', 2, 3, F::Angle, beta + Pi / 4, 1e-9},
+            {"bolt's crosses", 16, raw, 600, 'l', 2, 2, F::Aux1, 2000.0, 0},
+            {"no drops from 600", 16, raw, 600, 'b', 1, 0, F::Count, 0, 0},
+        };
+        Expect_now(late_bolt);
+        Step();  // 601: counter + 1.01, no cross
+        const row_pins::Row bolt_601[] = {
+            {"bolt at 601", 16, raw, 601, 'l', 3, 1, F::Aux2, 101.0f + (1.0f / 100.0f + 1.0f), 1e-5},
+            {"bolt at 601", 16, raw, 601, 'l', 3, 1, F::X, 200.0 - 210.0 * std::cos(101 * Pi / 200 + Half_pi),
+             1e-3},
+            {"bolt at 601", 16, raw, 601, 'l', 3, 1, F::Y, 220.0 + 210.0 * std::sin(101 * Pi / 200 + Half_pi),
+             1e-3},
+            {"bolt at 601", 16, raw, 601, 'l', 2, 0, F::Count, 8, 0},
+        };
+        Expect_now(bolt_601);
+        for (Laser_rec* l : Live_lasers())
+            if (l->state == 3) l->frame = 605;
+        Step();
+        const row_pins::Row bolt_605[] = {
+            {"bolt at 605", 16, raw, 605, 'l', 2, 0, F::Count, r4 ? 8.0 : 16.0, 0},
+        };
+        Expect_now(bolt_605);
+    }
+}
+
+// Phase 17's row bullet at age 400 stops and casts a flash line across itself, which races out 150 a
+// frame, is harmful on its ages 60 .. 69 (widening by 1), narrows again and goes at 80; at 460 the row
+// bullet bursts into a shard. Loads pending: the shard's side is -1 and its lift -1.
+TEST_F(Kind34_now, Phase17FlashLineAndShard) {
+    Start(34, 17, 0);
+    Set_pending(true);
+    Run(101);  // t = 0 .. 100: the first row at (232.5 + 44 j, 100), pointing down for even j
+    Bullet_rec& row_bullet = boss->bullets->Rec(0);
+    row_bullet.frame = 400;
+    Step();
+    const row_pins::Row cast[] = {
+        {"row bullet stops", 17, 0, 400, 'B', 0, 0, F::Speed, 0.0, 0},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Count, 1, 0},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::X, 232.5, 1e-2},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Y, 100.0, 1e-3},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Angle, Pi, 1e-9},  // pi/2 + pi/2
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Length, 10.0, 0},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Width, 2.0, 0},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Hits_on, 0, 0},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Hit_ratio, 0.6, 1e-7},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Alpha, 255.0, 0},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Protected, 1, 0},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Draw_mode, 1.0, 0},
+        {"flash line", 17, 0, 400, 'l', 3, 0, F::Speed, 0.0, 0},
+        {"flash line", 17, 0, 400, '-', 0, 0, F::Sound, 8, 0},
+    };
+    Expect_now(cast);
+    Run(59);  // line ages 1 .. 59
+    const row_pins::Row line_59[] = {
+        {"line races out", 17, 0, 59, 'l', 3, 0, F::Length, 10.0 + 59 * 150.0, 1e-2},
+        {"line races out", 17, 0, 59, 'l', 3, 0, F::Hits_on, 0, 0},
+        {"line races out", 17, 0, 59, 'l', 3, 0, F::Width, 2.0, 0},
+        {"no shard before 460", 17, 0, 459, 'b', 2, 0, F::Count, 0, 0},
+    };
+    Expect_now(line_59);
+    Step();  // line age 60, row bullet age 460
+    const row_pins::Row line_60[] = {
+        {"line armed", 17, 0, 60, 'l', 3, 0, F::Length, 10.0 + 60 * 150.0, 1e-2},
+        {"line armed", 17, 0, 60, 'l', 3, 0, F::Hits_on, 1, 0},
+        {"line armed", 17, 0, 60, 'l', 3, 0, F::Width, 3.0, 0},
+        {"line armed", 17, 0, 60, '-', 0, 0, F::Sound, 9, 0},
+        // The shard, stepped by the same scan (it takes a slot above slot 0): vel y -1 + 0.01.
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Count, 1, 0},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Graphic, 7, 0},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Vel_x, -1.0, 0},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Vel_y, -0.99, 1e-6},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::X, 232.5 - 1.0, 1e-2},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Y, 100.0 - 0.99, 1e-3},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Angle, 0.0, 0},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Speed, 0.0, 0},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Colour_override, 0, 0},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Protected, 1, 0},
+        {"shard", 17, 0, 460, 'b', 2, 0, F::Draw_mode, 1.0, 0},
+        {"shard flash in the row's colour", 17, 0, 460, '-', 0, -1, F::Flash_colour, 3, 0},  // value 30000
+        {"shard flash", 17, 0, 460, '-', 0, -1, F::Flash_x, 232.5, 1e-2},
+        {"shard flash", 17, 0, 460, '-', 0, -1, F::Flash_y, 100.0, 1e-3},
+        {"shard", 17, 0, 460, '-', 0, 0, F::Sound, 40, 0},
+    };
+    Expect_now(line_60);
+    EXPECT_LE(row_bullet.active, 0);
+    Run(9);
+    const row_pins::Row line_69[] = {
+        {"line at 69", 17, 0, 69, 'l', 3, 0, F::Width, 12.0, 0},
+        {"line at 69", 17, 0, 69, 'l', 3, 0, F::Hits_on, 1, 0},
+        {"shard falls back", 17, 0, 469, 'b', 2, 0, F::Vel_y, -1.0 + 10 * 0.01, 1e-5},
+    };
+    Expect_now(line_69);
+    Step();
+    const row_pins::Row line_70[] = {
+        {"line at 70", 17, 0, 70, 'l', 3, 0, F::Width, 11.0, 0},
+        {"line at 70", 17, 0, 70, 'l', 3, 0, F::Hits_on, 0, 0},
+    };
+    Expect_now(line_70);
+    Run(9);
+    const row_pins::Row line_79[] = {
+        {"line at 79", 17, 0, 79, 'l', 3, 0, F::Count, 1, 0},
+        {"line at 79", 17, 0, 79, 'l', 3, 0, F::Width, 2.0, 0},
+    };
+    Expect_now(line_79);
+    Step();
+    const row_pins::Row line_80[] = {
+        {"line gone at 80", 17, 0, 80, 'l', 3, 0, F::Count, 0, 0},
+    };
+    Expect_now(line_80);
+
+    // The shard outside the field turns back to the boss, held at (200, 250): atan2(50, 201).
+    boss->body1->mover->active = 0;
+    *boss->body1->pos = Float_pair{200.0f, 250.0f};
+    Bullet_rec* found = nullptr;
+    for (Bullet_rec* r : Live_bullets())
+        if (r->state == 2) found = r;
+    ASSERT_NE(found, nullptr);
+    Bullet_rec& shard = *found;
+    *shard.pos = Float_pair{-1.0f, 200.0f};
+    Step();
+    const double back = std::atan2(50.0, 201.0);
+    const row_pins::Row turned[] = {
+        {"returning", 17, 0, 0, 'b', 3, 0, F::Count, 1, 0},
+        {"returning", 17, 0, 0, 'b', 3, 0, F::Graphic, 12, 0},
+        {"returning", 17, 0, 0, 'b', 3, 0, F::Angle, back, 1e-6},
+        {"returning", 17, 0, 0, 'b', 3, 0, F::Speed, 0.0, 0},
+        {"returning", 17, 0, 0, 'b', 3, 0, F::Vel_x, 0.0, 0},
+        {"returning", 17, 0, 0, 'b', 3, 0, F::Vel_y, 0.0, 0},
+        {"returning", 17, 0, 0, 'b', 3, 0, F::X, -1.0, 0},
+        {"returning", 17, 0, 0, '-', 0, 0, F::Sound, 40, 0},
+    };
+    Expect_now(turned);
+    Step();
+    const row_pins::Row returning[] = {
+        {"returning speeds up", 17, 0, 1, 'b', 3, 0, F::Speed, 0.02, 1e-7},
+        {"returning speeds up", 17, 0, 1, 'b', 3, 0, F::X, -1.0 + 0.02 * std::cos(back), 1e-5},
+        {"returning speeds up", 17, 0, 1, 'b', 3, 0, F::Y, 200.0 + 0.02 * std::sin(back), 1e-5},
+    };
+    Expect_now(returning);
+    // On the circle it is caught (graphic 3, after this frame's 0.02); caught, it slows by 0.005.
+    *shard.pos = Float_pair{200.0f, 250.0f};
+    Step();
+    Step();
+    const row_pins::Row caught[] = {
+        {"caught", 17, 0, 2, 'b', 4, 0, F::Count, 1, 0},
+        {"caught", 17, 0, 2, 'b', 4, 0, F::Graphic, 3, 0},
+        {"caught", 17, 0, 2, 'b', 4, 0, F::Speed, 0.04 - 0.005, 1e-6},
+        {"caught", 17, 0, 2, 'b', 4, 0, F::Vel_y, 0.01, 1e-7},
+    };
+    Expect_now(caught);
+    // At the bottom edge: a last line of length 0 straight up (no tilt drawn), and the bullet goes.
+    *shard.pos = Float_pair{100.0f, 440.0f};
+    Step();
+    const row_pins::Row last_line[] = {
+        {"caught bullet gone", 17, 0, 3, 'b', 4, 0, F::Count, 0, 0},
+        {"last line", 17, 0, 3, 'l', 3, 0, F::Count, 1, 0},
+        {"last line", 17, 0, 3, 'l', 3, 0, F::X, 100.0, 0},
+        {"last line", 17, 0, 3, 'l', 3, 0, F::Y, 440.0, 0},
+        {"last line", 17, 0, 3, 'l', 3, 0, F::Angle, -Half_pi, 1e-9},
+        {"last line", 17, 0, 3, 'l', 3, 0, F::Length, 0.0, 0},
+        {"last line", 17, 0, 3, 'l', 3, 0, F::Width, 2.0, 0},
+        {"last line", 17, 0, 3, 'l', 3, 0, F::Hits_on, 0, 0},
+        {"last line", 17, 0, 3, 'l', 3, 0, F::Protected, 1, 0},
+        {"last line", 17, 0, 3, '-', 0, 0, F::Sound, 8, 0},
+    };
+    Expect_now(last_line);
+}
+
+// Live draws from a seed set at the first fighting frame, at t = 0 of phases 13 to 16 (raw 0, value
+// 30000). Phase 13: per rain bullet its x jitter, fall speed, angle, value and start age, then the
+// line's value. Phase 14: the edge jitter, then a value per cross laser. Phase 15: the heading once,
+// then per emitter its angle and value. Phase 16: the core's angle and value, then the ring's base and
+// per bullet its speed and value.
+TEST_F(Kind34_rows, Phases13To16DrawInOrder) {
+    const int seed = 14;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k13(seed);
+    float x[2], fall[2];
+    double angle[2];
+    int value[2], age[2];
+    for (int i = 0; i < 10; ++i) {
+        const float xi = k13.Sym_float(40.0f) + 40.0f * static_cast<float>(i);
+        const float fi = k13.Sym_float(0.25f) + 1.0f;
+        const double ai = k13.Sym_double(Two_pi);
+        const int vi = k13.Sym_int(10000);
+        const int gi = k13.Sym_int(100);
+        if (i < 2) {
+            x[i] = xi, fall[i] = fi, angle[i] = ai, value[i] = vi, age[i] = gi;
+        }
+    }
+    const int line_value = k13.Sym_int(10000);
+    // The sway of the first scan, at the start age.
+    const auto sway = [](int a) { return static_cast<float>(std::sin(a * Pi / 100) * static_cast<double>(0.01f)); };
+    const row_pins::Row rain[] = {
+        {"bullet 0", 13, 0, 1, 'b', 1, 0, F::X, x[0] + sway(age[0]), 1e-4},
+        {"bullet 0", 13, 0, 1, 'b', 1, 0, F::Y, fall[0], 1e-6},
+        {"bullet 0", 13, 0, 1, 'b', 1, 0, F::Vel_y, fall[0], 0},
+        {"bullet 0", 13, 0, 1, 'b', 1, 0, F::Angle, angle[0], 1e-9},
+        {"bullet 0", 13, 0, 1, 'b', 1, 0, F::Value, 30000.0 + value[0], 0},
+        {"bullet 0", 13, 0, 1, 'b', 1, 0, F::Age, age[0] + 1.0, 0},
+        {"bullet 1", 13, 0, 1, 'b', 1, 1, F::X, x[1] + sway(age[1]), 1e-4},
+        {"bullet 1", 13, 0, 1, 'b', 1, 1, F::Vel_y, fall[1], 0},
+        {"bullet 1", 13, 0, 1, 'b', 1, 1, F::Value, 30000.0 + value[1], 0},
+        {"bullet 1", 13, 0, 1, 'b', 1, 1, F::Age, age[1] + 1.0, 0},
+        {"line", 13, 0, 1, 'l', 1, 0, F::Value, 30000.0 + line_value, 0},
+        {"draws", 13, 0, 1, '-', 0, 0, F::Draws, 10 * 5 + 1, 0},
+    };
+    Expect_rows(34, rain, false, reseed);
+
+    row_pins::Known_draws k14(seed);
+    const float jitter = k14.Sym_float(8.0f);
+    const int v14a = k14.Sym_int(10000);
+    const int v14b = k14.Sym_int(10000);
+    const row_pins::Row edge[] = {
+        {"jitter kept", 14, 0, 1, '-', 0, 0, F::Boss_work0, jitter, 0},
+        {"cross at the jitter", 14, 0, 1, 'l', 1, 0, F::X, jitter, 0},
+        {"cross at the jitter", 14, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v14a, 0},
+        {"cross at the jitter", 14, 0, 1, 'l', 1, 1, F::Value, 30000.0 + v14b, 0},
+        {"draws", 14, 0, 1, '-', 0, 0, F::Draws, 3, 0},
+    };
+    Expect_rows(34, edge, false, reseed);
+
+    row_pins::Known_draws k15(seed);
+    const double heading = k15.Sym_double(Half_pi) + Half_pi;
+    const double a15 = k15.Sym_double(Two_pi);
+    const int v15a = k15.Sym_int(10000);
+    const double b15 = k15.Sym_double(Two_pi);
+    const int v15b = k15.Sym_int(10000);
+    const row_pins::Row emitters[] = {
+        {"emitter 0", 15, 0, 1, 'b', 1, 0, F::Move_angle, heading, 1e-9},
+        {"emitter 0", 15, 0, 1, 'b', 1, 0, F::Angle, a15 + Two_pi / 15, 1e-9},
+        {"emitter 0", 15, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v15a, 0},
+        {"emitter 1", 15, 0, 1, 'b', 1, 1, F::Move_angle, heading, 1e-9},
+        {"emitter 1", 15, 0, 1, 'b', 1, 1, F::Angle, b15 + Two_pi / 15, 1e-9},
+        {"emitter 1", 15, 0, 1, 'b', 1, 1, F::Value, 30000.0 + v15b, 0},
+    };
+    Expect_rows(34, emitters, false, reseed);
+
+    row_pins::Known_draws k16(seed);
+    const double core = k16.Sym_double(Two_pi);
+    const int core_value = k16.Sym_int(10000);
+    const double base = k16.Sym_double(Two_pi);
+    const float s0 = k16.Sym_float(1.0f) + 2.0f;
+    const int v0 = k16.Sym_int(10000);
+    const float s1 = k16.Sym_float(1.0f) + 2.0f;
+    const int v1 = k16.Sym_int(10000);
+    const row_pins::Row blade[] = {
+        {"core", 16, 0, 1, 'l', 1, 0, F::Angle, core + Pi / 20, 1e-9},
+        {"core", 16, 0, 1, 'l', 1, 0, F::Value, 30000.0 + core_value, 0},
+        {"ring bullet 0", 16, 0, 1, 'b', 1, 0, F::Angle, base, 1e-9},
+        {"ring bullet 0", 16, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
+        {"ring bullet 0", 16, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"ring bullet 0", 16, 0, 1, 'b', 1, 0, F::X, 200.0 + s0 * std::cos(base), 1e-4},
+        {"ring bullet 1", 16, 0, 1, 'b', 1, 1, F::Angle, base + Two_pi / 40, 1e-9},
+        {"ring bullet 1", 16, 0, 1, 'b', 1, 1, F::Speed, s1, 0},
+        {"ring bullet 1", 16, 0, 1, 'b', 1, 1, F::Value, 30000.0 + v1, 0},
+        {"draws", 16, 0, 1, '-', 0, 0, F::Draws, 2 + 1 + 40 * 2, 0},
+    };
+    Expect_rows(34, blade, false, reseed);
+}
+
+// Live draws at t = 0 (raw 0, value 30000). Phase 4: the runner's angle, value, sense (+1 when the draw
+// is below 0) and its release age. Phase 9: per spinner its vx, vy, angle, value and sense; then in the
+// scan a value for each spinner's trail bullet, laid 20 out along its turned angle.
+TEST_F(Kind34_rows, Phases4And9DrawInOrder) {
+    const int seed = 21;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    const auto sense = [](int d) { return d < 0 ? 1.0 : -1.0; };
+    row_pins::Known_draws k4(seed);
+    const double a4 = k4.Sym_double(Two_pi);
+    const int v4 = k4.Sym_int(10000);
+    const double s4 = sense(k4.Sym_int(100));
+    const float release = k4.Sym_float(140.0f) + 150.0f;
+    const row_pins::Row runner[] = {
+        {"runner", 4, 0, 1, 'b', 1, 0, F::Angle, a4 + s4 * 0.4188790204785333, 1e-9},
+        {"runner", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v4, 0},
+        {"runner", 4, 0, 1, 'b', 1, 0, F::Work3, s4, 0},
+        {"runner", 4, 0, 1, 'b', 1, 0, F::Work4, release, 0},
+        {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 4, 0},
+    };
+    Expect_rows(34, runner, false, reseed);
+
+    row_pins::Known_draws k9(seed);
+    const float vx0 = k9.Sym_float(1.0f) + 2.0f;
+    const float vy0 = k9.Sym_float(1.0f) - 2.0f;
+    const double a0 = k9.Sym_double(Two_pi);
+    const int v0 = k9.Sym_int(10000);
+    const double s0 = sense(k9.Sym_int(100));
+    const float vx1 = k9.Sym_float(1.0f) + 2.0f;
+    k9.Skip(4 + 5 * 2);
+    const int trail0 = k9.Sym_int(10000);
+    const double turned = a0 + s0 * Pi / 10;
+    const row_pins::Row spinners[] = {
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Vel_x, vx0, 0},
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Vel_y, vy0 + 0.1f, 1e-6},
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Angle, turned, 1e-9},
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
+        {"spinner 1", 9, 0, 1, 'b', 1, 1, F::Vel_x, -vx1, 0},
+        {"trail 0", 9, 0, 1, 'b', 2, 0, F::Value, 30000.0 + trail0, 0},
+        {"trail 0", 9, 0, 1, 'b', 2, 0, F::X, 200.0 + 20.0 * std::cos(turned), 1e-4},
+        {"trail 0", 9, 0, 1, 'b', 2, 0, F::Y, 100.0 + 20.0 * std::sin(turned), 1e-4},
+        {"trail 0", 9, 0, 1, 'b', 2, 0, F::Angle, turned, 1e-9},
+        {"draws", 9, 0, 1, '-', 0, 0, F::Draws, 4 * 5 + 4, 0},
+    };
+    Expect_rows(34, spinners, false, reseed);
+}
+
+// Live draws at t = 0 (raw 0). Phase 12: the fast bullet's value, then the two values of the cross it
+// lays in the same call. Phase 17: the beam's value alone.
+TEST_F(Kind34_rows, Phases12And17DrawInOrder) {
+    const int seed = 33;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k12(seed);
+    const int bv = k12.Sym_int(10000);
+    const int c0 = k12.Sym_int(10000);
+    const int c1 = k12.Sym_int(10000);
+    const row_pins::Row fast[] = {
+        {"bullet", 12, 0, 1, 'b', 1, 0, F::Value, 30000.0 + bv, 0},
+        {"cross", 12, 0, 1, 'l', 1, 0, F::Value, 30000.0 + c0, 0},
+        {"cross", 12, 0, 1, 'l', 1, 1, F::Value, 30000.0 + c1, 0},
+        {"draws", 12, 0, 1, '-', 0, 0, F::Draws, 3, 0},
+    };
+    Expect_rows(34, fast, false, reseed);
+    row_pins::Known_draws k17(seed);
+    const int beam = k17.Sym_int(10000);
+    const row_pins::Row card[] = {
+        {"beam", 17, 0, 1, 'l', 1, 0, F::Value, 30000.0 + beam, 0},
+        {"draws", 17, 0, 1, '-', 0, 0, F::Draws, 1, 0},
+    };
+    Expect_rows(34, card, false, reseed);
 }
 
 // ---------------------------------------------------------------- every phase

@@ -1939,6 +1939,377 @@ TEST_F(Kind35_rows, Phase3DrawsInOrder) {
     Expect_rows(35, rows, false, [] { Rnd_Seed(seed); });
 }
 
+// ---------------------------------------------------------------- phases 11 to 17: later frames by hand
+
+// Phase 11's trigger from t = 200 (none at 100): graphic 19 at 3, stepped by the same pass; a trigger
+// fired past a wall is clamped back, turned and counted; in a corner it counts two in one frame and is
+// then no longer clamped. Loads pending: angle 0.
+const row_pins::Row k35_triggers[] = {
+    {"no trigger at 100", 11, 5, 1, 'b', 2, 0, F::Count, 0, 0, 100},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Count, 1, 0, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Graphic, 19, 0, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::X, 203.0, 1e-4, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Y, 100.0, 1e-4, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Angle, 0.0, 0, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Speed, 3.0, 0, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Draw_mode, 1.0, 0, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Protected, 1, 0, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Work3, 0.0, 0, 200},
+    {"trigger", 11, 5, 1, 'b', 2, 0, F::Value, 129996, 0, 200},
+    {"trigger", 11, 5, 1, '-', 0, 0, F::Flashes, 1, 0, 200},
+    {"trigger", 11, 5, 1, '-', 0, 0, F::Flash_x, 200.0, 0, 200},
+    {"trigger", 11, 5, 1, '-', 0, 0, F::Sound, 39, 0, 200},
+    {"trigger, raw 4", 11, 4, 1, 'b', 2, 0, F::Count, 1, 0, 300},
+    {"trigger, raw 4", 11, 4, 1, 'b', 2, 0, F::Value, 79998, 0, 300},
+};
+// Fired from the boss at (-1, 100): x < 0 puts it at 0 and turns it to pi - 0, then back again.
+const row_pins::Row k35_trigger_wall[] = {
+    {"left wall", 11, 5, 1, 'b', 2, 0, F::Work3, 1.0, 0, 200},
+    {"left wall", 11, 5, 1, 'b', 2, 0, F::Angle, Pi, 1e-12, 200},
+    {"left wall", 11, 5, 1, 'b', 2, 0, F::X, -3.0, 1e-4, 200},
+    {"left wall again", 11, 5, 2, 'b', 2, 0, F::Work3, 2.0, 0, 200},
+    {"left wall again", 11, 5, 2, 'b', 2, 0, F::Angle, 0.0, 1e-12, 200},
+    {"left wall again", 11, 5, 2, 'b', 2, 0, F::X, 3.0, 1e-4, 200},
+};
+// From (-1, -1): the x test and then the y test in one frame (pi, then -pi), two counted.
+const row_pins::Row k35_trigger_corner[] = {
+    {"corner", 11, 5, 1, 'b', 2, 0, F::Work3, 2.0, 0, 200},
+    {"corner", 11, 5, 1, 'b', 2, 0, F::Angle, Pi, 1e-12, 200},
+    {"corner", 11, 5, 1, 'b', 2, 0, F::X, -3.0, 1e-4, 200},
+    {"corner", 11, 5, 1, 'b', 2, 0, F::Y, 0.0, 1e-4, 200},
+    {"two counted, no more clamps", 11, 5, 2, 'b', 2, 0, F::X, -6.0, 1e-4, 200},
+    {"two counted, no more clamps", 11, 5, 2, 'b', 2, 0, F::Work3, 2.0, 0, 200},
+};
+
+TEST_F(Kind35_rows, Phase11TriggersByHand) {
+    Expect_rows(35, k35_triggers);
+    Expect_rows(35, k35_trigger_wall, true, [this] { *boss->body1->pos = Float_pair{-1.0f, 100.0f}; });
+    Expect_rows(35, k35_trigger_corner, true, [this] { *boss->body1->pos = Float_pair{-1.0f, -1.0f}; });
+}
+
+// Phase 13 entered at D = 160 with the point at (200, 300): ring bullet 0 at (300, 300) with its beams at
+// -pi/6 and +pi/6. Beam ages: 99 full length 2010; 100 harmful and 3.8 wide, sound 7, no growth; 101
+// one more 1.8; 160 fading by 2/3 and releasing K pairs (4, raw 4: 1) from the point along the beam, at
+// speeds 2 .. K + 1, curling +1 then -1, without flashes; 190 beams and ring bullets gone. The next
+// cycle (t = 200, raw 5 only) moves the body's point to (200, 330); the beams keep (200, 300).
+const float k35_fade = 2.0f + 10 * 1.8f - 2.0f / 3.0f;
+const double k35_last_beam = 29 * Two_pi / 30 + Pi / 6;
+const row_pins::Row k35_beams[] = {
+    {"beam at 99", 13, 5, 100, 'l', 1, 0, F::Length, 2010.0, 0, 160},
+    {"beam at 99", 13, 5, 100, 'l', 1, 0, F::Hits_on, 0, 0, 160},
+    {"beam at 99", 13, 5, 100, 'l', 1, 0, F::Width, 2.0, 0, 160},
+    {"beam at 100", 13, 5, 101, 'l', 1, 0, F::Count, 60, 0, 160},
+    {"beam at 100", 13, 5, 101, 'l', 1, 0, F::Hits_on, 1, 0, 160},
+    {"beam at 100", 13, 5, 101, 'l', 1, 0, F::Width, 3.8, 1e-5, 160},
+    {"beam at 100", 13, 5, 101, 'l', 1, 0, F::Length, 2010.0, 0, 160},
+    {"beam at 100", 13, 5, 101, 'l', 1, 0, F::Angle, -Pi / 6, 1e-9, 160},
+    {"beam at 100", 13, 5, 101, 'l', 1, 0, F::X, 300.0, 1e-3, 160},
+    {"beam at 100", 13, 5, 101, 'l', 1, 0, F::Aux1, 200.0, 0, 160},
+    {"beam at 100", 13, 5, 101, 'l', 1, 0, F::Aux2, 300.0, 0, 160},
+    {"beam at 100", 13, 5, 101, '-', 0, 0, F::Sound, 7, 0, 160},
+    {"new point", 13, 5, 101, '-', 0, 0, F::Boss_work1, 330.0, 0, 160},
+    {"beam at 101", 13, 5, 102, 'l', 1, 0, F::Width, 5.6, 1e-5, 160},
+    {"beam at 101", 13, 5, 102, 'l', 1, 0, F::Length, 2010.0, 0, 160},
+    {"beam at 160", 13, 5, 161, 'l', 1, 0, F::Hits_on, 0, 0, 160},
+    {"beam at 160", 13, 5, 161, 'l', 1, 0, F::Width, k35_fade, 1e-4, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 0, F::Count, 60 * 2 * 4, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 0, F::Graphic, 17, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 0, F::Angle, -Pi / 6, 1e-9, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 0, F::Speed, 2.0, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 0, F::X, 200.0 + 2.0 * std::cos(-Pi / 6), 1e-4, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 0, F::Y, 299.0, 1e-4, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 0, F::Draw_mode, 0.0, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 0, F::Work3, 1.0, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 1, F::Work3, -1.0, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 1, F::Speed, 2.0, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, 2, F::Speed, 3.0, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, -1, F::Speed, 5.0, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, -1, F::Work3, -1.0, 0, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, -1, F::Angle, k35_last_beam, 1e-9, 160},
+    {"pairs at 160", 13, 5, 161, 'b', 3, -1, F::X, 200.0 + 5.0 * std::cos(k35_last_beam), 1e-4, 160},
+    {"pairs at 160", 13, 5, 161, '-', 0, 0, F::Flashes, 0, 0, 160},
+    {"pairs at 160", 13, 5, 161, '-', 0, 0, F::Sound, 40, 0, 160},
+    // The curl: pi/150 a frame by its sign, braking 0.1 a frame.
+    {"pair curls", 13, 5, 162, 'b', 3, 0, F::Angle, -Pi / 6 + Pi / 150, 1e-9, 160},
+    {"pair curls", 13, 5, 162, 'b', 3, 0, F::Speed, 1.9, 1e-6, 160},
+    {"pair curls", 13, 5, 162, 'b', 3, 0, F::X,
+     200.0 + 2.0 * std::cos(-Pi / 6) + 1.9 * std::cos(-Pi / 6 + Pi / 150), 1e-4, 160},
+    {"pair curls", 13, 5, 162, 'b', 3, 1, F::Angle, -Pi / 6 - Pi / 150, 1e-9, 160},
+    {"beams at 189", 13, 5, 190, 'l', 1, 0, F::Count, 60, 0, 160},
+    {"beams at 189", 13, 5, 190, 'b', 2, 0, F::Count, 30, 0, 160},
+    {"gone at 190", 13, 5, 191, 'l', 1, 0, F::Count, 0, 0, 160},
+    {"gone at 190", 13, 5, 191, 'b', 2, 0, F::Count, 0, 0, 160},
+    // Age 100 of a pair (fired after the pass, so first scanned at age 1): the curl goes on, the speed
+    // jumps from 0 to 1.
+    {"pair at 100", 13, 5, 261, 'b', 3, 0, F::Speed, 1.0, 0, 160},
+    {"pair at 100", 13, 5, 261, 'b', 3, 0, F::Angle, -Pi / 6 + 100 * Pi / 150, 1e-9, 160},
+    // Raw 4: one pair a beam, and no new cycle at t = 200 (the cycle is 300).
+    {"pairs, raw 4", 13, 4, 161, 'b', 3, 0, F::Count, 60 * 2, 0, 160},
+    {"pairs, raw 4", 13, 4, 161, 'b', 3, -1, F::Speed, 2.0, 0, 160},
+    {"no new point at 200, raw 4", 13, 4, 41, '-', 0, 0, F::Boss_work1, 300.0, 0, 160},
+};
+
+TEST_F(Kind35_rows, Phase13BeamsAtTheirAgesByHand) {
+    Expect_rows(35, k35_beams, true, [this] {
+        boss->body1->work[0] = 200.0;
+        boss->body1->work[1] = 300.0;
+    });
+}
+
+// Phase 15 with the player at (200, 250): the orbiters' centre walks there in 120 frames, the orbit
+// radius a (1/6) stops at 119/6; from 125 they fly out at 6 (raw 4: 5) and at 130 each becomes three
+// graphic-19 splinters at its speed and angle (i pi/5 + 120 pi/100), without flashes (the frame's three
+// flashes are the aimed triple's). At age 6 a graphic-19 splinter gives three of graphic 10 turned by
+// -1.0 that start at age -3, and goes. The splinters are found by graphic and angle.
+TEST_F(Kind35_rows, Phase15SplintersByHand) {
+    const auto find = [this](int graphic, double angle) -> Bullet_rec* {
+        for (Bullet_rec* r : Live_bullets())
+            if (r->state == 2 && r->graphic == graphic && std::fabs(wrapped(r->angle) - wrapped(angle)) < 1e-9)
+                return r;
+        return nullptr;
+    };
+    const float rest = 119 * 0.1666666716337204f;
+    const double o0 = 1.2 * Pi, o1 = Pi / 5 + 1.2 * Pi;
+    for (int raw : {5, 4}) {
+        SCOPED_TRACE(raw);
+        const float fly = raw == 4 ? 5.0f : 6.0f;
+        Start(35, 15, raw);
+        Set_pending(true);
+        player = Float_pair{200.0f, 250.0f};
+        Run(131);  // t = 0 .. 130
+        EXPECT_EQ(Bullets(1), 0);
+        EXPECT_EQ(Bullets(2), 30);
+        EXPECT_EQ(flashes.size(), 3u);
+        EXPECT_TRUE(Sounded(40));
+        const Bullet_rec* s = find(19, o0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->speed, fly);
+        EXPECT_NEAR(s->pos->x, 200.0 + (rest + 5 * fly + fly) * std::cos(o0), 1e-3);
+        EXPECT_NEAR(s->pos->y, 250.0 + (rest + 5 * fly + fly) * std::sin(o0), 1e-3);
+        EXPECT_EQ(s->colour_override, 1);
+        EXPECT_EQ(s->is_protected, 1);
+        EXPECT_EQ(s->draw_mode, 1.0f);
+        EXPECT_EQ(s->frame, 1);
+        Run(5);  // t = 135: the splinters at age 5
+        EXPECT_EQ(Bullets(2), 30);
+        Step();  // age 6
+        EXPECT_EQ(find(19, o1), nullptr);
+        EXPECT_EQ(Bullets(2), 90);
+        EXPECT_TRUE(flashes.empty());
+        const Bullet_rec* c = find(10, o1 - 1.0);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->speed, fly);
+        EXPECT_EQ(c->frame, -2);
+        EXPECT_EQ(c->colour_override, 1);
+        EXPECT_EQ(c->is_protected, 1);
+        EXPECT_NEAR(c->pos->x, 200.0 + (rest + 5 * fly + 6 * fly) * std::cos(o1) + fly * std::cos(o1 - 1.0), 1e-3);
+        EXPECT_NEAR(c->pos->y, 250.0 + (rest + 5 * fly + 6 * fly) * std::sin(o1) + fly * std::sin(o1 - 1.0), 1e-3);
+    }
+}
+
+// Phase 17's window 8: rings of 15 ring mines at 2.5 from the middle every 50 (raw 4: 10 every 60, from
+// 2820), the last at 3050; at age 80 each fires a line of 30 backwards (1 + 0.2 k, alpha 200) and flies
+// on. Slots: the rings of 2800 and 2850 take 0..29, so mine 0's line takes 30..59 and mine 14's the last.
+const double k35_mine14 = 14 * Two_pi / 15;
+const row_pins::Row k35_ring_mines[] = {
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::Count, 15, 0, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::Graphic, 17, 0, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::X, 202.5, 1e-4, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::Y, 220.0, 1e-4, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::Angle, 0.0, 1e-12, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::Speed, 2.5, 0, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::Draw_mode, 0.0, 0, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::Protected, 1, 0, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, 0, F::Grace, 0, 0, 2800},
+    {"ring mines", 17, 5, 1, 'b', 5, -1, F::Angle, k35_mine14, 1e-9, 2800},
+    {"ring mines", 17, 5, 1, '-', 0, 0, F::Flashes, 15, 0, 2800},
+    {"ring mines", 17, 5, 1, '-', 0, 0, F::Flash_x, 200.0, 0, 2800},
+    {"ring mines", 17, 5, 1, '-', 0, 0, F::Flash_y, 220.0, 0, 2800},
+    {"ring mines", 17, 5, 1, '-', 0, 0, F::Sound, 40, 0, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::Count, 15 * 30, 0, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::X, 400.0 - 1.0, 1e-3, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::Y, 220.0, 1e-3, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::Angle, Pi, 1e-9, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::Speed, 1.0, 0, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::Alpha, 200.0, 0, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::Draw_mode, 1.0, 0, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::Protected, 1, 0, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, 0, F::Graphic, 17, 0, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, -1, F::Angle, k35_mine14 + Pi, 1e-9, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, -1, F::Speed, 1.0f + 0.2f * 29.0f, 1e-6, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, -1, F::X, 200.0 + (200.0 - 6.8) * std::cos(k35_mine14), 1e-3, 2800},
+    {"mine lines at 80", 17, 5, 81, 'b', 0, -1, F::Y, 220.0 + (200.0 - 6.8) * std::sin(k35_mine14), 1e-3, 2800},
+    {"mine lines at 80", 17, 5, 81, '-', 0, 0, F::Sound, 39, 0, 2800},
+    {"mines fly on", 17, 5, 81, 'b', 5, 0, F::X, 200.0 + 2.5 * 81, 1e-3, 2800},
+    {"mines fly on", 17, 5, 81, 'b', 5, 0, F::Count, 30, 0, 2800},
+    {"last ring at 3050", 17, 5, 1, 'b', 5, 0, F::Count, 15, 0, 3050},
+    {"none at 3100", 17, 5, 1, 'b', 5, 0, F::Count, 0, 0, 3100},
+    {"raw 4: none at 2800", 17, 4, 1, 'b', 5, 0, F::Count, 0, 0, 2800},
+    {"raw 4: ten at 2820", 17, 4, 21, 'b', 5, 0, F::Count, 10, 0, 2800},
+    {"raw 4: ten at 2820", 17, 4, 21, 'b', 5, -1, F::Angle, 9 * Two_pi / 10, 1e-9, 2800},
+};
+
+TEST_F(Kind35_rows, Phase17RingMinesByHand) { Expect_rows(35, k35_ring_mines); }
+
+// Live draws from a seed set at the first fighting frame. Phase 12: the ring's base, then a value per
+// bullet. Phase 14: the carrier's start age, then its value. Phase 15: the orbiters' base and their
+// values, then the ring's base and its values. Phase 17 at t = 1: the circle's base and centre, then its
+// values.
+TEST_F(Kind35_rows, Phases12To17DrawInOrder) {
+    const int seed = 17;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k12(seed);
+    const double b = k12.Sym_double(Two_pi);
+    const int v12 = k12.Sym_int(10000);
+    const row_pins::Row swing[] = {
+        {"start angle", 12, 5, 1, 'b', 1, 0, F::Work3, static_cast<float>(b), 0},
+        {"start angle", 12, 5, 1, 'b', 1, 1, F::Work3, static_cast<float>(Two_pi / 25 + b), 0},
+        {"value", 12, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v12, 0},
+        {"draws", 12, 5, 1, '-', 0, 0, F::Draws, 1 + 25, 0},
+    };
+    Expect_rows(35, swing, false, reseed);
+
+    row_pins::Known_draws k14(seed);
+    const int start = 30 + k14.Sym_int(30);
+    const int v14 = k14.Sym_int(10000);
+    ASSERT_NE(start % 60, 30);  // no side volley in the first frame for this seed
+    const row_pins::Row carrier[] = {
+        {"start age", 14, 5, 1, 'b', 1, 0, F::Age, start + 1.0, 0},
+        {"value", 14, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v14, 0},
+        {"draws", 14, 5, 1, '-', 0, 0, F::Draws, 2, 0},
+    };
+    Expect_rows(35, carrier, false, reseed);
+
+    row_pins::Known_draws k15(seed);
+    const double a0 = k15.Sym_double(Two_pi);
+    const int v15 = k15.Sym_int(10000);
+    k15.Skip(9);
+    const double a1 = k15.Sym_double(Two_pi);
+    const int w15 = k15.Sym_int(10000);
+    const row_pins::Row orbit[] = {
+        {"orbiter", 15, 5, 1, 'b', 1, 0, F::Angle, a0 + Pi / 100, 1e-9},
+        {"orbiter", 15, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v15, 0},
+        {"ring", 15, 5, 1, 'b', 0, 0, F::Angle, a1, 1e-9},
+        {"ring", 15, 5, 1, 'b', 0, 0, F::Value, 129996.0 + w15, 0},
+        {"draws", 15, 5, 1, '-', 0, 0, F::Draws, 1 + 10 + 1 + 40, 0},
+    };
+    Expect_rows(35, orbit, false, reseed);
+
+    row_pins::Known_draws k17(seed);
+    const double a17 = k17.Sym_double(Two_pi);
+    const float cx = 200.0f + k17.Sym_float(200.0f);
+    const int v17 = k17.Sym_int(10000);
+    const row_pins::Row circle[] = {
+        {"start angle", 17, 5, 2, 'b', 1, 0, F::Work3, static_cast<float>(a17 + Pi / 100), 0},
+        {"centre x", 17, 5, 2, 'b', 1, 0, F::Work5, cx, 0},
+        {"centre x", 17, 5, 2, 'b', 1, 0, F::X, cx, 1e-4},
+        {"value", 17, 5, 2, 'b', 1, 0, F::Value, 129996.0 + v17, 0},
+        {"draws", 17, 5, 2, '-', 0, 0, F::Draws, 2 + 20, 0},
+    };
+    Expect_rows(35, circle, false, reseed);
+}
+
+// Live draws at t = 0 (raw 5). Phase 13: the point's x and y, the move's tries (each a direction, the
+// first that keeps the boss in 20 <= y <= 100 taken), the carriers' base and values, the fan's values.
+// Phase 16: the ring's base, then a value per bullet.
+TEST_F(Kind35_rows, Phases13And16DrawInOrder) {
+    const int seed = 19;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k13(seed);
+    const float px = k13.Sym_float(100.0f) + 200.0f;
+    const float py = k13.Sym_float(60.0f) + 330.0f;
+    int tries = 0;
+    while (tries < 1000) {
+        const double a = k13.Sym_double(Pi);
+        ++tries;
+        const double x = 200.0 + 60.0 * std::cos(a), y = 100.0 + 60.0 * std::sin(a);
+        if (x >= 20.0 && x <= 380.0 && y >= 20.0 && y <= 100.0) break;
+    }
+    const double w = k13.Sym_double(Two_pi);
+    const int cv = k13.Sym_int(10000);
+    k13.Skip(9);
+    const int fv = k13.Sym_int(10000);
+    const row_pins::Row cycle[] = {
+        {"point", 13, 5, 1, '-', 0, 0, F::Boss_work0, px, 0},
+        {"point", 13, 5, 1, '-', 0, 0, F::Boss_work1, py, 0},
+        {"carrier 0", 13, 5, 1, 'b', 1, 0, F::Angle, w + Pi / 50, 1e-9},
+        {"carrier 0", 13, 5, 1, 'b', 1, 0, F::Value, 129996.0 + cv, 0},
+        {"fan 0", 13, 5, 1, 'b', 0, 0, F::Value, 129996.0 + fv, 0},
+        {"draws", 13, 5, 1, '-', 0, 0, F::Draws, 2.0 + tries + 1 + 10 + 200, 0},
+    };
+    Expect_rows(35, cycle, false, reseed);
+
+    row_pins::Known_draws k16(seed);
+    const double a = k16.Sym_double(Two_pi);
+    const int v0 = k16.Sym_int(10000);
+    const int v1 = k16.Sym_int(10000);
+    const row_pins::Row ring[] = {
+        {"bullet 0", 16, 5, 1, 'b', 1, 0, F::Move_angle, a + Pi / 150, 1e-9},
+        {"bullet 0", 16, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
+        {"bullet 1", 16, 5, 1, 'b', 1, 1, F::Move_angle, a + Two_pi / 150 - Pi / 150, 1e-9},
+        {"bullet 1", 16, 5, 1, 'b', 1, 1, F::Value, 129996.0 + v1, 0},
+        {"draws", 16, 5, 1, '-', 0, 0, F::Draws, 1 + 150, 0},
+    };
+    Expect_rows(35, ring, false, reseed);
+}
+
+// Live draws at t = 0 (raw 5). Phase 0: the ring's base, then a value per bullet. Phase 2: the ring's
+// base and values, then the fan of three's values. Phase 8: the volley's direction, kept in work double 1
+// and drawn only at t mod 50 = 0, then the values. Phase 11: the nets' start angle, then a value a node.
+TEST_F(Kind35_rows, Phases0To11DrawInOrder) {
+    const int seed = 27;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k0(seed);
+    const double a0 = k0.Sym_double(Two_pi);
+    const int v0 = k0.Sym_int(10000);
+    const int v1 = k0.Sym_int(10000);
+    const row_pins::Row splitting[] = {
+        {"bullet 0", 0, 5, 1, 'b', 1, 0, F::Angle, a0, 1e-9},
+        {"bullet 0", 0, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
+        {"bullet 1", 0, 5, 1, 'b', 1, 1, F::Angle, a0 + Two_pi / 20, 1e-9},
+        {"bullet 1", 0, 5, 1, 'b', 1, 1, F::Value, 129996.0 + v1, 0},
+        {"draws", 0, 5, 1, '-', 0, 0, F::Draws, 1 + 20, 0},
+    };
+    Expect_rows(35, splitting, false, reseed);
+
+    row_pins::Known_draws k2(seed);
+    const double a2 = k2.Sym_double(Two_pi);
+    k2.Skip(10);
+    const int fan0 = k2.Sym_int(10000);
+    const row_pins::Row fan[] = {
+        {"ring", 2, 5, 1, 'b', 1, 0, F::Angle, a2, 1e-9},
+        {"fan 0", 2, 5, 1, 'b', 2, 0, F::Value, 129996.0 + fan0, 0},
+        {"fan 0", 2, 5, 1, 'b', 2, 0, F::Angle, Half_pi - Pi / 10, 1e-9},
+        {"draws", 2, 5, 1, '-', 0, 0, F::Draws, 1 + 10 + 3, 0},
+    };
+    Expect_rows(35, fan, false, reseed);
+
+    row_pins::Known_draws k8(seed);
+    const double dir = k8.Sym_double(Two_pi);
+    const int v8 = k8.Sym_int(10000);
+    const row_pins::Row laid[] = {
+        {"direction", 8, 5, 2, '-', 0, 0, F::Boss_work0, dir, 0},
+        {"bullet 0", 8, 5, 2, 'B', 0, 0, F::Work3, static_cast<float>(dir), 0},
+        {"bullet 0", 8, 5, 2, 'B', 0, 0, F::Value, 129996.0 + v8, 0},
+        {"bullet 1", 8, 5, 2, 'B', 0, 1, F::Work3, static_cast<float>(Two_pi / 6 + dir), 0},
+        {"t = 1 keeps the direction", 8, 5, 2, 'B', 0, 6, F::Work3, static_cast<float>(dir), 0},
+        {"draws", 8, 5, 2, '-', 0, 0, F::Draws, 1 + 6 + 6, 0},
+    };
+    Expect_rows(35, laid, false, reseed);
+
+    row_pins::Known_draws k11(seed);
+    const double w = k11.Sym_double(Two_pi);
+    const int n0 = k11.Sym_int(10000);
+    const row_pins::Row nets[] = {
+        {"node 0", 11, 5, 1, 'b', 1, 0, F::Angle, w + Pi / 50, 1e-9},
+        {"node 0", 11, 5, 1, 'b', 1, 0, F::Value, 129996.0 + n0, 0},
+        {"node 1 of the other net", 11, 5, 1, 'b', 1, 1, F::Angle, w + Pi / 50, 1e-9},
+        {"node 1 of the first net", 11, 5, 1, 'b', 1, 2, F::Angle, w + Two_pi / 10 + Pi / 50, 1e-9},
+        {"draws", 11, 5, 1, '-', 0, 0, F::Draws, 1 + 60, 0},
+    };
+    Expect_rows(35, nets, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},

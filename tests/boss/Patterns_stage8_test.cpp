@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "Boss_fixture.h"
@@ -2015,6 +2017,743 @@ TEST_F(Stage8_rows, DrawsInOrder) {
         {"draws", 5, 5, 1, '-', 0, 0, F::Draws, 1 + 25 * 3, 0},
     };
     Expect_rows(37, ring, false, reseed);
+}
+
+// ---------------------------------------------------------------- later frames by hand
+
+// Rows read from the fight as it stands (for a fight a test has moved on by hand), or from one fight
+// stepped on to each row's frame count in turn (rows in frame order; the first row's phase, raw and
+// starting clock start it, loads pending so that every draw is 0).
+class Stage8_now : public Pin_fight {
+protected:
+    void Expect_row(const row_pins::Row& row) {
+        SCOPED_TRACE(std::string(row.note) + " (phase " + std::to_string(row.phase) + ", raw " +
+                     std::to_string(row.raw) + ", frame " + std::to_string(row.frames) + ")");
+        double got = Read(row);
+        double want = row.want;
+        if (Is_angle(row.field)) {
+            got = wrapped(got);
+            want = wrapped(want);
+            const double apart = std::fabs(got - want);
+            if (apart > Pi) got = want + (got > want ? -1.0 : 1.0) * (Two_pi - apart);
+        }
+        if (row.tol == 0.0)
+            EXPECT_EQ(got, want);
+        else
+            EXPECT_NEAR(got, want, row.tol);
+    }
+    void Expect_now(std::span<const row_pins::Row> rows) {
+        for (const row_pins::Row& row : rows) Expect_row(row);
+    }
+    void Expect_along(int kind, std::span<const row_pins::Row> rows) {
+        const row_pins::Row& first = rows.front();
+        Start_from(kind, first.phase, first.raw, 1, first.from);
+        Set_pending(true);
+        for (const row_pins::Row& row : rows) {
+            while (frames_run < row.frames) Step();
+            Expect_row(row);
+        }
+        Set_pending(false);
+    }
+};
+
+// Kind 36 phase 7's scatter: only the stream bullets of slot index 10, 20, ... drop S = 8 (raw 4: 4)
+// copies at age 40, into the lowest free slots, coloured 0 in even slots and 7 in odd ones; every stream
+// bullet weaves by sin((a + 20) pi/16) pi/12 (state 0 against it, state 1 with it) and blinks. Three
+// stream bullets are kept, in slots 10, 11 and 15, put at age 40 at (100, 200), (300, 200) and (200, 300)
+// with angle 1, in a frame (t = 151) that fires nothing: only slot 10 scatters. Loads pending: the copies
+// leave at angle 0 and speed 1.2.
+TEST_F(Stage8_now, Kind36Phase7ScatterFromSlotsOfTen) {
+    const double weave = std::sin(60 * Pi / 16) * Pi / 12;  // age 40
+    for (int raw : {5, 4}) {
+        Start(36, 7, raw);
+        Set_pending(true);
+        Step();
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
+            if (i != 10 && i != 11 && i != 15 && boss->bullets->Rec(i).active > 0) boss->bullets->Remove(i);
+        Bullet_rec& a = boss->bullets->Rec(10);
+        Bullet_rec& b = boss->bullets->Rec(11);
+        Bullet_rec& c = boss->bullets->Rec(15);
+        ASSERT_EQ(a.state, 0);
+        ASSERT_EQ(b.state, 1);
+        ASSERT_EQ(c.state, 1);
+        a.frame = b.frame = c.frame = 40;
+        *a.pos = Float_pair{100.0f, 200.0f};
+        *b.pos = Float_pair{300.0f, 200.0f};
+        *c.pos = Float_pair{200.0f, 300.0f};
+        a.angle = b.angle = c.angle = 1.0;
+        boss->body1->t = 151;
+        Step();
+        const double S = raw == 4 ? 4 : 8;
+        const row_pins::Row scatter[] = {
+            {"scatter", 7, raw, 40, 'b', 2, 0, F::Count, S, 0},
+            {"scatter", 7, raw, 40, 'B', 0, 0, F::Graphic, 15, 0},
+            {"scatter", 7, raw, 40, 'B', 0, 0, F::State, 2, 0},
+            {"scatter", 7, raw, 40, 'B', 0, 0, F::Colour_override, 0, 0},
+            {"scatter", 7, raw, 40, 'B', 0, 0, F::Angle, 0.0, 0},
+            {"scatter", 7, raw, 40, 'B', 0, 0, F::Speed, 1.2, 1e-6},
+            {"scatter", 7, raw, 40, 'B', 0, 0, F::Draw_mode, 0.0, 0},
+            {"scatter", 7, raw, 40, 'B', 0, 0, F::X, 101.2, 1e-4},
+            {"scatter", 7, raw, 40, 'B', 0, 0, F::Y, 200.0, 1e-4},
+            {"scatter", 7, raw, 40, 'B', 0, 1, F::Colour_override, 7, 0},
+            {"scatter", 7, raw, 40, 'B', 0, 2, F::Colour_override, 0, 0},
+            {"scatter", 7, raw, 40, 'B', 0, 3, F::Colour_override, 7, 0},
+            {"scatter", 7, raw, 40, '-', 0, 0, F::Flashes, 0, 0},
+            {"scatter", 7, raw, 40, '-', 0, 0, F::Sound, 39, 0},
+            {"stream A weaves", 7, raw, 40, 'B', 0, 10, F::Angle, 1.0 - weave, 1e-9},
+            {"stream A weaves", 7, raw, 40, 'B', 0, 10, F::X, 100.0 + 8.0 * std::cos(1.0 - weave), 1e-4},
+            {"stream A weaves", 7, raw, 40, 'B', 0, 10, F::Y, 200.0 + 8.0 * std::sin(1.0 - weave), 1e-4},
+            {"stream A blinks", 7, raw, 40, 'B', 0, 10, F::Colour_override, 0, 0},  // (40 + 10) mod 40 < 20
+            {"stream A blinks", 7, raw, 40, 'B', 0, 10, F::Draw_mode, 1.0, 0},
+            {"stream B weaves", 7, raw, 40, 'B', 0, 11, F::Angle, 1.0 + weave, 1e-9},
+        };
+        Expect_now(scatter);
+        // Age 41 drops nothing; at 49 the look holds, at 50 ((50 + 10) mod 40 = 20) it turns.
+        Step();
+        const row_pins::Row once[] = {
+            {"scatters once", 7, raw, 41, 'b', 2, 0, F::Count, S, 0},
+        };
+        Expect_now(once);
+        a.frame = 49;
+        b.frame = 50;
+        Step();
+        const row_pins::Row blink[] = {
+            {"blink at 49", 7, raw, 49, 'B', 0, 10, F::Colour_override, 0, 0},
+            {"blink at 49", 7, raw, 49, 'B', 0, 10, F::Draw_mode, 1.0, 0},
+            {"blink at 50", 7, raw, 50, 'B', 0, 11, F::Colour_override, 7, 0},
+            {"blink at 50", 7, raw, 50, 'B', 0, 11, F::Draw_mode, 0.0, 0},
+        };
+        Expect_now(blink);
+    }
+}
+
+// Kind 36 phase 10's dash: the bolt from (200, 100) drifts right 1.5 a frame to (275, 100) by age 50,
+// heads for the player at (200, 400), locks that heading theta from m = 90, dashes 30 a frame from 100
+// to 119 (stretching to 10 x 450 by 104), stops and contracts over 120 .. 124, spins on from 125 and
+// creeps at 1.5 from 130 toward the player from where it stopped.
+const double k36_lock = std::atan2(300.0, -75.0);
+const double k36_end_x = 275.0 + 600.0 * std::cos(k36_lock);
+const double k36_end_y = 100.0 + 600.0 * std::sin(k36_lock);
+const double k36_after = std::atan2(400.0 - k36_end_y, 200.0 - k36_end_x);
+const row_pins::Row k36_dash[] = {
+    {"before the dash", 10, 5, 100, 'l', 1, 0, F::Speed, 0.0, 0},
+    {"before the dash", 10, 5, 100, 'l', 1, 0, F::Angle, k36_lock, 1e-6},
+    {"before the dash", 10, 5, 100, 'l', 1, 0, F::X, 275.0, 1e-3},
+    {"dash", 10, 5, 101, 'l', 1, 0, F::Speed, 30.0, 0},
+    {"dash", 10, 5, 101, 'l', 1, 0, F::Width, 42.0, 0},
+    {"dash", 10, 5, 101, 'l', 1, 0, F::Length, 130.0, 0},
+    {"dash", 10, 5, 101, 'l', 1, 0, F::Angle, k36_lock, 1e-6},
+    {"dash", 10, 5, 101, 'l', 1, 0, F::Move_angle, k36_lock, 1e-6},
+    {"dash", 10, 5, 101, 'l', 1, 0, F::X, 275.0 + 30.0 * std::cos(k36_lock), 1e-3},
+    {"dash", 10, 5, 101, 'l', 1, 0, F::Y, 100.0 + 30.0 * std::sin(k36_lock), 1e-3},
+    {"dash", 10, 5, 101, 'b', 2, 0, F::Count, 2 * 49, 0},  // sparkles of ages 41 .. 89 left
+    {"dash", 10, 5, 101, '-', 0, 0, F::Sound, 82, 0},
+    {"stretched", 10, 5, 105, 'l', 1, 0, F::Width, 10.0, 0},
+    {"stretched", 10, 5, 105, 'l', 1, 0, F::Length, 450.0, 0},
+    {"last dash frame", 10, 5, 120, 'l', 1, 0, F::Speed, 30.0, 0},
+    {"last dash frame", 10, 5, 120, 'l', 1, 0, F::Width, 10.0, 0},
+    {"last dash frame", 10, 5, 120, 'l', 1, 0, F::X, k36_end_x, 1e-2},
+    {"last dash frame", 10, 5, 120, 'l', 1, 0, F::Y, k36_end_y, 1e-2},
+    {"stops", 10, 5, 121, 'l', 1, 0, F::Speed, 0.0, 0},
+    {"stops", 10, 5, 121, 'l', 1, 0, F::Width, 18.0, 0},
+    {"stops", 10, 5, 121, 'l', 1, 0, F::Length, 370.0, 0},
+    {"stops", 10, 5, 121, 'l', 1, 0, F::X, k36_end_x, 1e-2},
+    {"contracted", 10, 5, 125, 'l', 1, 0, F::Width, 50.0, 0},
+    {"contracted", 10, 5, 125, 'l', 1, 0, F::Length, 50.0, 0},
+    {"contracted", 10, 5, 125, 'l', 1, 0, F::Angle, k36_lock, 1e-6},
+    {"spins again", 10, 5, 126, 'l', 1, 0, F::Angle, k36_lock + Pi / 50, 1e-6},
+    {"spins again", 10, 5, 126, 'l', 1, 0, F::Move_angle, k36_after, 1e-4},
+    {"spins again", 10, 5, 126, 'l', 1, 0, F::Speed, 0.0, 0},
+    {"creeps", 10, 5, 131, 'l', 1, 0, F::Speed, 1.5, 0},
+    {"creeps", 10, 5, 131, 'l', 1, 0, F::X, k36_end_x + 1.5 * std::cos(k36_after), 1e-2},
+    {"creeps", 10, 5, 131, 'l', 1, 0, F::Y, k36_end_y + 1.5 * std::sin(k36_after), 1e-2},
+};
+
+TEST_F(Stage8_now, Kind36Phase10DashByHand) {
+    Expect_along(36, k36_dash);
+    // The dash keeps its ages at raw 4.
+    const row_pins::Row mild[] = {
+        {"dash, raw 4", 10, 4, 101, 'l', 1, 0, F::X, 275.0 + 30.0 * std::cos(k36_lock), 1e-3},
+        {"dash, raw 4", 10, 4, 101, 'l', 1, 0, F::Speed, 30.0, 0},
+    };
+    Expect_along(36, mild);
+}
+
+// Kind 37 phase 0, sections 3 to 5 at raw 5: each volley frame is a jump frame (every 10), the jump
+// drawing 0 puts the boss at (W/2 + W, H/2) = (600, 220), so the aim is atan2(180, -400). Outside the
+// field the streaks drop no trail; their hidden copies wait at (600, 220) with the streak's speed and
+// state for their age 60.
+const double k37_aim = static_cast<float>(std::atan2(180.0, -400.0));
+const row_pins::Row k37_sections[] = {
+    {"jump", 0, 5, 1, '-', 0, 0, F::Boss_x, 600.0, 0, 900},
+    {"jump", 0, 5, 1, '-', 0, 0, F::Boss_y, 220.0, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Count, 3, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Graphic, 12, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Angle, k37_aim - Pi / 50, 1e-6, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Speed, 30.0, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::X, 600.0 + 30.0 * std::cos(k37_aim - Pi / 50), 1e-3, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Y, 220.0 + 30.0 * std::sin(k37_aim - Pi / 50), 1e-3, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Draw_mode, 2.0, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Alpha, 105.0, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Can_hit, 0, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Colour_override, 0, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Grace, 100, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 0, F::Work7, 0.0, 0, 900},
+    {"triplet", 0, 5, 1, 'b', 3, 1, F::Angle, k37_aim, 1e-6, 900},
+    {"triplet", 0, 5, 1, 'b', 3, -1, F::Angle, k37_aim + Pi / 50, 1e-6, 900},
+    {"triplet", 0, 5, 1, 'b', 2, 0, F::Count, 0, 0, 900},
+    {"triplet", 0, 5, 1, '-', 0, 0, F::Flashes, 3, 0, 900},
+    {"triplet", 0, 5, 1, '-', 0, 0, F::Flash_x, 600.0, 0, 900},
+    {"triplet", 0, 5, 1, '-', 0, 0, F::Sound, 62, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Count, 3, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::X, 600.0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Y, 220.0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Angle, k37_aim - Pi / 50, 1e-6, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Speed, 0.0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Alpha, 0.0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Draw_mode, 1.0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Can_hit, 0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Grace, 100, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Work5, 30.0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Work6, 3.0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Work7, 1.0, 0, 900},
+    {"hidden copies", 0, 5, 1, 'b', 1, 0, F::Value, 129996, 0, 900},
+    {"triplet every 30", 0, 5, 1, 'b', 3, 0, F::Count, 3, 0, 930},
+    {"triplet every 30", 0, 5, 1, 'b', 3, 0, F::Count, 0, 0, 940},
+    {"last triplet", 0, 5, 1, 'b', 3, 0, F::Count, 3, 0, 1170},
+    {"triplet, raw 4", 0, 4, 1, 'b', 3, 0, F::Count, 3, 0, 900},
+    {"no triplet at 930, raw 4", 0, 4, 1, 'b', 3, 0, F::Count, 0, 0, 930},
+    // Section 4: the zigzag streak turns +pi/2 at age 0 (so its copy takes aim + pi/4) and -pi/2 at 5.
+    {"zigzag", 0, 5, 1, 'b', 3, 0, F::Count, 0, 0, 1200},
+    {"zigzag", 0, 5, 1, 'b', 5, 0, F::Count, 1, 0, 1200},
+    {"zigzag", 0, 5, 1, 'b', 5, 0, F::Angle, k37_aim + Pi / 4, 1e-6, 1200},
+    {"zigzag", 0, 5, 1, 'b', 5, 0, F::X, 600.0 + 30.0 * std::cos(k37_aim + Pi / 4), 1e-3, 1200},
+    {"zigzag", 0, 5, 1, 'b', 5, 0, F::Speed, 30.0, 0, 1200},
+    {"zigzag", 0, 5, 1, 'b', 1, 0, F::Angle, k37_aim + Pi / 4, 1e-6, 1200},
+    {"zigzag", 0, 5, 1, 'b', 1, 0, F::Work6, 5.0, 0, 1200},
+    {"zigzag at 5", 0, 5, 6, 'B', 0, 0, F::Angle, k37_aim - Pi / 4, 1e-6, 1200},
+    {"zigzag at 5", 0, 5, 6, 'B', 0, 0, F::X,
+     600.0 + 150.0 * std::cos(k37_aim + Pi / 4) + 30.0 * std::cos(k37_aim - Pi / 4), 1e-3, 1200},
+    {"zigzag at 5", 0, 5, 6, 'B', 0, 0, F::Y,
+     220.0 + 150.0 * std::sin(k37_aim + Pi / 4) + 30.0 * std::sin(k37_aim - Pi / 4), 1e-3, 1200},
+    // Its hidden copy (slot 1) sets off at age 60 with the streak's speed and state, age 0 again.
+    {"copy sets off", 0, 5, 61, 'B', 0, 1, F::State, 5, 0, 1200},
+    {"copy sets off", 0, 5, 61, 'B', 0, 1, F::Speed, 30.0, 0, 1200},
+    {"copy sets off", 0, 5, 61, 'B', 0, 1, F::Alpha, 255.0, 0, 1200},
+    {"copy sets off", 0, 5, 61, 'B', 0, 1, F::Can_hit, 1, 0, 1200},
+    {"copy sets off", 0, 5, 61, 'B', 0, 1, F::Age, 1, 0, 1200},
+    {"copy sets off", 0, 5, 61, 'B', 0, 1, F::Angle, k37_aim + Pi / 4, 1e-6, 1200},
+    {"copy sets off", 0, 5, 61, 'B', 0, 1, F::X, 600.0 + 30.0 * std::cos(k37_aim + Pi / 4), 1e-3, 1200},
+    {"copy sets off", 0, 5, 61, '-', 0, 0, F::Sound, 39, 0, 1200},
+    {"zigzag every 20", 0, 5, 1, 'b', 5, 0, F::Count, 0, 0, 1210},
+    {"zigzag, raw 4: every 40", 0, 4, 1, 'b', 5, 0, F::Count, 0, 0, 1220},
+    {"zigzag, raw 4: every 40", 0, 4, 1, 'b', 5, 0, F::Count, 1, 0, 1240},
+    // Section 5: ten aimed streaks (their spread drawn 0).
+    {"spray", 0, 5, 1, 'b', 3, 0, F::Count, 10, 0, 1500},
+    {"spray", 0, 5, 1, 'b', 3, 0, F::Angle, k37_aim, 1e-6, 1500},
+    {"spray", 0, 5, 1, 'b', 3, -1, F::Angle, k37_aim, 1e-6, 1500},
+    {"spray", 0, 5, 1, 'b', 3, -1, F::Speed, 30.0, 0, 1500},
+    {"spray", 0, 5, 1, 'b', 1, 0, F::Count, 10, 0, 1500},
+    {"spray", 0, 5, 1, '-', 0, 0, F::Sound, 62, 0, 1500},
+    {"spray every 20", 0, 5, 1, 'b', 3, 0, F::Count, 10, 0, 1520},
+    {"spray, raw 4", 0, 4, 1, 'b', 3, 0, F::Count, 10, 0, 1500},
+    {"no spray at 1520, raw 4", 0, 4, 1, 'b', 3, 0, F::Count, 0, 0, 1520},
+};
+
+// Kind 37 phase 1, the ring bullet of slot 0 at raw 5 (player at (200, 400)): 90 steps of 2.5 to
+// (425, 100); aimed at 90 (atan2(300, -225)), 120 steps of 2 to (281, 292); at 210 turned towards the
+// boss at 1.5, graphic 12, fading back in from 0; at 330 (180 further on) it becomes a laser aimed at
+// the player from there and goes.
+const double k37_turn = std::atan2(100.0 - 292.0, 200.0 - 281.0);
+const double k37_lx = 281.0 + 180.0 * std::cos(k37_turn);
+const double k37_ly = 292.0 + 180.0 * std::sin(k37_turn);
+const double k37_laser = std::atan2(400.0 - k37_ly, 200.0 - k37_lx);
+const row_pins::Row k37_turns[] = {
+    {"before 210", 1, 5, 210, 'B', 0, 0, F::Graphic, 10, 0},
+    {"before 210", 1, 5, 210, 'B', 0, 0, F::Speed, 2.0, 0},
+    {"before 210", 1, 5, 210, 'B', 0, 0, F::Alpha, 0.0, 0},
+    {"before 210", 1, 5, 210, 'B', 0, 0, F::X, 281.0, 1e-2},
+    {"before 210", 1, 5, 210, 'B', 0, 0, F::Y, 292.0, 1e-2},
+    {"turn at 210", 1, 5, 211, 'B', 0, 0, F::Graphic, 12, 0},
+    {"turn at 210", 1, 5, 211, 'B', 0, 0, F::Speed, 1.5, 0},
+    {"turn at 210", 1, 5, 211, 'B', 0, 0, F::Angle, k37_turn, 1e-4},
+    {"turn at 210", 1, 5, 211, 'B', 0, 0, F::Alpha, 8.5, 0},
+    {"turn at 210", 1, 5, 211, 'B', 0, 0, F::X, 281.0 + 1.5 * std::cos(k37_turn), 1e-2},
+    {"turn at 210", 1, 5, 211, 'B', 0, 0, F::Y, 292.0 + 1.5 * std::sin(k37_turn), 1e-2},
+    {"turn at 210", 1, 5, 211, '-', 0, 0, F::Sound, 40, 0},
+    {"back in at 239", 1, 5, 240, 'B', 0, 0, F::Alpha, 255.0, 0},
+    {"before 330", 1, 5, 330, 'B', 0, 0, F::Alpha, 0.0, 0},
+    {"before 330", 1, 5, 330, 'l', 1, 0, F::Count, 0, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Count, 40, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Graphic, 3, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Angle, k37_laser, 1e-4},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::X, k37_lx + 2.5 * std::cos(k37_laser), 1e-2},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Y, k37_ly + 2.5 * std::sin(k37_laser), 1e-2},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Length, 50.0, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Width, 5.0, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Speed, 2.5, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Draw_mode, 1.0, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Value, 129996, 0},
+    {"laser at 330", 1, 5, 331, 'l', 1, 0, F::Alpha, 255.0, 0},
+    {"laser at 330", 1, 5, 331, 'b', 1, 0, F::Count, 3 * 40, 0},
+    {"laser at 330", 1, 5, 331, '-', 0, 0, F::Sound, 8, 0},
+};
+
+// Kind 37 phase 10's first laser set (t = 0, raw 5, drawn 0): the long line through the player and four
+// bars at pi/4 + i pi/8, 200 long. Ages: 259 faded back in but harmless; 260 harmful (sound 82) and held
+// so to 269; 270 .. 274 narrowing by 1.2 and shortening by a tenth of the length, harmless; 275 gone.
+const row_pins::Row k37_set[] = {
+    {"faded back in", 10, 5, 260, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"faded back in", 10, 5, 260, 'l', 1, 0, F::Alpha, 255.0, 1e-3},
+    {"faded back in", 10, 5, 260, 'l', 1, 0, F::Width, 12.0, 1e-5},
+    {"armed at 260", 10, 5, 261, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"armed at 260", 10, 5, 261, 'l', 1, 0, F::Length, 15000.0, 0},
+    {"armed at 260", 10, 5, 261, 'l', 1, 0, F::X, 200.0, 0},
+    {"armed at 260", 10, 5, 261, 'l', 1, 0, F::Y, 400.0, 0},
+    {"armed at 260", 10, 5, 261, 'l', 1, 0, F::Angle, 0.0, 1e-9},
+    {"armed at 260", 10, 5, 261, 'l', 1, 0, F::Aux1, 15000.0, 0},
+    {"armed at 260", 10, 5, 261, 'l', 1, 1, F::Angle, Pi / 4, 1e-9},
+    {"armed at 260", 10, 5, 261, 'l', 1, 1, F::Length, 200.0, 0},
+    {"armed at 260", 10, 5, 261, 'l', 1, 4, F::Angle, Pi / 4 + 3 * 0.392699081698625, 1e-9},
+    {"armed at 260", 10, 5, 261, '-', 0, 0, F::Sound, 82, 0},
+    {"held to 269", 10, 5, 270, 'l', 1, 0, F::Hits_on, 1, 0},
+    {"held to 269", 10, 5, 270, 'l', 1, 0, F::Width, 12.0, 1e-5},
+    {"narrowing at 270", 10, 5, 271, 'l', 1, 0, F::Hits_on, 0, 0},
+    {"narrowing at 270", 10, 5, 271, 'l', 1, 0, F::Width, 10.8, 1e-5},
+    {"narrowing at 270", 10, 5, 271, 'l', 1, 0, F::Length, 13500.0, 1e-2},
+    {"narrowing at 270", 10, 5, 271, 'l', 1, 1, F::Length, 180.0, 1e-4},
+    {"narrowed at 274", 10, 5, 275, 'l', 1, 0, F::Width, 6.0, 1e-5},
+    {"narrowed at 274", 10, 5, 275, 'l', 1, 0, F::Length, 7500.0, 1e-2},
+    {"narrowed at 274", 10, 5, 275, 'l', 1, 1, F::Length, 100.0, 1e-4},
+    {"narrowed at 274", 10, 5, 275, 'l', 1, 0, F::Count, 20, 0},
+    {"gone at 275", 10, 5, 276, 'l', 1, 0, F::Count, 15, 0},  // the sets of 75, 150 and 225 are left
+};
+
+// Kind 37 phase 11's side pairs: the ring of 18 (raw 4: 8) at c = 75 (150) curls by pi/120 while younger
+// than 100 and drops two resting copies (state 4) at right angles every 20 frames of its age, from age
+// 0; a copy waits until its age 100 and then speeds up by 0.01 to 1. Every bullet takes the meter's
+// alpha: 0 at the start (the player counts as moved), then 8.5 a frame held still, to 255.
+const row_pins::Row k37_pairs[] = {
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::Count, 18, 0, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::Graphic, 13, 0, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::Angle, Pi / 120, 1e-9, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::Speed, 2.0, 0, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::X, 200.0 + 2.0 * std::cos(Pi / 120), 1e-4, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::Y, 100.0 + 2.0 * std::sin(Pi / 120), 1e-4, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::Work3, 1.0, 0, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::Draw_mode, 1.0, 0, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 0, F::Alpha, 0.0, 0, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 1, F::Angle, Two_pi / 18 - Pi / 120, 1e-9, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, 1, F::Work3, -1.0, 0, 75},
+    {"curling ring", 11, 5, 1, 'b', 3, -1, F::Angle, 17 * Two_pi / 18 - Pi / 120, 1e-9, 75},
+    {"curling ring", 11, 5, 1, '-', 0, 0, F::Flashes, 18, 0, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 0, F::Count, 36, 0, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 0, F::Graphic, 3, 0, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 0, F::Angle, Pi / 120 + Half_pi, 1e-9, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 0, F::Speed, 0.0, 0, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 0, F::X, 200.0, 0, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 0, F::Y, 100.0, 0, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 0, F::Draw_mode, 1.0, 0, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 0, F::Alpha, 0.0, 0, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, 1, F::Angle, Pi / 120 + 3 * Half_pi, 1e-9, 75},
+    {"side pairs", 11, 5, 1, 'b', 4, -1, F::Angle, 17 * Two_pi / 18 - Pi / 120 + 3 * Half_pi, 1e-9, 75},
+    {"side pairs", 11, 5, 1, '-', 0, 0, F::Sound, 40, 0, 75},
+    {"pairs at 20", 11, 5, 21, 'b', 4, 0, F::Count, 72, 0, 75},
+    {"pairs at 20", 11, 5, 21, 'b', 3, 0, F::Alpha, 20 * 8.5, 1e-4, 75},
+    {"curl ends at 99", 11, 5, 100, 'B', 0, 0, F::Angle, 100 * Pi / 120, 1e-9, 75},
+    {"curl ends at 99", 11, 5, 100, 'B', 0, 18, F::Speed, 0.0, 0, 75},
+    {"curl ends at 99", 11, 5, 101, 'B', 0, 0, F::Angle, 100 * Pi / 120, 1e-9, 75},
+    {"copy sets off at 100", 11, 5, 101, 'B', 0, 18, F::State, 4, 0, 75},
+    {"copy sets off at 100", 11, 5, 101, 'B', 0, 18, F::Speed, 0.01, 1e-7, 75},
+    {"copy sets off at 100", 11, 5, 101, 'B', 0, 18, F::X, 200.0 + 0.01 * std::cos(Pi / 120 + Half_pi), 1e-5,
+     75},
+    {"copy sets off at 100", 11, 5, 101, 'B', 0, 18, F::Y, 100.0 + 0.01 * std::sin(Pi / 120 + Half_pi), 1e-5,
+     75},
+    {"copy sets off at 100", 11, 5, 101, 'B', 0, 18, F::Alpha, 255.0, 0, 75},
+    {"copy held at 1", 11, 5, 211, 'B', 0, 18, F::Speed, 1.0, 0, 75},
+    {"no curling ring at 75, raw 4", 11, 4, 1, 'b', 3, 0, F::Count, 0, 0, 75},
+    {"curling ring, raw 4", 11, 4, 1, 'b', 3, 0, F::Count, 8, 0, 150},
+    {"curling ring, raw 4", 11, 4, 1, 'b', 4, 0, F::Count, 16, 0, 150},
+    {"curling ring, raw 4", 11, 4, 1, 'b', 3, 1, F::Angle, Two_pi / 8 - Pi / 120, 1e-9, 150},
+};
+
+TEST_F(Stage8_now, Kind37LaterStagesByHand) {
+    Expect_rows(37, k37_sections);
+    Expect_along(37, k37_turns);
+    const row_pins::Row mild_turns[] = {
+        {"lasers at 330, raw 4", 1, 4, 331, 'l', 1, 0, F::Count, 20, 0},
+        {"lasers at 330, raw 4", 1, 4, 331, 'l', 1, 0, F::Angle, k37_laser, 1e-4},
+    };
+    Expect_along(37, mild_turns);
+    Expect_along(37, k37_set);
+    const row_pins::Row mild_set[] = {
+        {"gone at 275, raw 4", 10, 4, 276, 'l', 1, 0, F::Count, 5, 0},  // the set of 150 is left
+    };
+    Expect_along(37, mild_set);
+    Expect_rows(37, k37_pairs);
+}
+
+// Live draws from a seed set at the first fighting frame (raw 5, value 129996).
+// Kind 36 phase 4: per ring bullet its jitter, speed and value; per dart its value; then in the scan per
+// dart copy its angle, speed and value. Phase 9: per laser its x and y offsets, angle, speed, value and
+// start age, and a value for each laser whose age ends in 2 (it drops a copy at once). Phase 10: per
+// bolt its colour, angle and value; the ring's base and values; then in the laser scan per bolt a new
+// colour and a sparkle's offsets, colour, angle and value.
+TEST_F(Stage8_rows, Kind36DrawsInOrder) {
+    const int seed = 23;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k4(seed);
+    const double j0 = k4.Sym_double(Pi / 20);
+    const float s0 = 2.0f + k4.Sym_float(1.0f);
+    const int v0 = k4.Sym_int(10000);
+    const double j1 = k4.Sym_double(Pi / 20);
+    k4.Skip(2 + 18 * 3);
+    const int dart = k4.Sym_int(10000);
+    k4.Skip(4);
+    const double c0 = k4.Sym_double(Pi / 15);
+    const float cs0 = 1.0f + k4.Sym_float(0.5f);
+    const int cv0 = k4.Sym_int(10000);
+    const row_pins::Row rings[] = {
+        {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Angle, j0, 1e-9},
+        {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Speed, s0, 0},
+        {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
+        {"ring bullet 1", 4, 5, 1, 'b', 1, 1, F::Angle, j1 + Two_pi / 20, 1e-9},
+        {"dart 0", 4, 5, 1, 'b', 0, 0, F::Value, 129996.0 + dart, 0},
+        {"dart 0's first copy", 4, 5, 1, 'b', 1, 20, F::Angle, c0, 1e-9},
+        {"dart 0's first copy", 4, 5, 1, 'b', 1, 20, F::Speed, cs0, 0},
+        {"dart 0's first copy", 4, 5, 1, 'b', 1, 20, F::Value, 129996.0 + cv0, 0},
+        {"draws", 4, 5, 1, '-', 0, 0, F::Draws, 20 * 3 + 5 + 5 * 15 * 3, 0},
+    };
+    Expect_rows(36, rings, false, reseed);
+
+    row_pins::Known_draws k9(seed);
+    const double heading = -Half_pi + Two_pi / 700;
+    int x9[3], y9[3], age9[3], v9[3];
+    double a9[3];
+    float sp9[3];
+    int drops = 0;
+    for (int k = 0; k < 3; ++k) {
+        x9[k] = k9.Sym_int(20);
+        y9[k] = k9.Sym_int(20);
+        a9[k] = heading + k9.Sym_double(Pi / 20);
+        sp9[k] = 35.0f + k9.Sym_float(20.0f);
+        v9[k] = k9.Sym_int(10000);
+        age9[k] = 10 + k9.Sym_int(10);
+        drops += age9[k] % 10 == 2 ? 1 : 0;
+    }
+    const row_pins::Row spray[] = {
+        {"laser 0", 9, 5, 1, 'l', 1, 0, F::X, 200.0 + x9[0] + sp9[0] * std::cos(a9[0]), 1e-3},
+        {"laser 0", 9, 5, 1, 'l', 1, 0, F::Y, 100.0 + y9[0] + sp9[0] * std::sin(a9[0]), 1e-3},
+        {"laser 0", 9, 5, 1, 'l', 1, 0, F::Angle, a9[0], 1e-9},
+        {"laser 0", 9, 5, 1, 'l', 1, 0, F::Speed, sp9[0], 0},
+        {"laser 0", 9, 5, 1, 'l', 1, 0, F::Value, 129996.0 + v9[0], 0},
+        {"laser 0", 9, 5, 1, 'l', 1, 0, F::Age, age9[0] + 1.0, 0},
+        {"laser 2", 9, 5, 1, 'l', 1, -1, F::Angle, a9[2], 1e-9},
+        {"laser 2", 9, 5, 1, 'l', 1, -1, F::Age, age9[2] + 1.0, 0},
+        {"laser 2", 9, 5, 1, 'l', 1, -1, F::Value, 129996.0 + v9[2], 0},
+        {"draws", 9, 5, 1, '-', 0, 0, F::Draws, 3.0 * 6 + drops, 0},
+    };
+    Expect_rows(36, spray, false, reseed);
+
+    row_pins::Known_draws k10(seed);
+    (void)k10.Get(7);
+    (void)k10.Sym_double(Two_pi);  // overwritten by the heading in the first scan
+    const int bv = k10.Sym_int(10000);
+    k10.Skip(3);
+    const double d = k10.Sym_double(Two_pi);
+    const int rv = k10.Sym_int(10000);
+    k10.Skip(49);
+    const int colour = k10.Get(7);
+    const int dx = k10.Sym_int(10);
+    const int dy = k10.Sym_int(10);
+    const int sparkle_colour = k10.Get(7);
+    const double sa = k10.Sym_double(Two_pi);
+    const int sv = k10.Sym_int(10000);
+    const row_pins::Row bolts[] = {
+        {"bolt 0", 10, 5, 1, 'l', 1, 0, F::Colour_override, static_cast<double>(colour), 0},
+        {"bolt 0", 10, 5, 1, 'l', 1, 0, F::Angle, 0.0, 1e-12},
+        {"bolt 0", 10, 5, 1, 'l', 1, 0, F::Value, 129996.0 + bv, 0},
+        {"ring", 10, 5, 1, 'b', 0, 0, F::Angle, d, 1e-9},
+        {"ring", 10, 5, 1, 'b', 0, 0, F::Value, 129996.0 + rv, 0},
+        {"bolt 0's sparkle", 10, 5, 1, 'b', 2, 0, F::X, 200.0 + dx, 0},
+        {"bolt 0's sparkle", 10, 5, 1, 'b', 2, 0, F::Y, 100.0 + dy, 0},
+        {"bolt 0's sparkle", 10, 5, 1, 'b', 2, 0, F::Colour_override, static_cast<double>(sparkle_colour), 0},
+        {"bolt 0's sparkle", 10, 5, 1, 'b', 2, 0, F::Angle, sa + Pi / 50, 1e-9},
+        {"bolt 0's sparkle", 10, 5, 1, 'b', 2, 0, F::Value, 129996.0 + sv, 0},
+        {"draws", 10, 5, 1, '-', 0, 0, F::Draws, 2 * 3 + 1 + 50 + 2 * 6, 0},
+    };
+    Expect_rows(36, bolts, false, reseed);
+}
+
+// Kind 37 phase 0 at t = 1500: the jump's angle, then per streak its spread, speed and value, then in
+// the scan a value per hidden copy. Phase 4: the ring's base, then per streak its speed and value (the
+// copies take the plain value). Phase 11 at c = 100: per falling bullet its vx, vy, angle and value.
+TEST_F(Stage8_rows, Kind37DrawsInOrder) {
+    const int seed = 29;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k0(seed);
+    const double jump = k0.Sym_double(Two_pi);
+    const float bx = static_cast<float>(200.0 + 400.0 * std::cos(jump));
+    const float by = static_cast<float>(220.0 + 440.0 * std::sin(jump));
+    const double aim = static_cast<float>(std::atan2(static_cast<double>(400.0f - by), static_cast<double>(200.0f - bx)));
+    const double spread0 = k0.Sym_double(Pi / 20);
+    const float speed0 = 30.0f + k0.Sym_float(5.0f);
+    const int v0 = k0.Sym_int(10000);
+    const double spread1 = k0.Sym_double(Pi / 20);
+    k0.Skip(2 + 8 * 3);
+    const int hidden0 = k0.Sym_int(10000);
+    const row_pins::Row spray[] = {
+        {"jump", 0, 5, 1, '-', 0, 0, F::Boss_x, bx, 0, 1500},
+        {"jump", 0, 5, 1, '-', 0, 0, F::Boss_y, by, 0, 1500},
+        {"streak 0", 0, 5, 1, 'b', 3, 0, F::Angle, aim + spread0, 1e-6, 1500},
+        {"streak 0", 0, 5, 1, 'b', 3, 0, F::Speed, speed0, 0, 1500},
+        {"streak 0", 0, 5, 1, 'b', 3, 0, F::Value, 129996.0 + v0, 0, 1500},
+        {"streak 1", 0, 5, 1, 'b', 3, 1, F::Angle, aim + spread1, 1e-6, 1500},
+        {"hidden copy 0", 0, 5, 1, 'b', 1, 0, F::Value, 129996.0 + hidden0, 0, 1500},
+        {"hidden copy 0", 0, 5, 1, 'b', 1, 0, F::Work5, speed0, 0, 1500},
+        {"draws", 0, 5, 1, '-', 0, 0, F::Draws, 1 + 10 * 3 + 10, 0, 1500},
+    };
+    Expect_rows(37, spray, false, reseed);
+
+    row_pins::Known_draws k4(seed);
+    const double base = k4.Sym_double(Two_pi);
+    const float s0 = k4.Sym_float(5.0f) + 30.0f;
+    const int w0 = k4.Sym_int(10000);
+    const float s1 = k4.Sym_float(5.0f) + 30.0f;
+    const row_pins::Row streaks[] = {
+        {"streak 0", 4, 5, 1, 'b', 1, 0, F::Angle, base, 1e-9},
+        {"streak 0", 4, 5, 1, 'b', 1, 0, F::Speed, s0, 0},
+        {"streak 0", 4, 5, 1, 'b', 1, 0, F::Value, 129996.0 + w0, 0},
+        {"streak 1", 4, 5, 1, 'b', 1, 1, F::Angle, base + Two_pi / 100, 1e-9},
+        {"streak 1", 4, 5, 1, 'b', 1, 1, F::Speed, s1, 0},
+        {"hidden copy", 4, 5, 1, 'b', 2, 0, F::Value, 129996.0, 0},
+        {"draws", 4, 5, 1, '-', 0, 0, F::Draws, 1 + 100 * 2, 0},
+    };
+    Expect_rows(37, streaks, false, reseed);
+
+    row_pins::Known_draws k11(seed);
+    const float vx = k11.Sym_float(3.0f);
+    const float vy = k11.Sym_float(1.5f) - 1.5f;
+    const double fa = k11.Sym_double(Two_pi);
+    const int fv = k11.Sym_int(10000);
+    const float vx1 = k11.Sym_float(3.0f);
+    const row_pins::Row falling[] = {
+        {"falling 0", 11, 5, 1, 'b', 5, 0, F::Vel_x, vx, 0, 100},
+        {"falling 0", 11, 5, 1, 'b', 5, 0, F::Vel_y, vy + 0.01f, 1e-6, 100},
+        {"falling 0", 11, 5, 1, 'b', 5, 0, F::Angle, fa, 1e-9, 100},
+        {"falling 0", 11, 5, 1, 'b', 5, 0, F::Value, 129996.0 + fv, 0, 100},
+        {"falling 0", 11, 5, 1, 'b', 5, 0, F::X, 200.0f + vx, 1e-4, 100},
+        {"falling 0", 11, 5, 1, 'b', 5, 0, F::Colour_override, 0, 0, 100},
+        {"falling 0", 11, 5, 1, 'b', 5, 0, F::Graphic, 7, 0, 100},
+        {"falling 1", 11, 5, 1, 'b', 5, 1, F::Vel_x, vx1, 0, 100},
+        {"draws", 11, 5, 1, '-', 0, 0, F::Draws, 80 * 4, 0, 100},
+    };
+    Expect_rows(37, falling, false, reseed);
+}
+
+// Live draws at t = 0 (raw 5). Kind 36 phase 5: the rings' base, a value per ring bullet, the triplets'
+// base, then per triplet its speed and three values. Kind 37 phase 3: per spinner its two velocity
+// draws and its angle. Phase 6: per bullet vx, vy, value. Phase 7: the ring's base, then per bullet its
+// value and its drop interval. Phase 8: the ring's base, its beat offset, then the values. Phase 9:
+// the base, then values.
+TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
+    const int seed = 31;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k5(seed);
+    const double rings = k5.Sym_double(Two_pi);
+    const int rv = k5.Sym_int(10000);
+    k5.Skip(23);
+    const double triplets = k5.Sym_double(Two_pi);
+    const float ts0 = k5.Sym_float(1.0f) + 2.0f;
+    const int tv0 = k5.Sym_int(10000);
+    k5.Skip(2);
+    const float ts1 = k5.Sym_float(1.0f) + 2.0f;
+    const row_pins::Row burst[] = {
+        {"ring", 5, 5, 1, 'B', 0, 0, F::Angle, rings, 1e-9},
+        {"ring", 5, 5, 1, 'B', 0, 0, F::Value, 129996.0 + rv, 0},
+        {"ring", 5, 5, 1, 'B', 0, 0, F::Speed, 3.5, 0},
+        {"ring", 5, 5, 1, 'B', 0, 23, F::Angle, rings + 23 * Two_pi / 24, 1e-9},
+        {"triplet 0", 5, 5, 1, 'B', 0, 24, F::Angle, triplets, 1e-9},
+        {"triplet 0", 5, 5, 1, 'B', 0, 24, F::Speed, ts0, 0},
+        {"triplet 0", 5, 5, 1, 'B', 0, 24, F::Value, 129996.0 + tv0, 0},
+        {"triplet 0", 5, 5, 1, 'B', 0, 26, F::Angle, triplets + 2 * Pi / 50, 1e-9},
+        {"triplet 0", 5, 5, 1, 'B', 0, 26, F::Speed, ts0, 0},
+        {"triplet 1", 5, 5, 1, 'B', 0, 27, F::Angle, Two_pi / 12 + triplets, 1e-9},
+        {"triplet 1", 5, 5, 1, 'B', 0, 27, F::Speed, ts1, 0},
+        {"kept", 5, 5, 1, '-', 0, 0, F::Boss_work0, rings, 0},
+        {"kept", 5, 5, 1, '-', 0, 0, F::Boss_work1, triplets, 0},
+        {"draws", 5, 5, 1, '-', 0, 0, F::Draws, 1 + 24 + 1 + 12 * 4, 0},
+    };
+    Expect_rows(36, burst, false, reseed);
+
+    row_pins::Known_draws k3(seed);
+    const float r1 = k3.Sym_float(1.0f);
+    const float r2 = k3.Sym_float(1.0f);
+    const double a0 = k3.Sym_double(Two_pi);
+    const float q1 = k3.Sym_float(1.0f);
+    const row_pins::Row spinners[] = {
+        {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Vel_x, (r1 + 3.0f) * 1.0f, 0},
+        {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Vel_y, r2 - 3.0f + 0.05f, 1e-6},
+        {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Angle, a0 + 0.3141592653589, 1e-9},
+        {"spinner -1", 3, 5, 1, 'b', 1, 1, F::Vel_x, -(q1 + 3.0f), 0},
+        {"draws", 3, 5, 1, '-', 0, 0, F::Draws, 6, 0},
+    };
+    Expect_rows(37, spinners, false, reseed);
+
+    row_pins::Known_draws k6(seed);
+    const float vx = k6.Sym_float(5.0f);
+    const float vy = k6.Sym_float(2.5f) - 2.5f;
+    const int v6 = k6.Sym_int(10000);
+    const float vx1 = k6.Sym_float(5.0f);
+    const row_pins::Row thrown[] = {
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Vel_x, vx, 0},
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Vel_y, vy + 0.05f, 1e-6},
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::X, 200.0f + vx, 1e-4},
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Angle, Half_pi + 0.50265482457424, 1e-9},
+        {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v6, 0},
+        {"bullet 1", 6, 5, 1, 'b', 1, 1, F::Vel_x, vx1, 0},
+        {"bullet 1", 6, 5, 1, 'b', 1, 1, F::Angle, Half_pi - 0.50265482457424, 1e-9},
+        {"draws", 6, 5, 1, '-', 0, 0, F::Draws, 40 * 3, 0},
+    };
+    Expect_rows(37, thrown, false, reseed);
+
+    row_pins::Known_draws k7(seed);
+    const double b7 = k7.Sym_double(Two_pi);
+    const int v7 = k7.Sym_int(10000);
+    const double w0 = k7.Sym_int(5) + 10;
+    (void)k7.Sym_int(10000);
+    const double w1 = k7.Sym_int(5) + 10;
+    const row_pins::Row curling[] = {
+        {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Angle, b7 + Pi / 100, 1e-9},
+        {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v7, 0},
+        {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Work3, w0, 0},
+        {"bullet 1", 7, 5, 1, 'b', 1, 1, F::Work3, w1, 0},
+        {"draws", 7, 5, 1, '-', 0, 0, F::Draws, 1 + 30 * 2, 0},
+    };
+    Expect_rows(37, curling, false, reseed);
+
+    row_pins::Known_draws k8(seed);
+    const double b8 = k8.Sym_double(Two_pi);
+    const double beat = k8.Sym_int(50) + 50;
+    const int v8 = k8.Sym_int(10000);
+    const row_pins::Row blinking[] = {
+        {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Angle, b8, 1e-9},
+        {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Work3, beat, 0},
+        {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v8, 0},
+        {"bullet 1", 8, 5, 1, 'b', 1, 1, F::Angle, b8 + Pi / 100, 1e-9},
+        {"bullet 1", 8, 5, 1, 'b', 1, 1, F::Work3, beat, 0},
+        {"draws", 8, 5, 1, '-', 0, 0, F::Draws, 2 + 200, 0},
+    };
+    Expect_rows(37, blinking, false, reseed);
+
+    row_pins::Known_draws k9(seed);
+    const double b9 = k9.Sym_double(Two_pi);
+    const int v9 = k9.Sym_int(10000);
+    const row_pins::Row beats[] = {
+        {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Angle, b9, 1e-9},
+        {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v9, 0},
+        {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Work3, 1.5, 0},
+        {"bullet 1", 9, 5, 1, 'b', 1, 1, F::Angle, b9 + Pi / 100, 1e-9},
+        {"draws", 9, 5, 1, '-', 0, 0, F::Draws, 1 + 200, 0},
+    };
+    Expect_rows(37, beats, false, reseed);
+}
+
+// Periods that follow the raw difficulty, at both branches (loads pending; rows of a fight started at
+// the named clock). Kind 36: phase 4's darts every 70 (100), phase 6's rings every 10 (20), phase 10's
+// bolt pairs every 160 (320) and rings every 40 (80). Kind 37: phase 0's jumps every 10 (40) and its
+// sections 1, 2, 6 and 8; phase 6's bursts every 80 (100); phase 10's rings of the middle stretch every
+// 100 (200) and its corner rings from 3200, four of 40 (20) every 60 (120) and four of 25 (20) at
+// t mod 80 = 40 (t mod 120 = 60).
+const row_pins::Row k36_periods[] = {
+    {"darts at 70", 4, 5, 1, 'b', 0, 0, F::Count, 5, 0, 70},
+    {"no darts at 70, raw 4", 4, 4, 1, 'b', 0, 0, F::Count, 0, 0, 70},
+    {"darts at 100, raw 4", 4, 4, 1, 'b', 0, 0, F::Count, 5, 0, 100},
+    {"ring at 10", 6, 5, 1, 'b', 0, 0, F::Count, 20, 0, 10},
+    {"no ring at 10, raw 4", 6, 4, 1, 'b', 0, 0, F::Count, 0, 0, 10},
+    {"bolts at 160", 10, 5, 1, 'l', 1, 0, F::Count, 2, 0, 160},
+    {"no bolts at 160, raw 4", 10, 4, 1, 'l', 1, 0, F::Count, 0, 0, 160},
+    {"ring at 40", 10, 5, 1, 'b', 0, 0, F::Count, 50, 0, 40},
+    {"no ring at 40, raw 4", 10, 4, 1, 'b', 0, 0, F::Count, 0, 0, 40},
+};
+const row_pins::Row k37_periods[] = {
+    {"jump at 110", 0, 5, 1, '-', 0, 0, F::Boss_x, 600.0, 0, 110},
+    {"streak at 110", 0, 5, 1, 'b', 3, 0, F::Count, 1, 0, 110},
+    {"no jump at 110, raw 4", 0, 4, 1, '-', 0, 0, F::Boss_x, 200.0, 0, 110},
+    {"no streak at 110, raw 4", 0, 4, 1, 'b', 3, 0, F::Count, 0, 0, 110},
+    {"weave at 520", 0, 5, 1, 'b', 4, 0, F::Count, 1, 0, 520},
+    {"no weave at 520, raw 4", 0, 4, 1, 'b', 4, 0, F::Count, 0, 0, 520},
+    {"weave at 550, raw 4", 0, 4, 1, 'b', 4, 0, F::Count, 1, 0, 550},
+    {"ring at 1840", 0, 5, 1, 'b', 3, 0, F::Count, 40, 0, 1840},
+    {"no ring at 1840, raw 4", 0, 4, 1, 'b', 3, 0, F::Count, 0, 0, 1840},
+    {"curling ring at 2700", 0, 5, 1, 'b', 6, 0, F::Count, 70, 0, 2700},
+    {"curling ring at 2700, raw 4", 0, 4, 1, 'b', 6, 0, F::Count, 50, 0, 2700},
+    {"curling ring at 2730", 0, 5, 1, 'b', 6, 0, F::Count, 70, 0, 2730},
+    {"no curling ring at 2730, raw 4", 0, 4, 1, 'b', 6, 0, F::Count, 0, 0, 2730},
+    {"burst at 80", 6, 5, 1, 'b', 1, 0, F::Count, 40, 0, 80},
+    {"no burst at 80, raw 4", 6, 4, 1, 'b', 1, 0, F::Count, 0, 0, 80},
+    {"ring at 1300", 10, 5, 1, 'b', 1, 0, F::Count, 20, 0, 1300},
+    {"no ring at 1300, raw 4", 10, 4, 1, 'b', 1, 0, F::Count, 0, 0, 1300},
+    {"both corner sets at 3240", 10, 5, 1, 'b', 0, 0, F::Count, 4 * 40 + 4 * 25, 0, 3240},
+    {"corner set at 3240, raw 4", 10, 4, 1, 'b', 0, 0, F::Count, 4 * 20, 0, 3240},
+    {"corner set at 3300", 10, 5, 1, 'b', 0, 0, F::Count, 4 * 40, 0, 3300},
+    {"second corner set at 3300, raw 4", 10, 4, 1, 'b', 0, 0, F::Count, 4 * 20, 0, 3300},
+};
+
+TEST_F(Stage8_rows, PeriodsAtBothRawBranches) {
+    Expect_rows(36, k36_periods);
+    Expect_rows(37, k37_periods);
+}
+
+// Live draws at t = 0 (raw 5). Kind 37 phase 1: a ring at base 0, so only a value per bullet. Phase 2:
+// one discarded draw, then the plain value + 10000 (no draw). Phase 10: the ring's base and values,
+// then the laser set's heading, the long laser's value, and per short laser its length, its angle's
+// jitter and its value.
+TEST_F(Stage8_rows, Kind37RingsAndSetsDrawInOrder) {
+    const int seed = 37;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k1(seed);
+    const int v0 = k1.Sym_int(10000);
+    const int v1 = k1.Sym_int(10000);
+    const row_pins::Row turning[] = {
+        {"bullet 0", 1, 5, 1, 'b', 1, 0, F::Angle, 0.0, 0},
+        {"bullet 0", 1, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
+        {"bullet 1", 1, 5, 1, 'b', 1, 1, F::Angle, Two_pi / 40, 1e-12},
+        {"bullet 1", 1, 5, 1, 'b', 1, 1, F::Value, 129996.0 + v1, 0},
+        {"draws", 1, 5, 1, '-', 0, 0, F::Draws, 40, 0},
+    };
+    Expect_rows(37, turning, false, reseed);
+    const row_pins::Row dropping[] = {
+        {"bullet 0", 2, 5, 1, 'b', 1, 0, F::Angle, 0.0, 0},
+        {"bullet 0", 2, 5, 1, 'b', 1, 0, F::Value, 129996.0 + 10000, 0},
+        {"draws", 2, 5, 1, '-', 0, 0, F::Draws, 1, 0},
+    };
+    Expect_rows(37, dropping, false, reseed);
+
+    row_pins::Known_draws k10(seed);
+    const double base = k10.Sym_double(Two_pi);
+    const int rv = k10.Sym_int(10000);
+    k10.Skip(19);
+    const double theta = k10.Sym_double(Two_pi);
+    const int lv = k10.Sym_int(10000);
+    const float len0 = k10.Sym_float(100.0f) + 200.0f;
+    const double ang0 = theta + Half_pi - Pi / 4 + k10.Sym_double(Pi / 4);
+    const int sv0 = k10.Sym_int(10000);
+    const float len1 = k10.Sym_float(100.0f) + 200.0f;
+    const row_pins::Row set[] = {
+        {"ring", 10, 5, 1, 'b', 1, 0, F::Angle, base, 1e-9},
+        {"ring", 10, 5, 1, 'b', 1, 0, F::Value, 129996.0 + rv, 0},
+        {"long laser", 10, 5, 1, 'l', 1, 0, F::Angle, theta, 1e-9},
+        {"long laser", 10, 5, 1, 'l', 1, 0, F::Value, 129996.0 + lv, 0},
+        {"short 0", 10, 5, 1, 'l', 1, 1, F::Length, len0, 0},
+        {"short 0", 10, 5, 1, 'l', 1, 1, F::Aux1, len0, 0},
+        {"short 0", 10, 5, 1, 'l', 1, 1, F::Angle, ang0, 1e-9},
+        {"short 0", 10, 5, 1, 'l', 1, 1, F::Value, 129996.0 + sv0, 0},
+        {"short 1", 10, 5, 1, 'l', 1, 2, F::Length, len1, 0},
+        {"draws", 10, 5, 1, '-', 0, 0, F::Draws, 1 + 20 + 1 + 1 + 4 * 3, 0},
+    };
+    Expect_rows(37, set, false, reseed);
 }
 
 // ---------------------------------------------------------------- every phase
