@@ -101,9 +101,10 @@ int Gfx_Set_target(int t) {
         if (!img || !img->drawable) return -1;
     }
     // What was drawn into the old target goes on being drawn while the new one is drawn into
-    // (whatever reads its pixels waits for it); whatever copies of its pixels were prepared are
-    // stale now, and so are those of the new one once it is drawn into.
-    raster_switch();
+    // (whatever reads its pixels waits for it); setting the target it has leaves the recording as
+    // it is. Whatever copies of its pixels were prepared are stale now, and so are those of the
+    // new one once it is drawn into.
+    if (t != st.target) raster_switch();
     if (Image* old = st.target != GFX_BACK_BUFFER ? image_at(st.target) : nullptr) ++old->pixels->version;
     if (img) ++img->pixels->version;
     st.target = t;

@@ -262,7 +262,10 @@ std::vector<std::uint32_t> interleaved_frame(std::uint32_t seed) {
               d = Gfx_Make_target(150, 150, 1);
     const auto into = [&](int target, int w, int h, int draws, std::vector<int> sources) {
         Gfx_Set_target(target);
-        for (int i = 0; i < draws; ++i) random_draw(r, sources, w, h);
+        for (int i = 0; i < draws; ++i) {
+            if (i == draws / 2) Gfx_Set_target(target);  // the target it has: the clip is reset, nothing else
+            random_draw(r, sources, w, h);
+        }
         Gfx_Set_clip(0, 0, w, h);
         Gfx_Set_bright(255, 255, 255);
         Gfx_Set_sampling(1);
