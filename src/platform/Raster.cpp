@@ -1183,9 +1183,7 @@ Stream& stream() {
 }
 
 // Draws what was published for band b since it was last drawn, if nobody else holds it: false
-// when there was nothing to take. Once that is drawn the band is let go, even if more was
-// published meanwhile: a worker that held on to its band for as long as the recording went on
-// would leave the bands nobody held undrawn until the end, and the frame would wait for them.
+// when there was nothing to take.
 bool take_band(Stream& st, int b) {
     Band_slot& slot = st.slots[b];
     const std::size_t pub = st.published.load(std::memory_order_acquire);
@@ -1195,17 +1193,22 @@ bool take_band(Stream& st, int b) {
         return false;
     const View& r = st.view;
     const Band_rows rows = band_rows(st.h, st.bands, b, st.overlap);
-    const std::size_t d = slot.done.load(std::memory_order_relaxed);
-    const std::size_t p = st.published.load(std::memory_order_acquire);
-    if (d < p) run_band(r, *st.k, rows.y0, rows.y1, d, p);
-    slot.done.store(std::max(d, p), std::memory_order_relaxed);
+    std::size_t d = slot.done.load(std::memory_order_relaxed);
+    bool drew = false;
+    for (std::size_t p = st.published.load(std::memory_order_acquire); d < p;
+         p = st.published.load(std::memory_order_acquire)) {
+        run_band(r, *st.k, rows.y0, rows.y1, d, p);
+        d = p;
+        drew = true;
+    }
+    slot.done.store(d, std::memory_order_relaxed);
     slot.held.store(0, std::memory_order_release);
-    return d < p;
+    return drew;
 }
 
 // A worker's part: bands taken in turn until the last publication is drawn everywhere. Between
 // publications an idle worker watches only the publication's cache line, not the bands': a band
-// let go with ops still to draw is looked at again by the worker that let it go.
+// let go with ops still to draw was let go before a later publication, which it then sees.
 void stream_body(void* p) {
     Stream& st = *static_cast<Stream*>(p);
     const int start = st.next_start.fetch_add(1, std::memory_order_relaxed);
@@ -1215,27 +1218,19 @@ void stream_body(void* p) {
         const bool last = st.last.load(std::memory_order_acquire);
         const std::size_t pub = st.published.load(std::memory_order_acquire);
         if (pub != scanned || last) {
-            // The band furthest behind that nobody holds, so that every band keeps up alike.
-            int best = -1;
-            std::size_t least = pub;
-            bool all_done = true;
+            bool worked = false, all_done = true;
             for (int i = 0; i < st.bands; ++i) {
                 const int b = (start + i) % st.bands;
+                if (take_band(st, b)) worked = true;
                 const Band_slot& slot = st.slots[b];
-                const std::size_t d = slot.done.load(std::memory_order_relaxed);
-                const bool held = slot.held.load(std::memory_order_relaxed) != 0;
-                if (d < pub || held) all_done = false;
-                if (!held && d < least) {
-                    least = d;
-                    best = b;
-                }
+                if (slot.done.load(std::memory_order_relaxed) < pub ||
+                    slot.held.load(std::memory_order_relaxed) != 0)
+                    all_done = false;
             }
-            if (best >= 0) {
-                if (take_band(st, best)) {
-                    spin = 0;
-                    step = 0;
-                }
-                continue;  // taken by another meanwhile: look again
+            if (worked) {
+                spin = 0;
+                step = 0;
+                continue;
             }
             if (last) {
                 if (all_done) return;
