@@ -100,9 +100,11 @@ int Gfx_Set_target(int t) {
         img = image_at(t);
         if (!img || !img->drawable) return -1;
     }
-    // What was drawn into the old target is finished before anyone reads it; whatever copies of its
-    // pixels were prepared are stale now, and so are those of the new one once it is drawn into.
-    raster_flush();
+    // What was drawn into the old target goes on being drawn while the new one is drawn into
+    // (whatever reads its pixels waits for it); setting the target it has leaves the recording as
+    // it is. Whatever copies of its pixels were prepared are stale now, and so are those of the
+    // new one once it is drawn into.
+    if (t != st.target) raster_switch();
     if (Image* old = st.target != GFX_BACK_BUFFER ? image_at(st.target) : nullptr) ++old->pixels->version;
     if (img) ++img->pixels->version;
     st.target = t;

@@ -693,8 +693,21 @@ struct Recording {
     bool flushing = false;
 };
 
+// The recording of a target left while its draws were still being drawn: the helpers go on with
+// it while the game thread records for the next target, whose draws are carried out only after it
+// (settle_parked). Never holds triangles: the depth buffers they use are set up on the game thread.
+Recording& parked() {
+    static Recording r;
+    return r;
+}
+bool g_parked = false;  // the pool's open job draws parked()
+
 Recording& recording() {
     static Recording r;
+    // Made with the recording, before the pool, so that the pool (destroyed first) ends its job
+    // while both are alive.
+    static Recording& p = parked();
+    (void)p;
     return r;
 }
 
@@ -719,6 +732,7 @@ bool oversubscribed() { return g_workers > g_usable_cpus; }
 int spin_limit(int spins) { return oversubscribed() ? 0 : spins; }
 
 void keep_released(std::shared_ptr<Resource>&& res) {
+    if (g_parked) parked().keep.push_back(res);
     if (!recording().order.empty()) recording().keep.push_back(std::move(res));
 }
 
@@ -1082,13 +1096,15 @@ private:
 };
 
 void recording_keep_prepared(std::shared_ptr<Prepared_texels>&& p) {
-    recording().keep_prepared.push_back(std::move(p));
+    if (g_parked) parked().keep_prepared.push_back(p);
+    if (!recording().order.empty()) recording().keep_prepared.push_back(std::move(p));
 }
 
-bool recording_writes(const Pixels& p) {
-    const Recording& r = recording();
+bool writes(const Recording& r, const Pixels& p) {
     return !r.order.empty() && r.s.px >= p.px.data() && r.s.px < p.px.data() + p.px.size();
 }
+
+bool recording_writes(const Pixels& p) { return writes(recording(), p) || (g_parked && writes(parked(), p)); }
 
 Pool& pool() {
     static Pool p;
@@ -1255,7 +1271,10 @@ void stream_publish(Stream& st, std::size_t n, bool last) {
     st.shown = n;
 }
 
+void settle_parked();
+
 void stream_start(Recording& r) {
+    settle_parked();  // one job at a time, and the parked draws come first
     Stream& st = stream();
     const int count = workers_in_force();
     st.k = &kernels();  // chosen here, on this thread, before any helper runs
@@ -1276,6 +1295,7 @@ void stream_start(Recording& r) {
     // Published to the helpers with the job. Ended unfinished, only what was published is drawn.
     const auto end = [](void* p) {
         Stream& s = *static_cast<Stream*>(p);
+        if (!s.on) return;  // parked: its last publication was made
         stream_publish(s, s.shown, true);
         s.on = false;
     };
@@ -1329,36 +1349,9 @@ void stream_room(const std::vector<T>& v, std::size_t more, std::size_t complete
     if (st.on && full(v, more)) stream_drain(st, complete);
 }
 
-}  // namespace
-
-void raster_flush() {
-    Recording& r = recording();
-    if (r.order.empty() || r.flushing) return;
-    r.flushing = true;
-    const int h = r.s.h, count = workers_in_force();
-    Stream& st = stream();
-    const bool one_band =
-        !st.on && (count <= 1 || (r.order.size() < kParallelOps && r.pixels < kParallelPixels) || h < 2);
-    if (st.on) {
-        stream_publish(st, r.order.size(), true);
-        pool().finish();
-        st.on = false;
-    } else if (one_band) {
-        run_band(view_of(r), kernels(), 0, h, 0, r.order.size());
-    } else {
-        const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
-        // Several bands a worker, so that a band crowded with sprites does not hold up the rest.
-        const int bands = bands_for(count, h);
-        const bool overlap = g_fault_overlap;
-        const std::size_t n = r.order.size();
-        const View v = view_of(r);
-        auto band = [&](int b) {
-            const Band_rows rows = band_rows(h, bands, b, overlap);
-            run_band(v, k, rows.y0, rows.y1, 0, n);
-        };
-        pool().run(count, bands, band);
-    }
-    if (!one_band) {
+// Empties a recording that was carried out, keeping its arrays' room.
+void clear_recording(Recording& r, bool parallel) {
+    if (parallel) {
         // The workers' caches now hold the records the game thread writes next frame; taking the
         // lines back in one sweep is far cheaper than one ownership transfer per record while
         // recording (which stalls the game thread's stores).
@@ -1378,11 +1371,105 @@ void raster_flush() {
     r.colours.clear();
     r.keep.clear();
     r.keep_prepared.clear();
+}
+
+// A parked recording drawn in bands, as raster_flush draws one.
+struct Parked_bands {
+    View v;
+    const Kernels* k = nullptr;
+    int h = 0, bands = 0;
+    bool overlap = false;
+    std::size_t n = 0;
+    std::atomic<int> next{0};
+};
+Parked_bands g_parked_bands;
+
+void parked_bands_body(void* p) {
+    Parked_bands& j = *static_cast<Parked_bands*>(p);
+    for (int b = j.next.fetch_add(1, std::memory_order_relaxed); b < j.bands;
+         b = j.next.fetch_add(1, std::memory_order_relaxed)) {
+        const Band_rows rows = band_rows(j.h, j.bands, b, j.overlap);
+        run_band(j.v, *j.k, rows.y0, rows.y1, 0, j.n);
+    }
+}
+
+// Waits for the parked recording to be drawn (drawing what is left of it here).
+void settle_parked() {
+    if (!g_parked) return;
+    pool().finish();
+    g_parked = false;
+    clear_recording(parked(), true);
+}
+
+// Whether a recording is worth waking the pool for.
+bool one_band(const Recording& r, int count) {
+    return count <= 1 || (r.order.size() < kParallelOps && r.pixels < kParallelPixels) || r.s.h < 2;
+}
+
+}  // namespace
+
+void raster_switch() {
+    Recording& r = recording();
+    if (r.order.empty() || r.flushing) return;
+    Stream& st = stream();
+    const int count = workers_in_force();
+    // Triangles stay on this side: the depth buffers are fitted and cleared on the game thread.
+    if (!r.triangles.empty() || (!st.on && one_band(r, count))) return raster_flush();
+    if (st.on) {
+        // The helpers draw the rest of it as they drew it so far.
+        stream_publish(st, r.order.size(), true);
+        st.on = false;
+    } else {
+        settle_parked();
+        Parked_bands& j = g_parked_bands;
+        j.v = view_of(r);
+        j.k = &kernels();  // chosen here, on this thread, before any helper runs
+        j.h = r.s.h;
+        j.bands = bands_for(count, r.s.h);
+        j.overlap = g_fault_overlap;
+        j.n = r.order.size();
+        j.next.store(0, std::memory_order_relaxed);
+        pool().begin(count, parked_bands_body, &j);
+    }
+    // The arrays move with their contents, so what the helpers read stays where it is.
+    std::swap(r, parked());
+    g_parked = true;
+}
+
+void raster_flush() {
+    settle_parked();
+    Recording& r = recording();
+    if (r.order.empty() || r.flushing) return;
+    r.flushing = true;
+    const int h = r.s.h, count = workers_in_force();
+    Stream& st = stream();
+    const bool alone = !st.on && one_band(r, count);
+    if (st.on) {
+        stream_publish(st, r.order.size(), true);
+        pool().finish();
+        st.on = false;
+    } else if (alone) {
+        run_band(view_of(r), kernels(), 0, h, 0, r.order.size());
+    } else {
+        const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
+        // Several bands a worker, so that a band crowded with sprites does not hold up the rest.
+        const int bands = bands_for(count, h);
+        const bool overlap = g_fault_overlap;
+        const std::size_t n = r.order.size();
+        const View v = view_of(r);
+        auto band = [&](int b) {
+            const Band_rows rows = band_rows(h, bands, b, overlap);
+            run_band(v, k, rows.y0, rows.y1, 0, n);
+        };
+        pool().run(count, bands, band);
+    }
+    clear_recording(r, !alone);
     r.flushing = false;
 }
 
-bool raster_pending() { return !recording().order.empty(); }
+bool raster_pending() { return g_parked || !recording().order.empty(); }
 
+// A parked recording holds none.
 bool raster_has_triangles() { return !recording().triangles.empty(); }
 
 bool draw_triangle_later(const Raster_target& tg, const Raster_vertex v[3], const Triangle_style& style) {

@@ -248,6 +248,105 @@ TEST(Gfx_workers, TargetsSwitchedWithinAFrameGiveTheOneThreadPixels) {
     }
 }
 
+// Targets drawn into in turn, each recording long enough that the switch away from it leaves its
+// draws to the helpers (some drawn while they were recorded, some only once the switch came), and
+// each drawn from by the next target before its draws can have ended: b reads a, a is drawn into
+// again after b read it and reads b, c is a short recording between two long ones, d is released
+// right after it was left, and the screen takes them all.
+std::vector<std::uint32_t> interleaved_frame(std::uint32_t seed) {
+    reset_state();
+    Lcg r{seed};
+    std::vector<int> pics;
+    for (int side : {4, 16, 33}) pics.push_back(picture(side, side, noise(r, side * side)));
+    const int a = Gfx_Make_target(200, 160, 1), b = Gfx_Make_target(180, 200, 0), c = Gfx_Make_target(40, 40, 1),
+              d = Gfx_Make_target(150, 150, 1);
+    const auto into = [&](int target, int w, int h, int draws, std::vector<int> sources) {
+        Gfx_Set_target(target);
+        for (int i = 0; i < draws; ++i) {
+            if (i == draws / 2) Gfx_Set_target(target);  // the target it has: the clip is reset, nothing else
+            random_draw(r, sources, w, h);
+        }
+        Gfx_Set_clip(0, 0, w, h);
+        Gfx_Set_bright(255, 255, 255);
+        Gfx_Set_sampling(1);
+        for (std::size_t i = pics.size(); i < sources.size(); ++i) {  // each target source once more, whole
+            Gfx_Set_blend(1, 200);
+            Gfx_Draw_rotated_f(w * 0.5f, h * 0.5f, 0.8, 0.4, sources[i], 1, 0);
+            Gfx_Set_blend(0, 0);
+            Gfx_Draw_quad(2, 3, w * 0.6f, 0, w * 0.5f, h * 0.7f, 0, h * 0.4f, sources[i], 0);
+        }
+    };
+    const auto with = [&](std::initializer_list<int> targets) {
+        std::vector<int> v = pics;
+        v.insert(v.end(), targets);
+        return v;
+    };
+    for (int i = 0; i < 120; ++i) random_draw(r, pics, 640, 480);
+    into(a, 200, 160, 300, pics);
+    into(b, 180, 200, 200, with({a}));
+    into(c, 40, 40, 3, with({b}));
+    into(a, 200, 160, 150, with({b, c}));
+    into(d, 150, 150, 150, with({a}));
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    Sys_Delete_handle(d);  // its draws may still be under way
+    into(b, 180, 200, 40, with({a, c}));
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    const std::vector<int> all = with({a, b, c});
+    for (int i = 0; i < 150; ++i) random_draw(r, all, 640, 480);
+    std::vector<std::uint32_t> out = test_control::Frame_pixels();
+    for (int p : all) Sys_Delete_handle(p);
+    reset_state();
+    return out;
+}
+
+TEST(Gfx_workers, InterleavedTargetsDrawnFromEachOtherGiveTheOneThreadPixels) {
+    for (std::uint32_t seed : {8u, 9u}) {
+        test_control::Set_draw_workers(1);
+        const std::vector<std::uint32_t> want = interleaved_frame(seed);
+        for (int workers : {2, 3, 16}) {
+            test_control::Set_draw_workers(workers);
+            EXPECT_EQ(differing(interleaved_frame(seed), want), 0u) << "seed " << seed << ", " << workers
+                                                                    << " workers";
+        }
+    }
+}
+
+// A switch does not wait for what was drawn into the old target: its draws are still pending after
+// it (drawn in bands once the switch came, or already being drawn while they were recorded), the
+// screen draws from the image in order after them, and the first read sees them whole.
+TEST(Gfx_workers, ASwitchLeavesTheOldTargetsDrawsToTheHelpers) {
+    const struct {
+        bool whole;  // boxes over the whole image (enough to be drawn while recorded), else one a row
+        int boxes;
+        std::uint32_t row0, row3, row5;  // the image's pixels at the end
+    } cases[] = {
+        {false, 64, 0x010203u, 0x04080Cu, 0x020406u},  // box i on row i, colour 0x010203 x (i % 4 + 1)
+        {true, 200, 0x00C700u, 0x00C700u, 0x00C700u},  // box i colour 0x000100 x i: the last one shows
+    };
+    test_control::Set_draw_workers(4);
+    for (const auto& c : cases) {
+        reset_state();
+        const int img = Gfx_Make_target(64, 64, 0);
+        Gfx_Set_target(img);
+        for (int i = 0; i < c.boxes; ++i) {
+            if (c.whole)
+                Gfx_Draw_box(0, 0, 64, 64, 0x000100 * i, 1);
+            else
+                Gfx_Draw_box(0, i, 64, i + 1, 0x010203 * (i % 4 + 1), 1);
+        }
+        Gfx_Set_target(GFX_BACK_BUFFER);
+        EXPECT_TRUE(plat::raster_pending()) << c.boxes;
+        Gfx_Draw_image(100, 100, img, 0);
+        EXPECT_TRUE(plat::raster_pending()) << c.boxes;
+        EXPECT_EQ(rgb(163, 100), c.row0) << c.boxes;
+        EXPECT_FALSE(plat::raster_pending()) << c.boxes;
+        EXPECT_EQ(rgb(100, 103), c.row3) << c.boxes;
+        EXPECT_EQ(rgb(130, 105), c.row5) << c.boxes;
+        EXPECT_EQ(texel(img, 10, 5) & 0xFFFFFFu, c.row5) << c.boxes;
+        Sys_Delete_handle(img);
+    }
+}
+
 // The comparison above sees a fault in the band split: with the bands overlapping by a row, a
 // sprite across a band edge is blended twice there.
 TEST(Gfx_workers, ABandSeamFaultShows) {

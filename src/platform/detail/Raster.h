@@ -171,6 +171,12 @@ void clear_back_buffer();
 // pixels carries the recorded work out first (raster_flush); a release keeps what the recorded
 // work still reads alive until then.
 void raster_flush();
+// The draw target is about to change: what was recorded for the old one goes on being drawn by the
+// helpers while the game thread records for the new one. Every draw is still carried out in the
+// order it was made: the recording for the new target is drawn only once the old one is done (and
+// whatever reads pixels waits for both through raster_flush).
+void raster_switch();
+// Whether recorded work is waiting or still being drawn.
 bool raster_pending();
 // Whether triangles of models are among what was recorded (they use the depth buffer).
 bool raster_has_triangles();
