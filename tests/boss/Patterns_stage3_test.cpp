@@ -2170,6 +2170,148 @@ TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
     }
 }
 
+// Kind 12 phase 4 and kind 13 phases 0, 1 and 5 with the loads done: the numbers each volley draws and
+// where the first and the last object take them.
+TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
+    {  // 12_4 at c = 0 and c = 50: one ring base each, the crossed pair at b and b + pi/2, spun pi/15 at once
+        Start(12, 4, 0);
+        Known_draws d = Reseed(301);
+        const double b = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "12_4 c0 first", .state = 1, .angle = b + 0.20943951023926666,
+                                                 .value = 30000, .move_angle = 0.0});
+        Expect_beam(boss->lasers->Get_laser(3), {.row = "12_4 c0 last", .state = 2,
+                                                 .angle = b + Half_pi + 0.20943951023926666, .value = 40000,
+                                                 .move_angle = Pi});
+        boss->body1->t = 50;
+        Known_draws e = Reseed(302);
+        const double b2 = e.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        Expect_beam(boss->lasers->Get_laser(4), {.row = "12_4 c50 first", .state = 0, .angle = b2 + 0.20943951023926666,
+                                                 .move_angle = Half_pi});
+        Expect_beam(boss->lasers->Get_laser(7), {.row = "12_4 c50 last", .state = 0,
+                                                 .angle = b2 + Half_pi + 0.20943951023926666,
+                                                 .move_angle = Pi + Half_pi});
+    }
+    {  // 13_0 at t = 0: the emitters' values; the triple's tilt, speed and three values; in the walk each
+       // emitter's idle draw and its drop's value; then one draw per triple bullet drawn in mode 3
+        Start(13, 0, 0);
+        Known_draws d = Reseed(303);
+        const int e0 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const double th = d.sym_double(Pi / 10);
+        const float s = d.sym_float(1.5f);
+        const int t0 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const int t2 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const int drop0 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const int drop1 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 5u + 4u + 3u);
+        EXPECT_EQ(boss->bullets->Rec(0).value, e0);
+        const double up = th - Half_pi;
+        const float sp = 3.0f + s;
+        for (int k : {0, 2}) {
+            // 4 (L + 2) = 8 apart from boss x - 8, one step along the tilt, gravity 0.05 already on
+            Expect_shot(boss->bullets->Rec(2 + k),
+                        {.row = k == 0 ? "13_0 triple first" : "13_0 triple last", .graphic = 10, .state = 5,
+                         .x = 192.0f + 8.0f * k + sp * static_cast<float>(std::cos(up)),
+                         .y = 100.0f + sp * static_cast<float>(std::sin(up)) + 0.05f, .speed = sp, .angle = up,
+                         .value = k == 0 ? t0 : t2});
+        }
+        Expect_shot(boss->bullets->Rec(5), {.row = "13_0 drop of emitter 1", .graphic = 3, .state = 3, .value = drop0});
+        Expect_shot(boss->bullets->Rec(6), {.row = "13_0 drop of emitter 2", .graphic = 3, .state = 4, .value = drop1});
+    }
+    {  // 13_1 at t = 220 (both columns): per bullet r1, r2 only when r1 < 20 L, then the value; left first
+        // the seeds give, at level 0, graphic 10 (two picks) then 3 (one); at level 3, 19 then 10
+        struct Row {
+            int raw, L, seed, g0, g1;
+        };
+        for (const Row r : {Row{0, 0, 322, 10, 3}, Row{5, 3, 307, 19, 10}}) {
+            Start(13, 1, r.raw);
+            boss->body1->t = 220;
+            Known_draws d = Reseed(r.seed);
+            int graphic[2], value[2];
+            const int base = boss->Bullet_value();  // 30000 at raw 0, 129996 at raw 5
+            unsigned draws = 0;
+            for (int k = 0; k < 2; ++k) {
+                const int r1 = d.sym_int(100);
+                graphic[k] = 3;
+                ++draws;
+                if (r1 < 20 * r.L) {
+                    const int r2 = d.sym_int(100);
+                    graphic[k] = r2 < 20 * r.L - 50 ? 19 : 10;
+                    ++draws;
+                }
+                value[k] = base + d.sym_int(10000);
+                ++draws;
+            }
+            Step();
+            SCOPED_TRACE(r.L);
+            ASSERT_EQ(graphic[0], r.g0);  // the seed still reaches the branches the row is for
+            ASSERT_EQ(graphic[1], r.g1);
+            EXPECT_EQ(Draws(), draws);
+            // left at (0, 220), stroke at p = 0 keeps x = 0; right at (W, 20), x = W + 300 sin(pi)
+            Expect_shot(boss->bullets->Rec(0), {.row = "13_1 t220 left", .graphic = graphic[0], .state = 1, .x = 0.0f,
+                                                .y = 220.0f, .value = value[0]});
+            Expect_shot(boss->bullets->Rec(1), {.row = "13_1 t220 right", .graphic = graphic[1], .state = 2,
+                                                .x = 400.0f, .y = 20.0f, .value = value[1]});
+        }
+    }
+    {  // 13_5 at t = 0: the block's value only
+        Start(13, 5, 0);
+        Known_draws d = Reseed(308);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        ASSERT_EQ(Live_lasers().size(), 1u);
+        EXPECT_EQ(Live_lasers()[0]->value, v);
+    }
+    {  // 13_5 at t = 150: the move's reach and tries, then per raindrop x, colour sign and value, then 16 ring
+       // values; the 36 bullets drawn in mode 3 take one more each
+        Start(13, 5, 0);
+        boss->body1->t = 150;
+        Known_draws d = Reseed(309);
+        const Hop h = hop(d, Float_pair{200.0f, 100.0f}, 150.0f, 100.0f, 30.0, 50.0, 370.0, 200.0);
+        const int x0 = d.sym_int(10);
+        const int c0 = 3 + (d.sym_int(10000) >= 0 ? 1 : 0);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3 * 18);
+        const int x19 = d.sym_int(10);
+        const int c19 = 3 + (d.sym_int(10000) >= 0 ? 1 : 0);
+        const int v19 = 30000 + d.sym_int(10000);
+        const int ring0 = 30000 + d.sym_int(10000);
+        d.skip(14);
+        const int ring15 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + static_cast<unsigned>(h.tries) + 60u + 16u + 36u);
+        EXPECT_NEAR(boss->body1->mover->target_x, h.x, 1e-3);
+        EXPECT_NEAR(boss->body1->mover->target_y, h.y, 1e-3);
+        std::vector<Bullet_rec*> rain, ring;
+        for (Bullet_rec* b : Live_bullets()) (b->graphic == 8 ? rain : ring).push_back(b);
+        ASSERT_EQ(rain.size(), 20u);
+        ASSERT_EQ(ring.size(), 16u);
+        const double left = 4 * Pi / 5;  // t % 200 = 150, not below 100: slanting left, tags 5 and 6
+        Expect_shot(*rain.front(), {.row = "13_5 t150 rain first", .state = 5,
+                                    .x = static_cast<float>(x0 - 30) + 10.0f * static_cast<float>(std::cos(left)),
+                                    .y = 10.0f * static_cast<float>(std::sin(left)) + 1.0f, .angle = left, .value = v0});
+        Expect_shot(*rain.back(), {.row = "13_5 t150 rain last", .state = 6,
+                                   .x = static_cast<float>(x19 + 475 - 30) + 10.0f * static_cast<float>(std::cos(left)),
+                                   .value = v19});
+        ASSERT_GE(flashes.size(), 20u);
+        EXPECT_EQ(flashes[0].colour, c0);
+        EXPECT_EQ(flashes[19].colour, c19);
+        // ring bullet 0 at angle 0 braked once to 11 and turned pi/150; the last (odd) the other way
+        Expect_shot(*ring.front(), {.row = "13_5 t150 ring first", .graphic = 3, .state = 3, .speed = 11.0f,
+                                    .angle = Pi / 150, .value = ring0});
+        Expect_shot(*ring.back(), {.row = "13_5 t150 ring last", .graphic = 3, .state = 4, .speed = 11.0f,
+                                   .angle = Two_pi / 16 * 15 - Pi / 150, .value = ring15});
+    }
+}
 // ---------------------------------------------------------------- every phase
 
 const std::vector<Fight_phase> every_phase = {
