@@ -2312,6 +2312,177 @@ TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
                                    .angle = Two_pi / 16 * 15 - Pi / 150, .value = ring15});
     }
 }
+
+// Kinds 10 and 11 at their first volley frames with the loads done: how many numbers each volley draws
+// and the first and the last object's drawn values.
+TEST_F(Stage3_values, Kind10And11FirstVolleyDrawsInOrder) {
+    {  // 10_0: per bullet vx, vy, value (19 at level 0); the last one (i = 18) pulled 0.05 and moved by vel
+        Start(10, 0, 0);
+        Known_draws d = Reseed(331);
+        const float vx0 = d.sym_float(3.0f), vy0 = d.sym_float(2.0f) - 4.0f;
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3 * 17);
+        const float vx = d.sym_float(3.0f), vy = d.sym_float(2.0f) - 4.0f + 0.05f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u * 19u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_0 first", .graphic = 12, .value = v0, .vx = vx0, .vy = vy0 + 0.05f});
+        Expect_shot(boss->bullets->Rec(18), {.row = "10_0 last", .graphic = 12, .state = 1, .x = 200.0f + vx,
+                                             .y = 100.0f + vy, .speed = 0.0f,
+                                             .angle = static_cast<double>(std::atan2(vy, vx)), .value = v,
+                                             .vx = vx, .vy = vy});
+    }
+    {  // 10_1 at t = 0: the cross's four values; at u = 300 the burst's base and 20 values (level 0: one a
+       // direction), each bullet along its direction at speed 1
+        Start(10, 1, 0);
+        Known_draws d = Reseed(332);
+        const int c0 = 30000 + d.sym_int(10000);
+        d.skip(2);
+        const int c3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_1 cross first", .graphic = 12, .state = 0, .value = c0});
+        Expect_shot(boss->bullets->Rec(3), {.row = "10_1 cross last", .graphic = 12, .state = 0, .value = c3});
+        Start(10, 1, 0);
+        boss->body1->t = 300;
+        Known_draws e = Reseed(333);
+        const double b = e.sym_double(Two_pi);
+        const int m0 = 30000 + e.sym_int(10000);
+        e.skip(18);
+        const int m19 = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 21u);
+        const float cx = static_cast<float>(std::cos(19 * Pi / 10 + b)), cy = static_cast<float>(std::sin(19 * Pi / 10 + b));
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_1 burst first", .graphic = 8, .state = 2, .value = m0,
+                                            .vx = static_cast<float>(std::cos(b)), .vy = static_cast<float>(std::sin(b))});
+        Expect_shot(boss->bullets->Rec(19), {.row = "10_1 burst last", .graphic = 8, .state = 2,
+                                             .x = 200.0f + cx / 10.0f + cx, .y = 100.0f + cy / 10.0f + cy,
+                                             .value = m19, .draw_mode = 0.0f, .vx = cx, .vy = cy});
+    }
+    {  // 10_2 at t = 0: the entry height, the stream bullet's value, the ring's base and 12 values; the
+       // stream bullet is drawn in mode 3
+        Start(10, 2, 0);
+        Known_draws d = Reseed(334);
+        const float h = d.sym_float(50.0f);
+        const int sv = 30000 + d.sym_int(10000);
+        const double b = d.sym_double(Two_pi);
+        const int r0 = 30000 + d.sym_int(10000);
+        d.skip(10);
+        const int r11 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 1u + 1u + 12u + 1u);
+        // at (W, h) with vel (-6, 2) pulled 0.2 right, then moved
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_2 stream", .graphic = 8, .state = 1, .x = 400.0f - 5.8f,
+                                            .y = h + 2.0f, .value = sv, .draw_mode = 3.0f, .vx = -5.8f, .vy = 2.0f});
+        Expect_shot(boss->bullets->Rec(1), {.row = "10_2 ring first", .graphic = 12, .state = 10, .value = r0,
+                                            .w3 = 0.1f * static_cast<float>(std::cos(b)),
+                                            .w4 = 0.1f * static_cast<float>(std::sin(b))});
+        const double a11 = Two_pi / 12 * 11 + b;
+        Expect_shot(boss->bullets->Rec(12), {.row = "10_2 ring last", .graphic = 12, .state = 10, .value = r11,
+                                             .w3 = 0.1f * static_cast<float>(std::cos(a11)),
+                                             .w4 = 0.1f * static_cast<float>(std::sin(a11))});
+    }
+    {  // 10_3, 10_4, 10_5 at t = 0: one bullet each, its two numbers then its value (10_3's drawn in mode 3)
+        Start(10, 3, 0);
+        Known_draws d = Reseed(335);
+        const float y = d.sym_float(100.0f) + 50.0f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_3 entry", .graphic = 3, .state = 1, .x = 400.0f - 5.925f,
+                                            .y = y + 2.0f, .value = v, .vx = -6.0f + 0.075f});
+        Start(10, 4, 0);
+        Known_draws e = Reseed(336);
+        const float ex = e.sym_float(1.0f), ey = e.sym_float(1.0f) - 6.0f + 0.05f;
+        const int ev = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        // from (cos 0 x W/2 + W/2, H)
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_4 throw", .graphic = 12, .state = 1, .x = 400.0f + ex,
+                                            .y = 440.0f + ey, .value = ev, .vx = ex, .vy = ey});
+        Start(10, 5, 0);
+        Known_draws f = Reseed(337);
+        const float fx = f.sym_float(8.0f), fy = f.sym_float(5.0f) - 5.0f + 0.25f;
+        const int fv = 30000 + f.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_5 throw", .graphic = 12, .state = 1, .x = 200.0f + fx,
+                                            .y = 100.0f + fy, .value = fv, .vx = fx, .vy = fy});
+    }
+    {  // 11_0 at c = 0: the streams' direction, then L + 3 values; each bullet sped up once by 0.025
+        Start(11, 0, 0);
+        Known_draws d = Reseed(338);
+        const double w = d.sym_double(Two_pi);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const int v2 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "11_0 first", .graphic = 12, .state = 2, .speed = 1.025f,
+                                            .angle = w, .value = v0});
+        Expect_shot(boss->bullets->Rec(2), {.row = "11_0 last", .graphic = 12, .state = 2, .speed = 1.025f,
+                                            .angle = w + 2 * Two_pi / 3, .value = v2});
+    }
+    {  // 11_1 at t = 0: the drift and the turn, then per corner the four lasers' values (moving and dropping
+       // of arm 0, then of arm 1) and per core bullet its angle and value
+        Start(11, 1, 0);
+        Known_draws d = Reseed(339);
+        const float c0 = d.sym_float(1.0f) + 1.2f;
+        const float tau = static_cast<float>(Two_pi / (d.sym_int(50) + 250));
+        const int l0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const double a0 = d.sym_double(Two_pi);
+        const int b0 = 30000 + d.sym_int(10000);
+        d.skip(2 + 3);
+        const int l7 = 30000 + d.sym_int(10000);
+        d.skip(2);
+        const double a3 = d.sym_double(Two_pi);
+        const int b3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 2u * (4u + 4u));
+        // moving arm 0 of the left corner and dropping arm 1 of the right one: pulled 0.02 and turned by tau
+        // (back for tag 1, on for tag 2) in their first walk
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "11_1 laser first", .state = 1, .x = c0, .y = -50.0f + 0.02f,
+                                                 .angle = -static_cast<double>(tau), .value = l0, .a1 = tau});
+        Expect_beam(boss->lasers->Get_laser(7), {.row = "11_1 laser last", .state = 2, .x = 400.0f, .y = -50.0f + 0.02f,
+                                                 .angle = Half_pi + static_cast<double>(tau), .value = l7, .a1 = tau});
+        Expect_shot(boss->bullets->Rec(0), {.row = "11_1 core first", .graphic = 19, .state = 1, .x = c0,
+                                            .y = -50.0f + 0.02f, .angle = a0, .value = b0});
+        Expect_shot(boss->bullets->Rec(3), {.row = "11_1 core last", .graphic = 19, .state = 1, .x = 400.0f,
+                                            .y = -50.0f + 0.02f, .angle = a3, .value = b3});
+    }
+    {  // 11_2 at t = 0: six idle lasers' values, then the three beams'; at c = 210 the spray's unused draw,
+       // then per bullet its angle, its speed and its value (10 at level 0)
+        Start(11, 2, 0);
+        Known_draws d = Reseed(340);
+        const int i0 = 30000 + d.sym_int(10000);
+        d.skip(7);
+        const int beam3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 9u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "11_2 idle first", .state = 0, .value = i0});
+        Expect_beam(boss->lasers->Get_laser(8), {.row = "11_2 beam last", .state = 3, .value = beam3});
+        Start(11, 2, 0);
+        boss->body1->t = 210;
+        Known_draws e = Reseed(341);
+        e.skip(1);
+        const double s0 = e.sym_double(Half_pi) - Half_pi;
+        const float p0 = e.sym_float(2.0f) + 3.0f;
+        const int v0 = 30000 + e.sym_int(10000);
+        e.skip(3 * 8);
+        const double s9 = e.sym_double(Half_pi) - Half_pi;
+        const float p9 = e.sym_float(2.0f) + 3.0f;
+        const int v9 = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 30u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "11_2 spray first", .graphic = 3, .state = 1, .speed = p0,
+                                            .angle = s0, .value = v0, .grace = 200, .vy = 0.03f});
+        Expect_shot(boss->bullets->Rec(9), {.row = "11_2 spray last", .graphic = 3, .state = 1, .speed = p9,
+                                            .angle = s9, .value = v9});
+        EXPECT_EQ(flashes.size(), 1u);  // on the last bullet only
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const std::vector<Fight_phase> every_phase = {
