@@ -2483,6 +2483,62 @@ TEST_F(Stage3_values, Kind10And11FirstVolleyDrawsInOrder) {
     }
 }
 
+// Kind 9 phases 0 and 2 with the loads done: the ring's base and per bullet its colour then its value;
+// the bolts' values in row order.
+TEST_F(Stage3_values, Kind9Phases0And2DrawsInOrder) {
+    {  // 9_0 at t = 0: a ring of 4 L + 8 = 8 directions, one tier
+        Start(9, 0, 0);
+        Known_draws d = Reseed(351);
+        const double b = d.sym_double(Two_pi);
+        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
+        d.skip(2 * 6);
+        const int c7 = d.upto(6), v7 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 2u * 8u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "9_0 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                            .angle = b, .value = v0});
+        Expect_shot(boss->bullets->Rec(7), {.row = "9_0 ring last", .graphic = 3, .state = 0, .speed = 1.0f,
+                                            .angle = Two_pi / 8 * 7 + b, .value = v7});
+        ASSERT_EQ(flashes.size(), 8u);
+        EXPECT_EQ(flashes.front().colour, c0);
+        EXPECT_EQ(flashes.back().colour, c7);
+        // u = 30: the left row's five values, nothing else
+        boss->body1->t = 30;
+        Known_draws e = Reseed(352);
+        const int l0 = 30000 + e.sym_int(10000);
+        e.skip(3);
+        const int l4 = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 5u);
+        const std::vector<Laser_rec*> row = Spawned_last_frame(*boss);
+        ASSERT_EQ(row.size(), 5u);
+        Expect_beam(*row.front(), {.row = "9_0 u30 bolt first", .value = l0});
+        Expect_beam(*row.back(), {.row = "9_0 u30 bolt last", .value = l4});
+    }
+    {  // 9_2 at t = 0: the column's five values, then the ring of 3 L + 12 = 12, colour before value
+        Start(9, 2, 0);
+        Known_draws d = Reseed(353);
+        const int l0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const int l4 = 30000 + d.sym_int(10000);
+        const double b = d.sym_double(Two_pi);
+        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
+        d.skip(2 * 10);
+        const int c11 = d.upto(6), v11 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 5u + 1u + 2u * 12u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "9_2 column first", .value = l0});
+        Expect_beam(boss->lasers->Get_laser(4), {.row = "9_2 column last", .value = l4});
+        Expect_shot(boss->bullets->Rec(0), {.row = "9_2 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                            .angle = b, .value = v0});
+        Expect_shot(boss->bullets->Rec(11), {.row = "9_2 ring last", .graphic = 3, .angle = Two_pi / 12 * 11 + b,
+                                             .value = v11});
+        ASSERT_EQ(flashes.size(), 12u);  // the column has none
+        EXPECT_EQ(flashes.front().colour, c0);
+        EXPECT_EQ(flashes.back().colour, c11);
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const std::vector<Fight_phase> every_phase = {
