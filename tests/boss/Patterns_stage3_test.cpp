@@ -2539,6 +2539,30 @@ TEST_F(Stage3_values, Kind9Phases0And2DrawsInOrder) {
     }
 }
 
+// Kind 12 phases 2 and 3 with the loads done: phase 2 draws one ring base a volley; phase 3 draws the five
+// warning lines' values at c = 0, in k order.
+TEST_F(Stage3_values, Kind12Phases2And3DrawsInOrder) {
+    Start(12, 2, 0);
+    Known_draws d = Reseed(361);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    // copy j flies along b + j 2 pi / 5: the first bullet on copy 0, the last (j = 4, i = 3) on copy 4
+    Expect_shot(boss->bullets->Rec(0), {.row = "12_2 first", .graphic = 3, .state = 3, .speed = 5.0f, .angle = b,
+                                        .value = 40000});
+    Expect_shot(boss->bullets->Rec(19), {.row = "12_2 last", .graphic = 12, .state = 3, .speed = 5.0f,
+                                         .angle = b + 4 * Two_pi / 5, .value = 40000});
+    Start(12, 3, 0);
+    Known_draws e = Reseed(362);
+    const int w10 = 30000 + e.sym_int(10000);
+    e.skip(3);
+    const int w14 = 30000 + e.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 5u);
+    Expect_beam(boss->lasers->Get_laser(6), {.row = "12_3 line 10", .state = 10, .value = w10});
+    Expect_beam(boss->lasers->Get_laser(10), {.row = "12_3 line 14", .state = 14, .value = w14});
+}
+
 // ---------------------------------------------------------------- every phase
 
 const std::vector<Fight_phase> every_phase = {
