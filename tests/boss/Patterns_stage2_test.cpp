@@ -2534,6 +2534,56 @@ TEST_F(Stage2, Kind7Phase3ThirdLegLengthByTheLegDraws) {
     EXPECT_EQ(w[0]->work3, late);
 }
 
+// Kind 8 phases 0, 1 and 4 with the loads done: the numbers each volley draws, in firing order, and the
+// first and the last bullet's drawn values.
+TEST_F(Stage2, Kind8Phases014DrawsInOrder) {
+    {  // 8_0 at t = 0: 5 L + 15 = 15 bullets, each its tilt, its speed and its value
+        Start(8, 0, 0);
+        Known_draws d = Reseed(371);
+        const double a0 = d.sym_double(Pi / 10) - Half_pi;
+        const float s0 = d.sym_float(1.0f) + 3.0f;
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3 * 13);
+        const double a14 = d.sym_double(Pi / 10) - Half_pi;
+        const float s14 = d.sym_float(1.0f) + 3.0f;
+        const int v14 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 45u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "8_0 first", .graphic = 3, .state = 1, .speed = s0, .angle = a0,
+                                            .value = v0, .vy = 0.02f});
+        Expect_shot(boss->bullets->Rec(14), {.row = "8_0 last", .graphic = 3, .state = 1, .speed = s14, .angle = a14,
+                                             .value = v14, .vy = 0.02f});
+    }
+    {  // 8_1 at t = 0: the ring's 12 values only (its angles are fixed)
+        Start(8, 1, 0);
+        Known_draws d = Reseed(372);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(10);
+        const int v11 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 12u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "8_1 first", .graphic = 15, .state = 1, .speed = 1.0f, .angle = 0.0,
+                                            .value = v0});
+        Expect_shot(boss->bullets->Rec(11), {.row = "8_1 last", .graphic = 15, .state = 1, .speed = 1.0f,
+                                             .angle = 11 * Pi / 6, .value = v11});
+    }
+    {  // 8_4 at t = P/2 = 100 (volley B): beta, then n = 9 values; every bullet keeps beta and the sense -1
+        Start(8, 4, 0);
+        boss->body1->t = 100;
+        Known_draws d = Reseed(373);
+        const double beta = d.sym_double(Two_pi);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(7);
+        const int v8 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 10u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "8_4 B first", .graphic = 3, .value = v0, .grace = 500,
+                                            .w3 = static_cast<float>(beta), .w4 = -1.0f});
+        Expect_shot(boss->bullets->Rec(8), {.row = "8_4 B last", .graphic = 3, .value = v8, .grace = 500,
+                                            .w3 = static_cast<float>(beta), .w4 = -1.0f});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 6, 7, 8}, 4, 6000); }
