@@ -2584,6 +2584,59 @@ TEST_F(Stage2, Kind8Phases014DrawsInOrder) {
     }
 }
 
+// Kind 6 phases 1 and 4 with the loads done: the values in firing order, the slanting bullet's place and
+// speed draws, and the draws of the bullets drawn in mode 3.
+TEST_F(Stage2, Kind6Phases1And4DrawsInOrder) {
+    {  // 6_1 at t = 0 (level 0, set 0 only): five bullets' values, then one draw each as they are drawn in mode 3;
+       // each curled pi/50 and sped up 0.02 in its first walk
+        Start(6, 1, 0);
+        Known_draws d = Reseed(381);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const int v4 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 5u + 5u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "6_1 first", .graphic = 3, .state = 0, .speed = 3.02f,
+                                            .angle = Pi / 50, .value = v0, .draw_mode = 3.0f});
+        Expect_shot(boss->bullets->Rec(4), {.row = "6_1 last", .graphic = 3, .state = 0, .speed = 3.02f,
+                                            .angle = Two_pi * 4 / 5 + Pi / 50, .value = v4, .draw_mode = 3.0f});
+    }
+    {  // 6_4 at t = 0: the four outer columns' values (bullets 3 to 6 wait for t = 20)
+        Start(6, 4, 0);
+        Known_draws d = Reseed(382);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(2);
+        const int v3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "6_4 t0 first", .graphic = 10, .state = 7, .value = v0, .grace = 500});
+        Expect_shot(boss->bullets->Rec(3), {.row = "6_4 t0 last", .graphic = 10, .state = 5, .value = v3, .grace = 500});
+    }
+    {  // 6_4 at t = 100: eight row values, then the slanting bullet's x, speed and value; the four middle row
+       // bullets and the slanting one are drawn in mode 3
+        Start(6, 4, 0);
+        boss->body1->t = 100;
+        Known_draws d = Reseed(383);
+        const int r0 = 30000 + d.sym_int(10000);
+        d.skip(6);
+        const int r7 = 30000 + d.sym_int(10000);
+        const float x = 200.0f + d.sym_float(200.0f);
+        const float sp = 2.5f + d.sym_float(1.0f);
+        const int sv = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 8u + 3u + 5u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "6_4 t100 row first", .state = 7, .value = r0});
+        Expect_shot(boss->bullets->Rec(7), {.row = "6_4 t100 row last", .state = 5, .value = r7});
+        const double a = x < 200.0f ? Pi / 4 : 3 * Pi / 4;  // towards the middle
+        Expect_shot(boss->bullets->Rec(8), {.row = "6_4 t100 slanting", .graphic = 12, .state = 2,
+                                            .x = x + sp * static_cast<float>(std::cos(a)),
+                                            .y = -20.0f + sp * static_cast<float>(std::sin(a)), .speed = sp, .angle = a,
+                                            .value = sv, .grace = 0, .draw_mode = 3.0f});
+        ASSERT_FALSE(flashes.empty());
+        EXPECT_EQ(flashes.back().colour, 4);  // t % 8 = 4
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 6, 7, 8}, 4, 6000); }
