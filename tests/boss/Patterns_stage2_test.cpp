@@ -2634,6 +2634,15 @@ TEST_F(Stage2, Kind6Phases1And4DrawsInOrder) {
                                             .value = sv, .grace = 0, .draw_mode = 3.0f});
         ASSERT_FALSE(flashes.empty());
         EXPECT_EQ(flashes.back().colour, 4);  // t % 8 = 4
+        // While loads are pending the draw gives 0 and the bullet stands exactly on W/2: not left of the
+        // middle, so it slants down to the left.
+        Start(6, 4, 0);
+        boss->body1->t = 100;
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        Expect_shot(boss->bullets->Rec(8), {.row = "6_4 t100 slanting on the middle", .graphic = 12, .state = 2,
+                                            .x = 200.0f + 2.5f * static_cast<float>(std::cos(3 * Pi / 4)),
+                                            .speed = 2.5f, .angle = 3 * Pi / 4});
     }
 }
 
