@@ -2646,6 +2646,69 @@ TEST_F(Stage2, Kind6Phases1And4DrawsInOrder) {
     }
 }
 
+// Kind 7 phases 2 and 4 with the loads done: the numbers drawn in order and where they put the first and
+// the last object.
+TEST_F(Stage2, Kind7Phases2And4DrawsInOrder) {
+    {  // 7_2 at c = 0: the row height, then per bullet (L + 3 = 3) its x and y offsets and its value, at the
+       // point's x of 20
+        Start(7, 2, 0);
+        Known_draws d = Reseed(391);
+        const float wb = 50.0f + d.sym_float(50.0f);
+        const int x0 = d.sym_int(50), y0 = d.sym_int(50);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const int x2 = d.sym_int(50), y2 = d.sym_int(50);
+        const int v2 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 3u * 3u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "7_2 first", .x = 20.0f + static_cast<float>(x0),
+                                            .y = wb + static_cast<float>(y0), .speed = 0.0f, .angle = Half_pi,
+                                            .value = v0});
+        Expect_shot(boss->bullets->Rec(2), {.row = "7_2 last", .x = 20.0f + static_cast<float>(x2),
+                                            .y = wb + static_cast<float>(y2), .speed = 0.0f, .angle = Half_pi,
+                                            .value = v2});
+    }
+    {  // 7_4 at t = 0: the marks' jitters R1 and R2, mark A's own angle as it enters the effect pool, then R3
+       // and R4 and mark B's angle; nothing else
+        Start(7, 4, 0);
+        Known_draws d = Reseed(392);
+        const int r1 = d.sym_int(10), r2 = d.sym_int(10);
+        d.skip(1);
+        const int r3 = d.sym_int(10), r4 = d.sym_int(10);
+        Step();
+        EXPECT_EQ(Draws(), 4u + 2u);
+        std::vector<Fx_seen> marks;
+        for (const Fx_seen& e : effects)
+            if (e.kind == 10) marks.push_back(e);
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_NEAR(marks[0].x, 200.0f + static_cast<float>(r2), 1e-4);  // A: (W/2 + R2, H + 20 + R1)
+        EXPECT_NEAR(marks[0].y, 460.0f + static_cast<float>(r1), 1e-4);
+        EXPECT_NEAR(marks[1].x, 420.0f + static_cast<float>(r4), 1e-4);  // B: (W + 20 + R4, H/2 + R3)
+        EXPECT_NEAR(marks[1].y, 220.0f + static_cast<float>(r3), 1e-4);
+        EXPECT_TRUE(Lasers() == 0);
+    }
+    {  // 7_4 at t = 50 (n = 0): per bar its wait, its half period and its value
+        Start(7, 4, 0);
+        boss->body1->t = 50;
+        Known_draws d = Reseed(393);
+        const int w1 = 250 + d.sym_int(50), p1 = 400 + d.sym_int(50);
+        const int v1 = 30000 + d.sym_int(10000);
+        d.skip(6);
+        const int w4 = 250 + d.sym_int(50), p4 = 400 + d.sym_int(50);
+        const int v4 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 12u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "7_4 bar 1", .graphic = 15, .state = 1, .x = 210.0f, .y = 0.0f,
+                                                 .speed = 0.0f, .length = 25.0f, .width = 10.0f, .angle = 0.0,
+                                                 .value = v1, .is_protected = 1, .a1 = static_cast<float>(w1)});
+        Expect_beam(boss->lasers->Get_laser(3), {.row = "7_4 bar 4", .graphic = 15, .state = 4, .x = 394.0f,
+                                                 .y = 210.0f, .length = 20.0f, .angle = Half_pi, .value = v4,
+                                                 .a1 = static_cast<float>(w4)});
+        EXPECT_EQ(boss->lasers->Get_laser(0).aux2, static_cast<float>(p1));
+        EXPECT_EQ(boss->lasers->Get_laser(3).aux2, static_cast<float>(p4));
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 6, 7, 8}, 4, 6000); }
