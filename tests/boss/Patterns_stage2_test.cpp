@@ -2709,6 +2709,61 @@ TEST_F(Stage2, Kind7Phases2And4DrawsInOrder) {
     }
 }
 
+// Kind 5 phases 0 and 4 with the loads done: the draws of a frame in order and the angles and values they
+// give the first and the last object.
+TEST_F(Stage2, Kind5Phases0And4DrawsInOrder) {
+    {  // 5_0 at t = 0: the spiral's base, then the ring's; the spiral (work_b = -1, c = 0) and the ring take
+       // their values by parity, no draw
+        Start(5, 0, 0);
+        Known_draws d = Reseed(401);
+        const double w = d.sym_double(Two_pi);
+        const double b = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "5_0 spiral first", .state = 1, .angle = w, .value = 40000});
+        Expect_beam(boss->lasers->Get_laser(3), {.row = "5_0 spiral last", .state = 1, .angle = w + 3 * Half_pi,
+                                                 .value = 30000});
+        Expect_shot(boss->bullets->Rec(0), {.row = "5_0 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                            .angle = b, .value = 40000});
+        Expect_shot(boss->bullets->Rec(10), {.row = "5_0 ring last", .graphic = 3, .state = 0, .speed = 1.0f,
+                                             .angle = b + Two_pi * 10 / 11, .value = 40000});
+    }
+    {  // 5_0 at c = 304 (304 % 8 = 0, no ring): the tossed pair's sideways speeds, q = 0 first; each faces
+       // its velocity after the first pull of 2/15
+        Start(5, 0, 0);
+        boss->body1->t = 304;
+        Known_draws d = Reseed(402);
+        const float f0 = d.sym_float(4.0f), f1 = d.sym_float(4.0f);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        const std::vector<Laser_rec*> pair = Spawned_last_frame(*boss, 2);
+        ASSERT_EQ(pair.size(), 2u);
+        const float vy = -4.0f + 2.0f / 15.0f;
+        for (int q : {0, 1}) {
+            const float f = q == 0 ? f0 : f1;
+            SCOPED_TRACE(q);
+            EXPECT_EQ(pair[static_cast<std::size_t>(q)]->vel->x, f);
+            Expect_beam(*pair[static_cast<std::size_t>(q)],
+                        {.row = "5_0 tossed", .state = 2, .speed = 0.0f,
+                         .angle = static_cast<double>(std::atan2(vy, f)), .value = q == 0 ? 40000 : 30000,
+                         .angle_tol = 1e-5});
+        }
+    }
+    {  // 5_4 at t = 0: the fan bolt's value, then the ring's base; the ring's values go by parity
+        Start(5, 4, 0);
+        Known_draws d = Reseed(403);
+        const int v = 30000 + d.sym_int(10000);
+        const double b = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "5_4 fan bolt", .state = 1, .value = v});
+        Expect_shot(boss->bullets->Rec(0), {.row = "5_4 ring first", .graphic = 12, .state = 0, .speed = 2.0f,
+                                            .angle = b, .value = 40000});
+        Expect_shot(boss->bullets->Rec(10), {.row = "5_4 ring last", .graphic = 12, .state = 0, .speed = 2.0f,
+                                             .angle = b + Two_pi * 10 / 11, .value = 40000});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 6, 7, 8}, 4, 6000); }
