@@ -2534,6 +2534,236 @@ TEST_F(Stage2, Kind7Phase3ThirdLegLengthByTheLegDraws) {
     EXPECT_EQ(w[0]->work3, late);
 }
 
+// Kind 8 phases 0, 1 and 4 with the loads done: the numbers each volley draws, in firing order, and the
+// first and the last bullet's drawn values.
+TEST_F(Stage2, Kind8Phases014DrawsInOrder) {
+    {  // 8_0 at t = 0: 5 L + 15 = 15 bullets, each its tilt, its speed and its value
+        Start(8, 0, 0);
+        Known_draws d = Reseed(371);
+        const double a0 = d.sym_double(Pi / 10) - Half_pi;
+        const float s0 = d.sym_float(1.0f) + 3.0f;
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3 * 13);
+        const double a14 = d.sym_double(Pi / 10) - Half_pi;
+        const float s14 = d.sym_float(1.0f) + 3.0f;
+        const int v14 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 45u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "8_0 first", .graphic = 3, .state = 1, .speed = s0, .angle = a0,
+                                            .value = v0, .vy = 0.02f});
+        Expect_shot(boss->bullets->Rec(14), {.row = "8_0 last", .graphic = 3, .state = 1, .speed = s14, .angle = a14,
+                                             .value = v14, .vy = 0.02f});
+    }
+    {  // 8_1 at t = 0: the ring's 12 values only (its angles are fixed)
+        Start(8, 1, 0);
+        Known_draws d = Reseed(372);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(10);
+        const int v11 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 12u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "8_1 first", .graphic = 15, .state = 1, .speed = 1.0f, .angle = 0.0,
+                                            .value = v0});
+        Expect_shot(boss->bullets->Rec(11), {.row = "8_1 last", .graphic = 15, .state = 1, .speed = 1.0f,
+                                             .angle = 11 * Pi / 6, .value = v11});
+    }
+    {  // 8_4 at t = P/2 = 100 (volley B): beta, then n = 9 values; every bullet keeps beta and the sense -1
+        Start(8, 4, 0);
+        boss->body1->t = 100;
+        Known_draws d = Reseed(373);
+        const double beta = d.sym_double(Two_pi);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(7);
+        const int v8 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 10u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "8_4 B first", .graphic = 3, .value = v0, .grace = 500,
+                                            .w3 = static_cast<float>(beta), .w4 = -1.0f});
+        Expect_shot(boss->bullets->Rec(8), {.row = "8_4 B last", .graphic = 3, .value = v8, .grace = 500,
+                                            .w3 = static_cast<float>(beta), .w4 = -1.0f});
+    }
+}
+
+// Kind 6 phases 1 and 4 with the loads done: the values in firing order, the slanting bullet's place and
+// speed draws, and the draws of the bullets drawn in mode 3.
+TEST_F(Stage2, Kind6Phases1And4DrawsInOrder) {
+    {  // 6_1 at t = 0 (level 0, set 0 only): five bullets' values, then one draw each as they are drawn in mode 3;
+       // each curled pi/50 and sped up 0.02 in its first walk
+        Start(6, 1, 0);
+        Known_draws d = Reseed(381);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const int v4 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 5u + 5u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "6_1 first", .graphic = 3, .state = 0, .speed = 3.02f,
+                                            .angle = Pi / 50, .value = v0, .draw_mode = 3.0f});
+        Expect_shot(boss->bullets->Rec(4), {.row = "6_1 last", .graphic = 3, .state = 0, .speed = 3.02f,
+                                            .angle = Two_pi * 4 / 5 + Pi / 50, .value = v4, .draw_mode = 3.0f});
+    }
+    {  // 6_4 at t = 0: the four outer columns' values (bullets 3 to 6 wait for t = 20)
+        Start(6, 4, 0);
+        Known_draws d = Reseed(382);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(2);
+        const int v3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "6_4 t0 first", .graphic = 10, .state = 7, .value = v0, .grace = 500});
+        Expect_shot(boss->bullets->Rec(3), {.row = "6_4 t0 last", .graphic = 10, .state = 5, .value = v3, .grace = 500});
+    }
+    {  // 6_4 at t = 100: eight row values, then the slanting bullet's x, speed and value; the four middle row
+       // bullets and the slanting one are drawn in mode 3
+        Start(6, 4, 0);
+        boss->body1->t = 100;
+        Known_draws d = Reseed(383);
+        const int r0 = 30000 + d.sym_int(10000);
+        d.skip(6);
+        const int r7 = 30000 + d.sym_int(10000);
+        const float x = 200.0f + d.sym_float(200.0f);
+        const float sp = 2.5f + d.sym_float(1.0f);
+        const int sv = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 8u + 3u + 5u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "6_4 t100 row first", .state = 7, .value = r0});
+        Expect_shot(boss->bullets->Rec(7), {.row = "6_4 t100 row last", .state = 5, .value = r7});
+        const double a = x < 200.0f ? Pi / 4 : 3 * Pi / 4;  // towards the middle
+        Expect_shot(boss->bullets->Rec(8), {.row = "6_4 t100 slanting", .graphic = 12, .state = 2,
+                                            .x = x + sp * static_cast<float>(std::cos(a)),
+                                            .y = -20.0f + sp * static_cast<float>(std::sin(a)), .speed = sp, .angle = a,
+                                            .value = sv, .grace = 0, .draw_mode = 3.0f});
+        ASSERT_FALSE(flashes.empty());
+        EXPECT_EQ(flashes.back().colour, 4);  // t % 8 = 4
+        // While loads are pending the draw gives 0 and the bullet stands exactly on W/2: not left of the
+        // middle, so it slants down to the left.
+        Start(6, 4, 0);
+        boss->body1->t = 100;
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        Expect_shot(boss->bullets->Rec(8), {.row = "6_4 t100 slanting on the middle", .graphic = 12, .state = 2,
+                                            .x = 200.0f + 2.5f * static_cast<float>(std::cos(3 * Pi / 4)),
+                                            .speed = 2.5f, .angle = 3 * Pi / 4});
+    }
+}
+
+// Kind 7 phases 2 and 4 with the loads done: the numbers drawn in order and where they put the first and
+// the last object.
+TEST_F(Stage2, Kind7Phases2And4DrawsInOrder) {
+    {  // 7_2 at c = 0: the row height, then per bullet (L + 3 = 3) its x and y offsets and its value, at the
+       // point's x of 20
+        Start(7, 2, 0);
+        Known_draws d = Reseed(391);
+        const float wb = 50.0f + d.sym_float(50.0f);
+        const int x0 = d.sym_int(50), y0 = d.sym_int(50);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const int x2 = d.sym_int(50), y2 = d.sym_int(50);
+        const int v2 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 3u * 3u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "7_2 first", .x = 20.0f + static_cast<float>(x0),
+                                            .y = wb + static_cast<float>(y0), .speed = 0.0f, .angle = Half_pi,
+                                            .value = v0});
+        Expect_shot(boss->bullets->Rec(2), {.row = "7_2 last", .x = 20.0f + static_cast<float>(x2),
+                                            .y = wb + static_cast<float>(y2), .speed = 0.0f, .angle = Half_pi,
+                                            .value = v2});
+    }
+    {  // 7_4 at t = 0: the marks' jitters R1 and R2, mark A's own angle as it enters the effect pool, then R3
+       // and R4 and mark B's angle; nothing else
+        Start(7, 4, 0);
+        Known_draws d = Reseed(392);
+        const int r1 = d.sym_int(10), r2 = d.sym_int(10);
+        d.skip(1);
+        const int r3 = d.sym_int(10), r4 = d.sym_int(10);
+        Step();
+        EXPECT_EQ(Draws(), 4u + 2u);
+        std::vector<Fx_seen> marks;
+        for (const Fx_seen& e : effects)
+            if (e.kind == 10) marks.push_back(e);
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_NEAR(marks[0].x, 200.0f + static_cast<float>(r2), 1e-4);  // A: (W/2 + R2, H + 20 + R1)
+        EXPECT_NEAR(marks[0].y, 460.0f + static_cast<float>(r1), 1e-4);
+        EXPECT_NEAR(marks[1].x, 420.0f + static_cast<float>(r4), 1e-4);  // B: (W + 20 + R4, H/2 + R3)
+        EXPECT_NEAR(marks[1].y, 220.0f + static_cast<float>(r3), 1e-4);
+        EXPECT_TRUE(Lasers() == 0);
+    }
+    {  // 7_4 at t = 50 (n = 0): per bar its wait, its half period and its value
+        Start(7, 4, 0);
+        boss->body1->t = 50;
+        Known_draws d = Reseed(393);
+        const int w1 = 250 + d.sym_int(50), p1 = 400 + d.sym_int(50);
+        const int v1 = 30000 + d.sym_int(10000);
+        d.skip(6);
+        const int w4 = 250 + d.sym_int(50), p4 = 400 + d.sym_int(50);
+        const int v4 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 12u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "7_4 bar 1", .graphic = 15, .state = 1, .x = 210.0f, .y = 0.0f,
+                                                 .speed = 0.0f, .length = 25.0f, .width = 10.0f, .angle = 0.0,
+                                                 .value = v1, .is_protected = 1, .a1 = static_cast<float>(w1)});
+        Expect_beam(boss->lasers->Get_laser(3), {.row = "7_4 bar 4", .graphic = 15, .state = 4, .x = 394.0f,
+                                                 .y = 210.0f, .length = 20.0f, .angle = Half_pi, .value = v4,
+                                                 .a1 = static_cast<float>(w4)});
+        EXPECT_EQ(boss->lasers->Get_laser(0).aux2, static_cast<float>(p1));
+        EXPECT_EQ(boss->lasers->Get_laser(3).aux2, static_cast<float>(p4));
+    }
+}
+
+// Kind 5 phases 0 and 4 with the loads done: the draws of a frame in order and the angles and values they
+// give the first and the last object.
+TEST_F(Stage2, Kind5Phases0And4DrawsInOrder) {
+    {  // 5_0 at t = 0: the spiral's base, then the ring's; the spiral (work_b = -1, c = 0) and the ring take
+       // their values by parity, no draw
+        Start(5, 0, 0);
+        Known_draws d = Reseed(401);
+        const double w = d.sym_double(Two_pi);
+        const double b = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "5_0 spiral first", .state = 1, .angle = w, .value = 40000});
+        Expect_beam(boss->lasers->Get_laser(3), {.row = "5_0 spiral last", .state = 1, .angle = w + 3 * Half_pi,
+                                                 .value = 30000});
+        Expect_shot(boss->bullets->Rec(0), {.row = "5_0 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                            .angle = b, .value = 40000});
+        Expect_shot(boss->bullets->Rec(10), {.row = "5_0 ring last", .graphic = 3, .state = 0, .speed = 1.0f,
+                                             .angle = b + Two_pi * 10 / 11, .value = 40000});
+    }
+    {  // 5_0 at c = 304 (304 % 8 = 0, no ring): the tossed pair's sideways speeds, q = 0 first; each faces
+       // its velocity after the first pull of 2/15
+        Start(5, 0, 0);
+        boss->body1->t = 304;
+        Known_draws d = Reseed(402);
+        const float f0 = d.sym_float(4.0f), f1 = d.sym_float(4.0f);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        const std::vector<Laser_rec*> pair = Spawned_last_frame(*boss, 2);
+        ASSERT_EQ(pair.size(), 2u);
+        const float vy = -4.0f + 2.0f / 15.0f;
+        for (int q : {0, 1}) {
+            const float f = q == 0 ? f0 : f1;
+            SCOPED_TRACE(q);
+            EXPECT_EQ(pair[static_cast<std::size_t>(q)]->vel->x, f);
+            Expect_beam(*pair[static_cast<std::size_t>(q)],
+                        {.row = "5_0 tossed", .state = 2, .speed = 0.0f,
+                         .angle = static_cast<double>(std::atan2(vy, f)), .value = q == 0 ? 40000 : 30000,
+                         .angle_tol = 1e-5});
+        }
+    }
+    {  // 5_4 at t = 0: the fan bolt's value, then the ring's base; the ring's values go by parity
+        Start(5, 4, 0);
+        Known_draws d = Reseed(403);
+        const int v = 30000 + d.sym_int(10000);
+        const double b = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 2u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "5_4 fan bolt", .state = 1, .value = v});
+        Expect_shot(boss->bullets->Rec(0), {.row = "5_4 ring first", .graphic = 12, .state = 0, .speed = 2.0f,
+                                            .angle = b, .value = 40000});
+        Expect_shot(boss->bullets->Rec(10), {.row = "5_4 ring last", .graphic = 12, .state = 0, .speed = 2.0f,
+                                             .angle = b + Two_pi * 10 / 11, .value = 40000});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 TEST_F(Stage2, WholeFightsRunThroughAllFivePhases) { Expect_whole_fights({4, 5, 6, 7, 8}, 4, 6000); }

@@ -2170,6 +2170,399 @@ TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
     }
 }
 
+// Kind 12 phase 4 and kind 13 phases 0, 1 and 5 with the loads done: the numbers each volley draws and
+// where the first and the last object take them.
+TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
+    {  // 12_4 at c = 0 and c = 50: one ring base each, the crossed pair at b and b + pi/2, spun pi/15 at once
+        Start(12, 4, 0);
+        Known_draws d = Reseed(301);
+        const double b = d.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "12_4 c0 first", .state = 1, .angle = b + 0.20943951023926666,
+                                                 .value = 30000, .move_angle = 0.0});
+        Expect_beam(boss->lasers->Get_laser(3), {.row = "12_4 c0 last", .state = 2,
+                                                 .angle = b + Half_pi + 0.20943951023926666, .value = 40000,
+                                                 .move_angle = Pi});
+        boss->body1->t = 50;
+        Known_draws e = Reseed(302);
+        const double b2 = e.sym_double(Two_pi);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        Expect_beam(boss->lasers->Get_laser(4), {.row = "12_4 c50 first", .state = 0, .angle = b2 + 0.20943951023926666,
+                                                 .move_angle = Half_pi});
+        Expect_beam(boss->lasers->Get_laser(7), {.row = "12_4 c50 last", .state = 0,
+                                                 .angle = b2 + Half_pi + 0.20943951023926666,
+                                                 .move_angle = Pi + Half_pi});
+    }
+    {  // 13_0 at t = 0: the emitters' values; the triple's tilt, speed and three values; in the walk each
+       // emitter's idle draw and its drop's value; then one draw per triple bullet drawn in mode 3
+        Start(13, 0, 0);
+        Known_draws d = Reseed(303);
+        const int e0 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const double th = d.sym_double(Pi / 10);
+        const float s = d.sym_float(1.5f);
+        const int t0 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const int t2 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const int drop0 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const int drop1 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 5u + 4u + 3u);
+        EXPECT_EQ(boss->bullets->Rec(0).value, e0);
+        const double up = th - Half_pi;
+        const float sp = 3.0f + s;
+        for (int k : {0, 2}) {
+            // 4 (L + 2) = 8 apart from boss x - 8, one step along the tilt, gravity 0.05 already on
+            Expect_shot(boss->bullets->Rec(2 + k),
+                        {.row = k == 0 ? "13_0 triple first" : "13_0 triple last", .graphic = 10, .state = 5,
+                         .x = 192.0f + 8.0f * k + sp * static_cast<float>(std::cos(up)),
+                         .y = 100.0f + sp * static_cast<float>(std::sin(up)) + 0.05f, .speed = sp, .angle = up,
+                         .value = k == 0 ? t0 : t2});
+        }
+        Expect_shot(boss->bullets->Rec(5), {.row = "13_0 drop of emitter 1", .graphic = 3, .state = 3, .value = drop0});
+        Expect_shot(boss->bullets->Rec(6), {.row = "13_0 drop of emitter 2", .graphic = 3, .state = 4, .value = drop1});
+    }
+    {  // 13_1 at t = 220 (both columns): per bullet r1, r2 only when r1 < 20 L, then the value; left first
+        // the seeds give, at level 0, graphic 10 (two picks) then 3 (one); at level 3, 19 then 10
+        struct Row {
+            int raw, L, seed, g0, g1;
+        };
+        for (const Row r : {Row{0, 0, 322, 10, 3}, Row{5, 3, 307, 19, 10}}) {
+            Start(13, 1, r.raw);
+            boss->body1->t = 220;
+            Known_draws d = Reseed(r.seed);
+            int graphic[2], value[2];
+            const int base = boss->Bullet_value();  // 30000 at raw 0, 129996 at raw 5
+            unsigned draws = 0;
+            for (int k = 0; k < 2; ++k) {
+                const int r1 = d.sym_int(100);
+                graphic[k] = 3;
+                ++draws;
+                if (r1 < 20 * r.L) {
+                    const int r2 = d.sym_int(100);
+                    graphic[k] = r2 < 20 * r.L - 50 ? 19 : 10;
+                    ++draws;
+                }
+                value[k] = base + d.sym_int(10000);
+                ++draws;
+            }
+            Step();
+            SCOPED_TRACE(r.L);
+            ASSERT_EQ(graphic[0], r.g0);  // the seed still reaches the branches the row is for
+            ASSERT_EQ(graphic[1], r.g1);
+            EXPECT_EQ(Draws(), draws);
+            // left at (0, 220), stroke at p = 0 keeps x = 0; right at (W, 20), x = W + 300 sin(pi)
+            Expect_shot(boss->bullets->Rec(0), {.row = "13_1 t220 left", .graphic = graphic[0], .state = 1, .x = 0.0f,
+                                                .y = 220.0f, .value = value[0]});
+            Expect_shot(boss->bullets->Rec(1), {.row = "13_1 t220 right", .graphic = graphic[1], .state = 2,
+                                                .x = 400.0f, .y = 20.0f, .value = value[1]});
+        }
+    }
+    {  // 13_5 at t = 0: the block's value only
+        Start(13, 5, 0);
+        Known_draws d = Reseed(308);
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        ASSERT_EQ(Live_lasers().size(), 1u);
+        EXPECT_EQ(Live_lasers()[0]->value, v);
+    }
+    {  // 13_5 at t = 150: the move's reach and tries, then per raindrop x, colour sign and value, then 16 ring
+       // values; the 36 bullets drawn in mode 3 take one more each
+        Start(13, 5, 0);
+        boss->body1->t = 150;
+        Known_draws d = Reseed(309);
+        const Hop h = hop(d, Float_pair{200.0f, 100.0f}, 150.0f, 100.0f, 30.0, 50.0, 370.0, 200.0);
+        const int x0 = d.sym_int(10);
+        const int c0 = 3 + (d.sym_int(10000) >= 0 ? 1 : 0);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3 * 18);
+        const int x19 = d.sym_int(10);
+        const int c19 = 3 + (d.sym_int(10000) >= 0 ? 1 : 0);
+        const int v19 = 30000 + d.sym_int(10000);
+        const int ring0 = 30000 + d.sym_int(10000);
+        d.skip(14);
+        const int ring15 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + static_cast<unsigned>(h.tries) + 60u + 16u + 36u);
+        EXPECT_NEAR(boss->body1->mover->target_x, h.x, 1e-3);
+        EXPECT_NEAR(boss->body1->mover->target_y, h.y, 1e-3);
+        std::vector<Bullet_rec*> rain, ring;
+        for (Bullet_rec* b : Live_bullets()) (b->graphic == 8 ? rain : ring).push_back(b);
+        ASSERT_EQ(rain.size(), 20u);
+        ASSERT_EQ(ring.size(), 16u);
+        const double left = 4 * Pi / 5;  // t % 200 = 150, not below 100: slanting left, tags 5 and 6
+        Expect_shot(*rain.front(), {.row = "13_5 t150 rain first", .state = 5,
+                                    .x = static_cast<float>(x0 - 30) + 10.0f * static_cast<float>(std::cos(left)),
+                                    .y = 10.0f * static_cast<float>(std::sin(left)) + 1.0f, .angle = left, .value = v0});
+        Expect_shot(*rain.back(), {.row = "13_5 t150 rain last", .state = 6,
+                                   .x = static_cast<float>(x19 + 475 - 30) + 10.0f * static_cast<float>(std::cos(left)),
+                                   .value = v19});
+        ASSERT_GE(flashes.size(), 20u);
+        EXPECT_EQ(flashes[0].colour, c0);
+        EXPECT_EQ(flashes[19].colour, c19);
+        // ring bullet 0 at angle 0 braked once to 11 and turned pi/150; the last (odd) the other way
+        Expect_shot(*ring.front(), {.row = "13_5 t150 ring first", .graphic = 3, .state = 3, .speed = 11.0f,
+                                    .angle = Pi / 150, .value = ring0});
+        Expect_shot(*ring.back(), {.row = "13_5 t150 ring last", .graphic = 3, .state = 4, .speed = 11.0f,
+                                   .angle = Two_pi / 16 * 15 - Pi / 150, .value = ring15});
+    }
+}
+
+// Kinds 10 and 11 at their first volley frames with the loads done: how many numbers each volley draws
+// and the first and the last object's drawn values.
+TEST_F(Stage3_values, Kind10And11FirstVolleyDrawsInOrder) {
+    {  // 10_0: per bullet vx, vy, value (19 at level 0); the last one (i = 18) pulled 0.05 and moved by vel
+        Start(10, 0, 0);
+        Known_draws d = Reseed(331);
+        const float vx0 = d.sym_float(3.0f), vy0 = d.sym_float(2.0f) - 4.0f;
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3 * 17);
+        const float vx = d.sym_float(3.0f), vy = d.sym_float(2.0f) - 4.0f + 0.05f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u * 19u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_0 first", .graphic = 12, .value = v0, .vx = vx0, .vy = vy0 + 0.05f});
+        Expect_shot(boss->bullets->Rec(18), {.row = "10_0 last", .graphic = 12, .state = 1, .x = 200.0f + vx,
+                                             .y = 100.0f + vy, .speed = 0.0f,
+                                             .angle = static_cast<double>(std::atan2(vy, vx)), .value = v,
+                                             .vx = vx, .vy = vy});
+    }
+    {  // 10_1 at t = 0: the cross's four values; at u = 300 the burst's base and 20 values (level 0: one a
+       // direction), each bullet along its direction at speed 1
+        Start(10, 1, 0);
+        Known_draws d = Reseed(332);
+        const int c0 = 30000 + d.sym_int(10000);
+        d.skip(2);
+        const int c3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_1 cross first", .graphic = 12, .state = 0, .value = c0});
+        Expect_shot(boss->bullets->Rec(3), {.row = "10_1 cross last", .graphic = 12, .state = 0, .value = c3});
+        Start(10, 1, 0);
+        boss->body1->t = 300;
+        Known_draws e = Reseed(333);
+        const double b = e.sym_double(Two_pi);
+        const int m0 = 30000 + e.sym_int(10000);
+        e.skip(18);
+        const int m19 = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 21u);
+        const float cx = static_cast<float>(std::cos(19 * Pi / 10 + b)), cy = static_cast<float>(std::sin(19 * Pi / 10 + b));
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_1 burst first", .graphic = 8, .state = 2, .value = m0,
+                                            .vx = static_cast<float>(std::cos(b)), .vy = static_cast<float>(std::sin(b))});
+        Expect_shot(boss->bullets->Rec(19), {.row = "10_1 burst last", .graphic = 8, .state = 2,
+                                             .x = 200.0f + cx / 10.0f + cx, .y = 100.0f + cy / 10.0f + cy,
+                                             .value = m19, .draw_mode = 0.0f, .vx = cx, .vy = cy});
+    }
+    {  // 10_2 at t = 0: the entry height, the stream bullet's value, the ring's base and 12 values; the
+       // stream bullet is drawn in mode 3
+        Start(10, 2, 0);
+        Known_draws d = Reseed(334);
+        const float h = d.sym_float(50.0f);
+        const int sv = 30000 + d.sym_int(10000);
+        const double b = d.sym_double(Two_pi);
+        const int r0 = 30000 + d.sym_int(10000);
+        d.skip(10);
+        const int r11 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 1u + 1u + 12u + 1u);
+        // at (W, h) with vel (-6, 2) pulled 0.2 right, then moved
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_2 stream", .graphic = 8, .state = 1, .x = 400.0f - 5.8f,
+                                            .y = h + 2.0f, .value = sv, .draw_mode = 3.0f, .vx = -5.8f, .vy = 2.0f});
+        Expect_shot(boss->bullets->Rec(1), {.row = "10_2 ring first", .graphic = 12, .state = 10, .value = r0,
+                                            .w3 = 0.1f * static_cast<float>(std::cos(b)),
+                                            .w4 = 0.1f * static_cast<float>(std::sin(b))});
+        const double a11 = Two_pi / 12 * 11 + b;
+        Expect_shot(boss->bullets->Rec(12), {.row = "10_2 ring last", .graphic = 12, .state = 10, .value = r11,
+                                             .w3 = 0.1f * static_cast<float>(std::cos(a11)),
+                                             .w4 = 0.1f * static_cast<float>(std::sin(a11))});
+    }
+    {  // 10_3, 10_4, 10_5 at t = 0: one bullet each, its two numbers then its value (10_3's drawn in mode 3)
+        Start(10, 3, 0);
+        Known_draws d = Reseed(335);
+        const float y = d.sym_float(100.0f) + 50.0f;
+        const int v = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_3 entry", .graphic = 3, .state = 1, .x = 400.0f - 5.925f,
+                                            .y = y + 2.0f, .value = v, .vx = -6.0f + 0.075f});
+        Start(10, 4, 0);
+        Known_draws e = Reseed(336);
+        const float ex = e.sym_float(1.0f), ey = e.sym_float(1.0f) - 6.0f + 0.05f;
+        const int ev = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        // from (cos 0 x W/2 + W/2, H)
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_4 throw", .graphic = 12, .state = 1, .x = 400.0f + ex,
+                                            .y = 440.0f + ey, .value = ev, .vx = ex, .vy = ey});
+        Start(10, 5, 0);
+        Known_draws f = Reseed(337);
+        const float fx = f.sym_float(8.0f), fy = f.sym_float(5.0f) - 5.0f + 0.25f;
+        const int fv = 30000 + f.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "10_5 throw", .graphic = 12, .state = 1, .x = 200.0f + fx,
+                                            .y = 100.0f + fy, .value = fv, .vx = fx, .vy = fy});
+    }
+    {  // 11_0 at c = 0: the streams' direction, then L + 3 values; each bullet sped up once by 0.025
+        Start(11, 0, 0);
+        Known_draws d = Reseed(338);
+        const double w = d.sym_double(Two_pi);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(1);
+        const int v2 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 4u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "11_0 first", .graphic = 12, .state = 2, .speed = 1.025f,
+                                            .angle = w, .value = v0});
+        Expect_shot(boss->bullets->Rec(2), {.row = "11_0 last", .graphic = 12, .state = 2, .speed = 1.025f,
+                                            .angle = w + 2 * Two_pi / 3, .value = v2});
+    }
+    {  // 11_1 at t = 0: the drift and the turn, then per corner the four lasers' values (moving and dropping
+       // of arm 0, then of arm 1) and per core bullet its angle and value
+        Start(11, 1, 0);
+        Known_draws d = Reseed(339);
+        const float c0 = d.sym_float(1.0f) + 1.2f;
+        const float tau = static_cast<float>(Two_pi / (d.sym_int(50) + 250));
+        const int l0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const double a0 = d.sym_double(Two_pi);
+        const int b0 = 30000 + d.sym_int(10000);
+        d.skip(2 + 3);
+        const int l7 = 30000 + d.sym_int(10000);
+        d.skip(2);
+        const double a3 = d.sym_double(Two_pi);
+        const int b3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 2u * (4u + 4u));
+        // moving arm 0 of the left corner and dropping arm 1 of the right one: pulled 0.02 and turned by tau
+        // (back for tag 1, on for tag 2) in their first walk
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "11_1 laser first", .state = 1, .x = c0, .y = -50.0f + 0.02f,
+                                                 .angle = -static_cast<double>(tau), .value = l0, .a1 = tau});
+        Expect_beam(boss->lasers->Get_laser(7), {.row = "11_1 laser last", .state = 2, .x = 400.0f, .y = -50.0f + 0.02f,
+                                                 .angle = Half_pi + static_cast<double>(tau), .value = l7, .a1 = tau});
+        Expect_shot(boss->bullets->Rec(0), {.row = "11_1 core first", .graphic = 19, .state = 1, .x = c0,
+                                            .y = -50.0f + 0.02f, .angle = a0, .value = b0});
+        Expect_shot(boss->bullets->Rec(3), {.row = "11_1 core last", .graphic = 19, .state = 1, .x = 400.0f,
+                                            .y = -50.0f + 0.02f, .angle = a3, .value = b3});
+    }
+    {  // 11_2 at t = 0: six idle lasers' values, then the three beams'; at c = 210 the spray's unused draw,
+       // then per bullet its angle, its speed and its value (10 at level 0)
+        Start(11, 2, 0);
+        Known_draws d = Reseed(340);
+        const int i0 = 30000 + d.sym_int(10000);
+        d.skip(7);
+        const int beam3 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 9u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "11_2 idle first", .state = 0, .value = i0});
+        Expect_beam(boss->lasers->Get_laser(8), {.row = "11_2 beam last", .state = 3, .value = beam3});
+        Start(11, 2, 0);
+        boss->body1->t = 210;
+        Known_draws e = Reseed(341);
+        e.skip(1);
+        const double s0 = e.sym_double(Half_pi) - Half_pi;
+        const float p0 = e.sym_float(2.0f) + 3.0f;
+        const int v0 = 30000 + e.sym_int(10000);
+        e.skip(3 * 8);
+        const double s9 = e.sym_double(Half_pi) - Half_pi;
+        const float p9 = e.sym_float(2.0f) + 3.0f;
+        const int v9 = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 30u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "11_2 spray first", .graphic = 3, .state = 1, .speed = p0,
+                                            .angle = s0, .value = v0, .grace = 200, .vy = 0.03f});
+        Expect_shot(boss->bullets->Rec(9), {.row = "11_2 spray last", .graphic = 3, .state = 1, .speed = p9,
+                                            .angle = s9, .value = v9});
+        EXPECT_EQ(flashes.size(), 1u);  // on the last bullet only
+    }
+}
+
+// Kind 9 phases 0 and 2 with the loads done: the ring's base and per bullet its colour then its value;
+// the bolts' values in row order.
+TEST_F(Stage3_values, Kind9Phases0And2DrawsInOrder) {
+    {  // 9_0 at t = 0: a ring of 4 L + 8 = 8 directions, one tier
+        Start(9, 0, 0);
+        Known_draws d = Reseed(351);
+        const double b = d.sym_double(Two_pi);
+        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
+        d.skip(2 * 6);
+        const int c7 = d.upto(6), v7 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 1u + 2u * 8u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "9_0 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                            .angle = b, .value = v0});
+        Expect_shot(boss->bullets->Rec(7), {.row = "9_0 ring last", .graphic = 3, .state = 0, .speed = 1.0f,
+                                            .angle = Two_pi / 8 * 7 + b, .value = v7});
+        ASSERT_EQ(flashes.size(), 8u);
+        EXPECT_EQ(flashes.front().colour, c0);
+        EXPECT_EQ(flashes.back().colour, c7);
+        // u = 30: the left row's five values, nothing else
+        boss->body1->t = 30;
+        Known_draws e = Reseed(352);
+        const int l0 = 30000 + e.sym_int(10000);
+        e.skip(3);
+        const int l4 = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 5u);
+        const std::vector<Laser_rec*> row = Spawned_last_frame(*boss);
+        ASSERT_EQ(row.size(), 5u);
+        Expect_beam(*row.front(), {.row = "9_0 u30 bolt first", .value = l0});
+        Expect_beam(*row.back(), {.row = "9_0 u30 bolt last", .value = l4});
+    }
+    {  // 9_2 at t = 0: the column's five values, then the ring of 3 L + 12 = 12, colour before value
+        Start(9, 2, 0);
+        Known_draws d = Reseed(353);
+        const int l0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const int l4 = 30000 + d.sym_int(10000);
+        const double b = d.sym_double(Two_pi);
+        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
+        d.skip(2 * 10);
+        const int c11 = d.upto(6), v11 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 5u + 1u + 2u * 12u);
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "9_2 column first", .value = l0});
+        Expect_beam(boss->lasers->Get_laser(4), {.row = "9_2 column last", .value = l4});
+        Expect_shot(boss->bullets->Rec(0), {.row = "9_2 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                            .angle = b, .value = v0});
+        Expect_shot(boss->bullets->Rec(11), {.row = "9_2 ring last", .graphic = 3, .angle = Two_pi / 12 * 11 + b,
+                                             .value = v11});
+        ASSERT_EQ(flashes.size(), 12u);  // the column has none
+        EXPECT_EQ(flashes.front().colour, c0);
+        EXPECT_EQ(flashes.back().colour, c11);
+    }
+}
+
+// Kind 12 phases 2 and 3 with the loads done: phase 2 draws one ring base a volley; phase 3 draws the five
+// warning lines' values at c = 0, in k order.
+TEST_F(Stage3_values, Kind12Phases2And3DrawsInOrder) {
+    Start(12, 2, 0);
+    Known_draws d = Reseed(361);
+    const double b = d.sym_double(Two_pi);
+    Step();
+    EXPECT_EQ(Draws(), 1u);
+    // copy j flies along b + j 2 pi / 5: the first bullet on copy 0, the last (j = 4, i = 3) on copy 4
+    Expect_shot(boss->bullets->Rec(0), {.row = "12_2 first", .graphic = 3, .state = 3, .speed = 5.0f, .angle = b,
+                                        .value = 40000});
+    Expect_shot(boss->bullets->Rec(19), {.row = "12_2 last", .graphic = 12, .state = 3, .speed = 5.0f,
+                                         .angle = b + 4 * Two_pi / 5, .value = 40000});
+    Start(12, 3, 0);
+    Known_draws e = Reseed(362);
+    const int w10 = 30000 + e.sym_int(10000);
+    e.skip(3);
+    const int w14 = 30000 + e.sym_int(10000);
+    Step();
+    EXPECT_EQ(Draws(), 5u);
+    Expect_beam(boss->lasers->Get_laser(6), {.row = "12_3 line 10", .state = 10, .value = w10});
+    Expect_beam(boss->lasers->Get_laser(10), {.row = "12_3 line 14", .state = 14, .value = w14});
+}
+
 // ---------------------------------------------------------------- every phase
 
 const std::vector<Fight_phase> every_phase = {

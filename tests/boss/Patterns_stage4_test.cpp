@@ -2706,6 +2706,130 @@ TEST_F(Stage4, Kind16Phases1And3FirstFrameDraws) {
                                         .angle = 1.5707963267945, .value = b0, .colour_override = 3, .draw_mode = 3.0f});
 }
 
+// Kind 18 phases 3, 5 and 6 with the loads done: the numbers each volley draws, in order, and where the
+// first and the last object take them.
+TEST_F(Stage4, Kind18Phases3To6DrawsInOrder) {
+    {  // 18_3 at c = 0: the row's point and slant, the eight marks' values; then three drops, each its x, its
+       // acceleration factor and its value; the drops are drawn in mode 3, one draw each
+        Start(18, 3, 0);
+        Known_draws d = Reseed(311);
+        const float p0 = d.sym_float(400.0f * 0.25f) + 400.0f * 0.25f;
+        const double p1 = d.sym_double(0.3141592653589) + 1.2566370614356;
+        const int m0 = 30000 + d.sym_int(10000);
+        d.skip(6);
+        const int m7 = 30000 + d.sym_int(10000);
+        const float x0 = d.sym_float(200.0f) + 200.0f;
+        const float s0 = (d.sym_float(2.0f) + 4.0f) * 0.7f;  // L = 0: 0.1 L + 0.7
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(3);
+        const float x2 = d.sym_float(200.0f) + 200.0f;
+        const float s2 = (d.sym_float(2.0f) + 4.0f) * 0.7f;
+        const int v2 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 8u + 9u + 3u);
+        const float ax = static_cast<float>(std::cos(p1 + 1.5707963267945));
+        const float ay = static_cast<float>(std::sin(p1 + 1.5707963267945));
+        // d = 90 - 12 j; grown by 40 in its first walk
+        Expect_beam(boss->lasers->Get_laser(0), {.row = "18_3 mark 0", .graphic = 86, .state = 1, .x = ax * 90.0f + p0,
+                                                 .y = ay * 90.0f, .length = 50.0f, .width = 2.0f, .angle = p1,
+                                                 .value = m0, .colour_override = 0});
+        Expect_beam(boss->lasers->Get_laser(7), {.row = "18_3 mark 7", .state = 1, .x = ax * 6.0f + p0, .y = ay * 6.0f,
+                                                 .angle = p1, .value = m7, .colour_override = 0});
+        EXPECT_EQ(boss->lasers->Get_laser(2).colour_override, 6);
+        // the drops at (x, 0) given s2 x 0.01 at once and moved down by it
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_3 drop first", .graphic = 15, .state = 1, .x = x0,
+                                            .y = s0 * 0.01f, .speed = s0 * 0.01f, .angle = Half_pi, .value = v0,
+                                            .draw_mode = 3.0f, .w3 = s0});
+        Expect_shot(boss->bullets->Rec(2), {.row = "18_3 drop last", .graphic = 7, .state = 1, .x = x2,
+                                            .y = s2 * 0.01f, .speed = s2 * 0.01f, .value = v2, .colour_override = 0,
+                                            .w3 = s2});
+    }
+    {  // 18_3 at c = 225: the second row's point and slant on the other half
+        Start(18, 3, 0);
+        boss->body1->t = 225;
+        Known_draws d = Reseed(312);
+        const float p0 = d.sym_float(100.0f) + 400.0f * 3.0f * 0.25f;
+        const double p1 = d.sym_double(0.3141592653589) + 1.8849555921534;
+        const int m0 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 2u + 8u);  // 225 % 8 = 1: no drops
+        Expect_beam(boss->lasers->Get_laser(0),
+                    {.row = "18_3 c225 mark 0", .x = static_cast<float>(std::cos(p1 + 1.5707963267945)) * 90.0f + p0,
+                     .y = static_cast<float>(std::sin(p1 + 1.5707963267945)) * 90.0f, .angle = p1, .value = m0});
+    }
+    {  // 18_5 at t = 0: the lunge draws nothing; the ring's base and its 4 L + 8 values
+        Start(18, 5, 0);
+        Known_draws d = Reseed(313);
+        const double a = d.sym_double(Two_pi);
+        const int v0 = 30000 + d.sym_int(10000);
+        d.skip(6);
+        const int v7 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 9u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_5 ring first", .graphic = 3, .state = 0, .speed = 0.5f,
+                                            .angle = a, .value = v0});
+        Expect_shot(boss->bullets->Rec(7), {.row = "18_5 ring last", .graphic = 3, .state = 0, .speed = 0.5f,
+                                            .angle = Two_pi / 8 * 7 + a, .value = v7});
+        // u = 1000 (no lunge: 1000 % 120 = 40): one unused draw, then 3 L + 6 = 6 ring beams, each its value
+        boss->body1->t = 1000;
+        Known_draws e = Reseed(314);
+        e.skip(1);
+        const int b0 = 30000 + e.sym_int(10000);
+        e.skip(4);
+        const int b5 = 30000 + e.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 7u);
+        std::vector<Laser_rec*> beams = Spawned_last_frame(*boss, 1);
+        ASSERT_EQ(beams.size(), 6u);
+        Expect_beam(*beams.front(), {.row = "18_5 beam first", .length = 1000.0f, .value = b0, .a1 = 0.0f});
+        Expect_beam(*beams.back(), {.row = "18_5 beam last", .length = 1000.0f, .value = b5});
+        // The first corner dash at u = 2650 (the wait of 50 counted down from 2600): ry, rx, then the beam's
+        // value; the beam from (200, 100) through (50 + rx, 50 + ry) and 200 beyond.
+        boss->body1->t = 2600;
+        Run(50);
+        *boss->body1->pos = Float_pair{200.0f, 100.0f};
+        boss->body1->mover->active = 0;
+        Known_draws f = Reseed(315);
+        const float ry = f.sym_float(50.0f);
+        const float rx = f.sym_float(50.0f);
+        const int dv = 30000 + f.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 3u);
+        EXPECT_NEAR(boss->body1->mover->target_x, 50.0f + rx, 1e-4);
+        EXPECT_NEAR(boss->body1->mover->target_y, 50.0f + ry, 1e-4);
+        std::vector<Laser_rec*> dash = Spawned_last_frame(*boss, 3);
+        ASSERT_EQ(dash.size(), 1u);
+        const float dx = 50.0f + rx - 200.0f, dy = 50.0f + ry - 100.0f;
+        const float len = std::sqrt(dx * dx + dy * dy) + 200.0f;
+        const double g = static_cast<double>(static_cast<float>(std::atan2(double(dy), double(dx))));
+        Expect_beam(*dash[0], {.row = "18_5 dash beam", .state = 3, .length = len, .width = 2.0f, .angle = g,
+                               .value = dv, .anchor_x = 200.0f, .anchor_y = 100.0f, .orbit_radius = len * 0.5f,
+                               .orbit_angle = g, .angle_tol = 1e-5});
+    }
+    {  // 18_6 at t = 0 at full HP (z = 0): per riser its x, its acceleration, its burst height (a draw of
+       // Rand_sym_float(0), so 0) and its value
+        Start(18, 6, 0);
+        ASSERT_EQ(boss->body1->hp, boss->body1->max_hp);
+        Known_draws d = Reseed(316);
+        const float x0 = d.sym_float(200.0f) + 200.0f;
+        const float a0 = d.sym_float(3.0f) + 5.0f;
+        d.skip(1);
+        const int v0 = 30000 + d.sym_int(10000);
+        const float x1 = d.sym_float(200.0f) + 200.0f;
+        const float a1 = d.sym_float(3.0f) + 5.0f;
+        d.skip(1);
+        const int v1 = 30000 + d.sym_int(10000);
+        Step();
+        EXPECT_EQ(Draws(), 8u);
+        Expect_shot(boss->bullets->Rec(0), {.row = "18_6 riser first", .graphic = 15, .state = 1, .x = x0,
+                                            .y = 440.0f - a0 * 0.01f, .speed = a0 * 0.01f, .angle = -Half_pi,
+                                            .value = v0, .w3 = a0, .w4 = 0.0f});
+        Expect_shot(boss->bullets->Rec(1), {.row = "18_6 riser last", .graphic = 15, .state = 1, .x = x1,
+                                            .y = 440.0f - a1 * 0.01f, .speed = a1 * 0.01f, .value = v1, .w3 = a1,
+                                            .w4 = 0.0f});
+    }
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
