@@ -1976,6 +1976,38 @@ TEST_F(Stage6a_pin, Kind27SweepDrawsTheMoveThenTheBeamAndPairs) {
     }
 }
 
+// 27_5's scissor beams of t = 160 (L = 0) spit from age 150 (t = 310, no circle bullet then, t % 4 = 2): each beam
+// in slot order spits two short lasers, every one drawing its x offset r(2), its y offset r(2), its turn
+// r(pi/30) and then its value; sixteen draws in the routine. The beams have closed on the aim g by then, so a spit
+// flies at 30 along g plus its turn, 2 + 50 long after its first walk, in colours 0 and 7.
+TEST_F(Stage6a_pin, Kind27ScissorSpitsDrawOffsetsTurnAndValue) {
+    Start(27, 5, 0);
+    Run_to(310);
+    const Float_pair b = *boss->body1->pos;
+    const double g_aim = static_cast<float>(std::atan2(400.0f - b.y, 200.0f - b.x));
+    const auto standing = Live_lasers();
+    ASSERT_EQ(Lasers(1) + Lasers(2), 2);
+    const std::set<const void*> before(standing.begin(), standing.end());
+    value_pins::Ref_rnd g = Reseed(19);
+    Frame(*boss);  // the routine's draws alone, before the pools are drawn
+    EXPECT_EQ(Draws(), 16u);
+    std::vector<const Laser_rec*> spits;
+    for (const Laser_rec* l : Live_lasers())
+        if (before.count(l) == 0) spits.push_back(l);
+    ASSERT_EQ(spits.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int dx = g.Sym_int(2), dy = g.Sym_int(2);
+        const double turn = g.Sym_double(0.10471975511963333);
+        const int value = g.Sym_int(10000) + Value();
+        const Float_pair p = Moved(b.x + static_cast<float>(dx), b.y + static_cast<float>(dy), g_aim + turn, 30.0f);
+        value_pins::Expect(*spits[static_cast<std::size_t>(k)],
+                           Want{.graphic = 16, .state = 3, .colour_override = k % 2 == 0 ? 0 : 7, .hits_on = 1,
+                                .value = value, .x = p.x, .y = p.y, .speed = 30.0f, .draw_mode = 0.0f,
+                                .length = 52.0f, .width = 10.0f, .angle = g_aim + turn});
+    }
+}
+
 // 28_5 at t = 0 with live draws: the move's tries (each r(pi), the first point 100 away inside x 20..380,
 // y 50..150 taken), then the stored angle r(2pi), then the ring's values, then the bodies' four rotations. Every
 // ring bullet starts inside B1 = (200, 60) (40 from it, within 49): turned by pi/40 towards it when its fresh angle
