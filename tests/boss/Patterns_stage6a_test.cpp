@@ -2051,6 +2051,32 @@ TEST_F(Stage6a_pin, Kind28StreamsAfterTheMoveAndTheStoredAngle) {
     }
 }
 
+// 28_5's move box by its edges, with loads pending (every try draws angle 0, so it tries (bx + 100, by) a thousand
+// times): a point exactly on the box's right edge x = W - 20 or its bottom y = 150 is taken; half a pixel past
+// either, no try fits and the boss stays.
+TEST_F(Stage6a_pin, Kind28MoveBoxTakesItsEdges) {
+    struct Case {
+        float bx, by;
+        bool moves;
+    };
+    for (const Case c : {Case{280.0f, 100.0f, true}, Case{280.5f, 100.0f, false}, Case{200.0f, 150.0f, true},
+                         Case{200.0f, 150.5f, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.bx << ", " << c.by);
+        Start(28, 5, 0, 1, false, Float_pair{c.bx, c.by});
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        const Body_mover_rec& m = *boss->body1->mover;
+        EXPECT_EQ(m.active, c.moves ? 1 : 0);
+        if (c.moves) {
+            EXPECT_EQ(m.target_x, c.bx + 100.0f);
+            EXPECT_EQ(m.target_y, c.by);
+        } else {
+            EXPECT_EQ(boss->body1->pos->x, c.bx);
+            EXPECT_EQ(boss->body1->pos->y, c.by);
+        }
+    }
+}
+
 // 28_7's burst at u = 549 (L = 3): every live bullet, in slot order, draws its speed r(1) + (2/3 L + 2) = r(1) + 4
 // and keeps the angle it homed on at u = 548; one draw a bullet and nothing else, with burst_01.
 TEST_F(Stage6a_pin, Kind28BurstDrawsASpeedForEveryBullet) {
