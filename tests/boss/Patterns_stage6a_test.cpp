@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "Boss_fixture.h"
@@ -1843,6 +1844,264 @@ TEST_F(Stage6a_pin, SchedulesByLevel) {
                          {"28_0 window closed L3", 0, 3, 11, 0, 0},
                          {"28_0 next window L0", 0, 0, 100, 9, 27, {39}, falling(0)},
                      });
+}
+
+// The second fan of 26_1 comes at t = 160 - L (160 at L = 0, 157 at L = 3), none the frame before; with the
+// pool emptied first, the frame makes only the fan: 4L + 8 bullets, each its jitter, its speed and its value.
+TEST_F(Stage6a_pin, Kind26SecondFanAtOneSixtyLessTheLevel) {
+    constexpr double Fan = 2.094395102392667, Fan_start = 2.617993877990833;
+    struct Case {
+        int raw, period, n;
+    };
+    for (const Case c : {Case{0, 160, 8}, Case{3, 157, 20}}) {
+        SCOPED_TRACE(c.raw);
+        Start(26, 1, c.raw);
+        Run_to(c.period - 1);
+        clear_pools(*boss);
+        Reseed(21);
+        Step();
+        EXPECT_EQ(Bullets(), 0);
+        EXPECT_EQ(Draws(), 0u);
+        value_pins::Ref_rnd g = Reseed(21);
+        Step();
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(3 * c.n));
+        EXPECT_TRUE(Sounded(39));
+        const auto fan = Live_bullets();
+        ASSERT_EQ(static_cast<int>(fan.size()), c.n);
+        for (int i = 0; i < c.n; ++i) {
+            const double a = g.Sym_double(Fan / c.n) + Fan / c.n * i - Fan_start;
+            const float s = g.Sym_float(4.0f) + 6.0f - 0.065f;
+            const int value = g.Sym_int(10000) + Value();
+            if (i != 0 && i != c.n - 1) continue;
+            SCOPED_TRACE(i);
+            const Float_pair p = Moved(200.0f, 100.0f, a, s);
+            value_pins::Expect(*fan[static_cast<std::size_t>(i)],
+                               Want{.state = 0, .grace = 100, .value = value, .x = p.x, .y = p.y + 0.1f, .speed = s,
+                                    .draw_mode = 1.0f, .vy = 0.1f, .angle = a});
+        }
+    }
+}
+
+// 26_9's tiles with live draws: tile k (column a, row b in that order) starts at age r(300) - 300 and bursts at
+// age 200, so the tiles of the greatest start burst first, at t = 200 - that age; each into L + 2 bullets
+// drawing angle, speed and value in turn, in tile order. Nothing is drawn between the grid and the burst.
+TEST_F(Stage6a_pin, Kind26TilesBurstByTheirDrawnStart) {
+    Start(26, 9, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    Step();
+    ASSERT_EQ(Draws(), 49u);
+    std::vector<int> start;
+    for (int k = 0; k < 49; ++k) start.push_back(g.Sym_int(300) - 300);
+    const int first = *std::max_element(start.begin(), start.end());
+    const int t_burst = 200 - first;
+    ASSERT_LT(t_burst, 600);  // before the next grid
+    std::vector<int> bursting;
+    for (int k = 0; k < 49; ++k)
+        if (start[static_cast<std::size_t>(k)] == first) bursting.push_back(k);
+    Run_to(t_burst);
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_EQ(Draws(), 49u);
+    Step();
+    EXPECT_EQ(Draws(), 49u + 3u * 2u * bursting.size());
+    EXPECT_EQ(Lasers(1), static_cast<int>(49 - bursting.size()));
+    const auto made = Live_bullets();
+    ASSERT_EQ(made.size(), 2u * bursting.size());
+    const float w = 400.0f / 7.0f, h = 440.0f / 7.0f;
+    for (std::size_t j = 0; j < bursting.size(); ++j) {
+        const int k = bursting[j];
+        const float tx = w * static_cast<float>(k / 7) + w * 0.5f, ty = h * static_cast<float>(k % 7) + h * 0.5f;
+        for (int b = 0; b < 2; ++b) {
+            SCOPED_TRACE(::testing::Message() << "tile " << k << " bullet " << b);
+            const double a = g.Sym_double(1.2566370614356) + b * 1.2566370614356;
+            const float s = g.Sym_float(0.5f) + 1.0f;
+            const int value = g.Sym_int(10000) + Value();
+            const Float_pair p = Moved(tx, ty, a, s);
+            value_pins::Expect(*made[2 * j + static_cast<std::size_t>(b)],
+                               Want{.state = 1, .value = value, .x = p.x, .y = p.y, .speed = s, .draw_mode = 1.0f,
+                                    .angle = a});
+        }
+    }
+}
+
+// 27_9's sweeps with live draws (the same at every level): the cycle of period 115 starts at t = 179 (count 0)
+// with the move down from (W/2, -100) to (W/2 + r(W/2), H + 100), one draw; its beam at count 3 (t = 182) lies
+// along that move and draws its value, then the pairs' angle a, then a value per bullet: 2 (L + 1) of them,
+// pi/4/(L + 2) i + m pi + a.
+TEST_F(Stage6a_pin, Kind27SweepDrawsTheMoveThenTheBeamAndPairs) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(raw);
+        const int L = raw;
+        Start(27, 9, raw);
+        Run_to(179);
+        value_pins::Ref_rnd g = Reseed(13);
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        const float tx = 200.0f + g.Sym_float(200.0f);
+        const Body_mover_rec& m = *boss->body1->mover;
+        EXPECT_EQ(m.active, 1);
+        EXPECT_EQ(m.steps, 5);
+        EXPECT_EQ(m.start_x, 200.0f);
+        EXPECT_EQ(m.start_y, -100.0f);
+        EXPECT_NEAR(m.target_x, tx, 1e-4f);
+        EXPECT_EQ(m.target_y, 540.0f);
+        Step();
+        Step();
+        EXPECT_EQ(Draws(), 1u);
+        const auto standing = Live_bullets();
+        const std::set<const void*> old_bullets(standing.begin(), standing.end());
+        Step();  // t = 182, count 3
+        EXPECT_EQ(Draws(), 1u + 2u + 2u * static_cast<std::uint64_t>(L + 1));
+        EXPECT_TRUE(Sounded(82));
+        const int v = g.Sym_int(10000) + Value();
+        const double a = g.Sym_double(6.283185307178);
+        Laser_rec* beam = nullptr;
+        for (Laser_rec* l : Live_lasers())
+            if (l->frame == 1) beam = l;
+        ASSERT_NE(beam, nullptr);
+        value_pins::Expect(*beam, Want{.state = 1, .hits_on = 0, .value = v, .speed = 0.0f, .draw_mode = 1.0f,
+                                       .length = 2000.0f, .width = 2.0f,
+                                       .angle = std::atan2(-100.0 - 540.0, 200.0 - static_cast<double>(tx))});
+        std::vector<const Bullet_rec*> pairs;
+        for (const Bullet_rec* r : Live_bullets())
+            if (old_bullets.count(r) == 0) pairs.push_back(r);
+        ASSERT_EQ(static_cast<int>(pairs.size()), 2 * (L + 1));
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(2 * (L + 1) - 2);
+        const int v_last = g.Sym_int(10000) + Value();
+        value_pins::Expect(*pairs.front(), Want{.graphic = 3, .state = 1, .value = v0, .x = beam->pos->x,
+                                                .y = beam->pos->y, .speed = 0.0f, .draw_mode = 1.0f, .angle = a});
+        value_pins::Expect(*pairs.back(),
+                           Want{.graphic = 3, .state = 1, .value = v_last, .x = beam->pos->x, .y = beam->pos->y,
+                                .angle = 0.78539816339725 / (L + 2) * L + 3.141592653589 + a});
+    }
+}
+
+// 27_5's scissor beams of t = 160 (L = 0) spit from age 150 (t = 310, no circle bullet then, t % 4 = 2): each beam
+// in slot order spits two short lasers, every one drawing its x offset r(2), its y offset r(2), its turn
+// r(pi/30) and then its value; sixteen draws in the routine. The beams have closed on the aim g by then, so a spit
+// flies at 30 along g plus its turn, 2 + 50 long after its first walk, in colours 0 and 7.
+TEST_F(Stage6a_pin, Kind27ScissorSpitsDrawOffsetsTurnAndValue) {
+    Start(27, 5, 0);
+    Run_to(310);
+    const Float_pair b = *boss->body1->pos;
+    const double g_aim = static_cast<float>(std::atan2(400.0f - b.y, 200.0f - b.x));
+    const auto standing = Live_lasers();
+    ASSERT_EQ(Lasers(1) + Lasers(2), 2);
+    const std::set<const void*> before(standing.begin(), standing.end());
+    value_pins::Ref_rnd g = Reseed(19);
+    Frame(*boss);  // the routine's draws alone, before the pools are drawn
+    EXPECT_EQ(Draws(), 16u);
+    std::vector<const Laser_rec*> spits;
+    for (const Laser_rec* l : Live_lasers())
+        if (before.count(l) == 0) spits.push_back(l);
+    ASSERT_EQ(spits.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int dx = g.Sym_int(2), dy = g.Sym_int(2);
+        const double turn = g.Sym_double(0.10471975511963333);
+        const int value = g.Sym_int(10000) + Value();
+        const Float_pair p = Moved(b.x + static_cast<float>(dx), b.y + static_cast<float>(dy), g_aim + turn, 30.0f);
+        value_pins::Expect(*spits[static_cast<std::size_t>(k)],
+                           Want{.graphic = 16, .state = 3, .colour_override = k % 2 == 0 ? 0 : 7, .hits_on = 1,
+                                .value = value, .x = p.x, .y = p.y, .speed = 30.0f, .draw_mode = 0.0f,
+                                .length = 52.0f, .width = 10.0f, .angle = g_aim + turn});
+    }
+}
+
+// 28_5 at t = 0 with live draws: the move's tries (each r(pi), the first point 100 away inside x 20..380,
+// y 50..150 taken), then the stored angle r(2pi), then the ring's values, then the bodies' four rotations. Every
+// ring bullet starts inside B1 = (200, 60) (40 from it, within 49): turned by pi/40 towards it when its fresh angle
+// lies in (-pi/2 - pi + pi/100, -pi/2], else away.
+TEST_F(Stage6a_pin, Kind28StreamsAfterTheMoveAndTheStoredAngle) {
+    Start(28, 5, 0);
+    value_pins::Ref_rnd g = Reseed(21);
+    Step();
+    int tries = 0;
+    double tx = 0.0, ty = 0.0;
+    for (;;) {
+        ++tries;
+        const double th = g.Sym_double(Pi);
+        tx = 200.0f + 100.0 * std::cos(th);
+        ty = 100.0f + 100.0 * std::sin(th);
+        if (tx >= 20.0 && tx <= 380.0 && ty >= 50.0 && ty <= 150.0) break;
+    }
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(tries + 1 + 15 + 4));
+    const Body_mover_rec& m = *boss->body1->mover;
+    EXPECT_NEAR(m.target_x, tx, 1e-4);
+    EXPECT_NEAR(m.target_y, ty, 1e-4);
+    EXPECT_EQ(m.steps, 80);
+    const double stored = g.Sym_double(Two_pi);
+    EXPECT_NEAR(boss->body1->work[0], stored, 1e-12);
+    const auto ring = Live_bullets();
+    ASSERT_EQ(ring.size(), 15u);
+    const float up = static_cast<float>(-1.5707963267945);
+    auto bent = [up](double a) {
+        return a <= up && a > up - 3.141592653589 + 0.03141592653589 ? a + 0.078539816339725
+                                                                     : a - 0.078539816339725;
+    };
+    for (int i = 0; i < 15; ++i) {
+        const int value = g.Sym_int(10000) + Value();
+        if (i != 0 && i != 14) continue;
+        SCOPED_TRACE(i);
+        const double a = bent(Two_pi / 15 * i + stored);
+        const Float_pair p = Moved(200.0f, 100.0f, a, 1.0f);
+        value_pins::Expect(*ring[static_cast<std::size_t>(i)],
+                           Want{.graphic = 15, .state = 0, .colour_override = 0, .value = value, .x = p.x, .y = p.y,
+                                .speed = 1.0f, .draw_mode = 1.0f, .angle = a});
+    }
+}
+
+// 28_5's move box by its edges, with loads pending (every try draws angle 0, so it tries (bx + 100, by) a thousand
+// times): a point exactly on the box's right edge x = W - 20 or its bottom y = 150 is taken; half a pixel past
+// either, no try fits and the boss stays.
+TEST_F(Stage6a_pin, Kind28MoveBoxTakesItsEdges) {
+    struct Case {
+        float bx, by;
+        bool moves;
+    };
+    for (const Case c : {Case{280.0f, 100.0f, true}, Case{280.5f, 100.0f, false}, Case{200.0f, 150.0f, true},
+                         Case{200.0f, 150.5f, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.bx << ", " << c.by);
+        Start(28, 5, 0, 1, false, Float_pair{c.bx, c.by});
+        Singleton<m_ASync>::Get().loads_pending = 1;
+        Step();
+        const Body_mover_rec& m = *boss->body1->mover;
+        EXPECT_EQ(m.active, c.moves ? 1 : 0);
+        if (c.moves) {
+            EXPECT_EQ(m.target_x, c.bx + 100.0f);
+            EXPECT_EQ(m.target_y, c.by);
+        } else {
+            EXPECT_EQ(boss->body1->pos->x, c.bx);
+            EXPECT_EQ(boss->body1->pos->y, c.by);
+        }
+    }
+}
+
+// 28_7's burst at u = 549 (L = 3): every live bullet, in slot order, draws its speed r(1) + (2/3 L + 2) = r(1) + 4
+// and keeps the angle it homed on at u = 548; one draw a bullet and nothing else, with burst_01.
+TEST_F(Stage6a_pin, Kind28BurstDrawsASpeedForEveryBullet) {
+    Start(28, 7, 3);
+    Run_to(549);
+    struct Was {
+        const Bullet_rec* r;
+        Float_pair at;
+        double angle;
+    };
+    std::vector<Was> was;
+    for (const Bullet_rec* r : Live_bullets()) was.push_back({r, *r->pos, r->angle});
+    ASSERT_GT(was.size(), 2u);
+    value_pins::Ref_rnd g = Reseed(21);
+    Step();
+    EXPECT_EQ(Draws(), static_cast<std::uint64_t>(was.size()));
+    EXPECT_TRUE(Sounded(11));
+    const float base = 0.6666666865348816f * 3.0f + 2.0f;
+    for (std::size_t k = 0; k < was.size(); ++k) {
+        const float s = g.Sym_float(1.0f) + base;
+        if (k != 0 && k + 1 != was.size()) continue;
+        SCOPED_TRACE(k);
+        const Float_pair p = Moved(was[k].at.x, was[k].at.y, was[k].angle, s);
+        value_pins::Expect(*was[k].r, Want{.x = p.x, .y = p.y, .speed = s, .angle = was[k].angle});
+    }
 }
 
 // ---------------------------------------------------------------- every phase

@@ -2077,6 +2077,128 @@ TEST_F(Stage6b_pin, Kind30Phase8RingByLevelAndStage) {
     }
 }
 
+// 30_1's rings at two levels, both zones set to radius 200 right before the frame: the offset is drawn first,
+// then a value for every shot, zone 0 (about (400, 100)) before zone 1 (about (0, 100)). Outward rings of
+// 200 / (2L + 6) x 5 a zone come at t % P = 0 from t = 100, inward ones of 200 / (6L + 18) x 5 at t % P = P / 2,
+// P = 190 - 30 L; L = 3: 83.3 gives 84 at t = 100, 27.8 gives 28 at t = 150; L = 0: 55.6 gives 56 at t = 285.
+TEST_F(Stage6b_pin, Kind30Phase1RingsByLevel) {
+    struct Case {
+        int raw, t, spacing, graphic, state;
+        bool outward;
+    };
+    for (const Case c : {Case{3, 100, 12, 3, 1, true}, Case{3, 150, 36, 10, 0, false}, Case{0, 285, 18, 10, 0, false}}) {
+        SCOPED_TRACE(::testing::Message() << "raw " << c.raw << " t " << c.t);
+        Start(30, 1, c.raw);
+        Run_to(c.t - 1);
+        const int quiet = Bullets();
+        Step();
+        EXPECT_EQ(Bullets(), quiet) << "nothing the frame before";
+        const auto standing = Live_bullets();
+        const std::set<const void*> before(standing.begin(), standing.end());
+        boss->zone_circle[0].r = 200.0f;
+        boss->zone_circle[1].r = 200.0f;
+        value_pins::Ref_rnd g = Reseed(17);
+        Step();
+        const float n = 200.0f / static_cast<float>(c.spacing) * 5.0f;
+        const int per_zone = static_cast<int>(std::ceil(n));
+        std::vector<const Bullet_rec*> made;
+        for (const Bullet_rec* r : Live_bullets())
+            if (before.count(r) == 0) made.push_back(r);
+        ASSERT_EQ(static_cast<int>(made.size()), 2 * per_zone);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + 2 * per_zone));
+        EXPECT_TRUE(Sounded(39));
+        const double o = g.Sym_double(Pi / 50);
+        const int v0 = g.Sym_int(10000) + Value();
+        g.Skip(2 * per_zone - 2);
+        const int v_last = g.Sym_int(10000) + Value();
+        // Outward bullets of age 0 turn pi/200 in the same frame; inward ones point at their zone's centre.
+        const double extra = c.outward ? o + Pi / 200 : o + Pi;
+        const Float_pair p0 = Moved(600.0f, 100.0f, extra, 1.0f);
+        value_pins::Expect(*made.front(), Want{.graphic = c.graphic, .state = c.state, .grace = 200, .value = v0,
+                                               .x = p0.x, .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f,
+                                               .angle = extra});
+        const double aj = Two_pi * (per_zone - 1) / static_cast<double>(n);
+        const Float_pair pl = Moved(static_cast<float>(0.0f + 200.0f * std::cos(aj)),
+                                    static_cast<float>(100.0f + 200.0f * std::sin(aj)), aj + extra, 1.0f);
+        value_pins::Expect(*made.back(), Want{.graphic = c.graphic, .state = c.state, .value = v_last, .x = pl.x,
+                                              .y = pl.y, .angle = aj + extra});
+    }
+}
+
+// 30_2's two schedules at two levels: the thrown volley every 190 - 30 L frames (190; 100 at L = 3), the three
+// discs every (6 - L) x 20 (120; 60 at L = 3); apart they come alone, each drawing as at t = 0.
+TEST_F(Stage6b_pin, Kind30Phase2ThrownAndDiscPeriodsByLevel) {
+    using Rows = Pinned_fight::Rows;
+    constexpr double G = static_cast<float>(1.5707963267945);
+    auto discs = [](value_pins::Ref_rnd& g, int v) {
+        const int v0 = g.Sym_int(10000) + v;
+        (void)g.Sym_int(10000);
+        const int v2 = g.Sym_int(10000) + v;
+        const Float_pair d0 = Moved(200.0f, 100.0f, G - Pi / 4, 3.0f), d2 = Moved(200.0f, 100.0f, G + Pi / 4, 3.0f);
+        const double scale = 50.0 - static_cast<double>(0.1f);
+        return Rows{{0, Want{.graphic = -200, .state = 1, .value = v0, .x = d0.x, .y = d0.y, .speed = 3.0f,
+                             .draw_mode = 1.0f, .angle = G - Pi / 4, .scale = scale}},
+                    {-1, Want{.graphic = -200, .state = 1, .value = v2, .x = d2.x, .y = d2.y, .speed = 3.0f,
+                              .angle = G + Pi / 4, .scale = scale}}};
+    };
+    auto thrown = [](int n) {
+        return [n](value_pins::Ref_rnd& g, int v) {
+            Rows out;
+            for (int i = 0; i < n; ++i) {
+                const double a = g.Sym_double(Pi / 2) - Pi / 2;
+                const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
+                const int value = g.Sym_int(10000) + v;
+                if (i != 0 && i != n - 1) continue;
+                const Float_pair p = Moved(200.0f, 100.0f, a, s);
+                out.push_back({i, Want{.graphic = 10, .state = 2, .grace = 200, .value = value, .x = p.x,
+                                       .y = p.y + 0.01f, .speed = s, .draw_mode = 3.0f, .vy = 0.01f, .angle = a}});
+            }
+            return out;
+        };
+    };
+    Check_frames(30, {
+                         {"discs alone L3", 2, 3, 60, 3, -1, {6}, discs},
+                         {"none at 59 L3", 2, 3, 59, 0},
+                         {"thrown alone L3", 2, 3, 100, 90, -1, {39}, thrown(90)},
+                         {"none at 99 L3", 2, 3, 99, 0},
+                         {"discs alone L0", 2, 0, 120, 3, -1, {6}, discs},
+                         {"none at 119 L0", 2, 0, 119, 0},
+                         {"thrown alone L0", 2, 0, 190, 45, -1, {39}, thrown(45)},
+                         {"none at 189 L0", 2, 0, 189, 0},
+                     });
+}
+
+// 30_9's guide lasers of t = 0 fire from age 150 (t = 150 at L = 0, no other volley then): each, in slot order,
+// spits two short lasers, every spit drawing its x offset r(2), its y offset r(2), its turn r(pi/80) and then
+// its value; sixteen draws in the routine. By then both guides have closed on the aim (pi/2 + 100 x pi/200 less),
+// so a spit flies at 30 along the aim plus its turn, 2 + 50 long after its first walk.
+TEST_F(Stage6b_pin, Kind30Phase9GuidesSpitFromAgeHundredFifty) {
+    constexpr double G = static_cast<float>(1.5707963267945);
+    Start(30, 9, 0);
+    Run_to(150);
+    const auto standing = Live_lasers();
+    ASSERT_EQ(standing.size(), 2u);
+    const std::set<const void*> before(standing.begin(), standing.end());
+    value_pins::Ref_rnd g = Reseed(19);
+    Frame(*boss);  // the routine's draws alone, before the pools are drawn
+    EXPECT_EQ(Draws(), 16u);
+    std::vector<const Laser_rec*> spits;
+    for (const Laser_rec* l : Live_lasers())
+        if (before.count(l) == 0) spits.push_back(l);
+    ASSERT_EQ(spits.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int dx = g.Sym_int(2), dy = g.Sym_int(2);
+        const double turn = g.Sym_double(Pi / 80);
+        const int value = g.Sym_int(10000) + Value();
+        const Float_pair p = Moved(200.0f + static_cast<float>(dx), 100.0f + static_cast<float>(dy), G + turn, 30.0f);
+        value_pins::Expect(*spits[static_cast<std::size_t>(k)],
+                           Want{.graphic = 16, .state = 3, .colour_override = k % 2 == 0 ? 2 : 4, .hits_on = 1,
+                                .value = value, .x = p.x, .y = p.y, .speed = 30.0f, .draw_mode = 3.0f,
+                                .length = 52.0f, .width = 10.0f, .angle = G + turn});
+    }
+}
+
 // ---------------------------------------------------------------- kind 31
 
 // Phase 0: the squares at t = 0 (two gate lasers, nothing fired). A fired bullet 150 below the entry
@@ -3210,6 +3332,78 @@ TEST_F(Stage6b_pin, SchedulesAtLevelThree) {
              }},
             {"31_1 none at 59", 1, 3, 59, 0, 0},
         });
+}
+
+// 31_9's bars come every 90 - 20 L frames (90 at L = 0, 30 at L = 3) and not the frame before: the new bar draws
+// x r(W/2) + W/2, its width r(40) + 50, its value and its period r(10) + 20, first in its frame; it starts at
+// (x, 0) towards the player and after its first walk is 6 long at 1.08.
+TEST_F(Stage6b_pin, Kind31Phase9BarPeriodByLevel) {
+    using Rows = Pinned_fight::Rows;
+    auto bar = [](value_pins::Ref_rnd& g, int v) {
+        const float x0 = g.Sym_float(200.0f) + 200.0f;
+        const float B = g.Sym_float(40.0f) + 50.0f;
+        const int v0 = g.Sym_int(10000) + v;
+        const double th = static_cast<float>(std::atan2(400.0f - 0.0f, 200.0f - x0));
+        const Float_pair p = Moved(x0, 0.0f, th, 1.08f);
+        return Rows{{0, Want{.graphic = 61, .state = 1, .hits_on = 0, .value = v0, .x = p.x, .y = p.y,
+                             .speed = 1.08f, .draw_mode = 0.0f, .length = 6.0f, .width = B, .angle = th}}};
+    };
+    Frame_rows rows[] = {
+        {.what = "second bar L0", .phase = 9, .raw = 0, .t = 90, .made = 1, .want = bar, .lasers = true},
+        {.what = "none at 89 L0", .phase = 9, .raw = 0, .t = 89, .made = 0, .lasers = true},
+        {.what = "second bar L3", .phase = 9, .raw = 3, .t = 30, .made = 1, .want = bar, .lasers = true},
+        {.what = "none at 29 L3", .phase = 9, .raw = 3, .t = 29, .made = 0, .lasers = true},
+    };
+    for (const Frame_rows& r : rows) Check_frames(31, {r});
+}
+
+// 31_9's grids with live draws: the first bar's volleys at its ages P/2 and (at L = 0) P + P/2 draw nx, then ny
+// (each r((L + 3) div 2) + L + 3), then a value per bullet, a = 0.. outer and b = 0.. inner, and nothing else:
+// 2 + nx ny draws. The last bullet lies at the bar's far corner, -A/2 along the bar and -B/2 across it.
+TEST_F(Stage6b_pin, Kind31Phase9GridDrawsAndFarCorner) {
+    for (const int raw : {0, 3}) {
+        SCOPED_TRACE(raw);
+        const int L = raw;
+        Start(31, 9, raw);
+        value_pins::Ref_rnd g = Reseed(33);
+        Step();
+        const float x0 = g.Sym_float(200.0f) + 200.0f;
+        const float B = g.Sym_float(40.0f) + 50.0f;
+        (void)g.Sym_int(10000);
+        const int P = g.Sym_int(10) + 20;
+        const double th = static_cast<float>(std::atan2(400.0f - 0.0f, 200.0f - x0));
+        std::vector<int> volleys{P / 2};
+        if (L == 0) volleys.push_back(P + P / 2);  // still before the second bar at t = 90
+        Float_pair at{x0, 0.0f};
+        float v = 1.0f;
+        int moved = 0;
+        for (const int k : volleys) {
+            SCOPED_TRACE(k);
+            for (; moved < k; ++moved) {
+                v += 0.08f;
+                at = Moved(at.x, at.y, th, v);
+            }
+            Run_to(k);
+            const auto standing = Live_bullets();
+            const std::set<const void*> before(standing.begin(), standing.end());
+            value_pins::Ref_rnd h = Reseed(35);
+            Step();
+            const int nx = h.Sym_int((L + 3) / 2) + L + 3, ny = h.Sym_int((L + 3) / 2) + L + 3;
+            EXPECT_EQ(Draws(), static_cast<std::uint64_t>(2 + nx * ny));
+            std::vector<const Bullet_rec*> grid;
+            for (const Bullet_rec* r : Live_bullets())
+                if (before.count(r) == 0) grid.push_back(r);
+            ASSERT_EQ(static_cast<int>(grid.size()), nx * ny);
+            h.Skip(nx * ny - 1);
+            const int v_last = h.Sym_int(10000) + Value();
+            const float A = 2.0f + 4.0f * static_cast<float>(k + 1);
+            value_pins::Expect(*grid.back(),
+                               Want{.graphic = 3, .state = 1, .is_protected = 0, .value = v_last,
+                                    .x = static_cast<float>(at.x - std::cos(th) * (A / 2) - std::cos(th + Pi / 2) * (B / 2)),
+                                    .y = static_cast<float>(at.y - std::sin(th) * (A / 2) - std::sin(th + Pi / 2) * (B / 2)),
+                                    .speed = 0.0f, .draw_mode = 1.0f, .angle = 0.0});
+        }
+    }
 }
 
 // ---------------------------------------------------------------- every phase
