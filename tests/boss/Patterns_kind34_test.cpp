@@ -2273,8 +2273,15 @@ TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
     };
     Expect_rows(34, lines, false, reseed);
 
-    // The move tries directions from (200, 100) at distance 100 until one lands in y 50..150 (x always fits).
-    row_pins::Known_draws k2(seed);
+    // The move tries directions from (200, 100) at distance 100 until one lands in y 50..150 (x always
+    // fits). The seed is one whose first try lands just below the box (y in 150..155), so the edge counts.
+    int seed2 = 100;
+    for (;; ++seed2) {
+        row_pins::Known_draws probe(seed2);
+        const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
+        if (y > 150.0 && y <= 155.0) break;
+    }
+    row_pins::Known_draws k2(seed2);
     int tries = 0;
     for (;;) {
         ++tries;
@@ -2291,7 +2298,7 @@ TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
         {"spinner", 2, 0, 1, 'b', 1, 0, F::Work3, sense, 0},
         {"draws", 2, 0, 1, '-', 0, 0, F::Draws, tries + 3.0, 0},
     };
-    Expect_rows(34, spinner, false, reseed);
+    Expect_rows(34, spinner, false, [seed2] { Rnd_Seed(seed2); });
 
     // 100 spiral lasers by t = 99 (none yet out of the field), then at t = 100 the spiral's and the ring's.
     row_pins::Known_draws k3(seed);

@@ -2310,14 +2310,19 @@ TEST_F(Kind35_rows, Phases0To11DrawInOrder) {
     Expect_rows(35, nets, false, reseed);
 }
 
-// The tries of a random move from (200, 100) at distance 100 into x 20..380 and y0..y1, one draw each.
-int Move_tries(row_pins::Known_draws& k, double y0, double y1) {
+// A random move from (200, 100) at distance 100 into x 20..380 and y0..y1: its tries, one draw each,
+// and the point it heads for (a float pair).
+struct Hop {
+    int tries;
+    float x, y;
+};
+Hop Foresee_move(row_pins::Known_draws& k, double y0, double y1) {
     for (int n = 1; n <= 1000; ++n) {
         const double d = k.Sym_double(Pi);
         const double x = 200.0 + 100.0 * std::cos(d), y = 100.0 + 100.0 * std::sin(d);
-        if (x >= 20.0 && x <= 380.0 && y >= y0 && y <= y1) return n;
+        if (x >= 20.0 && x <= 380.0 && y >= y0 && y <= y1) return {n, static_cast<float>(x), static_cast<float>(y)};
     }
-    return 1000;
+    return {1000, 200.0f, 100.0f};
 }
 
 // Live draws at t = 0 (raw 5, value 129996). Phase 1: the move's tries, the groups' base, a value per
@@ -2328,7 +2333,7 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
     const int seed = 51;
     const auto reseed = [] { Rnd_Seed(seed); };
     row_pins::Known_draws k1(seed);
-    const int hop1 = Move_tries(k1, 20.0, 200.0);
+    const Hop hop1 = Foresee_move(k1, 20.0, 200.0);
     const double a1 = k1.Sym_double(Two_pi);
     const int c0 = k1.Sym_int(10000);
     k1.Skip(73);
@@ -2343,18 +2348,28 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
         {"carrier 74", 1, 5, 1, 'b', 1, -1, F::Angle, last, 1e-9},
         {"carrier 74", 1, 5, 1, 'b', 1, -1, F::Speed, 4.5, 0},
         {"carrier 74", 1, 5, 1, 'b', 1, -1, F::Value, 129996.0 + c74, 0},
-        {"draws", 1, 5, 1, '-', 0, 0, F::Draws, hop1 + 1.0 + 75, 0},
+        {"draws", 1, 5, 1, '-', 0, 0, F::Draws, hop1.tries + 1.0 + 75, 0},
         {"first resting bullet", 1, 5, 4, 'b', 2, 0, F::Angle, rest_angle, 1e-9},
         {"first resting bullet", 1, 5, 4, 'b', 2, 0, F::Value, 129996.0 + rest_value, 0},
         {"first resting bullet", 1, 5, 4, 'b', 2, 0, F::Graphic, 17, 0},
-        {"draws", 1, 5, 4, '-', 0, 0, F::Draws, hop1 + 1.0 + 75 + 75 * 2, 0},
+        {"draws", 1, 5, 4, '-', 0, 0, F::Draws, hop1.tries + 1.0 + 75 + 75 * 2, 0},
+        // Ten steps of the 60-frame move by frame 12: d (20/60 - 100/3600) = d 11/36 along each axis.
+        {"move", 1, 5, 12, '-', 0, 0, F::Boss_x, 200.0 + (hop1.x - 200.0) * 11 / 36, 1e-2},
+        {"move", 1, 5, 12, '-', 0, 0, F::Boss_y, 100.0 + (hop1.y - 100.0) * 11 / 36, 1e-2},
     };
     Expect_rows(35, groups, false, reseed);
 
     // The aim from (200, 100) at the player (200, 400): the float of pi/2.
     const double aim = static_cast<float>(std::atan2(300.0, 0.0));
-    row_pins::Known_draws k4(seed);
-    const int hop4 = Move_tries(k4, 50.0, 150.0);
+    // A seed whose move's first try lands just below the box (y in 150..155): the edge counts.
+    int seed4 = 100;
+    for (;; ++seed4) {
+        row_pins::Known_draws probe(seed4);
+        const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
+        if (y > 150.0 && y <= 155.0) break;
+    }
+    row_pins::Known_draws k4(seed4);
+    const Hop hop4 = Foresee_move(k4, 50.0, 150.0);
     const double a4 = k4.Sym_double(Two_pi);
     const int r0 = k4.Sym_int(10000);
     k4.Skip(8);
@@ -2371,9 +2386,12 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
         {"stream bullet 0", 4, 5, 1, 'b', 2, 0, F::Value, 129996.0 + s0, 0},
         {"stream bullet 29", 4, 5, 1, 'b', 2, -1, F::Angle, aim + Pi / 3, 1e-6},
         {"stream bullet 29", 4, 5, 1, 'b', 2, -1, F::Value, 129996.0 + s29, 0},
-        {"draws", 4, 5, 1, '-', 0, 0, F::Draws, hop4 + 1.0 + 10 + 30, 0},
+        {"draws", 4, 5, 1, '-', 0, 0, F::Draws, hop4.tries + 1.0 + 10 + 30, 0},
+        // Ten steps of the 100-frame move by frame 12: d (20/100 - 200/10000) = 0.19 d.
+        {"move", 4, 5, 12, '-', 0, 0, F::Boss_x, 200.0 + (hop4.x - 200.0) * 0.19, 1e-2},
+        {"move", 4, 5, 12, '-', 0, 0, F::Boss_y, 100.0 + (hop4.y - 100.0) * 0.19, 1e-2},
     };
-    Expect_rows(35, streams, false, reseed);
+    Expect_rows(35, streams, false, [seed4] { Rnd_Seed(seed4); });
 
     // Slots: set A's 60 (0..59), set B's 40, set C's 40 (100..139); each bullet curls one step at age 0.
     row_pins::Known_draws k5(seed);
