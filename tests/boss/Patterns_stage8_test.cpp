@@ -2831,14 +2831,19 @@ TEST_F(Stage8_rows, Kind36Phases0To3DrawInOrder) {
     Expect_rows(36, darts, false, reseed);
 }
 
-// The tries of a random move from (200, 100) at distance 100 into x 20..380 and y 50..150, one draw each.
-int Kind36_move_tries(row_pins::Known_draws& k) {
+// A random move from (200, 100) at distance 100 into x 20..380 and y 50..150: its tries, one draw each,
+// and the point it heads for (a float pair).
+struct Kind36_hop {
+    int tries;
+    float x, y;
+};
+Kind36_hop Kind36_move(row_pins::Known_draws& k) {
     for (int n = 1; n <= 1000; ++n) {
         const double d = k.Sym_double(Pi);
         const double x = 200.0 + 100.0 * std::cos(d), y = 100.0 + 100.0 * std::sin(d);
-        if (x >= 20.0 && x <= 380.0 && y >= 50.0 && y <= 150.0) return n;
+        if (x >= 20.0 && x <= 380.0 && y >= 50.0 && y <= 150.0) return {n, static_cast<float>(x), static_cast<float>(y)};
     }
-    return 1000;
+    return {1000, 200.0f, 100.0f};
 }
 
 // Live draws (raw 5). Phase 6 at t = 0: a value per ring bullet (the base follows from t, no draw); at
@@ -2887,8 +2892,15 @@ TEST_F(Stage8_rows, Kind36Phases6To8DrawInOrder) {
     };
     Expect_rows(36, stream, false, reseed);
 
-    row_pins::Known_draws k8(seed);
-    const int tries = Kind36_move_tries(k8);
+    // A seed whose jolt's first try lands just above the box (y in 45..50): the edge counts.
+    int seed8 = 100;
+    for (;; ++seed8) {
+        row_pins::Known_draws probe(seed8);
+        const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
+        if (y >= 45.0 && y < 50.0) break;
+    }
+    row_pins::Known_draws k8(seed8);
+    const Kind36_hop jolt = Kind36_move(k8);
     const double w = k8.Sym_double(Two_pi);
     const float sp0 = 2.5f + k8.Sym_float(1.5f);
     const int r0 = k8.Sym_int(10000);
@@ -2905,9 +2917,12 @@ TEST_F(Stage8_rows, Kind36Phases6To8DrawInOrder) {
         {"ring bullet 39", 8, 5, 51, 'b', 0, -1, F::Angle, w + Two_pi * 39 / 40, 1e-9},
         {"ring bullet 39", 8, 5, 51, 'b', 0, -1, F::Speed, sp39, 0},
         {"ring bullet 39", 8, 5, 51, 'b', 0, -1, F::Value, 129996.0 + r39, 0},
-        {"draws", 8, 5, 51, '-', 0, 0, F::Draws, tries + 1.0 + 40 * 2, 0},
+        {"draws", 8, 5, 51, '-', 0, 0, F::Draws, jolt.tries + 1.0 + 40 * 2, 0},
+        // The 2-frame jolt, stepped at frames 52 and 53, stops d / 4 short: from + d (2 / 2 - 1 / 4).
+        {"jolt", 8, 5, 53, '-', 0, 0, F::Boss_x, 200.0 + (jolt.x - 200.0) * 0.75, 1e-3},
+        {"jolt", 8, 5, 53, '-', 0, 0, F::Boss_y, 100.0 + (jolt.y - 100.0) * 0.75, 1e-3},
     };
-    Expect_rows(36, jolts, false, reseed);
+    Expect_rows(36, jolts, false, [seed8] { Rnd_Seed(seed8); });
 }
 
 // ---------------------------------------------------------------- every phase
