@@ -2273,6 +2273,26 @@ TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
     };
     Expect_rows(34, lines, false, reseed);
 
+    // At age 40 every line leaves a ring of 40 on its edge point: per bullet its speed jitter, then its
+    // value, the lines in slot order. Nothing draws between t = 1 and t = 39.
+    row_pins::Known_draws k40(seed);
+    k40.Skip(1 + 4 * 2);
+    const float j0 = k40.Sym_float(0.5f);
+    const int rv0 = k40.Sym_int(10000);
+    k40.Skip(2 * (4 * 40 - 2));
+    const float j159 = k40.Sym_float(0.5f);
+    const int rv159 = k40.Sym_int(10000);
+    const row_pins::Row rings[] = {
+        {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::Speed, j0 + 1.0f, 0},
+        {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::Value, 30000.0 + rv0, 0},
+        {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::X, 0.0 + (j0 + 1.0f), 1e-4},
+        {"bottom line's ring, bullet 39", 1, 0, 41, 'b', 1, -1, F::Speed, j159 + 1.0f, 0},
+        {"bottom line's ring, bullet 39", 1, 0, 41, 'b', 1, -1, F::Value, 30000.0 + rv159, 0},
+        {"bottom line's ring, bullet 39", 1, 0, 41, 'b', 1, -1, F::Angle, Two_pi * 39 / 40, 1e-9},
+        {"draws", 1, 0, 41, '-', 0, 0, F::Draws, 9 + 4 * 40 * 2, 0},
+    };
+    Expect_rows(34, rings, false, reseed);
+
     // The move tries directions from (200, 100) at distance 100 until one lands in y 50..150 (x always
     // fits). The seed is one whose first try lands just below the box (y in 150..155), so the edge counts.
     int seed2 = 100;

@@ -2778,6 +2778,8 @@ TEST_F(Stage8_rows, Kind36Phases0To3DrawInOrder) {
         {"seed of bullet 0", 0, 5, 1, 'b', 2, 0, F::Angle, w0 + Pi / 175, 1e-9},
         {"seed of bullet 19", 0, 5, 1, 'b', 2, -1, F::Value, 129996.0 + r19, 0},
         {"draws", 0, 5, 1, '-', 0, 0, F::Draws, 1 + 20, 0},
+        // One ring at c = 100, two at c = 200, each with a base of its own.
+        {"c = 200", 0, 5, 201, '-', 0, 0, F::Draws, 4 * 21, 0},
     };
     Expect_rows(36, curls, false, reseed);
 
