@@ -2247,6 +2247,227 @@ TEST_F(Kind34_rows, Phases12And17DrawInOrder) {
     Expect_rows(34, card, false, reseed);
 }
 
+// Live draws at t = 0 (raw 0, value 30000). Phase 1: one unused angle, then per guide line its edge
+// point and its value. Phase 2: the random move's tries, then the bullet's spin angle, value and sense.
+// Phase 3: a value per laser, the ring's after the spiral laser of the same frame.
+TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
+    const int seed = 41;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k1(seed);
+    k1.Skip(1);
+    const float left_y = k1.Sym_float(220.0f) + 220.0f;
+    const int v_left = k1.Sym_int(10000);
+    k1.Skip(2 * 2);
+    const float bottom_x = k1.Sym_float(200.0f) + 200.0f;
+    const int v_bottom = k1.Sym_int(10000);
+    const row_pins::Row lines[] = {
+        {"left line", 1, 0, 1, 'l', -1, 0, F::Anchor_x, 0.0, 0},
+        {"left line", 1, 0, 1, 'l', -1, 0, F::Anchor_y, left_y, 0},
+        {"left line", 1, 0, 1, 'l', -1, 0, F::Orbit_angle, std::atan2(200.0 - left_y, 200.0), 1e-6},
+        {"left line", 1, 0, 1, 'l', -1, 0, F::Value, 30000.0 + v_left, 0},
+        {"bottom line", 1, 0, 1, 'l', -1, -1, F::Anchor_x, bottom_x, 0},
+        {"bottom line", 1, 0, 1, 'l', -1, -1, F::Anchor_y, 440.0, 0},
+        {"bottom line", 1, 0, 1, 'l', -1, -1, F::Orbit_angle, std::atan2(200.0 - 440.0, 200.0 - bottom_x), 1e-6},
+        {"bottom line", 1, 0, 1, 'l', -1, -1, F::Value, 30000.0 + v_bottom, 0},
+        {"draws", 1, 0, 1, '-', 0, 0, F::Draws, 1 + 4 * 2, 0},
+    };
+    Expect_rows(34, lines, false, reseed);
+
+    // At age 40 every line leaves a ring of 40 on its edge point: per bullet its speed jitter, then its
+    // value, the lines in slot order. Nothing draws between t = 1 and t = 39.
+    row_pins::Known_draws k40(seed);
+    k40.Skip(1 + 4 * 2);
+    const float j0 = k40.Sym_float(0.5f);
+    const int rv0 = k40.Sym_int(10000);
+    k40.Skip(2 * (4 * 40 - 2));
+    const float j159 = k40.Sym_float(0.5f);
+    const int rv159 = k40.Sym_int(10000);
+    const row_pins::Row rings[] = {
+        {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::Speed, j0 + 1.0f, 0},
+        {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::Value, 30000.0 + rv0, 0},
+        {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::X, 0.0 + (j0 + 1.0f), 1e-4},
+        {"bottom line's ring, bullet 39", 1, 0, 41, 'b', 1, -1, F::Speed, j159 + 1.0f, 0},
+        {"bottom line's ring, bullet 39", 1, 0, 41, 'b', 1, -1, F::Value, 30000.0 + rv159, 0},
+        {"bottom line's ring, bullet 39", 1, 0, 41, 'b', 1, -1, F::Angle, Two_pi * 39 / 40, 1e-9},
+        {"draws", 1, 0, 41, '-', 0, 0, F::Draws, 9 + 4 * 40 * 2, 0},
+    };
+    Expect_rows(34, rings, false, reseed);
+
+    // The move tries directions from (200, 100) at distance 100 until one lands in y 50..150 (x always
+    // fits). The seed is one whose first try lands just below the box (y in 150..155), so the edge counts.
+    int seed2 = 100;
+    for (;; ++seed2) {
+        row_pins::Known_draws probe(seed2);
+        const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
+        if (y > 150.0 && y <= 155.0) break;
+    }
+    row_pins::Known_draws k2(seed2);
+    int tries = 0;
+    for (;;) {
+        ++tries;
+        const double d = k2.Sym_double(Pi);
+        const double y = 100.0 + 100.0 * std::sin(d), x = 200.0 + 100.0 * std::cos(d);
+        if (x >= 20.0 && x <= 380.0 && y >= 50.0 && y <= 150.0) break;
+    }
+    const double spin = k2.Sym_double(Two_pi);
+    const int v2 = k2.Sym_int(10000);
+    const double sense = k2.Sym_int(100) < 0 ? 1.0 : -1.0;
+    const row_pins::Row spinner[] = {
+        {"spinner", 2, 0, 1, 'b', 1, 0, F::Angle, spin + sense * Pi / 5, 1e-9},
+        {"spinner", 2, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v2, 0},
+        {"spinner", 2, 0, 1, 'b', 1, 0, F::Work3, sense, 0},
+        {"draws", 2, 0, 1, '-', 0, 0, F::Draws, tries + 3.0, 0},
+    };
+    Expect_rows(34, spinner, false, [seed2] { Rnd_Seed(seed2); });
+
+    // 100 spiral lasers by t = 99 (none yet out of the field), then at t = 100 the spiral's and the ring's.
+    row_pins::Known_draws k3(seed);
+    const int first = k3.Sym_int(10000);
+    k3.Skip(100);
+    const int ring0 = k3.Sym_int(10000);
+    k3.Skip(28);
+    const int ring29 = k3.Sym_int(10000);
+    const row_pins::Row spiral[] = {
+        {"first spiral laser", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + first, 0},
+        {"draws", 3, 0, 1, '-', 0, 0, F::Draws, 1, 0},
+        {"ring laser 0", 3, 0, 101, 'l', 1, 101, F::Value, 30000.0 + ring0, 0},
+        {"ring laser 0", 3, 0, 101, 'l', 1, 101, F::Angle, 0.0, 1e-9},
+        {"ring laser 29", 3, 0, 101, 'l', 1, -1, F::Value, 30000.0 + ring29, 0},
+        {"ring laser 29", 3, 0, 101, 'l', 1, -1, F::Angle, Two_pi * 29 / 30, 1e-9},
+        {"draws", 3, 0, 101, '-', 0, 0, F::Draws, 100 + 1 + 30, 0},
+    };
+    Expect_rows(34, spiral, false, reseed);
+}
+
+// Live draws at t = 0 (raw 0). Phase 5: a value per ring-A laser, the bullet ring's base, per ring
+// bullet its speed and value, then in the laser scan a spark angle per laser (the spark takes the
+// laser's value), and each spark, drawn in mode 3, one draw per frame it is drawn. Phases 6 and 8: a
+// value per lance; phase 8 first the column and the stream bullet's value.
+TEST_F(Kind34_rows, Phases5To8DrawInOrder) {
+    const int seed = 43;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k5(seed);
+    const int l0 = k5.Sym_int(10000);
+    k5.Skip(18);
+    const int l19 = k5.Sym_int(10000);
+    const double e = k5.Sym_double(Two_pi);
+    const float s0 = k5.Sym_float(2.0f) + 3.0f;
+    const int b0 = k5.Sym_int(10000);
+    k5.Skip(2 * 58);
+    const float s59 = k5.Sym_float(2.0f) + 3.0f;
+    const int b59 = k5.Sym_int(10000);
+    const double spark0 = k5.Sym_double(Two_pi);
+    k5.Skip(18);
+    const double spark19 = k5.Sym_double(Two_pi);
+    const row_pins::Row strokes[] = {
+        {"laser 0", 5, 0, 1, 'l', 1, 0, F::Value, 30000.0 + l0, 0},
+        {"laser 19", 5, 0, 1, 'l', 1, -1, F::Value, 30000.0 + l19, 0},
+        {"ring bullet 0", 5, 0, 1, 'b', 0, 0, F::Angle, e, 1e-9},
+        {"ring bullet 0", 5, 0, 1, 'b', 0, 0, F::Speed, s0, 0},
+        {"ring bullet 0", 5, 0, 1, 'b', 0, 0, F::Value, 30000.0 + b0, 0},
+        {"ring bullet 59", 5, 0, 1, 'b', 0, -1, F::Angle, e + Two_pi * 59 / 60, 1e-9},
+        {"ring bullet 59", 5, 0, 1, 'b', 0, -1, F::Speed, s59, 0},
+        {"ring bullet 59", 5, 0, 1, 'b', 0, -1, F::Value, 30000.0 + b59, 0},
+        {"spark 0", 5, 0, 1, 'b', 1, 0, F::Angle, spark0, 1e-9},
+        {"spark 0", 5, 0, 1, 'b', 1, 0, F::Value, 30000.0 + l0, 0},
+        {"spark 19", 5, 0, 1, 'b', 1, -1, F::Angle, spark19, 1e-9},
+        {"spark 19", 5, 0, 1, 'b', 1, -1, F::Value, 30000.0 + l19, 0},
+        {"draws", 5, 0, 1, '-', 0, 0, F::Draws, 20 + 1 + 60 * 2 + 20 + 20, 0},
+        // t = 1 fires nothing; the 20 sparks are drawn once more.
+        {"sparks drawn", 5, 0, 2, '-', 0, 0, F::Draws, 181 + 20, 0},
+    };
+    Expect_rows(34, strokes, false, reseed);
+
+    row_pins::Known_draws k6(seed);
+    const int left = k6.Sym_int(10000);
+    const int right = k6.Sym_int(10000);
+    const row_pins::Row lances[] = {
+        {"left lance", 6, 0, 1, 'l', 1, 0, F::Value, 30000.0 + left, 0},
+        {"right lance", 6, 0, 1, 'l', 1, 1, F::Value, 30000.0 + right, 0},
+        {"draws", 6, 0, 1, '-', 0, 0, F::Draws, 2, 0},
+    };
+    Expect_rows(34, lances, false, reseed);
+
+    row_pins::Known_draws k8(seed);
+    const float column = k8.Sym_float(200.0f) + 200.0f;
+    const int stream = k8.Sym_int(10000);
+    const int lance0 = k8.Sym_int(10000);
+    const int lance1 = k8.Sym_int(10000);
+    const double slant = Half_pi - 0.9424777960767;  // work1 = +1 while t mod 200 < 100
+    const row_pins::Row weave[] = {
+        {"column kept", 8, 0, 1, '-', 0, 0, F::Boss_work0, column, 0},
+        {"stream bullet", 8, 0, 1, 'b', 1, 0, F::X, column + 6.0 * std::cos(slant), 1e-4},
+        {"stream bullet", 8, 0, 1, 'b', 1, 0, F::Y, 6.0 * std::sin(slant), 1e-4},
+        {"stream bullet", 8, 0, 1, 'b', 1, 0, F::Value, 30000.0 + stream, 0},
+        {"left lance", 8, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lance0, 0},
+        {"right lance", 8, 0, 1, 'l', 1, 1, F::Value, 30000.0 + lance1, 0},
+        {"draws", 8, 0, 1, '-', 0, 0, F::Draws, 4, 0},
+    };
+    Expect_rows(34, weave, false, reseed);
+}
+
+// Live draws at t = 0 (raw 0). Phase 7: the turn base, the centre's x and y offsets, then a value per
+// star line. Phase 10: a value per lance of the pair, then per row bullet; the row again at t = 1.
+// Phase 11: per laser of the pair its tilt, then its value.
+TEST_F(Kind34_rows, Phases7To11DrawInOrder) {
+    const int seed = 47;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k7(seed);
+    const double base = k7.Sym_double(Two_pi);
+    const float px = k7.Sym_float(150.0f);
+    const float py = k7.Sym_float(100.0f);
+    const int v0 = k7.Sym_int(10000);
+    k7.Skip(1);
+    const int v2 = k7.Sym_int(10000);
+    const double sense = base < 0.0 ? 1.0 : -1.0;
+    const row_pins::Row star[] = {
+        {"base kept", 7, 0, 1, '-', 0, 0, F::Boss_work0, base, 0},
+        {"line 0", 7, 0, 1, 'l', 1, 0, F::X, 200.0f + px, 0},
+        {"line 0", 7, 0, 1, 'l', 1, 0, F::Y, py + 100.0f + 3.0f, 1e-4},
+        {"line 0", 7, 0, 1, 'l', 1, 0, F::Angle, base + sense * Pi / 150, 1e-9},
+        {"line 0", 7, 0, 1, 'l', 1, 0, F::Aux1, sense, 0},
+        {"line 0", 7, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
+        {"line 2", 7, 0, 1, 'l', 1, -1, F::Angle, 2 * Two_pi / 3 + base + sense * Pi / 150, 1e-9},
+        {"line 2", 7, 0, 1, 'l', 1, -1, F::Value, 30000.0 + v2, 0},
+        {"draws", 7, 0, 1, '-', 0, 0, F::Draws, 3 + 3, 0},
+    };
+    Expect_rows(34, star, false, reseed);
+
+    row_pins::Known_draws k10(seed);
+    const int lance0 = k10.Sym_int(10000);
+    const int lance1 = k10.Sym_int(10000);
+    const int row0 = k10.Sym_int(10000);
+    k10.Skip(48);
+    const int row49 = k10.Sym_int(10000);
+    const row_pins::Row sweep[] = {
+        {"lance 0", 10, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lance0, 0},
+        {"lance 1", 10, 0, 1, 'l', 1, 1, F::Value, 30000.0 + lance1, 0},
+        {"row bullet 0", 10, 0, 1, 'b', 1, 0, F::Value, 30000.0 + row0, 0},
+        {"row bullet 49", 10, 0, 1, 'b', 1, -1, F::Value, 30000.0 + row49, 0},
+        {"row bullet 49", 10, 0, 1, 'b', 1, -1, F::X, 400.0f / 49.0f * 49.0f, 1e-4},
+        {"draws", 10, 0, 1, '-', 0, 0, F::Draws, 2 + 50, 0},
+        // t = 1: no lances (t mod 3 is 1), the second row.
+        {"second row", 10, 0, 2, '-', 0, 0, F::Draws, 52 + 50, 0},
+    };
+    Expect_rows(34, sweep, false, reseed);
+
+    // The aim from (200, 100) at the player (200, 400) is the float of pi/2.
+    row_pins::Known_draws k11(seed);
+    const double aim = static_cast<float>(std::atan2(300.0, 0.0));
+    const double tilt0 = k11.Sym_double(Pi / 10);
+    const int w0 = k11.Sym_int(10000);
+    const double tilt1 = k11.Sym_double(Pi / 10);
+    const int w1 = k11.Sym_int(10000);
+    const row_pins::Row pair[] = {
+        {"ahead", 11, 0, 1, 'l', 1, 0, F::Angle, tilt0 + aim + Half_pi, 1e-6},
+        {"ahead", 11, 0, 1, 'l', 1, 0, F::Value, 30000.0 + w0, 0},
+        {"behind", 11, 0, 1, 'l', 1, 1, F::Angle, tilt1 + aim + Half_pi, 1e-6},
+        {"behind", 11, 0, 1, 'l', 1, 1, F::Value, 30000.0 + w1, 0},
+        {"draws", 11, 0, 1, '-', 0, 0, F::Draws, 4, 0},
+    };
+    Expect_rows(34, pair, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {

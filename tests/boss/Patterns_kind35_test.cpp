@@ -2310,6 +2310,219 @@ TEST_F(Kind35_rows, Phases0To11DrawInOrder) {
     Expect_rows(35, nets, false, reseed);
 }
 
+// A random move from (200, 100) at distance 100 into x 20..380 and y0..y1: its tries, one draw each,
+// and the point it heads for (a float pair).
+struct Hop {
+    int tries;
+    float x, y;
+};
+Hop Foresee_move(row_pins::Known_draws& k, double y0, double y1) {
+    for (int n = 1; n <= 1000; ++n) {
+        const double d = k.Sym_double(Pi);
+        const double x = 200.0 + 100.0 * std::cos(d), y = 100.0 + 100.0 * std::sin(d);
+        if (x >= 20.0 && x <= 380.0 && y >= y0 && y <= y1) return {n, static_cast<float>(x), static_cast<float>(y)};
+    }
+    return {1000, 200.0f, 100.0f};
+}
+
+// Live draws at t = 0 (raw 5, value 129996). Phase 1: the move's tries, the groups' base, a value per
+// carrier; at age 3 every carrier lays a resting bullet, its angle then its value. Phase 4: the move's
+// tries, the ring's base and values, then a value per stream bullet. Phase 5: per set its base, then per
+// bullet its value and its release offset.
+TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
+    const int seed = 51;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k1(seed);
+    const Hop hop1 = Foresee_move(k1, 20.0, 200.0);
+    const double a1 = k1.Sym_double(Two_pi);
+    const int c0 = k1.Sym_int(10000);
+    k1.Skip(73);
+    const int c74 = k1.Sym_int(10000);
+    const double rest_angle = k1.Sym_double(Two_pi);
+    const int rest_value = k1.Sym_int(10000);
+    const double last = a1 + Two_pi * 14 / 15 - 4 * Pi / 30;
+    const row_pins::Row groups[] = {
+        {"carrier 0", 1, 5, 1, 'b', 1, 0, F::Angle, a1, 1e-9},
+        {"carrier 0", 1, 5, 1, 'b', 1, 0, F::X, 200.0 + 2.5 * std::cos(a1), 1e-4},
+        {"carrier 0", 1, 5, 1, 'b', 1, 0, F::Value, 129996.0 + c0, 0},
+        {"carrier 74", 1, 5, 1, 'b', 1, -1, F::Angle, last, 1e-9},
+        {"carrier 74", 1, 5, 1, 'b', 1, -1, F::Speed, 4.5, 0},
+        {"carrier 74", 1, 5, 1, 'b', 1, -1, F::Value, 129996.0 + c74, 0},
+        {"draws", 1, 5, 1, '-', 0, 0, F::Draws, hop1.tries + 1.0 + 75, 0},
+        {"first resting bullet", 1, 5, 4, 'b', 2, 0, F::Angle, rest_angle, 1e-9},
+        {"first resting bullet", 1, 5, 4, 'b', 2, 0, F::Value, 129996.0 + rest_value, 0},
+        {"first resting bullet", 1, 5, 4, 'b', 2, 0, F::Graphic, 17, 0},
+        {"draws", 1, 5, 4, '-', 0, 0, F::Draws, hop1.tries + 1.0 + 75 + 75 * 2, 0},
+        // Ten steps of the 60-frame move by frame 12: d (20/60 - 100/3600) = d 11/36 along each axis.
+        {"move", 1, 5, 12, '-', 0, 0, F::Boss_x, 200.0 + (hop1.x - 200.0) * 11 / 36, 1e-2},
+        {"move", 1, 5, 12, '-', 0, 0, F::Boss_y, 100.0 + (hop1.y - 100.0) * 11 / 36, 1e-2},
+    };
+    Expect_rows(35, groups, false, reseed);
+
+    // The aim from (200, 100) at the player (200, 400): the float of pi/2.
+    const double aim = static_cast<float>(std::atan2(300.0, 0.0));
+    // A seed whose move's first try lands just below the box (y in 150..155): the edge counts.
+    int seed4 = 100;
+    for (;; ++seed4) {
+        row_pins::Known_draws probe(seed4);
+        const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
+        if (y > 150.0 && y <= 155.0) break;
+    }
+    row_pins::Known_draws k4(seed4);
+    const Hop hop4 = Foresee_move(k4, 50.0, 150.0);
+    const double a4 = k4.Sym_double(Two_pi);
+    const int r0 = k4.Sym_int(10000);
+    k4.Skip(8);
+    const int r9 = k4.Sym_int(10000);
+    const int s0 = k4.Sym_int(10000);
+    k4.Skip(28);
+    const int s29 = k4.Sym_int(10000);
+    const row_pins::Row streams[] = {
+        {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Angle, a4, 1e-9},
+        {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Value, 129996.0 + r0, 0},
+        {"ring bullet 9", 4, 5, 1, 'b', 1, -1, F::Angle, a4 + Two_pi * 9 / 10, 1e-9},
+        {"ring bullet 9", 4, 5, 1, 'b', 1, -1, F::Value, 129996.0 + r9, 0},
+        {"stream bullet 0", 4, 5, 1, 'b', 2, 0, F::Angle, aim - Pi / 3, 1e-6},
+        {"stream bullet 0", 4, 5, 1, 'b', 2, 0, F::Value, 129996.0 + s0, 0},
+        {"stream bullet 29", 4, 5, 1, 'b', 2, -1, F::Angle, aim + Pi / 3, 1e-6},
+        {"stream bullet 29", 4, 5, 1, 'b', 2, -1, F::Value, 129996.0 + s29, 0},
+        {"draws", 4, 5, 1, '-', 0, 0, F::Draws, hop4.tries + 1.0 + 10 + 30, 0},
+        // Ten steps of the 100-frame move by frame 12: d (20/100 - 200/10000) = 0.19 d.
+        {"move", 4, 5, 12, '-', 0, 0, F::Boss_x, 200.0 + (hop4.x - 200.0) * 0.19, 1e-2},
+        {"move", 4, 5, 12, '-', 0, 0, F::Boss_y, 100.0 + (hop4.y - 100.0) * 0.19, 1e-2},
+    };
+    Expect_rows(35, streams, false, [seed4] { Rnd_Seed(seed4); });
+
+    // Slots: set A's 60 (0..59), set B's 40, set C's 40 (100..139); each bullet curls one step at age 0.
+    row_pins::Known_draws k5(seed);
+    const double aA = k5.Sym_double(Two_pi);
+    const int vA = k5.Sym_int(10000);
+    const int oA = k5.Sym_int(5);
+    k5.Skip(59 * 2);
+    const double aB = k5.Sym_double(Two_pi);
+    const int vB = k5.Sym_int(10000);
+    k5.Skip(1 + 39 * 2);
+    const double aC = k5.Sym_double(Two_pi);
+    k5.Skip(39 * 2);
+    const int vC = k5.Sym_int(10000);
+    const int oC = k5.Sym_int(5);
+    const row_pins::Row sets[] = {
+        {"set A, first", 5, 5, 1, 'B', 1, 0, F::Angle, aA + Pi / 100, 1e-9},
+        {"set A, first", 5, 5, 1, 'B', 1, 0, F::Value, 129996.0 + vA, 0},
+        {"set A, first", 5, 5, 1, 'B', 1, 0, F::Work4, 1.0 * oA, 0},
+        {"set B, first", 5, 5, 1, 'B', 1, 60, F::Angle, aB + Pi / 100, 1e-9},
+        {"set B, first", 5, 5, 1, 'B', 1, 60, F::Value, 129996.0 + vB, 0},
+        {"set C, last", 5, 5, 1, 'B', 1, 139, F::Angle, aC + Two_pi * 19 / 20 + Pi / 100, 1e-9},
+        {"set C, last", 5, 5, 1, 'B', 1, 139, F::Value, 129996.0 + vC, 0},
+        {"set C, last", 5, 5, 1, 'B', 1, 139, F::Work4, 1.0 * oC, 0},
+        {"draws", 5, 5, 1, '-', 0, 0, F::Draws, 3 + 140 * 2, 0},
+    };
+    Expect_rows(35, sets, false, reseed);
+}
+
+// Live draws at t = 0 (raw 5). Phase 6: the splitting ring's base and values, then the spiral ring's.
+// Phase 7: the core's value, per spray bullet its angle jitter, speed spread and value, then the core
+// lays a resting bullet (angle, value) and a side laser (beam jitter, value); the resting bullet, drawn
+// in mode 3, takes one draw a frame. Phase 9: a value per hub, laser and bend bullet; the hub and the
+// eight bend bullets are drawn in mode 3. Phase 10: the work angle, then a value per ring bullet.
+TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
+    const int seed = 53;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k6(seed);
+    const double a6 = k6.Sym_double(Two_pi);
+    const int r0 = k6.Sym_int(10000);
+    k6.Skip(13);
+    const int r14 = k6.Sym_int(10000);
+    const double b6 = k6.Sym_double(Two_pi);
+    const int p0 = k6.Sym_int(10000);
+    k6.Skip(58);
+    const int p59 = k6.Sym_int(10000);
+    const row_pins::Row spiral[] = {
+        {"ring bullet 0", 6, 5, 1, 'b', 1, 0, F::Angle, a6, 1e-9},
+        {"ring bullet 0", 6, 5, 1, 'b', 1, 0, F::Value, 129996.0 + r0, 0},
+        {"ring bullet 14", 6, 5, 1, 'b', 1, -1, F::Angle, a6 + Two_pi * 14 / 15, 1e-9},
+        {"ring bullet 14", 6, 5, 1, 'b', 1, -1, F::Value, 129996.0 + r14, 0},
+        {"spiral bullet 0", 6, 5, 1, 'b', 2, 0, F::Move_angle, b6 + Pi / 100, 1e-9},
+        {"spiral bullet 0", 6, 5, 1, 'b', 2, 0, F::Value, 129996.0 + p0, 0},
+        {"spiral bullet 59", 6, 5, 1, 'b', 2, -1, F::Move_angle, b6 + Two_pi * 59 / 60 - Pi / 100, 1e-9},
+        {"spiral bullet 59", 6, 5, 1, 'b', 2, -1, F::Value, 129996.0 + p59, 0},
+        {"draws", 6, 5, 1, '-', 0, 0, F::Draws, 1 + 15 + 1 + 60, 0},
+    };
+    Expect_rows(35, spiral, false, reseed);
+
+    const double aim = static_cast<float>(std::atan2(300.0, 0.0));
+    row_pins::Known_draws k7(seed);
+    const int core = k7.Sym_int(10000);
+    const double j0 = k7.Sym_double(Pi / 20);
+    const float sp0 = 2.5f + k7.Sym_float(1.0f);
+    const int v0 = k7.Sym_int(10000);
+    k7.Skip(3 * (35 + 25 + 15 + 7 - 2));  // bullets 1 to 80
+    const double j81 = k7.Sym_double(Pi / 20);
+    const float sp81 = 2.5f + k7.Sym_float(2.0f);
+    const int v81 = k7.Sym_int(10000);
+    const double rest = k7.Sym_double(Two_pi);
+    const int rest_v = k7.Sym_int(10000);
+    const double beam = k7.Sym_double(Pi / 10);
+    const int beam_v = k7.Sym_int(10000);
+    const row_pins::Row burst[] = {
+        {"core", 7, 5, 1, 'b', 1, 0, F::Value, 129996.0 + core, 0},
+        {"spray bullet 0", 7, 5, 1, 'b', 0, 0, F::Angle, aim + j0, 1e-6},
+        {"spray bullet 0", 7, 5, 1, 'b', 0, 0, F::Speed, sp0, 0},
+        {"spray bullet 0", 7, 5, 1, 'b', 0, 0, F::Value, 129996.0 + v0, 0},
+        {"spray bullet 81", 7, 5, 1, 'b', 0, -1, F::Graphic, 10, 0},
+        {"spray bullet 81", 7, 5, 1, 'b', 0, -1, F::Angle, aim + j81, 1e-6},
+        {"spray bullet 81", 7, 5, 1, 'b', 0, -1, F::Speed, sp81, 0},
+        {"spray bullet 81", 7, 5, 1, 'b', 0, -1, F::Value, 129996.0 + v81, 0},
+        {"resting bullet", 7, 5, 1, 'b', 2, 0, F::Angle, rest, 1e-9},
+        {"resting bullet", 7, 5, 1, 'b', 2, 0, F::Value, 129996.0 + rest_v, 0},
+        {"side laser", 7, 5, 1, 'l', 1, 0, F::Orbit_angle, beam + aim + Half_pi, 1e-6},
+        {"side laser", 7, 5, 1, 'l', 1, 0, F::Value, 129996.0 + beam_v, 0},
+        {"draws", 7, 5, 1, '-', 0, 0, F::Draws, 1 + 82 * 3 + 2 + 2 + 1, 0},
+        // t = 1: the core lays nothing at age 1; the resting bullet is drawn again.
+        {"resting bullet drawn", 7, 5, 2, '-', 0, 0, F::Draws, 252 + 1, 0},
+    };
+    Expect_rows(35, burst, false, reseed);
+
+    row_pins::Known_draws k9(seed);
+    const int hub = k9.Sym_int(10000);
+    const int outer0 = k9.Sym_int(10000);
+    const int outer1 = k9.Sym_int(10000);
+    k9.Skip(6);
+    const int bend0 = k9.Sym_int(10000);
+    k9.Skip(2);
+    const int bend3 = k9.Sym_int(10000);
+    const int inner0 = k9.Sym_int(10000);
+    k9.Skip(7 + 3);
+    const int inner_bend3 = k9.Sym_int(10000);
+    const row_pins::Row cross[] = {
+        {"hub", 9, 5, 1, 'b', 0, 0, F::Value, 129996.0 + hub, 0},
+        {"outer inner arm 0", 9, 5, 1, 'l', 1, 0, F::Value, 129996.0 + outer0, 0},
+        {"outer outer arm 0", 9, 5, 1, 'l', 2, 0, F::Value, 129996.0 + outer1, 0},
+        {"outer bend 0", 9, 5, 1, 'b', 1, 0, F::Value, 129996.0 + bend0, 0},
+        {"outer bend 3", 9, 5, 1, 'b', 1, -1, F::Value, 129996.0 + bend3, 0},
+        {"inner inner arm 0", 9, 5, 1, 'l', 3, 0, F::Value, 129996.0 + inner0, 0},
+        {"inner bend 3", 9, 5, 1, 'b', 2, -1, F::Value, 129996.0 + inner_bend3, 0},
+        {"draws", 9, 5, 1, '-', 0, 0, F::Draws, 1 + 8 + 4 + 8 + 4 + 9, 0},
+        {"nine drawn a frame", 9, 5, 2, '-', 0, 0, F::Draws, 34 + 9, 0},
+    };
+    Expect_rows(35, cross, false, reseed);
+
+    row_pins::Known_draws k10(seed);
+    const double w = k10.Sym_double(Two_pi);
+    const int o0 = k10.Sym_int(10000);
+    k10.Skip(21);
+    const int o22 = k10.Sym_int(10000);
+    const row_pins::Row rings[] = {
+        {"work angle", 10, 5, 1, '-', 0, 0, F::Boss_work0, w, 0},
+        {"orbiter 0", 10, 5, 1, 'b', 1, 0, F::Work3, static_cast<float>(w), 0},
+        {"orbiter 0", 10, 5, 1, 'b', 1, 0, F::Value, 129996.0 + o0, 0},
+        {"orbiter 22", 10, 5, 1, 'b', 1, -1, F::Work3, static_cast<float>(Two_pi * 22 / 23 + w), 0},
+        {"orbiter 22", 10, 5, 1, 'b', 1, -1, F::Value, 129996.0 + o22, 0},
+        {"draws", 10, 5, 1, '-', 0, 0, F::Draws, 1 + 23, 0},
+    };
+    Expect_rows(35, rings, false, reseed);
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},

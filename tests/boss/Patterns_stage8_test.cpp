@@ -2756,6 +2756,177 @@ TEST_F(Stage8_rows, Kind37RingsAndSetsDrawInOrder) {
     Expect_rows(37, set, false, reseed);
 }
 
+// Live draws (raw 5, value 129996). Phase 0 at t = 0: the ring's base, then a value per ring bullet; the
+// seeds dropped in the same pass copy their parent's value. Phase 1 at t = 0: a value per arm bullet,
+// the fan's base and values, then per scatter bullet its angle, speed and value. Phase 3: the dart's
+// value at t = 0; from age 3 its tremble, x then y. No bullet or laser of these phases is drawn in mode 3.
+TEST_F(Stage8_rows, Kind36Phases0To3DrawInOrder) {
+    const int seed = 61;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k0(seed);
+    const double w0 = k0.Sym_double(Two_pi);
+    const int r0 = k0.Sym_int(10000);
+    k0.Skip(18);
+    const int r19 = k0.Sym_int(10000);
+    const row_pins::Row curls[] = {
+        {"base kept", 0, 5, 1, '-', 0, 0, F::Boss_work0, w0, 0},
+        {"ring bullet 0", 0, 5, 1, 'b', 0, 0, F::Angle, w0 + Pi / 175, 1e-9},
+        {"ring bullet 0", 0, 5, 1, 'b', 0, 0, F::Value, 129996.0 + r0, 0},
+        {"ring bullet 19", 0, 5, 1, 'b', 0, -1, F::Angle, w0 + Two_pi * 19 / 20 + Pi / 175, 1e-9},
+        {"ring bullet 19", 0, 5, 1, 'b', 0, -1, F::Value, 129996.0 + r19, 0},
+        {"seed of bullet 0", 0, 5, 1, 'b', 2, 0, F::Value, 129996.0 + r0, 0},
+        {"seed of bullet 0", 0, 5, 1, 'b', 2, 0, F::Angle, w0 + Pi / 175, 1e-9},
+        {"seed of bullet 19", 0, 5, 1, 'b', 2, -1, F::Value, 129996.0 + r19, 0},
+        {"draws", 0, 5, 1, '-', 0, 0, F::Draws, 1 + 20, 0},
+        // One ring at c = 100, two at c = 200, each with a base of its own.
+        {"c = 200", 0, 5, 201, '-', 0, 0, F::Draws, 4 * 21, 0},
+    };
+    Expect_rows(36, curls, false, reseed);
+
+    row_pins::Known_draws k1(seed);
+    const int arm0 = k1.Sym_int(10000);
+    k1.Skip(38);
+    const int arm39 = k1.Sym_int(10000);
+    const double fan = k1.Sym_double(Two_pi);
+    const int f0 = k1.Sym_int(10000);
+    k1.Skip(10);
+    const int f11 = k1.Sym_int(10000);
+    const double sa0 = k1.Sym_double(Two_pi);
+    const float ss0 = 2.0f + k1.Sym_float(1.0f);
+    const int sv0 = k1.Sym_int(10000);
+    k1.Skip(3 * 6);
+    const double sa7 = k1.Sym_double(Two_pi);
+    const float ss7 = 2.0f + k1.Sym_float(1.0f);
+    const int sv7 = k1.Sym_int(10000);
+    const row_pins::Row arms[] = {
+        {"arm 0, side 0, k 0", 1, 5, 1, 'b', 0, 0, F::Value, 129996.0 + arm0, 0},
+        {"arm 4, side 1, k 3", 1, 5, 1, 'b', 1, -1, F::Value, 129996.0 + arm39, 0},
+        {"fan base kept", 1, 5, 1, '-', 0, 0, F::Boss_work0, fan, 0},
+        {"fan bullet 0", 1, 5, 1, 'b', 2, 0, F::Angle, fan, 1e-9},
+        {"fan bullet 0", 1, 5, 1, 'b', 2, 0, F::Value, 129996.0 + f0, 0},
+        {"fan bullet 11", 1, 5, 1, 'b', 2, 11, F::Angle, fan + 11 * Pi / 125, 1e-9},
+        {"fan bullet 11", 1, 5, 1, 'b', 2, 11, F::Value, 129996.0 + f11, 0},
+        {"scatter bullet 0", 1, 5, 1, 'b', 2, 12, F::Angle, sa0, 1e-9},
+        {"scatter bullet 0", 1, 5, 1, 'b', 2, 12, F::Speed, ss0, 0},
+        {"scatter bullet 0", 1, 5, 1, 'b', 2, 12, F::Value, 129996.0 + sv0, 0},
+        {"scatter bullet 7", 1, 5, 1, 'b', 2, -1, F::Angle, sa7, 1e-9},
+        {"scatter bullet 7", 1, 5, 1, 'b', 2, -1, F::Speed, ss7, 0},
+        {"scatter bullet 7", 1, 5, 1, 'b', 2, -1, F::Value, 129996.0 + sv7, 0},
+        {"draws", 1, 5, 1, '-', 0, 0, F::Draws, 40 + 1 + 12 + 8 * 3, 0},
+    };
+    Expect_rows(36, arms, false, reseed);
+
+    // The dart dashes at 40 along the float of pi/2 (straight down) at ages 0 to 2, then stops at age 3
+    // and trembles: after four frames it stands at (200, 100 + 120) moved by the tremble.
+    row_pins::Known_draws k3(seed);
+    const int dart = k3.Sym_int(10000);
+    const float dx = k3.Sym_float(2.0f);
+    const float dy = k3.Sym_float(2.0f);
+    const row_pins::Row darts[] = {
+        {"dart", 3, 5, 1, 'b', 0, 0, F::Value, 129996.0 + dart, 0},
+        {"draws", 3, 5, 1, '-', 0, 0, F::Draws, 1, 0},
+        {"quiet ages 1 and 2", 3, 5, 3, '-', 0, 0, F::Draws, 1, 0},
+        {"first tremble", 3, 5, 4, 'b', 0, 0, F::X, 200.0 + dx, 1e-3},
+        {"first tremble", 3, 5, 4, 'b', 0, 0, F::Y, 220.0 + dy, 1e-3},
+        {"draws", 3, 5, 4, '-', 0, 0, F::Draws, 3, 0},
+    };
+    Expect_rows(36, darts, false, reseed);
+}
+
+// A random move from (200, 100) at distance 100 into x 20..380 and y 50..150: its tries, one draw each,
+// and the point it heads for (a float pair).
+struct Kind36_hop {
+    int tries;
+    float x, y;
+};
+Kind36_hop Kind36_move(row_pins::Known_draws& k) {
+    for (int n = 1; n <= 1000; ++n) {
+        const double d = k.Sym_double(Pi);
+        const double x = 200.0 + 100.0 * std::cos(d), y = 100.0 + 100.0 * std::sin(d);
+        if (x >= 20.0 && x <= 380.0 && y >= 50.0 && y <= 150.0) return {n, static_cast<float>(x), static_cast<float>(y)};
+    }
+    return {1000, 200.0f, 100.0f};
+}
+
+// Live draws (raw 5). Phase 6 at t = 0: a value per ring bullet (the base follows from t, no draw); at
+// age 40 a value per copy of each split. Phase 7 at t = 0: a value per stream bullet, A then B of each
+// pair, then per laser of the two bolt rings. Phase 8 draws nothing before c = 50; there the jolt's tries,
+// the ring's base and per bullet its speed and value.
+TEST_F(Stage8_rows, Kind36Phases6To8DrawInOrder) {
+    const int seed = 67;
+    const auto reseed = [] { Rnd_Seed(seed); };
+    row_pins::Known_draws k6(seed);
+    const int v0 = k6.Sym_int(10000);
+    k6.Skip(18);
+    const int v19 = k6.Sym_int(10000);
+    const row_pins::Row splits[] = {
+        {"ring bullet 0", 6, 5, 1, 'b', 0, 0, F::Angle, 0.0, 1e-9},
+        {"ring bullet 0", 6, 5, 1, 'b', 0, 0, F::Value, 129996.0 + v0, 0},
+        {"ring bullet 19", 6, 5, 1, 'b', 0, -1, F::Angle, Two_pi * 19 / 20, 1e-9},
+        {"ring bullet 19", 6, 5, 1, 'b', 0, -1, F::Value, 129996.0 + v19, 0},
+        {"draws", 6, 5, 1, '-', 0, 0, F::Draws, 20, 0},
+        // Rings at t = 0, 10, 20, 30 and 40, then the 20 bullets of the first split in two at age 40.
+        {"first splits", 6, 5, 41, '-', 0, 0, F::Draws, 5 * 20 + 20 * 2, 0},
+    };
+    Expect_rows(36, splits, false, reseed);
+
+    row_pins::Known_draws k7(seed);
+    const int a0 = k7.Sym_int(10000);
+    k7.Skip(28);
+    const int b14 = k7.Sym_int(10000);
+    const int l0 = k7.Sym_int(10000);
+    k7.Skip(258);
+    const int l259 = k7.Sym_int(10000);
+    // The weave at age 0 turns A by -sin(20 pi / 16) pi / 12 and B by the opposite.
+    const double weave = std::sin(20 * Pi / 16) * Pi / 12;
+    const double s14 = 0.75 * Pi * std::sin(14 * Pi / 50);
+    const row_pins::Row stream[] = {
+        {"bullet A of pair 0", 7, 5, 1, 'b', 0, 0, F::Angle, -2.9234264970897637 - weave, 1e-9},
+        {"bullet A of pair 0", 7, 5, 1, 'b', 0, 0, F::Value, 129996.0 + a0, 0},
+        {"bullet B of pair 14", 7, 5, 1, 'b', 1, -1, F::Angle, s14 - Pi / 18 + weave, 1e-9},
+        {"bullet B of pair 14", 7, 5, 1, 'b', 1, -1, F::Value, 129996.0 + b14, 0},
+        {"bolt 0 of ring 0", 7, 5, 1, 'l', 0, 0, F::Angle, 0.0, 1e-9},
+        {"bolt 0 of ring 0", 7, 5, 1, 'l', 0, 0, F::Value, 129996.0 + l0, 0},
+        {"bolt 129 of ring 1", 7, 5, 1, 'l', 0, -1, F::Angle, Two_pi * 129 / 130, 1e-9},
+        {"bolt 129 of ring 1", 7, 5, 1, 'l', 0, -1, F::Colour_override, 7, 0},
+        {"bolt 129 of ring 1", 7, 5, 1, 'l', 0, -1, F::Value, 129996.0 + l259, 0},
+        {"draws", 7, 5, 1, '-', 0, 0, F::Draws, 15 * 2 + 2 * 130, 0},
+    };
+    Expect_rows(36, stream, false, reseed);
+
+    // A seed whose jolt's first try lands just above the box (y in 45..50): the edge counts.
+    int seed8 = 100;
+    for (;; ++seed8) {
+        row_pins::Known_draws probe(seed8);
+        const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
+        if (y >= 45.0 && y < 50.0) break;
+    }
+    row_pins::Known_draws k8(seed8);
+    const Kind36_hop jolt = Kind36_move(k8);
+    const double w = k8.Sym_double(Two_pi);
+    const float sp0 = 2.5f + k8.Sym_float(1.5f);
+    const int r0 = k8.Sym_int(10000);
+    k8.Skip(2 * 38);
+    const float sp39 = 2.5f + k8.Sym_float(1.5f);
+    const int r39 = k8.Sym_int(10000);
+    const row_pins::Row jolts[] = {
+        {"nothing before c = 50", 8, 5, 50, '-', 0, 0, F::Draws, 0, 0},
+        {"ring base kept", 8, 5, 51, '-', 0, 0, F::Boss_work0, w, 0},
+        {"ring bullet 0", 8, 5, 51, 'b', 0, 0, F::Angle, w, 1e-9},
+        {"ring bullet 0", 8, 5, 51, 'b', 0, 0, F::Speed, sp0, 0},
+        {"ring bullet 0", 8, 5, 51, 'b', 0, 0, F::Value, 129996.0 + r0, 0},
+        {"ring bullet 0", 8, 5, 51, 'b', 0, 0, F::X, 200.0 + sp0 * std::cos(w), 1e-4},
+        {"ring bullet 39", 8, 5, 51, 'b', 0, -1, F::Angle, w + Two_pi * 39 / 40, 1e-9},
+        {"ring bullet 39", 8, 5, 51, 'b', 0, -1, F::Speed, sp39, 0},
+        {"ring bullet 39", 8, 5, 51, 'b', 0, -1, F::Value, 129996.0 + r39, 0},
+        {"draws", 8, 5, 51, '-', 0, 0, F::Draws, jolt.tries + 1.0 + 40 * 2, 0},
+        // The 2-frame jolt, stepped at frames 52 and 53, stops d / 4 short: from + d (2 / 2 - 1 / 4).
+        {"jolt", 8, 5, 53, '-', 0, 0, F::Boss_x, 200.0 + (jolt.x - 200.0) * 0.75, 1e-3},
+        {"jolt", 8, 5, 53, '-', 0, 0, F::Boss_y, 100.0 + (jolt.y - 100.0) * 0.75, 1e-3},
+    };
+    Expect_rows(36, jolts, false, [seed8] { Rnd_Seed(seed8); });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {
