@@ -1694,36 +1694,8 @@ TEST_F(Kind34_rows, Phase0DrawsInOrder) {
 
 // ---------------------------------------------------------------- phases 13 to 17: later frames by hand
 
-// Rows read from the fight as it stands, for a fight a test has moved on by hand (an object's age set
-// forward, the pools cleared): phase, raw and frames of such a row only name it.
-class Kind34_now : public Pin_fight {
-protected:
-    void Expect_now(std::span<const row_pins::Row> rows) {
-        for (const row_pins::Row& row : rows) {
-            SCOPED_TRACE(std::string(row.note) + " (raw " + std::to_string(row.raw) + ", at " +
-                         std::to_string(row.frames) + ")");
-            double got = Read(row);
-            double want = row.want;
-            if (Is_angle(row.field)) {
-                got = boss_test::wrap(got);
-                want = boss_test::wrap(want);
-                const double apart = std::fabs(got - want);
-                if (apart > Pi) got = want + (got > want ? -1.0 : 1.0) * (Two_pi - apart);
-            }
-            if (row.tol == 0.0)
-                EXPECT_EQ(got, want);
-            else
-                EXPECT_NEAR(got, want, row.tol);
-        }
-    }
-    // Every bullet gone, and every laser but those of the first `keep` slots.
-    void Clear_pools(int keep) {
-        for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
-            if (boss->bullets->Rec(i).active > 0) boss->bullets->Remove(i);
-        for (int i = boss->lasers->Get_top_index(); i >= keep; --i)
-            if (boss->lasers->Get_laser(i).active == 1) boss->lasers->Remove(i);
-    }
-};
+// Rows read from the fight as it stands, for a fight a test has moved on by hand.
+using Kind34_now = Pin_fight;
 
 // Phase 16 on the core's clock u, each stage entered by setting the core's age, with its angle put at 0
 // so that the step's pi/20 makes it pi/20, at (200, 220) at rest. Loads pending: every draw 0.

@@ -2022,40 +2022,8 @@ TEST_F(Stage8_rows, DrawsInOrder) {
 // ---------------------------------------------------------------- later frames by hand
 
 // Rows read from the fight as it stands (for a fight a test has moved on by hand), or from one fight
-// stepped on to each row's frame count in turn (rows in frame order; the first row's phase, raw and
-// starting clock start it, loads pending so that every draw is 0).
-class Stage8_now : public Pin_fight {
-protected:
-    void Expect_row(const row_pins::Row& row) {
-        SCOPED_TRACE(std::string(row.note) + " (phase " + std::to_string(row.phase) + ", raw " +
-                     std::to_string(row.raw) + ", frame " + std::to_string(row.frames) + ")");
-        double got = Read(row);
-        double want = row.want;
-        if (Is_angle(row.field)) {
-            got = wrapped(got);
-            want = wrapped(want);
-            const double apart = std::fabs(got - want);
-            if (apart > Pi) got = want + (got > want ? -1.0 : 1.0) * (Two_pi - apart);
-        }
-        if (row.tol == 0.0)
-            EXPECT_EQ(got, want);
-        else
-            EXPECT_NEAR(got, want, row.tol);
-    }
-    void Expect_now(std::span<const row_pins::Row> rows) {
-        for (const row_pins::Row& row : rows) Expect_row(row);
-    }
-    void Expect_along(int kind, std::span<const row_pins::Row> rows) {
-        const row_pins::Row& first = rows.front();
-        Start_from(kind, first.phase, first.raw, 1, first.from);
-        Set_pending(true);
-        for (const row_pins::Row& row : rows) {
-            while (frames_run < row.frames) Step();
-            Expect_row(row);
-        }
-        Set_pending(false);
-    }
-};
+// stepped on to each row's frame count in turn.
+using Stage8_now = Pin_fight;
 
 // Kind 36 phase 7's scatter: only the stream bullets of slot index 10, 20, ... drop S = 8 (raw 4: 4)
 // copies at age 40, into the lowest free slots, coloured 0 in even slots and 7 in odd ones; every stream

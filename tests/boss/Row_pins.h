@@ -306,20 +306,53 @@ protected:
                 Run(row.frames);
             }
             last = &row;
-            double got = Read(row);
-            double want = row.want;
-            if (Is_angle(row.field)) {
-                got = boss_test::wrap(got);
-                want = boss_test::wrap(want);
-                const double apart = std::fabs(got - want);
-                if (apart > boss_test::Pi)
-                    got = want + (got > want ? -1.0 : 1.0) * (boss_test::Two_pi - apart);
-            }
-            if (row.tol == 0.0)
-                EXPECT_EQ(got, want);
-            else
-                EXPECT_NEAR(got, want, row.tol);
+            Expect_value(row);
         }
         Set_pending(false);
+    }
+
+    // One row against the fight as it stands, angles the short way round the circle.
+    void Expect_value(const row_pins::Row& row) {
+        double got = Read(row);
+        double want = row.want;
+        if (Is_angle(row.field)) {
+            got = boss_test::wrap(got);
+            want = boss_test::wrap(want);
+            const double apart = std::fabs(got - want);
+            if (apart > boss_test::Pi) got = want + (got > want ? -1.0 : 1.0) * (boss_test::Two_pi - apart);
+        }
+        if (row.tol == 0.0)
+            EXPECT_EQ(got, want);
+        else
+            EXPECT_NEAR(got, want, row.tol);
+    }
+    void Expect_row(const row_pins::Row& row) {
+        SCOPED_TRACE(std::string(row.note) + " (phase " + std::to_string(row.phase) + ", raw " +
+                     std::to_string(row.raw) + ", frame " + std::to_string(row.frames) + ")");
+        Expect_value(row);
+    }
+    // Rows read from the fight as it stands, for a fight a test has moved on by hand (an object's age set
+    // forward, the pools cleared): phase, raw and frames of such a row only name it.
+    void Expect_now(std::span<const row_pins::Row> rows) {
+        for (const row_pins::Row& row : rows) Expect_row(row);
+    }
+    // One fight stepped on to each row's frame count in turn (rows in frame order; the first row's phase,
+    // raw and starting clock start it, loads pending so that every draw is 0).
+    void Expect_along(int kind, std::span<const row_pins::Row> rows) {
+        const row_pins::Row& first = rows.front();
+        Start_from(kind, first.phase, first.raw, 1, first.from);
+        Set_pending(true);
+        for (const row_pins::Row& row : rows) {
+            while (frames_run < row.frames) Step();
+            Expect_row(row);
+        }
+        Set_pending(false);
+    }
+    // Every bullet gone, and every laser but those of the first `keep` slots.
+    void Clear_pools(int keep) {
+        for (int i = 0; i <= boss->bullets->Highest_used(); ++i)
+            if (boss->bullets->Rec(i).active > 0) boss->bullets->Remove(i);
+        for (int i = boss->lasers->Get_top_index(); i >= keep; --i)
+            if (boss->lasers->Get_laser(i).active == 1) boss->lasers->Remove(i);
     }
 };
