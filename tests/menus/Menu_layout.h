@@ -1,5 +1,7 @@
 #pragma once
 // Helpers of the menu layout tests: a recorded draw, the texts drawn, and rows of expected texts.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,6 +91,13 @@ inline std::vector<draw_table::Row> Panel(int frame, int k, double x1, double y1
 inline std::vector<draw_table::Row> operator+(std::vector<draw_table::Row> a, const std::vector<draw_table::Row>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// A name put into a fixed text field the way the game's tables hold it: cut to the field, ended by 0.
+template <std::size_t N>
+void Put(std::array<char16_t, N>& dst, const char16_t* s) {
+    dst.fill(0);
+    for (std::size_t i = 0; i + 1 < N && s[i]; ++i) dst[i] = s[i];
 }
 
 }  // namespace menu_layout

@@ -16,12 +16,7 @@ namespace {
 using draw_table::Row;
 using menu_layout::operator+;
 using test_control::Draw_call;
-
-template <std::size_t N>
-void Put(std::array<char16_t, N>& dst, const char16_t* s) {
-    dst.fill(0);
-    for (std::size_t i = 0; i + 1 < N && s[i]; ++i) dst[i] = s[i];
-}
+using menu_layout::Put;
 
 class Practice_lists_layout : public Menu_test {
 protected:

@@ -11,12 +11,7 @@ namespace {
 
 using draw_table::Row;
 using menu_layout::operator+;
-
-template <std::size_t N>
-void Put(std::array<char16_t, N>& dst, const char16_t* s) {
-    dst.fill(0);
-    for (std::size_t i = 0; i + 1 < N && s[i]; ++i) dst[i] = s[i];
-}
+using menu_layout::Put;
 
 class Ship_picks_layout : public Menu_test {
 protected:
