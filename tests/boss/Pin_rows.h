@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "Boss_fixture.h"
 #include "Game_draws.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
@@ -48,58 +49,59 @@ struct Shot_want {
     double angle_tol = 1e-6;
 };
 
-inline double wrap_angle(double a) {
-    while (a < 0.0) a += 6.283185307178;
-    while (a >= 6.283185307178) a -= 6.283185307178;
-    return a;
-}
-
-inline void Expect_shot(const Bullet_rec& r, const Shot_want& w) {
-    SCOPED_TRACE(w.row);
-    auto f = [&](float want, float got, float tol, const char* name) {
+// One field of a row against the object, skipped where the row leaves it at its No_ value; angles
+// the short way round the circle.
+struct Field_check {
+    double angle_tol;
+    void f(float want, float got, float tol, const char* name) const {
         if (!std::isnan(want)) {
             EXPECT_NEAR(got, want, tol) << name;
         }
-    };
-    auto i = [&](int want, int got, const char* name) {
+    }
+    void i(int want, int got, const char* name) const {
         if (want != No_i) {
             EXPECT_EQ(got, want) << name;
         }
-    };
-    auto a = [&](double want, double got, const char* name) {
+    }
+    void a(double want, double got, const char* name) const {
         if (std::isnan(want)) return;
-        double d = std::fabs(wrap_angle(want) - wrap_angle(got));
-        d = std::fmin(d, 6.283185307178 - d);
-        EXPECT_LE(d, w.angle_tol) << name << " want " << wrap_angle(want) << " got " << got;
-    };
+        double d = std::fabs(wrap(want) - wrap(got));
+        d = std::fmin(d, Two_pi - d);
+        EXPECT_LE(d, angle_tol) << name << " want " << wrap(want) << " got " << got;
+    }
+};
+
+inline void Expect_shot(const Bullet_rec& r, const Shot_want& w) {
+    SCOPED_TRACE(w.row);
+    const Field_check c{w.angle_tol};
     EXPECT_GT(r.active, 0);
-    i(w.graphic, r.graphic, "graphic");
-    i(w.state, r.state, "state");
-    f(w.x, r.pos->x, w.pos_tol, "x");
-    f(w.y, r.pos->y, w.pos_tol, "y");
-    f(w.speed, r.speed, 1e-5f, "speed");
-    a(w.angle, r.angle, "angle");
-    i(w.value, r.value, "value");
-    i(w.colour, r.colour, "colour");
-    i(w.colour_override, r.colour_override, "colour_override");
-    i(w.grace, r.grace, "grace");
-    i(w.is_protected, r.is_protected, "is_protected");
-    i(w.can_hit, r.can_hit, "can_hit");
-    i(w.age, r.frame, "age");
-    f(w.draw_mode, r.draw_mode, 0.0f, "draw_mode");
-    f(w.alpha, r.alpha, 1e-3f, "alpha");
+    c.i(w.graphic, r.graphic, "graphic");
+    c.i(w.state, r.state, "state");
+    c.f(w.x, r.pos->x, w.pos_tol, "x");
+    c.f(w.y, r.pos->y, w.pos_tol, "y");
+    c.f(w.speed, r.speed, 1e-5f, "speed");
+    c.a(w.angle, r.angle, "angle");
+    c.i(w.value, r.value, "value");
+    c.i(w.colour, r.colour, "colour");
+    c.i(w.colour_override, r.colour_override, "colour_override");
+    c.i(w.grace, r.grace, "grace");
+    c.i(w.is_protected, r.is_protected, "is_protected");
+    c.i(w.can_hit, r.can_hit, "can_hit");
+    c.i(w.age, r.frame, "age");
+    c.f(w.draw_mode, r.draw_mode, 0.0f, "draw_mode");
+    c.f(w.alpha, r.alpha, 1e-3f, "alpha");
     if (!std::isnan(w.scale)) {
         EXPECT_NEAR(r.scale, w.scale, 1e-6) << "scale";
     }
-    f(w.w3, r.work3, 1e-4f, "work3");
-    f(w.w4, r.work4, 1e-3f, "work4");
-    f(w.w5, r.work5, 1e-3f, "work5");
-    f(w.w6, r.work6, 1e-4f, "work6");
-    f(w.w7, r.work7, 1e-4f, "work7");
-    f(w.vx, r.vel->x, 1e-4f, "vx");
-    f(w.vy, r.vel->y, 1e-4f, "vy");
-    i(w.use_move_angle, r.use_move_angle, "use_move_angle");
-    a(w.move_angle, r.move_angle, "move_angle");
+    c.f(w.w3, r.work3, 1e-4f, "work3");
+    c.f(w.w4, r.work4, 1e-3f, "work4");
+    c.f(w.w5, r.work5, 1e-3f, "work5");
+    c.f(w.w6, r.work6, 1e-4f, "work6");
+    c.f(w.w7, r.work7, 1e-4f, "work7");
+    c.f(w.vx, r.vel->x, 1e-4f, "vx");
+    c.f(w.vy, r.vel->y, 1e-4f, "vy");
+    c.i(w.use_move_angle, r.use_move_angle, "use_move_angle");
+    c.a(w.move_angle, r.move_angle, "move_angle");
 }
 
 // The same for a laser.
@@ -121,47 +123,32 @@ struct Beam_want {
 
 inline void Expect_beam(const Laser_rec& l, const Beam_want& w) {
     SCOPED_TRACE(w.row);
-    auto f = [&](float want, float got, float tol, const char* name) {
-        if (!std::isnan(want)) {
-            EXPECT_NEAR(got, want, tol) << name;
-        }
-    };
-    auto i = [&](int want, int got, const char* name) {
-        if (want != No_i) {
-            EXPECT_EQ(got, want) << name;
-        }
-    };
-    auto a = [&](double want, double got, const char* name) {
-        if (std::isnan(want)) return;
-        double d = std::fabs(wrap_angle(want) - wrap_angle(got));
-        d = std::fmin(d, 6.283185307178 - d);
-        EXPECT_LE(d, w.angle_tol) << name << " want " << wrap_angle(want) << " got " << got;
-    };
+    const Field_check c{w.angle_tol};
     EXPECT_EQ(l.active, 1);
-    i(w.graphic, l.graphic, "graphic");
-    i(w.state, l.state, "state");
-    f(w.x, l.pos->x, w.pos_tol, "x");
-    f(w.y, l.pos->y, w.pos_tol, "y");
-    f(w.speed, l.speed, 1e-5f, "speed");
-    f(w.length, l.length, 1e-3f, "length");
-    f(w.width, l.width, 1e-4f, "width");
-    f(w.hit_ratio, l.hit_ratio, 0.0f, "hit_ratio");
-    a(w.angle, l.angle, "angle");
-    i(w.value, l.value, "value");
-    i(w.colour, l.colour, "colour");
-    i(w.colour_override, l.colour_override, "colour_override");
-    i(w.hits_on, l.hits_on, "hits_on");
-    i(w.is_protected, l.is_protected, "is_protected");
-    i(w.age, l.frame, "age");
-    i(w.orbit, l.orbit, "orbit");
-    f(w.draw_mode, l.draw_mode, 0.0f, "draw_mode");
-    f(w.anchor_x, l.anchor_x, 1e-3f, "anchor_x");
-    f(w.anchor_y, l.anchor_y, 1e-3f, "anchor_y");
-    f(w.orbit_radius, l.orbit_radius, 1e-3f, "orbit_radius");
-    a(w.orbit_angle, l.orbit_angle, "orbit_angle");
-    a(w.move_angle, l.move_angle, "move_angle");
-    i(w.use_move_angle, l.use_move_angle, "use_move_angle");
-    f(w.a1, l.aux1, 1e-4f, "aux1");
+    c.i(w.graphic, l.graphic, "graphic");
+    c.i(w.state, l.state, "state");
+    c.f(w.x, l.pos->x, w.pos_tol, "x");
+    c.f(w.y, l.pos->y, w.pos_tol, "y");
+    c.f(w.speed, l.speed, 1e-5f, "speed");
+    c.f(w.length, l.length, 1e-3f, "length");
+    c.f(w.width, l.width, 1e-4f, "width");
+    c.f(w.hit_ratio, l.hit_ratio, 0.0f, "hit_ratio");
+    c.a(w.angle, l.angle, "angle");
+    c.i(w.value, l.value, "value");
+    c.i(w.colour, l.colour, "colour");
+    c.i(w.colour_override, l.colour_override, "colour_override");
+    c.i(w.hits_on, l.hits_on, "hits_on");
+    c.i(w.is_protected, l.is_protected, "is_protected");
+    c.i(w.age, l.frame, "age");
+    c.i(w.orbit, l.orbit, "orbit");
+    c.f(w.draw_mode, l.draw_mode, 0.0f, "draw_mode");
+    c.f(w.anchor_x, l.anchor_x, 1e-3f, "anchor_x");
+    c.f(w.anchor_y, l.anchor_y, 1e-3f, "anchor_y");
+    c.f(w.orbit_radius, l.orbit_radius, 1e-3f, "orbit_radius");
+    c.a(w.orbit_angle, l.orbit_angle, "orbit_angle");
+    c.a(w.move_angle, l.move_angle, "move_angle");
+    c.i(w.use_move_angle, l.use_move_angle, "use_move_angle");
+    c.f(w.a1, l.aux1, 1e-4f, "aux1");
 }
 
 }  // namespace boss_test
