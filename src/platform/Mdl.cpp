@@ -177,18 +177,6 @@ struct Screen_point {
     float x, y, iz;
 };
 
-// Whether the triangle drawing would leave a triangle with these corners without a pixel: the same
-// tests on the same numbers as it makes (no area, or a box wholly outside the clip), so a triangle
-// culled here is one that would have drawn nothing, and its lighting and recording are saved.
-bool draws_nothing(const Screen_point& v0, const Screen_point& v1, const Screen_point& v2, const Raster_target& tg) {
-    const float area = (v1.x - v0.x) * (v2.y - v0.y) - (v2.x - v0.x) * (v1.y - v0.y);
-    if (!(std::fabs(area) > 1e-6f)) return true;
-    const float minx = std::min({v0.x, v1.x, v2.x}), maxx = std::max({v0.x, v1.x, v2.x});
-    const float miny = std::min({v0.y, v1.y, v2.y}), maxy = std::max({v0.y, v1.y, v2.y});
-    return maxx < static_cast<float>(tg.x1) || minx > static_cast<float>(tg.x2) || maxy < static_cast<float>(tg.y1) ||
-           miny > static_cast<float>(tg.y2);
-}
-
 // Whether every point of the model-space box lies beyond one plane of the view: behind the near
 // plane, past the far plane, or off one side of the clip. The sides are the planes through the eye
 // and the clip's edges moved out by a few pixels, and every test keeps a tolerance for the rounding
@@ -494,7 +482,11 @@ int Mdl_Draw(int m) {
             tri.material >= 0 ? looks[static_cast<std::size_t>(tri.material)] : default_look;
         if (ml.alpha <= 0) continue;
         const bool in_front = p0.z >= kNear && p1.z >= kNear && p2.z >= kNear;
-        if (in_front && draws_nothing(sp[tri.v[0]], sp[tri.v[1]], sp[tri.v[2]], tg)) continue;
+        if (in_front) {
+            // Culled here only what the drawing itself would leave out: its lighting is saved.
+            const Screen_point &s0 = sp[tri.v[0]], &s1 = sp[tri.v[1]], &s2 = sp[tri.v[2]];
+            if (triangle_draws_nothing(tg, s0.x, s0.y, s1.x, s1.y, s2.x, s2.y)) continue;
+        }
 
         Vec3 n = normalised(nmat * Vec3{tri.nx, tri.ny, tri.nz});
         if (dot(n, p0) > 0.0f) n = {-n.x, -n.y, -n.z};  // light the side that faces the viewer

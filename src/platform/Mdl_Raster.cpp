@@ -408,15 +408,18 @@ void draw_triangle(const Raster_target& tg, const Raster_vertex v[3], const Tria
     if (!draw_triangle_later(tg, v, st)) draw_triangle_now(tg, v, st);
 }
 
+bool triangle_draws_nothing(const Raster_target& tg, float x0, float y0, float x1, float y1, float x2, float y2) {
+    const float area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+    if (!(std::fabs(area) > 1e-6f)) return true;  // degenerate or NaN
+    const float minx = std::min({x0, x1, x2}), maxx = std::max({x0, x1, x2});
+    const float miny = std::min({y0, y1, y2}), maxy = std::max({y0, y1, y2});
+    return maxx < static_cast<float>(tg.x1) || minx > static_cast<float>(tg.x2) || maxy < static_cast<float>(tg.y1) ||
+           miny > static_cast<float>(tg.y2);
+}
+
 void draw_triangle_now(const Raster_target& tg, const Raster_vertex v[3], const Triangle_style& st) {
+    if (triangle_draws_nothing(tg, v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y)) return;
     const float area = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
-    if (!(std::fabs(area) > 1e-6f)) return;  // degenerate or NaN
-    // Whole triangle outside the clip.
-    const float minx = std::min({v[0].x, v[1].x, v[2].x}), maxx = std::max({v[0].x, v[1].x, v[2].x});
-    const float miny = std::min({v[0].y, v[1].y, v[2].y}), maxy = std::max({v[0].y, v[1].y, v[2].y});
-    if (maxx < static_cast<float>(tg.x1) || minx > static_cast<float>(tg.x2) || maxy < static_cast<float>(tg.y1) ||
-        miny > static_cast<float>(tg.y2))
-        return;
 
     const Raster_vertex* s[3] = {&v[0], &v[1], &v[2]};
     if (s[1]->y < s[0]->y) std::swap(s[0], s[1]);

@@ -116,6 +116,11 @@ struct Triangle_style {
     int fog_r = 0, fog_g = 0, fog_b = 0;
 };
 
+// Whether a triangle with corners at these points leaves every pixel of the target alone: no area
+// (or not a number), or a box wholly outside the clip. The drawing's own first test, so that a
+// caller can drop such a triangle before its lighting.
+bool triangle_draws_nothing(const Raster_target& t, float x0, float y0, float x1, float y1, float x2, float y2);
+
 // Draws a triangle: recorded for the drawing workers, in order with the other draws, where draws
 // are recorded (the depth buffer and the texels it reads stay as they are until it is drawn), else
 // at once.
