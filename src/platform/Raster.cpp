@@ -984,24 +984,6 @@ public:
         end_ = nullptr;
     }
 
-    // fn(band) for every band, each once, on all count threads.
-    template <class Fn>
-    void run(int count, int bands, Fn& fn) {
-        struct Job {
-            Fn* fn;
-            int bands;
-            std::atomic<int> next{0};
-            static void body(void* p) {
-                Job& j = *static_cast<Job*>(p);
-                for (int b = j.next.fetch_add(1, std::memory_order_relaxed); b < j.bands;
-                     b = j.next.fetch_add(1, std::memory_order_relaxed))
-                    (*j.fn)(b);
-            }
-        } job{&fn, bands};
-        begin(count, &Job::body, &job);
-        finish();
-    }
-
     static void pause() {
 #if defined(__x86_64__)
         _mm_pause();
@@ -1373,8 +1355,9 @@ void clear_recording(Recording& r, bool parallel) {
     r.keep_prepared.clear();
 }
 
-// A parked recording drawn in bands, as raster_flush draws one.
-struct Parked_bands {
+// A recording drawn in bands, several a worker, so that a band crowded with sprites does not hold
+// up the rest: waited for at once by a flush, or left to the helpers by a switch.
+struct Band_job {
     View v;
     const Kernels* k = nullptr;
     int h = 0, bands = 0;
@@ -1382,15 +1365,28 @@ struct Parked_bands {
     std::size_t n = 0;
     std::atomic<int> next{0};
 };
-Parked_bands g_parked_bands;
+Band_job g_bands;
 
-void parked_bands_body(void* p) {
-    Parked_bands& j = *static_cast<Parked_bands*>(p);
+void bands_body(void* p) {
+    Band_job& j = *static_cast<Band_job*>(p);
     for (int b = j.next.fetch_add(1, std::memory_order_relaxed); b < j.bands;
          b = j.next.fetch_add(1, std::memory_order_relaxed)) {
         const Band_rows rows = band_rows(j.h, j.bands, b, j.overlap);
         run_band(j.v, *j.k, rows.y0, rows.y1, 0, j.n);
     }
+}
+
+// Starts the pool on the recording's bands; pool().finish() waits for them.
+void start_bands(const Recording& r, int count) {
+    Band_job& j = g_bands;
+    j.v = view_of(r);
+    j.k = &kernels();  // chosen here, on this thread, before any helper runs
+    j.h = r.s.h;
+    j.bands = bands_for(count, r.s.h);
+    j.overlap = g_fault_overlap;
+    j.n = r.order.size();
+    j.next.store(0, std::memory_order_relaxed);
+    pool().begin(count, bands_body, &j);
 }
 
 // Waits for the parked recording to be drawn (drawing what is left of it here).
@@ -1421,15 +1417,7 @@ void raster_switch() {
         st.on = false;
     } else {
         settle_parked();
-        Parked_bands& j = g_parked_bands;
-        j.v = view_of(r);
-        j.k = &kernels();  // chosen here, on this thread, before any helper runs
-        j.h = r.s.h;
-        j.bands = bands_for(count, r.s.h);
-        j.overlap = g_fault_overlap;
-        j.n = r.order.size();
-        j.next.store(0, std::memory_order_relaxed);
-        pool().begin(count, parked_bands_body, &j);
+        start_bands(r, count);
     }
     // The arrays move with their contents, so what the helpers read stays where it is.
     std::swap(r, parked());
@@ -1451,17 +1439,8 @@ void raster_flush() {
     } else if (alone) {
         run_band(view_of(r), kernels(), 0, h, 0, r.order.size());
     } else {
-        const Kernels& k = kernels();  // chosen here, on this thread, before any helper runs
-        // Several bands a worker, so that a band crowded with sprites does not hold up the rest.
-        const int bands = bands_for(count, h);
-        const bool overlap = g_fault_overlap;
-        const std::size_t n = r.order.size();
-        const View v = view_of(r);
-        auto band = [&](int b) {
-            const Band_rows rows = band_rows(h, bands, b, overlap);
-            run_band(v, k, rows.y0, rows.y1, 0, n);
-        };
-        pool().run(count, bands, band);
+        start_bands(r, count);
+        pool().finish();
     }
     clear_recording(r, !alone);
     r.flushing = false;
