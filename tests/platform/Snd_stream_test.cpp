@@ -385,3 +385,36 @@ TEST_F(SoundStream, FiftyFourLoadedTracksHoldNoDecodedAudio) {
 }
 
 }  // namespace
+
+// A loop start inside a conversion unit (in_unit frames of the file giving out_unit at the mixer's
+// rate): the turn starts at that frame of the whole conversion, not at the unit's first. 2010 ms is
+// frame 2010 x 44100 / 1000 = 88641 (odd: one frame into a unit of 2 at 22050 Hz); 2003 ms is
+// frame 88332 = 147 x 600 + 132 (48 kHz: units of 147) = 441 x 200 + 132 (32 kHz: units of 441).
+TEST_F(SoundStream, ALoopStartInsideAConversionUnitStartsAtItsOwnFrame) {
+    struct Case {
+        long rate;
+        int channels;
+        int loop_ms;
+        std::size_t loop_frame;
+    } cases[] = {{22050, 1, 2010, 88641}, {48000, 2, 2003, 88332}, {32000, 2, 2003, 88332}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const std::vector<std::uint8_t> bytes =
+            ogg_maker::encode(ogg_maker::music(6.0, c.channels, c.rate), c.channels, c.rate);
+        const std::shared_ptr<const plat::snd::Pcm> whole = plat::snd::decode_sound(bytes);
+        ASSERT_TRUE(whole);
+        int h = load("bgm/unit.ogg", bytes);
+        ASSERT_TRUE(snd_test::Is_streamed(h));
+        const auto len = static_cast<std::size_t>(snd_test::Length(h));
+        ASSERT_GT(len, c.loop_frame + 22050);
+        Snd_Set_loop_start(c.loop_ms, h);
+        Snd_Play(h, SND_PLAY_LOOP, 1);
+        std::vector<float> out = snd_test::Render(static_cast<int>(len + 22050));
+        long bad = 0;
+        for (std::size_t i = 0; i < 22050 * 2; ++i)
+            if (out[len * 2 + i] != whole->samples[c.loop_frame * 2 + i] / 32768.0f) ++bad;
+        EXPECT_EQ(bad, 0);
+        Sys_Delete_handle(h);
+        handles.pop_back();
+    }
+}
