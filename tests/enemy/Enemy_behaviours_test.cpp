@@ -74,6 +74,99 @@ TEST_F(Behaviours, Bullet_speeds_by_kind) {
     }
 }
 
+// Every rule at the difficulty branch where its terms differ (the line a + b d at d 3, the values
+// of its own at 4 and 5), at the frame a window or a switch ends and the frame before, and a cap
+// reached. `frames` passes call the behaviours at ages 0 to frames - 1. An angle of 99 is not checked.
+TEST_F(Behaviours, Bullet_rules_at_their_difficulty_branches_and_switch_frames) {
+    constexpr double no_angle = 99.0;
+    struct Case {
+        const char* what;
+        int kind, d, state;
+        float start, work1;
+        int frames;
+        float speed;
+        double angle;
+    } cases[] = {
+        {"kind 1 floor d + 3 at d 3", 1, 3, 0, 2.0f, 0, 1, 6.0f, no_angle},
+        {"kind 1 one step above its d 3 floor", 1, 3, 0, 6.4f, 0, 1, 5.9f, no_angle},
+        {"kind 1 then held at the floor", 1, 3, 0, 6.4f, 0, 2, 6.0f, no_angle},
+        {"kind 5 state 2 brakes ten frames", 5, 0, 2, 5.0f, 0, 10, -5.0f, no_angle},
+        {"kind 10 state 2 not an eleventh", 10, 0, 2, 5.0f, 0, 11, -5.0f, no_angle},
+        {"kind 5 state 0 does not brake", 5, 0, 0, 5.0f, 0, 10, 5.0f, no_angle},
+        // 306: (0.4 x 3 + 1.3) / 70 = 2.5 / 70 a frame for ages 0-69, turning +pi/25 each:
+        // 70 x pi/25 = 2.8 pi, kept in [0, 2 pi) as 0.8 pi.
+        {"kind 6 d 3 at the window's last frame", 6, 3, 1, 1.0f, 0, 70, 3.5f, 0.8 * 3.141592653589},
+        {"kind 6 d 3 one frame before", 6, 3, 1, 1.0f, 0, 69, 1.0f + 69 * 2.5f / 70, 0.76 * 3.141592653589},
+        {"kind 6 d 3 past the window", 6, 3, 1, 1.0f, 0, 71, 3.5f, 0.8 * 3.141592653589},
+        {"kind 6 state 2 turns the other way", 6, 3, 2, 1.0f, 0, 70, 3.5f, 1.2 * 3.141592653589},
+        {"kind 6 at d 5: 3.3 / 70", 6, 5, 1, 1.0f, 0, 70, 4.3f, no_angle},
+        {"kind 6 state 0 does nothing", 6, 5, 0, 1.0f, 0, 70, 1.0f, 0.0},
+        {"kind 8: 1 / 28 whatever d", 8, 5, 1, 1.0f, 0, 70, 3.5f, 0.8 * 3.141592653589},
+        // 312: cruise 0.3 x 3 + 0.9 = 1.8; turns +pi/100 at ages 50-149, pi in all.
+        {"kind 12 cruise at d 3", 12, 3, 1, 10.0f, 0, 200, 1.8f, 3.141592653589},
+        {"kind 12 no turn before age 50", 12, 3, 1, 10.0f, 0, 50, -5.0f, 0.0},
+        {"kind 12 first turn at age 50", 12, 3, 1, 10.0f, 0, 51, -4.9f, 3.141592653589 / 100},
+        {"kind 12 last turn at age 149", 12, 3, 1, 10.0f, 0, 150, 1.8f, 3.141592653589},
+        {"kind 12 state 2 turns back", 12, 3, 2, 10.0f, 0, 100, 0.0f, 1.5 * 3.141592653589},  // -50 pi/100; -5 + 50 x 0.1
+        // 314: from age 50, + 0.04 d + 0.02 (0.14 at d 3), 0.1 at d 4, 0.42 at d 5.
+        {"kind 14 still at age 49", 14, 3, 0, 0.0f, 0, 50, 0.0f, no_angle},
+        {"kind 14 first step at age 50", 14, 3, 0, 0.0f, 0, 51, 0.14f, no_angle},
+        {"kind 14 ten steps at d 3", 14, 3, 0, 0.0f, 0, 60, 1.4f, no_angle},
+        {"kind 15 ten steps at d 4", 15, 4, 0, 0.0f, 0, 60, 1.0f, no_angle},
+        {"kind 14 ten steps at d 5", 14, 5, 0, 0.0f, 0, 60, 4.2f, no_angle},
+        // 316 at age 100: d + 8 (11 at d 3), 10 at d 4.
+        {"kind 16 unchanged at age 99", 16, 3, 0, 1.0f, 0, 100, 1.0f, no_angle},
+        {"kind 16 speed at d 3", 16, 3, 0, 1.0f, 0, 101, 11.0f, no_angle},
+        {"kind 16 speed at d 4", 16, 4, 0, 1.0f, 0, 101, 10.0f, no_angle},
+        // 317: + 0.003 and + pi/120 a frame: ten frames give 0.03 and pi/12.
+        {"kind 17 speeds up and curves", 17, 0, 0, 0.0f, 0, 10, 0.03f, 3.141592653589 / 12},
+        // 318 from the age in its work value (10): + 0.005 d + 0.01 (0.025 at d 3), 0.02 at d 4, 0.06 at d 5.
+        {"kind 18 not before its age", 18, 3, 0, 1.0f, 10.0f, 10, 1.0f, no_angle},
+        {"kind 18 ten steps at d 3", 18, 3, 0, 1.0f, 10.0f, 20, 1.25f, no_angle},
+        {"kind 18 ten steps at d 4", 18, 4, 0, 1.0f, 10.0f, 20, 1.2f, no_angle},
+        {"kind 18 ten steps at d 5", 18, 5, 0, 1.0f, 10.0f, 20, 1.6f, no_angle},
+        {"kind 18 a fractional start waits a frame more", 18, 5, 0, 1.0f, 10.5f, 20, 1.54f, no_angle},
+        // 322: + 0.1 from age 60 while below its work value, then the value itself: 1.3 overshoots 1.25.
+        {"kind 22 not before age 60", 22, 0, 0, 1.0f, 3.0f, 60, 1.0f, no_angle},
+        {"kind 22 overshoots by one step", 22, 0, 0, 1.0f, 1.25f, 63, 1.3f, no_angle},
+        {"kind 22 then drops to its cap", 22, 0, 0, 1.0f, 1.25f, 64, 1.25f, no_angle},
+        // 323: + 0.07 + 0.02 (d - 3) from age 50: 0.01 at d 0, 0.07 at d 3, 0.11 at d 5.
+        {"kind 23 ten steps at d 0", 23, 0, 0, 0.0f, 0, 60, 0.1f, no_angle},
+        {"kind 24 ten steps at d 3", 24, 3, 0, 0.0f, 0, 60, 0.7f, no_angle},
+        {"kind 23 ten steps at d 5", 23, 5, 0, 0.0f, 0, 60, 1.1f, no_angle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Make(c.d);
+        const int b = Fire(c.kind, c.start, 0.0, c.state);
+        Bullet(b).work1 = c.work1;
+        Frames(c.frames);
+        EXPECT_NEAR(Bullet(b).speed, c.speed, 1e-4f);
+        if (c.angle != no_angle) {
+            EXPECT_NEAR(std::cos(Bullet(b).angle), std::cos(c.angle), 1e-9);
+            EXPECT_NEAR(std::sin(Bullet(b).angle), std::sin(c.angle), 1e-9);
+        }
+    }
+}
+
+// Kind 19 once its enemy is gone: d + 1 for d 0 to 3, 2 at d 4, 11 at d 5, from the first frame.
+TEST_F(Behaviours, Kind_19_leaves_at_its_difficulty_speed) {
+    const float speed[6] = {1.0f, 2.0f, 3.0f, 4.0f, 2.0f, 11.0f};
+    for (int d = 0; d < 6; ++d) {
+        SCOPED_TRACE(d);
+        SetUp();
+        Make(d);
+        Enemy_rec& e = Add(200.0f, 200.0f);
+        const int b = Fire(19, 0.0f, 0.0, 2);
+        Bullet(b).work1 = 0.0f;
+        Bullet(b).work2 = 50.0f;
+        e.state = -1;
+        Frames(1);
+        EXPECT_FLOAT_EQ(Bullet(b).speed, speed[d]);
+    }
+}
+
 TEST_F(Behaviours, Weaving_bullets_mirror_each_other_and_kind_4_is_kind_3) {
     const int a = Fire(3, 0.0f, 1.0, 0);
     const int b = Fire(3, 0.0f, -1.0, 1);
