@@ -3,7 +3,9 @@
 #include "core/m_ASync.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
+#include "platform/Gfx.h"
 #include "platform/Rnd.h"
+#include "platform/Test_control.h"
 
 namespace {
 
@@ -76,3 +78,53 @@ TEST(ScreenImpact, OffsetsStayWithinTheAmplitude) {
 }
 
 }  // namespace
+
+// Every start lays the whole screen, (0, 0)-(640, 480), whatever rectangle was left, on its layer;
+// a rectangle set by hand is drawn to its last row and column and not one past, on one drawing
+// thread and on several.
+TEST(FlashScreen, EveryStartCoversTheWholeScreenAndARectangleEndsAtItsEdges) {
+    struct Start {
+        const char* what;
+        void (*start)(FLASH_SCREEN&);
+        int layer;
+    } starts[] = {
+        {"Start", [](FLASH_SCREEN& f) { f.Start(30); }, 2},
+        {"Start_colour", [](FLASH_SCREEN& f) { f.Start_colour(30, 0xFFFFFF, 1); }, 1},
+        {"Start_fade_colour", [](FLASH_SCREEN& f) { f.Start_fade_colour(0, 30, 10, 0xFFFFFF); }, 2},
+        {"Start_fade_layer", [](FLASH_SCREEN& f) { f.Start_fade_layer(30, 0, 10, 0); }, 0},
+    };
+    for (int workers : {1, 4}) {
+        test_control::Set_draw_workers(workers);
+        for (const Start& s : starts) {
+            SCOPED_TRACE(testing::Message() << s.what << ", " << workers << " workers");
+            FLASH_SCREEN f;
+            f.x1 = 5, f.y1 = 6, f.x2 = 7, f.y2 = 8;
+            s.start(f);
+            EXPECT_EQ(f.layer, s.layer);
+            EXPECT_EQ(f.x1, 0);
+            EXPECT_EQ(f.y1, 0);
+            EXPECT_EQ(f.x2, 640);
+            EXPECT_EQ(f.y2, 480);
+            f.frame = 15;  // past any fade-in (at most 10), before any fade-out (from 15 at the latest): alpha 255
+            Gfx_Clear_screen();
+            f.Draw(s.layer == 0 ? 1 : 0);  // another layer draws nothing
+            EXPECT_EQ(test_control::Pixel(320, 240) & 0xFFFFFFu, 0u);
+            f.Draw(s.layer);
+            for (const auto& [x, y] : {std::pair{0, 0}, {639, 0}, {0, 479}, {639, 479}})
+                EXPECT_EQ(test_control::Pixel(x, y) & 0xFFFFFFu, 0xFFFFFFu) << x << ", " << y;
+        }
+        FLASH_SCREEN f;
+        f.Start_colour(30, 0xFFFFFF, 1);
+        f.x1 = 100, f.y1 = 50, f.x2 = 200, f.y2 = 60;
+        Gfx_Clear_screen();
+        f.Draw(1);
+        const struct {
+            int x, y;
+            bool lit;
+        } edges[] = {{100, 50, true}, {199, 59, true}, {99, 55, false}, {200, 55, false},
+                     {150, 49, false}, {150, 60, false}};
+        for (const auto& e : edges)
+            EXPECT_EQ((test_control::Pixel(e.x, e.y) & 0xFFFFFFu) == 0xFFFFFFu, e.lit) << e.x << ", " << e.y;
+    }
+    Gfx_Clear_screen();
+}
