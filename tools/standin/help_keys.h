@@ -82,9 +82,9 @@ struct Line {
 
 inline constexpr Line Lines[] = {
     {Screen::Music, "while a track plays", "text_dat/music/bgm_text_etc.txt", 0, 64, "",
-     {{"X", X, "stop", Does::Stop}, {"Esc", Esc, "to EXIT", Does::To_exit}}},
+     {{"X", X, "stop", Does::Stop}, {"Esc", Esc, "EXIT", Does::To_exit}}},
     {Screen::Music, "while none plays", "text_dat/music/bgm_text_etc.txt", 2, 64, "",
-     {{"Z", Z, "play", Does::Play}, {"Esc", Esc, "to EXIT", Does::To_exit}}},
+     {{"Z", Z, "play", Does::Play}, {"Esc", Esc, "EXIT", Does::To_exit}}},
     {Screen::Music, "in a track's panel", "text_dat/music/bgm_text_%s.txt", 3, 128, "",
      {{"Up/Down", Up | Down, "track", Does::Move},
       {"Z", Z, "play or stop", Does::Play_or_stop},
