@@ -1,4 +1,5 @@
 #include "inventory.h"
+#include "help_keys.h"
 #include "labels.h"
 
 #include <algorithm>
@@ -234,6 +235,25 @@ void Add_craft(Table& t, const Cast& cast) {
     }
 }
 
+// What each stage event does to the player, in plain words (shown on its card and in the board's
+// column).
+std::string Event_words(int kind) {
+    static const char* words[Board_main::Event_kinds] = {
+        "Shield drain 1",        "Shield drain 2",        "Shield drain 3",      "Shield drain 4",
+        "Barrier eats shield",   "Extra enemy lasers",    "Enemies shoot at random", "Tougher enemies",
+        "Weaker enemies",        "Enemies in shadow",     "Bullets hit harder 1", "Bullets hit harder 2",
+        "Bullets hit harder 3",  "Bullets hit harder 4",  "Hits pierce shield",  "Poison: HP drains",
+        "Left/Right reversed",   "Up/Down reversed",      "Controls reversed",   "Small view 1",
+        "Small view 2",          "Small view 3",          "Double drops",        "Points keep coming",
+        "Ship pulled down",      "Ship pushed up",        "Heal when not shooting", "Extra life next",
+        "No bombs",              "Slow-time box",         "Nothing happens",     "Random route",
+        "Lives sealed",          "Black bullets",         "Ship faster",         "Ship slower",
+        "No slow mode",          "Always slow",           "Enemies level up",    "Boss barrier up",
+        "Ship slides",           "Kills drain power",
+    };
+    return kind >= 0 && kind < Board_main::Event_kinds ? words[kind] : "";
+}
+
 void Add_board(Table& t) {
     t.Picture("dat/img/etc/num_00.png", [] {
         return Digit_sheet({10, 10, 1, 15, 16}, "", Rgba{255, 255, 255, 255});
@@ -306,12 +326,12 @@ void Add_board(Table& t) {
         // the board's left column (centred on x 60): words on see-through ground, short enough to
         // stay in the column.
         const Rgba c = Palette(k);
-        const std::string words = std::to_string(k) + " " + s;
+        const std::string words = Event_words(k);
         t.Picture("text_img/cell_eff/event_" + s + ".png", [c, words] {
             Canvas p(300, 50);
             p.Fill_rect(40, 6, 220, 2, c);
             p.Fill_rect(40, 42, 220, 2, c);
-            p.Text_centred(0, 8, 300, 34, words, 2, Rgba{255, 255, 255, 255});
+            p.Text_centred(32, 8, 236, 34, words, 2, Rgba{255, 255, 255, 255});  // at half size: inside x 0-120
             return p;
         });
     }
@@ -348,7 +368,9 @@ void Add_screens(Table& t) {
         c.Ring(64, 64, 40, 40, 4, Gold);
         return c;
     });
-    t.Banner("text_img/etc/load_back_01.png", 256, 32, Sky, "NOW LOADING");
+    // The stage-clear panel blinks this picture once the next stage has loaded, waiting for Z; the
+    // loading loops that show it too are over in a blink.
+    t.Banner("text_img/etc/load_back_01.png", 256, 32, Sky, help::Text_of("text_img/etc/load_back_01.png", 0));
     t.Banner("text_img/etc/load_back_02.png", 256, 32, Sky, "PLEASE WAIT");
     t.Banner("dat/img/board/circle_logo.png", 256, 64, Gold, "STAND-IN DATA");
     t.Picture("dat/img/eff/yuki.png", [] { return Glow(12, 12, Rgba{255, 255, 255, 255}); });
@@ -449,7 +471,9 @@ void Add_texts(Table& t, const Cast& cast) {
         for (int i = 0; i < 12; ++i) out.push_back(lines.count(i) ? lines[i] : " ");
         t.Text("text_dat/game/" + stem + ".txt", out);
     };
-    menu("stop_text_00", {{0, "Resume"}, {1, "Retry"}, {2, "Back to the title"}, {3, "Quit the game"}});
+    menu("stop_text_00", {{0, "Resume"}, {1, "Retry"}, {2, "Back to the title"}, {3, "Quit the game"},
+                          {5, help::Text_of("text_dat/game/stop_text_00.txt", 5)},
+                          {6, help::Text_of("text_dat/game/stop_text_00.txt", 6)}});
     menu("stop_text_01", {{0, "Retry from the start?"}, {2, "Yes"}, {3, "No"}});
     menu("stop_text_02", {{0, "Back to the title?"}, {4, "Yes"}, {5, "No"}});
     menu("stop_text_03", {{0, "Quit the game?"}, {2, "Yes"}, {3, "No"}});
@@ -504,8 +528,9 @@ void Add_texts(Table& t, const Cast& cast) {
     };
     for (int i = 0; i < Achievement::count; ++i)
         t.Text("text_dat/achi/achievement_" + Two(i) + ".txt",
-               {"Achievement " + Two(i), i < 30 ? goals[i] : "(unused)", "Unlocked"});
-    t.Text("text_dat/achi/achievement_etc.txt", {"(unused)", "Locked achievement"});
+               {help::Text_of("text_dat/achi/achievement_%s.txt", 0, Two(i)), i < 30 ? goals[i] : "(unused)",
+                "Unlocked"});
+    t.Text("text_dat/achi/achievement_etc.txt", {"(unused)", help::Text_of("text_dat/achi/achievement_etc.txt", 1)});
     Add_cast_texts(t, cast);
     // Talks: talks 0-2 of every boss key by every group, long enough for their cues.
     for (int g = 0; g < 5; ++g) {
@@ -718,12 +743,21 @@ void Add_menus(Table& t, const Cast& cast) {
             // The keys, where a newcomer looks first.
             Canvas c = Stripes(640, 480, Palette(5), "TITLE");
             c.Fill_rect(20, 404, 600, 56, Rgba{0, 0, 0, 170});
-            c.Text_centred(20, 408, 600, 22, "ARROWS MOVE   Z SHOOT / OK   X BOMB / BACK", 2, Rgba{255, 255, 255, 255});
-            c.Text_centred(20, 432, 600, 22, "SHIFT SLOW   ESC PAUSE", 2, Rgba{255, 255, 255, 255});
+            c.Text_centred(20, 408, 600, 22, "ARROWS MOVE   Z SHOOT / OK   X BOMB / CANCEL", 2, Rgba{255, 255, 255, 255});
+            c.Text_centred(20, 432, 600, 22, "LEFT SHIFT SLOW   ESC PAUSE", 2, Rgba{255, 255, 255, 255});
             return c;
         });
-    for (int i = 0; i <= 9; ++i)
+    for (int i = 0; i <= 9; ++i) {
+        if (i == 1) continue;
         t.Banner("dat/img/op/menu_head_" + Two(i) + ".png", 150, 40, Palette(i), labels::Main_menu[i]);
+    }
+    // The extra start is drawn dimmed until a story clear with no continue opens it: it says so.
+    t.Picture("dat/img/op/menu_head_01.png", [] {
+        Canvas c = Banner(150, 40, Palette(1), "");
+        c.Text_centred(2, 8, 146, 14, labels::Main_menu[1], 2, Rgba{255, 255, 255, 255});
+        c.Text_centred(0, 24, 150, 7, labels::Extra_opens, 1, Rgba{255, 255, 255, 255});
+        return c;
+    });
     // The two figure strips of the title (names ours): A 4 tiles of 35 x 21, B 4 of 33 x 17, 1 across.
     t.Picture("dat/img/op/op_fig_a.png", [] { return Label_sheet({4, 1, 4, 35, 21}, Palette(0), ""); });
     t.Picture("dat/img/op/op_fig_b.png", [] { return Label_sheet({4, 1, 4, 33, 17}, Palette(3), ""); });
@@ -796,7 +830,7 @@ void Add_menus(Table& t, const Cast& cast) {
                  labels::Practice_kinds[i]);
     t.Banner("text_img/sel_prac/prac_sel_boss_00.png", 256, 32, Palette(0), "SELECT BOSS");
     // The enemy page's title and its two column heads (the two factions' tables).
-    static const char* enemy_heads[3] = {"SELECT ENEMIES", "KAGE", "TEN"};
+    static const char* enemy_heads[3] = {"SELECT ENEMIES", "WAVES A", "WAVES B"};
     for (int i = 0; i <= 2; ++i)
         t.Banner("text_img/sel_prac/prac_sel_enemy_" + Two(i) + ".png", 150, 32, Palette(i), enemy_heads[i]);
     t.Banner("text_img/result/rank_in_00.png", 256, 40, Gold, "RANK IN");
@@ -849,26 +883,29 @@ void Add_menus(Table& t, const Cast& cast) {
            {"Music volume  %d%%", "Sound volume  %d%%", "Start lives: 4 (easier)", "Start lives: 2",
             "X before the gauge fills: bomb", "X before the gauge fills: set the warp mark",
             "Names in lists: full names", "Names in lists: short names", "Pad buttons",
-            "Up/Down: row. Press the pad button that should do it.", "Shot   pad button %d",
+            help::Text_of("text_dat/config/etc_text.txt", 9), "Shot   pad button %d",
             "Bomb   pad button %d", "Slow   pad button %d", "Pause  pad button %d",
-            "Reset to the default buttons (hold Z)", "Back", "Off", "Save and go back", "(unused)",
+            help::Text_of("text_dat/config/etc_text.txt", 14), "Back", "Off", "Save and go back", "(unused)",
             "(unused)"});
     for (int track = 0; track < Sound_control::bgm_count; ++track) {
         const std::string stem = Stem(Music_paths()[static_cast<std::size_t>(track)]);
         // The title, then the description.
-        std::vector<std::string> text = {"Track " + stem, " ", "A stand-in tune, made by the generator."};
+        const std::string series = "text_dat/music/bgm_text_%s.txt";
+        std::vector<std::string> text = {"Track " + stem, " ", "A stand-in tune, made by the generator.",
+                                         help::Text_of(series, 3), help::Text_of(series, 4)};
         text.resize(20, " ");
         t.Text("text_dat/music/bgm_text_" + stem + ".txt", text);
     }
-    t.Text("text_dat/music/bgm_text_etc.txt", {"Playing", "(unused)", "Z: play  X: back"});
+    t.Text("text_dat/music/bgm_text_etc.txt", {help::Text_of("text_dat/music/bgm_text_etc.txt", 0), "(unused)",
+                                               help::Text_of("text_dat/music/bgm_text_etc.txt", 2)});
     {
-        std::vector<std::string> lock = {"Not heard yet", "Play on until this track is heard."};
+        std::vector<std::string> lock = {"Not heard yet", help::Text_of("text_dat/music/bgm_text_lock.txt", 1)};
         lock.resize(20, " ");
         t.Text("text_dat/music/bgm_text_lock.txt", lock);
     }
     // The start select screen shows the later of a practice file's first two lines; enemy_02 is the
     // enemy list's row format (the column label, then the row number).
-    static const char* enemy_texts[7] = {"Kage", "Ten", "%s %02d", "-", "-", "-", "Level"};
+    static const char* enemy_texts[7] = {"Waves A", "Waves B", "%s %02d", "-", "-", "-", "Level"};
     for (int i = 0; i <= 6; ++i)
         t.Text("text_dat/practice/enemy_" + Two(i) + ".txt", {"Practice enemies " + std::to_string(i), enemy_texts[i]});
     static const char* etc_texts[8] = {"Stage",          "Record",
@@ -899,12 +936,13 @@ void Add_menus(Table& t, const Cast& cast) {
            {"Level in use %d", "Skills on %d", "Level bought %d", "Skills bought %d"});
     t.Text("text_dat/upgrade/etc_text.txt", {"Upgrades", "Level", "Skill", "Total LV %d", "Money"});
     t.Text("text_dat/upgrade/explan_upgrade.txt",
-           {"In use %d", "Bought %d", "Up/Down: level", "Buy up to %d", "All bought", "Z: buy  X: back"});
+           {"In use %d", "Bought %d", help::Text_of("text_dat/upgrade/explan_upgrade.txt", 2), "Buy up to %d",
+            "All bought", help::Text_of("text_dat/upgrade/explan_upgrade.txt", 5)});
     t.Text("text_dat/upgrade/explan_skill.txt",
            {"Skill %d", "Bought, on", "Bought, off", "Price %d (level %d, have %d)", "Locked"});
     t.Text("text_dat/upgrade/explan_etc.txt",
-           {"Up/Down: kind  Z: open  X: back", "Up/Down: level  Z: buy  X: back",
-            "Up/Down: skill  Z: buy or switch  X: back"});
+           {help::Text_of("text_dat/upgrade/explan_etc.txt", 0), help::Text_of("text_dat/upgrade/explan_etc.txt", 1),
+            help::Text_of("text_dat/upgrade/explan_etc.txt", 2)});
     for (const std::string& key : cast.boss_keys) {
         if (key == "Test") continue;
         // The information panel holds ten lines above its money band: the rest are blank.
@@ -929,8 +967,8 @@ void Add_menus(Table& t, const Cast& cast) {
             "Name the replay", "\xE2\x86\x90", "OK", "This run cannot be kept as a replay",
             "(a continue was used)", "Z: go on"});
     t.Text("text_dat/result/result_etc.txt",
-           {"Main ship", "Second pick", "Third pick", "Left/Right: ships  Up/Down: level  X: back",
-            "Arrows: letter  Z: enter  X: delete", "Not ranked  Z: go on"});
+           {"Main ship", "Second pick", "Third pick", help::Text_of("text_dat/result/result_etc.txt", 3),
+            help::Text_of("text_dat/result/result_etc.txt", 4), help::Text_of("text_dat/result/result_etc.txt", 5)});
 }
 
 }  // namespace

@@ -10,8 +10,12 @@ inline constexpr const char* Main_menu[10] = {"START", "EXTRA", "PRACTICE",    "
 // never drawn.
 inline constexpr const char* Modes[7] = {"PLAY MODE", "NORMAL GAME", "NOT AVAILABLE", "NOT AVAILABLE",
                                          "TUTORIAL",  "(UNUSED)",    "(UNUSED)"};
-// The level page: its heading, the four levels, then the extra levels.
-inline constexpr const char* Levels[7] = {"SELECT LEVEL", "EASY", "NORMAL", "HARD", "UNREAL", "EXTRA", "AB EX"};
+// The level page: its heading, then under each level's name picture what the level is like (the
+// four levels, then the extra levels).
+inline constexpr const char* Levels[7] = {"SELECT LEVEL",   "A GENTLE START",  "THE USUAL RUN",  "DENSER BULLETS",
+                                          "FOR EXPERTS",    "THE EXTRA STAGE", "EXTRA, HARDER"};
+// Under the dimmed extra start of the main menu: what opens it.
+inline constexpr const char* Extra_opens = "CLEAR WITH NO CONTINUE";
 // The practice page: its heading, then its two rows (enemy practice above boss practice).
 inline constexpr const char* Practice_kinds[3] = {"PRACTICE", "ENEMY PRACTICE", "BOSS PRACTICE"};
 

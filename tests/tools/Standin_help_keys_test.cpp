@@ -1,0 +1,529 @@
+// Every help line of the stand-in data tells the truth: each screen is driven through its own code,
+// each key a line names is pressed and must do what the line says, and every other key must do
+// nothing there, so a screen that takes a key its lines do not name fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../tools/standin/help_keys.h"
+#include "menus/Achievement_room.h"
+#include "menus/Config.h"
+#include "menus/Menu_fixture.h"
+#include "menus/Music_room.h"
+#include "menus/Result_room.h"
+#include "menus/Upgrade_room.h"
+#include "play/STG_main_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace standin::help;
+
+// The lines of a generated UTF-16 text file, as narrow text.
+std::vector<std::string> Lines_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string b{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 2; i + 1 < b.size(); i += 2) {
+        const unsigned c = static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8);
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(c < 128 ? static_cast<char>(c) : '?');
+    }
+    return lines;
+}
+
+// The files a "%s" row stands for: every generated file of its folder that fits the pattern (the
+// music texts by track stem, the achievements by number).
+std::vector<std::pair<fs::path, std::string>> Files_of(const Line& l) {
+    const std::string pattern = l.file;
+    const std::size_t at = pattern.find("%s");
+    const fs::path root(GAME_STANDIN_DIR);
+    if (at == std::string::npos) return {{root / pattern, ""}};
+    const std::string head = fs::path(pattern.substr(0, at)).filename().string(), tail = pattern.substr(at + 2);
+    std::vector<std::pair<fs::path, std::string>> out;
+    for (const auto& e : fs::directory_iterator(root / fs::path(pattern).parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.size() <= head.size() + tail.size() || name.rfind(head, 0) != 0 ||
+            name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        const std::string fill = name.substr(head.size(), name.size() - head.size() - tail.size());
+        if (fill == "etc" || fill == "lock") continue;  // the room's own files, rows of their own
+        out.emplace_back(e.path(), fill);
+    }
+    return out;
+}
+
+TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
+    for (const Line& l : Lines) {
+        SCOPED_TRACE(l.file + std::string(" line ") + std::to_string(l.line));
+        const auto files = Files_of(l);
+        ASSERT_FALSE(files.empty());
+        for (const auto& [file, fill] : files) {
+            if (l.width == 0) {
+                EXPECT_TRUE(fs::exists(file));
+                continue;
+            }
+            const std::vector<std::string> lines = Lines_of(file);
+            ASSERT_GT(lines.size(), static_cast<std::size_t>(l.line)) << file;
+            EXPECT_EQ(lines[static_cast<std::size_t>(l.line)], Text(l, fill)) << file;
+            // The reader keeps width - 1 characters.
+            EXPECT_LE(Text(l, fill).size(), static_cast<std::size_t>(l.width - 1)) << file;
+        }
+    }
+    // Two lines as a player reads them.
+    EXPECT_EQ(Text_of("text_dat/music/bgm_text_etc.txt", 2), "Z: play  Esc: EXIT");
+    EXPECT_EQ(Text_of("text_dat/result/result_etc.txt", 5), "Not ranked  Z/X: go on");
+}
+
+// The buttons one at a time; `Pad_button` is a pad button no function has yet.
+constexpr unsigned All_buttons[] = {Down, Left, Right, Up, Z, X, Esc, Left_shift, Pad_button};
+constexpr int Free_pad_bit = 10;
+
+int Logical(unsigned b) {
+    for (int l = 0; l < 8; ++l)
+        if (b == 1u << l) return l;
+    return -1;
+}
+
+// What a screen has to show for the test: a fresh screen in its usual state, one press of a
+// button, a picture of its state, and the check of what a key should do.
+struct Driver {
+    std::function<void()> open;
+    std::function<void(unsigned)> press;
+    std::function<std::vector<long>()> state;
+    std::function<bool(Does, unsigned)> does;
+};
+
+// Each key of each line of the screen does what it says; each button no line names does nothing.
+void Check_screen(Screen screen, Driver& d) {
+    unsigned named = 0;
+    for (const Line& l : Lines) {
+        if (l.screen != screen) continue;
+        for (const Key& k : l.keys) {
+            if (k.name == nullptr) break;
+            named |= k.buttons;
+            for (unsigned b : All_buttons) {
+                if ((k.buttons & b) == 0) continue;
+                SCOPED_TRACE(std::string(l.where) + ", " + k.name + ": " + k.words + " (button " +
+                             std::to_string(b) + ")");
+                d.open();
+                EXPECT_TRUE(d.does(k.does, b));
+            }
+        }
+    }
+    ASSERT_NE(named, 0u);
+    for (unsigned b : All_buttons) {
+        if ((named & b) != 0) continue;
+        SCOPED_TRACE("unnamed button " + std::to_string(b));
+        d.open();
+        const std::vector<long> before = d.state();
+        d.press(b);
+        EXPECT_EQ(d.state(), before);
+    }
+}
+
+float strip_x = 640.0f, strip_y = 0.0f;
+
+class Standin_help_keys : public Menu_test {
+protected:
+    template <class S>
+    static void Press_on(S& s, unsigned b, const std::function<void(S&)>& update) {
+        if (b == Pad_button)
+            Hold_bits(1 << Free_pad_bit);
+        else
+            Hold({Logical(b)});
+        update(s);
+        Hold();
+        update(s);
+    }
+    Save_rec& rec = Singleton<SAVE_dat>::Get().save_rec;
+};
+
+TEST_F(Standin_help_keys, MusicRoom) {
+    Sound_control& sound = Singleton<Sound_control>::Get();
+    std::unique_ptr<Music_room> m;
+    const std::function<void(Music_room&)> update = [](Music_room& r) { r.Update(); };
+    Driver d;
+    d.open = [&] {
+        sound.Stop_bgm();
+        m = std::make_unique<Music_room>(&strip_x, &strip_y);
+        m->Enter();  // on track 0, always heard; track 1 not heard yet
+        rec.music_heard[1] = 0;
+        m->Refresh_heard();
+    };
+    d.press = [&](unsigned b) { Press_on(*m, b, update); };
+    d.state = [&] {
+        return std::vector<long>{m->cursor, sound.Is_bgm_playing(), sound.current_track, m->back, m->armed};
+    };
+    const auto playing = [&](int track) { return sound.Is_bgm_playing() && sound.current_track == track; };
+    d.does = [&](Does what, unsigned b) {
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                return m->cursor == (b == Down ? 1 : 54);  // up from track 0 wraps to EXIT
+            case Does::Play: {
+                d.press(b);
+                const bool heard_plays = playing(0);
+                sound.Stop_bgm();
+                m->cursor = 1;
+                d.press(b);
+                const bool first_arms = !sound.Is_bgm_playing() && m->armed;
+                d.press(b);
+                return heard_plays && first_arms && playing(1);
+            }
+            case Does::Play_or_stop: {
+                d.press(b);
+                const bool plays = playing(0);
+                d.press(b);
+                const bool stops = !sound.Is_bgm_playing();
+                d.press(b);
+                return plays && stops && playing(0);
+            }
+            case Does::Stop:
+                d.press(Z);
+                if (!playing(0)) return false;
+                d.press(b);
+                return !sound.Is_bgm_playing() && !m->back;
+            case Does::To_exit:
+                d.press(b);
+                if (m->cursor != Music_room::exit_entry || m->back) return false;
+                d.press(b);
+                return m->back;
+            case Does::Leave:
+                m->cursor = Music_room::exit_entry;
+                d.press(b);
+                return m->back;
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Music, d);
+    m.reset();
+    sound.Stop_bgm();
+}
+
+TEST_F(Standin_help_keys, UpgradeCards) {
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    const int kind = Upgrade_room::display_order[0];
+    ASSERT_GE(Upgrade_room::Skill_count(kind), 2);
+    std::unique_ptr<Upgrade_room> u;
+    const std::function<void(Upgrade_room&)> update = [](Upgrade_room& r) { r.Update(); };
+    int card = 0;
+    Driver d;
+    d.open = [&] {
+        rec.boss_defeated[static_cast<std::size_t>(kind)] = 1;
+        rec.bought_level[static_cast<std::size_t>(kind)] = rec.upgrade_level[static_cast<std::size_t>(kind)] = 0;
+        for (int s = 0; s < Upgrade_room::Skill_count(kind); ++s) {
+            const auto f = static_cast<std::size_t>(Upgrade_room::Skill_flag(kind, s));
+            rec.bought_flag[f] = rec.upgrade_flag[f] = 0;
+        }
+        rec.money = 900'000'000;
+        u = std::make_unique<Upgrade_room>(&strip_x, &strip_y);
+        u->Enter();
+        if (card == 1) Press_on(*u, Right, update);
+        if (card == 2) Press_on(*u, Left, update);
+        Clear_se();
+    };
+    d.press = [&](unsigned b) { Press_on(*u, b, update); };
+    d.state = [&] {
+        return std::vector<long>{u->panel, u->cursor, u->selected_level, u->skill_cursor, u->back, rec.money,
+                                 rec.upgrade_level[static_cast<std::size_t>(kind)]};
+    };
+    d.does = [&](Does what, unsigned b) {
+        const auto k = static_cast<std::size_t>(kind);
+        switch (what) {
+            case Does::Move: {
+                const std::vector<long> before = d.state();
+                d.press(b);
+                if (card == 0) return u->cursor == (b == Down ? 1 : Upgrade_room::kind_count - 1);
+                if (card == 1) return u->selected_level == (b == Down ? before[2] + 1 : 100);
+                return u->skill_cursor != before[3];
+            }
+            case Does::Change_card:
+                d.press(b);
+                return u->panel == (card + (b == Right ? 1 : 2)) % 3;
+            case Does::Leave:
+                d.press(b);
+                return u->back;
+            case Does::Switch_kind: {
+                rec.bought_level[k] = 5;  // bought, in use at 0: the first press switches it on
+                d.press(b);
+                const bool on = rec.upgrade_level[k] == 5;
+                d.press(b);
+                return on && rec.upgrade_level[k] == 0;
+            }
+            case Does::Buy:
+                d.press(Down);  // level 1 chosen
+                d.press(b);
+                return rec.bought_level[k] == 1 && rec.money < 900'000'000;
+            case Does::Buy_or_switch: {
+                rec.bought_level[k] = rec.upgrade_level[k] = 100;
+                const auto f = static_cast<std::size_t>(Upgrade_room::Skill_flag(kind, u->skill_cursor));
+                d.press(b);
+                const bool bought = rec.bought_flag[f] != 0 && rec.upgrade_flag[f] != 0;
+                d.press(b);
+                return bought && rec.upgrade_flag[f] == 0;
+            }
+            default: return false;
+        }
+    };
+    for (const Screen s : {Screen::Upgrade_list, Screen::Upgrade_level, Screen::Upgrade_skill}) {
+        SCOPED_TRACE(card);
+        Check_screen(s, d);
+        ++card;
+    }
+    u.reset();
+    up.Load_levels(0);
+}
+
+class Standin_help_score : public Standin_help_keys {
+protected:
+    void SetUp() override {
+        Standin_help_keys::SetUp();
+        // The run's table (ships 0, 1, 2 on EASY) holds 1000, 900, ... 100.
+        Score_table& t = rec.score_tables[static_cast<std::size_t>(SAVE_dat::Score_table_index(0, 1, 2, 0))];
+        for (int i = 0; i < 10; ++i) t.entries[static_cast<std::size_t>(i)].score = 1000 - 100 * i;
+    }
+    // A result screen from a run of this score, with its fade-in over.
+    std::unique_ptr<Result_room> After_run(int score) {
+        STG_set& set = Singleton<STG_set>::Get();
+        set.show_result = 1;
+        set.result_ship = 0;
+        set.result_pick2 = 1;
+        set.result_pick3 = 2;
+        set.result_difficulty = 0;
+        set.result_score = score;
+        set.result_stage = 5;
+        auto r = std::make_unique<Result_room>(&strip_x, &strip_y);
+        for (int i = 0; i < 121; ++i) {
+            Hold();
+            r->Update();
+            r->Draw();
+        }
+        return r;
+    }
+    std::unique_ptr<Result_room> r;
+    const std::function<void(Result_room&)> update = [](Result_room& s) {
+        s.Update();
+        s.Draw();
+    };
+};
+
+TEST_F(Standin_help_score, ScoreTableNameEntryAndRankOut) {
+    Screen screen = Screen::Score_table;
+    Driver d;
+    d.open = [&] {
+        r.reset();
+        if (screen == Screen::Score_table) {
+            Singleton<STG_set>::Get().show_result = 0;
+            r = std::make_unique<Result_room>(&strip_x, &strip_y);
+            r->step = Result_room::Table;
+        } else {
+            r = After_run(screen == Screen::Score_name ? 950 : 50);  // 950 ranks second, 50 not at all
+            // One letter typed, so that a key that takes letters back would show.
+            if (screen == Screen::Score_name) Press_on(*r, Z, update);
+        }
+    };
+    d.press = [&](unsigned b) { Press_on(*r, b, update); };
+    d.state = [&] {
+        return std::vector<long>{r->step, r->page, r->grid_c, r->grid_r, r->name_length, r->done};
+    };
+    d.does = [&](Does what, unsigned b) {
+        switch (what) {
+            case Does::Move: {
+                const std::vector<long> before = d.state();
+                d.press(b);
+                if (screen == Screen::Score_table) return r->page == (b == Down ? 1 : 5);
+                return r->grid_c != before[2] || r->grid_r != before[3];
+            }
+            case Does::Back:
+                d.press(b);
+                return r->step == Result_room::Ship3 && !r->done;
+            case Does::Leave_after_run: {
+                d.press(b);  // from the main menu it does nothing
+                const bool stays = r->step == Result_room::Table && !r->done;
+                r = After_run(50);
+                d.press(Z);  // past the rank-out page to the table
+                if (r->step != Result_room::Table) return false;
+                d.press(b);
+                return stays && r->done;
+            }
+            case Does::Write:
+                d.press(b);
+                return r->name_length == 2;
+            case Does::Erase:
+                d.press(b);
+                return r->name_length == 0;
+            case Does::Finish:
+                r->grid_c = Result_room::Finish_column;
+                r->grid_r = 2;
+                d.press(b);
+                return r->step == Result_room::Table;
+            case Does::Go_on:
+                if (r->rank_in) return false;
+                d.press(b);
+                return r->step == Result_room::Table;
+            default: return false;
+        }
+    };
+    for (const Screen s : {Screen::Score_table, Screen::Score_name, Screen::Score_rank_out}) {
+        screen = s;
+        Check_screen(s, d);
+    }
+    r.reset();
+}
+
+TEST_F(Standin_help_keys, SettingsPadPage) {
+    Controller& pad = Singleton<Controller>::Get();
+    const std::array<std::int32_t, 16> defaults = pad.button_map;
+    std::unique_ptr<Config> c;
+    const std::function<void(Config&)> update = [](Config& s) { s.Update_key(); };
+    Driver d;
+    d.open = [&] {
+        c = std::make_unique<Config>(&strip_x, &strip_y);
+        c->Load_text();
+        c->page = 1;
+        c->button_cursor = 5;  // on "Back", where no pad button is taken
+    };
+    d.press = [&](unsigned b) { Press_on(*c, b, update); };
+    d.state = [&] { return std::vector<long>{c->page, c->button_cursor, c->back, pad.button_map[4], pad.button_map[5]}; };
+    d.does = [&](Does what, unsigned b) {
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                return c->button_cursor == (b == Down ? 0 : 4);
+            case Does::Set_button:
+                c->button_cursor = 0;  // the shot row
+                d.press(b);
+                return pad.button_map[4] == Free_pad_bit;
+            case Does::Back:
+                d.press(b);
+                return c->page == 0 && !c->back;
+            case Does::Reset_buttons:
+                c->button_cursor = 0;
+                d.press(Pad_button);
+                if (pad.button_map[4] != Free_pad_bit) return false;
+                c->button_cursor = 4;
+                d.press(b);
+                return pad.button_map == defaults && c->page == 1;
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Pad_page, d);
+    c.reset();
+    Singleton<SAVE_dat>::Get().Reset_pad();
+    pad.Reset();
+}
+
+TEST_F(Standin_help_keys, AchievementRoom) {
+    std::unique_ptr<Achievement_room> a;
+    const std::function<void(Achievement_room&)> update = [](Achievement_room& s) { s.Update(); };
+    Driver d;
+    d.open = [&] {
+        a = std::make_unique<Achievement_room>(&strip_x, &strip_y);
+        a->Enter();
+    };
+    d.press = [&](unsigned b) { Press_on(*a, b, update); };
+    d.state = [&] { return std::vector<long>{a->column, a->row, a->back}; };
+    d.does = [&](Does what, unsigned b) {
+        d.press(b);
+        if (what == Does::Leave) return a->back;
+        // From the first cell: down and right step on, up and left wrap to the last row and column.
+        const int column = b == Right ? 1 : (b == Left ? 5 : 0), row = b == Down ? 1 : (b == Up ? 4 : 0);
+        return what == Does::Move && a->column == column && a->row == row && !a->back;
+    };
+    Check_screen(Screen::Achievements, d);
+}
+
+// The run's own screens: the pause menu and the stage-clear panel.
+class Standin_help_run : public Run_test {
+protected:
+    void TearDown() override {
+        Release();
+        Run_test::TearDown();
+    }
+    // This frame's press counts: the given button on its first frame, nothing else.
+    static void Press_count(unsigned b) {
+        Controller& pad = Singleton<Controller>::Get();
+        pad.Game_input.press.fill(0);
+        pad.Live_input.press.fill(0);
+        const int l = Logical(b);
+        const int phys = l < 0 ? Free_pad_bit : pad.Physical(l);
+        pad.Game_input.press[static_cast<std::size_t>(phys)] = 1;
+        pad.Live_input.press[static_cast<std::size_t>(phys)] = 1;
+    }
+    static void Release() {
+        Controller& pad = Singleton<Controller>::Get();
+        pad.Game_input.press.fill(0);
+        pad.Live_input.press.fill(0);
+    }
+};
+
+TEST_F(Standin_help_run, PauseMenu) {
+    std::unique_ptr<STG_main> s;
+    Driver d;
+    d.open = [&] {
+        s = std::make_unique<STG_main>();
+        s->saved_state = GAME_state::Play;
+        s->game_state = GAME_state::Pause_menu;
+        s->pause_fade = 20;  // faded in: it takes keys
+        s->pause_page = 0;
+        s->pause_cursor = 0;
+    };
+    d.press = [&](unsigned b) {
+        Press_count(b);
+        s->Update_pause();
+        Release();
+    };
+    d.state = [&] { return std::vector<long>{s->game_state, s->pause_cursor, s->pause_page}; };
+    d.does = [&](Does what, unsigned b) {
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                return s->pause_cursor == (b == Down ? 1 : 3);
+            case Does::Confirm:
+                s->pause_cursor = 1;  // retry: asks first
+                d.press(b);
+                return s->pause_page == 1 && s->game_state == GAME_state::Pause_menu;
+            case Does::Resume:
+                d.press(b);
+                return s->game_state == GAME_state::Play;
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Pause, d);
+    s.reset();
+}
+
+TEST_F(Standin_help_run, StageClearPanel) {
+    std::unique_ptr<STG_main> s;
+    Driver d;
+    d.open = [&] {
+        s = std::make_unique<STG_main>();
+        s->game_state = GAME_state::Stage_clear;
+        Release();
+        s->Next_stage();  // the next stage is built; the panel waits
+    };
+    d.press = [&](unsigned b) {
+        Press_count(b);
+        s->Next_stage();
+        Release();
+    };
+    d.state = [&] { return std::vector<long>{s->game_state, s->stage}; };
+    d.does = [&](Does what, unsigned b) {
+        if (s->game_state != GAME_state::Stage_clear || s->stage != 2) return false;
+        d.press(b);
+        return what == Does::Next_stage && s->game_state == GAME_state::Play && s->stage == 2;
+    };
+    Check_screen(Screen::Stage_clear, d);
+    s.reset();
+}
+
+}  // namespace

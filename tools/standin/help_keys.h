@@ -1,0 +1,174 @@
+#pragma once
+// Every help line the stand-in data writes: the screen that draws it, the file and line it is read
+// from, and each key it names with what that key does there. The generator writes the lines from
+// this table, and a test drives each screen through its own code with these keys, so a screen whose
+// keys change fails that test until its line says so.
+#include <string>
+
+namespace standin::help {
+
+// The logical buttons as the controller merges the keyboard into them, and any pad button not yet
+// given to a function (the pad page's assignment).
+enum Button : unsigned {
+    Down = 1u << 0,
+    Left = 1u << 1,
+    Right = 1u << 2,
+    Up = 1u << 3,
+    Z = 1u << 4,
+    X = 1u << 5,
+    Esc = 1u << 6,
+    Left_shift = 1u << 7,
+    Pad_button = 1u << 8,
+};
+inline constexpr unsigned Arrows = Down | Left | Right | Up;
+
+// What a key does on its screen, in the terms the test checks.
+enum class Does {
+    Move,           // moves the screen's cursor
+    Play,           // starts the track under the cursor
+    Play_or_stop,   // starts it, or stops it when it is the one playing
+    Stop,           // stops the music
+    To_exit,        // puts the cursor on EXIT; on EXIT it leaves
+    Leave,          // leaves the screen
+    Change_card,    // shows the next or the previous card
+    Switch_kind,    // switches the whole kind on or off
+    Buy,            // buys up to the chosen level
+    Buy_or_switch,  // buys the skill, or switches a bought one on or off
+    Back,           // goes back one page
+    Leave_after_run,  // after a run: leaves the screen
+    Write,          // writes the letter under the cursor
+    Erase,          // takes the last letter back
+    Finish,         // ends the name
+    Go_on,          // goes on to the next page
+    Set_button,     // the pressed pad button becomes the row's function
+    Reset_buttons,  // puts the default buttons back
+    Resume,         // closes the pause menu, back to play
+    Confirm,        // takes the choice under the cursor
+    Next_stage,     // closes the stage-clear panel
+};
+
+enum class Screen {
+    Music,
+    Upgrade_list,
+    Upgrade_level,
+    Upgrade_skill,
+    Score_table,
+    Score_name,
+    Score_rank_out,
+    Pad_page,
+    Pause,
+    Achievements,
+    Stage_clear,
+};
+
+struct Key {
+    const char* name;  // as the line shows it
+    unsigned buttons;  // the buttons that name stands for
+    const char* words;
+    Does does;
+};
+
+inline constexpr int Max_keys = 4;
+
+struct Line {
+    Screen screen;
+    const char* where;  // when the screen shows this line
+    const char* file;   // "%s" stands for each file of a series (the generator fills it in)
+    int line;           // the line of the file that holds it
+    int width;          // the reader's buffer, terminator included; 0 for a picture
+    const char* lead;   // words before the keys
+    Key keys[Max_keys];
+};
+
+inline constexpr Line Lines[] = {
+    {Screen::Music, "while a track plays", "text_dat/music/bgm_text_etc.txt", 0, 64, "",
+     {{"X", X, "stop", Does::Stop}, {"Esc", Esc, "EXIT", Does::To_exit}}},
+    {Screen::Music, "while none plays", "text_dat/music/bgm_text_etc.txt", 2, 64, "",
+     {{"Z", Z, "play", Does::Play}, {"Esc", Esc, "EXIT", Does::To_exit}}},
+    {Screen::Music, "in a track's panel", "text_dat/music/bgm_text_%s.txt", 3, 128, "",
+     {{"Up/Down", Up | Down, "track", Does::Move},
+      {"Z", Z, "play or stop", Does::Play_or_stop},
+      {"X", X, "stop", Does::Stop}}},
+    {Screen::Music, "in a track's panel", "text_dat/music/bgm_text_%s.txt", 4, 128, "",
+     {{"Esc", Esc, "to EXIT, again: leave", Does::To_exit}, {"Z on EXIT", Z, "leave", Does::Leave}}},
+    {Screen::Music, "in an unheard track's panel", "text_dat/music/bgm_text_lock.txt", 1, 128, "",
+     {{"Z again", Z, "play it now", Does::Play}}},
+
+    {Screen::Upgrade_list, "the list card", "text_dat/upgrade/explan_etc.txt", 0, 128, "",
+     {{"Up/Down", Up | Down, "kind", Does::Move},
+      {"Left/Right", Left | Right, "card", Does::Change_card},
+      {"Z", Z, "all on/off", Does::Switch_kind},
+      {"X/Esc", X | Esc, "leave", Does::Leave}}},
+    {Screen::Upgrade_level, "the level card", "text_dat/upgrade/explan_etc.txt", 1, 128, "",
+     {{"Up/Down", Up | Down, "level", Does::Move},
+      {"Left/Right", Left | Right, "card", Does::Change_card},
+      {"Z", Z, "buy", Does::Buy},
+      {"X/Esc", X | Esc, "leave", Does::Leave}}},
+    {Screen::Upgrade_skill, "the skill card", "text_dat/upgrade/explan_etc.txt", 2, 128, "",
+     {{"Up/Down", Up | Down, "skill", Does::Move},
+      {"Left/Right", Left | Right, "card", Does::Change_card},
+      {"Z", Z, "buy or on/off", Does::Buy_or_switch},
+      {"X/Esc", X | Esc, "leave", Does::Leave}}},
+    {Screen::Upgrade_level, "on the level card", "text_dat/upgrade/explan_upgrade.txt", 2, 64, "",
+     {{"Up/Down", Up | Down, "level", Does::Move}}},
+    {Screen::Upgrade_level, "on the level card", "text_dat/upgrade/explan_upgrade.txt", 5, 64, "",
+     {{"Z", Z, "buy up to it", Does::Buy}}},
+
+    {Screen::Score_table, "the score table", "text_dat/result/result_etc.txt", 3, 64, "",
+     {{"Up/Down", Up | Down, "level", Does::Move},
+      {"X/Esc", X | Esc, "back", Does::Back},
+      {"Z", Z, "back after a run", Does::Leave_after_run}}},
+    {Screen::Score_name, "naming a ranked run", "text_dat/result/result_etc.txt", 4, 64, "",
+     {{"Arrows", Arrows, "letter", Does::Move},
+      {"Z", Z, "write", Does::Write},
+      {"X", X, "erase", Does::Erase},
+      {"Z on the last cell", Z, "done", Does::Finish}}},
+    {Screen::Score_rank_out, "a run not ranked", "text_dat/result/result_etc.txt", 5, 64, "Not ranked",
+     {{"Z/X", Z | X, "go on", Does::Go_on}}},
+
+    {Screen::Pad_page, "the pad page", "text_dat/config/etc_text.txt", 9, 128, "",
+     {{"Up/Down", Up | Down, "row", Does::Move},
+      {"a pad button", Pad_button, "set the row", Does::Set_button},
+      {"Z on Back", Z, "return", Does::Back}}},
+    {Screen::Pad_page, "the pad page's reset row", "text_dat/config/etc_text.txt", 14, 128, "Default buttons",
+     {{"hold Z", Z, "reset", Does::Reset_buttons}}},
+
+    {Screen::Pause, "the pause menu", "text_dat/game/stop_text_00.txt", 5, 64, "",
+     {{"Up/Down", Up | Down, "choose", Does::Move}, {"Z", Z, "confirm", Does::Confirm}}},
+    {Screen::Pause, "the pause menu", "text_dat/game/stop_text_00.txt", 6, 64, "",
+     {{"Z on Resume", Z, "back to play", Does::Resume}}},
+
+    {Screen::Achievements, "a locked achievement's name", "text_dat/achi/achievement_etc.txt", 1, 128,
+     "Locked achievement",
+     {{"Arrows", Arrows, "choose", Does::Move}, {"X/Esc", X | Esc, "back", Does::Leave}}},
+    {Screen::Achievements, "an unlocked achievement's name", "text_dat/achi/achievement_%s.txt", 0, 128,
+     "Achievement %s",
+     {{"Arrows", Arrows, "choose", Does::Move}, {"X/Esc", X | Esc, "back", Does::Leave}}},
+
+    // The panel blinks the loading picture once the next stage has loaded; the loading loops that
+    // show it too last a blink.
+    {Screen::Stage_clear, "the stage-clear panel", "text_img/etc/load_back_01.png", 0, 0, "",
+     {{"Z", Z, "next stage", Does::Next_stage}}},
+};
+
+// The line as written: the lead, then each key and its words, two spaces apart. `fill` stands for
+// "%s" in the lead (a series' own name).
+inline std::string Text(const Line& l, const std::string& fill = "") {
+    std::string out = l.lead;
+    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, fill);
+    for (const Key& k : l.keys) {
+        if (k.name == nullptr) break;
+        if (!out.empty()) out += "  ";
+        out += std::string(k.name) + ": " + k.words;
+    }
+    return out;
+}
+
+// The line of the table read from this file and line (the table's own "%s" form for a series).
+inline std::string Text_of(const std::string& file, int line, const std::string& fill = "") {
+    for (const Line& l : Lines)
+        if (file == l.file && line == l.line) return Text(l, fill);
+    return "(no help line)";
+}
+
+}  // namespace standin::help
