@@ -350,8 +350,12 @@ TEST(Gfx_workers, ASwitchLeavesTheOldTargetsDrawsToTheHelpers) {
 }
 
 // The comparison above sees a fault in the band split: with the bands overlapping by a row, a
-// sprite across a band edge is blended twice there.
+// sprite across a band edge is blended twice there. Two bands then write that row at once: a race
+// made on purpose, which ThreadSanitizer would report (and every report after it would drown).
 TEST(Gfx_workers, ABandSeamFaultShows) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the seam fault races on purpose";
+#endif
     test_control::Set_draw_workers(1);
     const std::vector<std::uint32_t> want = frame(4);
     test_control::Set_draw_workers(3);
