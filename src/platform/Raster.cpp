@@ -712,22 +712,28 @@ Recording& recording() {
 }
 
 int g_workers_setting = 0;
-int g_workers = 0;  // the count in force; 0: not worked out yet
+// Written on the game thread only; idle helpers read both (oversubscribed) while it changes them.
+std::atomic<int> g_workers{0};  // the count in force; 0: not worked out yet
 bool g_fault_overlap = false;
 
-int g_usable_cpus = 0;  // worked out with the count
+std::atomic<int> g_usable_cpus{0};  // worked out with the count
 
 int workers_in_force() {
-    if (g_workers == 0) {
-        g_usable_cpus = usable_cpus();
-        g_workers = g_workers_setting > 0 ? std::min(g_workers_setting, 64) : workers_for_cpus(g_usable_cpus);
+    int n = g_workers.load(std::memory_order_relaxed);
+    if (n == 0) {
+        const int cpus = usable_cpus();
+        n = g_workers_setting > 0 ? std::min(g_workers_setting, 64) : workers_for_cpus(cpus);
+        g_usable_cpus.store(cpus, std::memory_order_relaxed);
+        g_workers.store(n, std::memory_order_relaxed);
     }
-    return g_workers;
+    return n;
 }
 
 // More drawing threads than CPUs to run them: a thread waiting for another may be waiting for one
 // that is not running, so it does not spin at all before it sleeps.
-bool oversubscribed() { return g_workers > g_usable_cpus; }
+bool oversubscribed() {
+    return g_workers.load(std::memory_order_relaxed) > g_usable_cpus.load(std::memory_order_relaxed);
+}
 
 int spin_limit(int spins) { return oversubscribed() ? 0 : spins; }
 
@@ -754,6 +760,20 @@ Exec direct() {
 }
 
 bool deferred() { return workers_in_force() > 1; }
+
+// Whether w x h texels at px, stride apart, share an address with the surface's pixels: a window
+// cut from a drawable image read while its parent or an overlapping sibling is the target, or the
+// target itself. Each band would read the others' rows at another point of the draw order (and
+// while they are written), so such a draw is drawn whole, in order. The spans are compared, not
+// the rectangles: two windows side by side interleave without sharing a pixel and are drawn at
+// once too, which costs little and is rare.
+bool reads_surface(const std::uint32_t* px, int stride, int w, int h, const Surface& s) {
+    if (!px || !s.px || w <= 0 || h <= 0 || s.w <= 0 || s.h <= 0) return false;
+    const auto at = [](const std::uint32_t* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    const std::uintptr_t a0 = at(px), a1 = a0 + (static_cast<std::uintptr_t>(stride) * (h - 1) + w) * sizeof *px;
+    const std::uintptr_t b0 = at(s.px), b1 = b0 + (static_cast<std::uintptr_t>(s.stride) * (s.h - 1) + s.w) * sizeof *px;
+    return a0 < b1 && b0 < a1;
+}
 
 void stream_before_record(Recording& r, Op_kind kind);
 template <class T>
@@ -1183,7 +1203,8 @@ bool take_band(Stream& st, int b) {
         d = p;
         drew = true;
     }
-    slot.done.store(d, std::memory_order_relaxed);
+    // Released, as is the hold: whoever sees the band done may move the records it read.
+    slot.done.store(d, std::memory_order_release);
     slot.held.store(0, std::memory_order_release);
     return drew;
 }
@@ -1292,7 +1313,7 @@ void stream_drain(Stream& st, std::size_t n) {
         for (int b = 0; b < st.bands; ++b) {
             take_band(st, b);
             const Band_slot& slot = st.slots[b];
-            if (slot.held.load(std::memory_order_acquire) != 0 || slot.done.load(std::memory_order_relaxed) < n)
+            if (slot.held.load(std::memory_order_acquire) != 0 || slot.done.load(std::memory_order_acquire) < n)
                 all = false;
         }
         if (all) return;
@@ -1461,9 +1482,11 @@ bool draw_triangle_later(const Raster_target& tg, const Raster_vertex v[3], cons
         hi = std::max(hi, v[i].y);
     }
     // Drawn at once where the recording could not say the same: another surface or clip than the
-    // state's, or corners off any number line. What was recorded before goes first.
+    // state's, corners off any number line, or a texture that is the surface itself (a model
+    // textured with its own target). What was recorded before goes first.
     if (tg.s.px != s.px || tg.x1 != clip.x1 || tg.y1 != clip.y1 || tg.x2 != clip.x2 || tg.y2 != clip.y2 ||
-        !std::isfinite(lo) || !std::isfinite(hi)) {
+        !std::isfinite(lo) || !std::isfinite(hi) ||
+        reads_surface(style.tex.px, style.tex.stride, style.tex.w, style.tex.h, s)) {
         raster_flush();
         return false;
     }
@@ -1587,7 +1610,7 @@ int workers_for_cpus(int cpus) {
 void set_draw_workers(int n) {
     raster_flush();
     g_workers_setting = std::max(n, 0);
-    g_workers = 0;
+    g_workers.store(0, std::memory_order_relaxed);
     // The records start small again, as a new program's do: the memory of frames drawn under
     // another count is not kept (and the first frames after grow the records while drawing).
     Recording& r = recording();
@@ -1710,8 +1733,7 @@ void draw_textured_polygon(const float* xs, const float* ys, int n, const Affine
         return run_textured(direct(), xs, ys, n, u, v, tex, trans, colours, prepared);
     }
     // A picture drawn onto itself reads what it writes: at once, on this thread.
-    const Surface s = current_surface();
-    if (tex.px >= s.px && tex.px < s.px + static_cast<std::ptrdiff_t>(s.stride) * s.h) {
+    if (reads_surface(tex.px, tex.stride, tex.w, tex.h, current_surface())) {
         raster_flush();
         return run_textured(direct(), xs, ys, n, u, v, tex, trans, colours, prepared);
     }

@@ -11,7 +11,9 @@
 
 #include "platform/Fnt.h"
 #include "platform/Gfx_test_util.h"
+#include "platform/Mdl.h"
 #include "platform/Sys.h"
+#include "platform/detail/Model.h"
 
 using namespace gfx_test;
 
@@ -348,8 +350,12 @@ TEST(Gfx_workers, ASwitchLeavesTheOldTargetsDrawsToTheHelpers) {
 }
 
 // The comparison above sees a fault in the band split: with the bands overlapping by a row, a
-// sprite across a band edge is blended twice there.
+// sprite across a band edge is blended twice there. Two bands then write that row at once: a race
+// made on purpose, which ThreadSanitizer would report (and every report after it would drown).
 TEST(Gfx_workers, ABandSeamFaultShows) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the seam fault races on purpose";
+#endif
     test_control::Set_draw_workers(1);
     const std::vector<std::uint32_t> want = frame(4);
     test_control::Set_draw_workers(3);
@@ -357,6 +363,155 @@ TEST(Gfx_workers, ABandSeamFaultShows) {
     const std::size_t bad = differing(frame(4), want);
     plat::raster_fault_band_overlap(false);
     EXPECT_GT(bad, 0u);
+}
+
+// Draws that read the pixels their own target writes. The parent is 160 x 200; its lower window
+// (rows 80-199) is the target. Each case draws its source into the window after a fill and a run of
+// draws there, at offsets that make row j of the window read row j + 30 of it: drawn in bands, a
+// band would read those rows before the earlier draws reached them. Those sources are drawn whole,
+// at once; sources that share no pixel with the window keep being recorded, to be drawn in bands.
+enum class Source { Parent, Sibling_above, Window_above, Other_image };
+
+struct Self_read_case {
+    Source source;
+    bool recorded;  // left to the bands (raster_pending right after the draw)
+};
+
+std::vector<std::uint32_t> self_read_frame(Source which, std::uint32_t seed, std::vector<bool>& recorded) {
+    reset_state();
+    Lcg r{seed};
+    std::vector<int> pics;
+    for (int side : {5, 16, 40}) pics.push_back(picture(side, side, noise(r, side * side)));
+    const int parent = Gfx_Make_target(160, 200, 0), other = Gfx_Make_target(160, 200, 0);
+    const int lower = Gfx_Derive_image(0, 80, 160, 120, parent);
+    // Rows 0-159: overlaps the lower window on rows 80-159. Rows 0-79: ends where the window starts.
+    const int sibling = Gfx_Derive_image(0, 0, 160, 160, parent), above = Gfx_Derive_image(0, 0, 160, 80, parent);
+    for (int target : {parent, other}) {
+        Gfx_Set_target(target);
+        Gfx_Draw_stretched(0, 0, 160, 200, pics[2], 0);
+        for (int i = 0; i < 20; ++i) random_draw(r, pics, 160, 200);
+    }
+    const int source = which == Source::Parent          ? parent
+                       : which == Source::Sibling_above ? sibling
+                       : which == Source::Window_above  ? above
+                                                        : other;
+    // The source's row 0 at window row -110: window row j shows source row j + 110, which for the
+    // parent and the sibling (whose rows are the parent's) is window row j + 110 - 80 = j + 30.
+    const float top = -110;
+    Gfx_Set_target(lower);
+    recorded.clear();
+    for (int pass = 0; pass < 3; ++pass) {
+        Gfx_Set_blend(1, 160);
+        Gfx_Draw_box(0, 0, 160, 120, static_cast<int>(0x203040u * (pass + 1)), 1);  // every band's rows
+        for (int i = 0; i < 30; ++i) random_draw(r, pics, 160, 120);
+        Gfx_Set_clip(0, 0, 160, 120);
+        Gfx_Set_bright(255, 255, 255);
+        Gfx_Set_sampling(0);
+        Gfx_Set_blend(pass == 1 ? 2 : 1, 200);
+        switch (pass) {
+            case 0:  // pixel for pixel
+                Gfx_Draw_image(0, static_cast<int>(top), source, 0);
+                break;
+            case 1:  // two triangles, mirrored left to right
+                Gfx_Draw_quad(160, top, 0, top, 0, top + 200, 160, top + 200, source, 1);
+                break;
+            default: {  // a tinted primitive
+                Vertex2d v[4] = {{0, top, 0, 0, 255, 200, 100, 255},
+                                 {160, top, 1, 0, 100, 255, 200, 255},
+                                 {0, top + 200, 0, 1, 200, 100, 255, 255},
+                                 {160, top + 200, 1, 1, 255, 255, 255, 200}};
+                Gfx_Draw_primitive(v, 4, 0, source, 1);
+                break;
+            }
+        }
+        recorded.push_back(plat::raster_pending());
+    }
+    plat::raster_flush();
+    auto img = plat::handle_get_as<plat::Image>(parent, plat::Kind::Image);
+    std::vector<std::uint32_t> out = img->pixels->px;
+    for (int h : {lower, sibling, above, parent, other}) Sys_Delete_handle(h);
+    for (int p : pics) Sys_Delete_handle(p);
+    reset_state();
+    return out;
+}
+
+TEST(Gfx_workers, ADrawReadingItsOwnTargetIsDrawnWholeAndGivesTheOneThreadPixels) {
+    const Self_read_case cases[] = {
+        {Source::Parent, false},         // the parent into its lower window
+        {Source::Sibling_above, false},  // a sibling that starts higher, into the lower one
+        {Source::Window_above, true},    // a sibling that ends where the window starts: no pixel shared
+        {Source::Other_image, true},     // another image altogether
+    };
+    for (const auto& c : cases) {
+        const int id = static_cast<int>(c.source);
+        std::vector<bool> recorded;
+        test_control::Set_draw_workers(1);
+        const std::vector<std::uint32_t> want = self_read_frame(c.source, 11, recorded);
+        for (int workers : {2, 4, 8}) {
+            test_control::Set_draw_workers(workers);
+            EXPECT_EQ(differing(self_read_frame(c.source, 11, recorded), want), 0u)
+                << "source " << id << ", " << workers << " workers";
+            EXPECT_EQ(recorded, std::vector<bool>(3, c.recorded)) << "source " << id << ", " << workers << " workers";
+        }
+    }
+}
+
+// A model textured with its own target: a square that covers the 160 x 160 image draws the image
+// shrunk onto itself (its row j reads about row 0.77 j + 18, below j down to row 80), after a fill
+// and a run of draws there. A model textured with another image stays recorded.
+std::vector<std::uint32_t> self_textured_model_frame(bool own, std::uint32_t seed, bool& recorded) {
+    reset_state();
+    plat::reset_3d_state();
+    Lcg r{seed};
+    std::vector<int> pics;
+    for (int side : {5, 16, 40}) pics.push_back(picture(side, side, noise(r, side * side)));
+    const std::string mqo =
+        "Metasequoia Document\nFormat Text Ver 1.0\nMaterial 1 {\n\t\"t\" col(1 1 1 1) dif(0) amb(0) emi(1) "
+        "tex(\"none.png\")\n}\nObject \"q\" {\n\tvertex 4 {\n\t\t-50 50 0\n\t\t50 50 0\n\t\t50 -50 0\n"
+        "\t\t-50 -50 0\n\t}\n\tface 1 {\n\t\t4 V(0 1 2 3) M(0) UV(0 0 1 0 1 1 0 1)\n\t}\n}\nEof\n";
+    auto model = std::make_shared<plat::Model>();
+    model->data = plat::parse_mqo(reinterpret_cast<const std::uint8_t*>(mqo.data()), mqo.size());
+    model->tex_override.assign(model->data->texture_names.size(), -1);
+    const int m = plat::handle_create(plat::Kind::Model, model);
+    const int target = Gfx_Make_target(160, 160, 0), other = Gfx_Make_target(160, 160, 0);
+    Gfx_Set_target(other);
+    for (int i = 0; i < 20; ++i) random_draw(r, pics, 160, 160);
+    Gfx_Set_target(target);
+    Gfx_Set_blend(1, 160);
+    Gfx_Draw_box(0, 0, 160, 160, 0x405060, 1);
+    for (int i = 0; i < 40; ++i) random_draw(r, pics, 160, 160);
+    Gfx_Set_blend(0, 0);
+    Gfx_Set_bright(255, 255, 255);
+    Gfx_Set_clip(0, 0, 160, 160);
+    Gfx_Set_sampling(0);
+    Mdl_Set_screen_center(80, 80);
+    Mdl_Set_pos(m, {0, 0, 200});  // 100 units at a focal length of 240 / tan 30 deg: 208 pixels wide
+    EXPECT_EQ(Mdl_Set_texture(m, 0, own ? target : other, 0), 0);
+    Mdl_Draw(m);
+    recorded = plat::raster_pending();
+    plat::raster_flush();
+    auto img = plat::handle_get_as<plat::Image>(target, plat::Kind::Image);
+    std::vector<std::uint32_t> out = img->pixels->px;
+    Mdl_Delete(m);
+    for (int h : {target, other}) Sys_Delete_handle(h);
+    for (int p : pics) Sys_Delete_handle(p);
+    plat::reset_3d_state();
+    reset_state();
+    return out;
+}
+
+TEST(Gfx_workers, AModelTexturedWithItsOwnTargetIsDrawnWholeAndGivesTheOneThreadPixels) {
+    for (const bool own : {true, false}) {
+        bool recorded = false;
+        test_control::Set_draw_workers(1);
+        const std::vector<std::uint32_t> want = self_textured_model_frame(own, 12, recorded);
+        for (int workers : {2, 4, 8}) {
+            test_control::Set_draw_workers(workers);
+            EXPECT_EQ(differing(self_textured_model_frame(own, 12, recorded), want), 0u)
+                << (own ? "own" : "other") << " texture, " << workers << " workers";
+            EXPECT_EQ(recorded, !own) << (own ? "own" : "other") << " texture, " << workers << " workers";
+        }
+    }
 }
 
 // Whatever reads the frame sees what was recorded before it, and a picture released right after it
