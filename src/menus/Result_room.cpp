@@ -219,7 +219,11 @@ void Result_room::Update() {
             break;
     }
     // A panel counts its frames from its opening whichever step is running, so a panel left by an
-    // early decide still grows to its full size. The running step's own panel has counted already.
+    // early decide still grows to its full size. Counted only within its own step, a ship-1 panel
+    // decided on its third frame would stay a black box of 67.5 x 108 with its list clipped to it
+    // behind the ship-2 and ship-3 panels and the table: a screen drawn cut short. Only the counts
+    // below 10 go on, so an open panel draws as it did. The running step's own panel has counted
+    // already.
     for (int i = Ship1; i <= Ship3; ++i) {
         int& c = panel_counter[static_cast<std::size_t>(i)];
         if (i != was && i < step && c < 10) ++c;

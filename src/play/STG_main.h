@@ -156,6 +156,7 @@ public:
     std::int32_t saved_state = GAME_state::Play;
     std::array<std::int32_t, 5> tally{};
     std::int32_t tally_count = 0;
+    std::int64_t tally_total = 0;  // the bonus the stage clear added, for its panel
     std::int32_t earned = 0;
     std::array<std::int32_t, 4> stage_event{-1, -1, -1, -1};
     std::uint8_t continued = 0;

@@ -463,6 +463,7 @@ void STG_main::Next_stage() {
         Ship_rec& ship = *player->ship;
         tally = {stage, ship.power, ship.graze, ship.point_stage, ship.lives};
         const std::int64_t bonus = Practice_bonus();
+        tally_total = bonus;
         ship.score = static_cast<std::int32_t>(std::clamp<std::int64_t>(ship.score + bonus, 0, 999'999'999));
         Add_money(static_cast<std::int64_t>(static_cast<float>(bonus / 100) *
                                             (static_cast<float>(difficulty) * 0.5f + 0.5f)));
@@ -543,6 +544,7 @@ void STG_main::Next_stage() {
     if (!pending && Singleton<Controller>::Get().Get_press(4) == 1) {
         board->Close_tally();
         tally.fill(0);
+        tally_total = 0;
         tally_count = 0;
         next_stage_started = 0;
         game_state = GAME_state::Play;

@@ -46,7 +46,9 @@ void STG_main::Draw_tally() {
         if (tally_count == 0) tally = {stage, player->ship->power, player->ship->graze, player->ship->point_stage, player->ship->lives};
         panel(x1, y1, x2, py + 3 * h / 4 + 50, 150);
         in.values = tally;
-        in.total = Practice_bonus();
+        // The total the stage clear added to the score: once the next stage is built the ship's
+        // values are the new stage's, and a bonus counted from them showed 0.
+        in.total = next_stage_started != 0 ? tally_total : Practice_bonus();
         const std::vector<std::wstring> lines = Stage_clear_lines(in);
         for (std::size_t k = 0; k < lines.size(); ++k) screen_text::Draw(tx, ty + Stage_offsets[k], white, -1, lines[k]);
         if (!pending && tally_count > 1) {
@@ -78,8 +80,10 @@ void STG_main::Draw_tally() {
     }
     if (end_step != 1) return;
     if (playing) {
-        panel(px, py + 100, px + w, py + h - 100, std::min(150, static_cast<int>(end_count * 2.142857)));
-        Gfx_Set_blend(GFX_BLEND_ALPHA, std::min(255, static_cast<int>(end_count * 3.642857)));
+        // By the replay-end menu's own counter, which the run-end step 1 counts only while a replay
+        // plays (end_count stays 0 there).
+        panel(px, py + 100, px + w, py + h - 100, std::min(150, static_cast<int>(end_menu_count * 2.142857)));
+        Gfx_Set_blend(GFX_BLEND_ALPHA, std::min(255, static_cast<int>(end_menu_count * 3.642857)));
         for (int k = 0; k < Text_lines; ++k) {
             const std::wstring line = screen_text::Substitute(texts[10][static_cast<std::size_t>(k)].data(),
                                                               {player->ship->continues});

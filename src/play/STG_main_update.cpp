@@ -55,6 +55,10 @@ std::int64_t to_int64(double v) {
 // outside playback, so the save record's copy is the one that counts.
 int triple_money() { return Singleton<SAVE_dat>::Get().save_rec.option_toggle_5 != 0 ? 1 : 0; }
 
+// The run's menus all sound alike: slot 0 when the cursor moves, slot 1 when a choice is made (the
+// run-end menus once played slot 1 for the cursor and the cancel sound, slot 2, for a choice).
+constexpr int Se_cursor = 0, Se_confirm = 1;
+
 bool pressed(int logical) { return Singleton<Controller>::Get().Get_press(logical) == 1; }
 bool live_pressed(int logical) { return Singleton<Controller>::Get().Get_live_press(logical) == 1; }
 
@@ -671,13 +675,21 @@ void STG_main::Run_end() {
         if (end_count++ < 120) return;
         const Ship_rec& ship = *player->ship;
         tally = {stage, practice != 0 ? 0 : ship.power, ship.graze, ship.point_stage, practice != 0 ? 0 : ship.lives};
-        const std::int64_t bonus = Clear_bonus();
-        player->ship->score = clamp_score(static_cast<std::int64_t>(ship.score) + bonus);
-        if (bonus >= 0)
-            Add_money(to_int64(static_cast<double>(static_cast<float>(bonus / 100) *
-                                                   (static_cast<float>(difficulty) * 0.5f + 0.5f))));
+        // Playback ends every run here, but a replay must end as its run ended: a practice or
+        // tutorial end pays the practice bonus and no money (the clear bonus would count a
+        // practice ship's 999 lives and take off the upgrade levels, which the live end never did).
+        if (practice != 0 || tutorial != 0) {
+            player->ship->score = clamp_score(static_cast<std::int64_t>(ship.score) + Practice_bonus());
+        } else {
+            const std::int64_t bonus = Clear_bonus();
+            player->ship->score = clamp_score(static_cast<std::int64_t>(ship.score) + bonus);
+            if (bonus >= 0)
+                Add_money(to_int64(static_cast<double>(static_cast<float>(bonus / 100) *
+                                                       (static_cast<float>(difficulty) * 0.5f + 0.5f))));
+        }
         end_step = 1;
         end_count = 0;
+        end_menu_count = 0;
         return;
     }
     if (end_step == 1) {
@@ -689,13 +701,17 @@ void STG_main::Run_end() {
             }
             return;
         }
+        // The replay-end menu fades in by its own counter, frames since it opened, as the other
+        // end panels fade in by theirs; left uncounted it drew at alpha 0. It stops once the fade
+        // is whole (panel 150 from frame 71, words 255 from frame 71).
+        if (end_menu_count < 255) ++end_menu_count;
         Singleton<m_SCREEN_SPD>::Get().speed_mode = 0;
         if (live_pressed(3) || live_pressed(0)) {
             end_menu_cursor = 1 - end_menu_cursor;
-            sound.Play_se(1, 255);
+            sound.Play_se(Se_cursor, 255);
         }
         if (live_pressed(4)) {
-            sound.Play_se(2, 255);
+            sound.Play_se(Se_confirm, 255);
             if (end_menu_cursor == 0) {
                 game_state = GAME_state::Retry;
             } else if (end_menu_cursor == 1) {
@@ -761,7 +777,7 @@ void STG_main::Practice_end() {
     if (end_step == 1) {
         if (pressed(1) || pressed(2)) {
             end_cursor = 1 - end_cursor;
-            sound.Play_se(1, 255);
+            sound.Play_se(Se_cursor, 255);
         }
         if (pressed(4)) {
             if (end_cursor == 0) {
@@ -771,7 +787,7 @@ void STG_main::Practice_end() {
                 end_count = 0;
             }
             if (Singleton<STG_set>::Get().play_replay == 0) Singleton<SAVE_dat>::Get().Add_money(earned / 100, triple_money());
-            sound.Play_se(2, 255);
+            sound.Play_se(Se_confirm, 255);
         }
         return;
     }

@@ -1,5 +1,6 @@
 // The result screen's ship panels grow over their first 10 frames, also when the screen has moved on
-// to the next panel before they were done.
+// to the next panel before they were done: a panel that counted only within its own step would stay
+// cut short behind the later ones (the reason is at Result_room::Update).
 #include "menus/Result_room.h"
 
 #include "Menu_fixture.h"

@@ -483,7 +483,8 @@ void Add_texts(Table& t, const Cast& cast) {
     menu("gameover_text_03", {{0, "Game over: no continues left"}});
     menu("gameover_text_04", {{0, "Give up?"}, {4, "Yes"}, {5, "No"}});
     menu("gameover_text_05", {{0, "Back to the title"}});
-    menu("gameover_text_06", {{0, "Game over in the replay"}, {2, "Continue (%d left)"}, {3, "Give up"}});
+    // Ends a replay, by a game over or by its last clear: watch it again, or leave.
+    menu("gameover_text_06", {{0, "End of the replay"}, {2, "Watch it again"}, {3, "Back to the title"}});
     menu("end_stage_00", {{0, "Stage clear"}});
     // Shown over the YES / NO choice, whose YES tries the practice again.
     menu("end_practice_00", {{0, "Practice over"}, {1, "Try it again?"}});
