@@ -171,6 +171,11 @@ void STG_main::Draw() {
                        Singleton<m_ASync>::Get().loads_pending == 0) {
                 flag = Rnd_Get(100) >= 90;
             }
+            // The panels that close a stage or a run (the stage tally, the practice and run-end
+            // questions) are drawn while the state is still play, but they are no picture of it: a
+            // flag raised under them is dropped. The draw above is still made, so the run's random
+            // sequence is the same as a replay recorded without this rule.
+            if (stage_end != 0 || all_clear != 0) flag = false;
             if (flag) {
                 thumb.taken = 1;
                 thumb_best = std::max(ne, nb);

@@ -220,6 +220,42 @@ TEST_F(Screens_draw, ThumbnailCadence) {
     }
 }
 
+// A practice run ends with its "try again?" panel over the playfield while the state is still play:
+// the replay's picture is one of the play before it. The cadence's draw is still made under the
+// panels, so the random sequence does not change.
+TEST_F(Screens_draw, ThumbnailIsNotTakenUnderTheClosingPanels) {
+    STG_main s;
+    Replay_main& replay = Singleton<Replay_main>::Get();
+    s.all_frames = 31;
+    s.Draw();  // the run's first picture
+    ASSERT_NE(replay.capture, -1);
+    int hit = -1;
+    for (int seed = 1; seed < 1000 && hit < 0; ++seed) {
+        Rnd_Seed(seed);
+        if (Rnd_Get(100) >= 90) hit = seed;
+    }
+    ASSERT_GE(hit, 0);
+    struct Case {
+        const char* what;
+        std::uint8_t stage_end, all_clear;
+        bool taken;
+    };
+    const Case cases[] = {{"play", 0, 0, true}, {"stage tally", 1, 0, false}, {"practice or run end", 0, 1, false}};
+    for (const Case& c : cases) {
+        const int before = replay.capture;
+        Rnd_Seed(hit);
+        test_control::Reset_rnd_draws();
+        s.all_frames = 120;  // a multiple of 60, no load pending, no bullets: 0 >= 0 / 2
+        s.stage_end = c.stage_end;
+        s.all_clear = c.all_clear;
+        s.game_state = s.last_state = GAME_state::Play;
+        s.Draw();
+        EXPECT_EQ(replay.capture != before, c.taken) << c.what;
+        EXPECT_EQ(test_control::Rnd_draws(), 1u) << c.what;
+    }
+    s.stage_end = s.all_clear = 0;
+}
+
 TEST_F(Screens_draw, FlaggedCapturesAreTakenAtTheEndOfTheFrame) {
     STG_main s;
     s.all_frames = 20;

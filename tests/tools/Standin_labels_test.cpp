@@ -1,16 +1,13 @@
 // The stand-in data says what each entry does and keeps its words apart: the labels are held against
-// what the code does with the entries, and the texts of the crowded screens against the places the
-// code draws them.
+// what the code does with the entries, and the board's pictures against the places the code draws
+// them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "../../tools/standin/labels.h"
@@ -19,7 +16,6 @@
 #include "menus/Char_sel.h"
 #include "menus/Menu.h"
 #include "menus/Menu_fixture.h"
-#include "platform/Fnt.h"
 
 namespace {
 
@@ -79,90 +75,7 @@ TEST_F(Standin_labels, EachModeRowSaysWhatItsDecideDoes) {
     Singleton<Player_Upgrade>::Get().upgrades_off = 0;
 }
 
-// The first boss kind's key, as the cast gives it.
-std::string Key() {
-    std::string k;
-    for (char16_t c : Singleton<Boss_info>::Get().bosses[0].key)
-        if (c != 0) k.push_back(static_cast<char>(c));
-        else break;
-    return k;
-}
-
-// The lines of a generated UTF-16 text file.
-std::vector<std::wstring> Lines_of(const std::string& rel) {
-    std::ifstream in(fs::path(GAME_STANDIN_DIR) / rel, std::ios::binary);
-    const std::string b{std::istreambuf_iterator<char>(in), {}};
-    std::vector<std::wstring> lines(1);
-    for (std::size_t i = 2; i + 1 < b.size(); i += 2) {
-        const wchar_t c = static_cast<wchar_t>(static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8));
-        if (c == L'\n')
-            lines.emplace_back();
-        else
-            lines.back().push_back(c);
-    }
-    return lines;
-}
-
-// Where the replay room's save page puts two texts side by side: the first must end where the
-// second begins (x positions and fonts as the page draws them).
-TEST_F(Standin_labels, TheReplaySaveWordsStandApart) {
-    const std::vector<std::wstring> lines = Lines_of("text_dat/replay/replay_etc.txt");
-    ASSERT_GE(lines.size(), 11u);
-    const int large = Fnt_Create(L"VL Gothic", 26, 6, 3);
-    const int small = Fnt_Create(L"VL Gothic", 16, 6, 3);
-    const struct {
-        const char* what;
-        int font, line, x, next_line, next_x;
-    } pairs[] = {
-        {"yes and no", large, 1, 200, 2, 300},
-        {"delete and finish cells", small, 6, 560, 7, 578},
-        {"the finish cell and the screen edge", small, 7, 578, -1, 640},
-    };
-    for (const auto& p : pairs) {
-        SCOPED_TRACE(p.what);
-        const std::wstring& text = lines[static_cast<std::size_t>(p.line)];
-        const int w = Fnt_Text_width(p.font, text.c_str());
-        EXPECT_GT(w, 0);
-        EXPECT_LE(p.x + w, p.next_x);  // touching is not overlapping
-        if (p.next_line >= 0) {
-            EXPECT_FALSE(lines[static_cast<std::size_t>(p.next_line)].empty());
-        }
-    }
-    // The notice lines fit their panel, (20, 120)-(620, 300).
-    for (const auto& [line, x, font] : {std::tuple{8, 50, large}, std::tuple{9, 180, large}, std::tuple{10, 200, small}}) {
-        SCOPED_TRACE(line);
-        EXPECT_LT(x + Fnt_Text_width(font, lines[static_cast<std::size_t>(line)].c_str()), 620);
-    }
-    Sys_Delete_handle(large);
-    Sys_Delete_handle(small);
-}
-
-// The upgrade page's information panel, (280, 180)-(630, 450), has its money band from y 430: a
-// kind's or a skill's text ends above it and inside the panel's width.
-TEST_F(Standin_labels, UpgradeTextsStayInTheirPanel) {
-    const int font = Fnt_Create(L"VL Gothic", 16, 5, 2);
-    // Text line j stands at y 195 + 20 j in a kind's and a skill's text (line 0, the title, above
-    // the panel's rule) and at 220 + 20 j in the locked notice.
-    const struct {
-        std::string file;
-        std::size_t first;
-        int y0;
-    } files[] = {{"text_dat/upgrade/upgrade_" + Key() + ".txt", 1, 195},
-                 {"text_dat/upgrade/skill_" + Key() + "_00.txt", 1, 195},
-                 {"text_dat/upgrade/lock_skill.txt", 0, 220}};
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.file);
-        const std::vector<std::wstring> lines = Lines_of(f.file);
-        ASSERT_GE(lines.size(), 20u);
-        for (std::size_t j = f.first; j < lines.size(); ++j) {
-            if (lines[j].find_first_not_of(L' ') == std::wstring::npos) continue;
-            SCOPED_TRACE(j);
-            EXPECT_LE(f.y0 + 20 * static_cast<int>(j) + 16, 430);
-            EXPECT_LE(285 + Fnt_Text_width(font, lines[j].c_str()), 630);
-        }
-    }
-    Sys_Delete_handle(font);
-}
+// The replay room's and the upgrade page's texts are rows of the fit table (Standin_fit_test.cpp).
 
 // The board's frame is drawn first and the board's own parts over it: the route map's box, the
 // score box, the counters and the difficulty box must find no words of the frame under them.

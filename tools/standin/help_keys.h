@@ -91,7 +91,7 @@ inline constexpr Line Lines[] = {
       {"X", X, "stop", Does::Stop}}},
     {Screen::Music, "in a track's panel", "text_dat/music/bgm_text_%s.txt", 4, 128, "",
      {{"Esc", Esc, "to EXIT, again: leave", Does::To_exit}, {"Z on EXIT", Z, "leave", Does::Leave}}},
-    {Screen::Music, "in an unheard track's panel", "text_dat/music/bgm_text_lock.txt", 1, 128, "",
+    {Screen::Music, "in an unheard track's panel", "text_dat/music/bgm_text_lock.txt", 2, 128, "",
      {{"Z again", Z, "play it now", Does::Play}}},
 
     {Screen::Upgrade_list, "the list card", "text_dat/upgrade/explan_etc.txt", 0, 128, "",
@@ -131,7 +131,7 @@ inline constexpr Line Lines[] = {
       {"a pad button", Pad_button, "set the row", Does::Set_button},
       {"Z on Back", Z, "return", Does::Back}}},
     {Screen::Pad_page, "the pad page's reset row", "text_dat/config/etc_text.txt", 14, 128, "Default buttons",
-     {{"hold Z", Z, "reset", Does::Reset_buttons}}},
+     {{"Z", Z, "reset", Does::Reset_buttons}}},
 
     {Screen::Pause, "the pause menu", "text_dat/game/stop_text_00.txt", 5, 64, "",
      {{"Up/Down", Up | Down, "choose", Does::Move}, {"Z", Z, "confirm", Does::Confirm}}},

@@ -314,8 +314,9 @@ void Add_board(Table& t) {
     for (int i = 0; i < 5; ++i)
         t.Panel("dat/img/test/test_00" + std::to_string(i) + ".png", 64, 64, Palette(i));
     t.Banner("text_img/etc/moji_sou.png", 60, 20, Grey, "TOTAL");
-    t.Banner("text_img/etc/moji_ten.png", 60, 20, Grey, "PTS");
-    t.Banner("text_img/etc/moji_thrill.png", 60, 20, Grey, "THRILL");
+    // Above the counter's rule, which the board draws 10 pixels under the label's top.
+    t.Banner("text_img/etc/moji_ten.png", 60, 10, Grey, "PTS");
+    t.Banner("text_img/etc/moji_thrill.png", 60, 10, Grey, "THRILL");
     t.Picture("dat/img/board/game_board.png", [] { return Board_frame(false); });
     t.Picture("dat/img/board/game_board_death.png", [] { return Board_frame(true); });
     for (int k = 0; k < Board_main::Event_kinds; ++k) {
@@ -491,8 +492,10 @@ void Add_texts(Table& t, const Cast& cast) {
     menu("replay_00", {{0, "Replay"}});
     // The top strip's label, left of the run's earned points (about 80 pixels of room).
     t.Text("text_dat/game/osake_text.txt", {"Earned"});
-    // Drawn as a format on the route map's 100-pixel box: short.
-    t.Text("text_dat/game/stage_text.txt", {"Stage %d-%d"});
+    // Drawn as a format at (12, 22) over the route map, whose cells fill that line of the box with
+    // outlines 5 pixels apart: no word or number stays clear of them, so the line is left blank (the
+    // board's own default). The stage shows on its title, and the map shows where the run is.
+    t.Text("text_dat/game/stage_text.txt", {" "});
     // Each achievement's name, the condition that unlocks it (as the achievement checks test it;
     // "total" is the run's upgrade level total), and the line shown once it is unlocked.
     static const char* goals[30] = {
@@ -816,9 +819,11 @@ void Add_menus(Table& t, const Cast& cast) {
         t.Banner("text_img/sel_char/char_sel_" + Two(i) + ".png", 256, 32, Sky, char_sel[i]);
     for (int i = 0; i <= 12; ++i) {
         const std::string key = cast.ship_keys[static_cast<std::size_t>(i)];
-        t.Banner("text_img/sel_char/jiki_name_" + Two(i) + ".png", 256, 32,
+        // The sub-name follows the name 10 pixels on, in the panel's header band: both together
+        // fit its 360 pixels, and the sub-name ends above the band's rule.
+        t.Banner("text_img/sel_char/jiki_name_" + Two(i) + ".png", 150, 32,
                  cast.ship_colours[static_cast<std::size_t>(i)], key);
-        t.Banner("text_img/sel_char/jiki_name_" + Two(i) + "_sub.png", 256, 24,
+        t.Banner("text_img/sel_char/jiki_name_" + Two(i) + "_sub.png", 190, 18,
                  cast.ship_colours[static_cast<std::size_t>(i)], key + " SUB");
     }
     t.Banner("text_img/sel_char/jiki_name_13.png", 256, 32, Grey, "RANDOM");
@@ -865,7 +870,7 @@ void Add_menus(Table& t, const Cast& cast) {
     // The mode page's help under the rows: each mode's name, then what it does (the second line is
     // the one shown).
     t.Text("text_dat/top_start/sel_mode_00.txt",
-           {"Normal game", "The stages in order. Arrows move, Z shoots, X bombs, Shift slows."});
+           {"Normal game", "All stages in order. Z shoots, X bombs, left Shift slows."});
     t.Text("text_dat/top_start/sel_mode_01.txt", {"Not available", "This mode cannot be chosen."});
     t.Text("text_dat/top_start/sel_mode_02.txt", {"Not available", "This mode cannot be chosen."});
     t.Text("text_dat/top_start/sel_mode_03.txt",
@@ -881,7 +886,7 @@ void Add_menus(Table& t, const Cast& cast) {
     // The settings rows, as the screen draws them (lines 0 and 1 take the volume in percent, 10-13
     // the pad button's number).
     t.Text("text_dat/config/etc_text.txt",
-           {"Music volume  %d%%", "Sound volume  %d%%", "Start lives: 4 (easier)", "Start lives: 2",
+           {"Music %d%%", "Effects %d%%", "Start lives: 4 (easier)", "Start lives: 2",
             "X before the gauge fills: bomb", "X before the gauge fills: set the warp mark",
             "Names in lists: full names", "Names in lists: short names", "Pad buttons",
             help::Text_of("text_dat/config/etc_text.txt", 9), "Shot   pad button %d",
@@ -900,7 +905,8 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Text("text_dat/music/bgm_text_etc.txt", {help::Text_of("text_dat/music/bgm_text_etc.txt", 0), "(unused)",
                                                help::Text_of("text_dat/music/bgm_text_etc.txt", 2)});
     {
-        std::vector<std::string> lock = {"Not heard yet", help::Text_of("text_dat/music/bgm_text_lock.txt", 1)};
+        // Line 0 would stand on the title band's outline: the words begin on line 1.
+        std::vector<std::string> lock = {" ", "Not heard yet", help::Text_of("text_dat/music/bgm_text_lock.txt", 2)};
         lock.resize(20, " ");
         t.Text("text_dat/music/bgm_text_lock.txt", lock);
     }

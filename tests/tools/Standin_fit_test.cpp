@@ -1,0 +1,407 @@
+// Every stand-in text where its screen draws it: read from the generated file at its reader's
+// buffer, formatted with the values the screen gives, drawn with the real font at the screen's place,
+// its ink stays inside the box or panel it belongs to and clear of what the screen draws over it.
+// The pictures that carry words are held the same way. One row per text; places are the screens' own
+// (each screen at rest, strip offsets 0).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "data/Boss_info.h"
+#include "menus/Menu_common.h"
+#include "platform/Fnt.h"
+#include "platform/Sys.h"
+#include "platform/Test_control.h"
+#include "platform/detail/Raster.h"
+#include "play/Screen_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rect {
+    int x0, y0, x1, y1;  // x0, y0 inclusive; x1, y1 exclusive, as the boxes are drawn
+};
+
+std::string Show(const Rect& r) {
+    std::ostringstream s;
+    s << "(" << r.x0 << ", " << r.y0 << ")-(" << r.x1 << ", " << r.y1 << ")";
+    return s.str();
+}
+
+bool Meets(const Rect& a, const Rect& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// Not past the box's edge (a glyph's edge may lie on its outline).
+bool Inside(const Rect& ink, const Rect& box) {
+    return ink.x0 >= box.x0 && ink.y0 >= box.y0 && ink.x1 <= box.x1 && ink.y1 <= box.y1;
+}
+
+// The lines of a generated UTF-16 text file.
+std::vector<std::wstring> Lines_of(const std::string& rel) {
+    std::ifstream in(fs::path(GAME_STANDIN_DIR) / rel, std::ios::binary);
+    const std::string b{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::wstring> lines(1);
+    for (std::size_t i = 2; i + 1 < b.size(); i += 2) {
+        const wchar_t c =
+            static_cast<wchar_t>(static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8));
+        if (c == L'\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(c);
+    }
+    return lines;
+}
+
+std::string Key(std::size_t kind) {
+    std::string k;
+    for (char16_t c : Singleton<Boss_info>::Get().bosses[kind].key)
+        if (c != 0) k.push_back(static_cast<char>(c));
+        else break;
+    return k;
+}
+
+struct Font {
+    const char* face;  // "" the face the game names in its font files; nullptr the default face
+    int size, thickness, type;
+};
+constexpr Font Default_font{nullptr, -1, 0, 0};  // the font handle -1
+
+// How a line's values are put in: by the menus' formatter, or by the board's.
+enum class Fill { Menu, Board };
+
+struct Text_row {
+    const char* what;
+    std::string file;
+    int line;
+    int buffer;  // the reader's buffer: it keeps buffer - 1 characters
+    Font font;
+    int x, y;
+    Rect box;
+    std::vector<Rect> clear = {};  // what the screen draws over the text, or beside it in its own place
+    std::vector<int> values = {};  // the values the screen formats into it (the widest it shows)
+    Fill fill = Fill::Menu;
+};
+
+constexpr std::uint32_t Ground = 0xFF808080u;
+
+// The ink of a text drawn at (x, y): every back-buffer pixel that is no longer the ground.
+Rect Ink_of(const Font& f, int x, int y, const std::wstring& text, const std::wstring& face) {
+    plat::draw_state() = plat::Draw_state{};
+    auto& b = plat::back_buffer();
+    std::fill(b.px.begin(), b.px.end(), Ground);
+    int font = -1;
+    if (f.size > 0) font = Fnt_Create(f.face == nullptr ? nullptr : face.c_str(), f.size, f.thickness, f.type);
+    Fnt_Draw_text(x, y, 0xFFFFFF, font, text.c_str());
+    if (font != -1) Sys_Delete_handle(font);
+    const std::vector<std::uint32_t>& shown = test_control::Frame_pixels();  // after every queued draw
+    Rect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int py = 0; py < b.h; ++py)
+        for (int px = 0; px < b.w; ++px) {
+            if (shown[static_cast<std::size_t>(py) * b.w + px] == Ground) continue;
+            r.x0 = std::min(r.x0, px);
+            r.y0 = std::min(r.y0, py);
+            r.x1 = std::max(r.x1, px + 1);
+            r.y1 = std::max(r.y1, py + 1);
+        }
+    std::fill(b.px.begin(), b.px.end(), 0xFF000000u);
+    return r;
+}
+
+// The painted part of a picture drawn at (x, y): every pixel not fully transparent.
+Rect Painted(const std::string& file, int x, int y, int* w = nullptr, int* h = nullptr) {
+    SDL_Surface* loaded = IMG_Load((fs::path(GAME_STANDIN_DIR) / file).string().c_str());
+    if (loaded == nullptr) return {0, 0, 0, 0};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    Rect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int py = 0; py < s->h; ++py)
+        for (int px = 0; px < s->w; ++px) {
+            const std::uint32_t p =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + py * s->pitch)[px];
+            if ((p >> 24) == 0) continue;
+            r.x0 = std::min(r.x0, x + px);
+            r.y0 = std::min(r.y0, y + py);
+            r.x1 = std::max(r.x1, x + px + 1);
+            r.y1 = std::max(r.y1, y + py + 1);
+        }
+    if (w != nullptr) *w = s->w;
+    if (h != nullptr) *h = s->h;
+    SDL_FreeSurface(s);
+    return r;
+}
+
+bool Blank(const std::wstring& s) { return s.find_first_not_of(L' ') == std::wstring::npos; }
+
+// The outlines of the route map's cells with the map at rest (its scroll a whole number of cells):
+// rows 25 pixels apart upwards from y 90, 1, 3, 5, 7, 9, 11 cells 25 apart centred on x 60, then one.
+std::vector<Rect> Route_cell_outlines() {
+    std::vector<Rect> out;
+    for (int row = 0; row < 12; ++row) {
+        const int cells = row < 6 ? 2 * row + 1 : 1, y = 90 - 25 * row;
+        for (int c = 0; c < cells; ++c) {
+            const int x = 50 + (c - cells / 2) * 25;
+            out.push_back({x, y, x + 20, y + 1});
+            out.push_back({x, y + 19, x + 20, y + 20});
+            out.push_back({x, y, x + 1, y + 20});
+            out.push_back({x + 19, y, x + 20, y + 20});
+        }
+    }
+    return out;
+}
+
+std::vector<Text_row> Text_rows() {
+    std::vector<Text_row> rows;
+    const Font mode{"", 16, 1, 3}, ship_help{"", 12, 1, 3};
+    // The mode page: the shown mode's name and what it does, in the help box under the rows.
+    for (int m = 0; m < 4; ++m)
+        for (int line = 0; line < 2; ++line)
+            rows.push_back({"mode help", "text_dat/top_start/sel_mode_0" + std::to_string(m) + ".txt", line, 64, mode,
+                            90, 380 + 20 * line, {70, 375, 570, 420}});
+    // The ship page: the help line left of the ship panel, under the upgrade button's 80 x 24
+    // picture centred on (45, 450), drawn after it; the six stat names over their bars; each ship's seven lines in
+    // the text panel.
+    int button_w = 0, button_h = 0;
+    Painted("dat/img/op/upgrade_button.png", 0, 0, &button_w, &button_h);
+    rows.push_back({"ship page help", "text_dat/jiki_select/text_etc.txt", 2, 64, ship_help, 7, 461, {0, 0, 250, 480},
+                    {Painted("dat/img/op/upgrade_button.png", 45 - button_w / 2, 450 - button_h / 2)}});
+    for (int r = 0; r < 6; ++r)
+        rows.push_back({"stat name", "text_dat/jiki_select/capa_text.txt", r + 1, 64, mode, 260, 100 + 35 * r,
+                        {250, 95, 630, 470}, {{270, 120 + 35 * r, 620, 127 + 35 * r}}});
+    for (int k = 0; k < 7; ++k)
+        rows.push_back({"ship text", "text_dat/jiki_select/jiki_Chara_00.txt", k, 64, mode, 260, 316 + 20 * k,
+                        {260, 310, 620, 460}});
+    // The settings, page 1: the rows in their panel, each volume left of its bar (drawn after it);
+    // "off" in place of an empty bar. Page 2: the pad rows, the heading, the help line.
+    const Font row{"", 20, 2, 3}, help{"", 16, 5, 2};
+    const std::string config = "text_dat/config/etc_text.txt";
+    const Rect panel{30, 60, 610, 320};
+    rows.push_back({"music volume", config, 0, 128, row, 100, 100, panel, {{270, 105, 470, 115}}, {100}});
+    rows.push_back({"effect volume", config, 1, 128, row, 100, 130, panel, {{270, 140, 470, 150}}, {100}});
+    for (int line : {2, 3, 4, 5, 6, 7})
+        rows.push_back({"setting row", config, line, 128, row, 100, 160 + 30 * ((line - 2) / 2), panel});
+    rows.push_back({"pad row", config, 8, 128, row, 100, 250, panel});
+    rows.push_back({"save row", config, 17, 128, row, 100, 280, panel});
+    rows.push_back({"volume off", config, 16, 128, row, 290, 100, panel});
+    rows.push_back({"pad heading", config, 8, 128, row, 300, 45, {290, 40, 530, 70}});
+    for (int i = 0; i < 4; ++i)
+        rows.push_back({"pad button", config, 10 + i, 128, row, 200, 160 + 30 * i, {150, 130, 530, 350}, {}, {12}});
+    rows.push_back({"pad reset", config, 14, 128, row, 200, 280, {150, 130, 530, 350}});
+    rows.push_back({"pad back", config, 15, 128, row, 200, 310, {150, 130, 530, 350}});
+    rows.push_back({"pad help", config, 9, 128, help, 120, 422, {100, 415, 620, 445}});
+    // The music room: the status right in the list's cursor band; a track's title in the panel's
+    // title band and its lines 1-4 under it; the not-heard notice's lines 0-4 in the same places.
+    rows.push_back({"music status", "text_dat/music/bgm_text_etc.txt", 0, 64, Default_font, 500, 92, {0, 90, 640, 110}});
+    rows.push_back({"music status", "text_dat/music/bgm_text_etc.txt", 2, 64, Default_font, 500, 92, {0, 90, 640, 110}});
+    const Font title{"", 20, 2, 2}, music{"", 16, 5, 2};
+    rows.push_back({"track title", "text_dat/music/bgm_text_STAGE_00.txt", 0, 128, title, 180, 140, {170, 130, 635, 170}});
+    for (int j = 1; j <= 4; ++j)
+        rows.push_back({"track text", "text_dat/music/bgm_text_STAGE_00.txt", j, 128, music, 180, 160 + 20 * j,
+                        {170, 169, 635, 480}});
+    for (int j = 0; j <= 4; ++j)
+        rows.push_back({"not heard", "text_dat/music/bgm_text_lock.txt", j, 128, music, 180, 160 + 20 * j,
+                        {170, 169, 635, 480}});
+    // The replay room's save page: the question and its answers side by side, the slot heading, the
+    // name entry's heading and its delete and finish cells side by side, the notice.
+    const Font large{"", 26, 6, 3}, small{"", 16, 6, 3};
+    const std::string replay = "text_dat/replay/replay_etc.txt";
+    const Rect question{90, 90, 550, 200};
+    rows.push_back({"save question", replay, 0, 64, large, 100, 100, question});
+    rows.push_back({"overwrite question", replay, 4, 64, large, 120, 100, question});
+    rows.push_back({"yes", replay, 1, 64, large, 200, 150, question, {{300, 150, 550, 180}}});
+    rows.push_back({"no", replay, 2, 64, large, 300, 150, question});
+    rows.push_back({"slot heading", replay, 3, 64, large, 20, 20, {0, 0, 640, 95}});
+    rows.push_back({"name heading", replay, 5, 64, large, 20, 50, {20, 50, 600, 80}});
+    rows.push_back({"delete cell", replay, 6, 64, small, 560, 210, {20, 150, 600, 250}, {{578, 210, 600, 240}}});
+    rows.push_back({"finish cell", replay, 7, 64, small, 578, 210, {20, 150, 600, 250}});
+    rows.push_back({"notice", replay, 8, 64, large, 50, 150, {20, 120, 620, 300}});
+    rows.push_back({"notice", replay, 9, 64, large, 180, 190, {20, 120, 620, 300}});
+    rows.push_back({"notice", replay, 10, 64, small, 200, 240, {20, 120, 620, 300}});
+    // The upgrade page's information panel, (280, 180)-(630, 450), with its money band from y 430:
+    // a kind's and a skill's line j at y 195 + 20 j (line 0, the title, stands above the panel's
+    // rule), the locked notice's at 220 + 20 j.
+    const Font info{"", 16, 5, 2};
+    for (const auto& [file, first, y0] :
+         {std::tuple{"text_dat/upgrade/upgrade_" + Key(0) + ".txt", 1, 195},
+          std::tuple{"text_dat/upgrade/skill_" + Key(0) + "_00.txt", 1, 195},
+          std::tuple{std::string("text_dat/upgrade/lock_skill.txt"), 0, 220}})
+        for (int j = first; j < 20; ++j)
+            rows.push_back({"upgrade panel", file, j, 128, info, 285, y0 + 20 * j, {280, 180, 630, 430}});
+    // The board: the top strip's label left of the earned points (nine digits of num_04 at 0.8,
+    // centred from x 627 leftwards 10 apart, a gap every three: the last centre 543); the route map's
+    // format, with the widest values a run gives (stage 7, section 20), clear of the cells' outlines.
+    const Font board_12{nullptr, 12, 6, 2}, board_14{nullptr, 14, 6, 2};
+    rows.push_back({"earned label", "text_dat/game/osake_text.txt", 0, 128, board_12, 465, 4, {460, -1, 640, 18},
+                    {{536, 0, 640, 18}}, {}, Fill::Board});
+    rows.push_back({"route map stage", "text_dat/game/stage_text.txt", 0, 128, board_14, 12, 22, {10, 20, 110, 120},
+                    Route_cell_outlines(), {7, 20}, Fill::Board});
+    return rows;
+}
+
+class Standin_fit : public ::testing::Test {
+protected:
+    void TearDown() override { plat::draw_state() = plat::Draw_state{}; }
+};
+
+TEST_F(Standin_fit, EveryTextStaysInItsBoxAndClearOfWhatIsDrawnOverIt) {
+    const std::vector<std::wstring> faces = Lines_of("text_dat/Font_name/common.txt");
+    ASSERT_FALSE(faces.empty());
+    const std::wstring face = faces[0];
+    int checked = 0;
+    for (const Text_row& r : Text_rows()) {
+        SCOPED_TRACE(std::string(r.what) + ": " + r.file + " line " + std::to_string(r.line));
+        const std::vector<std::wstring> lines = Lines_of(r.file);
+        ASSERT_LT(static_cast<std::size_t>(r.line), lines.size());
+        const std::wstring& line = lines[static_cast<std::size_t>(r.line)];
+        // Cut at the buffer, a line would show less than it says.
+        EXPECT_LE(static_cast<int>(line.size()), r.buffer - 1);
+        if (Blank(line)) continue;
+        std::wstring shown;
+        if (r.fill == Fill::Board) {
+            std::vector<long long> v(r.values.begin(), r.values.end());
+            shown = r.values.size() == 2 ? screen_text::Substitute(line.c_str(), {v[0], v[1]})
+                                         : screen_text::Substitute(line.c_str(), {});
+        } else if (r.values.size() == 1) {
+            shown = menu::Format_line(line.c_str(), {r.values[0]});
+        } else {
+            shown = menu::Format_line(line.c_str(), {});
+        }
+        if (!r.values.empty()) {
+            EXPECT_NE(shown, line) << "the screen's values find no place in the line";
+        }
+        const Rect ink = Ink_of(r.font, r.x, r.y, shown, face);
+        ASSERT_LT(ink.x0, ink.x1) << "nothing drawn";
+        EXPECT_TRUE(Inside(ink, r.box)) << "ink " << Show(ink) << " leaves " << Show(r.box);
+        for (const Rect& c : r.clear) EXPECT_FALSE(Meets(ink, c)) << "ink " << Show(ink) << " meets " << Show(c);
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+}
+
+// A picture that carries words, drawn with its top-left corner at a place.
+struct Picture_row {
+    const char* what;
+    std::string file;
+    int x, y;
+    Rect box;
+    std::vector<Rect> clear;
+};
+
+std::string Two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+
+std::vector<Picture_row> Picture_rows() {
+    std::vector<Picture_row> rows;
+    // The ship panel's header band, (250, 50)-(630, 95): the name at (270, 57), its sub-name 10
+    // pixels after the name's width at y 75; the locked look's name at (270, 55).
+    const Rect header{250, 50, 630, 95};
+    for (int i = 0; i <= 12; ++i) {
+        const std::string name = "text_img/sel_char/jiki_name_" + Two(i) + ".png";
+        int w = 0;
+        Painted(name, 0, 0, &w);
+        rows.push_back({"ship name", name, 270, 57, header, {}});
+        rows.push_back({"ship sub-name", "text_img/sel_char/jiki_name_" + Two(i) + "_sub.png", 280 + w, 75, header, {}});
+    }
+    rows.push_back({"locked ship name", "text_img/sel_char/jiki_name_13.png", 270, 55, header, {}});
+    // The board's counters: each label over its counter's black rule (2 high, from 10 under the
+    // label's top) and its digits (num_04, 20 high, centred 20 under the label's top).
+    rows.push_back({"points label", "text_img/etc/moji_ten.png", 550, 90, {520, 18, 640, 200}, {{520, 100, 640, 120}}});
+    rows.push_back({"graze label", "text_img/etc/moji_thrill.png", 540, 130, {520, 18, 640, 200}, {{520, 140, 640, 160}}});
+    return rows;
+}
+
+TEST_F(Standin_fit, EveryWordPictureStaysInItsBoxAndClearOfWhatIsDrawnOverIt) {
+    for (const Picture_row& r : Picture_rows()) {
+        SCOPED_TRACE(std::string(r.what) + ": " + r.file);
+        const Rect ink = Painted(r.file, r.x, r.y);
+        ASSERT_LT(ink.x0, ink.x1) << "nothing painted";
+        EXPECT_TRUE(Inside(ink, r.box)) << "paint " << Show(ink) << " leaves " << Show(r.box);
+        for (const Rect& c : r.clear) EXPECT_FALSE(Meets(ink, c)) << "paint " << Show(ink) << " meets " << Show(c);
+    }
+}
+
+// The ink of one cell of a picture, as the pixels' offsets from the cell's corner.
+std::vector<std::pair<int, int>> Cell_ink(SDL_Surface* s, int x0, int y0, int w, int h) {
+    std::vector<std::pair<int, int>> ink;
+    const auto lit = [s](int x, int y) {
+        if (x < 0 || y < 0 || x >= s->w || y >= s->h) return false;
+        const std::uint32_t p =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+        return (p >> 24) != 0 && (p & 0xFFFFFF) != 0;
+    };
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (lit(x, y)) ink.emplace_back(x - x0, y - y0);
+    return ink;
+}
+
+SDL_Surface* Load_argb(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load((fs::path(GAME_STANDIN_DIR) / file).string().c_str());
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return s;
+}
+
+// The glyph of a cell, cut to its ink's box and brought to the font's grid (scale pixels a dot), so
+// a character drawn at two scales compares equal.
+std::vector<std::pair<int, int>> Glyph(const std::vector<std::pair<int, int>>& ink, int scale) {
+    int x0 = INT_MAX, y0 = INT_MAX;
+    for (const auto& [x, y] : ink) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+    }
+    std::vector<std::pair<int, int>> dots;
+    for (const auto& [x, y] : ink)
+        if ((x - x0) % scale == 0 && (y - y0) % scale == 0) dots.emplace_back((x - x0) / scale, (y - y0) / scale);
+    std::sort(dots.begin(), dots.end());
+    return dots;
+}
+
+// The score name entry: cell (c, r) of its 3 x 32 grid appends code c + 32 r, shown as letter tile
+// c + 32 r, the character 32 + c + 32 r; (30, 2) deletes and (31, 2) finishes. The grid's picture is
+// drawn centred at (320, 380) with cell (c, r) centred at (69 + 16.08 c, 358 + 23 r): in the 532 x 88
+// picture at (15 + 16.08 c, 22 + 23 r), 16 x 22 a cell. So the grid shows A (65) at (1, 1), a (97)
+// at (1, 2), "0" (48) at (16, 0) and "~" (126) nowhere (its cell deletes); each character once.
+TEST_F(Standin_fit, EachNameGridCellShowsTheCharacterItsCellWrites) {
+    SDL_Surface* grid = Load_argb("dat/img/etc/name_moji_02.png");
+    SDL_Surface* tiles = Load_argb("dat/img/etc/name_moji_01.png");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_EQ(grid->w, 532);
+    ASSERT_EQ(grid->h, 88);
+    std::vector<std::vector<std::pair<int, int>>> cells(94), letters(94);
+    for (int n = 0; n < 94; ++n) {
+        SCOPED_TRACE("code " + std::to_string(n) + " '" + std::string(1, static_cast<char>(32 + n)) + "'");
+        const int c = n % 32, r = n / 32;
+        cells[static_cast<std::size_t>(n)] =
+            Cell_ink(grid, static_cast<int>(15 + 16.08f * static_cast<float>(c)) - 8, 22 + 23 * r - 11, 16, 22);
+        letters[static_cast<std::size_t>(n)] = Cell_ink(tiles, 40 * c, 42 * r, 40, 42);
+        // Code 0 is the space: blank in both; every other code shows ink.
+        EXPECT_EQ(cells[static_cast<std::size_t>(n)].empty(), n == 0);
+        EXPECT_EQ(letters[static_cast<std::size_t>(n)].empty(), n == 0);
+        if (n == 0) continue;
+        // The grid (scale 2) shows the glyph the letter tile (scale 3) shows for the written code.
+        EXPECT_EQ(Glyph(cells[static_cast<std::size_t>(n)], 2), Glyph(letters[static_cast<std::size_t>(n)], 3));
+    }
+    // No character twice: upper and lower case and the symbols each look their own.
+    for (int a = 1; a < 94; ++a)
+        for (int b = a + 1; b < 94; ++b) {
+            EXPECT_NE(cells[static_cast<std::size_t>(a)], cells[static_cast<std::size_t>(b)])
+                << "'" << static_cast<char>(32 + a) << "' and '" << static_cast<char>(32 + b) << "' look alike";
+        }
+    SDL_FreeSurface(grid);
+    SDL_FreeSurface(tiles);
+}
+
+}  // namespace
