@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
     test_control::Fix_date_time(date);
 
     std::vector<Frame_rec> all;
+    int failed_runs = 0;
     for (int stage = first; stage <= last; ++stage) {
         int fds[2];
         if (pipe(fds) != 0) return 1;
@@ -324,8 +325,9 @@ int main(int argc, char** argv) {
         const std::size_t count = got.size() / sizeof(Frame_rec);
         std::vector<Frame_rec> recs(count);
         if (count) std::memcpy(recs.data(), got.data(), count * sizeof(Frame_rec));
-        std::fprintf(stderr, "frame_profile: stage %d: %zu frames%s\n", stage, count,
-                     WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : " (the run failed)");
+        const bool ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!ran) ++failed_runs;
+        std::fprintf(stderr, "frame_profile: stage %d: %zu frames%s\n", stage, count, ran ? "" : " (the run failed)");
         all.insert(all.end(), recs.begin(), recs.end());
     }
     fs::current_path(fs::temp_directory_path());
@@ -383,6 +385,12 @@ int main(int argc, char** argv) {
                     "stretch %.2f, loading pictures %d, draw %.2f, present %.2f)\n",
                     seen(&r), r.stage, r.frame, r.boss >= 0 ? "boss " : "no boss ", r.boss, r.phase, r.bullets,
                     r.update_ms, r.stall_ms, r.loading_frames, r.draw_ms, r.present_ms);
+    }
+    // The figures of the stages that ran are still printed, but a script that reads them must not
+    // take a failed run for a whole profile.
+    if (failed_runs > 0) {
+        std::fprintf(stderr, "frame_profile: %d of %d stage runs failed\n", failed_runs, last - first + 1);
+        return 1;
     }
     return 0;
 }

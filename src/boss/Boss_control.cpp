@@ -91,6 +91,9 @@ Boss_control::~Boss_control() {
 }
 
 void Boss_control::Start_boss(int kind, int whole, int start_phase, int single) {
+    // A stage with two boss sections keeps one boss object: the second fight must not see what the
+    // routines of the first kept.
+    kept = Pattern_state{};
     hp_ring = std::make_unique<Hp_ring_rec>();
     spell_count = -1;
     boss_knd = kind;

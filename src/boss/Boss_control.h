@@ -303,7 +303,8 @@ public:
     std::int32_t ship_value = 0;
     std::int32_t talk_counter = 0;
 
-    // What the pattern routines keep beyond a phase (their own resets bring it back).
+    // What the pattern routines keep beyond a phase (their own resets bring it back, and each fight's
+    // start sets it to its defaults).
     Pattern_state kept;
 
 private:

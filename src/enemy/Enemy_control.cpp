@@ -10,6 +10,7 @@
 #include "platform/Gfx.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
+#include "field/Fresh_record.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
 #include "core/Random.h"
@@ -135,6 +136,11 @@ void Enemy_control::Check_kill(int i) {
 }
 
 bool Enemy_control::Damage_enemy(int i, int damage) {
+    // No enemy takes the damage, so the caller must not count a hit.
+    if (i < 0 || static_cast<std::size_t>(i) >= enemies.size()) {
+        Outside(static_cast<std::size_t>(i));
+        return false;
+    }
     Enemy_rec& e = Rec(static_cast<unsigned>(i));
     const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
     const bool lighter = up.Get_flag(43) != 0;
@@ -163,19 +169,18 @@ Point_obj* Enemy_control::Enemy_hit_circle(int i) {
     return hit_slot.get();
 }
 
-Enemy_rec& Enemy_control::Outside(std::size_t i) const {
+Enemy_rec& Enemy_control::Outside(std::size_t i) {
     Sys_Print_debug(L"Enemy_control: enemy %d is outside the list of %d\n",
                     static_cast<int>(static_cast<std::ptrdiff_t>(i)), static_cast<int>(enemies.size()));
-    stand_in = std::make_unique<Enemy_rec>();
-    stand_in->state = -1;
+    Make_fresh(*stand_in).state = -1;
     return *stand_in;
 }
 
-int Enemy_control::Enemy_state(int i) const { return At(static_cast<std::size_t>(i)).state; }
+int Enemy_control::Enemy_state(int i) { return At(static_cast<std::size_t>(i)).state; }
 
-Float_pair Enemy_control::Enemy_position(int i) const { return *At(static_cast<std::size_t>(i)).pos; }
+Float_pair Enemy_control::Enemy_position(int i) { return *At(static_cast<std::size_t>(i)).pos; }
 
-const std::int32_t* Enemy_control::Enemy_drops(int i) const { return At(static_cast<std::size_t>(i)).drops.data(); }
+const std::int32_t* Enemy_control::Enemy_drops(int i) { return At(static_cast<std::size_t>(i)).drops.data(); }
 
 Bullet_rec& Enemy_control::Bullet_at(int i) { return bullets->Rec(i); }
 

@@ -67,9 +67,9 @@ public:
     void Check_kill(int i);
     // Owned by the manager and replaced by the next call.
     Point_obj* Enemy_hit_circle(int i);
-    int Enemy_state(int i) const;
-    Float_pair Enemy_position(int i) const;
-    const std::int32_t* Enemy_drops(int i) const;
+    int Enemy_state(int i);
+    Float_pair Enemy_position(int i);
+    const std::int32_t* Enemy_drops(int i);
     Bullet_rec& Bullet_at(int i);
     void Kill_all(bool silent);
     void Stop_lasers();
@@ -366,11 +366,12 @@ public:
 
 private:
     Enemy_rec& Rec(unsigned i) { return At(i); }
-    Enemy_rec& At(std::size_t i) const { return i < enemies.size() ? *enemies[i] : Outside(i); }
+    Enemy_rec& At(std::size_t i) { return i < enemies.size() ? *enemies[i] : Outside(i); }
     // An index from outside the list (a stale or a damaged one) finds a record that is no enemy:
-    // gone, in no slot, made so again at every such call, with one debug line; never an exception.
-    Enemy_rec& Outside(std::size_t i) const;
-    mutable std::unique_ptr<Enemy_rec> stand_in;
+    // gone, in no slot, made new at every such call at the one address the manager keeps for it, with
+    // one debug line; never an exception.
+    Enemy_rec& Outside(std::size_t i);
+    std::unique_ptr<Enemy_rec> stand_in = std::make_unique<Enemy_rec>();
     const Float_pair& Target() const;
     // A fresh enemy bullet; its work values are cleared, which the pool's reset leaves alone.
     int Fire_bullet(float x, float y, int graphic, int colour, int owner);

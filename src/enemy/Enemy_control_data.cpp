@@ -134,6 +134,11 @@ bool Enemy_control::Load_Enemy_dat(int faction, int table_no, int offset, int st
             return fail(L"Error:Load_Enemy_dat:敵データの派閥が異常です\n");
     }
 
+    // No table of the game, the tutorial's included, is numbered below 0, and a negative number
+    // would put a minus sign into the file name: it is refused as a missing table is, with the
+    // same line and no file opened.
+    if (table_no < 0) return fail(L"Error:Load_Enemy_dat\n");
+
     static constexpr const wchar_t* formats[3] = {L"dat/move_dat/e_move_kage_%02d.csv",
                                                   L"dat/move_dat/e_move_ten_%02d.csv",
                                                   L"dat/move_dat/e_move_solo_%02d.csv"};

@@ -6,6 +6,7 @@
 #include "data/Player_Upgrade.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
+#include "field/Fresh_record.h"
 #include "field/Pool_draw.h"
 #include "core/Random.h"
 
@@ -76,8 +77,7 @@ void Item_main::Spawn(float x, float y, const int* kinds, int count) {
 
 Item_rec& Item_main::Outside(int i) {
     Sys_Print_debug(L"Item_main::Get_item: slot %d is outside the pool of %d\n", i, static_cast<int>(items.size()));
-    stand_in = Item_rec{};
-    return stand_in;
+    return Make_fresh(stand_in);
 }
 
 void Item_main::Remove(int i) {

@@ -47,8 +47,8 @@ public:
     void Update();
     void Draw();
 
-    // An index outside the pool names no item: it writes a debug line and gives a fresh inactive
-    // record of no slot, so what its caller writes goes nowhere.
+    // An index outside the pool names no item: it writes a debug line and gives the pool's one record
+    // of no slot, made new and inactive, so what its caller writes goes nowhere.
     Item_rec& Get_item(int i) {
         return i >= 0 && static_cast<std::size_t>(i) < items.size() ? *items[static_cast<std::size_t>(i)]
                                                                     : Outside(i);

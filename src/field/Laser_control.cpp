@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/m_ASync.h"
+#include "field/Fresh_record.h"
 #include "field/P_Bullet.h"
 #include "field/Pool_draw.h"
 #include "platform/Gfx.h"
@@ -43,8 +44,7 @@ Laser_control::~Laser_control() = default;
 Laser_rec& Laser_control::Outside(int i) {
     Sys_Print_debug(L"Laser_control::Get_laser: slot %d is outside the pool of %d\n", i,
                     static_cast<int>(lasers.size()));
-    stand_in->active = 0;
-    return *stand_in;
+    return Make_fresh(*stand_in);
 }
 
 int Laser_control::Find_free_slot() {

@@ -73,8 +73,8 @@ private:
     float play_w, play_h;
     std::vector<std::unique_ptr<Laser_rec>> lasers;
     int highest_used = -1;
-    // A record of no slot, inactive again at every bad index: what its caller writes goes nowhere and
-    // no walk of the pool reaches it.
+    // A record of no slot, made new at every bad index: what its caller writes goes nowhere and no
+    // walk of the pool reaches it.
     std::unique_ptr<Laser_rec> stand_in = std::make_unique<Laser_rec>();
     Laser_rec& Outside(int i);
 };

@@ -4,6 +4,7 @@
 
 #include "data/Player_Upgrade.h"
 #include "effects/Effect_main.h"
+#include "field/Fresh_record.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "field/Item_main.h"
@@ -111,7 +112,10 @@ P_Bullet::~P_Bullet() = default;
 Bullet_obj& P_Bullet::Outside(int i) {
     Sys_Print_debug(L"P_Bullet::Get_bullet: slot %d is outside the pool of %d\n", i,
                     static_cast<int>(bullets.size()));
-    stand_in->rec->active = 0;
+    // The handle's record keeps its address too: callers hold it through Rec.
+    std::unique_ptr<Bullet_rec> rec = std::move(stand_in->rec);
+    Make_fresh(*stand_in).rec = std::move(rec);
+    Make_fresh(*stand_in->rec);
     return *stand_in;
 }
 

@@ -100,7 +100,7 @@ protected:
 
 private:
     void Convert_effects(int i);
-    // A handle of no slot, its bullet inactive again at every bad index: what its caller writes goes
+    // A handle of no slot, made new with its bullet at every bad index: what its caller writes goes
     // nowhere and no walk of the pool reaches it.
     std::unique_ptr<Bullet_obj> stand_in = std::make_unique<Bullet_obj>();
     Bullet_obj& Outside(int i);

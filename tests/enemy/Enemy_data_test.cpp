@@ -259,20 +259,26 @@ TEST_F(Enemy_data, Failures) {
     const std::wstring plain_message = L"Error:Load_Enemy_dat";
     ASSERT_TRUE(Load(row_a + u"\n@"));
     Table("e_move_kage_16.csv", header + row_a + u"\n@");
+    // Files that the number printed with %02d would name: a negative number opens neither.
+    Table("e_move_kage_-1.csv", header + row_a + u"\n@");
+    Table("e_move_tutorial_-3.csv", header + row_a + u"\n@");
     const struct {
         const char* what;
-        int faction, table;
+        int faction, table, stage;
         std::wstring message;
     } cases[] = {
-        {"table 16", 0, 16, faction_message},
-        {"faction 3", 3, 1, faction_message},
-        {"faction -1", -1, 1, faction_message},
-        {"missing file", 1, 2, plain_message},
+        {"table 16", 0, 16, 1, faction_message},
+        {"faction 3", 3, 1, 1, faction_message},
+        {"faction -1", -1, 1, 1, faction_message},
+        {"missing file", 1, 2, 1, plain_message},
+        {"table -1", 0, -1, 1, plain_message},
+        {"tutorial table -3", 0, -3, -1, plain_message},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test_control::Clear_debug_log();
-        EXPECT_FALSE(ec->Load_Enemy_dat(c.faction, c.table, 0, 1, 0));
+        EXPECT_FALSE(ec->Load_Enemy_dat(c.faction, c.table, 0, c.stage, 0));
+        EXPECT_EQ(test_control::Debug_lines().size(), 1u);
         EXPECT_TRUE(Logged_line(c.message));
         EXPECT_EQ(ec->Enemy_count(), 1);
         EXPECT_EQ(Counters(), 0);

@@ -358,4 +358,31 @@ TEST_F(Enemy_test, An_index_outside_the_list_is_no_enemy) {
     EXPECT_EQ(ec->Enemy_position(0).x, 100.0f);  // the real one is untouched
 }
 
+// The record for a bad index is the manager's one stand-in: what an earlier bad call handed out stays
+// readable, nothing written through a bad index carries over, and damage to no enemy is refused with one
+// line, so no hit is counted.
+TEST_F(Enemy_test, A_bad_index_has_one_stand_in_and_damage_to_it_fails) {
+    Make(1);
+    Add(100.0f, 50.0f);
+    test_control::Clear_debug_log();
+    const std::int32_t* drops = ec->Enemy_drops(-1);
+    ec->Move_53(7);  // swings the stand-in to x = 180 sin(0) + 400 / 2 = 200
+    EXPECT_EQ(ec->Enemy_position(7).x, 0.0f);
+    EXPECT_EQ(ec->Enemy_drops(1000), drops);
+    EXPECT_EQ(drops[0], -1);
+    EXPECT_EQ(test_control::Debug_lines().size(), 4u);
+
+    for (const int i : {1, -1}) {
+        SCOPED_TRACE(i);
+        test_control::Clear_debug_log();
+        Clear_sounds();
+        EXPECT_FALSE(ec->Damage_enemy(i, 500));
+        const auto lines = test_control::Debug_lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], L"Enemy_control: enemy " + std::to_wstring(i) + L" is outside the list of 1");
+        EXPECT_FALSE(Sound_requested(41));
+    }
+    EXPECT_EQ(ec->enemies[0]->hp, 100);
+}
+
 }  // namespace

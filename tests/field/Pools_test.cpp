@@ -530,4 +530,87 @@ TEST(PoolAccessors, AnIndexOutsideThePoolIsADebugLineAndNoObject) {
     EXPECT_TRUE(rings.rings[0]->active);
 }
 
+// Each pool has one record for every bad index, kept at one address while the pool lives and made new
+// at each bad index: a reference from an earlier bad index still points at a live record, and nothing
+// written through it shows at the next one. One debug line per bad index.
+TEST(PoolAccessors, OneStandInPerPoolMadeNewAtEveryBadIndex) {
+    test_control::Clear_debug_log();
+    auto one_more_line = [n = std::size_t{0}]() mutable {
+        const std::size_t now = test_control::Debug_lines().size();
+        const bool one = now == n + 1;
+        n = now;
+        return one;
+    };
+    one_more_line();
+    Area_rect r = play_area();
+
+    B_Bullet bullets(&r);
+    Bullet_obj& b = bullets.Get_bullet(-1);
+    EXPECT_TRUE(one_more_line());
+    Bullet_rec& br = *b.rec;
+    br.value = 5;
+    br.colour = 3;
+    br.can_hit = 0;
+    br.colour_override = 4;
+    br.work1 = 7.0f;
+    br.work6 = 8.0f;
+    br.pos->x = 50.0f;
+    br.state = 9;
+    b.spin_mode = 2;
+    b.spin_speed = 3.0f;
+    b.draw_angle = 1.0;
+    Bullet_obj& b2 = bullets.Get_bullet(2000);  // one past the last slot
+    EXPECT_TRUE(one_more_line());
+    EXPECT_EQ(&b2, &b);
+    EXPECT_EQ(&bullets.Rec(5000), &br);  // the record behind the handle stays where it was
+    EXPECT_TRUE(one_more_line());
+    // A new bullet's values: value 10000, can hit 1, no colour override, the kept work values 0 as
+    // when a record is first made, spin speed 1.0.
+    EXPECT_EQ(br.value, 10000);
+    EXPECT_EQ(br.colour, 0);
+    EXPECT_EQ(br.can_hit, 1);
+    EXPECT_EQ(br.colour_override, -1);
+    EXPECT_EQ(br.work1, 0.0f);
+    EXPECT_EQ(br.work6, 0.0f);
+    EXPECT_EQ(br.pos->x, 0.0f);
+    EXPECT_EQ(br.state, 0);
+    EXPECT_EQ(b.spin_mode, 0);
+    EXPECT_EQ(b.spin_speed, 1.0f);
+    EXPECT_EQ(b.draw_angle, 0.0);
+
+    Laser_control lasers(&r);
+    Laser_rec& l = lasers.Get_laser(-1);
+    EXPECT_TRUE(one_more_line());
+    l.hit_ratio = 0.1f;
+    l.aux4 = 9.0f;
+    l.kind = 3;
+    l.width = 8.0f;
+    l.value = 5;
+    l.draw_quad->p[0].x = 6.0f;
+    Laser_rec& l2 = lasers.Get_laser(0);  // nothing spawned yet
+    EXPECT_TRUE(one_more_line());
+    EXPECT_EQ(&l2, &l);
+    EXPECT_EQ(l.hit_ratio, 0.6f);  // what a record holds when the pool makes it
+    EXPECT_EQ(l.aux4, 0.0f);
+    EXPECT_EQ(l.kind, 0);
+    EXPECT_EQ(l.width, 0.0f);
+    EXPECT_EQ(l.value, 10000);
+    EXPECT_EQ(l.draw_quad->p[0].x, 0.0f);
+
+    Item_main& items = Singleton<Item_main>::Get();
+    items.Set_up();
+    Item_rec& it = items.Get_item(-1);
+    EXPECT_TRUE(one_more_line());
+    it.kind = 6;
+    it.age = 10;
+    it.attraction = 2;
+    Item_rec& it2 = items.Get_item(static_cast<int>(items.items.size()));
+    EXPECT_TRUE(one_more_line());
+    EXPECT_EQ(&it2, &it);
+    EXPECT_EQ(it.kind, 0);
+    EXPECT_EQ(it.age, 0);
+    EXPECT_EQ(it.attraction, 0);
+    EXPECT_EQ(items.Get_used_end(), 0);
+}
+
 }  // namespace

@@ -14,9 +14,10 @@
 //   draw is 0, which would otherwise never end.
 // - Values a routine keeps from frame to frame for one phase live in body 1's work values (the phase
 //   start clears them) or in its objects. A value that has to outlive the phase is a member of its
-//   kind's part of the boss's `kept` values (Pattern_state), reset at the frame its routine names, so
-//   neither a restarted phase nor a second fight sees what an earlier one left. A slot index kept there
-//   that names no slot of the pool gives a debug line and a record of no slot, never a fault.
+//   kind's part of the boss's `kept` values (Pattern_state), reset at the frame its routine names and
+//   at every fight's start (`Boss_control::Start_boss`), so neither a restarted phase nor a second
+//   fight sees what an earlier one left; no routine keeps a function-local static. A slot index kept
+//   there that names no slot of the pool gives a debug line and a record of no slot, never a fault.
 // - Two random draws never share one expression: each is drawn into a named local first, in the order
 //   the routine lists them.
 // - Formulas are evaluated left to right as written: "b + 2 pi i / n" is b + ((2 pi x i) / n), with

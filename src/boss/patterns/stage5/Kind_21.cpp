@@ -390,8 +390,8 @@ void Boss_control::Pattern_21_6() {
 void Boss_control::Pattern_21_7() {
     // Where the boss stood when a volley turned about; the player is put there one frame later. Written
     // before it is read in every exchange, so nothing of an earlier fight is ever used.
-    static float Saved_boss_x = 0.0f;
-    static float Saved_boss_y = 0.0f;
+    float& Saved_boss_x = kept.kind_21.Saved_boss_x;
+    float& Saved_boss_y = kept.kind_21.Saved_boss_y;
     const int t = body1->t;
     const int L = level;
     if (t % 250 == 0) {

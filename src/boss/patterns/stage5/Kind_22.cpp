@@ -276,7 +276,7 @@ void Boss_control::Pattern_22_2() {
 
 void Boss_control::Pattern_22_3() {
     // The attack drawn last; the phase sets it afresh at its start.
-    static int Attack_pick = 0;
+    int& Attack_pick = kept.kind_22.Attack_pick;
     const int t = body1->t;
     const int L = level;
     const int P = 10 * (8 - L);
@@ -495,8 +495,8 @@ void Boss_control::Pattern_22_4() {
 
 void Boss_control::Pattern_22_5() {
     // The marked column and row; the phase clears them at its start and marks before it reads.
-    static float Marked_x = 0.0f;
-    static float Marked_y = 0.0f;
+    float& Marked_x = kept.kind_22.Marked_x;
+    float& Marked_y = kept.kind_22.Marked_y;
     const int t = body1->t;
     const int L = level;
     const int f = t % 800;

@@ -266,8 +266,8 @@ void Boss_control::Pattern_23_3() {
 void Boss_control::Pattern_23_4() {
     // The boss's last 301 places and sprite cells, newest last. Refilled at the phase's start, so what
     // an earlier fight left is never shown.
-    static std::array<std::array<float, 301>, 2> Afterimage_pos{};
-    static std::array<int, 301> Afterimage_cell{};
+    auto& Afterimage_pos = kept.kind_23.Afterimage_pos;
+    auto& Afterimage_cell = kept.kind_23.Afterimage_cell;
     const int t = body1->t;
     const int L = level;
     const int f = t % 500;
@@ -349,8 +349,8 @@ void Boss_control::Pattern_23_4() {
 
 void Boss_control::Pattern_23_5() {
     // Where the seven satellites stand this frame; written before anything reads it.
-    static std::array<float, 7> Satellite_x{};
-    static std::array<float, 7> Satellite_y{};
+    auto& Satellite_x = kept.kind_23.Satellite_x;
+    auto& Satellite_y = kept.kind_23.Satellite_y;
     const int t = body1->t;
     const int L = level;
     const Float_pair at = Boss_at(*this);

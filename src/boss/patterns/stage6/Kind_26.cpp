@@ -269,7 +269,7 @@ void Boss_control::Pattern_26_4() {
 
 void Boss_control::Pattern_26_5() {
     // The base angle of the ring being fired, drawn right before it.
-    static double Ring_base_angle = 0.0;
+    double& Ring_base_angle = kept.kind_26.Ring_base_angle;
     const int t = body1->t;
     const int L = level;
     const float W = play_w, H = play_h;
@@ -347,7 +347,7 @@ void Boss_control::Pattern_26_6() {
 
 void Boss_control::Pattern_26_7() {
     // The corridor's lower line, worked out afresh every frame.
-    static float Corridor_line_y = 0.0f;
+    float& Corridor_line_y = kept.kind_26.Corridor_line_y;
     const int t = body1->t;
     const int L = level;
     const float W = play_w;

@@ -360,7 +360,7 @@ void Boss_control::Pattern_27_6() {
 
 void Boss_control::Pattern_27_7() {
     // The base angle of this cycle's streams and ring, drawn at the cycle's first frame.
-    static double stream_base = 0.0;
+    double& stream_base = kept.kind_27.stream_base;
     const int t = body1->t;
     const int L = level;
     const int e = t % (80 - 10 * L);
@@ -496,8 +496,8 @@ void Boss_control::Pattern_27_8() {
 
 void Boss_control::Pattern_27_9() {
     // The sweep cycle's length and the frame within it; both start afresh at the phase's first frame.
-    static int sweep_period = 120;
-    static int sweep_count = 0;
+    int& sweep_period = kept.kind_27.sweep_period;
+    int& sweep_count = kept.kind_27.sweep_count;
     const int t = body1->t;
     const int L = level;
     const float W = play_w, H = play_h;

@@ -436,8 +436,8 @@ void Boss_control::Pattern_28_6() {
 
 void Boss_control::Pattern_28_7() {
     // The point every bullet and the ship are drawn to; written before it is read in every cycle.
-    static float Gather_x = 0.0f;
-    static float Gather_y = 0.0f;
+    float& Gather_x = kept.kind_28.Gather_x;
+    float& Gather_y = kept.kind_28.Gather_y;
     const int t = body1->t;
     const int L = level;
     const int u = t % 550;
@@ -513,9 +513,9 @@ void Boss_control::Pattern_28_7() {
 
 void Boss_control::Pattern_28_8() {
     // The rings' base angle and the frames spent in stages 2 and 3, all cleared at the phase's first frame.
-    static double Ring_angle = 0.0;
-    static double Stage2_frames = 0.0;
-    static double Stage3_frames = 0.0;
+    double& Ring_angle = kept.kind_28.Ring_angle;
+    double& Stage2_frames = kept.kind_28.Stage2_frames;
+    double& Stage3_frames = kept.kind_28.Stage3_frames;
     const int t = body1->t;
     const int L = level;
     const float W = play_w, H = play_h;
