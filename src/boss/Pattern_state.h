@@ -9,6 +9,14 @@
 #include <array>
 
 struct Pattern_state {
+    struct Kind_18 {
+        // Phase 5's corner dashes: frames to the next dash and its corner. They outlive the phase, so
+        // the routine sets them back in its first frame.
+        int dash_gap = 50;
+        int dash_wait = 50;
+        int dash_corner = 0;
+        bool started = false;
+    };
     struct Kind_21 {
         // Phase 7: where the boss stood when a volley turned about (its bullets' age 50); the player
         // is put there at age 51.
@@ -74,6 +82,7 @@ struct Pattern_state {
         int spawn_wait = 100;
         int bar_row = 0;
     };
+    Kind_18 kind_18;
     Kind_21 kind_21;
     Kind_22 kind_22;
     Kind_23 kind_23;

@@ -9,7 +9,7 @@ using Second_fight = Boss_fight;
 // Kind 27 phase 9 keeps its sweep cycle in the boss: the count starts at t = 60 with 1, so at t it is
 // t - 59; it reaches the period 120 at t = 179, where the period becomes 120 - 5 = 115 and the count 0;
 // at t = 199 the count is 199 - 179 = 20. Then a second fight: every kept value is back at the value
-// the routines start from (0, and the sweep period 120, the bar countdown of kind 31 100).
+// the routines start from (0, the sweep period 120, kind 18's dash gap and wait 50, the bar countdown of kind 31 100).
 TEST_F(Second_fight, StartsFromTheDefaultsOfEveryKeptValue) {
     Start(27, 9, 0);
     Run(200);  // t = 0 .. 199
@@ -18,6 +18,10 @@ TEST_F(Second_fight, StartsFromTheDefaultsOfEveryKeptValue) {
     EXPECT_EQ(k.kind_27.sweep_count, 20);
 
     // What other fights of the stage could have left.
+    k.kind_18.dash_gap = 6;
+    k.kind_18.dash_wait = 3;
+    k.kind_18.dash_corner = 2;
+    k.kind_18.started = true;
     k.kind_21.Saved_boss_x = 1.0f;
     k.kind_21.Saved_boss_y = 2.0f;
     k.kind_22.Attack_pick = 3;
@@ -44,6 +48,10 @@ TEST_F(Second_fight, StartsFromTheDefaultsOfEveryKeptValue) {
 
     // The stage's second boss comes in on the same object, as the last stage's second section does it.
     boss->Start_boss(28, 1, -1, 0);
+    EXPECT_EQ(k.kind_18.dash_gap, 50);
+    EXPECT_EQ(k.kind_18.dash_wait, 50);
+    EXPECT_EQ(k.kind_18.dash_corner, 0);
+    EXPECT_FALSE(k.kind_18.started);
     EXPECT_EQ(k.kind_21.Saved_boss_x, 0.0f);
     EXPECT_EQ(k.kind_21.Saved_boss_y, 0.0f);
     EXPECT_EQ(k.kind_22.Attack_pick, 0);

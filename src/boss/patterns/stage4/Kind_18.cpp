@@ -18,16 +18,6 @@ double weave(int age) {
     return w * Pi / 10;
 }
 
-// The corner dashes of the survival phase: frames to the next dash and its corner. They outlive the
-// phase, so the routine sets them back in its first frame.
-struct Dash_clock {
-    int dash_gap = 50;
-    int dash_wait = 50;
-    int dash_corner = 0;
-    bool started = false;
-};
-Dash_clock dash;
-
 // A beam's life from its age: it widens by grow a frame over the ten frames before `on`, hurts from
 // `on` (sounding then) to 200, then thins by shrink a frame, harmless, until it goes at `gone`.
 void beam_life(Boss_control& b, int j, Laser_rec& l, int on, float grow, float shrink, int gone) {
@@ -320,6 +310,7 @@ void Boss_control::Pattern_18_4() {
 void Boss_control::Pattern_18_5() {
     const int t = body1->t;
     const int L = level;
+    Pattern_state::Kind_18& dash = kept.kind_18;
     if (!dash.started) {
         dash.started = true;
         dash.dash_wait = dash.dash_gap;
