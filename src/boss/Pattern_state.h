@@ -9,6 +9,12 @@
 #include <array>
 
 struct Pattern_state {
+    struct Kind_6 {
+        // Phase 3: the x of each curtain, taken from the player at the start of its half cycle;
+        // cleared when the phase starts.
+        float x_1 = 0.0f;  // curtain_x_1
+        float x_2 = 0.0f;  // curtain_x_2
+    };
     struct Kind_18 {
         // Phase 5's corner dashes: frames to the next dash and its corner. They outlive the phase, so
         // the routine sets them back in its first frame.
@@ -82,6 +88,7 @@ struct Pattern_state {
         int spawn_wait = 100;
         int bar_row = 0;
     };
+    Kind_6 kind_6;
     Kind_18 kind_18;
     Kind_21 kind_21;
     Kind_22 kind_22;

@@ -18,6 +18,8 @@ TEST_F(Second_fight, StartsFromTheDefaultsOfEveryKeptValue) {
     EXPECT_EQ(k.kind_27.sweep_count, 20);
 
     // What other fights of the stage could have left.
+    k.kind_6.x_1 = 0.5f;
+    k.kind_6.x_2 = 0.25f;
     k.kind_18.dash_gap = 6;
     k.kind_18.dash_wait = 3;
     k.kind_18.dash_corner = 2;
@@ -48,6 +50,8 @@ TEST_F(Second_fight, StartsFromTheDefaultsOfEveryKeptValue) {
 
     // The stage's second boss comes in on the same object, as the last stage's second section does it.
     boss->Start_boss(28, 1, -1, 0);
+    EXPECT_EQ(k.kind_6.x_1, 0.0f);
+    EXPECT_EQ(k.kind_6.x_2, 0.0f);
     EXPECT_EQ(k.kind_18.dash_gap, 50);
     EXPECT_EQ(k.kind_18.dash_wait, 50);
     EXPECT_EQ(k.kind_18.dash_corner, 0);

@@ -41,14 +41,6 @@ void sway_and_fall(Bullet_rec& r, float sway, bool right, float fall) {
     r.angle += right ? -rock : rock;
 }
 
-// The two curtain values of phase 3: the x of each curtain, taken from the player at the start of its
-// half cycle. They belong to the routine alone and are cleared when the phase starts.
-struct Curtains {
-    float x_1 = 0.0f;  // curtain_x_1
-    float x_2 = 0.0f;  // curtain_x_2
-};
-Curtains curtains;
-
 // A curtain of four columns 30 px apart, starting above the play area, the later ones higher up.
 void curtain(Boss_control& b, float x, int s) {
     struct Place {
@@ -247,6 +239,7 @@ void Boss_control::Pattern_6_2() {
 }
 
 void Boss_control::Pattern_6_3() {
+    Pattern_state::Kind_6& curtains = kept.kind_6;
     const int t = body1->t;
     const int L = level;
     const int P = 80 * (6 - L);
