@@ -27,6 +27,7 @@
 #include "field/Delete_en.h"
 #include "field/Item_main.h"
 #include "field/Rensa_en.h"
+#include "platform/Gfx.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
@@ -86,6 +87,12 @@ inline void Reset_singletons() {
     plat::pacing_reset_spin();
     test_control::Set_game_root(".");
     test_control::Record_draws(false);  // off and empty
+    // The draw state a fresh process starts with: a test that drew leaves none of its own behind.
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    Gfx_Set_blend(GFX_BLEND_NONE, 0);
+    Gfx_Set_bright(255, 255, 255);
+    Gfx_Set_clip(0, 0, 640, 480);
+    Gfx_Set_sampling(0);
     // Some constructors above draw numbers (the loading screen's snow): the seed comes last. 4357 is
     // the generator's own seed before anyone seeds it.
     Rnd_Seed(4357);

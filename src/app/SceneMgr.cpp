@@ -1,5 +1,6 @@
 #include "app/SceneMgr.h"
 
+#include "data/SAVE_dat.h"
 #include "data/STG_set.h"
 #include "app/Exit.h"
 #include "app/First_Load.h"
@@ -7,10 +8,27 @@
 #include "menus/Menu.h"
 #include "menus/STAFF_main.h"
 #include "menus/Secret_mode.h"
+#include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "play/Game.h"
 
 void Empty_routine() {}
+
+namespace {
+
+// The draw state persists until changed, and a screen may end with its own still set (a blend, a
+// dimmed brightness, a sampling, a clip, an off-screen target). Each scene starts from the state the
+// program starts with, whichever screen came before it; the sampling is the configured one, which
+// the main loop sets before every frame's drawing.
+void Reset_draw_state() {
+    Gfx_Set_target(GFX_BACK_BUFFER);
+    Gfx_Set_clip(0, 0, 640, 480);
+    Gfx_Set_blend(GFX_BLEND_NONE, 0);
+    Gfx_Set_bright(255, 255, 255);
+    Gfx_Set_sampling(Singleton<SAVE_dat>::Get().window_cfg.color_mode == 0 ? 1 : 0);
+}
+
+}  // namespace
 
 SceneMgr::SceneMgr() : current(std::make_unique<First_Load>(this)) {}
 
@@ -46,6 +64,7 @@ void SceneMgr::Update() {
     if (next_id != SCENE_NONE) {
         if (current) current->Finalize();
         current.reset();
+        Reset_draw_state();
         const int id = next_id;
         current = Create(id);
         if (!current) Sys_Print_debug(L"ScenMgr : 予期せぬ画面変更です");

@@ -108,6 +108,7 @@ Talk_main::~Talk_main() {
 
 void Talk_main::Release_boss_portraits() {
     for (int& h : boss_portraits) Release(h);
+    portraits_kind = -1;
 }
 
 void Talk_main::Reset() {

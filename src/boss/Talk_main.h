@@ -92,6 +92,8 @@ public:
     std::uint8_t boss_entrance = 0;
     std::array<std::array<int, Player_pictures>, 3> portraits;
     std::array<int, Boss_pictures> boss_portraits;
+    // The boss kind whose set boss_portraits holds (-1 none): a talk of that kind loads no picture.
+    std::int32_t portraits_kind = -1;
     int talk_board = -1;
     std::array<std::int32_t, 4> expression{};
     int text_font = -1, name_font = -1;
@@ -111,6 +113,9 @@ private:
     bool First_frame() const { return reveal[0] == 0; }
     const Talk_line& Current() const;
     void Release_boss_portraits();
+    void Finish_boss_portraits();
+    static std::wstring Portrait_key(int boss_kind);
+    static int Load_boss_portrait(const std::wstring& key, int i);
     void Enter_effect(int kind, float x, float y, double d1 = 0.0, double d2 = 0.0, double d3 = 0.0,
                       double d4 = 0.0);
     void Boss_colour_effect(int kind);

@@ -101,15 +101,36 @@ void Talk_main::Set_talk_keys(int kind, int ship) {
 
 void Talk_main::Load_boss_portraits(int kind) {
     boss_kind = kind;
+    // Each set replaces the one before: a set of another boss would otherwise be lost.
+    Release_boss_portraits();
+    const std::wstring key = Portrait_key(kind);
+    for (int i = 0; i < Boss_pictures; ++i) boss_portraits[static_cast<std::size_t>(i)] = Load_boss_portrait(key, i);
+    portraits_kind = kind;
+}
+
+std::wstring Talk_main::Portrait_key(int kind) {
     Boss_rec rec;
     Singleton<Boss_info>::Get().Copy_boss(&rec, kind);
-    const std::wstring key = From_utf16(rec.key);
-    // Each talk loads its boss's set; the previous talk's set would otherwise be lost.
-    Release_boss_portraits();
+    return From_utf16(rec.key);
+}
+
+int Talk_main::Load_boss_portrait(const std::wstring& key, int i) {
+    wchar_t path[128];
+    std::swprintf(path, 128, L"dat/img/talk/%ls_%02d.png", key.c_str(), i);
+    return Gfx_Load_image(path, 0);
+}
+
+// The boss section loads its boss's set in the background while it is prepared, so that a talk
+// starts without decoding 30 pictures on the game thread. Whatever is still loading is loaded again
+// at once here, so the talk shows every picture from its first frame, as a set loaded now would.
+void Talk_main::Finish_boss_portraits() {
+    std::wstring key;
     for (int i = 0; i < Boss_pictures; ++i) {
-        wchar_t path[128];
-        std::swprintf(path, 128, L"dat/img/talk/%ls_%02d.png", key.c_str(), i);
-        boss_portraits[static_cast<std::size_t>(i)] = Gfx_Load_image(path, 0);
+        int& h = boss_portraits[static_cast<std::size_t>(i)];
+        if (Sys_Is_loading(h) == 0) continue;
+        if (key.empty()) key = Portrait_key(portraits_kind);
+        Sys_Delete_handle(h);
+        h = Load_boss_portrait(key, i);
     }
 }
 
@@ -119,7 +140,12 @@ void Talk_main::Read_Talk_dat(int kind, int ship, int number, bool ending) {
     if (was_async) Sys_Set_async_load(0);
 
     boss_kind = kind;
-    if (kind != -1) Load_boss_portraits(kind);
+    if (kind != -1) {
+        if (portraits_kind == kind)
+            Finish_boss_portraits();
+        else
+            Load_boss_portraits(kind);
+    }
     talk_number = number;
     Reset();
     if (kind != -1) Set_talk_keys(kind, ship);

@@ -18,6 +18,12 @@ namespace {
 constexpr double Pi = 3.141592653589;
 constexpr int Reward_achievement = 8;
 
+// The opening white and the closing black change by 2.55 and 1.275 a roll frame, steps of 51/20 and
+// 51/40. Taken in whole numbers they land on 0 and 255 on the frames they should: 1.275 x 200 in
+// doubles is a hair under 255, and the screen would be fully black only a frame late.
+int Fade_from_white(int t) { return (5100 - 51 * t) / 20; }
+int Fade_to_black(int t) { return 51 * (t - 6200) / 40; }
+
 }  // namespace
 
 const std::array<STAFF_main::Timetable_row, STAFF_main::Credit_count> STAFF_main::Timetable = {{
@@ -341,10 +347,10 @@ void STAFF_main::Draw() {
     }
 
     if (t < 100) {
-        Gfx_Set_blend(GFX_BLEND_ALPHA, static_cast<int>(255.0 - 2.55 * t));
+        Gfx_Set_blend(GFX_BLEND_ALPHA, Fade_from_white(t));
         Gfx_Draw_box(0, 0, 640, 480, Gfx_Make_color(255, 255, 255), 1);
     } else if (t >= 6200) {
-        Gfx_Set_blend(GFX_BLEND_ALPHA, static_cast<int>(1.275 * (t - 6200)));
+        Gfx_Set_blend(GFX_BLEND_ALPHA, Fade_to_black(t));
         Gfx_Draw_box(0, 0, 640, 480, black, 1);
     }
     Gfx_Set_blend(GFX_BLEND_NONE, 0);

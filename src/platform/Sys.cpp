@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,7 @@ struct Window {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int tex_w = 0, tex_h = 0;
+    SDL_Rect made{};  // where the window was last made or put (for tests)
 };
 
 Settings& settings() {
@@ -49,13 +51,38 @@ Window& win() {
     return w;
 }
 
+// Where a window is made or put: a 640 x 480 window in the middle of the display, or in full screen
+// the display's whole rectangle. A window manager gives a desktop full-screen window that rectangle
+// by itself; an X server without one leaves the window as it was made while SDL takes it to be the
+// display's size, and the picture, scaled to that size, shows only its top-left part. Made at the
+// display's bounds, the window is the size SDL scales to, with or without a manager.
+SDL_Rect window_rect(SDL_Window* window, bool windowed) {
+    SDL_Rect r{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), kLogicalW,
+               kLogicalH};
+    if (windowed) return r;
+    const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) r = bounds;
+    return r;
+}
+
 void apply_fullscreen(Window& w, bool windowed) {
     if (!w.window) return;
+    const SDL_Rect r = window_rect(w.window, windowed);
+    if (!windowed) {
+        SDL_SetWindowPosition(w.window, r.x, r.y);
+        SDL_SetWindowSize(w.window, r.w, r.h);
+    }
     // Full screen is the desktop's own mode with the picture scaled into it: switching the
     // monitor to 640 x 480 is slow, and many displays no longer offer it.
     if (SDL_SetWindowFullscreen(w.window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Sys_Print_debug(L"window: full screen refused (%S)\n", SDL_GetError());
     }
+    if (windowed) {
+        SDL_SetWindowSize(w.window, r.w, r.h);
+        SDL_SetWindowPosition(w.window, r.x, r.y);
+    }
+    w.made = r;
 }
 
 void destroy_window(Window& w) {
@@ -211,8 +238,8 @@ int Sys_Init() {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::string title = plat::to_utf8(s.title);
-    w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalW,
-                                kLogicalH, flags);
+    w.made = window_rect(nullptr, s.windowed);
+    w.window = SDL_CreateWindow(title.c_str(), w.made.x, w.made.y, w.made.w, w.made.h, flags);
     if (!w.window) {
         Sys_Print_debug(L"Sys_Init: no window (%S)\n", SDL_GetError());
         return -1;
@@ -354,6 +381,7 @@ void Sys_Print_debug(const wchar_t* fmt, ...) {
 namespace test_control {
 Start_settings Settings_seen() {
     const Settings& s = settings();
-    return Start_settings{s.bits, s.title, s.fullscreen_mode, s.windowed};
+    const SDL_Rect& r = win().made;
+    return Start_settings{s.bits, s.title, s.fullscreen_mode, s.windowed, {r.x, r.y, r.w, r.h}};
 }
 }  // namespace test_control

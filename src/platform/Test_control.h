@@ -57,6 +57,8 @@ struct Start_settings {
     std::wstring title;
     int fullscreen_mode;
     bool windowed;
+    // Where the window was last made or put: x, y, width, height (x and y may be SDL's "centred").
+    int window_rect[4];
 };
 Start_settings Settings_seen();
 // The next question boxes answer this (IDYES, IDNO, IDCANCEL) without showing; 0 shows them again.

@@ -128,7 +128,8 @@ void Draw_stage_events(Stage& s, Event_draws& rng) {
         const int i = first_set();
         if (i >= 0 && rng.Upto(100) < 30) {
             fx.Load_removed_event(ev[static_cast<std::size_t>(i)]);
-            // The marks read their slot (their card row) from x.
+            // The marks read their slot (their card row) from x. No test can tell this slot from 0:
+            // step 4 moved the set events to the front, so the first set one is always slot 0.
             fx.Enter(104, static_cast<float>(i), 0.0f);
             ev[static_cast<std::size_t>(i)] = -1;
             s.event_removed[static_cast<std::size_t>(i)] = 1;

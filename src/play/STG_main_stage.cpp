@@ -303,6 +303,9 @@ void STG_main::Prepare_section(int transition, int) {
         boss->Start_boss(boss_knd, whole, start_phase, one_phase);
         back->Load_spell_back(boss_knd);
         fx.Load_boss_images(boss_knd);
+        // The talks of the last section show this boss: its portraits load with the section, in the
+        // background like the rest of it, and the talk start only finishes any still loading.
+        if (last && practice == 0 && tutorial == 0) talk->Load_boss_portraits(boss_knd);
         Sound_control& sound = Singleton<Sound_control>::Get();
         sound.Load_bgm(stage == 8 ? sound.Bgm_number(2, stage8_track_code) : sound.Bgm_number(1, boss_knd));
         if (!last) {

@@ -62,6 +62,13 @@ public:
     std::vector<std::int32_t> models;
     std::vector<std::int32_t> layers;
     std::int32_t figure_model = -1;
+    // The section clock: play frames since the current route section began (-1 right after a
+    // section change, 0 at a stage start), copied from the stage controller's section counter every
+    // play step. It is not the stage frame the play hands its other parts, though the play's own
+    // account calls the background's frame by that name: the stage frame stands still while a boss
+    // fights, and a boss section's scene that keys on this clock (stage part 7 turns to its boss
+    // scene at 11500) must go on moving through the fight. So the section counter it is; the
+    // holder's `frame` and this object's `frame` are the plain play-frame counts.
     std::int32_t section_frame = 0;
     std::int32_t frame = -1;
     std::int32_t boss_phase = 0;

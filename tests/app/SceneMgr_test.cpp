@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "app/SceneMgr.h"
+#include "core/Singleton.h"
+#include "data/SAVE_dat.h"
+#include "platform/Gfx.h"
+#include "platform/Sys.h"
 #include "platform/Test_control.h"
 
 namespace {
@@ -89,6 +94,51 @@ TEST(SceneMgr, UnknownIdLeavesNoSceneAndNoCrash) {
     m.Request_scene(1);
     frame(m);
     EXPECT_EQ(current(m)->id, 1);
+}
+
+// A screen may end with its own draw state still set; the next scene draws as from start-up: no
+// blend, full brightness, the whole screen as clip, the back buffer as target, and the configured
+// sampling (bilinear, 1, in 32-bit colour mode 0; nearest, 0, in 16-bit mode 1).
+TEST(SceneMgr, EachSceneStartsFromTheStartUpDrawState) {
+    const int image = Gfx_Make_target(32, 32, 0);
+    const int colour_mode = Singleton<SAVE_dat>::Get().window_cfg.color_mode;
+    struct Case {
+        const char* what;
+        int colour_mode;
+        void (*set)(int image);
+        int sampling;
+    } cases[] = {
+        {"blend", 0, [](int) { Gfx_Set_blend(GFX_BLEND_ADD, 128); }, 1},
+        {"brightness", 0, [](int) { Gfx_Set_bright(10, 20, 30); }, 1},
+        {"sampling, 32-bit", 0, [](int) { Gfx_Set_sampling(2); }, 1},
+        {"sampling, 16-bit", 1, [](int) { Gfx_Set_sampling(1); }, 0},
+        {"clip", 0, [](int) { Gfx_Set_clip(5, 6, 50, 60); }, 1},
+        {"target", 0, [](int img) { Gfx_Set_target(img); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Singleton<SAVE_dat>::Get().window_cfg.color_mode = c.colour_mode;
+        Test_mgr m;
+        c.set(image);
+        current(m)->requests = {1};
+        frame(m);  // the old scene still draws with what it set
+        test_control::Record_draws(true);
+        frame(m);
+        Gfx_Draw_box(0, 0, 4, 4, 0, 1);
+        ASSERT_EQ(test_control::Draws().size(), 1u);
+        const test_control::Draw_call d = test_control::Draws()[0];
+        test_control::Record_draws(false);
+        EXPECT_EQ(current(m)->id, 1);
+        EXPECT_EQ(d.blend_mode, GFX_BLEND_NONE);
+        EXPECT_EQ(d.blend_value, 0);
+        EXPECT_EQ((std::array<int, 3>{d.bright_r, d.bright_g, d.bright_b}), (std::array<int, 3>{255, 255, 255}));
+        EXPECT_EQ(d.sampling, c.sampling);
+        EXPECT_EQ((std::array<int, 4>{d.clip_x1, d.clip_y1, d.clip_x2, d.clip_y2}),
+                  (std::array<int, 4>{0, 0, 640, 480}));
+        EXPECT_EQ(d.target, GFX_BACK_BUFFER);
+    }
+    Singleton<SAVE_dat>::Get().window_cfg.color_mode = colour_mode;
+    Sys_Delete_handle(image);
 }
 
 }  // namespace

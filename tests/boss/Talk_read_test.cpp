@@ -1,7 +1,12 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Talk_fixture.h"
 #include "core/m_ASync.h"
+#include "platform/Gfx.h"
+#include "platform/Sys.h"
+#include "play/Screens_fixture.h"
 
 using talk_test::Talk_test;
 
@@ -106,4 +111,67 @@ TEST_F(Talk_test, A_new_talk_replaces_the_old_one_but_keeps_the_scenery_switch) 
     EXPECT_EQ(talk->boss_entrance, 0);
     EXPECT_EQ(talk->running, 1);
     EXPECT_EQ(talk->scenery_switch, 1);
+}
+
+// The boss section loads its boss's portraits in the background while it is prepared. A talk of that
+// boss then reads no picture; one still loading is loaded at once, so the talk shows it from its first
+// frame; a talk of another boss loads that boss's set. Pictures are told apart by their width.
+TEST_F(Talk_test, A_talk_uses_the_portraits_its_section_loaded) {
+    Write("text_dat/talk/talk_Group_00_Boss_00_0.txt", Numbered(1, u"1"));
+    Write("text_dat/talk/talk_Group_00_Boss_01_0.txt", Numbered(1, u"1"));
+    auto picture = [this](const std::string& rel, int w) {
+        const std::filesystem::path p = root / rel;
+        std::filesystem::create_directories(p.parent_path());
+        const auto data = screens_test::solid_bmp(w, 2, 0xFFFFFF);
+        std::ofstream f(p, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    };
+    picture("dat/img/talk/Boss_00_00.png", 6);
+    picture("dat/img/talk/Boss_00_29.png", 7);
+    picture("dat/img/talk/Boss_01_00.png", 8);
+    auto width = [](int h) {
+        int w = -1, hh = 0;
+        return Gfx_Get_size(h, &w, &hh) == 0 ? w : -1;
+    };
+    auto portrait_reads = [] {
+        int n = 0;
+        for (const std::wstring& f : test_control::Found_files()) n += f.find(L"dat/img/talk/") != std::wstring::npos;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        bool finished;  // the background loads were done before the talk
+        int talk_kind;
+        int reads;      // portrait files read by the talk start (-1: not counted, the loader may still read)
+        int first, last;  // widths of pictures 0 and 29
+    } cases[] = {
+        {"loaded before the talk", true, 0, 0, 6, 7},
+        {"still loading at the talk", false, 0, -1, 6, 7},
+        {"a talk of another boss", true, 1, 1, 8, -1},  // only Boss_01_00 exists
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make();
+        test_control::Hold_loads(!c.finished);
+        Sys_Set_async_load(1);
+        talk->Load_boss_portraits(0);
+        Sys_Set_async_load(0);
+        const auto prepared = talk->boss_portraits;
+        if (c.finished) test_control::Finish_loads();
+        test_control::Record_files(true);
+        talk->Read_Talk_dat(c.talk_kind, 0, 0, false);
+        if (c.reads >= 0) {
+            EXPECT_EQ(portrait_reads(), c.reads);
+        }
+        test_control::Record_files(false);
+        test_control::Hold_loads(false);
+        if (c.talk_kind == 0 && c.finished) {
+            EXPECT_EQ(talk->boss_portraits, prepared);
+        }
+        EXPECT_EQ(width(talk->boss_portraits[0]), c.first);
+        EXPECT_EQ(width(talk->boss_portraits[29]), c.last);
+        EXPECT_EQ(talk->last_line, 1);
+        talk.reset();
+        test_control::Finish_loads();
+    }
 }

@@ -114,6 +114,38 @@ TEST_F(Closing_draws, StaffRollFrameTable) {
 
 // Credit lines by their timetable, each centred at its place, fading in over its first 200 frames
 // and out over its last 200; sparks left at the point; fireflies from the corners, drawn twice.
+// The white over the opening fades at 255 - 2.55 t, the black over the close rises at 1.275 x
+// (t - 6200): the screen is clear of white at t = 100 and fully black at t = 6400, not a frame later.
+TEST_F(Closing_draws, StaffRollOpeningWhiteAndClosingBlack) {
+    Recording_changer ch;
+    STAFF_main s(&ch);
+    s.Initialize();
+    const int white = Gfx_Make_color(255, 255, 255), black = Gfx_Make_color(0, 0, 0);
+    const struct {
+        int t;
+        int colour;
+        int alpha;  // of the last box of that colour over the whole screen; -1 none
+    } rows[] = {
+        {0, white, 255},     // 255 - 0
+        {20, white, 204},    // 255 - 51
+        {99, white, 2},      // 255 - 252.45 = 2.55
+        {100, white, -1},
+        {6199, black, 100},  // only the tunnel's dimming, alpha 100
+        {6201, black, 1},    // 1.275
+        {6240, black, 51},   // 1.275 x 40 = 51
+        {6399, black, 253},  // 1.275 x 199 = 253.725
+        {6400, black, 255},  // 1.275 x 200 = 255
+        {6420, black, 255},  // 280.5, held at 255
+    };
+    for (const auto& r : rows) {
+        s.t = r.t;
+        int alpha = -1;
+        for (const auto& d : Boxes(Recorded([&] { s.Draw(); }), r.colour))
+            if (d.xy == std::vector<float>{0, 0, 640, 480}) alpha = d.blend_value;
+        EXPECT_EQ(alpha, r.alpha) << "t = " << r.t;
+    }
+}
+
 TEST_F(Closing_draws, StaffRollCreditsSparksAndFireflies) {
     Recording_changer ch;
     STAFF_main s(&ch);

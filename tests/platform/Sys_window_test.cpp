@@ -56,6 +56,35 @@ protected:
     }
 };
 
+// Full screen is made at the display's rectangle, not at 640 x 480 left for a window manager to
+// stretch: without one nobody would, and SDL would scale the picture to a size the window never got.
+// Back in a window it is 640 x 480 in the middle again.
+TEST(Window_rect, FullScreenIsMadeAtTheDisplaysBounds) {
+    test_control::Set_headless(true);
+    ChangeWindowMode(0);
+    ASSERT_EQ(Sys_Init(), 0);
+    SDL_Rect b{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &b), 0);
+    const auto rect = [] {
+        const test_control::Start_settings seen = test_control::Settings_seen();
+        return std::vector<int>(std::begin(seen.window_rect), std::end(seen.window_rect));
+    };
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    EXPECT_EQ(rect(), (std::vector<int>{b.x, b.y, b.w, b.h}));
+    ChangeWindowMode(1);
+    EXPECT_EQ(rect(), (std::vector<int>{centred, centred, 640, 480}));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(plat::window_id()), &w, &h);
+    EXPECT_EQ(std::vector<int>({w, h}), (std::vector<int>{640, 480}));
+    ChangeWindowMode(0);
+    EXPECT_EQ(rect(), (std::vector<int>{b.x, b.y, b.w, b.h}));
+    Sys_End();
+    ChangeWindowMode(1);
+    ASSERT_EQ(Sys_Init(), 0);
+    EXPECT_EQ(rect(), (std::vector<int>{centred, centred, 640, 480}));
+    Sys_End();
+}
+
 TEST_F(Window_test, HeadlessLifeCycleRunsAndCanStartAgain) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Sys_Process_messages(), 0);
     std::vector<std::uint32_t> frame(640 * 480, 0xFF102030u);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "data/Player_Upgrade.h"
 #include "data/SAVE_dat.h"
 #include "data/STG_set.h"
+#include "effects/Effect_main.h"
 #include "play/Board_main.h"
 #include "play/Screen_text.h"
 #include "platform/Rnd.h"
@@ -192,6 +194,34 @@ TEST_F(Board, HighScoreIsTheTableTopOrTheShownScore) {
     EXPECT_EQ(b->High_score(), 7000);
     EXPECT_EQ(make(1)->High_score(), 0);  // practice
     top = was;
+}
+
+// Over the board, unclipped, the falling bomb-type icon (kind 83) comes before the stage name card
+// (kind 92), so the card is drawn over the icon where they meet.
+TEST_F(Board, BombIconIsDrawnBeforeTheNameCard) {
+    auto b = make();
+    Effect_main& fx = Singleton<Effect_main>::Get();
+    fx.Build_pools();
+    fx.Set_play_area(&rect);
+    const int icon = Gfx_Make_image(8, 8), card = Gfx_Make_image(16, 8);
+    fx.board_bomb_images[0] = icon;
+    fx.name_card_images[0] = card;
+    fx.Enter(91, 60.0f, 410.0f, 0, 0);          // the card's part is a kind 92 record
+    fx.Enter(83, 570.0f, 444.0f, 1.0, 0.0);    // bomb type 1
+    Float_pair ship{200.0f, 400.0f}, boss{200.0f, 100.0f};
+    fx.player_pos = &ship;
+    fx.boss_pos = &boss;
+    for (int f = 0; f < 5; ++f) fx.Update();  // the card fades in from alpha 0; the icon lives 20 frames
+    test_control::Record_draws(true);
+    b->Draw();
+    std::vector<int> order;
+    for (const auto& d : test_control::Draws())
+        if ((d.img == icon || d.img == card) && (order.empty() || order.back() != d.img)) order.push_back(d.img);
+    test_control::Record_draws(false);
+    EXPECT_EQ(order, (std::vector<int>{icon, card}));  // every draw of the icon, then the card's
+    test_support::Renew<Effect_main>();
+    Sys_Delete_handle(icon);
+    Sys_Delete_handle(card);
 }
 
 TEST(Screen_text, SubstitutesValuesAsPlainText) {

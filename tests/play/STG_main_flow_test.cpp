@@ -2,9 +2,13 @@
 // board is handed, the stage-end tunnel, the all-clear fade, a talk's quiet field, single-phase
 // practice, the replay header's version and the extra-life event.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "STG_main_test_support.h"
+#include "boss/Talk_main.h"
+#include "play/Screens_fixture.h"
 #include "data/Game_constants.h"
 #include "enemy/Enemy_control.h"
 #include "platform/Gfx.h"
@@ -161,6 +165,43 @@ TEST_F(StageFlow, TalkStartsOnAQuietField) {
     EXPECT_GE(items_after, items_before + 2);  // the bullets became items
     EXPECT_EQ(s.enemy->lasers->Get_laser(laser).active, 0);
     EXPECT_LT(s.enemy->enemies[0]->state, 0);
+}
+
+// The last boss section loads its boss's portraits for the talks in the background, as the section
+// change loads the rest; the talk start then keeps those handles and loads none of its own (a load
+// gives a new number). Every boss has its first portrait here, whichever the section picks.
+TEST_F(StageFlow, TheLastBossSectionLoadsTheTalkPortraits) {
+    const auto bmp = screens_test::solid_bmp(4, 2, 0xFFFFFF);
+    std::filesystem::create_directories("dat/img/talk");
+    for (const Boss_rec& b : Singleton<Boss_info>::Get().bosses) {
+        std::string key;
+        for (char16_t c : b.key) {
+            if (c == 0) break;
+            key.push_back(static_cast<char>(c));
+        }
+        std::ofstream f("dat/img/talk/" + key + "_00.png", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+    }
+    STG_main s;
+    s.stage_kind = 1;
+    s.part_no = s.part_count[1];
+    Sys_Set_async_load(1);
+    s.Prepare_section(0, 0);
+    Sys_Set_async_load(0);
+    ASSERT_GE(s.boss_knd, 0);
+    EXPECT_EQ(s.talk->portraits_kind, s.boss_knd);
+    const auto prepared = s.talk->boss_portraits;
+    EXPECT_EQ(Sys_Is_loading(prepared[0]), 1);  // in the background, not at once
+    test_control::Finish_loads();
+    s.talk_frames = {5, -999, -999};
+    s.stage_frame = 4;  // the frame's timer step brings it to the talk frame
+    Frame(s);
+    ASSERT_EQ(s.game_state, GAME_state::Talk);
+    EXPECT_EQ(s.talk->boss_kind, s.boss_knd);
+    EXPECT_EQ(s.talk->boss_portraits, prepared);
+    int w = 0, h = 0;
+    EXPECT_EQ(Gfx_Get_size(s.talk->boss_portraits[0], &w, &h), 0);
+    EXPECT_EQ(w, 4);
 }
 
 TEST_F(StageFlow, SinglePhasePracticeIsMarkedAtTheStart) {

@@ -207,7 +207,8 @@ void Boss_control::Pattern_29_1() {
     const int t = body1->t;
     const int L = level;
     const int m = t % 1100;
-    // Taken at the start of each half cycle before it is read, so a restart cannot see an old one.
+    // Taken at the start of each half cycle before it is read, so a restart cannot see an old one;
+    // for the same reason no test can tell a kept aim from a fresh one: every read follows a set.
     if (m == 0 || m == 600) kept.kind_29.stored_aim = Aim_from_boss(*this);
     const double R = (5.0 * Pi / 4.0) / (130 - 10 * L);
     const double S = kept.kind_29.stored_aim;
