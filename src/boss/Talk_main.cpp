@@ -58,6 +58,7 @@ Talk_main::Talk_main(int stage_no, int ship, Area_rect* rect)
       ship_type(ship) {
     for (auto& set : portraits) set.fill(-1);
     boss_portraits.fill(-1);
+    next_portraits.fill(-1);
     enter_effect = [](int kind, float x, float y, double d1, double d2, double d3, double d4) {
         Singleton<Effect_main>::Get().Enter(kind, x, y, d1, d2, d3, d4);
     };
@@ -104,11 +105,17 @@ Talk_main::~Talk_main() {
     for (auto& set : portraits)
         for (int& h : set) Release(h);
     Release_boss_portraits();
+    Release_next_portraits();
 }
 
 void Talk_main::Release_boss_portraits() {
     for (int& h : boss_portraits) Release(h);
     portraits_kind = -1;
+}
+
+void Talk_main::Release_next_portraits() {
+    for (int& h : next_portraits) Release(h);
+    next_portraits_kind = -1;
 }
 
 void Talk_main::Reset() {

@@ -34,6 +34,9 @@ public:
     void Read_Talk_dat(int boss_kind, int ship_type, int number, bool ending);
     void Set_talk_keys(int boss_kind, int ship_type);
     void Load_boss_portraits(int boss_kind);
+    // The next boss's set, loaded beside the current one (the last stage's second boss arrives at a
+    // talk in the middle of its section); a talk of that kind takes it over instead of loading.
+    void Load_next_portraits(int boss_kind);
     void Reset();
     void Update();
     void Draw();
@@ -94,6 +97,8 @@ public:
     std::array<int, Boss_pictures> boss_portraits;
     // The boss kind whose set boss_portraits holds (-1 none): a talk of that kind loads no picture.
     std::int32_t portraits_kind = -1;
+    std::array<int, Boss_pictures> next_portraits;
+    std::int32_t next_portraits_kind = -1;
     int talk_board = -1;
     std::array<std::int32_t, 4> expression{};
     int text_font = -1, name_font = -1;
@@ -113,6 +118,7 @@ private:
     bool First_frame() const { return reveal[0] == 0; }
     const Talk_line& Current() const;
     void Release_boss_portraits();
+    void Release_next_portraits();
     void Finish_boss_portraits();
     static std::wstring Portrait_key(int boss_kind);
     static int Load_boss_portrait(const std::wstring& key, int i);

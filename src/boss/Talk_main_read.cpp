@@ -114,6 +114,13 @@ std::wstring Talk_main::Portrait_key(int kind) {
     return From_utf16(rec.key);
 }
 
+void Talk_main::Load_next_portraits(int kind) {
+    Release_next_portraits();
+    const std::wstring key = Portrait_key(kind);
+    for (int i = 0; i < Boss_pictures; ++i) next_portraits[static_cast<std::size_t>(i)] = Load_boss_portrait(key, i);
+    next_portraits_kind = kind;
+}
+
 int Talk_main::Load_boss_portrait(const std::wstring& key, int i) {
     wchar_t path[128];
     std::swprintf(path, 128, L"dat/img/talk/%ls_%02d.png", key.c_str(), i);
@@ -141,6 +148,13 @@ void Talk_main::Read_Talk_dat(int kind, int ship, int number, bool ending) {
 
     boss_kind = kind;
     if (kind != -1) {
+        if (portraits_kind != kind && next_portraits_kind == kind) {
+            Release_boss_portraits();
+            boss_portraits = next_portraits;
+            portraits_kind = kind;
+            next_portraits.fill(-1);
+            next_portraits_kind = -1;
+        }
         if (portraits_kind == kind)
             Finish_boss_portraits();
         else

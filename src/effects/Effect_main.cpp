@@ -90,6 +90,7 @@ int find_free(std::vector<std::unique_ptr<T>>& list, int& high_water) {
 Effect_main::Effect_main() {
     boss_name_frames.fill(-1);
     talk_images.fill(-1);
+    next_talk_images.fill(-1);
     leaf_tiles.fill(-1);
     delete_tiles.fill(-1);
     music_name_images.fill(-1);

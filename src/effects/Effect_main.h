@@ -102,6 +102,9 @@ public:
     int boss_name_image = -1;
     std::array<int, 2> boss_name_frames;
     std::array<int, 30> talk_images;
+    std::array<int, 30> next_talk_images;
+    int next_boss_name_image = -1;
+    std::int32_t next_boss_kind = -1;
     int boss_burst_image = -1;
     std::array<int, 5> leaf_tiles;
     std::array<int, 6> delete_tiles;
@@ -183,6 +186,9 @@ public:
     // Only the ship type is read; the other two arguments carry nothing.
     void Load_bomb_names(int unused1, int ship_type, int unused2);
     void Load_boss_images(int boss_kind);
+    // A later boss's pictures, loaded beside the current ones while a section is prepared; its
+    // Load_boss_images takes them over instead of loading them on the game thread.
+    void Load_next_boss_images(int boss_kind);
     void Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* events);
     void Load_replaced_event(int event_kind, int slot);
     void Load_removed_event(int event_kind);

@@ -225,16 +225,53 @@ void Effect_main::Load_bomb_names(int, int ship_type, int) {
     if (was_on) Sys_Set_async_load(1);
 }
 
-void Effect_main::Load_boss_images(int boss_kind) {
+namespace {
+
+// A boss's portraits and name banner into the given handles, each released first.
+void load_boss_set(int boss_kind, std::array<int, 30>& portraits, int& name) {
     // The test boss has no portraits of its own and borrows boss kind 1's.
     const std::wstring portrait_key = boss_key(boss_kind == 39 ? 1 : boss_kind);
     for (int i = 0; i < 30; ++i) {
-        int& h = talk_images[static_cast<std::size_t>(i)];
+        int& h = portraits[static_cast<std::size_t>(i)];
         release(h);
         h = load(64, L"dat/img/talk/%ls_%02d.png", portrait_key.c_str(), i);
     }
+    release(name);
+    name = load(64, L"text_img/boss_name/%ls_name.png", boss_key(boss_kind).c_str());
+}
+
+// A picture loaded in the background and not yet in is loaded again at once, so that what is drawn
+// next shows it as a picture loaded now would.
+void finish_loading(int& h, const wchar_t* fmt, const std::wstring& key, int i) {
+    if (h == -1 || Sys_Is_loading(h) == 0) return;
+    release(h);
+    h = i < 0 ? load(64, fmt, key.c_str()) : load(64, fmt, key.c_str(), i);
+}
+
+}  // namespace
+
+void Effect_main::Load_boss_images(int boss_kind) {
+    if (next_boss_kind != boss_kind || next_boss_kind == -1) {
+        load_boss_set(boss_kind, talk_images, boss_name_image);
+        return;
+    }
+    // Loaded with the section: taken over, and whatever is still loading finished now.
+    for (int& h : talk_images) release(h);
     release(boss_name_image);
-    boss_name_image = load(64, L"text_img/boss_name/%ls_name.png", boss_key(boss_kind).c_str());
+    talk_images = next_talk_images;
+    boss_name_image = next_boss_name_image;
+    next_talk_images.fill(-1);
+    next_boss_name_image = -1;
+    next_boss_kind = -1;
+    const std::wstring portrait_key = boss_key(boss_kind == 39 ? 1 : boss_kind);
+    for (int i = 0; i < 30; ++i)
+        finish_loading(talk_images[static_cast<std::size_t>(i)], L"dat/img/talk/%ls_%02d.png", portrait_key, i);
+    finish_loading(boss_name_image, L"text_img/boss_name/%ls_name.png", boss_key(boss_kind), -1);
+}
+
+void Effect_main::Load_next_boss_images(int boss_kind) {
+    load_boss_set(boss_kind, next_talk_images, next_boss_name_image);
+    next_boss_kind = boss_kind;
 }
 
 void Effect_main::Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* events) {

@@ -305,7 +305,15 @@ void STG_main::Prepare_section(int transition, int) {
         fx.Load_boss_images(boss_knd);
         // The talks of the last section show this boss: its portraits load with the section, in the
         // background like the rest of it, and the talk start only finishes any still loading.
-        if (last && practice == 0 && tutorial == 0) talk->Load_boss_portraits(boss_knd);
+        if (last && practice == 0 && tutorial == 0) {
+            talk->Load_boss_portraits(boss_knd);
+            // The last stage's second boss comes in at the section's second talk, in the middle of
+            // play: its pictures load here too, beside the first boss's, so that talk decodes none.
+            if (stage == 8) {
+                talk->Load_next_portraits(second_boss);
+                fx.Load_next_boss_images(second_boss);
+            }
+        }
         Sound_control& sound = Singleton<Sound_control>::Get();
         sound.Load_bgm(stage == 8 ? sound.Bgm_number(2, stage8_track_code) : sound.Bgm_number(1, boss_knd));
         if (!last) {

@@ -204,6 +204,59 @@ TEST_F(StageFlow, TheLastBossSectionLoadsTheTalkPortraits) {
     EXPECT_EQ(w, 4);
 }
 
+// The last stage brings its second boss in at the section's second talk, in the middle of play: its
+// portraits and the effects' copy of them load with the section too, beside the first boss's, and
+// that talk takes them over without reading a portrait file.
+TEST_F(StageFlow, TheLastStagesSecondBossPicturesLoadWithTheSection) {
+    const auto bmp = screens_test::solid_bmp(4, 2, 0xFFFFFF);
+    std::filesystem::create_directories("dat/img/talk");
+    for (const Boss_rec& b : Singleton<Boss_info>::Get().bosses) {
+        std::string key;
+        for (char16_t c : b.key) {
+            if (c == 0) break;
+            key.push_back(static_cast<char>(c));
+        }
+        std::ofstream f("dat/img/talk/" + key + "_00.png", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+    }
+    STG_main s;
+    s.stage = 8;
+    s.Build_final_bosses();
+    ASSERT_GE(s.second_boss, 0);
+    ASSERT_LT(s.second_boss, Saved_boss_kinds);
+    s.stage_kind = 1;
+    s.part_no = s.part_count[1];
+    Sys_Set_async_load(1);
+    s.Prepare_section(0, 0);
+    Sys_Set_async_load(0);
+    ASSERT_NE(s.boss_knd, s.second_boss);
+    EXPECT_EQ(s.talk->next_portraits_kind, s.second_boss);
+    const Effect_main& fx = Singleton<Effect_main>::Get();
+    EXPECT_EQ(fx.next_boss_kind, s.second_boss);
+    const auto next_talk = s.talk->next_portraits;
+    const auto next_fx = fx.next_talk_images;
+    EXPECT_EQ(Sys_Is_loading(next_talk[0]), 1);  // in the background, not at once
+    EXPECT_EQ(Sys_Is_loading(next_fx[0]), 1);
+    test_control::Finish_loads();
+    s.talk_frames = {-999, 5, -999};
+    s.stage_frame = 4;
+    test_control::Record_files(true);
+    Frame(s);
+    std::size_t portrait_reads = 0;
+    for (const std::wstring& f : test_control::Found_files()) portrait_reads += f.find(L"dat/img/talk/") != std::wstring::npos;
+    test_control::Record_files(false);
+    ASSERT_EQ(s.game_state, GAME_state::Talk);
+    EXPECT_EQ(s.boss_knd, s.second_boss);
+    EXPECT_EQ(s.talk->portraits_kind, s.second_boss);
+    EXPECT_EQ(s.talk->boss_portraits, next_talk);
+    EXPECT_EQ(fx.talk_images, next_fx);
+    EXPECT_EQ(fx.next_boss_kind, -1);
+    EXPECT_EQ(portrait_reads, 0u);
+    int w = 0, h = 0;
+    EXPECT_EQ(Gfx_Get_size(s.talk->boss_portraits[0], &w, &h), 0);
+    EXPECT_EQ(w, 4);
+}
+
 TEST_F(StageFlow, SinglePhasePracticeIsMarkedAtTheStart) {
     struct Case {
         const char* what;
