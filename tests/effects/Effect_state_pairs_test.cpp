@@ -202,7 +202,7 @@ TEST_F(EffectStatePairs, ALayerAfterATintedOrBlendedOne) {
     f.noise_image = 9020;
     f.delete_image = 9021;
     f.stage_title_images[0] = 9022;
-    f.stage_title_images[31] = 9023;  // subtitle picture 11, the one of part 11
+    f.stage_title_images[31] = 9023;  // subtitle picture 11, under the black plate
     f.boss_name_frames = {9024, 9025};
     f.boss_name_image = 9026;
     const auto at = [](int kind, double d1 = 0, double d2 = 0, double d3 = 0) {
