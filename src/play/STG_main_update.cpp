@@ -184,6 +184,13 @@ int STG_main::Update() {
     Replay_main& replay = Singleton<Replay_main>::Get();
     Effect_main& fx = Singleton<Effect_main>::Get();
 
+    // A frame whose work is the pause menu is not a frame of the run: a replay has no such frame and
+    // goes from the frame that opened the pause straight to the first one after it. Such a frame
+    // moves none of the run's state: the board is neither handed values nor stepped (its animations
+    // would run on and draw numbers out of step), the clocks that the play or its drawing read stand
+    // still, the input counters are held (Controller::Hold_game_input) and the drawing takes no
+    // number (STG_main::Draw).
+    const bool pause_frame = game_state == GAME_state::Pause_menu;
     if (Singleton<Game_spd>::Get().Runs_this_frame()) {
         const int s = game_state;
         if (continued == 0 && (s == 2 || s == 3 || s == 5) && !loads_pending()) {
@@ -245,13 +252,16 @@ int STG_main::Update() {
             case GAME_state::To_secret: break;
             default: Sys_Print_debug(L"STG_main : GAME_stateの値が以上です\n"); break;
         }
-        Hand_values_to_board();
+        if (!pause_frame) Hand_values_to_board();
     }
     (void)pad;
 
     ++update_count;
-    ++hit_sound_count;
     ++all_frames;
+    // The hit sounds' spacing counts the run's frames, as play_frames does, not the pause menu's: a
+    // frame that ends in the menu (the one that opens it too) does not count, the one that closes it
+    // does, so the first frame after a pause reads what the replay's frame reads.
+    if (game_state != GAME_state::Pause_menu) ++hit_sound_count;
     if (game_state != GAME_state::Pause_menu && game_state != GAME_state::Game_over_menu) ++play_frames;
     return game_state;
 }
@@ -537,6 +547,7 @@ void STG_main::Section_checks() {
                 Singleton<Replay_main>::Get().playing == 0) {
                 captures[0]->taken = 1;
                 captures[1]->taken = 1;
+                pad.Hold_game_input();
                 pause_fade = 0;
                 Sound_control& sound = Singleton<Sound_control>::Get();
                 sound.effect_master = 255;
