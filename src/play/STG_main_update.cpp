@@ -542,7 +542,7 @@ void STG_main::Section_checks() {
             player->ship->charge == 99) {
             special_transition = 1;
         } else if (game_state == GAME_state::Play && stage_end == 0 && all_clear == 0 && in_transition == 0 &&
-                   player->out == 0 && special_transition == 0) {
+                   player->out == 0 && special_transition == 0 && !Starts_talk()) {
             if (pad.Get_press(6) != 0 && stage_frame >= 0 && Singleton<Game_spd>::Get().on == 0 &&
                 Singleton<Replay_main>::Get().playing == 0) {
                 captures[0]->taken = 1;
@@ -590,6 +590,15 @@ void STG_main::Section_checks() {
     }
     if (in_transition != 0) Step_transition(0, 0);
     else if (special_transition != 0) Special_transition();
+}
+
+// Whether this frame's stage frame starts a talk. The pause button is not taken on such a frame:
+// opening the menu there would leave the talk check a state other than play, so the talk (and with
+// it, at stage 8, the second boss) would never start, and a replay, which has no pause, would start
+// it. The talk starts; a pause button still held pauses on the first play frame after the talk.
+bool STG_main::Starts_talk() const {
+    if (tutorial != 0) return stage_frame == talk_frames[0];
+    return stage_kind == 1 && std::find(talk_frames.begin(), talk_frames.end(), stage_frame) != talk_frames.end();
 }
 
 void STG_main::Clear_for_talk() {
