@@ -104,8 +104,8 @@ void STG_main::Draw() {
         // frame. The replay thumbnail below draws its own number directly and is not held.
         std::optional<Random_hold> hold;
         if (last_state == GAME_state::Pause_menu) hold.emplace();
-        const bool drew_playfield =
-            last_state == GAME_state::Play || last_state == GAME_state::Talk || last_state == GAME_state::Stage_clear;
+        const bool drew_playfield = last_state == GAME_state::Play || last_state == GAME_state::Talk ||
+                                    last_state == GAME_state::Stage_clear;
         switch (last_state) {
             case GAME_state::Pause_menu: Draw_pause(); break;
             case GAME_state::Play:

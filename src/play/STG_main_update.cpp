@@ -187,9 +187,10 @@ int STG_main::Update() {
     // A frame whose work is the pause menu is not a frame of the run: a replay has no such frame and
     // goes from the frame that opened the pause straight to the first one after it. Such a frame
     // moves none of the run's state: the board is neither handed values nor stepped (its animations
-    // would run on and draw numbers out of step), the clocks that the play or its drawing read stand
-    // still, the input counters are held (Controller::Hold_game_input) and the drawing takes no
-    // number (STG_main::Draw).
+    // would run on and draw numbers out of step), the clocks that the play reads (play_frames, which
+    // also paces the replay thumbnail, and the hit sounds' spacing) do not count it, the input
+    // counters are held (Controller::Hold_game_input) and the drawing takes no number
+    // (STG_main::Draw). all_frames and update_count go on counting every frame, for the screen.
     const bool pause_frame = game_state == GAME_state::Pause_menu;
     if (Singleton<Game_spd>::Get().Runs_this_frame()) {
         const int s = game_state;
@@ -598,7 +599,8 @@ void STG_main::Section_checks() {
 // it. The talk starts; a pause button still held pauses on the first play frame after the talk.
 bool STG_main::Starts_talk() const {
     if (tutorial != 0) return stage_frame == talk_frames[0];
-    return stage_kind == 1 && std::find(talk_frames.begin(), talk_frames.end(), stage_frame) != talk_frames.end();
+    return stage_kind == 1 &&
+           std::find(talk_frames.begin(), talk_frames.end(), stage_frame) != talk_frames.end();
 }
 
 void STG_main::Clear_for_talk() {

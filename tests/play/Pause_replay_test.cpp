@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int shot = 4, bomb = 5, slow = 7;
-constexpr int pause_at = 700;   // the play frame whose step opens the pause; enemies come from 400
-constexpr int resume_at = 30;   // the pause frame on which Z picks Resume (the menu waits 20)
+constexpr int pause_at = 700;  // the play frame whose step opens the pause; enemies come from 400
+constexpr int resume_at = 30;  // the pause frame on which Z picks Resume (the menu waits 20)
 constexpr int play_frames = 900;
 
 // What one play frame left: clocks, the ship, the board's falling icons, every live enemy and boss
@@ -39,19 +39,32 @@ std::string Describe(const Frame_state& f) {
     std::ostringstream o;
     o << "run_frame " << f.run_frame << " stage_frame " << f.stage_frame << " state " << f.state << " score "
       << f.score << " hp " << f.hp << " bombs " << f.bombs << " ship state " << f.ship_state << " hit sound "
-      << f.hit_sound << " play_frames " << f.play_frames << " at " << f.x << "," << f.y << " draws " << f.draws
-      << " bullets " << f.bullets.size() / 2 << " icons at";
+      << f.hit_sound << " play_frames " << f.play_frames << " at " << f.x << "," << f.y << " draws "
+      << f.draws << " bullets " << f.bullets.size() / 2 << " icons at";
     for (float y : f.icons) o << " " << y;
     return o.str();
 }
 
 Frame_state State_of(const STG_main& s) {
     const Ship_rec& ship = *s.player->ship;
-    Frame_state f{s.run_frame, s.stage_frame,          s.part_no,   s.game_state,       ship.score, ship.hp,
-                  s.player->Get_bomb_count(), ship.state, s.hit_sound_count, s.play_frames, ship.pos->x,
-                  ship.pos->y,  test_control::Rnd_draws(), {}, {}};
+    Frame_state f{s.run_frame,
+                  s.stage_frame,
+                  s.part_no,
+                  s.game_state,
+                  ship.score,
+                  ship.hp,
+                  s.player->Get_bomb_count(),
+                  ship.state,
+                  s.hit_sound_count,
+                  s.play_frames,
+                  ship.pos->x,
+                  ship.pos->y,
+                  test_control::Rnd_draws(),
+                  {},
+                  {}};
     for (const Board_main::Icon& ic : s.board->icons) f.icons.push_back(ic.y);
-    for (P_Bullet* pool : {static_cast<P_Bullet*>(s.enemy->bullets.get()), static_cast<P_Bullet*>(s.boss->bullets.get())})
+    for (P_Bullet* pool :
+         {static_cast<P_Bullet*>(s.enemy->bullets.get()), static_cast<P_Bullet*>(s.boss->bullets.get())})
         for (int i = 0; i < pool->Get_used_end(); ++i) {
             const Bullet_rec& b = pool->Rec(i);
             if (b.active <= 0) continue;
@@ -137,7 +150,8 @@ struct Paused_run : Run_test, ::testing::WithParamInterface<Pause_kind> {
             std::vector<int> keys;
             if (f == pause_at) keys.push_back(KEY_INPUT_ESCAPE);
             if (f > pause_at && f <= pause_at + 10) keys.push_back(KEY_INPUT_Z);  // Z stays down a while
-            if (kind == Pause_kind::Bomb_through && f > pause_at && f <= pause_at + 20) keys.push_back(KEY_INPUT_X);
+            if (kind == Pause_kind::Bomb_through && f > pause_at && f <= pause_at + 20)
+                keys.push_back(KEY_INPUT_X);
             if (f == pause_at) bombs_before_pause = s->player->Get_bomb_count();
             Frame_with_keys(*s, Pad(kind, f), keys);
             states.push_back(State_of(*s));
@@ -161,60 +175,63 @@ struct Paused_run : Run_test, ::testing::WithParamInterface<Pause_kind> {
 
 TEST_P(Paused_run, PlaysBackFrameByFrameAsItRan) {
     const Pause_kind kind = GetParam();
-    {
-        std::vector<unsigned long long> pause_draws;
-        int bombs_before = -1;
-        Frame_state opening{};
-        const std::vector<Frame_state> live = Record(kind, pause_draws, bombs_before, opening);
-        ASSERT_EQ(live.size(), static_cast<std::size_t>(play_frames));
+    std::vector<unsigned long long> pause_draws;
+    int bombs_before = -1;
+    Frame_state opening{};
+    const std::vector<Frame_state> live = Record(kind, pause_draws, bombs_before, opening);
+    ASSERT_EQ(live.size(), static_cast<std::size_t>(play_frames));
 
-        // The menu was shown for its wait and the frame with Z: pause frames 0 to 30 are 31 frames.
-        ASSERT_EQ(pause_draws.size(), static_cast<std::size_t>(resume_at + 1));
-        // None of them but the last, which closes the menu and may take the thumbnail's chance in the
-        // place of the opening frame, takes a number.
-        EXPECT_EQ(std::count(pause_draws.begin(), pause_draws.end() - 1, 0ull), resume_at);
-        EXPECT_LE(pause_draws.back(), 1u);
-        // The board stood still through the pause: its icons are where the opening frame left them
-        // when the first frame after it steps them.
-        EXPECT_EQ(live[pause_at].icons, opening.icons);
-        if (kind == Pause_kind::Bomb_before) {
-            EXPECT_NE(opening.icons, live[pause_at - 1].icons);  // and they were falling
-        }
-        if (kind == Pause_kind::Bomb_through) {
-            // X went down in the pause: its first play frame counts it as pressed once (0 when the
-            // pause opened, + 1), so the ship bombs right there.
-            EXPECT_EQ(live[pause_at + 1].bombs, bombs_before - 1);
-            EXPECT_EQ(live[pause_at].bombs, bombs_before);
-        }
+    // The menu was shown for its wait and the frame with Z: pause frames 0 to 30 are 31 frames.
+    ASSERT_EQ(pause_draws.size(), static_cast<std::size_t>(resume_at + 1));
+    // None of them but the last, which closes the menu and may take the thumbnail's chance in the
+    // place of the opening frame, takes a number.
+    EXPECT_EQ(std::count(pause_draws.begin(), pause_draws.end() - 1, 0ull), resume_at);
+    EXPECT_LE(pause_draws.back(), 1u);
+    // The board stood still through the pause: its icons are where the opening frame left them
+    // when the first frame after it steps them.
+    EXPECT_EQ(live[pause_at].icons, opening.icons);
+    if (kind == Pause_kind::Bomb_before) {
+        EXPECT_NE(opening.icons, live[pause_at - 1].icons);  // and they were falling
+    }
+    if (kind == Pause_kind::Bomb_through) {
+        // X went down in the pause: its first play frame counts it as pressed once (0 when the
+        // pause opened, + 1), so the ship bombs right there.
+        EXPECT_EQ(live[pause_at + 1].bombs, bombs_before - 1);
+        EXPECT_EQ(live[pause_at].bombs, bombs_before);
+    }
 
-        // Saved, loaded, played back.
-        Replay_main& replay = Singleton<Replay_main>::Get();
-        replay.recording = 0;
-        ASSERT_TRUE(replay.Save(4));
-        replay.Reset();
-        ASSERT_TRUE(replay.Load(4));
-        ASSERT_FALSE(replay.records.empty());
-        STG_set& set = Singleton<STG_set>::Get();
-        set.play_replay = 1;
-        set.record = 0;
-        const std::vector<Frame_state> played = Play_back();
-        ASSERT_EQ(played.size(), live.size());
-        const auto diff = std::mismatch(live.begin(), live.end(), played.begin());
-        if (diff.first != live.end()) {
-            const auto at = diff.first - live.begin();
-            ADD_FAILURE() << "play frame " << at << " differs (paused at " << pause_at << ")\n  run:      "
-                          << Describe(*diff.first) << "\n  playback: " << Describe(*diff.second);
-        }
+    // Saved, loaded, played back.
+    Replay_main& replay = Singleton<Replay_main>::Get();
+    replay.recording = 0;
+    ASSERT_TRUE(replay.Save(4));
+    replay.Reset();
+    ASSERT_TRUE(replay.Load(4));
+    ASSERT_FALSE(replay.records.empty());
+    STG_set& set = Singleton<STG_set>::Get();
+    set.play_replay = 1;
+    set.record = 0;
+    const std::vector<Frame_state> played = Play_back();
+    ASSERT_EQ(played.size(), live.size());
+    const auto diff = std::mismatch(live.begin(), live.end(), played.begin());
+    if (diff.first != live.end()) {
+        const auto at = diff.first - live.begin();
+        ADD_FAILURE() << "play frame " << at << " differs (paused at " << pause_at
+                      << ")\n  run:      " << Describe(*diff.first)
+                      << "\n  playback: " << Describe(*diff.second);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, Paused_run,
-                         ::testing::Values(Pause_kind::Plain, Pause_kind::Bomb_through, Pause_kind::Bomb_before),
+                         ::testing::Values(Pause_kind::Plain, Pause_kind::Bomb_through,
+                                           Pause_kind::Bomb_before),
                          [](const ::testing::TestParamInfo<Pause_kind>& info) {
                              switch (info.param) {
-                                 case Pause_kind::Plain: return std::string("Plain");
-                                 case Pause_kind::Bomb_through: return std::string("XHeldThroughThePause");
-                                 default: return std::string("BombJustBefore");
+                                 case Pause_kind::Plain:
+                                     return std::string("Plain");
+                                 case Pause_kind::Bomb_through:
+                                     return std::string("XHeldThroughThePause");
+                                 default:
+                                     return std::string("BombJustBefore");
                              }
                          });
 
