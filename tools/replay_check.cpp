@@ -14,6 +14,10 @@
 //                        ship that shoots, takes no damage and hits hard, so that it reaches stage 1's
 //                        boss, fights it and goes on
 //   boss<K>              a practice of all phases of boss kind K on the data folder, with that ship
+// Any of them may end in "+pause<F>": the recording pauses once at play frame F as a player does (Escape
+// held a few frames, the menu's wait, Z on Resume and held on), and "+pause<F>x" also holds X from the
+// middle of the pause to 20 frames after it. The pause menu's frames are not in the replay, so the
+// recording counts F and the frame total in play frames, and leaves the pause frames out of its digests.
 // The recording also writes a digest of every frame; the playback compares its own frames with it
 // and names the first frame that differs, so a difference shows where it starts, not only at the end.
 #include <unistd.h>
@@ -30,6 +34,7 @@
 #include <vector>
 
 #include "boss/Boss_control.h"
+#include "core/GAME_state.h"
 #include "core/Game_spd.h"
 #include "core/m_ASync.h"
 #include "core/m_LOAD_SCENE.h"
@@ -43,6 +48,7 @@
 #include "field/Item_main.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
+#include "platform/Inp.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
@@ -105,10 +111,22 @@ struct Scenario {
     bool tables = false;
     bool fights = false;     // the sturdy ship and the fighting script
     int practice_boss = -1;  // a boss practice of that kind, all phases
+    int pause_at = -1;       // the play frame at which the recording pauses; -1: no pause
+    bool pause_bomb = false; // X held from the middle of the pause on
 };
 
 bool Parse_scenario(const char* name, Scenario& out) {
-    const std::string n = name;
+    std::string n = name;
+    if (const std::size_t at = n.find("+pause"); at != std::string::npos) {
+        std::string frame = n.substr(at + 6);
+        if (!frame.empty() && frame.back() == 'x') {
+            out.pause_bomb = true;
+            frame.pop_back();
+        }
+        if (frame.empty() || frame.find_first_not_of("0123456789") != std::string::npos) return false;
+        out.pause_at = std::atoi(frame.c_str());
+        n.resize(at);
+    }
     if (n == "plain") return true;
     if (n == "tables") {
         out.tables = true;
@@ -170,9 +188,8 @@ void Set_up_run(bool playback, const Scenario& sc) {
 
 // One main-loop frame: input, then the run's update and drawing. Background loads are finished first,
 // so that no frame depends on how fast a worker thread was.
-void Frame(STG_main& s, int pad) {
+void Frame(STG_main& s, int pad, const char keys[256]) {
     test_control::Finish_loads();
-    const char keys[256] = {};
     const bool pending = Sys_Async_count() > 0;
     Singleton<m_ASync>::Get().loads_pending = pending ? 1 : 0;
     Singleton<Controller>::Get().Update_from(pad, keys, true, pending);
@@ -233,6 +250,24 @@ int Scripted_pad(int frame, std::uint32_t& state) {
     return held;
 }
 
+// The keys of a recording that pauses, at play frame f (in_pause: a frame of the pause menu, the k-th):
+// Escape for six frames from the pause frame, Z for one frame when the menu takes input and on for ten
+// play frames after, and in the bomb variant X from the fifth pause frame to 20 play frames after.
+void Pause_keys(const Scenario& sc, int f, bool in_pause, int k, char keys[256]) {
+    std::fill(keys, keys + 256, 0);
+    if (sc.pause_at < 0) return;
+    const int wait = 30;  // the menu ignores input for its first 20 frames
+    if (in_pause) {
+        keys[KEY_INPUT_ESCAPE] = k < 5 ? 1 : 0;
+        keys[KEY_INPUT_Z] = k == wait ? 1 : 0;
+        keys[KEY_INPUT_X] = sc.pause_bomb && k >= 5 ? 1 : 0;
+        return;
+    }
+    keys[KEY_INPUT_ESCAPE] = f == sc.pause_at ? 1 : 0;
+    keys[KEY_INPUT_Z] = f > sc.pause_at && f <= sc.pause_at + 10 ? 1 : 0;
+    keys[KEY_INPUT_X] = sc.pause_bomb && f > sc.pause_at && f <= sc.pause_at + 20 ? 1 : 0;
+}
+
 // What a frame left, read without drawing a number: the clocks, the ship, the boss's body and phase,
 // every live bullet and laser, and how many numbers the run has drawn so far.
 std::uint64_t Frame_digest(const STG_main& s) {
@@ -277,8 +312,9 @@ std::uint64_t Frame_digest(const STG_main& s) {
 std::uint64_t End_digest(STG_main& s) {
     Digest d;
     const Ship_rec& ship = *s.player->ship;
+    // play_frames and not update_count: the pause menu's frames count in the latter, and a replay has none.
     for (std::int64_t v :
-         {std::int64_t(s.run_frame), std::int64_t(s.update_count), std::int64_t(s.stage),
+         {std::int64_t(s.run_frame), std::int64_t(s.play_frames), std::int64_t(s.stage),
           std::int64_t(s.part_no), std::int64_t(s.stage_frame), std::int64_t(s.game_state),
           std::int64_t(ship.score), std::int64_t(ship.lives), std::int64_t(ship.hp), std::int64_t(ship.power),
           std::int64_t(ship.graze), std::int64_t(ship.state), std::int64_t(s.earned)})
@@ -376,11 +412,28 @@ int main(int argc, char** argv) {
         int kind, from, to, phase;
     };
     std::vector<Fight> fights;
-    for (int f = 0; f < frames; ++f) {
+    int pause_frames = 0;
+    for (int f = 0; f < frames;) {
         if (sc.fights) Sturdy_ship();
+        // A frame whose work is the pause menu: the replay has no such frame.
+        const bool in_pause = s->game_state == GAME_state::Pause_menu;
         int pad = 0;
-        if (!playback) pad = sc.fights ? Fight_pad(f, *s, script) : Scripted_pad(f, script);
-        Frame(*s, pad);
+        char keys[256] = {};
+        if (!playback) {
+            if (!in_pause) pad = sc.fights ? Fight_pad(f, *s, script) : Scripted_pad(f, script);
+            Pause_keys(sc, f, in_pause, pause_frames, keys);
+        }
+        Frame(*s, pad, keys);
+        if (in_pause) {
+            // The replay goes from the frame that opened the pause to the first after it: what the run
+            // holds once the menu has closed is what that frame leaves in the replay.
+            if (!digests.empty()) digests.back() = Frame_digest(*s);
+            if (++pause_frames > 1000) {
+                std::fprintf(stderr, "replay_check: the pause menu did not resume\n");
+                return 1;
+            }
+            continue;
+        }
         const std::uint64_t fd = Frame_digest(*s);
         digests.push_back(fd);
         const Boss_body& fighter = *s->boss->body1;
@@ -393,6 +446,14 @@ int main(int argc, char** argv) {
         if (playback && first_difference < 0 &&
             (static_cast<std::size_t>(f) >= recorded.size() || recorded[static_cast<std::size_t>(f)] != fd))
             first_difference = f;
+        ++f;
+    }
+    if (sc.pause_at >= 0 && !playback) {
+        if (pause_frames == 0) {
+            std::fprintf(stderr, "replay_check: the run did not pause at frame %d\n", sc.pause_at);
+            return 1;
+        }
+        std::printf("paused at frame %d for %d frames\n", sc.pause_at, pause_frames);
     }
     const std::uint64_t digest = End_digest(*s);
     std::printf("stage %d section %d\n", s->stage, s->part_no);

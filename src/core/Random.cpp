@@ -7,7 +7,10 @@
 
 namespace {
 
+int holds = 0;
+
 bool pending() { return Singleton<m_ASync>::Get().loads_pending != 0; }
+bool no_draw() { return pending() || holds > 0; }
 
 // The clamp is ordered: first down to a, then up to -a. A negative bound therefore always gives -a,
 // which the pattern routines rely on.
@@ -31,26 +34,29 @@ int sym_int(int r, int a) {
 
 }  // namespace
 
-int Rand_upto(int n) { return pending() ? 0 : Rnd_Get(n); }
+Random_hold::Random_hold() { ++holds; }
+Random_hold::~Random_hold() { --holds; }
 
-float Rand_sym_float(float a) { return pending() ? 0.0f : sym_float(Rnd_Get(10000), a); }
+int Rand_upto(int n) { return no_draw() ? 0 : Rnd_Get(n); }
 
-double Rand_sym_double(double a) { return pending() ? 0.0 : sym_double(Rnd_Get(10000), a); }
+float Rand_sym_float(float a) { return no_draw() ? 0.0f : sym_float(Rnd_Get(10000), a); }
 
-int Rand_sym_int(int a) { return pending() ? 0 : sym_int(Rnd_Get(10000), a); }
+double Rand_sym_double(double a) { return no_draw() ? 0.0 : sym_double(Rnd_Get(10000), a); }
+
+int Rand_sym_int(int a) { return no_draw() ? 0 : sym_int(Rnd_Get(10000), a); }
 
 int Rand_sym_105() { return Rand_sym_int(105); }
 
 int Rand_sym_10000() { return Rand_sym_int(10000); }
 
-int Rand_upto_forced(int n, bool force) { return (!pending() || force) ? Rnd_Get(n) : 0; }
+int Rand_upto_forced(int n, bool force) { return (!pending() || force) && holds == 0 ? Rnd_Get(n) : 0; }
 
 float Rand_sym_float_forced(bool force, float a) {
     if (!force) return Rand_sym_float(a);
-    return sym_float(pending() ? 0 : Rnd_Get(10000), a);
+    return sym_float(no_draw() ? 0 : Rnd_Get(10000), a);
 }
 
 int Rand_sym_int_forced(int a, bool force) {
     if (!force) return Rand_sym_int(a);
-    return sym_int(pending() ? 0 : Rnd_Get(10000), a);
+    return sym_int(no_draw() ? 0 : Rnd_Get(10000), a);
 }

@@ -15,3 +15,14 @@ int Rand_sym_10000();
 int Rand_upto_forced(int n, bool force);
 float Rand_sym_float_forced(bool force, float a);
 int Rand_sym_int_forced(int a, bool force);
+
+// While a hold lives, every helper above (the forced ones too) gives what it gives while loads are
+// pending and draws nothing. The pause menu's frames draw the frozen run under one: those frames are
+// not in a replay, and the board's flickering effects would otherwise take a number each frame.
+class Random_hold {
+public:
+    Random_hold();
+    ~Random_hold();
+    Random_hold(const Random_hold&) = delete;
+    Random_hold& operator=(const Random_hold&) = delete;
+};

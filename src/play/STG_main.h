@@ -199,6 +199,7 @@ private:
     void Practice_end();
     void Section_checks();
     void Start_talks();
+    bool Starts_talk() const;
     // A talk begins on a quiet field: enemy bullets become items, lasers stop, enemies go.
     void Clear_for_talk();
     void Capture_loading_screen();

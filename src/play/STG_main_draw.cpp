@@ -2,6 +2,7 @@
 // the replay thumbnail and the fades.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "boss/Boss_control.h"
 #include "boss/Talk_main.h"
@@ -13,6 +14,7 @@
 #include "enemy/Rival_control.h"
 #include "core/Fps_main.h"
 #include "core/Game_spd.h"
+#include "core/Random.h"
 #include "core/m_ASync.h"
 #include "core/m_SCREEN_SPD.h"
 #include "platform/Fnt.h"
@@ -97,6 +99,13 @@ void STG_main::Draw() {
         trace("slow.picture");
         Gfx_Draw_image(0, 0, captures[2]->image, 1);
     } else {
+        // The pause menu's frames are not in a replay (STG_main::Update): what they draw takes no
+        // number from the run's generator, though the board's flickering effects would take one a
+        // frame. The replay thumbnail below draws its own number directly and is not held.
+        std::optional<Random_hold> hold;
+        if (last_state == GAME_state::Pause_menu) hold.emplace();
+        const bool drew_playfield = last_state == GAME_state::Play || last_state == GAME_state::Talk ||
+                                    last_state == GAME_state::Stage_clear;
         switch (last_state) {
             case GAME_state::Pause_menu: Draw_pause(); break;
             case GAME_state::Play:
@@ -152,6 +161,8 @@ void STG_main::Draw() {
         Fnt_Draw_format_font(560, 460, Gfx_Make_color(255, 255, 255), fps.font, L"%4.2ffps",
                              static_cast<double>(fps.average));
 
+        hold.reset();
+
         for (int i : {0, 1, 3}) {
             Screen_capture_rec& c = *captures[static_cast<std::size_t>(i)];
             if (c.taken != 1) continue;
@@ -159,6 +170,13 @@ void STG_main::Draw() {
             c.taken = 0;
         }
 
+        // The thumbnail's chance comes every 60 frames of the run (play_frames), not of the screen
+        // (all_frames): the pause menu's frames, which a replay does not have, must not move the frames
+        // at which it draws its number. The frame that opens the pause ends outside play and has no
+        // chance; the one that closes it counts and takes the chance in its place, as the replay's
+        // frame does, so the numbers are drawn in the same order. A chance taken over the pause or
+        // game-over picture grabs at the next frame that draws the playfield, so the thumbnail
+        // never shows a menu.
         Screen_capture_rec& thumb = *captures[4];
         if (game_state == GAME_state::Play) {
             const int ne = enemy->bullets->Highest_used() + 1;
@@ -167,7 +185,7 @@ void STG_main::Draw() {
             bool flag = false;
             if (Singleton<Replay_main>::Get().capture == -1) {
                 flag = true;
-            } else if ((ne >= half || nb >= half) && all_frames % 60 == 0 &&
+            } else if ((ne >= half || nb >= half) && play_frames % 60 == 0 &&
                        Singleton<m_ASync>::Get().loads_pending == 0) {
                 flag = Rnd_Get(100) >= 90;
             }
@@ -181,7 +199,7 @@ void STG_main::Draw() {
                 thumb_best = std::max(ne, nb);
             }
         }
-        if (thumb.taken != 0) {
+        if (thumb.taken != 0 && drew_playfield) {
             trace("thumbnail");
             thumb.x = clamp_to_play(player->ship->pos->x, thumb.w, play_w, play_rect->left, play_rect->right);
             thumb.y = clamp_to_play(player->ship->pos->y, thumb.h, play_h, play_rect->top, play_rect->bottom);

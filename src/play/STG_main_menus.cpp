@@ -97,6 +97,7 @@ void STG_main::Update_pause() {
             case 0:
                 game_state = saved_state;
                 pause_fade = 0;
+                Singleton<Controller>::Get().Resume_game_input();
                 // In the first section the music only starts at frame 100.
                 if (stage_frame >= 100 || part_no != 1) Singleton<Sound_control>::Get().Resume_bgm();
                 break;

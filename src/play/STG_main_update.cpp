@@ -188,6 +188,14 @@ int STG_main::Update() {
     Replay_main& replay = Singleton<Replay_main>::Get();
     Effect_main& fx = Singleton<Effect_main>::Get();
 
+    // A frame whose work is the pause menu is not a frame of the run: a replay has no such frame and
+    // goes from the frame that opened the pause straight to the first one after it. Such a frame
+    // moves none of the run's state: the board is neither handed values nor stepped (its animations
+    // would run on and draw numbers out of step), the clocks that the play reads (play_frames, which
+    // also paces the replay thumbnail, and the hit sounds' spacing) do not count it, the input
+    // counters are held (Controller::Hold_game_input) and the drawing takes no number
+    // (STG_main::Draw). all_frames and update_count go on counting every frame, for the screen.
+    const bool pause_frame = game_state == GAME_state::Pause_menu;
     if (Singleton<Game_spd>::Get().Runs_this_frame()) {
         const int s = game_state;
         if (continued == 0 && (s == 2 || s == 3 || s == 5) && !loads_pending()) {
@@ -249,13 +257,16 @@ int STG_main::Update() {
             case GAME_state::To_secret: break;
             default: Sys_Print_debug(L"STG_main : GAME_stateの値が以上です\n"); break;
         }
-        Hand_values_to_board();
+        if (!pause_frame) Hand_values_to_board();
     }
     (void)pad;
 
     ++update_count;
-    ++hit_sound_count;
     ++all_frames;
+    // The hit sounds' spacing counts the run's frames, as play_frames does, not the pause menu's: a
+    // frame that ends in the menu (the one that opens it too) does not count, the one that closes it
+    // does, so the first frame after a pause reads what the replay's frame reads.
+    if (game_state != GAME_state::Pause_menu) ++hit_sound_count;
     if (game_state != GAME_state::Pause_menu && game_state != GAME_state::Game_over_menu) ++play_frames;
     return game_state;
 }
@@ -536,11 +547,12 @@ void STG_main::Section_checks() {
             player->ship->charge == 99) {
             special_transition = 1;
         } else if (game_state == GAME_state::Play && stage_end == 0 && all_clear == 0 && in_transition == 0 &&
-                   player->out == 0 && special_transition == 0) {
+                   player->out == 0 && special_transition == 0 && !Starts_talk()) {
             if (pad.Get_press(6) != 0 && stage_frame >= 0 && Singleton<Game_spd>::Get().on == 0 &&
                 Singleton<Replay_main>::Get().playing == 0) {
                 captures[0]->taken = 1;
                 captures[1]->taken = 1;
+                pad.Hold_game_input();
                 pause_fade = 0;
                 Sound_control& sound = Singleton<Sound_control>::Get();
                 sound.effect_master = 255;
@@ -583,6 +595,16 @@ void STG_main::Section_checks() {
     }
     if (in_transition != 0) Step_transition(0, 0);
     else if (special_transition != 0) Special_transition();
+}
+
+// Whether this frame's stage frame starts a talk. The pause button is not taken on such a frame:
+// opening the menu there would leave the talk check a state other than play, so the talk (and with
+// it, at stage 8, the second boss) would never start, and a replay, which has no pause, would start
+// it. The talk starts; a pause button still held pauses on the first play frame after the talk.
+bool STG_main::Starts_talk() const {
+    if (tutorial != 0) return stage_frame == talk_frames[0];
+    return stage_kind == 1 &&
+           std::find(talk_frames.begin(), talk_frames.end(), stage_frame) != talk_frames.end();
 }
 
 void STG_main::Clear_for_talk() {

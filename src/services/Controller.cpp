@@ -38,6 +38,7 @@ void Controller::Reset() { Reset_from(Singleton<SAVE_dat>::Get().save_rec.pad_ma
 
 void Controller::Reset_from(const std::int32_t pad_map[16]) {
     Game_input = Counter_set{};
+    resume_pending = 0;
     button_map.fill(-1);
     // A damaged save file may hold anything here; what is not a pad button stays unmapped.
     for (int k = 0; k < 8; ++k) button_map[k] = valid_physical(pad_map[k]) ? pad_map[k] : -1;
@@ -94,6 +95,12 @@ void Controller::Update_from(int pad_bits, const char keys[256], bool runs_this_
     update_live(pad_bits, keys, runs_this_frame);
 
     Keyboard& kb = Singleton<Keyboard>::Get();
+    if (resume_pending != 0) {
+        resume_pending = 0;
+        Game_input = held_input.game;
+        kb.press = held_input.key_press;
+        kb.release = held_input.key_release;
+    }
     kb.Update_from(keys);
 
     if (loads_pending) {
@@ -157,6 +164,14 @@ bool Controller::Assign_button_from(int entry, int pad_bits) {
     }
     return false;
 }
+
+void Controller::Hold_game_input() {
+    const Keyboard& kb = Singleton<Keyboard>::Get();
+    held_input = {Game_input, kb.press, kb.release};
+    resume_pending = 0;
+}
+
+void Controller::Resume_game_input() { resume_pending = 1; }
 
 void Controller::Start_playback() {
     playback_state.fill(0);

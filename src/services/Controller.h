@@ -22,6 +22,14 @@ public:
     std::int32_t playback_frames = 0;  // frames since the last replay record was applied
     std::int32_t playback_index = 0;   // next replay record
 
+    // The counters that Hold_game_input kept, and whether the next update steps from them.
+    struct Held_input {
+        Counter_set game;
+        std::array<std::int32_t, 256> key_press{}, key_release{};
+    };
+    Held_input held_input;
+    std::uint8_t resume_pending = 0;
+
     Controller();
 
     // Clears Game_input and takes the map from the save record's pad map (entries 0-7).
@@ -40,6 +48,14 @@ public:
 
     // A playback run starts: nothing held, first record next.
     void Start_playback();
+
+    // The pause menu's frames are not frames of the run and a replay does not hold them: the run keeps
+    // the play's counters (and those of the keys merged into them) as the pause found them. Hold takes
+    // them when the pause opens; the menu goes on reading counters that move. After Resume, the next
+    // update steps the held counters by that frame's buttons instead of the moved ones, so the first
+    // play frame counts as the replay counts it from the recorded states. Reset drops a hold.
+    void Hold_game_input();
+    void Resume_game_input();
 
     // Physical index of a logical button, -1 when unmapped or out of range.
     int Physical(int logical) const;

@@ -49,6 +49,30 @@ TEST(Random, ForcedVariantsWhileLoading) {
     EXPECT_EQ(Rnd_Get(10000), second);  // Rand_upto_forced drew one
 }
 
+TEST(Random, HoldGivesWhatPendingLoadsGiveAndDrawsNothing) {
+    const int first = next_after(0, 0);
+    Rnd_Seed(0);
+    {
+        const Random_hold hold;
+        EXPECT_EQ(Rand_upto(100), 0);
+        EXPECT_EQ(Rand_sym_float(5.0f), 0.0f);
+        EXPECT_EQ(Rand_sym_double(5.0), 0.0);
+        EXPECT_EQ(Rand_sym_int(7), 0);
+        EXPECT_EQ(Rand_sym_105(), 0);
+        EXPECT_EQ(Rand_sym_10000(), 0);
+        // The forced ones too: the draw is skipped, r counts as 0, as while loading.
+        EXPECT_EQ(Rand_upto_forced(5, true), 0);
+        EXPECT_FLOAT_EQ(Rand_sym_float_forced(true, 3.0f), -3.0f);
+        EXPECT_EQ(Rand_sym_int_forced(10000, true), -10000);
+        {
+            const Random_hold inner;  // holds nest
+        }
+        EXPECT_EQ(Rand_upto(100), 0);
+    }
+    // Nothing was drawn, and the hold is gone with its scope: seed 0's first number comes next.
+    EXPECT_EQ(Rand_upto(10000), first);
+}
+
 TEST(Random, ValuesFromTheGenerator) {
     // Seed 0 gives Rnd_Get(10000) = 1111, 8539, 5191, ...
     Rnd_Seed(0);

@@ -257,6 +257,20 @@ TEST_F(StageFlow, TheLastStagesSecondBossPicturesLoadWithTheSection) {
     EXPECT_EQ(w, 4);
 }
 
+TEST_F(StageFlow, PauseOnATalkFrameLetsTheTalkStart) {
+    // The pause button held as the stage frame reaches the talk frame (4, + 1 in the frame's timer
+    // step): the talk starts and the menu does not open. One frame later, off the talk frame, the
+    // same button opens it.
+    for (const int from : {4, 5}) {
+        STG_main s;
+        s.stage_kind = 1;
+        s.talk_frames = {5, -999, -999};
+        s.stage_frame = from;
+        Frame(s, Bit(6));
+        EXPECT_EQ(s.game_state, from == 4 ? GAME_state::Talk : GAME_state::Pause_menu) << from;
+    }
+}
+
 TEST_F(StageFlow, SinglePhasePracticeIsMarkedAtTheStart) {
     struct Case {
         const char* what;

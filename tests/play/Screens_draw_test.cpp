@@ -202,21 +202,30 @@ TEST_F(Screens_draw, ThumbnailCadence) {
     ASSERT_GE(hit, 0);
     ASSERT_GE(miss, 0);
 
+    // The chance comes every 60 frames of the run (play_frames), whatever the screen's frame count;
+    // a chance won while the pause picture is drawn (the frame that closes the menu) is grabbed at
+    // the next frame that draws the playfield.
     struct Case {
-        int all_frames, seed;
+        int play_frames, all_frames, seed;
         std::uint8_t pending;
+        int drawn;  // last_state: what the frame draws
         bool taken;
     };
-    const Case cases[] = {{61, hit, 0, false}, {120, miss, 0, false}, {120, hit, 1, false}, {120, hit, 0, true}};
+    constexpr int play = GAME_state::Play, pause = GAME_state::Pause_menu;
+    const Case cases[] = {{61, 120, hit, 0, play, false},  {120, 61, miss, 0, play, false},
+                          {120, 61, hit, 1, play, false},  {120, 61, hit, 0, play, true},
+                          {180, 180, hit, 0, pause, false}, {181, 181, miss, 0, play, true}};
     for (const Case& c : cases) {
         const int before = replay.capture;
         Rnd_Seed(c.seed);
+        s.play_frames = c.play_frames;
         s.all_frames = c.all_frames;
-        s.game_state = s.last_state = GAME_state::Play;
+        s.game_state = GAME_state::Play;
+        s.last_state = c.drawn;
         Singleton<m_ASync>::Get().loads_pending = c.pending;
         s.Draw();
         Singleton<m_ASync>::Get().loads_pending = 0;
-        EXPECT_EQ(replay.capture != before, c.taken) << c.all_frames << " " << c.seed;
+        EXPECT_EQ(replay.capture != before, c.taken) << c.play_frames << " " << c.seed << " " << c.drawn;
     }
 }
 

@@ -151,6 +151,43 @@ TEST_F(ControllerTest, UnmappedAndOutOfRangeButtonsReadReleased) {
     for (int k : {1, 2, 3}) EXPECT_EQ(replay.last_state[k], 0);
 }
 
+TEST_F(ControllerTest, HeldCountersResumeAsIfThePauseFramesHadNotBeen) {
+    // Logical 5 on the pad for three frames, logical 4 released for two: the pause opens there.
+    frame(0);
+    frame(0);
+    frame(1 << 5);
+    frame(1 << 5);
+    frame(1 << 5);
+    pad.Hold_game_input();
+    // The pause's frames: the menu reads counters that move (Z pressed once, then held), and the pad
+    // button goes on being held.
+    for (int f = 0; f < 10; ++f) frame(1 << 5, {KEY_INPUT_Z});
+    EXPECT_EQ(pad.Get_press(4), 10);
+    EXPECT_EQ(pad.Get_press(5), 13);
+    pad.Resume_game_input();
+    // The first frame after, both still down: logical 5 goes on from the held 3 (3 + 1), not from 13.
+    // Z went down in the pause, so its key counts from the held 0 (0 + 1). Logical 4's release counter
+    // follows the pad alone, released since the first frame: the held 5, + 1 (not 15 + 1).
+    frame(1 << 5, {KEY_INPUT_Z});
+    EXPECT_EQ(pad.Get_press(5), 4);
+    EXPECT_EQ(pad.Get_release(5), 0);
+    EXPECT_EQ(pad.Get_press(4), 1);
+    EXPECT_EQ(pad.Get_release(4), 6);
+    EXPECT_EQ(kb.Get_press(KEY_INPUT_Z), 1);
+    // Once: the frame after steps on from there.
+    frame(1 << 5, {KEY_INPUT_Z});
+    EXPECT_EQ(pad.Get_press(5), 5);
+    EXPECT_EQ(pad.Get_press(4), 2);
+
+    // A pause left without resuming (retry, quit) leaves nothing behind: the run's reset drops it.
+    pad.Hold_game_input();
+    frame(0);
+    pad.Resume_game_input();
+    pad.Reset_from(default_map);
+    frame(1 << 5);
+    EXPECT_EQ(pad.Get_press(5), 1);  // from the reset's 0, not from the held 5
+}
+
 TEST_F(ControllerTest, ResetTakesTheSaveRecordsMap) {
     SAVE_dat& save = Singleton<SAVE_dat>::Get();
     save.Set_defaults();
