@@ -831,8 +831,9 @@ void Add_menus(Table& t, const Cast& cast) {
         t.Banner("text_img/sel_mode/mode_" + Two(i) + ".png", 256, 40, Palette(i), labels::Modes[i]);
     for (int i = 0; i <= 6; ++i)
         t.Banner("text_img/sel_diff/diff_text_" + Two(i) + ".png", 256, 40, Palette(i), labels::Levels[i]);
+    // The heading fills its band; the two rows stay between the cursor marks either side of them.
     for (int i = 0; i <= 2; ++i)
-        t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", 256, 32, Palette(i),
+        t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", i == 0 ? 256 : 170, 32, Palette(i),
                  labels::Practice_kinds[i]);
     t.Banner("text_img/sel_prac/prac_sel_boss_00.png", 256, 32, Palette(0), "SELECT BOSS");
     // The enemy page's title and its two column heads (the two factions' tables).
@@ -845,8 +846,10 @@ void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 3; ++i)
         t.Banner("text_img/secret/secret_text_" + Two(i) + ".png", 400, 40, Palette(6),
                  "SECRET TEXT " + std::to_string(i));
+    // The staff roll centres some credits 160 pixels from the screen's left edge: 300 wide, each stays
+    // on the screen.
     for (int i = 0; i <= 12; ++i)
-        t.Banner("text_img/staff/moji_" + Two(i) + ".png", 400, 40, Grey, "STAFF " + std::to_string(i));
+        t.Banner("text_img/staff/moji_" + Two(i) + ".png", 300, 40, Grey, "STAND-IN CREDIT " + std::to_string(i));
 
     // Closing pictures: types 0 and 4 one each, types 1-3 five per group.
     auto ending = [&t](const std::string& path, const std::string& label, Rgba c) {
@@ -946,7 +949,7 @@ void Add_menus(Table& t, const Cast& cast) {
            {"In use %d", "Bought %d", help::Text_of("text_dat/upgrade/explan_upgrade.txt", 2), "Buy up to %d",
             "All bought", help::Text_of("text_dat/upgrade/explan_upgrade.txt", 5)});
     t.Text("text_dat/upgrade/explan_skill.txt",
-           {"Skill %d", "Bought, on", "Bought, off", "Price %d (level %d, have %d)", "Locked"});
+           {"Skill %d", "Bought, on", "Bought, off", "Price %d,%03d,%03d Gal", "Locked"});
     t.Text("text_dat/upgrade/explan_etc.txt",
            {help::Text_of("text_dat/upgrade/explan_etc.txt", 0), help::Text_of("text_dat/upgrade/explan_etc.txt", 1),
             help::Text_of("text_dat/upgrade/explan_etc.txt", 2)});
