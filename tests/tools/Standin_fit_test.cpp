@@ -21,6 +21,7 @@
 
 #include "data/Boss_info.h"
 #include "menus/Menu_common.h"
+#include "menus/STAFF_main.h"
 #include "platform/Fnt.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
@@ -72,6 +73,8 @@ std::string Key(std::size_t kind) {
     return k;
 }
 
+std::string Two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+
 struct Font {
     const char* face;  // "" the face the game names in its font files; nullptr the default face
     int size, thickness, type;
@@ -80,6 +83,10 @@ constexpr Font Default_font{nullptr, -1, 0, 0};  // the font handle -1
 
 // How a line's values are put in: by the menus' formatter, or by the board's.
 enum class Fill { Menu, Board };
+
+// Where (x, y) puts the text: its left end; its centre line (the run's menus, the cursor's line
+// between brackets 15 pixels left and 10 right); its right end (the spell-card banner).
+enum class Place { Left, Centred, Bracketed, Right };
 
 struct Text_row {
     const char* what;
@@ -92,18 +99,29 @@ struct Text_row {
     std::vector<Rect> clear = {};  // what the screen draws over the text, or beside it in its own place
     std::vector<int> values = {};  // the values the screen formats into it (the widest it shows)
     Fill fill = Fill::Menu;
+    Place place = Place::Left;
+    std::wstring arg = L"";  // a text the screen puts in before the values
+    int field = -1;          // a field of a comma-separated line (the talks), -1 the whole line
 };
 
 constexpr std::uint32_t Ground = 0xFF808080u;
 
 // The ink of a text drawn at (x, y): every back-buffer pixel that is no longer the ground.
-Rect Ink_of(const Font& f, int x, int y, const std::wstring& text, const std::wstring& face) {
+Rect Ink_of(const Font& f, int x, int y, const std::wstring& text, const std::wstring& face,
+           Place place = Place::Left) {
     plat::draw_state() = plat::Draw_state{};
     auto& b = plat::back_buffer();
     std::fill(b.px.begin(), b.px.end(), Ground);
     int font = -1;
     if (f.size > 0) font = Fnt_Create(f.face == nullptr ? nullptr : face.c_str(), f.size, f.thickness, f.type);
+    const int w = screen_text::Width(font, text);
+    if (place == Place::Centred || place == Place::Bracketed) x -= w / 2;
+    if (place == Place::Right) x -= w;
     Fnt_Draw_text(x, y, 0xFFFFFF, font, text.c_str());
+    if (place == Place::Bracketed) {
+        Fnt_Draw_text(x - 15, y, 0xFFFFFF, font, L"[");
+        Fnt_Draw_text(x + w + 10, y, 0xFFFFFF, font, L"]");
+    }
     if (font != -1) Sys_Delete_handle(font);
     const std::vector<std::uint32_t>& shown = test_control::Frame_pixels();  // after every queued draw
     Rect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
@@ -143,6 +161,36 @@ Rect Painted(const std::string& file, int x, int y, int* w = nullptr, int* h = n
 }
 
 bool Blank(const std::wstring& s) { return s.find_first_not_of(L' ') == std::wstring::npos; }
+
+// Field n of a comma-separated line; -1 the whole line.
+std::wstring Field(const std::wstring& line, int n) {
+    if (n < 0) return line;
+    std::size_t from = 0;
+    for (int i = 0; i < n; ++i) {
+        from = line.find(L',', from);
+        if (from == std::wstring::npos) return L"";
+        ++from;
+    }
+    return line.substr(from, line.find(L',', from) - from);
+}
+
+// Of the generated files of a folder whose names begin so, the one whose field is longest in any
+// line (the widest a screen shows of them all).
+std::pair<std::string, int> Longest(const std::string& folder, const std::string& begins, int field) {
+    std::pair<std::string, int> best;
+    std::size_t most = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(GAME_STANDIN_DIR) / folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(begins, 0) != 0) continue;
+        const std::vector<std::wstring> lines = Lines_of(folder + "/" + name);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (Field(lines[i], field).size() > most) {
+                most = Field(lines[i], field).size();
+                best = {folder + "/" + name, static_cast<int>(i)};
+            }
+    }
+    return best;
+}
 
 // The outlines of the route map's cells with the map at rest (its scroll a whole number of cells):
 // rows 25 pixels apart upwards from y 90, 1, 3, 5, 7, 9, 11 cells 25 apart centred on x 60, then one.
@@ -246,6 +294,150 @@ std::vector<Text_row> Text_rows() {
                     {{536, 0, 640, 18}}, {}, Fill::Board});
     rows.push_back({"route map stage", "text_dat/game/stage_text.txt", 0, 128, board_14, 12, 22, {10, 20, 110, 120},
                     Route_cell_outlines(), {7, 20}, Fill::Board});
+    // The run's menus, centred in the play area (120, 20)-(520, 460) from y 140, 20 apart, in the
+    // run's 18-pixel font; the choice under the cursor between brackets. The practice's end draws its
+    // YES / NO row at (270, 192) under its two lines.
+    const Font run_menu{"", 18, 4, 3};
+    const Rect play{120, 20, 520, 460};
+    struct Menu_file {
+        const char* stem;
+        std::vector<int> choices;
+    };
+    for (const Menu_file& m : std::vector<Menu_file>{{"stop_text_00", {0, 1, 2, 3}},
+                                                     {"stop_text_01", {2, 3}},
+                                                     {"stop_text_02", {4, 5}},
+                                                     {"stop_text_03", {2, 3}},
+                                                     {"gameover_text_00", {6, 7}},
+                                                     {"gameover_text_01", {}},
+                                                     {"gameover_text_02", {}},
+                                                     {"gameover_text_03", {}},
+                                                     {"gameover_text_04", {4, 5}},
+                                                     {"gameover_text_05", {}},
+                                                     {"gameover_text_06", {2, 3}},
+                                                     {"end_stage_00", {}},
+                                                     {"end_practice_00", {}},
+                                                     {"replay_00", {}}})
+        for (int k = 0; k < 12; ++k) {
+            const bool choice = std::find(m.choices.begin(), m.choices.end(), k) != m.choices.end();
+            Text_row r{"run menu", std::string("text_dat/game/") + m.stem + ".txt", k, 64, run_menu, 320, 140 + 20 * k,
+                       play};
+            if (std::string(m.stem) == "end_practice_00") r.clear = {{270, 192, 400, 212}};
+            r.fill = Fill::Board;
+            r.place = choice ? Place::Bracketed : Place::Centred;
+            rows.push_back(r);
+        }
+    // A talk's board, (125, 370)-(515, 440) over the play area's foot: the speaker's name in its top
+    // band to y 390, the two text lines under it. The longest name and lines of every talk.
+    const Font talk_name{"", 14, 9, 3}, talk_text{"", 14, 6, 3};
+    for (const auto& [field, font, y, top] : {std::tuple{1, talk_name, 372, 370}, std::tuple{3, talk_text, 397, 390},
+                                              std::tuple{4, talk_text, 416, 390}}) {
+        const auto [file, line] = Longest("text_dat/talk", "talk_", field);
+        Text_row r{"talk", file, line, field == 1 ? 64 : 128, font, 128, y, {125, top, 515, top == 370 ? 390 : 440}};
+        r.field = field;
+        rows.push_back(r);
+    }
+    // A spell card's name at rest: in the 14-pixel font, ending at x 510, 7 above the banner
+    // picture's centre line, inside that 256 x 32 picture at (400, 404) and the play area.
+    const std::string spell = Longest("text_dat/spell_name", "", -1).first;
+    for (int d = 0; d < 6; ++d) {
+        Text_row r{"spell name", spell, d, 128, {"", 14, 9, 3}, 510, 397, {272, 388, 520, 420}};
+        r.place = Place::Right;
+        rows.push_back(r);
+    }
+    // The achievement room's lower panel, (5, 370)-(635, 475): the name, the goal, the unlocked line.
+    const Font achi{"", 16, 5, 2};
+    for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < 3; ++j)
+            rows.push_back({"achievement", "text_dat/achi/achievement_" + Two(i) + ".txt", j, 128, achi, 15,
+                            380 + 30 * j, {5, 370, 635, 475}});
+    rows.push_back({"locked achievement", "text_dat/achi/achievement_etc.txt", 1, 128, achi, 15, 380, {5, 370, 635, 475}});
+    // The practice pages. The hint box (20, 435)-(530, 460); the enemy list's two columns of rows
+    // "label row" in the list panel, each in its half, right of its cursor arrow; the level window;
+    // the ship windows' titles above their rule; the phase table's heads and its last row; the boss
+    // page's labels left of the body panel; the foot help right of the upgrade button.
+    const std::string prac = "text_dat/practice/";
+    for (int line : {2, 3})
+        rows.push_back({"practice hint", prac + "prac_etc_0" + std::to_string(line) + ".txt", 1, 64, Default_font, 25,
+                        440, {20, 435, 530, 460}});
+    for (int col = 0; col < 2; ++col) {
+        const std::vector<std::wstring> label = Lines_of(prac + "enemy_0" + std::to_string(col) + ".txt");
+        Text_row r{"enemy row", prac + "enemy_02.txt", 1, 64, Default_font, 150 + 200 * col, 400,
+                   {120 + 200 * col + 26, 80, 320 + 200 * col, 430}, {}, {15}};
+        r.arg = label.at(1);
+        rows.push_back(r);
+    }
+    rows.push_back({"enemy level", prac + "enemy_06.txt", 1, 64, Default_font, 110, 110, {100, 100, 350, 130}});
+    for (const auto& [file, x, y, box] :
+         {std::tuple{"jiki_00.txt", 50, 60, Rect{45, 50, 145, 80}}, std::tuple{"jiki_01.txt", 150, 60, Rect{145, 50, 245, 80}},
+          std::tuple{"jiki_01.txt", 250, 100, Rect{245, 90, 470, 120}},
+          std::tuple{"jiki_02.txt", 250, 60, Rect{245, 50, 470, 80}}, std::tuple{"jiki_02.txt", 350, 150, Rect{345, 140, 570, 170}}})
+        rows.push_back({"practice ship title", prac + file, 1, 64, Default_font, x, y, box});
+    rows.push_back({"phase head", prac + "prac_etc_04.txt", 1, 64, Default_font, 17, 15, {10, 5, 110, 40}});
+    rows.push_back({"captures head", prac + "prac_etc_06.txt", 1, 64, Default_font, 165, 15, {150, 5, 440, 40}});
+    rows.push_back({"all phases", prac + "prac_etc_05.txt", 1, 64, {"", 16, 5, 2}, 35, 45, {10, 40, 150, 66}});
+    for (const auto& [line, y] : {std::pair{0, 115}, std::pair{1, 155}})
+        rows.push_back({"boss label", prac + "prac_etc_0" + std::to_string(line) + ".txt", 1, 64, Default_font, 15, y,
+                        {10, 110, 250, 470}});
+    rows.push_back({"practice foot help", prac + "prac_etc_07.txt", 1, 64, {"", 13, 5, 2}, 7, 461, {5, 459, 260, 479},
+                    {Painted("dat/img/op/upgrade_button.png", 45 - button_w / 2, 450 - button_h / 2)}});
+    // The boss page's head lines at x 15 (line 1 is not shown), its body in the 13-pixel font in
+    // the body panel.
+    for (int line : {0, 2, 3, 4})
+        rows.push_back({"boss head", prac + "boss/boss_" + Key(0) + ".txt", line, 128, Default_font, 15,
+                        line == 0 ? 45 : 135 + 20 * (line - 2) + (line > 2 ? 20 : 0),
+                        line == 0 ? Rect{10, 40, 630, 63} : Rect{10, 110, 250, 470}});
+    for (int j = 0; j < 15; ++j)
+        rows.push_back({"boss body", prac + "boss/boss_" + Key(0) + ".txt", 5 + j, 128, {"", 13, 5, 2}, 255, 110 + 20 * j,
+                        {250, 110, 630, 470}});
+    // The score screen: the three ship panels' titles (225 wide from x 45, 195, 345, over each
+    // other left to right; with groups the short panels at (245, 90) and (345, 140)); the table's
+    // foot line; the name entry's line; the rank-out line.
+    const std::string result = "text_dat/result/result_etc.txt";
+    rows.push_back({"ship panel title", result, 0, 64, Default_font, 50, 60, {45, 50, 270, 80}, {{195, 50, 420, 410}}});
+    rows.push_back({"ship panel title", result, 1, 64, Default_font, 200, 60, {195, 50, 420, 80}, {{345, 50, 570, 410}}});
+    rows.push_back({"ship panel title", result, 2, 64, Default_font, 350, 60, {345, 50, 570, 80}});
+    rows.push_back({"short panel title", result, 1, 64, Default_font, 250, 100, {245, 90, 470, 120}, {{345, 140, 570, 290}}});
+    rows.push_back({"short panel title", result, 2, 64, Default_font, 350, 150, {345, 140, 570, 170}});
+    rows.push_back({"score table help", result, 3, 64, Default_font, 20, 460, {15, 455, 625, 480}});
+    rows.push_back({"name entry help", result, 4, 64, Default_font, 55, 440, {50, 435, 590, 460}});
+    rows.push_back({"rank out", result, 5, 64, Default_font, 150, 400, {100, 395, 540, 420}});
+    // The ship page's pick panels: each title above its rule, the second pick's clear of the third
+    // pick's panel drawn over it (free pairing), or in the short panels of a group.
+    const std::string picks = "text_dat/jiki_select/text_etc.txt";
+    const Font f16{"", 16, 1, 3};
+    rows.push_back({"pick title", picks, 0, 64, f16, 50, 20, {45, 10, 270, 40}, {{174, 10, 445, 450}}});
+    rows.push_back({"pick title", picks, 0, 64, f16, 50, 150, {45, 140, 270, 170}});
+    rows.push_back({"pick title", picks, 1, 64, f16, 180, 20, {174, 10, 445, 40}});
+    rows.push_back({"pick title", picks, 1, 64, f16, 180, 180, {174, 170, 450, 200}});
+    // The pick lists' names (the ships' and the casts'), right of the star, in the short panel.
+    for (const auto& [file, line] : {Longest("text_dat/jiki_name", "", -1)})
+        rows.push_back({"pick name", file, line, 32, f16, 70, 190, {45, 140, 270, 290}});
+    // The upgrade cards (250 x 420, title band to y 25) in their own picture: the titles, the level
+    // card's lines from x 80, the skill card's two lines a skill from x 40 and 30; the information
+    // panel's kind lines; the foot: the total left of the money label, the label left of the money,
+    // and the help band (10, 450)-(630, 470).
+    const std::string up = "text_dat/upgrade/";
+    for (int j = 0; j < 3; ++j)
+        rows.push_back({"card title", up + "etc_text.txt", j, 128, Default_font, 20, 5, {1, 1, 248, 25}});
+    for (const auto& [j, y, v] : {std::tuple{0, 30, 100}, std::tuple{1, 50, 100}, std::tuple{2, 70, -1},
+                                  std::tuple{3, 90, 100}, std::tuple{4, 90, -1}, std::tuple{5, 115, -1}}) {
+        Text_row r{"level card", up + "explan_upgrade.txt", j, 128, Default_font, 80, y, {1, 25, 248, 418}};
+        if (v >= 0) r.values = {v};
+        rows.push_back(r);
+    }
+    rows.push_back({"skill head", up + "explan_skill.txt", 0, 128, Default_font, 40, 120, {1, 25, 248, 418}, {}, {2}});
+    for (int j : {1, 2, 4})
+        rows.push_back({"skill state", up + "explan_skill.txt", j, 128, Default_font, 40, 140, {1, 25, 248, 418}});
+    rows.push_back({"skill price", up + "explan_skill.txt", 3, 128, Default_font, 30, 140, {1, 25, 248, 418}, {},
+                    {999, 999, 999}});
+    for (int j = 0; j < 4; ++j)
+        rows.push_back({"kind line", up + "explan_char.txt", j, 128, info, 285, 215 + 20 * j, {280, 210, 630, 430}, {},
+                        {j % 2 == 0 ? 100 : 3}});
+    rows.push_back({"total level", up + "etc_text.txt", 3, 128, info, 290, 432, {280, 430, 630, 450}, {{455, 430, 630, 450}},
+                    {1100}});
+    rows.push_back({"money label", up + "etc_text.txt", 4, 128, info, 455, 432, {280, 430, 630, 450}, {{514, 430, 630, 450}}});
+    for (int j = 0; j < 3; ++j)
+        rows.push_back({"upgrade help", up + "explan_etc.txt", j, 128, info, 20, 452, {10, 450, 630, 470}});
     return rows;
 }
 
@@ -263,24 +455,28 @@ TEST_F(Standin_fit, EveryTextStaysInItsBoxAndClearOfWhatIsDrawnOverIt) {
         SCOPED_TRACE(std::string(r.what) + ": " + r.file + " line " + std::to_string(r.line));
         const std::vector<std::wstring> lines = Lines_of(r.file);
         ASSERT_LT(static_cast<std::size_t>(r.line), lines.size());
-        const std::wstring& line = lines[static_cast<std::size_t>(r.line)];
+        const std::wstring line = Field(lines[static_cast<std::size_t>(r.line)], r.field);
         // Cut at the buffer, a line would show less than it says.
         EXPECT_LE(static_cast<int>(line.size()), r.buffer - 1);
         if (Blank(line)) continue;
         std::wstring shown;
+        const std::vector<int>& v = r.values;
         if (r.fill == Fill::Board) {
-            std::vector<long long> v(r.values.begin(), r.values.end());
-            shown = r.values.size() == 2 ? screen_text::Substitute(line.c_str(), {v[0], v[1]})
-                                         : screen_text::Substitute(line.c_str(), {});
-        } else if (r.values.size() == 1) {
-            shown = menu::Format_line(line.c_str(), {r.values[0]});
+            shown = v.size() == 2 ? screen_text::Substitute(line.c_str(), {v[0], v[1]})
+                                  : screen_text::Substitute(line.c_str(), {});
+        } else if (!r.arg.empty()) {
+            shown = menu::Format_line(line.c_str(), {r.arg.c_str(), v.at(0)});
+        } else if (v.size() == 3) {
+            shown = menu::Format_line(line.c_str(), {v[0], v[1], v[2]});
+        } else if (v.size() == 1) {
+            shown = menu::Format_line(line.c_str(), {v[0]});
         } else {
             shown = menu::Format_line(line.c_str(), {});
         }
         if (!r.values.empty()) {
             EXPECT_NE(shown, line) << "the screen's values find no place in the line";
         }
-        const Rect ink = Ink_of(r.font, r.x, r.y, shown, face);
+        const Rect ink = Ink_of(r.font, r.x, r.y, shown, face, r.place);
         ASSERT_LT(ink.x0, ink.x1) << "nothing drawn";
         EXPECT_TRUE(Inside(ink, r.box)) << "ink " << Show(ink) << " leaves " << Show(r.box);
         for (const Rect& c : r.clear) EXPECT_FALSE(Meets(ink, c)) << "ink " << Show(ink) << " meets " << Show(c);
@@ -297,8 +493,6 @@ struct Picture_row {
     Rect box;
     std::vector<Rect> clear;
 };
-
-std::string Two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 
 std::vector<Picture_row> Picture_rows() {
     std::vector<Picture_row> rows;
@@ -317,6 +511,38 @@ std::vector<Picture_row> Picture_rows() {
     // label's top) and its digits (num_04, 20 high, centred 20 under the label's top).
     rows.push_back({"points label", "text_img/etc/moji_ten.png", 550, 90, {520, 18, 640, 200}, {{520, 100, 640, 120}}});
     rows.push_back({"graze label", "text_img/etc/moji_thrill.png", 540, 130, {520, 18, 640, 200}, {{520, 140, 640, 160}}});
+    // The practice page's kinds: the heading centred in its band (90, 70)-(550, 130); the two rows
+    // centred on x 320 in their box (200, 210)-(440, 340), clear of the 24 x 24 cursor marks
+    // centred on x 220 and 420 at the chosen row.
+    int w = 0, h = 0;
+    Painted("text_img/sel_prac/prac_BorE_00.png", 0, 0, &w, &h);
+    rows.push_back({"practice heading", "text_img/sel_prac/prac_BorE_00.png", 320 - w / 2, 100 - h / 2, {90, 70, 550, 130}, {}});
+    for (int i = 1; i <= 2; ++i) {
+        const std::string file = "text_img/sel_prac/prac_BorE_0" + std::to_string(i) + ".png";
+        Painted(file, 0, 0, &w, &h);
+        const int y = 200 + 50 * i;
+        rows.push_back({"practice kind", file, 320 - w / 2, y - h / 2, {200, 210, 440, 340},
+                        {{208, y - 12, 232, y + 12}, {408, y - 12, 432, y + 12}}});
+    }
+    // The staff roll: each credit centred at its place on the screen, clear of every other credit
+    // shown while it is.
+    const auto& table = STAFF_main::Timetable;
+    const auto place = [&](std::size_t i) {
+        const std::string file = "text_img/staff/moji_" + Two(static_cast<int>(i)) + ".png";
+        int cw = 0, ch = 0;
+        Painted(file, 0, 0, &cw, &ch);
+        const int x = static_cast<int>(table[i].x) - cw / 2, y = static_cast<int>(table[i].y) - ch / 2;
+        return std::tuple{file, x, y, Painted(file, x, y)};
+    };
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto [file, x, y, paint] = place(i);
+        std::vector<Rect> others;
+        for (std::size_t j = 0; j < table.size(); ++j)
+            if (j != i && table[j].start < table[i].start + table[i].duration &&
+                table[i].start < table[j].start + table[j].duration)
+                others.push_back(std::get<3>(place(j)));
+        rows.push_back({"staff credit", file, x, y, {0, 0, 640, 480}, others});
+    }
     return rows;
 }
 

@@ -13,6 +13,8 @@
 
 #include "../../tools/standin/help_keys.h"
 #include "menus/Achievement_room.h"
+#include "menus/Char_sel.h"
+#include "data/Player_Upgrade.h"
 #include "menus/Config.h"
 #include "menus/Menu_fixture.h"
 #include "menus/Music_room.h"
@@ -422,6 +424,38 @@ TEST_F(Standin_help_keys, SettingsPadPage) {
     pad.Reset();
 }
 
+TEST_F(Standin_help_keys, ShipPage) {
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    std::unique_ptr<Char_sel> c;
+    const std::function<void(Char_sel&)> update = [](Char_sel& s) { s.Update(); };
+    Driver d;
+    d.open = [&] {
+        up.upgrades_off = 0;
+        c = std::make_unique<Char_sel>(&strip_x, &strip_y);
+        c->step = 2;  // the ship page, on ship 0 (always open)
+        c->pick1 = 0;
+    };
+    d.press = [&](unsigned b) { Press_on(*c, b, update); };
+    d.state = [&] { return std::vector<long>{c->step, c->pick1, up.upgrades_off}; };
+    d.does = [&](Does what, unsigned b) {
+        d.press(b);
+        switch (what) {
+            case Does::Move: return c->pick1 == (b == Right ? 1 : 14) && c->step == 2;  // left wraps to the last
+            case Does::Choose: return c->step == 3;
+            case Does::Back: return c->step == 1;
+            case Does::Switch_upgrades: {
+                const bool off = up.upgrades_off == 1;
+                d.press(b);
+                return off && up.upgrades_off == 0 && c->step == 2;
+            }
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Ship_page, d);
+    c.reset();
+    up.upgrades_off = 0;
+}
+
 TEST_F(Standin_help_keys, AchievementRoom) {
     std::unique_ptr<Achievement_room> a;
     const std::function<void(Achievement_room&)> update = [](Achievement_room& s) { s.Update(); };
@@ -499,6 +533,47 @@ TEST_F(Standin_help_run, PauseMenu) {
         }
     };
     Check_screen(Screen::Pause, d);
+    s.reset();
+}
+
+// Each question of the pause menu opens on No.
+TEST_F(Standin_help_run, PauseQuestions) {
+    std::unique_ptr<STG_main> s;
+    Driver d;
+    d.open = [&] {
+        s = std::make_unique<STG_main>();
+        s->saved_state = GAME_state::Play;
+        s->game_state = GAME_state::Pause_menu;
+        s->pause_fade = 20;
+        s->pause_page = 0;
+        s->pause_cursor = 1;  // retry
+        d.press(Z);
+        s->pause_fade = 20;
+    };
+    d.press = [&](unsigned b) {
+        Press_count(b);
+        s->Update_pause();
+        Release();
+    };
+    d.state = [&] { return std::vector<long>{s->game_state, s->pause_cursor, s->pause_page, s->confirm_cursor}; };
+    d.does = [&](Does what, unsigned b) {
+        if (s->pause_page != 1 || s->confirm_cursor != 1) return false;
+        d.press(b);
+        switch (what) {
+            case Does::Move: return s->confirm_cursor == 0;
+            case Does::Answer: {
+                const bool back = s->pause_page == 0 && s->game_state == GAME_state::Pause_menu;
+                s->pause_fade = 20;  // faded in again
+                d.press(Z);          // the question again, now answered Yes
+                s->pause_fade = 20;
+                d.press(Down);
+                d.press(Z);
+                return back && s->game_state == GAME_state::Retry;
+            }
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Pause_confirm, d);
     s.reset();
 }
 

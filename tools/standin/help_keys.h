@@ -45,6 +45,10 @@ enum class Does {
     Resume,         // closes the pause menu, back to play
     Confirm,        // takes the choice under the cursor
     Next_stage,     // closes the stage-clear panel
+    Answer,         // answers the question: No goes back to the menu before it
+    Choose,         // takes the entry under the cursor, on to the next page
+    Scroll,         // scrolls the text
+    Switch_upgrades,  // the run starts with the upgrades, or without them
 };
 
 enum class Screen {
@@ -59,6 +63,11 @@ enum class Screen {
     Pause,
     Achievements,
     Stage_clear,
+    Pause_confirm,
+    Ship_page,
+    Practice_boss,
+    Practice_phase,
+    Practice_ships,
 };
 
 struct Key {
@@ -137,6 +146,39 @@ inline constexpr Line Lines[] = {
      {{"Up/Down", Up | Down, "choose", Does::Move}, {"Z", Z, "confirm", Does::Confirm}}},
     {Screen::Pause, "the pause menu", "text_dat/game/stop_text_00.txt", 6, 64, "",
      {{"Z on Resume", Z, "back to play", Does::Resume}}},
+    // Under each question of the pause menu, below its Yes and No.
+    {Screen::Pause_confirm, "the retry question", "text_dat/game/stop_text_01.txt", 5, 64, "",
+     {{"Up/Down", Up | Down, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},
+    {Screen::Pause_confirm, "the title question", "text_dat/game/stop_text_02.txt", 7, 64, "",
+     {{"Up/Down", Up | Down, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},
+    {Screen::Pause_confirm, "the quit question", "text_dat/game/stop_text_03.txt", 5, 64, "",
+     {{"Up/Down", Up | Down, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},
+
+    // The line left of the ship panel has room for three keys: the upgrade button, which the
+    // screen dims while the upgrades are off, names the fourth.
+    {Screen::Ship_page, "the ship page", "text_dat/jiki_select/text_etc.txt", 2, 64, "",
+     {{"Left/Right", Left | Right, "ship", Does::Move},
+      {"Z", Z, "pick", Does::Choose},
+      {"X/Esc", X | Esc, "back", Does::Back}}},
+    {Screen::Ship_page, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
+     {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}},
+
+    // The practice pages: the boss page's and the phase table's hint, the ship windows' foot line.
+    {Screen::Practice_boss, "the boss page", "text_dat/practice/prac_etc_02.txt", 1, 64, "",
+     {{"Left/Right", Left | Right, "boss", Does::Move},
+      {"Up/Down", Up | Down, "scroll", Does::Scroll},
+      {"Z", Z, "phases", Does::Choose},
+      {"X/Esc", X | Esc, "back", Does::Back}}},
+    {Screen::Practice_phase, "the phase table", "text_dat/practice/prac_etc_03.txt", 1, 64, "",
+     {{"Up/Down", Up | Down, "phase", Does::Move},
+      {"Z", Z, "practise it", Does::Choose},
+      {"X/Esc", X | Esc, "back", Does::Back}}},
+    {Screen::Practice_ships, "the ship windows", "text_dat/practice/prac_etc_07.txt", 1, 64, "",
+     {{"Up/Down", Up | Down, "ship", Does::Move},
+      {"Z", Z, "pick", Does::Choose},
+      {"X/Esc", X | Esc, "back", Does::Back}}},
+    {Screen::Practice_ships, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
+     {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}},
 
     {Screen::Achievements, "a locked achievement's name", "text_dat/achi/achievement_etc.txt", 1, 128,
      "Locked achievement",
@@ -153,6 +195,16 @@ inline constexpr Line Lines[] = {
 
 // The line as written: the lead, then each key and its words, two spaces apart. `fill` stands for
 // "%s" in the lead (a series' own name).
+inline std::string Keys(const Line& l) {
+    std::string out;
+    for (const Key& k : l.keys) {
+        if (k.name == nullptr) break;
+        if (!out.empty()) out += "  ";
+        out += std::string(k.name) + ": " + k.words;
+    }
+    return out;
+}
+
 inline std::string Text(const Line& l, const std::string& fill = "") {
     std::string out = l.lead;
     if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, fill);
@@ -162,6 +214,13 @@ inline std::string Text(const Line& l, const std::string& fill = "") {
         out += std::string(k.name) + ": " + k.words;
     }
     return out;
+}
+
+// The row of the table for this file and line (the first, for a picture two screens share).
+inline const Line* Line_of(const std::string& file, int line) {
+    for (const Line& l : Lines)
+        if (file == l.file && line == l.line) return &l;
+    return nullptr;
 }
 
 // The line of the table read from this file and line (the table's own "%s" form for a series).

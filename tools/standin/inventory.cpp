@@ -475,9 +475,12 @@ void Add_texts(Table& t, const Cast& cast) {
     menu("stop_text_00", {{0, "Resume"}, {1, "Retry"}, {2, "Back to the title"}, {3, "Quit the game"},
                           {5, help::Text_of("text_dat/game/stop_text_00.txt", 5)},
                           {6, help::Text_of("text_dat/game/stop_text_00.txt", 6)}});
-    menu("stop_text_01", {{0, "Retry from the start?"}, {2, "Yes"}, {3, "No"}});
-    menu("stop_text_02", {{0, "Back to the title?"}, {4, "Yes"}, {5, "No"}});
-    menu("stop_text_03", {{0, "Quit the game?"}, {2, "Yes"}, {3, "No"}});
+    menu("stop_text_01", {{0, "Retry from the start?"}, {2, "Yes"}, {3, "No"},
+                          {5, help::Text_of("text_dat/game/stop_text_01.txt", 5)}});
+    menu("stop_text_02", {{0, "Back to the title?"}, {4, "Yes"}, {5, "No"},
+                          {7, help::Text_of("text_dat/game/stop_text_02.txt", 7)}});
+    menu("stop_text_03", {{0, "Quit the game?"}, {2, "Yes"}, {3, "No"},
+                          {5, help::Text_of("text_dat/game/stop_text_03.txt", 5)}});
     menu("gameover_text_00", {{0, "Game over"}, {6, "Continue"}, {7, "Give up"}});
     menu("gameover_text_01", {{0, "Game over (extra stage)"}});
     menu("gameover_text_02", {{0, "Game over (tutorial)"}});
@@ -775,7 +778,15 @@ void Add_menus(Table& t, const Cast& cast) {
     }
     t.Picture("dat/img/op/sel_mode_cursol_00.png", [] { return Gem(24, 24, Palette(2), "<"); });
     t.Picture("dat/img/op/sel_mode_cursol_01.png", [] { return Gem(24, 24, Palette(2), ">"); });
-    t.Banner("dat/img/op/upgrade_button.png", 80, 24, Gold, "UPGRADE");
+    // Centred on (45, 450): 90 wide, it ends at the screen's edge; the key that switches the
+    // upgrades under the word.
+    t.Picture("dat/img/op/upgrade_button.png", [] {
+        const help::Line& l = *help::Line_of("dat/img/op/upgrade_button.png", 0);
+        Canvas c = standin::Banner(90, 24, Gold, "");
+        c.Text_centred(1, 3, 88, 8, l.lead, 1, Rgba{255, 255, 255, 255});
+        c.Text_centred(1, 13, 88, 8, help::Keys(l), 1, Rgba{255, 255, 255, 255});
+        return c;
+    });
     t.Picture("dat/img/op/upgrade_gauge.png", [] { return Bar(200, 12, Gold); });
     t.Panel("dat/img/op/replay_room_00.png", 640, 480, Palette(5), "REPLAY ROOM");
     // By difficulty 0-5.
@@ -831,8 +842,9 @@ void Add_menus(Table& t, const Cast& cast) {
         t.Banner("text_img/sel_mode/mode_" + Two(i) + ".png", 256, 40, Palette(i), labels::Modes[i]);
     for (int i = 0; i <= 6; ++i)
         t.Banner("text_img/sel_diff/diff_text_" + Two(i) + ".png", 256, 40, Palette(i), labels::Levels[i]);
+    // The heading fills its band; the two rows stay between the cursor marks either side of them.
     for (int i = 0; i <= 2; ++i)
-        t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", 256, 32, Palette(i),
+        t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", i == 0 ? 256 : 170, 32, Palette(i),
                  labels::Practice_kinds[i]);
     t.Banner("text_img/sel_prac/prac_sel_boss_00.png", 256, 32, Palette(0), "SELECT BOSS");
     // The enemy page's title and its two column heads (the two factions' tables).
@@ -845,8 +857,10 @@ void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 3; ++i)
         t.Banner("text_img/secret/secret_text_" + Two(i) + ".png", 400, 40, Palette(6),
                  "SECRET TEXT " + std::to_string(i));
+    // The staff roll centres some credits 160 pixels from the screen's left edge: 300 wide, each stays
+    // on the screen.
     for (int i = 0; i <= 12; ++i)
-        t.Banner("text_img/staff/moji_" + Two(i) + ".png", 400, 40, Grey, "STAFF " + std::to_string(i));
+        t.Banner("text_img/staff/moji_" + Two(i) + ".png", 300, 40, Grey, "STAND-IN CREDIT " + std::to_string(i));
 
     // Closing pictures: types 0 and 4 one each, types 1-3 five per group.
     auto ending = [&t](const std::string& path, const std::string& label, Rgba c) {
@@ -876,7 +890,7 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Text("text_dat/top_start/sel_mode_03.txt",
            {"Tutorial", "Learn to play: Z shoots and confirms, X bombs, Esc pauses."});
     t.Text("text_dat/jiki_select/text_etc.txt",
-           {"Second pick", "Third pick", "Left/Right: ship  Z: choose  X: back"});
+           {"Second pick", "Third pick", help::Text_of("text_dat/jiki_select/text_etc.txt", 2)});
     t.Text("text_dat/jiki_select/capa_text.txt",
            {"(unused)", "Speed", "Power", "Range", "Bomb", "Defence", "Skill"});
     for (const std::string& key : cast.ship_keys)
@@ -915,12 +929,11 @@ void Add_menus(Table& t, const Cast& cast) {
     static const char* enemy_texts[7] = {"Waves A", "Waves B", "%s %02d", "-", "-", "-", "Level"};
     for (int i = 0; i <= 6; ++i)
         t.Text("text_dat/practice/enemy_" + Two(i) + ".txt", {"Practice enemies " + std::to_string(i), enemy_texts[i]});
-    static const char* etc_texts[8] = {"Stage",          "Record",
-                                       "Left/Right: boss  Z: phases", "Z: practise this phase",
-                                       "Phase",          "All phases",
-                                       "Captures/Tries", "Up/Down, Z  Shift: upgrades"};
-    for (int i = 0; i <= 7; ++i)
-        t.Text("text_dat/practice/prac_etc_" + Two(i) + ".txt", {"Practice " + std::to_string(i), etc_texts[i]});
+    static const char* etc_texts[8] = {"Stage", "Record", nullptr, nullptr, "Phase", "All phases", "Captures/Tries", nullptr};
+    for (int i = 0; i <= 7; ++i) {
+        const std::string file = "text_dat/practice/prac_etc_" + Two(i) + ".txt";
+        t.Text(file, {"Practice " + std::to_string(i), etc_texts[i] != nullptr ? etc_texts[i] : help::Text_of(file, 1)});
+    }
     // The titles of the three ship windows (the second line is the one shown).
     static const char* pick_titles[3] = {"Main ship", "Second pick", "Third pick"};
     for (int i = 0; i <= 2; ++i)
@@ -946,7 +959,7 @@ void Add_menus(Table& t, const Cast& cast) {
            {"In use %d", "Bought %d", help::Text_of("text_dat/upgrade/explan_upgrade.txt", 2), "Buy up to %d",
             "All bought", help::Text_of("text_dat/upgrade/explan_upgrade.txt", 5)});
     t.Text("text_dat/upgrade/explan_skill.txt",
-           {"Skill %d", "Bought, on", "Bought, off", "Price %d (level %d, have %d)", "Locked"});
+           {"Skill %d", "Bought, on", "Bought, off", "Price %d,%03d,%03d Gal", "Locked"});
     t.Text("text_dat/upgrade/explan_etc.txt",
            {help::Text_of("text_dat/upgrade/explan_etc.txt", 0), help::Text_of("text_dat/upgrade/explan_etc.txt", 1),
             help::Text_of("text_dat/upgrade/explan_etc.txt", 2)});
