@@ -50,7 +50,8 @@ protected:
             if (c.op == op && c.xy == xy) return true;
         return false;
     }
-    static bool Has_text(const std::vector<Draw_call>& d, const std::wstring& s, const std::vector<float>& xy) {
+    static bool Has_text(const std::vector<Draw_call>& d, const std::wstring& s,
+                         const std::vector<float>& xy) {
         for (const Draw_call& c : d)
             if (c.op == "text" && c.text == s && c.xy == xy) return true;
         return false;
@@ -151,8 +152,7 @@ TEST_F(Menu_keys_more, ResultPagesEveryKey) {
         if (c.step >= 0) {
             EXPECT_EQ(c.sub_screen == Menu::Main_menu ? m.cursor : result()->step, c.step);
         }
-        for (int slot : {0, 1, 2})
-            EXPECT_EQ(Took_se(slot), slot == c.sound) << "slot " << slot;
+        for (int slot : {0, 1, 2}) EXPECT_EQ(Took_se(slot), slot == c.sound) << "slot " << slot;
         EXPECT_EQ(saves, saves_before + c.saves);
         Idle(m, 31);
         EXPECT_NEAR(m.strip.x, c.strip, 1e-3);
@@ -255,7 +255,8 @@ TEST_F(Menu_keys_more, ClosingScenesEveryKey) {
     const Case keys[] = {{"decide", 4, true}, {"cancel", 5, false}, {"pause", 6, false}};
 
     // The ending of character 0 (group 0) after boss 25 (type 1): three lines, its text from frame 200.
-    Write_utf16("text_dat/ed/ED_Group_00_01.txt", {u"99,N,0,one,", u"99,N,0,two,", u"99,N,0,three,", u"99,,0,,"});
+    Write_utf16("text_dat/ed/ED_Group_00_01.txt",
+                {u"99,N,0,one,", u"99,N,0,two,", u"99,N,0,three,", u"99,,0,,"});
     for (const Case& k : keys) {
         SCOPED_TRACE(std::string("ending ") + k.name);
         Recording_changer ch;
@@ -288,13 +289,13 @@ TEST_F(Menu_keys_more, ClosingScenesEveryKey) {
         s.Finalize();
     }
 
-    // Secret pages 0 and 3 granted (a story clear, and an extra clear of ship 12).
+    // Pages 0 and 3 granted (a story clear, and an extra clear of ship 12), or page 3 alone.
     for (const Case& k : keys) {
         for (const bool last : {false, true}) {
             SCOPED_TRACE(std::string("secret page ") + (last ? "3 " : "0 ") + k.name);
             Singleton<SAVE_dat>::Get().Set_defaults();
             STG_set& set = Singleton<STG_set>::Get();
-            set.secret_1 = 1;
+            set.secret_1 = last ? 0 : 1;
             set.secret_2 = 0;
             Singleton<SAVE_dat>::Get().save_rec.ship_stage8[12] = 1;
             Recording_changer ch;
@@ -306,10 +307,7 @@ TEST_F(Menu_keys_more, ClosingScenesEveryKey) {
                 m.Draw();
             }
             ASSERT_EQ(m.fading, 0);
-            if (last) {
-                m.page = 3;  // where the cross-fade from page 0 lands
-                m.pending[3] = 0;
-            }
+            ASSERT_EQ(m.page, last ? 3 : 0);
             Clear_se();
             Hold({k.key});
             m.Update();

@@ -115,7 +115,8 @@ TEST_F(Gfx_clip_edges, EveryFormFillsItsClipToTheEdgeAndNoFurther) {
             const std::vector<std::uint32_t> px = Frame();
             int wrong = 0;
             for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) wrong += px[std::size_t(y) * W + x] != (c.inside(x, y) ? White : 0u);
+                for (int x = 0; x < W; ++x)
+                    wrong += px[std::size_t(y) * W + x] != (c.inside(x, y) ? White : 0u);
             EXPECT_EQ(wrong, 0);
             EXPECT_EQ(px[std::size_t(c.y2 - 1) * W + (c.x2 - 1)], White);
             EXPECT_EQ(px[std::size_t(c.y2 - 1) * W + c.x2], 0u);
@@ -130,7 +131,8 @@ TEST_F(Gfx_clip_edges, EveryFormFillsItsClipToTheEdgeAndNoFurther) {
 TEST_F(Gfx_clip_edges, TextKeepsItsPixelsInsideTheClipOnly) {
     auto draw = [] {
         for (int y = -8; y < H; y += 6)
-            for (int x : {0, 300}) Fnt_Draw_format(x, y, 0xFFFFFF, L"%ls", L"HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH");
+            for (int x : {0, 300})
+                Fnt_Draw_format(x, y, 0xFFFFFF, L"%ls", L"HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH");
     };
     for (int workers : {1, 2, 4}) {
         test_control::Set_draw_workers(workers);

@@ -394,25 +394,28 @@ TEST_F(Scenery_reached, FigureSceneAtItsSwitchFrames) {
     }
 }
 
-// Boss 29's boss-section fade past its end: at work[5] = c from 200 on the box's value is
-// int(255 - (c - 200)): 1 at 454, 0 at 455, and below 0 from 456 on, which the library holds at 0.
-// The boss section starts at frame 750 (five rows of 150 frames), so work[5] = frame - 750.
-TEST_F(Scenery_reached, BossTwentyNineFadeHeldAtZero) {
-    auto b = Make(6, -1, 0, 0);
-    Stage_run run{*b, 150};
-    for (const auto& [frame, alpha] : {std::pair{1204, 1}, std::pair{1205, 0}, std::pair{1206, 0}}) {
-        SCOPED_TRACE(frame);
-        run.Run_to(frame);
-        const std::vector<test_control::Draw_call> d = run.Frame(true);
-        ASSERT_EQ(b->frame, frame);
-        ASSERT_FALSE(d.empty());
-        const test_control::Draw_call& fade = d.back();
-        EXPECT_EQ(fade.op, "box");
-        EXPECT_EQ(fade.xy, (std::vector<float>{120, 20, 520, 460}));
-        EXPECT_EQ(fade.fill, 1);
-        EXPECT_EQ(fade.blend_mode, 1);
-        EXPECT_EQ(fade.blend_value, alpha);
-        EXPECT_FLOAT_EQ(b->work[5], static_cast<float>(frame - 750 + 1));
+// The boss-section fade past its end, for boss 29 and boss 30 (character 5 sees it outside
+// practice): at work[5] = c from 200 on the box's value is int(255 - (c - 200)): 1 at 454, 0 at 455,
+// and below 0 from 456 on, which the library holds at 0. The boss section starts at frame 750 (five
+// rows of 150 frames), so work[5] = frame - 750.
+TEST_F(Scenery_reached, BossSectionFadeHeldAtZero) {
+    for (const auto& [part, character] : {std::pair{-1, 0}, std::pair{1, 5}}) {
+        auto b = Make(6, part, character, 0);
+        Stage_run run{*b, 150};
+        for (const auto& [frame, alpha] : {std::pair{1204, 1}, std::pair{1205, 0}, std::pair{1206, 0}}) {
+            SCOPED_TRACE("part " + std::to_string(part) + ", frame " + std::to_string(frame));
+            run.Run_to(frame);
+            const std::vector<test_control::Draw_call> d = run.Frame(true);
+            ASSERT_EQ(b->frame, frame);
+            ASSERT_FALSE(d.empty());
+            const test_control::Draw_call& fade = d.back();
+            EXPECT_EQ(fade.op, "box");
+            EXPECT_EQ(fade.xy, (std::vector<float>{120, 20, 520, 460}));
+            EXPECT_EQ(fade.fill, 1);
+            EXPECT_EQ(fade.blend_mode, 1);
+            EXPECT_EQ(fade.blend_value, alpha);
+            EXPECT_FLOAT_EQ(b->work[5], static_cast<float>(frame - 750 + 1));
+        }
     }
 }
 
