@@ -355,4 +355,68 @@ TEST_F(Scenery_reached, SwitchesAtTheirFrameAndTheFrameBefore) {
     }
 }
 
+// The figure scene over a stage part's scenery, at its switch frames and the frames before: nothing
+// while figure_frame is below 240; from 240 it rises from (0, -1000, 340) by 16.666666 a frame
+// turning by pi/15; from 300 it rests at (0, 0, 350) unturned. Its camera stands at (0, 300, 100)
+// looking down by pi/3 (single precision) in fog from 300 to 400.
+TEST_F(Scenery_reached, FigureSceneAtItsSwitchFrames) {
+    struct Case {
+        int figure_frame;
+        std::vector<Row> rows;  // of the figure's draws
+    };
+    const std::vector<Row> view = Field(0, "cam_x", 0, 1e-4) + Field(0, "cam_y", 300, 1e-4) +
+                                  Field(0, "cam_z", 100, 1e-4) +
+                                  Field(0, "cam_vertical", static_cast<float>(Pi / 3), 1e-6) +
+                                  Field(0, "fov", 1.0472) + Field(0, "fog_on", 1, 0) +
+                                  Field(0, "fog_start", 300, 1e-4) + Field(0, "fog_end", 400, 1e-4);
+    const Case cases[] = {
+        {239, {{0, -1, "count", 0}}},
+        {240, At(0, 0, -1000, 340) + Field(0, "rot_y", 0) + view + std::vector<Row>{{0, -1, "count", 1}}},
+        {241, At(0, 0, 16.666666 - 1000, 340) + Field(0, "rot_y", Pi / 15)},
+        // 59 frames on: 59 x 16.666666 - 1000 = -16.666706; 59 pi / 15.
+        {299, At(0, 0, 59 * 16.666666 - 1000, 340) + Field(0, "rot_y", 59 * Pi / 15, 1e-4)},
+        {300, At(0, 0, 0, 350) + Field(0, "rot_y", 0) + view},
+    };
+    auto b = Make(1, 0);
+    b->frame = 100;
+    b->spell_value = 1;
+    b->boss_kind = 22;
+    b->boss_phase = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure_frame);
+        b->figure_frame = c.figure_frame;
+        test_control::Record_draws(true);
+        b->Draw();
+        const std::vector<test_control::Draw_call> figure = draw_table::Of_file(L"super_haniwa.mqo");
+        test_control::Record_draws(false);
+        draw_table::Expect_rows(figure, 0, c.rows, "figure");
+        EXPECT_EQ(b->figure_frame, c.figure_frame + 1);
+    }
+}
+
+// The boss-section fade past its end, for boss 29 and boss 30 (character 5 sees it outside
+// practice): at work[5] = c from 200 on the box's value is int(255 - (c - 200)): 1 at 454, 0 at 455,
+// and below 0 from 456 on, which the library holds at 0. The boss section starts at frame 750 (five
+// rows of 150 frames), so work[5] = frame - 750.
+TEST_F(Scenery_reached, BossSectionFadeHeldAtZero) {
+    for (const auto& [part, character] : {std::pair{-1, 0}, std::pair{1, 5}}) {
+        auto b = Make(6, part, character, 0);
+        Stage_run run{*b, 150};
+        for (const auto& [frame, alpha] : {std::pair{1204, 1}, std::pair{1205, 0}, std::pair{1206, 0}}) {
+            SCOPED_TRACE("part " + std::to_string(part) + ", frame " + std::to_string(frame));
+            run.Run_to(frame);
+            const std::vector<test_control::Draw_call> d = run.Frame(true);
+            ASSERT_EQ(b->frame, frame);
+            ASSERT_FALSE(d.empty());
+            const test_control::Draw_call& fade = d.back();
+            EXPECT_EQ(fade.op, "box");
+            EXPECT_EQ(fade.xy, (std::vector<float>{120, 20, 520, 460}));
+            EXPECT_EQ(fade.fill, 1);
+            EXPECT_EQ(fade.blend_mode, 1);
+            EXPECT_EQ(fade.blend_value, alpha);
+            EXPECT_FLOAT_EQ(b->work[5], static_cast<float>(frame - 750 + 1));
+        }
+    }
+}
+
 }  // namespace
