@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Known_draws.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -220,10 +220,10 @@ TEST_F(Patterns, Kind0BarRingsPinnedThroughACycle) {
     // Level 0: 16 bars of length 90, a turn of pi/710 a frame; raw 0 values 30000 and 40000 (even j).
     Start(0, 0, 0);
     Rnd_Seed(41);
-    Known_draws d(41);
+    Game_draws d(41);
     const double turn = Pi / 710;
     double b[4];
-    b[0] = d.sym_double(Two_pi);
+    b[0] = d.Sym_double(Two_pi);
     Step();
     {
         const std::vector<Laser_rec*> v = Live_lasers();
@@ -263,7 +263,7 @@ TEST_F(Patterns, Kind0BarRingsPinnedThroughACycle) {
     const double sense[4] = {1, -1, -1, 1};
     for (int k = 1; k < 4; ++k) {
         Run(99);
-        b[k] = d.sym_double(Two_pi);
+        b[k] = d.Sym_double(Two_pi);
         Step();  // t = 100 k
         SCOPED_TRACE(k);
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(k + 1));
@@ -291,8 +291,8 @@ TEST_F(Patterns, Kind0BarRingsPinnedThroughACycle) {
     // Level 3: 25 bars of 150 (20 x 3 + 90), turning pi/500; raw 5 gives colour 0 to both values.
     Start(0, 0, 5);
     Rnd_Seed(42);
-    Known_draws d3(42);
-    const double b3 = d3.sym_double(Two_pi);
+    Game_draws d3(42);
+    const double b3 = d3.Sym_double(Two_pi);
     Step();
     const std::vector<Laser_rec*> v = Live_lasers();
     ASSERT_EQ(v.size(), 25u);
@@ -309,14 +309,14 @@ TEST_F(Patterns, Kind0CrossesAndSlowRingPinned) {
     // Level 0: 11 crosses of bars 85 long (5 x 0 + 85) in colour 6, then 5 bullets at speed 1.
     Start(0, 1, 0);
     Rnd_Seed(43);
-    Known_draws d(43);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(43);
+    const double b = d.Sym_double(Two_pi);
     double ang[5];
     int val[5];
     for (int i = 0; i < 5; ++i) {
-        const double jitter = d.sym_double(Two_pi / 5);
+        const double jitter = d.Sym_double(Two_pi / 5);
         ang[i] = jitter + Two_pi * i / 5;
-        val[i] = d.sym_int(10000) + 30000;
+        val[i] = d.Sym_int(10000) + 30000;
     }
     const double turn = Pi / 910;
     Step();
@@ -358,8 +358,8 @@ TEST_F(Patterns, Kind0CrossesAndSlowRingPinned) {
     Run(99);
     EXPECT_NEAR(off(h0.orbit_angle, b + 100 * turn), 0.0, 1e-9);  // 100 steps forward
     EXPECT_EQ(h0.orbit_radius, 100.0f);
-    d.skip(10);  // the bullet ring of t = 80: angle and value for each of 5
-    const double b2 = d.sym_double(Two_pi);
+    d.Skip(10);  // the bullet ring of t = 80: angle and value for each of 5
+    const double b2 = d.Sym_double(Two_pi);
     Step();  // t = 100: the horizontal bars turn backward now, the vertical ones forward
     const std::vector<Laser_rec*> all = Live_lasers();
     ASSERT_EQ(all.size(), 44u);
@@ -382,8 +382,8 @@ TEST_F(Patterns, Kind0CrossesAndSlowRingPinned) {
 TEST_F(Patterns, Kind0CurlingVolleysPinned) {
     Start(0, 2, 0);
     Rnd_Seed(44);
-    Known_draws d(44);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(44);
+    const double b = d.Sym_double(Two_pi);
     Step();
     const std::vector<Bullet_rec*> shots = Live_bullets();
     const std::vector<Laser_rec*> bolts = Live_lasers();
@@ -419,7 +419,7 @@ TEST_F(Patterns, Kind0CurlingVolleysPinned) {
         {"0_2 t0 flash colour", double(flashes[0].colour), 3, 0},
     });
     Run(49);
-    const double b2 = d.sym_double(Two_pi);
+    const double b2 = d.Sym_double(Two_pi);
     Step();  // t = 50: the mirrored volley, bullets tag 2 and bolts tag 1
     std::vector<Bullet_rec*> second;
     for (Bullet_rec* r : Live_bullets())
@@ -451,10 +451,10 @@ TEST_F(Patterns, Kind0SpiralBoltsPinned) {
         SCOPED_TRACE(c.raw);
         Start(0, 3, c.raw);
         Rnd_Seed(45);
-        Known_draws d(45);
-        const double b = d.sym_double(Two_pi);
+        Game_draws d(45);
+        const double b = d.Sym_double(Two_pi);
         std::vector<int> colour;
-        for (int i = 0; i < c.n; ++i) colour.push_back(d.upto(2) + 3);
+        for (int i = 0; i < c.n; ++i) colour.push_back(d.Get(2) + 3);
         Step();
         const std::vector<Laser_rec*> v = Live_lasers();
         ASSERT_EQ(static_cast<int>(v.size()), c.n);
@@ -618,8 +618,8 @@ TEST_F(Patterns, LaserSlotKeepsItsSpeedUnlessTheRoutineWritesIt) {
 TEST_F(Patterns, Kind1PairRingPinned) {
     Start(1, 0, 0);
     Rnd_Seed(51);
-    Known_draws d(51);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(51);
+    const double b = d.Sym_double(Two_pi);
     Step();
     const std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 36u);  // 18 directions (4 x 0 + 18), two each
@@ -663,10 +663,10 @@ TEST_F(Patterns, Kind1PairRingPinned) {
 TEST_F(Patterns, Kind1SplittingPairsAndPlayerCirclesPinned) {
     Start(1, 1, 0);
     Rnd_Seed(52);
-    Known_draws d(52);
-    const double b = d.sym_double(Two_pi);
-    const double c0 = d.sym_double(Two_pi);
-    const double c1 = d.sym_double(Two_pi);
+    Game_draws d(52);
+    const double b = d.Sym_double(Two_pi);
+    const double c0 = d.Sym_double(Two_pi);
+    const double c1 = d.Sym_double(Two_pi);
     Step();
     const std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 42u);  // 11 pairs, then two circles of 10
@@ -730,9 +730,9 @@ TEST_F(Patterns, Kind1SplittingPairsAndPlayerCirclesPinned) {
     // Level 3: radius 70 and a curve of 2 pi / 150.
     Start(1, 1, 5);
     Rnd_Seed(53);
-    Known_draws d3(53);
-    d3.skip(1);
-    const double c3 = d3.sym_double(Two_pi);
+    Game_draws d3(53);
+    d3.Skip(1);
+    const double c3 = d3.Sym_double(Two_pi);
     Step();
     const Bullet_rec& k = *Live_bullets()[40];  // 20 pairs, then the forward circle
     EXPECT_EQ(k.state, 3);
@@ -744,8 +744,8 @@ TEST_F(Patterns, Kind1SplittingPairsAndPlayerCirclesPinned) {
 TEST_F(Patterns, Kind1ScissorStarsPinned) {
     Start(1, 2, 0);
     Rnd_Seed(54);
-    Known_draws d(54);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(54);
+    const double b = d.Sym_double(Two_pi);
     const double turn = Pi / 800;
     Step();
     const std::vector<Laser_rec*> v = Live_lasers();
@@ -790,16 +790,16 @@ TEST_F(Patterns, Kind1ScissorStarsPinned) {
 TEST_F(Patterns, Kind1TurningStarsAndJitteredRingPinned) {
     Start(1, 3, 0);
     Rnd_Seed(55);
-    Known_draws d(55);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(55);
+    const double b = d.Sym_double(Two_pi);
     double ang[11];
     float spd[11];
     int val[11];
     for (int i = 0; i < 11; ++i) {
-        const double jitter = d.sym_double(Pi / 10);
+        const double jitter = d.Sym_double(Pi / 10);
         ang[i] = jitter + Two_pi * i / 11;
-        spd[i] = d.sym_float(0.5f) + 1.5f;
-        val[i] = d.sym_int(10000) + 30000;
+        spd[i] = d.Sym_float(0.5f) + 1.5f;
+        val[i] = d.Sym_int(10000) + 30000;
     }
     const double turn = Pi / 1000;
     Step();
@@ -834,8 +834,8 @@ TEST_F(Patterns, Kind1TurningStarsAndJitteredRingPinned) {
         {"1_3 t0 shot flash colour", flashes.back().colour, 2, 0},
     });
     Run(99);
-    d.skip(33);  // the ring of t = 50: angle, speed and value for each of 11
-    const double b2 = d.sym_double(Two_pi);
+    d.Skip(33);  // the ring of t = 50: angle, speed and value for each of 11
+    const double b2 = d.Sym_double(Two_pi);
     Step();  // t = 100: 20 bars in colour 1 turning backward, spaced as 11
     std::vector<Laser_rec*> star;
     for (Laser_rec* x : Live_lasers())
@@ -1001,7 +1001,7 @@ double aim_at(float x, float y, const Float_pair& p) {
 TEST_F(Patterns, Kind2FansRingsAndHopPinned) {
     Start(2, 0, 0);
     Rnd_Seed(61);
-    Known_draws d(61);
+    Game_draws d(61);
     const double a = aim_at(200, 100, player);  // straight down, through float
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1073,9 +1073,9 @@ TEST_F(Patterns, Kind2FansRingsAndHopPinned) {
 TEST_F(Patterns, Kind2SprayAndFanPinned) {
     Start(2, 1, 0);
     Rnd_Seed(62);
-    Known_draws d(62);
-    const double jitter = d.sym_double(Pi / 10);
-    const float dv = d.sym_float(1.0f);
+    Game_draws d(62);
+    const double jitter = d.Sym_double(Pi / 10);
+    const float dv = d.Sym_float(1.0f);
     const double a0 = (jitter + 0 * Pi / 10) - 1 * (Pi / 40) * 0.5;
     Step();
     const Bullet_rec& r = *Live_bullets()[0];
@@ -1102,8 +1102,8 @@ TEST_F(Patterns, Kind2SprayAndFanPinned) {
     EXPECT_NEAR(r.pos->y, y, 1e-3);
     // Age 100: after the spray of t = 100 the walk draws its new speed, and slot 0 turns forward.
     Run(80);
-    d.skip(2 * 100);  // the sprays of t = 1 to 100 (t = 0 already drawn)
-    const float dv100 = d.sym_float(0.6f);
+    d.Skip(2 * 100);  // the sprays of t = 1 to 100 (t = 0 already drawn)
+    const float dv100 = d.Sym_float(0.6f);
     Step();
     EXPECT_NEAR(off(r.angle, a0 + Half_pi), 0.0, 1e-9);
     EXPECT_EQ(r.speed, dv100 + 1.6f);
@@ -1111,16 +1111,16 @@ TEST_F(Patterns, Kind2SprayAndFanPinned) {
     Start(2, 1, 0);
     Run(200);
     Rnd_Seed(63);
-    Known_draws e(63);
+    Game_draws e(63);
     int jx[4], jy[4];
     double ang[4];
     float spd[4];
     const double a = aim_at(200, 100, player);
     for (int i = 0; i < 4; ++i) {
-        jx[i] = e.sym_int(5);
-        jy[i] = e.sym_int(5);
-        ang[i] = e.sym_double(Pi / 26) + a - 4 * (Pi / 13) * 0.5 + i * Pi / 13;
-        spd[i] = e.sym_float(0.5f) + 1.5f;
+        jx[i] = e.Sym_int(5);
+        jy[i] = e.Sym_int(5);
+        ang[i] = e.Sym_double(Pi / 26) + a - 4 * (Pi / 13) * 0.5 + i * Pi / 13;
+        spd[i] = e.Sym_float(0.5f) + 1.5f;
     }
     Step();
     const std::vector<Bullet_rec*> fan = Fired_last_frame(*boss);
@@ -1145,7 +1145,7 @@ TEST_F(Patterns, Kind2CarriersShedsAndArmsPinned) {
     Start(2, 2, 0);
     Run(100);
     Rnd_Seed(64);
-    Known_draws d(64);
+    Game_draws d(64);
     const double a = aim_at(200, 100, player);
     Step();  // t = 100: four carriers, pi/2 apart from a - pi/4
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1169,9 +1169,9 @@ TEST_F(Patterns, Kind2CarriersShedsAndArmsPinned) {
         cx += static_cast<float>(std::cos(c0)) * 5.0f;
         cy += static_cast<float>(std::sin(c0)) * 5.0f;
     }
-    const float dv0 = d.sym_float(0.5f);
-    d.skip(4);
-    const float dv5 = d.sym_float(0.5f);
+    const float dv0 = d.Sym_float(0.5f);
+    d.Skip(4);
+    const float dv5 = d.Sym_float(0.5f);
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 4u + 24u);
@@ -1214,10 +1214,10 @@ TEST_F(Patterns, Kind2CarriersShedsAndArmsPinned) {
 TEST_F(Patterns, Kind2CurlingCarriersPinned) {
     Start(2, 3, 0);
     Rnd_Seed(65);
-    Known_draws d(65);
+    Game_draws d(65);
     const double a = aim_at(200, 100, player);
     float dv[18];
-    for (float& x : dv) x = d.sym_float(0.1f);
+    for (float& x : dv) x = d.Sym_float(0.1f);
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 3u + 18u);  // three carriers, each shedding six at t = 0 (0 % 14 = 0)
@@ -1261,14 +1261,14 @@ TEST_F(Patterns, Kind2CurlingCarriersPinned) {
     // t = 162 (even, the first trio at age 162 > 160): three showers of three behind each carrier.
     Start(2, 3, 0);
     Run(162);
-    Known_draws e = Reseed(66);
+    Game_draws e = Reseed(66);
     int col[3];
     double jit[3];
     float dv3[3];
     for (int k = 0; k < 3; ++k) {
-        col[k] = e.upto(6);
-        jit[k] = e.sym_double(Pi / 50);
-        dv3[k] = e.sym_float(0.5f);
+        col[k] = e.Get(6);
+        jit[k] = e.Sym_double(Pi / 50);
+        dv3[k] = e.Sym_float(0.5f);
     }
     Step();
     const std::vector<Bullet_rec*> shower = Fired_last_frame(*boss, 1);
@@ -1392,8 +1392,8 @@ TEST_F(Patterns, Kind3OrbitNoRingAtExactly100AndQuarterTurns) {
 TEST_F(Patterns, Kind3FallingOrbAndEmbersPinned) {
     Start(3, 0, 0);
     Rnd_Seed(71);
-    Known_draws d(71);
-    const float drift = d.sym_float(0.02f);
+    Game_draws d(71);
+    const float drift = d.Sym_float(0.02f);
     Step();
     ASSERT_EQ(Bullets(), 1);
     Bullet_rec& orb = *Live_bullets()[0];
@@ -1443,10 +1443,10 @@ TEST_F(Patterns, Kind3FallingOrbAndEmbersPinned) {
     float evx[2], g[2];
     double ea[2];
     for (int k = 0; k < 2; ++k) {
-        evx[k] = d.sym_float(2.0f);
-        ea[k] = d.sym_double(Half_pi) + (-Half_pi + Two_pi + Pi);
+        evx[k] = d.Sym_float(2.0f);
+        ea[k] = d.Sym_double(Half_pi) + (-Half_pi + Two_pi + Pi);
     }
-    for (float& v : g) v = d.sym_float(0.025f) + 0.05f;
+    for (float& v : g) v = d.Sym_float(0.025f) + 0.05f;
     Step();
     const std::vector<Bullet_rec*> embers = Fired_last_frame(*boss, 2);
     ASSERT_EQ(embers.size(), 2u);
@@ -1499,11 +1499,11 @@ TEST_F(Patterns, Kind3SwingingOrbsAndTheirSpraysPinned) {
     EXPECT_EQ(o1.speed, 0.0f);
     Run(65);  // t = 95
     Rnd_Seed(72);
-    Known_draws d(72);
+    Game_draws d(72);
     double ja[2];
     for (double& j : ja) {
-        j = d.sym_double(4 * Pi / 5);
-        d.skip(1);  // its colour
+        j = d.Sym_double(4 * Pi / 5);
+        d.Skip(1);  // its colour
     }
     Step();  // age 96 (96 % 8 = 0): each orb swings onto its sine and sprays 2 + 1
     const float sw = static_cast<float>(std::sin((250 * 1 + 96 - 342) * Pi / 250));
@@ -1540,8 +1540,8 @@ TEST_F(Patterns, Kind3SwingingOrbsAndTheirSpraysPinned) {
 TEST_F(Patterns, Kind3RisingOrbsLasersAndRingPinned) {
     Start(3, 2, 0);
     Rnd_Seed(73);
-    Known_draws d(73);
-    const int value = d.sym_int(10000) + 30000;
+    Game_draws d(73);
+    const int value = d.Sym_int(10000) + 30000;
     Step();
     ASSERT_EQ(Bullets(), 1);
     Bullet_rec& orb = *Live_bullets()[0];
@@ -1576,12 +1576,12 @@ TEST_F(Patterns, Kind3RisingOrbsLasersAndRingPinned) {
     Step();  // t = 25: the second orb drifts left
     const Bullet_rec& orb2 = *Fired_last_frame(*boss, 2)[0];
     EXPECT_NEAR(orb2.vel->x, -2.3f, 1e-6);
-    d.skip(1);  // its value
+    d.Skip(1);  // its value
     Run(64);
     std::vector<double> ring(15);
     for (int i = 0; i < 15; ++i) {
-        ring[static_cast<std::size_t>(i)] = d.sym_double(Two_pi / 15) + Two_pi * i / 15;
-        d.skip(1);  // its value
+        ring[static_cast<std::size_t>(i)] = d.Sym_double(Two_pi / 15) + Two_pi * i / 15;
+        d.Skip(1);  // its value
     }
     Step();  // t = 90: the first ring of 15 at 2.5
     std::vector<Bullet_rec*> r = Fired_last_frame(*boss, 0);
@@ -1688,13 +1688,13 @@ TEST_F(Patterns, Kind3OrbitingOrbsPinned) {
     player = Float_pair{200.0f, 150.0f};
     Start(3, 3, 0);
     Rnd_Seed(74);
-    Known_draws d(74);
+    Game_draws d(74);
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 14u);
-    const double j0 = d.sym_double(Pi / 5);
-    d.skip(8);
-    const double j9 = d.sym_double(Pi / 5) + 9 * Pi / 5;
+    const double j0 = d.Sym_double(Pi / 5);
+    d.Skip(8);
+    const double j9 = d.Sym_double(Pi / 5) + 9 * Pi / 5;
     Expect_pins({
         {"3_3 close ring0 graphic", v[4]->graphic, 28, 0},
         {"3_3 close ring0 angle", off(v[4]->angle, j0), 0, 1e-9},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Row_pins.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "core/m_MATH.h"
 #include "effects/FLASH_SCREEN.h"
@@ -483,13 +483,13 @@ TEST_F(Stage6c, Kind24Phase9ThrowThenMirrorAndTheNearCount) {
 
 // ---------------------------------------------------------------- kind 24, every phase by hand
 
-using row_pins::F;
+using boss_test::F;
 using Stage6c_rows = Pin_fight;
 
 // The known-sequence generator of these tables is the game's own: the first draws of a seed agree.
 TEST_F(Stage6c_rows, KnownDrawsFollowTheRunsGenerator) {
     for (const int seed : {0, 1, 4357}) {
-        row_pins::Known_draws known(seed);
+        boss_test::Game_draws known(seed);
         Rnd_Seed(seed);
         for (int k = 0; k < 700; ++k) ASSERT_EQ(Rnd_Get(10000), known.Get(10000)) << seed << " " << k;
     }
@@ -497,7 +497,7 @@ TEST_F(Stage6c_rows, KnownDrawsFollowTheRunsGenerator) {
 
 // With loads pending every draw gives 0: no jitter, values 30000 (raw 0) or 63332 (raw 2), a random age
 // of 10 (then one pool step: 11). The boss stands at (200, 100), the player at (200, 400).
-const row_pins::Row kind24_rows[] = {
+const boss_test::Row kind24_rows[] = {
     // Phase 0: the first line at t = 0: pi/2 + pi/2 sin 0, radius 10/2, length 10 + 100/200.
     {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_angle, Half_pi, 1e-9},
     {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_radius, 5.0, 0},
@@ -825,23 +825,23 @@ TEST_F(Stage6c_rows, Kind24EveryPhaseByHand) { Expect_rows(24, kind24_rows); }
 TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
     const int seed = 3;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k0(seed);
+    boss_test::Game_draws k0(seed);
     const int v0 = k0.Sym_int(10000);
     const float life = 200.0f + k0.Sym_float(100.0f);
-    const row_pins::Row line[] = {
+    const boss_test::Row line[] = {
         {"value", 0, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
         {"life", 0, 0, 1, 'l', 1, 0, F::Aux1, life, 0},
         {"two draws", 0, 0, 1, '-', 0, 0, F::Draws, 2, 0},
     };
     Expect_rows(24, line, false, reseed);
 
-    row_pins::Known_draws k3(seed);
+    boss_test::Game_draws k3(seed);
     const double base = k3.Sym_double(Two_pi);
     const double jitter0 = k3.Sym_double(Two_pi / 6);
     (void)k3.Sym_double(Two_pi / 6);
     const int value0 = k3.Sym_int(10000);
     const double jitter1 = k3.Sym_double(Two_pi / 6);
-    const row_pins::Row ring[] = {
+    const boss_test::Row ring[] = {
         {"line 0", 3, 0, 1, 'l', 1, 0, F::Orbit_angle, base + jitter0, 1e-9},
         {"line 0", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value0, 0},
         {"line 1", 3, 0, 1, 'l', 1, 1, F::Orbit_angle, base + Two_pi / 6 + jitter1, 1e-9},
@@ -854,7 +854,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
 // life L = 200; its first step adds 300 / 200 to the length of 10. At age 200 (t = 760) each fires five
 // shots from its anchor along pi/2 at 10 .. 30 and goes; by then the upward spray of c = 540 .. 639 has
 // long left the field.
-const row_pins::Row kind24_curtain_rows[] = {
+const boss_test::Row kind24_curtain_rows[] = {
     {"curtain", 5, 0, 1, 'l', 2, 0, F::Count, 30, 0, 560},
     {"curtain", 5, 0, 1, 'l', 2, 0, F::Orbit_angle, Half_pi, 1e-9, 560},
     {"curtain", 5, 0, 1, 'l', 2, 0, F::Anchor_x, 200.0, 0, 560},
@@ -928,7 +928,7 @@ TEST_F(Stage6c_rows, Kind24CurtainAndSecondContact) { Expect_rows(24, kind24_cur
 TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
     const int seed = 8;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const int dx = k.Sym_int(20);
     const int dy = k.Sym_int(20);
     const float divisor = 100.0f - static_cast<float>(560 - 600) * 0.96f;
@@ -941,7 +941,7 @@ TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
     const double down = Half_pi + k.Sym_double(Pi / 4);
     const int line_value = k.Sym_int(10000);
     const float life = static_cast<float>(200 + k.Sym_int(150));
-    const row_pins::Row curtain[] = {
+    const boss_test::Row curtain[] = {
         {"spray shot", 5, 0, 1, 'b', 1, 0, F::Angle, up, 1e-9, 560},
         {"spray shot", 5, 0, 1, 'b', 1, 0, F::X, 200.0 + dx + 30.0 * std::cos(up), 1e-3, 560},
         {"spray shot", 5, 0, 1, 'b', 1, 0, F::Y, 100.0 + dy + 30.0 * std::sin(up), 1e-3, 560},
@@ -956,10 +956,10 @@ TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
     };
     Expect_rows(24, curtain, false, reseed);
 
-    row_pins::Known_draws k9(seed);
+    boss_test::Game_draws k9(seed);
     const int value = k9.Sym_int(10000);
     const double throw_back = -Half_pi + k9.Sym_double(Pi / 5);
-    const row_pins::Row thrown[] = {
+    const boss_test::Row thrown[] = {
         {"value", 9, 0, 1, 'b', 1, 0, F::Value, 30000.0 + value, 0},
         {"value", 9, 0, 1, '-', 0, 0, F::Draws, 1, 0},
         {"before the edge", 9, 0, 69, '-', 0, 0, F::Draws, 1, 0},
@@ -977,13 +977,13 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     const auto reseed = [] { Rnd_Seed(seed); };
     {
         // Phase 1: store1 and the line's value at t = 0; at age 100 the shot's spread, value and age.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double store1 = k.Sym_double(Two_pi);
         (void)k.Sym_int(10000);
         const double shot = store1 + k.Sym_double(Pi / 200);
         const int value = k.Sym_int(10000);
         const int age = 10 + k.Sym_int(10);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"line", 1, 0, 1, 'l', 1, 0, F::Orbit_angle, store1, 1e-9},
             {"line", 1, 0, 1, '-', 0, 0, F::Draws, 2, 0},
             {"shot", 1, 0, 101, 'b', 1, 0, F::Angle, shot, 1e-9},
@@ -997,13 +997,13 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 2: per corner line its value, then its period 90 + Rand_sym_float(45).
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const int v0 = k.Sym_int(10000);
         const float p0 = 90.0f + k.Sym_float(45.0f);
         k.Skip(2 * 2);
         (void)k.Sym_int(10000);
         const float p3 = 90.0f + k.Sym_float(45.0f);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"corner 0", 2, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
             {"corner 0", 2, 0, 1, 'l', 1, 0, F::Aux2, p0, 0},
             {"corner 3", 2, 0, 1, 'l', 1, -1, F::Aux2, p3, 0},
@@ -1014,7 +1014,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     {
         // Phase 4: the curlers' two values, the ring's base and its 45 values, then in the scan a value
         // for each curler's trail.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const int c0 = k.Sym_int(10000);
         const int c1 = k.Sym_int(10000);
         const double base = k.Sym_double(Two_pi);
@@ -1022,7 +1022,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
         k.Skip(44);
         const int t0 = k.Sym_int(10000);
         const int t1 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"curler 0", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + c0, 0},
             {"curler 1", 4, 0, 1, 'b', 1, 1, F::Value, 30000.0 + c1, 0},
             {"ring 0", 4, 0, 1, 'b', 3, 0, F::Angle, base + Pi / 150, 1e-9},
@@ -1036,14 +1036,14 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     {
         // Phase 6: the curlers' values, a draw nothing uses, the ring's x, per ring bullet an angle and a
         // value, then the trails' values.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         k.Skip(2 + 1);
         const float x = 200.0f + k.Sym_float(200.0f);
         (void)k.Sym_double(Two_pi);
         const int r0 = k.Sym_int(10000);
         k.Skip(27 * 2);
         const int t0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"ring 0", 6, 0, 1, 'b', 3, 0, F::Work4, x, 0},
             {"ring 0", 6, 0, 1, 'b', 3, 0, F::X, x, 1e-4},
             {"ring 0", 6, 0, 1, 'b', 3, 0, F::Value, 30000.0 + r0, 0},
@@ -1055,7 +1055,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     {
         // Phase 7: a draw nothing uses, per fan line its spread and value, then the walls' base and a
         // value per wall bullet.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         (void)k.Sym_double(Pi / 40);
         const double s0 = k.Sym_double(Pi / 9);
         k.Skip(1 + 2 * 2);
@@ -1063,7 +1063,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
         k.Skip(1 + 2 * 2);
         const double base = k.Sym_double(Two_pi);
         const int w0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"fan 1 line 0", 7, 0, 1, 'l', 1, 0, F::Orbit_angle, Pi / 4 + s0, 1e-9},
             {"fan 2 line 0", 7, 0, 1, 'l', 1, 3, F::Orbit_angle, 3 * Pi / 4 + s3, 1e-9},
             {"wall 0", 7, 0, 1, 'b', 0, 0, F::Angle, base, 1e-9},
@@ -1077,14 +1077,14 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     {
         // Phase 8: per ring bullet its two radii and its value (bullets 60 and 61, up and left of the
         // player, stay in the field whatever the radii).
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         k.Skip(60 * 3);
         const float r1 = 250.0f + k.Sym_float(200.0f);
         const float r2 = 250.0f + k.Sym_float(200.0f);
         const int v = k.Sym_int(10000);
         const float r1b = 250.0f + k.Sym_float(200.0f);
         const float r2b = 250.0f + k.Sym_float(200.0f);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"bullet 60", 8, 0, 1, 'B', 0, 60, F::X, 200.0 + r1 * std::cos(60 * Two_pi / 90), 1e-3},
             {"bullet 60", 8, 0, 1, 'B', 0, 60, F::Y, 400.0 + r2 * std::sin(60 * Two_pi / 90) + 30.0, 1e-3},
             {"bullet 60", 8, 0, 1, 'B', 0, 60, F::Value, 30000.0 + v, 0},
@@ -1476,7 +1476,7 @@ TEST_F(Stage6c, Kind25CharacterOneHpRows) {
 // Loads pending: every draw 0, so a wheel's sense drawn as Rand_sym_int(10) >= 0 is +1 (phases 0 and 2)
 // and the opposite test of phase 1 gives -1. Formation fields: work3 index, work4/work5 centre, work6
 // sense, work7 full radius; a spoke's sense and radius in aux4 and aux5.
-const row_pins::Row kind25_rows[] = {
+const boss_test::Row kind25_rows[] = {
     // Phase 0: the wheel at (200, 0) falls 2 before it is placed (radius 0 at age 0).
     {"wheel", 0, 0, 1, 'b', 1, 0, F::Count, 20, 0},
     {"wheel", 0, 0, 1, 'b', 1, 0, F::X, 200.0},
@@ -1721,12 +1721,12 @@ TEST_F(Stage6c_rows, Kind25EveryPhaseByHand) { Expect_rows(25, kind25_rows); }
 // Phase 0 draws x0, y0 and the sense every frame, then a value per bullet and the spoke's value.
 TEST_F(Stage6c_rows, Kind25DrawsInOrder) {
     const int seed = 4;
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const float x0 = 200.0f + k.Sym_float(200.0f);
     const float y0 = k.Sym_float(50.0f);
     const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
     const int v0 = k.Sym_int(10000);
-    const row_pins::Row rows[] = {
+    const boss_test::Row rows[] = {
         {"centre x", 0, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
         {"centre y, fallen 2", 0, 0, 1, 'b', 1, 0, F::Work5, y0 + 2.0f, 0},
         {"sense", 0, 0, 1, 'b', 1, 0, F::Work6, s, 0},
@@ -1758,7 +1758,7 @@ TEST_F(Stage6c_rows, Kind25ShatteredBulletByHand) {
     target.work5 = at.y - fall;    // the fall comes first
     target.work6 = 1.0f;
     target.work7 = 0.0f;           // radius 0
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     k.Skip(2 + 100 + 2 + 2);
     struct Fragment {
         double angle;
@@ -1803,7 +1803,7 @@ TEST_F(Stage6c_rows, Kind25ShatteredBulletByHand) {
 // pointing into the field (x < 0: 0; x >= W: pi; y < 0: pi/2; y >= H: -pi/2); one just inside both far
 // edges stays an emitter. The lasers grow 900 / 50 a frame to 902, hold from age 50 to 69, shrink
 // and go at 120.
-const row_pins::Row kind25_edge7_rows[] = {
+const boss_test::Row kind25_edge7_rows[] = {
     {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Count, 4, 0},
     {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Graphic, 69, 0},
     {"edge lasers", 7, 0, 1, 'l', 1, 0, F::X, -1.0, 0},
@@ -1839,7 +1839,7 @@ const row_pins::Row kind25_edge7_rows[] = {
     {"edge lasers, level 2", 7, 2, 71, 'l', 1, 0, F::Length, 1276.0, 1e-3},
 };
 
-const row_pins::Row kind25_edge8_rows[] = {
+const boss_test::Row kind25_edge8_rows[] = {
     // Phase 8: a first-ring emitter on the right edge and a second-ring one on the bottom edge become
     // short lasers of width 10 and L = 200 (2 + 200 / 30 after the first step); a plain ring bullet on
     // the left edge flies on. They hold 202 from age 30 to 59 and go at 90.
@@ -1906,7 +1906,7 @@ TEST_F(Stage6c_rows, Kind25EdgeLasersAndTheSway) {
 
     const Swayed first = sway(0.0, 1.0f, 101);
     const Swayed second = sway(Two_pi / 11, -1.0f, 101);
-    const row_pins::Row swaying[] = {
+    const boss_test::Row swaying[] = {
         {"sways", 7, 0, 101, 'b', 1, 0, F::Move_angle, first.heading, 1e-6},
         {"sways", 7, 0, 101, 'b', 1, 0, F::X, first.x, 1e-3},
         {"sways", 7, 0, 101, 'b', 1, 0, F::Y, first.y, 1e-3},
@@ -1918,11 +1918,11 @@ TEST_F(Stage6c_rows, Kind25EdgeLasersAndTheSway) {
     // Live draws: the first emitter ring (base and 19 values), the plain ring (base and 11 values), then
     // the edge laser's value and its L.
     const int seed = 13;
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     k.Skip(20 + 12);
     const int value = k.Sym_int(10000);
     const float grow = 200.0f + k.Sym_float(100.0f);
-    const row_pins::Row drawn[] = {
+    const boss_test::Row drawn[] = {
         {"drawn L", 8, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value, 0},
         {"drawn L", 8, 0, 1, 'l', 1, 0, F::Aux1, grow, 0},
         {"drawn L", 8, 0, 1, 'l', 1, 0, F::Length, 2.0f + grow / 30.0f, 1e-5},
@@ -1941,7 +1941,7 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     {
         // Phase 1: the wheel's x0 and sense (+1 for a negative draw), 75 values, then the flying laser's
         // height and value; it heads for the player.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float x0 = 200.0f + k.Sym_float(200.0f);
         const float s = k.Sym_int(10) < 0 ? 1.0f : -1.0f;
         const int v0 = k.Sym_int(10000);
@@ -1949,7 +1949,7 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
         const float y = 400.0f + k.Sym_float(50.0f);
         const int lv = k.Sym_int(10000);
         const double heading = static_cast<double>(std::atan2(400.0f - y, 200.0f - (-100.0f)));
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
             {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Work6, -s, 0},
             {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
@@ -1964,10 +1964,10 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 2: the sense every frame first, then 18 values and the spoke's.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"wheel", 2, 0, 1, 'b', 1, 0, F::Work6, s, 0},
             {"wheel", 2, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
             {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 1 + 18 + 1, 0},
@@ -1978,12 +1978,12 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     {
         // Phase 3: 125 values of the wheel, store1 = Rand_sym_float(54), the left sweep laser's value and
         // the five stream bullets' values; the laser stands at (0, -100 + store1), the stream 54 below.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         k.Skip(125);
         const float store1 = k.Sym_float(54.0f);
         const int lv = k.Sym_int(10000);
         const int b0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"offset", 3, 0, 1, '-', 0, 0, F::Boss_work0, store1, 0},
             {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Y, -100.0f + store1, 1e-4},
             {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lv, 0},
@@ -1996,9 +1996,9 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 4: 36 values, then the two spokes'; phase 6: 48, then two.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"wheel 1", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
             {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 36 + 2, 0},
             {"wheel 1", 6, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
@@ -2008,11 +2008,11 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 5: the left laser's height, angle and value.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const int h = k.Sym_int(150);
         const double a = k.Sym_double(Pi / 4);
         const int v = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"left laser", 5, 0, 1, 'l', 1, 0, F::X, -100.0, 0},
             {"left laser", 5, 0, 1, 'l', 1, 0, F::Y, h + 220.0, 0},
             {"left laser", 5, 0, 1, 'l', 1, 0, F::Angle, a, 1e-9},
@@ -2023,10 +2023,10 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 7: the ring's base, then 11 values.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double b = k.Sym_double(Two_pi);
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"emitter 0", 7, 0, 1, 'b', 1, 0, F::Move_angle, b, 1e-9},
             {"emitter 0", 7, 0, 1, 'b', 1, 0, F::X, 200.0 + 0.5 * std::cos(b), 1e-4},
             {"emitter 0", 7, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
@@ -2037,12 +2037,12 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 8: the emitter ring's base and 19 values, then the plain ring's base and 11 values.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double b1 = k.Sym_double(Two_pi);
         k.Skip(19);
         const double b2 = k.Sym_double(Two_pi);
         const int p0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"emitter 0", 8, 0, 1, 'b', 1, 0, F::Move_angle, b1 + Pi / 100, 1e-9},
             {"plain 0", 8, 0, 1, 'b', 0, 0, F::Angle, b2, 1e-9},
             {"plain 0", 8, 0, 1, 'b', 0, 0, F::Value, 30000.0 + p0, 0},
@@ -2053,14 +2053,14 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     {
         // Phase 9: per rain bullet x, fall speed, value, sway amplitude and age; the scan sways it by
         // cos(age pi/500) x work2 x work1 at its starting age.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float x = 200.0f + k.Sym_float(200.0f);
         const float fall = 1.0f + k.Sym_float(0.5f);
         const int v = k.Sym_int(10000);
         const float amp = k.Sym_float(1.0f);
         const int age = 500 + k.Sym_int(500);
         const float swayed = x + static_cast<float>(std::cos(age * Pi / 500) * amp * 1.0);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"rain 0", 9, 0, 1, 'b', 1, 0, F::X, swayed, 1e-4},
             {"rain 0", 9, 0, 1, 'b', 1, 0, F::Y, fall, 1e-6},
             {"rain 0", 9, 0, 1, 'b', 1, 0, F::Vel_y, fall, 0},
@@ -2416,7 +2416,7 @@ double k32_phase2_drop_y() {
     return 100.0 + 5.0 / std::tan(Pi / 60);
 }
 
-const row_pins::Row kind32_rows[] = {
+const boss_test::Row kind32_rows[] = {
     // Phase 0: a ring of 12 pairs at 2; the pair curls pi/140 either way before its first step.
     {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Count, 24, 0},
     {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Angle, Pi / 140, 1e-9},
@@ -2708,13 +2708,13 @@ TEST_F(Stage6c_rows, Kind32EveryPhaseByHand) { Expect_rows(32, kind32_rows); }
 // bullet its speed and then its value.
 TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
     const int seed = 6;
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const double base = k.Sym_double(Two_pi);
     const float s0 = k.Sym_float(1.0f) + 5.0f;
     const int v0 = k.Sym_int(10000);
     const float s1 = k.Sym_float(1.0f) + 5.0f;
     const int v1 = k.Sym_int(10000);
-    const row_pins::Row rows[] = {
+    const boss_test::Row rows[] = {
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
@@ -2733,7 +2733,7 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
 // released at t = 1230. The stream bars of t = 2000 stop at age int(85 + 10 sin(10 pi / 3)) = 76 with
 // 77 x 0.05 (y 0.05 x 76 x 77 / 2), released at t = 2166. The rain of t = 2004 stops at age 60 with
 // 61 x 0.015 (y 0.015 x 60 x 61 / 2), released at t = 2154.
-const row_pins::Row kind32_pause_rows[] = {
+const boss_test::Row kind32_pause_rows[] = {
     {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::State, 2, 0},
     {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Alpha, 8.5, 1e-4},
     {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Can_hit, 0, 0},
@@ -2808,11 +2808,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     const auto reseed = [] { Rnd_Seed(seed); };
     {
         // Phase 0: the ring's base, then a value for each of the 24 bullets; pair members curl apart.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double base = k.Sym_double(Two_pi);
         const int v0 = k.Sym_int(10000);
         const int v1 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 140, 1e-9},
             {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::X, 200.0 + 2.0 * std::cos(base + Pi / 140), 1e-4},
             {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
@@ -2824,12 +2824,12 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 1: per bullet velocity x, velocity y, value; the scan adds 0.07 to the fall.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float vx = k.Sym_float(3.0f);
         const float vy = k.Sym_float(2.0f) - 3.0f;
         const int v = k.Sym_int(10000);
         const float vx1 = k.Sym_float(3.0f);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Vel_x, vx, 0},
             {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Vel_y, vy + 0.07f, 1e-6},
             {"bullet 0", 1, 0, 1, 'b', 1, 0, F::X, 200.0 + vx, 1e-4},
@@ -2843,11 +2843,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     {
         // Phase 3: the ring's base, then per bullet its speed 4 + Rand_sym_float(1.5) and its value; the
         // copies wait work2 = 30.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double base = k.Sym_double(Two_pi);
         const float s0 = k.Sym_float(1.5f) + 4.0f;
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
             {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
             {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
@@ -2860,13 +2860,13 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     {
         // Phase 4 at c = 0: the circle's start, the first circle bullet's value, then the plain ring's base
         // and for each of its 12 bullets the speed and the value.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double start = k.Sym_double(Two_pi);
         const int v = k.Sym_int(10000);
         const double base = k.Sym_double(Two_pi);
         const float s0 = k.Sym_float(1.0f) + 2.0f;
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"circle bullet", 4, 0, 1, 'b', 1, 0, F::X, 200.0 + 200.0 * std::cos(start), 1e-3},
             {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Y, 400.0 + 200.0 * std::sin(start), 1e-3},
             {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Angle, start - Pi, 1e-9},
@@ -2882,12 +2882,12 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     {
         // Phase 5: the rows' x and pause age, then in the scan one acceleration per bullet, in slot order
         // (top k 0, bottom k 0, top k 1, ...).
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float x = k.Sym_float(200.0f) + 200.0f;
         const double pause = k.Sym_int(20) + 60;
         const float a0 = k.Sym_float(0.01f) + 0.1f + 0.0f;
         const float a1 = k.Sym_float(0.01f) + 0.1f + 0.0f;
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"top row", 5, 0, 1, 'b', 1, 0, F::X, x - 30.0f, 1e-4},
             {"top row", 5, 0, 1, 'b', 1, 0, F::Vel_y, a0, 0},
             {"top row", 5, 0, 1, 'b', 1, 0, F::Y, a0, 1e-6},
@@ -2903,11 +2903,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 6: per spinner velocity x, velocity y, angle; the scan turns it pi/20 and adds 0.05.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float vx = k.Sym_float(3.0f);
         const float vy = k.Sym_float(1.0f) - 2.0f;
         const double angle = k.Sym_double(Two_pi);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"spinner", 6, 0, 1, 'b', 2, 0, F::Vel_x, vx, 0},
             {"spinner", 6, 0, 1, 'b', 2, 0, F::Vel_y, vy + 0.05f, 1e-6},
             {"spinner", 6, 0, 1, 'b', 2, 0, F::Angle, angle + Pi / 20, 1e-9},
@@ -2920,11 +2920,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 7 at c = 600: per fan bullet its heading, then its angle, then its speed.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double heading = k.Sym_double(Pi / 4) - Half_pi;
         const double angle = k.Sym_double(Two_pi);
         const float speed = k.Sym_float(2.0f) + 2.0f;
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"fan", 7, 0, 1, 'b', 5, 0, F::Count, 11, 0, 600},
             {"fan", 7, 0, 1, 'b', 5, 0, F::Move_angle, heading, 1e-9, 600},
             {"fan", 7, 0, 1, 'b', 5, 0, F::Use_move_angle, 1, 0, 600},
@@ -2940,30 +2940,30 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
         // Phase 8: a cross (its sense, offset, pause age), the rain (x, sideways speed, pause age), a centre
         // bullet of the spiral stage (angle, speed, pause age), the centre ring (base, then speed and pause
         // age per bullet) and a bullet of the last stage (graphic, angle, speed, pause age).
-        row_pins::Known_draws kc(seed);
+        boss_test::Game_draws kc(seed);
         const float sense = kc.Sym_int(10) < 0 ? 1.0f : -1.0f;
         const float offset = kc.Sym_float(200.0f);
         const double wait = kc.Sym_int(60) + 120;
-        row_pins::Known_draws kr(seed);
+        boss_test::Game_draws kr(seed);
         const float rain_x = kr.Sym_float(200.0f) + 200.0f;
         const float rain_vx = kr.Sym_float(2.0f);
         const double rain_wait = kr.Sym_int(30) + 60;
-        row_pins::Known_draws ks(seed);
+        boss_test::Game_draws ks(seed);
         const double centre_angle = ks.Sym_double(Two_pi);
         const float centre_speed = ks.Sym_float(1.0f) + 2.0f;
         const double centre_wait = ks.Sym_int(30) + 60;
-        row_pins::Known_draws kg(seed);
+        boss_test::Game_draws kg(seed);
         const double ring_base = kg.Sym_double(Two_pi);
         (void)kg.Sym_float(1.0f);
         (void)kg.Sym_int(40);
         const float ring_speed1 = kg.Sym_float(1.0f) + 2.0f;
         const double ring_wait1 = kg.Sym_int(40) + 40;
-        row_pins::Known_draws kl(seed);
+        boss_test::Game_draws kl(seed);
         const double last_graphic = kl.Sym_int(10) < 0 ? 3 : 10;
         const double last_angle = kl.Sym_double(Two_pi);
         const float last_speed = kl.Sym_float(1.0f) + 2.0f;
         const double last_wait = kl.Sym_int(40) + 40;
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"cross", 8, 0, 2, 'l', 1, 0, F::X, 200.0f + offset, 1e-4, 1019},
             {"cross", 8, 0, 2, 'l', 1, 0, F::Aux1, sense, 0, 1019},
             {"cross", 8, 0, 2, 'l', 1, 0, F::Aux2, wait, 0, 1019},
@@ -2996,9 +2996,9 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 9: one base for the ring of 26.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double base = k.Sym_double(Two_pi);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"ring", 9, 0, 1, 'b', 1, 0, F::Angle, base, 1e-9},
             {"ring", 9, 0, 1, 'b', 1, -1, F::Angle, base + 25 * Two_pi / 26, 1e-9},
             {"draws", 9, 0, 1, '-', 0, 0, F::Draws, 1, 0},
