@@ -1289,6 +1289,95 @@ TEST_F(Patterns, Kind2CurlingCarriersPinned) {
     });
 }
 
+// Level 3 (raw 3) against the level-0 tests above: every count, period and step keyed on L at its
+// highest value, each where the level-0 formula or a neighbouring number gives another; loads pending,
+// so every draw is 0. The aim is straight down through float: A = float(pi / 2).
+using Patterns_rows = Pin_fight;
+
+constexpr double A = 1.57079637050628662;
+
+TEST_F(Patterns_rows, Kind2LevelThreeCountsPeriodsAndSteps) {
+    static const Row rows[] = {
+        // Phase 0, t = 0: four streams of m = 2 L + 4 = 10, speeds 0.125 k + 3.
+        {"2_0 t0 bullets", 0, 3, 1, 'b', 0, 0, F::Count, 40},
+        {"2_0 t0 stream0 k9 speed", 0, 3, 1, 'b', 0, 9, F::Speed, 4.125, 1e-6},  // 0.125 x 9 + 3
+        // stream 3: 3 pi/60 + ((A - pi/30) + pi/120) = A + 3 pi/120
+        {"2_0 t0 stream3 k9 angle", 0, 3, 1, 'b', 0, 39, F::Angle, A + 3 * Pi / 120, 1e-9},
+        // t = 5: and a swelling ring of n = 10 L + 10 = 40 directions in three layers.
+        {"2_0 t5 bullets", 0, 3, 6, 'b', 0, 0, F::Count, 40 + 120},
+        // direction i = 1, layer 0 (the 40 + 3 i + k th): angle 2 pi / 40 + A, speed cos(pi/5) + 2
+        {"2_0 t5 ring i1 angle", 0, 3, 6, 'b', 0, 43, F::Angle, Two_pi / 40 + A, 1e-9},
+        {"2_0 t5 ring i1 speed", 0, 3, 6, 'b', 0, 43, F::Speed, 2.809017, 1e-6},  // 0.809017 + 2
+        // Phase 1, t = 0: a spray of L + 1 = 4 at ((0 - 4 pi/40 x 0.5) + i pi/20), braked once.
+        {"2_1 t0 spray", 1, 3, 1, 'b', 0, 0, F::Count, 4},
+        {"2_1 t0 spray0 angle", 1, 3, 1, 'b', 0, 0, F::Angle, -Pi / 20, 1e-9},
+        {"2_1 t0 spray3 angle", 1, 3, 1, 'b', 0, 3, F::Angle, -Pi / 20 + 3 * Pi / 20, 1e-9},  // pi/10
+        {"2_1 t0 spray3 speed", 1, 3, 1, 'b', 0, 3, F::Speed, 9.4, 1e-5},  // 10 - 0.6
+        // t = 100, s = 100: the window's last spray (101 frames of 4), and the t = 0 bullets at age 100
+        // set off at 0 + 1.6 + 3 = 4.6, a right angle turned by their slot: slot 0 plus, slot 1 minus.
+        {"2_1 t100 sprays", 1, 3, 101, 'b', 0, 0, F::Count, 101 * 4},
+        {"2_1 t100 slot0 speed", 1, 3, 101, 'b', 0, 0, F::Speed, 4.6, 1e-5},
+        {"2_1 t100 slot0 angle", 1, 3, 101, 'b', 0, 0, F::Angle, -Pi / 20 + Pi / 2, 1e-9},
+        {"2_1 t100 slot1 angle", 1, 3, 101, 'b', 0, 1, F::Angle, (-Pi / 20 + Pi / 20) - Pi / 2, 1e-9},
+        {"2_1 t101 no spray", 1, 3, 102, 'b', 0, 0, F::Count, 101 * 4},
+        // t = 200: the aimed fan of m = L + 4 = 7 at A - 7 (pi/13) 0.5 + i pi/13, speed 0 + 1.5 + 3.
+        {"2_1 t200 fan", 1, 3, 201, 'b', 2, 0, F::Count, 7},
+        {"2_1 t200 fan6 angle", 1, 3, 201, 'b', 2, 6, F::Angle, A - 7 * (Pi / 13) * 0.5 + 6 * Pi / 13, 1e-9},
+        {"2_1 t200 fan6 speed", 1, 3, 201, 'b', 2, 6, F::Speed, 4.5, 1e-6},
+        // Phase 2, t = 100: m = 7 carriers at (pi / (7 div 2)) i + (A - pi/7); the seventh on the first's line.
+        {"2_2 t100 carriers", 2, 3, 101, 'b', 0, 0, F::Count, 7},
+        {"2_2 t100 carrier1 angle", 2, 3, 101, 'b', 0, 1, F::Angle, Pi / 3 + A - Pi / 7, 1e-9},
+        {"2_2 t100 carrier6 angle", 2, 3, 101, 'b', 0, 6, F::Angle, 6 * Pi / 3 + A - Pi / 7, 1e-9},
+        {"2_2 t100 no shed (100 % 8 = 4)", 2, 3, 101, 'b', 1, 0, F::Count, 0},
+        // Sheds every 14 - 2 L = 8 frames: none at t = 103, six per carrier at t = 104 (13 x 8).
+        {"2_2 t103 no shed", 2, 3, 104, 'b', 1, 0, F::Count, 0},
+        {"2_2 t104 sheds", 2, 3, 105, 'b', 1, 0, F::Count, 7 * 6},
+        {"2_2 t104 flashes", 2, 3, 105, '-', 0, 0, F::Flashes, 7 * 2},  // the first pair of each
+        // In slot order: carrier 0's six (+pi, -pi, +pi/4, ...), then carrier 1's.
+        {"2_2 t104 shed2 angle", 2, 3, 105, 'b', 1, 2, F::Angle, (A - Pi / 7) + Pi / 4, 1e-9},
+        {"2_2 t104 shed2 speed", 2, 3, 105, 'b', 1, 2, F::Speed, 1.0, 0},
+        {"2_2 t104 shed2 value", 2, 3, 105, 'b', 1, 2, F::Value, 79998 + 10000, 0},  // carrier slot 0
+        {"2_2 t104 shed6 angle", 2, 3, 105, 'b', 1, 6, F::Angle, (Pi / 3 + A - Pi / 7) + Pi, 1e-9},
+        {"2_2 t104 shed6 value", 2, 3, 105, 'b', 1, 6, F::Value, 79998, 0},  // carrier slot 1
+        {"2_2 t111 no shed", 2, 3, 112, 'b', 1, 0, F::Count, 7 * 6},
+        {"2_2 t112 sheds", 2, 3, 113, 'b', 1, 0, F::Count, 7 * 6 * 2},
+        // t = 150: two arms of L + 1 = 4 at speeds 92 + k, braked once: 62 + k.
+        {"2_2 t150 arms", 2, 3, 151, 'b', 2, 0, F::Count, 8},
+        {"2_2 t150 arm0 k3 speed", 2, 3, 151, 'b', 2, 3, F::Speed, 65.0, 0},  // 92 + 3 - 30
+        {"2_2 t150 arm1 k3 angle", 2, 3, 151, 'b', 2, 7, F::Angle, (0 * Two_pi / 15 + Pi / 15) + Pi + A, 1e-9},
+        // Phase 3: three carriers at t = 0 that shed every 14 - 3 L = 5 frames, at once (0 % 5 = 0).
+        {"2_3 t0 sheds", 3, 3, 1, 'b', 1, 0, F::Count, 3 * 6},
+        // carrier 0 turned once by the first walk, then +pi/2: ((A + pi/9) - pi/4) + pi/50 + pi/2
+        {"2_3 t0 shed0 angle", 3, 3, 1, 'b', 1, 0, F::Angle, ((A + Pi / 9) - Pi / 4) + Pi / 50 + Pi / 2, 1e-9},
+        {"2_3 t0 shed0 graphic", 3, 3, 1, 'b', 1, 0, F::Graphic, 15, 0},
+        {"2_3 t4 no shed", 3, 3, 5, 'b', 1, 0, F::Count, 3 * 6},
+        {"2_3 t5 sheds", 3, 3, 6, 'b', 1, 0, F::Count, 3 * 6 * 2},
+    };
+    Expect_rows(2, rows);
+}
+
+// The level-3 sheds of phase 2 with their random speeds: one Rand_sym_float(0.5) per shed bullet in the
+// walk's slot order, so the first and the last of the 42 pin both ends of the range's use.
+TEST_F(Patterns_rows, Kind2LevelThreeShedSpeedsDrawnInSlotOrder) {
+    const double c0 = 0 * Pi / 3 + (A - Pi / 7), c6 = 6 * Pi / 3 + (A - Pi / 7);
+    Check_frames(2, {{"t104 sheds", 2, 3, 104, 42, 42, {40}, [&](Game_draws& g, int v) {
+                          const float s0 = 1.0f + g.Sym_float(0.5f);
+                          g.Skip(40);
+                          const float s41 = 1.0f + g.Sym_float(0.5f);
+                          // the carriers have made four steps of 5 since t = 100; a shed then one of its own
+                          const Float_pair p0 = Moved(200.0f, 100.0f, c0, 5.0f, 4);
+                          const Float_pair p6 = Moved(200.0f, 100.0f, c6, 5.0f, 4);
+                          const Float_pair q0 = Moved(p0.x, p0.y, c0 + Pi, s0);
+                          const Float_pair q41 = Moved(p6.x, p6.y, c6 - Pi / 3, s41);
+                          return Pin_fight::Rows{
+                              {0, {.graphic = 8, .state = 1, .x = q0.x, .y = q0.y, .speed = s0, .angle = c0 + Pi,
+                                   .value = v + 10000}},
+                              {-1, {.graphic = 8, .state = 1, .x = q41.x, .y = q41.y, .speed = s41,
+                                    .angle = c6 - Pi / 3, .value = v + 10000}},  // carrier slot 6
+                          };
+                      }, false, 21, 14}});
+}
+
 // ---------------------------------------------------------------- kind 3
 
 TEST_F(Patterns, Kind3FallingOrbsByPeriod) {
