@@ -1492,6 +1492,92 @@ TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
     });
 }
 
+// Objects exactly on an edge, where >= and > (or < and <=) part: a bullet planted at x = W, x = 0,
+// y = H or y = 0 before the routine's walk. Loads pending, so the scatter draws are 0.
+using Stage3_rows = Pin_fight;
+
+TEST_F(Stage3_rows, Kind11BulletsExactlyOnTheWalls) {
+    auto plant = [&](float x, float y, double angle, float speed, int state) {
+        const int i = boss->bullets->Fire_bullet(x, y, 3);
+        Bullet_rec& r = boss->bullets->Rec(i);
+        r.angle = angle;
+        r.speed = speed;
+        r.state = state;
+        return i;
+    };
+    // Phase 0 (L = 0): every bullet first gains 0.025; x >= W and y >= H rebound to W - 1 and H - 1, while
+    // x = 0 and y = 0 are not below 0 and pass; then the pool's step of 1.025.
+    Start(11, 0, 0);
+    Set_pending(true);
+    Step();
+    const int r0 = plant(400.0f, 200.0f, 0.0, 1.0f, 2), l0 = plant(0.0f, 200.0f, Pi, 1.0f, 2);
+    const int b0 = plant(200.0f, 440.0f, Pi / 2, 1.0f, 2), t0 = plant(200.0f, 0.0f, 3 * Pi / 2, 1.0f, 2);
+    Step();
+    const Row walls[] = {
+        {"11_0 x = W rebounds", 0, 0, 2, 'B', 0, r0, F::State, 1, 0},
+        {"11_0 x = W to W - 1, then back", 0, 0, 2, 'B', 0, r0, F::X, 399.0 - 1.025, 1e-4},
+        {"11_0 x = W angle pi - 0", 0, 0, 2, 'B', 0, r0, F::Angle, Pi, 1e-9},
+        {"11_0 x = 0 passes", 0, 0, 2, 'B', 0, l0, F::State, 2, 0},
+        {"11_0 x = 0 goes on out", 0, 0, 2, 'B', 0, l0, F::X, -1.025, 1e-4},
+        {"11_0 y = H rebounds", 0, 0, 2, 'B', 0, b0, F::State, 1, 0},
+        {"11_0 y = H to H - 1, then up", 0, 0, 2, 'B', 0, b0, F::Y, 439.0 - 1.025, 1e-4},
+        {"11_0 y = H angle -pi/2", 0, 0, 2, 'B', 0, b0, F::Angle, -Pi / 2, 1e-9},
+        {"11_0 y = 0 passes", 0, 0, 2, 'B', 0, t0, F::State, 2, 0},
+        {"11_0 y = 0 goes on out", 0, 0, 2, 'B', 0, t0, F::Y, -1.025, 1e-4},
+        {"11_0 the rebound sound", 0, 0, 2, '-', 0, 0, F::Sound, 63},
+    };
+    Expect_now(walls);
+    // Phase 4: a bullet on its beam scatters at x >= W (x := W, angle 0 + pi) and y >= H (y := H, angle
+    // 0 - pi/2), speed 0 + 1.1 and graphic 10 (the draw 0 is not negative); x = 0 and y = 0 fly on at 50.
+    Start(11, 4, 0);
+    Set_pending(true);
+    Step();
+    const int r4 = plant(400.0f, 200.0f, 0.0, 50.0f, 1), l4 = plant(0.0f, 200.0f, Pi, 50.0f, 1);
+    const int b4 = plant(200.0f, 440.0f, Pi / 2, 50.0f, 1), t4 = plant(200.0f, 0.0f, 3 * Pi / 2, 50.0f, 1);
+    Step();
+    const Row scatter[] = {
+        {"11_4 x = W scatters", 4, 0, 2, 'B', 0, r4, F::State, 0, 0},
+        {"11_4 x = W angle", 4, 0, 2, 'B', 0, r4, F::Angle, Pi, 1e-9},
+        {"11_4 x = W speed", 4, 0, 2, 'B', 0, r4, F::Speed, 1.1, 1e-6},
+        {"11_4 x = W graphic", 4, 0, 2, 'B', 0, r4, F::Graphic, 10, 0},
+        {"11_4 x = W kept at W, then a step", 4, 0, 2, 'B', 0, r4, F::X, 400.0 - 1.1, 1e-4},
+        {"11_4 x = 0 flies on", 4, 0, 2, 'B', 0, l4, F::State, 1, 0},
+        {"11_4 x = 0 at 50", 4, 0, 2, 'B', 0, l4, F::X, -50.0, 1e-3},
+        {"11_4 y = H scatters", 4, 0, 2, 'B', 0, b4, F::State, 0, 0},
+        {"11_4 y = H angle", 4, 0, 2, 'B', 0, b4, F::Angle, -Pi / 2, 1e-9},
+        {"11_4 y = H kept at H, then a step", 4, 0, 2, 'B', 0, b4, F::Y, 440.0 - 1.1, 1e-4},
+        {"11_4 y = 0 flies on", 4, 0, 2, 'B', 0, t4, F::Y, -50.0, 1e-3},
+    };
+    Expect_now(scatter);
+    Set_pending(false);
+}
+
+// Phase 4's scatter with real draws: per wall met, in slot order, Rand_sym_double(pi) for the angle,
+// Rand_sym_float(0.5) + 1.1 for the speed and Rand_sym_int(100) for the graphic (3 when negative).
+TEST_F(Stage3_rows, Kind11ScatterDrawsAngleSpeedAndGraphicPerWall) {
+    Start(11, 4, 0);
+    Step();
+    const int i = boss->bullets->Fire_bullet(400.0f, 200.0f, 3), j = boss->bullets->Fire_bullet(200.0f, 440.0f, 3);
+    for (const int k : {i, j}) {
+        boss->bullets->Rec(k).state = 1;
+        boss->bullets->Rec(k).speed = 50.0f;
+    }
+    Game_draws g = Reseed(53);
+    Step();
+    EXPECT_EQ(Draws(), 6u);  // the beams fire nothing before age 125
+    const double a1 = g.Sym_double(Pi) + Pi;
+    const float s1 = g.Sym_float(0.5f) + 1.1f;
+    const int g1 = g.Sym_int(100) < 0 ? 3 : 10;
+    const double a2 = g.Sym_double(Pi) - Pi / 2;
+    const float s2 = g.Sym_float(0.5f) + 1.1f;
+    const int g2 = g.Sym_int(100) < 0 ? 3 : 10;
+    const Float_pair p1 = Moved(400.0f, 200.0f, a1, s1), p2 = Moved(200.0f, 440.0f, a2, s2);
+    Expect_fields(boss->bullets->Rec(i), {.row = "11_4 right wall", .graphic = g1, .state = 0, .x = p1.x,
+                                          .y = p1.y, .speed = s1, .angle = a1});
+    Expect_fields(boss->bullets->Rec(j), {.row = "11_4 bottom wall", .graphic = g2, .state = 0, .x = p2.x,
+                                          .y = p2.y, .speed = s2, .angle = a2});
+}
+
 // ---------------------------------------------------------------- kind 12
 
 TEST_F(Stage3, Kind12TossedBoltsSpinBySchedule) {
