@@ -557,6 +557,43 @@ TEST_F(Stage2, Kind4ArmsFansAndBoltsPinned) {
     EXPECT_EQ(l[0]->length, len);
 }
 
+// Level 3 (raw 3), loads pending so every draw is 0: each window at its last firing frame and the frame
+// after, and the counts and steps keyed on L. The pending hops of phases 3 and 4 find no point (200 to
+// the right leaves the box every try), so the boss stays at (200, 100) and the aim is A = float(pi / 2).
+using Stage2_rows = Pin_fight;
+
+TEST_F(Stage2_rows, Kind4LevelThreeWindowsAtTheirEdges) {
+    constexpr double A = 1.57079637050628662;
+    static const Row rows[] = {
+        // Phase 1: two streams of L + 3 = 6 every even c from 120 to 198, a flash on each of stream 0's.
+        {"4_1 c198 stream flashes", 1, 3, 199, '-', 0, 0, F::Flashes, 6},
+        {"4_1 c199 odd: none", 1, 3, 200, '-', 0, 0, F::Flashes, 0},
+        {"4_1 c200 past the window", 1, 3, 201, '-', 0, 0, F::Flashes, 0},
+        // Phase 3: fans when t % ((6 - 3) x 30) <= 30 and t % 10 = 0: t = 0, 10, 20, 30, then none at 40.
+        {"4_3 t0 fan", 3, 3, 1, 'b', 1, 0, F::Count, 5},
+        {"4_3 t0 fan4 angle", 3, 3, 1, 'b', 1, 4, F::Angle, A - Pi / 10 + 4 * Pi / 20, 1e-9},
+        {"4_3 t0 fan0 speed", 3, 3, 1, 'b', 1, 0, F::Speed, 1.085, 1e-6},  // 1 + 0.025 + 0.02 x 3
+        {"4_3 t0 ring", 3, 3, 1, 'b', 0, 0, F::Count, 36},  // 7 L + 15
+        {"4_3 t0 ring speed", 3, 3, 1, 'b', 0, 35, F::Speed, 1.5, 0},
+        {"4_3 t30 four fans", 3, 3, 31, 'b', 1, 0, F::Count, 4 * 5},
+        {"4_3 t30 fan0 speed", 3, 3, 31, 'b', 1, 0, F::Speed, 1.0 + 31 * 0.085, 1e-4},  // 31 walks
+        {"4_3 t40 no fifth fan", 3, 3, 41, 'b', 1, 0, F::Count, 4 * 5},
+        {"4_3 t40 second ring", 3, 3, 41, 'b', 0, 0, F::Count, 2 * 36},
+        // Phase 4: a ring of 4 L + 8 = 20 at c = 0; bolt volleys of 2 x 10 + 2 x 5 = 30 when 30 <= c <= 59
+        // and c % (11 - 6) = 0: c = 30, 35, ..., 55; c = 60 is a multiple of 5 outside the window.
+        {"4_4 t0 ring", 4, 3, 1, 'b', 0, 0, F::Count, 20},
+        {"4_4 t29 no bolt", 4, 3, 30, 'l', 1, 0, F::Count, 0},
+        {"4_4 t30 first volley", 4, 3, 31, 'l', 1, 0, F::Count, 30},
+        {"4_4 t30 bolt length", 4, 3, 31, 'l', 1, 0, F::Length, 50.0 + 1.0, 1e-4},  // 20 + 10 L, then 0.7 + 0.1 L
+        {"4_4 t30 bolt speed", 4, 3, 31, 'l', 1, 0, F::Speed, 1.1, 1e-6},           // 1 + 0.07 + 0.01 L
+        {"4_4 t34 between", 4, 3, 35, 'l', 1, 0, F::Count, 30},
+        {"4_4 t55 six volleys", 4, 3, 56, 'l', 1, 0, F::Count, 6 * 30},
+        {"4_4 t60 past the window", 4, 3, 61, 'l', 1, 0, F::Count, 6 * 30},
+        {"4_4 t60 second ring", 4, 3, 61, 'b', 0, 0, F::Count, 2 * 20},
+    };
+    Expect_rows(4, rows);
+}
+
 // ---------------------------------------------------------------- kind 5
 
 TEST_F(Stage2, Kind5SpiralTurnsTheOtherWayEachCycle) {
