@@ -1578,6 +1578,45 @@ TEST_F(Stage3_rows, Kind11ScatterDrawsAngleSpeedAndGraphicPerWall) {
                                           .y = p2.y, .speed = s2, .angle = a2});
 }
 
+// Kind 13 at level 3 (raw 3), loads pending so every draw is 0: the spacings, periods, swings and
+// counts keyed on L, each where level 0 gives another number.
+TEST_F(Stage3_rows, Kind13LevelThreeSpacingsPeriodsAndSwings) {
+    static const Row rows[] = {
+        // Phase 0: triples every (9 - 3) x 5 = 30 frames at boss x - 4 (L + 2) + 4 (L + 2) k: 180, 200, 220;
+        // upwards at 3 + 0 with a gravity step of 0.05 in the frame they are fired.
+        {"13_0 t0 triple", 0, 3, 1, 'b', 5, 0, F::Count, 3},
+        {"13_0 t0 triple2 x", 0, 3, 1, 'b', 5, 2, F::X, 220.0, 1e-3},
+        {"13_0 t0 triple2 y", 0, 3, 1, 'b', 5, 2, F::Y, 100.0 - 3.0 + 0.05, 1e-3},
+        {"13_0 t29 one triple", 0, 3, 30, 'b', 5, 0, F::Count, 3},
+        {"13_0 t30 second triple", 0, 3, 31, 'b', 5, 0, F::Count, 6},
+        // The emitters at age 50 swing 5 (L + 15) = 90 px: emitter 1 at 90 - 90 sin(pi/2) = 0, emitter 2
+        // at 310 - 90 sin(3 pi/2) = 400, each then moved 1 px right by the pool.
+        {"13_0 t50 emitter 1 x", 0, 3, 51, 'b', 1, 0, F::X, 0.0 + 1.0, 1e-3},
+        {"13_0 t50 emitter 2 x", 0, 3, 51, 'b', 2, 0, F::X, 400.0 + 1.0, 1e-3},
+        {"13_0 t50 emitter 1 y", 0, 3, 51, 'b', 1, 0, F::Y, 50.0, 1e-3},  // 50 + 35 cos(3 pi/2)
+        // Phase 2: the first row at work_a - 40 + (4 L + 8) k with work_a = 0 + W/2, speed L + 7 = 10 along
+        // pi/5 (no turn at age 0), plus the 1 px of its vel.
+        {"13_2 t0 row", 2, 3, 1, 'b', 1, 0, F::Count, 5},
+        {"13_2 t0 row k4 x", 2, 3, 1, 'b', 1, 4, F::X, 240.0 + 8.09017, 1e-3},  // 160 + 20 x 4, 10 cos(pi/5)
+        {"13_2 t0 row k4 y", 2, 3, 1, 'b', 1, 4, F::Y, 5.877853 + 1.0, 1e-3},   // 10 sin(pi/5)
+        {"13_2 t0 row k4 speed", 2, 3, 1, 'b', 1, 4, F::Speed, 10.0, 0},
+        // Phase 5: the block 260 - 20 L = 200 long and 65 - 5 L = 50 wide.
+        {"13_5 t0 block length", 5, 3, 1, 'l', 1, 0, F::Length, 200.0, 1e-4},
+        {"13_5 t0 block width", 5, 3, 1, 'l', 1, 0, F::Width, 50.0, 1e-4},
+        // t = 100: a ring of 8 L + 16 = 40 at 2 pi i / 40, tags 3 (even i) and 4, braked 12 - 1 and turned
+        // pi/150 either way at age 0.
+        {"13_5 t100 ring even", 5, 3, 101, 'b', 3, 0, F::Count, 20},
+        {"13_5 t100 ring odd", 5, 3, 101, 'b', 4, 0, F::Count, 20},
+        {"13_5 t100 ring0 speed", 5, 3, 101, 'b', 3, 0, F::Speed, 11.0, 0},
+        {"13_5 t100 ring0 angle", 5, 3, 101, 'b', 3, 0, F::Angle, Pi / 150, 1e-9},
+        {"13_5 t100 ring1 angle", 5, 3, 101, 'b', 4, 0, F::Angle, Two_pi / 40 - Pi / 150, 1e-9},
+        // From age 200 the block swings (pi/2) sin(pi (a - 200) / ((6 - L) x 100)): a quarter of its
+        // 600-frame period after 150 frames, straight down at age 350.
+        {"13_5 t350 block angle", 5, 3, 351, 'l', 1, 0, F::Angle, Pi / 2, 1e-6},
+    };
+    Expect_rows(13, rows);
+}
+
 // ---------------------------------------------------------------- kind 12
 
 TEST_F(Stage3, Kind12TossedBoltsSpinBySchedule) {
