@@ -822,6 +822,67 @@ TEST_F(Stage6c_rows, Kind24EveryPhaseByHand) { Expect_rows(24, kind24_rows); }
 
 // Live draws from a seed set at the first fighting frame. Phase 0: the value, then the life. Phase 3: the
 // ring's base, then per line two jitters and the value; then the walls' base and a value per bullet.
+// Kind 24 at level 3 (raw 3), loads pending so every draw is 0: the counts, periods and limits keyed on
+// the level, each where level 0 (or a neighbouring number) gives another.
+TEST_F(Stage6c_rows, Kind24LevelThreeCountsPeriodsAndLimits) {
+    static const boss_test::Row rows[] = {
+        // Phase 1: L + 1 = 4 lines a quarter turn apart from store1 = 0.
+        {"24_1 t0 lines", 1, 3, 1, 'l', -1, 0, F::Count, 4},
+        {"24_1 t0 line3 orbit", 1, 3, 1, 'l', -1, 3, F::Orbit_angle, 3 * Two_pi / 4, 1e-9},
+        // Phase 3: rings of 2 L + 6 = 12 lines every 60 - 30 = 30 frames; walls of 15 - 2 L + 1 = 10 lines of
+        // ten, spaced (8 - L) x 4 = 20: line 0's bullet j at r = 5 (4 j - 20) across a = 0, moved 1 along a.
+        {"24_3 t0 ring", 3, 3, 1, 'l', -1, 0, F::Count, 12},
+        {"24_3 t0 walls", 3, 3, 1, 'b', 0, 0, F::Count, 10 * 10},
+        {"24_3 t0 wall 0 j0 x", 3, 3, 1, 'b', 0, 0, F::X, 201.0, 1e-3},
+        {"24_3 t0 wall 0 j0 y", 3, 3, 1, 'b', 0, 0, F::Y, 0.0, 1e-3},    // 100 - 100
+        {"24_3 t0 wall 0 j9 y", 3, 3, 1, 'b', 0, 9, F::Y, 180.0, 1e-3},  // 100 + 5 x 16
+        // line 1, j = 0: a = 2 pi/5, r = -100: (200 + 100 sin a, 100 - 100 cos a), then (cos a, sin a)
+        {"24_3 t0 wall 1 j0 x", 3, 3, 1, 'b', 0, 10, F::X, 200.0 + 95.105652 + 0.309017, 1e-3},
+        {"24_3 t0 wall 1 j0 y", 3, 3, 1, 'b', 0, 10, F::Y, 100.0 - 30.901699 + 0.951057, 1e-3},
+        {"24_3 t29 one ring", 3, 3, 30, 'l', -1, 0, F::Count, 12},
+        {"24_3 t30 second ring", 3, 3, 31, 'l', -1, 0, F::Count, 24},
+        // Phase 4: a curling pair every 180 - 120 = 60 frames, a ring of 45 + 15 L = 90 every 30 + 30 = 60;
+        // graphics 3, 3, 13, 13 by j mod 4, and each ring bullet turned once by work1 pi/150 at age 0.
+        {"24_4 t0 pair", 4, 3, 1, 'b', 1, 0, F::Count, 2},
+        {"24_4 t0 pair1 angle", 4, 3, 1, 'b', 1, 1, F::Angle, -Pi / 2 - Pi / 100, 1e-9},  // work1 -1
+        {"24_4 t0 trails", 4, 3, 1, 'b', 2, 0, F::Count, 2},  // age 0 is even
+        {"24_4 t0 trail alpha", 4, 3, 1, 'b', 2, 0, F::Alpha, 205.0 - 1.3666667, 1e-3},
+        {"24_4 t0 ring", 4, 3, 1, 'b', 3, 0, F::Count, 90},
+        {"24_4 t0 ring1 angle", 4, 3, 1, 'b', 3, 1, F::Angle, Two_pi / 90 - Pi / 150, 1e-9},
+        {"24_4 t0 ring1 graphic", 4, 3, 1, 'b', 3, 1, F::Graphic, 3, 0},
+        {"24_4 t0 ring2 graphic", 4, 3, 1, 'b', 3, 2, F::Graphic, 13, 0},
+        {"24_4 t0 ring4 graphic", 4, 3, 1, 'b', 3, 4, F::Graphic, 3, 0},
+        {"24_4 t59 one pair", 4, 3, 60, 'b', 1, 0, F::Count, 2},
+        {"24_4 t60 second pair", 4, 3, 61, 'b', 1, 0, F::Count, 4},
+        {"24_4 t60 second ring", 4, 3, 61, 'b', 3, 0, F::Count, 180},
+    };
+    Expect_rows(24, rows);
+    // Phase 1's rebounds: the limit is 3 at level 3 (2 below level 2), and x > W, not x >= W, rebounds.
+    Start(24, 1, 3);
+    Set_pending(true);
+    Step();
+    auto plant = [&](float x, double angle, float rebounds) {
+        const int i = boss->bullets->Fire_bullet(x, 200.0f, 3);
+        Bullet_rec& r = boss->bullets->Rec(i);
+        r.state = 1;
+        r.angle = angle;
+        r.work3 = rebounds;  // the rebound count the routine keeps in work3
+        return i;
+    };
+    const int third = plant(-1.0f, Pi, 2.0f), on_edge = plant(400.0f, 0.0, 0.0f), past = plant(400.5f, 0.0, 0.0f);
+    Step();
+    const boss_test::Row walls[] = {
+        {"24_1 third rebound at level 3", 1, 3, 2, 'B', 0, third, F::Work3, 3.0, 0},
+        {"24_1 third rebound: x 0, then 1 along pi - pi", 1, 3, 2, 'B', 0, third, F::X, 1.0, 1e-4},
+        {"24_1 x = W stays", 1, 3, 2, 'B', 0, on_edge, F::Work3, 0.0, 0},
+        {"24_1 x = W flies on", 1, 3, 2, 'B', 0, on_edge, F::X, 401.0, 1e-4},
+        {"24_1 x > W rebounds", 1, 3, 2, 'B', 0, past, F::Work3, 1.0, 0},
+        {"24_1 x > W: x W, then back", 1, 3, 2, 'B', 0, past, F::X, 399.0, 1e-4},
+    };
+    Expect_now(walls);
+    Set_pending(false);
+}
+
 TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
     const int seed = 3;
     const auto reseed = [] { Rnd_Seed(seed); };
