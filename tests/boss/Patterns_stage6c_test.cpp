@@ -2860,6 +2860,37 @@ const boss_test::Row kind32_pause_rows[] = {
     {"rain falls on", 8, 0, 153, 'b', 5, 0, F::Y, 27.45 + 0.915 + 0.93, 1e-3, 2003},
 };
 
+// Kind 32's phase 0 at level 3 (raw 3), loads pending: a ring of 4 L + 12 = 24 directions of two every
+// (6 - L) x 20 = 60 frames at 2 + 0.5 L = 3.5, curling r = pi / (20 L + 140) = pi/200 by s (+1 for the
+// first of a pair) at ages 0 to 99; at age work2 = 250 - 40 L = 130 it turns back (state 2, speed -3.5,
+// age 0) and curls the other way from age 30, the age-130 frame included (101 steps), then flies on
+// (state 3, speed 3.5, value + 10000): 100 r - 101 r = -r off its ring angle.
+TEST_F(Stage6c_rows, Kind32Phase0SwingsBackAtLevelThree) {
+    constexpr double r = Pi / 200;
+    static const boss_test::Row rows[] = {
+        {"t0 ring", 0, 3, 1, 'b', 1, 0, F::Count, 48},
+        {"t0 pair 0 first", 0, 3, 1, 'b', 1, 0, F::Angle, r, 1e-9},
+        {"t0 pair 0 second", 0, 3, 1, 'b', 1, 1, F::Angle, -r, 1e-9},
+        {"t0 pair 1 first", 0, 3, 1, 'b', 1, 2, F::Angle, Two_pi / 24 + r, 1e-9},
+        {"t0 speed", 0, 3, 1, 'b', 1, 0, F::Speed, 3.5, 0},
+        {"t59 one ring", 0, 3, 60, 'b', 1, 0, F::Count, 48},
+        {"t60 second ring", 0, 3, 61, 'b', 1, 0, F::Count, 96},
+        {"t99 curled 100 times", 0, 3, 100, 'b', 1, 2, F::Angle, Two_pi / 24 + 100 * r, 1e-9},
+        {"t100 no more curl", 0, 3, 101, 'b', 1, 2, F::Angle, Two_pi / 24 + 100 * r, 1e-9},
+        {"t129 not yet back", 0, 3, 130, 'b', 2, 0, F::Count, 0},
+        {"t130 turned back", 0, 3, 131, 'b', 2, 0, F::Count, 48},
+        {"t130 backwards", 0, 3, 131, 'b', 2, 0, F::Speed, -3.5, 0},
+        {"t130 rings still curling", 0, 3, 131, 'b', 1, 0, F::Count, 96},  // those of t = 60 and 120
+        {"t259 not yet on", 0, 3, 260, 'b', 3, 0, F::Count, 0},
+        {"t260 flying on", 0, 3, 261, 'b', 3, 0, F::Count, 48},
+        {"t260 pair 0 first", 0, 3, 261, 'b', 3, 0, F::Angle, 100 * r - 101 * r, 1e-9},
+        {"t260 pair 0 second", 0, 3, 261, 'b', 3, 1, F::Angle, -100 * r + 101 * r, 1e-9},
+        {"t260 speed", 0, 3, 261, 'b', 3, 0, F::Speed, 3.5, 0},
+        {"t260 value", 0, 3, 261, 'b', 3, 0, F::Value, 79998 + 10000, 0},
+    };
+    Expect_rows(32, rows);
+}
+
 TEST_F(Stage6c_rows, Kind32PausesAndReleasesByHand) { Expect_rows(32, kind32_pause_rows); }
 
 // Live draws from a seed set at the first fighting frame, phase by phase: what each volley draws, in
