@@ -2891,6 +2891,29 @@ TEST_F(Stage6c_rows, Kind32Phase0SwingsBackAtLevelThree) {
     Expect_rows(32, rows);
 }
 
+// Kind 32's phase 1 at level 3 (raw 3): 4 L + 12 = 24 bullets at t mod 120 = 0, 30, 60, 90, each drawing
+// vel x = Rand_sym_float(3), vel y = Rand_sym_float(2) - 3, then its value; the scan adds g = 0.07 + 0.01 L
+// to vel y at age 0, and the pool moves it by vel alone.
+TEST_F(Stage6c_rows, Kind32Phase1VolleysAtLevelThree) {
+    auto volley = [](boss_test::Game_draws& g, int v) {
+        auto one = [&g, v]() {
+            const float vx = g.Sym_float(3.0f);
+            const float vy = g.Sym_float(2.0f) - 3.0f + 0.1f;
+            const int value = g.Sym_int(10000) + v;
+            return boss_test::Want{.graphic = 12, .state = 1, .x = 200.0f + vx, .y = 100.0f + vy, .speed = 0.0f,
+                                   .angle = Pi / 2, .value = value, .grace = 300, .vx = vx, .vy = vy};
+        };
+        const boss_test::Want first = one();
+        g.Skip(3 * 22);
+        return Pin_fight::Rows{{0, first}, {-1, one()}};
+    };
+    Check_frames(32, {
+                         {"t0 volley", 1, 3, 0, 24, 24 * 3, {}, volley},
+                         {"t29 between", 1, 3, 29, 0, 0},
+                         {"t30 second volley", 1, 3, 30, 24, 24 * 3, {}, volley},
+                     });
+}
+
 TEST_F(Stage6c_rows, Kind32PausesAndReleasesByHand) { Expect_rows(32, kind32_pause_rows); }
 
 // Live draws from a seed set at the first fighting frame, phase by phase: what each volley draws, in
