@@ -2179,6 +2179,42 @@ float grown(float from, float step, int n) {
     return from;
 }
 
+// Raw level 4 takes the other branch of every period and count of phases 0, 2 and 4 (raw 5 does not);
+// loads pending, so the faces are 0, the random offsets 0, and phase 2's move finds no point at y 100.
+TEST_F(Kind33_rows, RawFourBranchesByHand) {
+    constexpr double A = 1.57079637050628662;  // the aim straight down, through float
+    constexpr double s = (2 * Pi / 3) / 5;
+    static const boss_test::Row rows[] = {
+        // Phase 0: 5 bolts every 90 frames in a 120-degree fan: bolt 4 at A - pi/3 + s/2 + 4 s = A + 4 pi/15.
+        {"33_0 raw 4 t0 bolts", 0, 4, 1, 'l', 1, 0, F::Count, 5},
+        {"33_0 raw 4 t0 bolt4 angle", 0, 4, 1, 'l', 1, 4, F::Angle, A - Pi / 3 + s / 2 + 4 * s, 1e-6},
+        {"33_0 raw 4 t0 bolt speed", 0, 4, 1, 'l', 1, 0, F::Speed, 1.1, 1e-6},  // 1, then 0.1 in the scan
+        {"33_0 raw 4 t30 silent", 0, 4, 31, '-', 0, 0, F::Sound, -40},
+        {"33_0 raw 4 t89 silent", 0, 4, 90, '-', 0, 0, F::Sound, -40},
+        {"33_0 raw 4 t90 second fan", 0, 4, 91, '-', 0, 0, F::Sound, 40},
+        {"33_0 raw 5 t0 bolts", 0, 5, 1, 'l', 1, 0, F::Count, 13},
+        // Phase 2: a row of 5 bolts at boss x - 100 + 50 k every 150, a ring of 30 every 100 and one of 60
+        // at t mod 100 = 50 (none at 15), curling bullets sped up by 0.01 at age 0.
+        {"33_2 raw 4 t0 row", 2, 4, 1, 'l', 1, 0, F::Count, 5},
+        {"33_2 raw 4 t0 row first x", 2, 4, 1, 'l', 1, 0, F::X, 100.0, 1e-4},
+        {"33_2 raw 4 t0 row last x", 2, 4, 1, 'l', 1, 4, F::X, 300.0, 1e-4},
+        {"33_2 raw 4 t0 row y", 2, 4, 1, 'l', 1, 4, F::Y, 100.0 + 1.1, 1e-4},
+        {"33_2 raw 4 t0 ring", 2, 4, 1, 'b', 0, 0, F::Count, 30},
+        {"33_2 raw 4 t15 no curling ring", 2, 4, 16, 'b', 1, 0, F::Count, 0},
+        {"33_2 raw 4 t49 no curling ring", 2, 4, 50, 'b', 1, 0, F::Count, 0},
+        {"33_2 raw 4 t50 curling ring", 2, 4, 51, 'b', 1, 0, F::Count, 60},
+        {"33_2 raw 4 t50 curling speed", 2, 4, 51, 'b', 1, 0, F::Speed, 1.51, 1e-6},
+        {"33_2 raw 5 t0 row", 2, 5, 1, 'l', 1, 0, F::Count, 7},
+        {"33_2 raw 5 t0 ring", 2, 5, 1, 'b', 0, 0, F::Count, 60},
+        // Phase 4: two edge bolts at t mod 50 = 25 (none at 10), a ring of 30 at t = 0.
+        {"33_4 raw 4 t10 no bolts", 4, 4, 11, 'l', 1, 0, F::Count, 0},
+        {"33_4 raw 4 t25 bolts", 4, 4, 26, 'l', 1, 0, F::Count, 2},
+        {"33_4 raw 4 t25 bolt1 angle", 4, 4, 26, 'l', 1, 1, F::Angle, Pi / 4 + Pi / 2, 1e-6},
+        {"33_4 raw 4 t0 ring", 4, 4, 1, 'b', 0, 0, F::Count, 30},
+    };
+    Expect_rows(33, rows);
+}
+
 TEST_F(Kind33_rows, FaceAttacksByHand) {
     {
         // Face 0: pi/(70 - a) a frame to age 59 while it lengthens by 1/3, then pi/10; from 60 to 89 it
