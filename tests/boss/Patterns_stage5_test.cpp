@@ -447,6 +447,37 @@ TEST_F(Stage5, Kind19FirstVolleysOfPhases012356) {
                                            .age = -29, .alpha = 0.0f, .vx = 0.0f, .vy = 0.0f});
 }
 
+// Kind 19's phase 0 at level 3 (raw 3), loads pending: the ring of 10 L + 30 = 60 every 80 - 10 L = 50
+// frames, the marker on the player (200, 400) every 220 - 40 L = 100; the marker's shot at age 50 (worth
+// twice the value), its recoil of 20 at ages 51 to 54, its fade of 17 at ages 56 to 69, its removal at 70.
+using Stage5_rows = Pin_fight;
+
+TEST_F(Stage5_rows, Kind19Phase0MarkerWindowsAtLevelThree) {
+    static const boss_test::Row rows[] = {
+        {"t0 ring", 0, 3, 1, 'b', 0, 0, F::Count, 60},
+        {"t0 ring graphic i = 2", 0, 3, 1, 'b', 0, 2, F::Graphic, 3, 0},
+        {"t0 ring graphic i = 4", 0, 3, 1, 'b', 0, 4, F::Graphic, 19, 0},
+        {"t0 ring graphic i = 59", 0, 3, 1, 'b', 0, 59, F::Graphic, 10, 0},
+        {"t0 ring angle i = 1", 0, 3, 1, 'b', 0, 1, F::Angle, Two_pi / 60, 1e-9},
+        {"t0 marker", 0, 3, 1, 'b', 1, 0, F::Count, 1},
+        {"t49 one ring", 0, 3, 50, 'b', 0, 0, F::Count, 60},
+        {"t49 no shot", 0, 3, 50, 'b', 2, 0, F::Count, 0},
+        {"t50 second ring", 0, 3, 51, 'b', 0, 0, F::Count, 120},
+        {"t50 shot", 0, 3, 51, 'b', 2, 0, F::Count, 1},
+        {"t50 shot value", 0, 3, 51, 'b', 2, 0, F::Value, 2 * (79998 + 0), 0},
+        {"t50 marker not yet recoiling", 0, 3, 51, 'b', 1, 0, F::Y, 400.0, 1e-4},
+        {"t54 four recoils", 0, 3, 55, 'b', 1, 0, F::Y, 400.0 - 4 * 20.0, 1e-4},
+        {"t55 no fifth", 0, 3, 56, 'b', 1, 0, F::Y, 400.0 - 4 * 20.0, 1e-4},
+        {"t55 not yet fading", 0, 3, 56, 'b', 1, 0, F::Alpha, 255.0, 1e-4},
+        {"t69 faded 14 times", 0, 3, 70, 'b', 1, 0, F::Alpha, 255.0 - 14 * 17.0, 1e-3},
+        {"t69 still there", 0, 3, 70, 'b', 1, 0, F::Count, 1},
+        {"t70 removed", 0, 3, 71, 'b', 1, 0, F::Count, 0},
+        {"t99 none", 0, 3, 100, 'b', 1, 0, F::Count, 0},
+        {"t100 second marker", 0, 3, 101, 'b', 1, 0, F::Count, 1},
+    };
+    Expect_rows(19, rows);
+}
+
 // ---------------------------------------------------------------- kind 20
 
 // The brake-and-aim bullet of each phase, with loads pending so that every draw is 0: it flies out at
