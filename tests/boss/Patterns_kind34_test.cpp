@@ -718,6 +718,32 @@ const boss_test::Row kind34_rows_0_5[] = {
     {"bullet ring, raw 4", 5, 4, 1, 'b', 0, 0, F::Count, 30, 0},
 };
 
+// Raw 4's branches of phases 0 and 3 (raw 5 takes the other), loads pending.
+TEST_F(Kind34_rows, RawFourBranchesOfPhases0And3) {
+    static const boss_test::Row rows[] = {
+        // Phase 0: a pair every 30 frames (every 5 elsewhere).
+        {"34_0 raw 4 t0 pair", 0, 4, 1, 'b', 1, 0, F::Count, 2},
+        {"34_0 raw 4 t5 no pair", 0, 4, 6, 'b', 1, 0, F::Count, 2},
+        {"34_0 raw 4 t29 no pair", 0, 4, 30, 'b', 1, 0, F::Count, 2},
+        {"34_0 raw 4 t30 second pair", 0, 4, 31, 'b', 1, 0, F::Count, 4},
+        {"34_0 raw 5 t5 second pair", 0, 5, 6, 'b', 1, 0, F::Count, 4},
+        // Phase 3: a spiral laser on a < 100 only, a ring of 10 at a = 200 with aux1 10, and dash steps of 2:
+        // at age 0 aux1 0 + 2, speed 2 / 15, length 10 + 2, width 10 + 1/3.
+        {"34_3 raw 4 t0 spiral aux1", 3, 4, 1, 'l', 1, 0, F::Aux1, 2.0, 0},
+        {"34_3 raw 4 t0 spiral speed", 3, 4, 1, 'l', 1, 0, F::Speed, 2.0 / 15, 1e-6},
+        {"34_3 raw 4 t0 spiral length", 3, 4, 1, 'l', 1, 0, F::Length, 12.0, 1e-5},
+        {"34_3 raw 4 t0 spiral width", 3, 4, 1, 'l', 1, 0, F::Width, 10.0 + 1.0 / 3, 1e-5},
+        {"34_3 raw 4 t99 spiral", 3, 4, 100, 'l', 1, 0, F::Count, 100},
+        {"34_3 raw 4 t100 no more", 3, 4, 101, 'l', 1, 0, F::Count, 100},
+        {"34_3 raw 4 t199 no ring yet", 3, 4, 200, 'l', 1, 0, F::Count, 100},
+        {"34_3 raw 4 t200 ring", 3, 4, 201, 'l', 1, 0, F::Count, 110},
+        {"34_3 raw 4 t200 ring aux1", 3, 4, 201, 'l', 1, -1, F::Aux1, 10.0 + 2.0, 0},
+        {"34_3 raw 4 t200 ring angle", 3, 4, 201, 'l', 1, -1, F::Angle, Two_pi * 9 / 10, 1e-9},
+        {"34_3 raw 5 t100 spiral and ring", 3, 5, 101, 'l', 1, 0, F::Count, 101 + 30},
+    };
+    Expect_rows(34, rows);
+}
+
 TEST_F(Kind34_rows, Phases0To5ByHand) { Expect_rows(34, kind34_rows_0_5); }
 
 // ---------------------------------------------------------------- phases 6 to 11
