@@ -2860,6 +2860,25 @@ const boss_test::Row kind32_pause_rows[] = {
     {"rain falls on", 8, 0, 153, 'b', 5, 0, F::Y, 27.45 + 0.915 + 0.93, 1e-3, 2003},
 };
 
+// Kind 25's falling wheels at level 3 (raw 3), loads pending (x0 = W/2, y0 = 0, s = +1): a wheel of
+// 20 + 5 L = 35 every 145 - 15 L = 100 frames, its spoke turned by pi / (510 - 70 L) = pi/300 a frame and
+// grown by R x 2 / 60 with R = 170 + 10 L = 200 for its first 60 frames, from its length 2.
+TEST_F(Stage6c_rows, Kind25FallingWheelsAtLevelThree) {
+    static const boss_test::Row rows[] = {
+        {"t0 wheel", 0, 3, 1, 'b', 1, 0, F::Count, 35},
+        {"t0 spoke", 0, 3, 1, 'l', 1, 0, F::Count, 1},
+        {"t0 spoke angle", 0, 3, 1, 'l', 1, 0, F::Angle, -Pi / 300, 1e-9},
+        {"t0 spoke length", 0, 3, 1, 'l', 1, 0, F::Length, 2.0 + 200.0 * 2 / 60, 1e-4},
+        {"t0 spoke falls", 0, 3, 1, 'l', 1, 0, F::Y, 2.0, 1e-4},
+        {"t59 spoke grown 60 times", 0, 3, 60, 'l', 1, 0, F::Length, 2.0 + 400.0, 2e-3},
+        {"t60 spoke grown no more", 0, 3, 61, 'l', 1, 0, F::Length, 2.0 + 400.0, 2e-3},
+        {"t60 spoke turned 61 times", 0, 3, 61, 'l', 1, 0, F::Angle, -61 * Pi / 300, 1e-9},
+        {"t99 one wheel", 0, 3, 100, 'b', 1, 0, F::Count, 35},
+        {"t100 second wheel", 0, 3, 101, 'b', 1, 0, F::Count, 70},
+    };
+    Expect_rows(25, rows);
+}
+
 // Kind 32's phase 0 at level 3 (raw 3), loads pending: a ring of 4 L + 12 = 24 directions of two every
 // (6 - L) x 20 = 60 frames at 2 + 0.5 L = 3.5, curling r = pi / (20 L + 140) = pi/200 by s (+1 for the
 // first of a pair) at ages 0 to 99; at age work2 = 250 - 40 L = 130 it turns back (state 2, speed -3.5,
