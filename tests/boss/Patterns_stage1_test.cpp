@@ -1289,13 +1289,33 @@ TEST_F(Patterns, Kind2CurlingCarriersPinned) {
     });
 }
 
-// Level 3 (raw 3) against the level-0 tests above: every count, period and step keyed on L at its
-// highest value, each where the level-0 formula or a neighbouring number gives another; loads pending,
-// so every draw is 0. The aim is straight down through float: A = float(pi / 2).
+// Rows at level 3 (raw 3) against the level-0 tests above. The aim is straight down through float:
+// A = float(pi / 2).
 using Patterns_rows = Pin_fight;
 
 constexpr double A = 1.57079637050628662;
 
+// Kind 0's slow ring at level 3 (raw 3): m = 5 L + 5 = 20 bullets, each angle Rand_sym_double(2 pi / 20) +
+// 2 pi i / 20 and then its value Rand_sym_int(10000) + the bullet value, at 0.5 L + 1 = 2.5; the frame's
+// first draw is the bar ring's base angle.
+TEST_F(Patterns_rows, Kind0SlowRingJitterAtLevelThree) {
+    Check_frames(0, {{"t0 slow ring", 1, 3, 0, 20, 1 + 2 * 20, {39}, [](Game_draws& g, int v) {
+                          g.Skip(1);
+                          Pin_fight::Rows out;
+                          for (int i = 0; i < 20; ++i) {
+                              const double a = g.Sym_double(Two_pi / 20) + Two_pi * i / 20;
+                              const int value = g.Sym_int(10000) + v;
+                              const Float_pair p = Moved(200.0f, 100.0f, a, 2.5f);
+                              if (i == 0 || i == 19)
+                                  out.push_back({i, {.graphic = 3, .state = 0, .x = p.x, .y = p.y, .speed = 2.5f,
+                                                     .angle = a, .value = value}});
+                          }
+                          return out;
+                      }}});
+}
+
+// Kind 2: every count, period and step keyed on L at its highest value, each where the level-0 formula
+// or a neighbouring number gives another; loads pending, so every draw is 0.
 TEST_F(Patterns_rows, Kind2LevelThreeCountsPeriodsAndSteps) {
     static const Row rows[] = {
         // Phase 0, t = 0: four streams of m = 2 L + 4 = 10, speeds 0.125 k + 3.
