@@ -2221,6 +2221,24 @@ TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
                                            .angle = 24 * (Two_pi / 6) + 0.03141592653589});
 }
 
+// Kind 23's phase 7 at level 3 (raw 3), loads pending (a = 0): from t = 100 a ring every 24 - 3 L = 15
+// frames (first at t = 105), of 5 L + 25 = 40 bullets at i x 2 pi / (3 L + 6), tag 1 for even i and 2 for
+// odd, at 0.1 L + 0.5 = 0.8, each turned pi/100 by its tag at age 0 (well inside the circle).
+TEST_F(Stage5_rows, Kind23Phase7RingsAtLevelThree) {
+    static const boss_test::Row rows[] = {
+        {"t104 none yet", 7, 3, 105, 'b', 1, 0, F::Count, 0},
+        {"t105 ring even", 7, 3, 106, 'b', 1, 0, F::Count, 20},
+        {"t105 ring odd", 7, 3, 106, 'b', 2, 0, F::Count, 20},
+        {"t105 i = 2", 7, 3, 106, 'b', 1, 1, F::Angle, 2 * Two_pi / 15 + Pi / 100, 1e-9},
+        {"t105 i = 1", 7, 3, 106, 'b', 2, 0, F::Angle, Two_pi / 15 - Pi / 100, 1e-9},
+        {"t105 i = 16 on i = 1's line", 7, 3, 106, 'b', 1, 8, F::Angle, 16 * Two_pi / 15 + Pi / 100, 1e-9},
+        {"t105 speed", 7, 3, 106, 'b', 1, 0, F::Speed, 0.8, 1e-6},
+        {"t119 one ring", 7, 3, 120, 'b', 1, 0, F::Count, 20},
+        {"t120 second ring", 7, 3, 121, 'b', 1, 0, F::Count, 40},
+    };
+    Expect_rows(23, rows);
+}
+
 // ---------------------------------------------------------------- steering and draws, loads done
 
 // Kind 19 phase 5 at t = 0: the random move's tries (distance 300 in (20, 20)-(W - 20, H - 20)), the
