@@ -1317,6 +1317,24 @@ TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {
     EXPECT_EQ(stars, 3 * 6);  // six from each seeder at age 0
 }
 
+// Phase 8 at level 3 (raw 3), loads pending: the seeders sow 3 L + 6 = 15 stars each on every age
+// (a % (4 - L) = 0 always), the t = 0 star in slot 3 sets off at age 100 (not 99) at 3 L + 3 = 12, and
+// from c = 200 rings of n = 5 L + 15 = 30 directions of L + 3 = 6 speeds k + 1 (none at c = 199).
+TEST_F(Stage6a_pin, Kind27Phase8SowingAndRingsAtLevelThree) {
+    static const boss_test::Row rows[] = {
+        {"t0 seeders", 8, 3, 1, 'b', 1, 0, F::Count, 1},
+        {"t0 stars", 8, 3, 1, 'b', 3, 0, F::Count, 3 * 15},
+        {"t1 stars", 8, 3, 2, 'b', 3, 0, F::Count, 2 * 3 * 15},
+        {"t99 the first star rests", 8, 3, 100, 'B', 0, 3, F::Speed, 0.0, 0},
+        {"t100 the first star sets off", 8, 3, 101, 'B', 0, 3, F::Speed, 12.0, 0},
+        {"t199 no ring", 8, 3, 200, 'b', 4, 0, F::Count, 0},
+        {"t200 ring", 8, 3, 201, 'b', 4, 0, F::Count, 30 * 6},
+        {"t200 ring i0 k5", 8, 3, 201, 'b', 4, 5, F::Speed, 6.0, 0},
+        {"t200 ring i1 k0", 8, 3, 201, 'b', 4, 6, F::Speed, 1.0, 0},
+    };
+    Expect_rows(27, rows);
+}
+
 // ---------------------------------------------------------------- kind 28
 
 // A fight that counts the effects started in the last frame by kind.
