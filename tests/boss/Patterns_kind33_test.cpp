@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Row_pins.h"
-#include "Value_pins.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
+
+using boss_test::Expect_fields;
 
 constexpr double Pi = pattern_kit::Pi;
 constexpr double Two_pi = pattern_kit::Two_pi;
@@ -615,13 +616,13 @@ TEST_F(Kind33, MirroredBoltStillHits) {
 // Phases 0 to 5 by worked values: the first volley of each, first and last object after the pools' move, at
 // raw levels 0 and 4 where the counts differ. The aim from (200, 100) to the player at (200, 400) is pi/2 in
 // float; a random move's tries come first where the phase moves.
-using value_pins::Moved;
-using value_pins::Want;
+using boss_test::Moved;
+using boss_test::Want;
 
-class Kind33_pin : public Pinned_fight {
+class Kind33_pin : public Pin_fight {
 protected:
     // The first point `d` away along r(pi) that lies in the box; the tries are the generator's draws.
-    static int Tries(value_pins::Ref_rnd& g, double d, double x0, double y0, double x1, double y1) {
+    static int Tries(boss_test::Game_draws& g, double d, double x0, double y0, double x1, double y1) {
         for (int k = 1; k <= 1000; ++k) {
             const double th = g.Sym_double(Pi);
             const double x = 200.0f + d * std::cos(th), y = 100.0f + d * std::sin(th);
@@ -632,14 +633,14 @@ protected:
 };
 
 TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     constexpr double G = static_cast<float>(1.5707963267945);
     Check_frames(
         33,
         {
             // A fan of 13 face bolts in the middles of 13 sectors of 2pi/3 about the aim; sped up 0.1 at once,
             // the card's width 50 sin(0) = 0; the face drawn after the value.
-            {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](boss_test::Game_draws& g, int v) {
                  Tries(g, 100, 20, 50, 380, 150);
                  const double s = (6.283185307178 / 3) / 13;
                  const int v0 = g.Sym_int(10000) + v;
@@ -649,13 +650,15 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
                  const int f12 = g.Get(9);
                  const double a0 = G - Pi / 3 + s / 2, a12 = G - Pi / 3 + s / 2 + 12 * s;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.1f), p12 = Moved(200.0f, 100.0f, a12, 1.1f);
-                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .is_protected = 0, .hits_on = 1,
-                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 1.1f, .draw_mode = 0.0f,
-                                      .length = 64.0f, .width = 0.0f, .angle = a0}},
-                             {-1, Want{.colour_override = f12, .value = v12, .x = p12.x, .y = p12.y, .angle = a12}}};
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.1f,
+                                      .length = 64.0f, .width = 0.0f, .angle = a0, .value = v0,
+                                      .colour_override = f0, .hits_on = 1, .is_protected = 0,
+                                      .draw_mode = 0.0f}},
+                             {-1, Want{.x = p12.x, .y = p12.y, .angle = a12, .value = v12,
+                                       .colour_override = f12}}};
              }, true},
             // Raw level 4: five bolts, sectors of (2pi/3)/5.
-            {"fan of bolts raw 4", 0, 4, 0, 5, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+            {"fan of bolts raw 4", 0, 4, 0, 5, -1, {40}, [](boss_test::Game_draws& g, int) {
                  Tries(g, 100, 20, 50, 380, 150);
                  const double s = (6.283185307178 / 3) / 5;
                  const double a4 = G - Pi / 3 + s / 2 + 4 * s;
@@ -663,7 +666,7 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
                  return Rows{{-1, Want{.x = p4.x, .y = p4.y, .angle = a4}}};
              }, true},
             // A die rolling down within pi/3 of straight down at 4 - 0.04, its first tumble picture (42 wide).
-            {"rolling die", 1, 0, 0, 1, 6, {84}, [](value_pins::Ref_rnd& g, int v) {
+            {"rolling die", 1, 0, 0, 1, 6, {84}, [](boss_test::Game_draws& g, int v) {
                  const double m = Pi / 2 - g.Sym_double(Pi / 3);
                  g.Skip(1);
                  const int value = g.Sym_int(10000) + v;
@@ -671,32 +674,34 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
                  const double m2 = m + g.Sym_double(Pi / 8);
                  const int pic = g.Sym_int(10) < 0 ? 6 : 7;
                  const Float_pair p = Moved(200.0f, 100.0f, m2, 4.0f - 0.04f);
-                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
-                                      .hits_on = 1, .value = value, .x = p.x, .y = p.y, .speed = 3.96f,
-                                      .draw_mode = 0.0f, .length = 42.0f, .width = 42.0f, .angle = a}}};
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .x = p.x, .y = p.y, .speed = 3.96f,
+                                      .length = 42.0f, .width = 42.0f, .angle = a, .value = value,
+                                      .colour_override = pic, .hits_on = 1, .is_protected = 1,
+                                      .draw_mode = 0.0f}}};
              }, true},
             // The row of seven bolts 50 apart from bx - 150, straight down.
-            {"row of bolts", 2, 0, 0, 7, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"row of bolts", 2, 0, 0, 7, -1, {39}, [](boss_test::Game_draws& g, int v) {
                  Tries(g, 50, 20, 0, 380, 50);
                  const int v0 = g.Sym_int(10000) + v;
                  const int f0 = g.Get(9);
-                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .value = v0, .x = 50.0f,
-                                      .y = 101.1f, .speed = 1.1f, .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .x = 50.0f, .y = 101.1f, .speed = 1.1f,
+                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 2, .value = v0,
+                                      .colour_override = f0}},
                              {-1, Want{.x = 350.0f, .y = 101.1f, .angle = Pi / 2}}};
              }, true},
             // The ring of 60 (30 at raw level 4) at 2, graphic 3 and 10 in turn.
-            {"ring", 2, 0, 0, 60, -1, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"ring", 2, 0, 0, 60, -1, {40}, [](boss_test::Game_draws& g, int v) {
                  Tries(g, 50, 20, 0, 380, 50);
                  g.Skip(14);
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a59 = b + Two_pi * 59 / 60;
                  const Float_pair p0 = Moved(200.0f, 100.0f, b, 2.0f), p59 = Moved(200.0f, 100.0f, a59, 2.0f);
-                 return Rows{{0, Want{.graphic = 3, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 2.0f,
-                                      .draw_mode = 1.0f, .angle = b}},
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .x = p0.x, .y = p0.y, .speed = 2.0f,
+                                      .angle = b, .value = v0, .draw_mode = 1.0f}},
                              {-1, Want{.graphic = 10, .x = p59.x, .y = p59.y, .angle = a59}}};
              }},
-            {"ring raw 4", 2, 4, 0, 30, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+            {"ring raw 4", 2, 4, 0, 30, -1, {40}, [](boss_test::Game_draws& g, int) {
                  Tries(g, 50, 20, 0, 380, 50);
                  g.Skip(10);
                  const double b = g.Sym_double(Two_pi);
@@ -705,53 +710,55 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
                  return Rows{{-1, Want{.graphic = 10, .x = p29.x, .y = p29.y, .angle = a29}}};
              }},
             // The curling ring at t = 15 (P2/2): 120 of graphic 15 at 1.5 + 0.01, the odd ones turned pi/100.
-            {"curling ring", 2, 0, 15, 120, -1, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"curling ring", 2, 0, 15, 120, -1, {40}, [](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a1 = b + Two_pi / 120 + Pi / 100;
                  const Float_pair p0 = Moved(200.0f, 100.0f, b, 1.51f), p1 = Moved(200.0f, 100.0f, a1, 1.51f);
-                 return Rows{{0, Want{.graphic = 15, .state = 1, .grace = 200, .value = v0, .x = p0.x, .y = p0.y,
-                                      .speed = 1.51f, .draw_mode = 1.0f, .angle = b}},
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.51f,
+                                      .angle = b, .value = v0, .grace = 200, .draw_mode = 1.0f}},
                              {1, Want{.x = p1.x, .y = p1.y, .angle = a1}}};
              }},
             // At the centre: the large die, four bars, then the three resting rings (30, 20, 15).
-            {"bars and die", 3, 0, 0, 5, 136, {8, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"bars and die", 3, 0, 0, 5, 136, {8, 6}, [](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(Two_pi);
                  const int vd = g.Sym_int(10000) + v;
                  const int vb = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 80, .state = 2, .colour_override = 0, .is_protected = 1, .hits_on = 1,
-                                      .value = vd, .x = 200.0f, .y = 20.0f, .speed = 0.0f,
+                 return Rows{{0, Want{.graphic = 80, .state = 2, .x = 200.0f, .y = 20.0f, .speed = 0.0f,
                                       .length = 10.0f + 7.0f / 3.0f, .width = 10.0f + 7.0f / 3.0f,
-                                      .angle = a + Pi / 100}},
-                             {1, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
-                                      .value = vb, .x = 200.0f, .y = 220.0f, .draw_mode = 1.0f,
-                                      .length = 2.0f + 20.0f / 3.0f, .width = 2.0f, .angle = Pi / 700}},
+                                      .angle = a + Pi / 100, .value = vd, .colour_override = 0, .hits_on = 1,
+                                      .is_protected = 1}},
+                             {1, Want{.graphic = 3, .state = 1, .x = 200.0f, .y = 220.0f,
+                                      .length = 2.0f + 20.0f / 3.0f, .width = 2.0f, .angle = Pi / 700,
+                                      .value = vb, .colour_override = 0, .hits_on = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f}},
                              {-1, Want{.state = 3, .length = 2.0f + 250.0f / 60.0f, .angle = Pi / 2 - Pi / 500}}};
              }, true, 21, -1, -1, {200.0f, 220.0f}},
-            {"resting rings", 3, 4, 0, 25 + 15 + 10, -1, {}, [](value_pins::Ref_rnd& g, int v) {
+            {"resting rings", 3, 4, 0, 25 + 15 + 10, -1, {}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(6);
                  const double a0 = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 999999, .is_protected = 1, .value = v0,
-                                      .x = 200.0f, .y = 220.0f, .speed = 0.0f, .draw_mode = 1.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = 200.0f, .y = 220.0f, .speed = 0.0f,
+                                      .angle = a0, .value = v0, .grace = 999999, .is_protected = 1,
+                                      .draw_mode = 1.0f}},
                              {25, Want{.graphic = 10, .state = 2}},
                              {-1, Want{.graphic = 19, .state = 3, .x = 200.0f, .y = 220.0f}}};
              }, false, 21, -1, -1, {200.0f, 220.0f}},
             // t = 10 (P1/2): two bolts from the edges at heights r(H/2), down and inwards at 2 + 0.05.
-            {"edge bolts", 4, 0, 10, 2, 6, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"edge bolts", 4, 0, 10, 2, 6, {40}, [](boss_test::Game_draws& g, int v) {
                  const float y0 = g.Sym_float(220.0f);
                  const int v0 = g.Sym_int(10000) + v;
                  const int f0 = g.Get(9);
                  const float y1 = g.Sym_float(220.0f);
                  const Float_pair p0 = Moved(0.0f, y0, Pi / 4, 2.05f), p1 = Moved(400.0f, y1, 3 * Pi / 4, 2.05f);
-                 return Rows{{0, Want{.graphic = 81, .state = 1, .grace = 200, .colour_override = f0, .value = v0,
-                                      .x = p0.x, .y = p0.y, .speed = 2.05f, .length = 64.0f, .width = 0.0f,
-                                      .angle = Pi / 4}},
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .x = p0.x, .y = p0.y, .speed = 2.05f,
+                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 4, .value = v0,
+                                      .colour_override = f0, .grace = 200}},
                              {-1, Want{.x = p1.x, .y = p1.y, .angle = 3 * Pi / 4}}};
              }, true},
             // t = 25 (P2/2): the curling ring of 120, walked twice: 1.5 + 0.02, the odd ones turned 2 pi/100.
             // The boss is on its random move here: the ring leaves from where the move has brought it.
-            {"curling ring twice", 4, 0, 25, 120, 121, {39}, [this](value_pins::Ref_rnd& g, int) {
+            {"curling ring twice", 4, 0, 25, 120, 121, {39}, [this](boss_test::Game_draws& g, int) {
                  const Float_pair at = *boss->body1->pos;
                  const double b = g.Sym_double(Two_pi);
                  const double a119 = b + Two_pi * 119 / 120 + 2 * Pi / 100;
@@ -760,7 +767,7 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
                                        .angle = a119}}};
              }},
             // Eight dice in a star about b from the centre at 3 - 0.03; the face f of the volley drawn first.
-            {"star of dice", 5, 0, 0, 8, 42, {}, [](value_pins::Ref_rnd& g, int v) {
+            {"star of dice", 5, 0, 0, 8, 42, {}, [](boss_test::Game_draws& g, int v) {
                  (void)g.Get(5);
                  const double b = g.Sym_double(Two_pi);
                  g.Skip(1);
@@ -770,9 +777,9 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesZeroToFive) {
                  const double a0 = g.Sym_double(Two_pi);
                  const int pic = g.Sym_int(10) < 0 ? 6 : 7;
                  const Float_pair p0 = Moved(200.0f, 220.0f, m0, 2.97f);
-                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
-                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 2.97f, .length = 42.0f,
-                                      .width = 42.0f, .angle = a0}}};
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .x = p0.x, .y = p0.y, .speed = 2.97f,
+                                      .length = 42.0f, .width = 42.0f, .angle = a0, .value = v0,
+                                      .colour_override = pic, .is_protected = 1}}};
              }, true, 21, -1, -1, {200.0f, 220.0f}},
         });
 }
@@ -786,21 +793,21 @@ TEST_F(Kind33_pin, Phase3RingsOpenAndTheDieCircles) {
     auto& B = *boss->bullets;
     const double in = 30 * Pi / 400, mid = 30 * Pi / 300, out = 30 * Pi / 200 + 14 * Two_pi / 15;
     const float r = 30.0f * (5.0f / 3.0f), ro = 30.0f * (250.0f / 120.0f);
-    value_pins::Expect(B.Rec(0), Want{.x = static_cast<float>(200.0f - r * std::cos(in)),
-                               .y = static_cast<float>(220.0f + r * std::sin(in))});
-    value_pins::Expect(B.Rec(30), Want{.x = static_cast<float>(200.0f + r * std::cos(mid)),
-                                .y = static_cast<float>(220.0f + r * std::sin(mid))});
-    value_pins::Expect(B.Rec(64), Want{.x = static_cast<float>(200.0f - ro * std::cos(out)),
-                                .y = static_cast<float>(220.0f + ro * std::sin(out))});
+    Expect_fields(B.Rec(0), Want{.x = static_cast<float>(200.0f - r * std::cos(in)),
+                          .y = static_cast<float>(220.0f + r * std::sin(in))});
+    Expect_fields(B.Rec(30), Want{.x = static_cast<float>(200.0f + r * std::cos(mid)),
+                           .y = static_cast<float>(220.0f + r * std::sin(mid))});
+    Expect_fields(B.Rec(64), Want{.x = static_cast<float>(200.0f - ro * std::cos(out)),
+                           .y = static_cast<float>(220.0f + ro * std::sin(out))});
     const double th = Two_pi * 30 / 300 - Pi / 2;
     const Laser_rec& die = boss->lasers->Get_laser(0);
-    value_pins::Expect(die, Want{.x = static_cast<float>(200.0f - 200.0f * std::cos(th)),
-                          .y = static_cast<float>(220.0f + 200.0f * std::sin(th)), .length = 10.0f + 31 * (7.0f / 3.0f)});
+    Expect_fields(die, Want{.x = static_cast<float>(200.0f - 200.0f * std::cos(th)),
+                     .y = static_cast<float>(220.0f + 200.0f * std::sin(th)), .length = 10.0f + 31 * (7.0f / 3.0f)});
     // The bars: 2 + 60 x 20/3 = 402 after age 59, and from age 120 ten frames of 1.3 wider.
     Run_to(129);
     Step();
-    value_pins::Expect(boss->lasers->Get_laser(1), Want{.hits_on = 1, .length = 402.0f, .width = 2.0f + 13.0f});
-    value_pins::Expect(boss->lasers->Get_laser(3), Want{.hits_on = 1, .length = 2.0f + 250.0f, .width = 10.0f});
+    Expect_fields(boss->lasers->Get_laser(1), Want{.length = 402.0f, .width = 2.0f + 13.0f, .hits_on = 1});
+    Expect_fields(boss->lasers->Get_laser(3), Want{.length = 2.0f + 250.0f, .width = 10.0f, .hits_on = 1});
 }
 
 // ---------------------------------------------------------------- phases 6 to 11
@@ -1114,53 +1121,54 @@ TEST_F(Kind33, Phase11FanCoastsAndSwings) {
 
 // Phases 6 to 11 by worked values: the first volley of each, first and last object after the pools' move.
 TEST_F(Kind33_pin, FirstVolleysOfPhasesSixToEleven) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(
         33,
         {
             // Ten bolts from (c + dx, dy), c = 0 .. 450, falling at 1 + 0.02.
-            {"curtain of bolts", 6, 0, 0, 10, -1, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"curtain of bolts", 6, 0, 0, 10, -1, {40}, [](boss_test::Game_draws& g, int v) {
                  Tries(g, 100, 20, 50, 380, 150);
                  const float dx = g.Sym_float(25.0f), dy = g.Sym_float(32.0f);
                  const int v0 = g.Sym_int(10000) + v;
                  const int f0 = g.Get(9);
-                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f0, .is_protected = 0, .hits_on = 1,
-                                      .value = v0, .x = dx, .y = dy + 1.02f, .speed = 1.02f, .draw_mode = 0.0f,
-                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .x = dx, .y = dy + 1.02f, .speed = 1.02f,
+                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 2, .value = v0,
+                                      .colour_override = f0, .hits_on = 1, .is_protected = 0,
+                                      .draw_mode = 0.0f}},
                              {-1, Want{.x = 450.0f + dx, .y = dy + 1.02f}}};
              }, true},
             // Eight guide lines on the bottom corners (50, H - 50) and (W - 50, H - 50), sides 0 and 1 turning
             // either way and growing G/60; the dice on their circles, straight above the corners.
-            {"guides and dice", 7, 0, 0, 12, 116, {6, 8, 39}, [](value_pins::Ref_rnd& g, int v) {
+            {"guides and dice", 7, 0, 0, 12, 116, {6, 8, 39}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(7);
                  const double a8 = g.Sym_double(Two_pi);
                  const int v8 = g.Sym_int(10000) + v;
                  g.Skip(4);
                  const double a11 = g.Sym_double(Two_pi);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
-                                      .value = v0, .x = 50.0f, .y = 390.0f, .draw_mode = 1.0f, .length = 12.0f,
-                                      .width = 2.0f, .angle = Pi / 900}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = 50.0f, .y = 390.0f, .length = 12.0f,
+                                      .width = 2.0f, .angle = Pi / 900, .value = v0, .colour_override = 0,
+                                      .hits_on = 0, .is_protected = 1, .draw_mode = 1.0f}},
                              {1, Want{.x = 50.0f, .y = 390.0f, .length = 7.0f, .angle = -Pi / 900}},
                              {7, Want{.x = 350.0f, .y = 390.0f, .length = 7.0f, .angle = Pi / 2 - Pi / 900}},
-                             {8, Want{.graphic = 80, .state = 2, .value = v8, .x = 50.0f, .y = 190.0f,
-                                      .length = 10.0f + 0.8333333f, .angle = a8 + Pi / 60}},
+                             {8, Want{.graphic = 80, .state = 2, .x = 50.0f, .y = 190.0f,
+                                      .length = 10.0f + 0.8333333f, .angle = a8 + Pi / 60, .value = v8}},
                              {-1, Want{.graphic = 80, .state = 3, .x = 350.0f, .y = 290.0f, .length = 10.5f,
                                        .angle = a11 + Pi / 30}}};
              }, true},
             // The ring of 100 at 1, graphic 10 for i % 4 in 0, 1; the odd ones curl pi/210 a frame.
-            {"curling ring", 7, 0, 0, 100, 116, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"curling ring", 7, 0, 0, 100, 116, {39}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(16);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a1 = Two_pi / 100 + Pi / 210, a99 = Two_pi * 99 / 100 + Pi / 210;
                  const Float_pair p1 = Moved(200.0f, 100.0f, a1, 1.0f), p99 = Moved(200.0f, 100.0f, a99, 1.0f);
-                 return Rows{{0, Want{.graphic = 10, .state = 1, .value = v0, .x = 201.0f, .y = 100.0f, .speed = 1.0f,
-                                      .draw_mode = 1.0f, .angle = 0.0}},
+                 return Rows{{0, Want{.graphic = 10, .state = 1, .x = 201.0f, .y = 100.0f, .speed = 1.0f,
+                                      .angle = 0.0, .value = v0, .draw_mode = 1.0f}},
                              {1, Want{.graphic = 10, .x = p1.x, .y = p1.y, .angle = a1}},
                              {-1, Want{.graphic = 3, .x = p99.x, .y = p99.y, .angle = a99}}};
              }},
             // A tumbling die at 3.5 along r(2pi), re-aimed within pi/8 at age 0 with a new picture.
-            {"bouncing die", 8, 0, 0, 1, -1, {84}, [](value_pins::Ref_rnd& g, int v) {
+            {"bouncing die", 8, 0, 0, 1, -1, {84}, [](boss_test::Game_draws& g, int v) {
                  Tries(g, 100, 20, 50, 380, 250);
                  double m = g.Sym_double(Two_pi);
                  g.Skip(1);
@@ -1169,22 +1177,22 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesSixToEleven) {
                  m += g.Sym_double(Pi / 8);
                  const int pic = g.Sym_int(10) < 0 ? 6 : 7;
                  const Float_pair p = Moved(200.0f, 100.0f, m, 3.5f);
-                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 0,
-                                      .value = value, .x = p.x, .y = p.y, .speed = 3.5f, .length = 42.0f,
-                                      .width = 42.0f, .angle = a}}};
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .x = p.x, .y = p.y, .speed = 3.5f,
+                                      .length = 42.0f, .width = 42.0f, .angle = a, .value = value,
+                                      .colour_override = pic, .is_protected = 0}}};
              }, true},
             // A still bolt at (W/2 + r(W/2), H/2 + r(H/2)), harmless, closed (width 50 sin 0).
-            {"still bolt", 9, 0, 0, 1, 4, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"still bolt", 9, 0, 0, 1, 4, {39}, [](boss_test::Game_draws& g, int v) {
                  const float x = 200.0f + g.Sym_float(200.0f);
                  const float y = 220.0f + g.Sym_float(220.0f);
                  const int value = g.Sym_int(10000) + v;
                  const int f = g.Get(9);
-                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = f, .is_protected = 1, .hits_on = 0,
-                                      .value = value, .x = x, .y = y, .speed = 0.0f, .length = 64.0f, .width = 0.0f,
-                                      .angle = Pi / 2}}};
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .x = x, .y = y, .speed = 0.0f,
+                                      .length = 64.0f, .width = 0.0f, .angle = Pi / 2, .value = value,
+                                      .colour_override = f, .hits_on = 0, .is_protected = 1}}};
              }, true},
             // A die thrown with vel (r(3), r(3)), gravity 0.1 then the age-0 nudges r(0.5) each.
-            {"thrown die", 10, 0, 0, 1, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"thrown die", 10, 0, 0, 1, -1, {39}, [](boss_test::Game_draws& g, int v) {
                  Tries(g, 100, 20, 50, 380, 150);
                  float vx = g.Sym_float(3.0f), vy = g.Sym_float(3.0f);
                  g.Skip(1);
@@ -1194,17 +1202,17 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesSixToEleven) {
                  vy += g.Sym_float(0.5f);
                  const double a = g.Sym_double(Two_pi);
                  const int pic = g.Sym_int(10) < 0 ? 6 : 7;
-                 return Rows{{0, Want{.state = 1, .colour_override = pic, .value = value, .x = 200.0f + vx,
-                                      .y = 100.0f + vy, .speed = 0.0f, .vx = vx, .vy = vy, .length = 42.0f,
-                                      .width = 42.0f, .angle = a}}};
+                 return Rows{{0, Want{.state = 1, .x = 200.0f + vx, .y = 100.0f + vy, .speed = 0.0f,
+                                      .length = 42.0f, .width = 42.0f, .angle = a, .value = value,
+                                      .colour_override = pic, .vx = vx, .vy = vy}}};
              }, true},
             // Five bolts in a downward fan pi/6 .. 5pi/6 at 4, coasting 1/15 a frame.
-            {"coasting fan", 11, 0, 0, 5, 10, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"coasting fan", 11, 0, 0, 5, 10, {40}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const float s = 4.0f - 0.06666667f;
                  const Float_pair p0 = Moved(200.0f, 100.0f, Pi / 6, s), p4 = Moved(200.0f, 100.0f, 5 * Pi / 6, s);
-                 return Rows{{0, Want{.graphic = 81, .state = 1, .hits_on = 0, .value = v0, .x = p0.x, .y = p0.y,
-                                      .speed = s, .width = 0.0f, .angle = Pi / 6}},
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .x = p0.x, .y = p0.y, .speed = s,
+                                      .width = 0.0f, .angle = Pi / 6, .value = v0, .hits_on = 0}},
                              {-1, Want{.x = p4.x, .y = p4.y, .angle = 5 * Pi / 6}}};
              }, true},
         });
@@ -1218,8 +1226,9 @@ TEST_F(Kind33_pin, Phase9BoltOpensHitsAndFiresItsFace) {
     Run_to(59);
     Step();
     const Laser_rec& bolt = boss->lasers->Get_laser(0);
-    value_pins::Expect(bolt, Want{.colour_override = 0, .hits_on = 0, .x = 200.0f, .y = 220.0f,
-                           .width = static_cast<float>(50.0 * std::sin(59 * Pi / 120))});
+    Expect_fields(bolt, Want{.x = 200.0f, .y = 220.0f,
+                             .width = static_cast<float>(50.0 * std::sin(59 * Pi / 120)),
+                             .colour_override = 0, .hits_on = 0});
     Step();
     EXPECT_EQ(bolt.hits_on, 1);
     Run_to(90);
@@ -1231,8 +1240,8 @@ TEST_F(Kind33_pin, Phase9BoltOpensHitsAndFiresItsFace) {
     for (Bullet_rec* r : Live_bullets())
         if (r->frame == 1) shot = r;
     ASSERT_NE(shot, nullptr);
-    value_pins::Expect(*shot, Want{.graphic = 12, .state = 1, .x = 200.0f, .y = 225.0f, .speed = 5.0f, .draw_mode = 1.0f,
-                            .angle = static_cast<float>(Pi / 2)});
+    Expect_fields(*shot, Want{.graphic = 12, .state = 1, .x = 200.0f, .y = 225.0f, .speed = 5.0f,
+                              .angle = static_cast<float>(Pi / 2), .draw_mode = 1.0f});
 }
 
 // ---------------------------------------------------------------- phases 12 to 14
@@ -1703,49 +1712,49 @@ TEST_F(Kind33, Phase17VolleySchedule) {
 
 // Phases 12 to 17 by worked values: the first volley of each, first and last object after the pools' move.
 TEST_F(Kind33_pin, FirstVolleysOfPhasesTwelveToSeventeen) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(
         33,
         {
             // X = W/2 + r(W/2) and the sense s, every frame first; the flower's four crosses at (X, 0), sinking
             // 1.5 and growing 5 or 2.5, turned s pi/700 and -s pi/1000.
-            {"flower crosses", 12, 0, 0, 4, 96, {6, 40}, [](value_pins::Ref_rnd& g, int v) {
+            {"flower crosses", 12, 0, 0, 4, 96, {6, 40}, [](boss_test::Game_draws& g, int v) {
                  const float X = 200.0f + g.Sym_float(200.0f);
                  const double sense = g.Sym_int(100) < 0 ? 1.0 : -1.0;
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.state = 1, .grace = 600, .colour_override = 0, .is_protected = 0, .hits_on = 0,
-                                      .value = v0, .x = X, .y = 1.5f, .draw_mode = 1.0f, .length = 7.0f, .width = 2.0f,
-                                      .angle = sense * Pi / 700}},
+                 return Rows{{0, Want{.state = 1, .x = X, .y = 1.5f, .length = 7.0f, .width = 2.0f,
+                                      .angle = sense * Pi / 700, .value = v0, .colour_override = 0,
+                                      .grace = 600, .hits_on = 0, .is_protected = 0, .draw_mode = 1.0f}},
                              {-1, Want{.state = 3, .x = X, .y = 1.5f, .length = 4.5f,
                                        .angle = Pi / 2 - sense * Pi / 1000}}};
              }, true},
             // The rings: 30 (graphic 3) and 15 (graphic 10) resting at the flower's centre, sunk 1.5.
-            {"flower rings", 12, 0, 0, 45, 96, {}, [](value_pins::Ref_rnd& g, int v) {
+            {"flower rings", 12, 0, 0, 45, 96, {}, [](boss_test::Game_draws& g, int v) {
                  const float X = 200.0f + g.Sym_float(200.0f);
                  g.Skip(5);
                  const double a0 = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 600, .is_protected = 1, .value = v0, .x = X,
-                                      .y = 1.5f, .speed = 0.0f, .draw_mode = 1.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = X, .y = 1.5f, .speed = 0.0f, .angle = a0,
+                                      .value = v0, .grace = 600, .is_protected = 1, .draw_mode = 1.0f}},
                              {-1, Want{.graphic = 10, .state = 2, .x = X, .y = 1.5f}}};
              }},
             // Three reels at (bx - 50 + 50k, by - 50), rolling open 6.4 a frame, face 0, after the frame's J.
-            {"reels", 13, 0, 0, 3, 4, {}, [](value_pins::Ref_rnd& g, int v) {
+            {"reels", 13, 0, 0, 3, 4, {}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(1);
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 81, .state = 1, .colour_override = 0, .hits_on = 1, .value = v0,
-                                      .x = 150.0f, .y = 50.0f, .speed = 0.0f, .length = 6.4f, .width = 50.0f,
-                                      .angle = Pi / 2}},
+                 return Rows{{0, Want{.graphic = 81, .state = 1, .x = 150.0f, .y = 50.0f, .speed = 0.0f,
+                                      .length = 6.4f, .width = 50.0f, .angle = Pi / 2, .value = v0,
+                                      .colour_override = 0, .hits_on = 1}},
                              {-1, Want{.x = 250.0f, .y = 50.0f, .length = 6.4f}}};
              }, true},
             // The flower (four lasers), the die, then five falling bolts from bx - 100 + c, state 4, at 1 + 0.02.
-            {"flower, die and bolts", 14, 0, 0, 10, -1, {6, 39, 40}, [](value_pins::Ref_rnd&, int) {
+            {"flower, die and bolts", 14, 0, 0, 10, -1, {6, 39, 40}, [](boss_test::Game_draws&, int) {
                  return Rows{{5, Want{.graphic = 81, .state = 4, .x = 100.0f, .y = 101.02f, .speed = 1.02f,
                                       .length = 64.0f, .width = 0.0f, .angle = Pi / 2}},
                              {-1, Want{.state = 4, .x = 300.0f, .y = 101.02f}}};
              }, true},
             // After the frame's J and the move's tries, a rule-1 die down within pi/3 at 3.5, its first tumble.
-            {"first die", 15, 0, 0, 1, -1, {84}, [](value_pins::Ref_rnd& g, int v) {
+            {"first die", 15, 0, 0, 1, -1, {84}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(1);
                  Tries(g, 100, 20, 50, 380, 150);
                  double m = Pi / 2 - g.Sym_double(Pi / 3);
@@ -1755,48 +1764,49 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesTwelveToSeventeen) {
                  m += g.Sym_double(Pi / 8);
                  const int pic = g.Sym_int(10) < 0 ? 6 : 7;
                  const Float_pair p = Moved(200.0f, 100.0f, m, 3.5f);
-                 return Rows{{0, Want{.graphic = 80, .state = 10, .colour_override = pic, .is_protected = 1,
-                                      .value = value, .x = p.x, .y = p.y, .speed = 3.5f, .length = 42.0f,
-                                      .width = 42.0f, .angle = a}}};
+                 return Rows{{0, Want{.graphic = 80, .state = 10, .x = p.x, .y = p.y, .speed = 3.5f,
+                                      .length = 42.0f, .width = 42.0f, .angle = a, .value = value,
+                                      .colour_override = pic, .is_protected = 1}}};
              }, true},
             // Stage 0's grid (n = 0): one horizontal and one vertical line through the centre, 33.333332 longer.
-            {"grid lines", 16, 0, 0, 2, 2, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"grid lines", 16, 0, 0, 2, 2, {6}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
-                                      .value = v0, .x = 200.0f, .y = 220.0f, .length = 2.0f + 33.333332f,
-                                      .width = 2.0f, .angle = 0.0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = 200.0f, .y = 220.0f,
+                                      .length = 2.0f + 33.333332f, .width = 2.0f, .angle = 0.0, .value = v0,
+                                      .colour_override = 0, .hits_on = 0, .is_protected = 1}},
                              {-1, Want{.x = 200.0f, .y = 220.0f, .angle = Pi / 2}}};
              }, true},
             // t = 120: the cursor tile on cell 0 (its first step), a cell of W/2 by H/2, and the shade.
-            {"cursor and shade", 16, 0, 120, 2, 2, {74, 35, 36}, [](value_pins::Ref_rnd&, int) {
-                 return Rows{{0, Want{.graphic = 1, .state = 2, .colour_override = 0, .is_protected = 1, .hits_on = 0,
-                                      .x = 100.0f, .y = 110.0f, .draw_mode = 4.0f, .length = 200.0f, .width = 220.0f,
-                                      .angle = 0.0}},
-                             {-1, Want{.graphic = 1, .state = 3, .x = 200.0f, .y = 220.0f, .draw_mode = 4.0f,
-                                       .length = 400.0f, .width = 440.0f}}};
+            {"cursor and shade", 16, 0, 120, 2, 2, {74, 35, 36}, [](boss_test::Game_draws&, int) {
+                 return Rows{{0, Want{.graphic = 1, .state = 2, .x = 100.0f, .y = 110.0f, .length = 200.0f,
+                                      .width = 220.0f, .angle = 0.0, .colour_override = 0, .hits_on = 0,
+                                      .is_protected = 1, .draw_mode = 4.0f}},
+                             {-1, Want{.graphic = 1, .state = 3, .x = 200.0f, .y = 220.0f, .length = 400.0f,
+                                       .width = 440.0f, .draw_mode = 4.0f}}};
              }, true},
             // The centre line, and the shade over the half the player is not in (x = 200: the left half).
-            {"centre line and shade", 17, 0, 0, 2, 2, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"centre line and shade", 17, 0, 0, 2, 2, {6}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
-                                      .value = v0, .x = 200.0f, .y = 220.0f, .draw_mode = 1.0f,
-                                      .length = 2.0f + 33.333332f, .width = 4.0f, .angle = Pi / 2}},
-                             {-1, Want{.graphic = 0, .state = 2, .x = 100.0f, .y = 220.0f, .draw_mode = 2.0f,
-                                       .length = 200.0f, .width = 440.0f, .alpha = 100.0f}}};
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = 200.0f, .y = 220.0f,
+                                      .length = 2.0f + 33.333332f, .width = 4.0f, .angle = Pi / 2,
+                                      .value = v0, .colour_override = 0, .hits_on = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f}},
+                             {-1, Want{.graphic = 0, .state = 2, .x = 100.0f, .y = 220.0f, .length = 200.0f,
+                                       .width = 440.0f, .draw_mode = 2.0f, .alpha = 100.0f}}};
              }, true},
             // t = 150: volley 4, an unused draw, then 30 thrown bullets: vel x, vel y, angle, value each.
-            {"thrown bullets", 17, 0, 150, 30, 1 + 30 * 4, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"thrown bullets", 17, 0, 150, 30, 1 + 30 * 4, {40}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(1);
                  const float vx = g.Sym_float(3.0f), vy = g.Sym_float(1.5f) - 1.5f;
                  const double a = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 7, .state = 2, .colour_override = 0, .is_protected = 1, .value = v0,
-                                      .x = 200.0f + vx, .y = 100.0f + vy + 0.01f, .speed = 0.0f, .draw_mode = 1.0f,
-                                      .vx = vx, .vy = vy + 0.01f, .angle = a}}};
+                 return Rows{{0, Want{.graphic = 7, .state = 2, .x = 200.0f + vx, .y = 100.0f + vy + 0.01f,
+                                      .speed = 0.0f, .angle = a, .value = v0, .colour_override = 0,
+                                      .is_protected = 1, .draw_mode = 1.0f, .vx = vx, .vy = vy + 0.01f}}};
              }},
             // t = 200: volley 1 (50 at 2), volley 2 (60 of graphic 15 at 1.5, grace 200), volley 5 (15 pairs at
             // the aim and pi - aim, 1 + 0.2k).
-            {"three volleys", 17, 0, 200, 140, 143, {39, 40}, [](value_pins::Ref_rnd& g, int v) {
+            {"three volleys", 17, 0, 200, 140, 143, {39, 40}, [](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(49);
@@ -1804,11 +1814,11 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesTwelveToSeventeen) {
                  constexpr double G = static_cast<float>(1.5707963267945);
                  const Float_pair p0 = Moved(200.0f, 100.0f, b, 2.0f), p50 = Moved(200.0f, 100.0f, b2, 1.5f);
                  const Float_pair pl = Moved(200.0f, 100.0f, Pi - G, 3.8f);
-                 return Rows{{0, Want{.graphic = 3, .state = 0, .is_protected = 1, .value = v0, .x = p0.x, .y = p0.y,
-                                      .speed = 2.0f, .draw_mode = 1.0f, .angle = b}},
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .x = p0.x, .y = p0.y, .speed = 2.0f,
+                                      .angle = b, .value = v0, .is_protected = 1, .draw_mode = 1.0f}},
                              {49, Want{.graphic = 10}},
-                             {50, Want{.graphic = 15, .state = 1, .grace = 200, .x = p50.x, .y = p50.y, .speed = 1.5f,
-                                       .angle = b2}},
+                             {50, Want{.graphic = 15, .state = 1, .x = p50.x, .y = p50.y, .speed = 1.5f,
+                                       .angle = b2, .grace = 200}},
                              {-1, Want{.graphic = 12, .state = 0, .x = pl.x, .y = pl.y, .speed = 3.8f, .angle = Pi - G}}};
              }},
         });
@@ -1818,7 +1828,7 @@ TEST_F(Kind33_pin, FirstVolleysOfPhasesTwelveToSeventeen) {
 // 30 pi/800, mirrored by the sense s drawn at t = 0.
 TEST_F(Kind33_pin, Phase12RingOpensAsItSinks) {
     Start(33, 12, 0);
-    value_pins::Ref_rnd g = Reseed(17);
+    boss_test::Game_draws g = Reseed(17);
     Step();
     const float X = 200.0f + g.Sym_float(200.0f);
     const double sense = g.Sym_int(100) < 0 ? 1.0 : -1.0;
@@ -1826,10 +1836,10 @@ TEST_F(Kind33_pin, Phase12RingOpensAsItSinks) {
     Step();
     const double phi = 3 * Two_pi / 30 + 30 * Pi / 800;
     const float r = 30.0f * (5.0f / 3.0f);
-    value_pins::Expect(boss->bullets->Rec(3), Want{.x = static_cast<float>(X - r * std::cos(phi) * sense),
-                                            .y = static_cast<float>(46.5f + r * std::sin(phi))});
+    Expect_fields(boss->bullets->Rec(3), Want{.x = static_cast<float>(X - r * std::cos(phi) * sense),
+                                       .y = static_cast<float>(46.5f + r * std::sin(phi))});
     const Laser_rec& cross = boss->lasers->Get_laser(0);
-    value_pins::Expect(cross, Want{.x = X, .y = 46.5f, .length = 2.0f + 31 * 5.0f, .angle = 31 * sense * Pi / 700});
+    Expect_fields(cross, Want{.x = X, .y = 46.5f, .length = 2.0f + 31 * 5.0f, .angle = 31 * sense * Pi / 700});
 }
 
 // How the bolts, dice and lines of phases 0 to 17 move after their first frame.
@@ -1845,14 +1855,14 @@ TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
             Start(33, phase, 0);
             Run_to(20);
             Step();
-            value_pins::Expect(boss->lasers->Get_laser(0),
-                        Want{.speed = 1.0f + gain * 21, .width = static_cast<float>(50.0 * std::sin(20 * Pi / 40))});
+            Expect_fields(boss->lasers->Get_laser(0),
+                   Want{.speed = 1.0f + gain * 21, .width = static_cast<float>(50.0 * std::sin(20 * Pi / 40))});
         }
     }
     {
         SCOPED_TRACE("phase 1: a die's first face at age 1 (32 wide), rest at 100 and its attack from 160");
         Start(33, 1, 0);
-        value_pins::Ref_rnd g = Reseed(19);
+        boss_test::Game_draws g = Reseed(19);
         Step();
         const double m = Pi / 2 - g.Sym_double(Pi / 3);
         g.Skip(2);
@@ -1866,24 +1876,24 @@ TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
         const Float_pair p0 = Moved(200.0f, 100.0f, m1, 3.96f);
         const Float_pair p1 = Moved(p0.x, p0.y, m2, 3.92f);
         const Laser_rec& die = boss->lasers->Get_laser(0);
-        value_pins::Expect(die, Want{.state = 10, .colour_override = face, .x = p1.x, .y = p1.y, .speed = 3.92f,
-                              .length = 32.0f, .width = 32.0f, .angle = a2});
+        Expect_fields(die, Want{.state = 10, .x = p1.x, .y = p1.y, .speed = 3.92f, .length = 32.0f,
+                                .width = 32.0f, .angle = a2, .colour_override = face});
         EXPECT_TRUE(Sounded(84));
         Singleton<m_ASync>::Get().loads_pending = 1;  // the face at rest is 0
         Run_to(100);
         Step();
-        value_pins::Expect(die, Want{.state = 10, .colour_override = 0, .speed = 0.0f, .length = 32.0f});
+        Expect_fields(die, Want{.state = 10, .speed = 0.0f, .length = 32.0f, .colour_override = 0});
         Run_to(160);
         Step();
-        value_pins::Expect(die, Want{.state = 1, .age = 1});
+        Expect_fields(die, Want{.state = 1, .age = 1});
     }
     {
         SCOPED_TRACE("phase 4: an edge bolt gains 0.05 a frame");
         Start(33, 4, 0);
         Run_to(20);
         Step();  // the bolts of t = 10 at age 10
-        value_pins::Expect(boss->lasers->Get_laser(0),
-                    Want{.speed = 2.0f + 0.05f * 11, .width = static_cast<float>(50.0 * std::sin(10 * Pi / 40))});
+        Expect_fields(boss->lasers->Get_laser(0),
+               Want{.speed = 2.0f + 0.05f * 11, .width = static_cast<float>(50.0 * std::sin(10 * Pi / 40))});
     }
     {
         SCOPED_TRACE("phase 7: the dice circle the bottom corners, the large one at 200 once in 450 frames");
@@ -1891,21 +1901,21 @@ TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
         Run_to(30);
         Step();
         const double th = Two_pi * 30 / 450 - Pi / 2, ts = Two_pi * 30 / 250 - Pi / 2;
-        value_pins::Expect(boss->lasers->Get_laser(8),
-                    Want{.state = 2, .x = static_cast<float>(50.0 + 200.0 * std::cos(th)),
-                         .y = static_cast<float>(390.0 + 200.0 * std::sin(th)), .length = grown(10.0f, 0.8333333f, 31)});
+        Expect_fields(boss->lasers->Get_laser(8),
+               Want{.state = 2, .x = static_cast<float>(50.0 + 200.0 * std::cos(th)),
+                    .y = static_cast<float>(390.0 + 200.0 * std::sin(th)), .length = grown(10.0f, 0.8333333f, 31)});
         // The small one of the right corner (aux1 1, s = -1): x = W - 50 - 100 cos(theta) x (-1).
-        value_pins::Expect(boss->lasers->Get_laser(11),
-                    Want{.state = 3, .x = static_cast<float>(350.0 + 100.0 * std::cos(ts)),
-                         .y = static_cast<float>(390.0 + 100.0 * std::sin(ts)), .length = grown(10.0f, 0.5f, 31)});
+        Expect_fields(boss->lasers->Get_laser(11),
+               Want{.state = 3, .x = static_cast<float>(350.0 + 100.0 * std::cos(ts)),
+                    .y = static_cast<float>(390.0 + 100.0 * std::sin(ts)), .length = grown(10.0f, 0.5f, 31)});
     }
     {
         SCOPED_TRACE("phase 14: a falling bolt gains 0.02 a frame and swings as 50 sin(a pi/50)");
         Start(33, 14, 0);
         Run_to(25);
         Step();
-        value_pins::Expect(boss->lasers->Get_laser(5), Want{.state = 4, .speed = 1.0f + 0.02f * 26,
-                                                     .width = static_cast<float>(50.0 * std::sin(25 * Pi / 50))});
+        Expect_fields(boss->lasers->Get_laser(5), Want{.state = 4, .speed = 1.0f + 0.02f * 26,
+                                                .width = static_cast<float>(50.0 * std::sin(25 * Pi / 50))});
     }
     {
         SCOPED_TRACE("phase 11: a fan bolt coasts to a stop at age 60 and speeds up again from 120");
@@ -1919,8 +1929,8 @@ TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
             p = Moved(p.x, p.y, Pi / 6, v);
         }
         const Laser_rec& bolt = boss->lasers->Get_laser(0);
-        value_pins::Expect(bolt, Want{.hits_on = 0, .x = p.x, .y = p.y, .speed = v,
-                               .width = static_cast<float>(50.0 * std::sin(59 * Pi / 120))});
+        Expect_fields(bolt, Want{.x = p.x, .y = p.y, .speed = v,
+                                 .width = static_cast<float>(50.0 * std::sin(59 * Pi / 120)), .hits_on = 0});
         Step();
         EXPECT_EQ(bolt.hits_on, 1);
         Run_to(121);
@@ -1932,23 +1942,25 @@ TEST_F(Kind33_pin, SteeringOfBoltsDiceAndLines) {
         Start(33, 16, 0);
         Run_to(129);
         Step();
-        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .length = grown(2.0f, 33.333332f, 120), .width = 10.0f});
+        Expect_fields(boss->lasers->Get_laser(0), Want{.length = grown(2.0f, 33.333332f, 120), .width = 10.0f,
+                                                       .hits_on = 1});
     }
     {
         SCOPED_TRACE("phase 17: the centre line reaches 2000 in 60 frames and from 120 thickens 1.3 a frame to 17");
         Start(33, 17, 0);
         Run_to(129);
         Step();
-        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .length = grown(2.0f, 33.333332f, 60), .width = 17.0f});
+        Expect_fields(boss->lasers->Get_laser(0), Want{.length = grown(2.0f, 33.333332f, 60), .width = 17.0f,
+                                                       .hits_on = 1});
         // A thrown bullet of t = 150 falls 0.01 more a frame: after 11 walks its vel.y has gained 0.11.
         Run_to(150);
-        value_pins::Ref_rnd g = Reseed(23);
+        boss_test::Game_draws g = Reseed(23);
         Step();
         g.Skip(1);
         const float vx = g.Sym_float(3.0f), vy = g.Sym_float(1.5f) - 1.5f;
         Run(10);
         const Bullet_rec& r = boss->bullets->Rec(0);
-        value_pins::Expect(r, Want{.state = 2, .age = 11, .vx = vx, .vy = grown(vy, 0.01f, 11)});
+        Expect_fields(r, Want{.state = 2, .age = 11, .vx = vx, .vy = grown(vy, 0.01f, 11)});
     }
 }
 
@@ -1960,7 +1972,7 @@ TEST_F(Kind33_pin, DiceReboundAndBounceAtTheEdges) {
     Singleton<m_ASync>::Get().loads_pending = 1;
     Run_to(58);
     Step();
-    value_pins::Expect(boss->lasers->Get_laser(0), Want{.state = 10, .x = 396.5f, .y = 100.0f});
+    Expect_fields(boss->lasers->Get_laser(0), Want{.state = 10, .x = 396.5f, .y = 100.0f});
     Start(33, 10, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
     float y = 100.0f, vy = 0.0f;
@@ -1973,7 +1985,7 @@ TEST_F(Kind33_pin, DiceReboundAndBounceAtTheEdges) {
     Run_to(82);
     Step();
     EXPECT_TRUE(Sounded(84));
-    value_pins::Expect(boss->lasers->Get_laser(0), Want{.x = 200.0f, .y = 440.0f - vy, .vx = 0.0f, .vy = -vy});
+    Expect_fields(boss->lasers->Get_laser(0), Want{.x = 200.0f, .y = 440.0f - vy, .vx = 0.0f, .vy = -vy});
 }
 
 // Phase 5 with every draw 0: the volley's face is 0, so every die of the star rests at age 100 (speed 0, 32
@@ -1984,11 +1996,11 @@ TEST_F(Kind33_pin, Phase5DiceRestOnTheVolleysFace) {
     Run_to(100);
     Step();
     for (int k = 0; k < 8; ++k)
-        value_pins::Expect(boss->lasers->Get_laser(k), Want{.state = 10, .colour_override = 0, .speed = 0.0f,
-                                                     .length = 32.0f, .width = 32.0f});
+        Expect_fields(boss->lasers->Get_laser(k), Want{.state = 10, .speed = 0.0f, .length = 32.0f,
+                                                       .width = 32.0f, .colour_override = 0});
     Run_to(160);
     Step();
-    value_pins::Expect(boss->lasers->Get_laser(7), Want{.state = 1, .age = 1});
+    Expect_fields(boss->lasers->Get_laser(7), Want{.state = 1, .age = 1});
 }
 
 // Phase 13 at raw level 0: at f = 60 every reel stops on the frame's face J (its draw of 0 to 100 is always
@@ -1997,7 +2009,7 @@ TEST_F(Kind33_pin, Phase5DiceRestOnTheVolleysFace) {
 TEST_F(Kind33_pin, Phase13ReelsStopOnTheCommonFaceAndPay) {
     Start(33, 13, 0);
     Run_to(60);
-    value_pins::Ref_rnd g = Reseed(29);
+    boss_test::Game_draws g = Reseed(29);
     Step();
     const int J = g.Get(9);
     EXPECT_EQ(Draws(), 4u);
@@ -2007,7 +2019,7 @@ TEST_F(Kind33_pin, Phase13ReelsStopOnTheCommonFaceAndPay) {
     int t = 75;
     while (t % (10 - J) != 0 && t % (19 - J) != 0) ++t;
     Run_to(t);
-    value_pins::Ref_rnd h = Reseed(31);
+    boss_test::Game_draws h = Reseed(31);
     const int before = Bullets(1);
     Step();
     EXPECT_GT(Bullets(1), before);
@@ -2022,9 +2034,9 @@ TEST_F(Kind33_pin, Phase13ReelsStopOnTheCommonFaceAndPay) {
     ASSERT_NE(coin, nullptr);
     // The coin scan sees it at its start age: on a multiple of 4 its picture becomes age mod 3.
     const int picture = age % 4 == 0 ? ((age % 3) + 3) % 3 : 0;
-    value_pins::Expect(*coin, Want{.graphic = 82, .state = 1, .grace = 100, .colour_override = picture, .is_protected = 1,
-                            .age = age + 1, .x = 150.0f + vx, .y = 50.0f + vy, .speed = 0.0f, .draw_mode = 3.0f,
-                            .vx = vx, .vy = vy});
+    Expect_fields(*coin, Want{.graphic = 82, .state = 1, .x = 150.0f + vx, .y = 50.0f + vy, .speed = 0.0f,
+                              .colour_override = picture, .grace = 100, .is_protected = 1, .age = age + 1,
+                              .draw_mode = 3.0f, .vx = vx, .vy = vy});
 }
 
 // Phase 15 at t = 1200 (the clock moved on): after the frame's J, the move's tries and the rule-2 die (2.5),
@@ -2032,7 +2044,7 @@ TEST_F(Kind33_pin, Phase13ReelsStopOnTheCommonFaceAndPay) {
 TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
     Start_from(33, 15, 0, 1, 1200);
     player = Float_pair{200.0f, 400.0f};
-    value_pins::Ref_rnd g = Reseed(37);
+    boss_test::Game_draws g = Reseed(37);
     Step();
     (void)g.Get(9);
     Tries(g, 100, 20, 50, 380, 150);
@@ -2044,11 +2056,11 @@ TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
     ASSERT_EQ(lasers.size(), 4u);
     const float s = 2.5f - 1.0f / 24.0f;
     const Float_pair p0 = Moved(200.0f, 100.0f, G - Pi / 3, s), p2 = Moved(200.0f, 100.0f, G + Pi / 3, s);
-    value_pins::Expect(*lasers[0], Want{.graphic = 80, .state = 10, .speed = 2.5f});
-    value_pins::Expect(*lasers[1], Want{.graphic = 81, .state = 20, .colour_override = f0, .is_protected = 0, .hits_on = 0,
-                                 .value = v0, .x = p0.x, .y = p0.y, .speed = s, .length = 64.0f, .width = 0.0f,
-                                 .angle = G - Pi / 3});
-    value_pins::Expect(*lasers[3], Want{.x = p2.x, .y = p2.y, .angle = G + Pi / 3});
+    Expect_fields(*lasers[0], Want{.graphic = 80, .state = 10, .speed = 2.5f});
+    Expect_fields(*lasers[1], Want{.graphic = 81, .state = 20, .x = p0.x, .y = p0.y, .speed = s,
+                                   .length = 64.0f, .width = 0.0f, .angle = G - Pi / 3, .value = v0,
+                                   .colour_override = f0, .hits_on = 0, .is_protected = 0});
+    Expect_fields(*lasers[3], Want{.x = p2.x, .y = p2.y, .angle = G + Pi / 3});
     EXPECT_TRUE(Sounded(11));
     EXPECT_TRUE(Sounded(84));
 }
@@ -2056,33 +2068,33 @@ TEST_F(Kind33_pin, Phase15FanBoltsFromTwelveHundred) {
 // How many numbers the first frames of the moving phases draw: the move's tries first, then what each
 // volley draws (phase 0: per bolt its value and face; phase 2 then the ring's base and 60 values).
 TEST_F(Kind33_pin, MovingPhasesFirstFrameDrawCounts) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(33, {
-                         {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+                         {"fan of bolts", 0, 0, 0, 13, -1, {40}, [](boss_test::Game_draws& g, int) {
                               const int tries = Tries(g, 100, 20, 50, 380, 150);
                               EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 13 * 2));
                               return Rows{};
                           }, true},
-                         {"bolts and ring", 2, 0, 0, 60, -1, {39, 40}, [](value_pins::Ref_rnd& g, int) {
+                         {"bolts and ring", 2, 0, 0, 60, -1, {39, 40}, [](boss_test::Game_draws& g, int) {
                               const int tries = Tries(g, 50, 20, 0, 380, 50);
                               EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 7 * 2 + 1 + 60));
                               return Rows{};
                           }},
                          // Phase 6: the tries, the volley's dx and dy, ten bolts' values and faces.
-                         {"row of ten", 6, 0, 0, 10, -1, {40}, [](value_pins::Ref_rnd& g, int) {
+                         {"row of ten", 6, 0, 0, 10, -1, {40}, [](boss_test::Game_draws& g, int) {
                               const int tries = Tries(g, 100, 20, 50, 380, 150);
                               EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 2 + 10 * 2));
                               return Rows{};
                           }, true},
                          // Phase 8: the tries, the die's course, tile and value, its first tumble's three.
-                         {"thrown die", 8, 0, 0, 1, -1, {}, [](value_pins::Ref_rnd& g, int) {
+                         {"thrown die", 8, 0, 0, 1, -1, {}, [](boss_test::Game_draws& g, int) {
                               const int tries = Tries(g, 100, 20, 50, 380, 250);
                               EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 3 + 3));
                               return Rows{};
                           }, true},
                          // Phase 10: the tries, the die's velocity pair, tile and value, then its first
                          // tumble: two nudges, tile, picture.
-                         {"falling die", 10, 0, 0, 1, -1, {39}, [](value_pins::Ref_rnd& g, int) {
+                         {"falling die", 10, 0, 0, 1, -1, {39}, [](boss_test::Game_draws& g, int) {
                               const int tries = Tries(g, 100, 20, 50, 380, 150);
                               EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(tries + 4 + 4));
                               return Rows{};
@@ -2094,10 +2106,10 @@ TEST_F(Kind33_pin, MovingPhasesFirstFrameDrawCounts) {
 // angle and a value per ring bullet), the die (velocity x, velocity y, tile, value), five bolts (value,
 // face), then the die's first tumble (two nudges, tile, picture).
 TEST_F(Kind33_pin, Phase14FirstFrameDrawsInOrder) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(
         33, {
-                {"flower, die and bolts", 14, 0, 0, 10, -1, {6, 39, 40}, [](value_pins::Ref_rnd& g, int v) {
+                {"flower, die and bolts", 14, 0, 0, 10, -1, {6, 39, 40}, [](boss_test::Game_draws& g, int v) {
                      g.Skip(2);
                      const int tries = Tries(g, 100, 20, 50, 380, 150);
                      g.Skip(4 + 2 * (25 + 15));
@@ -2114,17 +2126,17 @@ TEST_F(Kind33_pin, Phase14FirstFrameDrawsInOrder) {
                      const int picture = g.Sym_int(10) < 0 ? 6 : 7;
                      const float fx = vx + nx, fy = vy + 0.1f + ny;
                      EXPECT_EQ(Boss_fight::Draws(), static_cast<std::uint64_t>(2 + tries + 4 + 80 + 4 + 10 + 4));
-                     return Rows{{4, Want{.graphic = 80, .state = 10, .colour_override = picture, .value = die_value,
-                                          .x = 200.0f + fx, .y = 100.0f + fy, .vx = fx, .vy = fy, .length = 42.0f,
-                                          .width = 42.0f, .angle = tile}},
-                                 {5, Want{.state = 4, .colour_override = bolt_face, .value = bolt_value}}};
+                     return Rows{{4, Want{.graphic = 80, .state = 10, .x = 200.0f + fx, .y = 100.0f + fy,
+                                          .length = 42.0f, .width = 42.0f, .angle = tile, .value = die_value,
+                                          .colour_override = picture, .vx = fx, .vy = fy}},
+                                 {5, Want{.state = 4, .value = bolt_value, .colour_override = bolt_face}}};
                  }, true},
             });
 }
 
 // ---------------------------------------------------------------- the face attacks by hand
 
-using row_pins::F;
+using boss_test::F;
 
 // A die put straight into an attack state at (200, 300), tile angle 0, as a resting die hands over (age
 // 1 at its first visit), with the phase's own spawns kept away and loads pending (draws give 0, values
@@ -2167,13 +2179,49 @@ float grown(float from, float step, int n) {
     return from;
 }
 
+// Raw level 4 takes the other branch of every period and count of phases 0, 2 and 4 (raw 5 does not);
+// loads pending, so the faces are 0, the random offsets 0, and phase 2's move finds no point at y 100.
+TEST_F(Kind33_rows, RawFourBranchesByHand) {
+    constexpr double A = 1.57079637050628662;  // the aim straight down, through float
+    constexpr double s = (2 * Pi / 3) / 5;
+    static const boss_test::Row rows[] = {
+        // Phase 0: 5 bolts every 90 frames in a 120-degree fan: bolt 4 at A - pi/3 + s/2 + 4 s = A + 4 pi/15.
+        {"33_0 raw 4 t0 bolts", 0, 4, 1, 'l', 1, 0, F::Count, 5},
+        {"33_0 raw 4 t0 bolt4 angle", 0, 4, 1, 'l', 1, 4, F::Angle, A - Pi / 3 + s / 2 + 4 * s, 1e-6},
+        {"33_0 raw 4 t0 bolt speed", 0, 4, 1, 'l', 1, 0, F::Speed, 1.1, 1e-6},  // 1, then 0.1 in the scan
+        {"33_0 raw 4 t30 silent", 0, 4, 31, '-', 0, 0, F::Sound, -40},
+        {"33_0 raw 4 t89 silent", 0, 4, 90, '-', 0, 0, F::Sound, -40},
+        {"33_0 raw 4 t90 second fan", 0, 4, 91, '-', 0, 0, F::Sound, 40},
+        {"33_0 raw 5 t0 bolts", 0, 5, 1, 'l', 1, 0, F::Count, 13},
+        // Phase 2: a row of 5 bolts at boss x - 100 + 50 k every 150, a ring of 30 every 100 and one of 60
+        // at t mod 100 = 50 (none at 15), curling bullets sped up by 0.01 at age 0.
+        {"33_2 raw 4 t0 row", 2, 4, 1, 'l', 1, 0, F::Count, 5},
+        {"33_2 raw 4 t0 row first x", 2, 4, 1, 'l', 1, 0, F::X, 100.0, 1e-4},
+        {"33_2 raw 4 t0 row last x", 2, 4, 1, 'l', 1, 4, F::X, 300.0, 1e-4},
+        {"33_2 raw 4 t0 row y", 2, 4, 1, 'l', 1, 4, F::Y, 100.0 + 1.1, 1e-4},
+        {"33_2 raw 4 t0 ring", 2, 4, 1, 'b', 0, 0, F::Count, 30},
+        {"33_2 raw 4 t15 no curling ring", 2, 4, 16, 'b', 1, 0, F::Count, 0},
+        {"33_2 raw 4 t49 no curling ring", 2, 4, 50, 'b', 1, 0, F::Count, 0},
+        {"33_2 raw 4 t50 curling ring", 2, 4, 51, 'b', 1, 0, F::Count, 60},
+        {"33_2 raw 4 t50 curling speed", 2, 4, 51, 'b', 1, 0, F::Speed, 1.51, 1e-6},
+        {"33_2 raw 5 t0 row", 2, 5, 1, 'l', 1, 0, F::Count, 7},
+        {"33_2 raw 5 t0 ring", 2, 5, 1, 'b', 0, 0, F::Count, 60},
+        // Phase 4: two edge bolts at t mod 50 = 25 (none at 10), a ring of 30 at t = 0.
+        {"33_4 raw 4 t10 no bolts", 4, 4, 11, 'l', 1, 0, F::Count, 0},
+        {"33_4 raw 4 t25 bolts", 4, 4, 26, 'l', 1, 0, F::Count, 2},
+        {"33_4 raw 4 t25 bolt1 angle", 4, 4, 26, 'l', 1, 1, F::Angle, Pi / 4 + Pi / 2, 1e-6},
+        {"33_4 raw 4 t0 ring", 4, 4, 1, 'b', 0, 0, F::Count, 30},
+    };
+    Expect_rows(33, rows);
+}
+
 TEST_F(Kind33_rows, FaceAttacksByHand) {
     {
         // Face 0: pi/(70 - a) a frame to age 59 while it lengthens by 1/3, then pi/10; from 60 to 89 it
         // widens by 2/3; at 90 the glow (graphic 78, 70 square); at 120 two orbs spinning apart, the die
         // gone. The orbs' first scan: spin pi/10, alpha 200, scale 0.01 + 0.0225.
         const double spun59 = turned(1, 59, [](int a) { return Pi / (70 - a); });
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"spins up", 1, 0, 59, 'l', 1, 0, F::Angle, spun59, 1e-9},
             {"spins up", 1, 0, 59, 'l', 1, 0, F::Length, grown(32.0f, 1.0f / 3.0f, 59), 1e-4},
             {"spins up", 1, 0, 59, 'l', 1, 0, F::Width, 32.0, 0},
@@ -2219,7 +2267,7 @@ TEST_F(Kind33_rows, FaceAttacksByHand) {
         const double t5 = turned(1, 4, [](int a) { return Pi / (133 - 2 * a); });
         const float s3 = 1.0f + 3.0f * (1.0f / 150.0f);
         const float s5 = 0.5f + 4.0f * (1.0f / 300.0f);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"first pair", 1, 0, 3, 'l', 2, 0, F::Angle, t3, 1e-9},
             {"first pair", 1, 0, 3, 'b', 0, 0, F::Count, 2, 0},
             {"first pair", 1, 0, 3, 'b', 0, 0, F::Angle, t3, 1e-9},
@@ -2252,7 +2300,7 @@ TEST_F(Kind33_rows, FaceAttacksByHand) {
         // float); the first triple at a = 10 at 1.2, pi/10 apart.
         const double back = -turned(1, 10, [](int a) { return Pi / (2 * (65 - a)); });
         const double aim = static_cast<float>(Pi / 2);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"triple", 1, 0, 10, 'l', 3, 0, F::Angle, back, 1e-9},
             {"triple", 1, 0, 10, 'l', 3, 0, F::Aux4, aim, 1e-7},
             {"triple", 1, 0, 10, 'b', 0, 0, F::Count, 3, 0},
@@ -2270,7 +2318,7 @@ TEST_F(Kind33_rows, FaceAttacksByHand) {
     {
         // Face 3: at 60 two beams at the die (34 wide after the pulse) along 0 and pi/2, in later slots
         // and so lengthened by 30 in the same frame; thinned by 34/30 a frame from their age 30.
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"beams", 1, 0, 60, 'l', 11, 0, F::Count, 2, 0},
             {"beams", 1, 0, 60, 'l', 11, 0, F::Angle, 0.0, 1e-12},
             {"beams", 1, 0, 60, 'l', 11, 0, F::X, 200.0, 0},
@@ -2299,7 +2347,7 @@ TEST_F(Kind33_rows, FaceAttacksByHand) {
         const double phi4 = aim + 2 * Pi * 4 / 5 + Pi / 80;
         const float rx = 80.0f * (1.0f * (1.0f / 120.0f));
         const float ry = 80.0f * (1.0f * (1.0f / 160.0f));
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"drifts", 1, 0, 1, 'l', 5, 0, F::Move_angle, aim, 1e-7},
             {"drifts", 1, 0, 1, 'l', 5, 0, F::Angle, Pi / 13, 1e-9},
             {"drifts", 1, 0, 1, 'l', 5, 0, F::Speed, 1.0, 0},
@@ -2326,7 +2374,7 @@ TEST_F(Kind33_rows, FaceAttacksByHand) {
         // at 0.5 + 10 x 7/600 (phase 5: 1 + 10/75).
         const float s1 = 0.5f + 10.0f * (7.0f / 600.0f);
         const float s5 = 1.0f + 10.0f * (1.0f / 75.0f);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"side shots", 1, 0, 10, 'l', 6, 0, F::Angle, 0.0, 1e-12},
             {"side shots", 1, 0, 10, 'b', 0, 0, F::Count, 4, 0},
             {"side shots", 1, 0, 10, 'b', 0, 0, F::Graphic, 8, 0},
@@ -2358,7 +2406,7 @@ TEST_F(Kind33_rows, SurvivalFaceAttacksByHand) {
     const float s10 = 0.5f + 10.0f * (7.0f / 600.0f);
     const struct {
         int state;
-        std::vector<row_pins::Row> rows;
+        std::vector<boss_test::Row> rows;
     } cases[] = {
         {11,
          {{"charges", 15, 0, 60, 'l', 11, 0, F::Angle, spun59 + Pi / 10, 1e-9},
@@ -2434,7 +2482,7 @@ TEST_F(Kind33_rows, SurvivalFaceAttacksByHand) {
 // 8.3 and rises. The five bolts fall from (100 .. 300, 100), 0.02 faster a frame, their width
 // 50 sin(a pi/50). The inner ring has 25 bullets at every level, turning by pi/800 a frame, mirrored by
 // s = -1.
-const row_pins::Row kind33_phase14_rows[] = {
+const boss_test::Row kind33_phase14_rows[] = {
     {"die", 14, 0, 1, 'l', 10, 0, F::Count, 1, 0},
     {"die", 14, 0, 1, 'l', 10, 0, F::X, 200.0, 1e-4},
     {"die", 14, 0, 1, 'l', 10, 0, F::Y, 100.1, 1e-4},
@@ -2490,7 +2538,7 @@ TEST_F(Kind33_rows, Phase14DiceBoltsAndFlowersByHand) { Expect_rows(33, kind33_p
 // every frame of the payout half whose age is a multiple of 10 - 0 each pays 2 coins for every other
 // laser on face 0: the two other reels, the three fan bolts of t = 2400 and the die of t = 2500 (on face
 // 0 since its age 27), so 3 x 6 x 2 coins at t = 2530, popping up at 3 less the first frame's 0.05.
-const row_pins::Row kind33_reel_rows[] = {
+const boss_test::Row kind33_reel_rows[] = {
     {"reels", 15, 0, 1, 'l', 1, 0, F::Count, 3, 0, 2400},
     {"reels", 15, 0, 1, 'l', 1, 0, F::X, 150.0, 1e-4, 2400},
     {"reels", 15, 0, 1, 'l', 1, 0, F::Y, 50.0, 1e-4, 2400},
@@ -2532,7 +2580,7 @@ TEST_F(Kind33_rows, Phase15ReelsStopOnTheFramesCommonFace) {
     const int seed = 31;
     Rnd_Seed(seed);
     test_control::Reset_rnd_draws();
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const int J = k.Get(9);
     const double course = Pi / 2 - k.Sym_double(Pi / 3);
     const double tile = k.Sym_double(Two_pi);
@@ -2570,7 +2618,7 @@ TEST_F(Kind33_rows, Phase15ReelsStopOnTheFramesCommonFace) {
 // 330), 3 (300, 330), then 4 = cell 0 again. At 150 it lands on the player's cell (the last match on
 // the border x = 200: (300, 330)); at 200 a ring of 22 (11 at raw 4) about it, 0.7 of the cell out, at
 // 0.075 x m towards it.
-const row_pins::Row kind33_tile_rows[] = {
+const boss_test::Row kind33_tile_rows[] = {
     {"first step", 16, 0, 121, 'l', 2, 0, F::X, 100.0, 0},
     {"first step", 16, 0, 121, 'l', 2, 0, F::Y, 110.0, 0},
     {"first step", 16, 0, 121, 'l', 2, 0, F::Length, 200.0, 0},

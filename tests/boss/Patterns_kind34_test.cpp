@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Row_pins.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -507,7 +507,7 @@ TEST_F(Kind34, Phase5RingWindowsShiftWithTheGate) {
 
 // ---------------------------------------------------------------- phases 0 to 5 by hand
 
-using row_pins::F;
+using boss_test::F;
 using Kind34_rows = Pin_fight;
 
 // Loads pending: every draw 0. A turning sign drawn as "+1 when Rand_sym_int(100) < 0" is -1. The turning
@@ -515,7 +515,7 @@ using Kind34_rows = Pin_fight;
 const double k34_ellipse_g50 = 50 * Pi / 200 - Half_pi;
 const double k34_ellipse_g150 = 150 * Pi / 200 - Half_pi;
 
-const row_pins::Row kind34_rows_0_5[] = {
+const boss_test::Row kind34_rows_0_5[] = {
     // Phase 0: the pair thrown at vel (+-2, -3), spinning pi/10, pulled 0.1.
     {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Count, 2, 0},
     {"thrown pair", 0, 0, 1, 'b', 1, 0, F::Vel_x, 2.0, 0},
@@ -717,6 +717,32 @@ const row_pins::Row kind34_rows_0_5[] = {
     {"ring A, raw 4", 5, 4, 1, 'l', 1, 0, F::Count, 10, 0},
     {"bullet ring, raw 4", 5, 4, 1, 'b', 0, 0, F::Count, 30, 0},
 };
+
+// Raw 4's branches of phases 0 and 3 (raw 5 takes the other), loads pending.
+TEST_F(Kind34_rows, RawFourBranchesOfPhases0And3) {
+    static const boss_test::Row rows[] = {
+        // Phase 0: a pair every 30 frames (every 5 elsewhere).
+        {"34_0 raw 4 t0 pair", 0, 4, 1, 'b', 1, 0, F::Count, 2},
+        {"34_0 raw 4 t5 no pair", 0, 4, 6, 'b', 1, 0, F::Count, 2},
+        {"34_0 raw 4 t29 no pair", 0, 4, 30, 'b', 1, 0, F::Count, 2},
+        {"34_0 raw 4 t30 second pair", 0, 4, 31, 'b', 1, 0, F::Count, 4},
+        {"34_0 raw 5 t5 second pair", 0, 5, 6, 'b', 1, 0, F::Count, 4},
+        // Phase 3: a spiral laser on a < 100 only, a ring of 10 at a = 200 with aux1 10, and dash steps of 2:
+        // at age 0 aux1 0 + 2, speed 2 / 15, length 10 + 2, width 10 + 1/3.
+        {"34_3 raw 4 t0 spiral aux1", 3, 4, 1, 'l', 1, 0, F::Aux1, 2.0, 0},
+        {"34_3 raw 4 t0 spiral speed", 3, 4, 1, 'l', 1, 0, F::Speed, 2.0 / 15, 1e-6},
+        {"34_3 raw 4 t0 spiral length", 3, 4, 1, 'l', 1, 0, F::Length, 12.0, 1e-5},
+        {"34_3 raw 4 t0 spiral width", 3, 4, 1, 'l', 1, 0, F::Width, 10.0 + 1.0 / 3, 1e-5},
+        {"34_3 raw 4 t99 spiral", 3, 4, 100, 'l', 1, 0, F::Count, 100},
+        {"34_3 raw 4 t100 no more", 3, 4, 101, 'l', 1, 0, F::Count, 100},
+        {"34_3 raw 4 t199 no ring yet", 3, 4, 200, 'l', 1, 0, F::Count, 100},
+        {"34_3 raw 4 t200 ring", 3, 4, 201, 'l', 1, 0, F::Count, 110},
+        {"34_3 raw 4 t200 ring aux1", 3, 4, 201, 'l', 1, -1, F::Aux1, 10.0 + 2.0, 0},
+        {"34_3 raw 4 t200 ring angle", 3, 4, 201, 'l', 1, -1, F::Angle, Two_pi * 9 / 10, 1e-9},
+        {"34_3 raw 5 t100 spiral and ring", 3, 5, 101, 'l', 1, 0, F::Count, 101 + 30},
+    };
+    Expect_rows(34, rows);
+}
 
 TEST_F(Kind34_rows, Phases0To5ByHand) { Expect_rows(34, kind34_rows_0_5); }
 
@@ -990,7 +1016,7 @@ double k34_weave(int last) {
 const double k34_lance0 = std::atan2(450.0, 100.0);   // from (100, -50) to the player
 const double k34_lance1 = std::atan2(450.0, -100.0);  // from (300, -50)
 
-const row_pins::Row kind34_rows_6_11[] = {
+const boss_test::Row kind34_rows_6_11[] = {
     // Phase 6: lances from (100, -50) and (300, -50) at the player, 5 a frame, lengthening 16.666666.
     {"lances", 6, 0, 1, 'l', 1, 0, F::Count, 2, 0},
     {"lances", 6, 0, 1, 'l', 1, 0, F::Angle, k34_lance0, 1e-6},
@@ -1503,7 +1529,7 @@ double k34_sway(int last) {
     return v;
 }
 
-const row_pins::Row kind34_rows_12_17[] = {
+const boss_test::Row kind34_rows_12_17[] = {
     // Phase 12: the fast aimed bullet lays a cross where it is at ages 0, 3, 6, ... (after the laser scan,
     // so a cross is first stepped at age 1).
     {"fast bullet", 12, 0, 1, 'b', 1, 0, F::Y, 108.0, 1e-4},
@@ -1675,13 +1701,13 @@ TEST_F(Kind34_rows, Phases12To17ByHand) { Expect_rows(34, kind34_rows_12_17); }
 // drift y, its spin angle, then its value.
 TEST_F(Kind34_rows, Phase0DrawsInOrder) {
     const int seed = 8;
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const float x0 = k.Sym_float(1.0f);
     const float y0 = k.Sym_float(1.0f);
     const double a0 = k.Sym_double(Two_pi);
     const int v0 = k.Sym_int(10000);
     const float x1 = k.Sym_float(1.0f);
-    const row_pins::Row rows[] = {
+    const boss_test::Row rows[] = {
         {"side 0", 0, 0, 1, 'b', 1, 0, F::Vel_x, (x0 + 2.0f) * 1.0f, 0},
         {"side 0", 0, 0, 1, 'b', 1, 0, F::Vel_y, y0 - 3.0f + 0.1f, 1e-6},
         {"side 0", 0, 0, 1, 'b', 1, 0, F::Angle, a0 + Pi / 10, 1e-9},
@@ -1717,7 +1743,7 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         };
         // 600 .. 1199: a cross at the core every 8 frames (10 at raw 4), reach 2000, stepped at age 0.
         at(600, 150.0f, 200.0f);
-        const row_pins::Row crosses[] = {
+        const boss_test::Row crosses[] = {
             {"core cross", 16, raw, 600, 'l', 2, 0, F::Count, 2, 0},
             {"core cross", 16, raw, 600, 'l', 2, 0, F::Angle, beta - Pi / 4, 1e-9},
             {"core cross", 16, raw, 600, 'l', 2, 0, F::X, 150.0, 0},
@@ -1736,25 +1762,25 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         };
         Expect_now(crosses);
         Run(7);  // u = 601 .. 607
-        const row_pins::Row crosses_607[] = {
+        const boss_test::Row crosses_607[] = {
             {"no cross at 607", 16, raw, 607, 'l', 2, 0, F::Count, 2, 0},
             {"cross reach grows", 16, raw, 607, 'l', 2, 0, F::Length, 2.0 + 8 * 50.0, 1e-3},  // ages 0 .. 7
         };
         Expect_now(crosses_607);
         Step();  // 608
-        const row_pins::Row crosses_608[] = {
+        const boss_test::Row crosses_608[] = {
             {"second cross at 608", 16, raw, 608, 'l', 2, 0, F::Count, r4 ? 2.0 : 4.0, 0},
         };
         Expect_now(crosses_608);
         Run(2);  // 610
-        const row_pins::Row crosses_610[] = {
+        const boss_test::Row crosses_610[] = {
             {"cross at 610", 16, raw, 610, 'l', 2, 0, F::Count, 4, 0},
         };
         Expect_now(crosses_610);
 
         // 1300 .. 1599: k = 4 (2) bullets at rest, pi apart, that the next scans speed up by 0.02.
         at(1300);
-        const row_pins::Row stream[] = {
+        const boss_test::Row stream[] = {
             {"stream", 16, raw, 1300, 'b', 1, 0, F::Count, r4 ? 2.0 : 4.0, 0},
             {"stream", 16, raw, 1300, 'b', 1, 0, F::Graphic, 8, 0},
             {"stream", 16, raw, 1300, 'b', 1, 0, F::X, 200.0, 0},
@@ -1768,7 +1794,7 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         };
         Expect_now(stream);
         Step();  // 1301: the core has turned on by pi/20
-        const row_pins::Row stream_1301[] = {
+        const boss_test::Row stream_1301[] = {
             {"stream speeds up", 16, raw, 1301, 'b', 1, 0, F::Speed, 0.02, 1e-7},
             {"stream speeds up", 16, raw, 1301, 'b', 1, 0, F::X, 200.0 + 0.02 * std::cos(beta), 1e-5},
             {"stream speeds up", 16, raw, 1301, 'b', 1, 0, F::Y, 220.0 + 0.02 * std::sin(beta), 1e-5},
@@ -1779,12 +1805,12 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
 
         // 1600 .. 1899: five graphics at 0.5 every frame (every third, from 1602, at raw 4).
         at(1600);
-        const row_pins::Row shower[] = {
+        const boss_test::Row shower[] = {
             {"shower", 16, raw, 1600, 'b', 1, 0, F::Count, r4 ? 0.0 : 5.0, 0},
         };
         Expect_now(shower);
         at(1602);
-        const row_pins::Row shower_1602[] = {
+        const boss_test::Row shower_1602[] = {
             {"shower", 16, raw, 1602, 'b', 1, 0, F::Count, 5, 0},
             {"shower", 16, raw, 1602, 'b', 1, 0, F::Graphic, 3, 0},
             {"shower", 16, raw, 1602, 'b', 1, 0, F::Angle, 0.0, 0},
@@ -1802,14 +1828,14 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         // 1900 .. 2399: four-way volleys every 21 (42): 1900 is 10 past a multiple, so the first is at
         // 1911 (1932); each bullet lays a cross every 10 (15) frames of its age, first at that age.
         at(1900);
-        const row_pins::Row none_1900[] = {
+        const boss_test::Row none_1900[] = {
             {"no four-way at 1900", 16, raw, 1900, 'b', 2, 0, F::Count, 0, 0},
         };
         Expect_now(none_1900);
         const int first = r4 ? 1932 : 1911;
         const int R = r4 ? 15 : 10;
         at(first);
-        const row_pins::Row four_way[] = {
+        const boss_test::Row four_way[] = {
             {"four-way", 16, raw, first, 'b', 2, 0, F::Count, 4, 0},
             {"four-way", 16, raw, first, 'b', 2, 0, F::Graphic, 12, 0},
             {"four-way", 16, raw, first, 'b', 2, 0, F::Angle, beta, 1e-9},
@@ -1822,12 +1848,12 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         };
         Expect_now(four_way);
         Run(R - 1);
-        const row_pins::Row no_cross_yet[] = {
+        const boss_test::Row no_cross_yet[] = {
             {"no cross before its age", 16, raw, first + R - 1, 'l', 2, 0, F::Count, 0, 0},
         };
         Expect_now(no_cross_yet);
         Step();
-        const row_pins::Row bullet_cross[] = {
+        const boss_test::Row bullet_cross[] = {
             {"bullet's cross", 16, raw, first + R, 'l', 2, 0, F::Count, 8, 0},
             {"bullet's cross", 16, raw, first + R, 'l', 2, 0, F::X, 200.0 + 4.0 * R * std::cos(beta), 1e-3},
             {"bullet's cross", 16, raw, first + R, 'l', 2, 0, F::Y, 220.0 + 4.0 * R * std::sin(beta), 1e-3},
@@ -1840,7 +1866,7 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         // 2400: four bolts at the field's centre with the core's angle, stepped at age 0 (higher slots):
         // one more pi/20, on the spiral at radius 0, counter 1 + 1, and each drops a bullet at rest.
         at(2400);
-        const row_pins::Row bolts[] = {
+        const boss_test::Row bolts[] = {
             {"bolts", 16, raw, 2400, 'l', 3, 0, F::Count, 4, 0},
             {"bolts", 16, raw, 2400, 'l', 3, 0, F::Graphic, 9, 0},
             {"bolts", 16, raw, 2400, 'l', 3, 0, F::Angle, 2 * beta, 1e-9},
@@ -1877,7 +1903,7 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         bolt.angle = 0.0;
         Clear_pools(5);
         Step();
-        const row_pins::Row late_bolt[] = {
+        const boss_test::Row late_bolt[] = {
             {"bolt at 600", 16, raw, 600, 'l', 3, 1, F::X, 410.0, 1e-3},
             {"bolt at 600", 16, raw, 600, 'l', 3, 1, F::Y, 220.0, 1e-3},
             {"bolt at 600", 16, raw, 600, 'l', 3, 1, F::Aux2, 101.0, 0},
@@ -1892,7 +1918,7 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         };
         Expect_now(late_bolt);
         Step();  // 601: counter + 1.01, no cross
-        const row_pins::Row bolt_601[] = {
+        const boss_test::Row bolt_601[] = {
             {"bolt at 601", 16, raw, 601, 'l', 3, 1, F::Aux2, 101.0f + (1.0f / 100.0f + 1.0f), 1e-5},
             {"bolt at 601", 16, raw, 601, 'l', 3, 1, F::X, 200.0 - 210.0 * std::cos(101 * Pi / 200 + Half_pi),
              1e-3},
@@ -1904,7 +1930,7 @@ TEST_F(Kind34_now, Phase16CoreStagesAfterTheRings) {
         for (Laser_rec* l : Live_lasers())
             if (l->state == 3) l->frame = 605;
         Step();
-        const row_pins::Row bolt_605[] = {
+        const boss_test::Row bolt_605[] = {
             {"bolt at 605", 16, raw, 605, 'l', 2, 0, F::Count, r4 ? 8.0 : 16.0, 0},
         };
         Expect_now(bolt_605);
@@ -1921,7 +1947,7 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
     Bullet_rec& row_bullet = boss->bullets->Rec(0);
     row_bullet.frame = 400;
     Step();
-    const row_pins::Row cast[] = {
+    const boss_test::Row cast[] = {
         {"row bullet stops", 17, 0, 400, 'B', 0, 0, F::Speed, 0.0, 0},
         {"flash line", 17, 0, 400, 'l', 3, 0, F::Count, 1, 0},
         {"flash line", 17, 0, 400, 'l', 3, 0, F::X, 232.5, 1e-2},
@@ -1939,7 +1965,7 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
     };
     Expect_now(cast);
     Run(59);  // line ages 1 .. 59
-    const row_pins::Row line_59[] = {
+    const boss_test::Row line_59[] = {
         {"line races out", 17, 0, 59, 'l', 3, 0, F::Length, 10.0 + 59 * 150.0, 1e-2},
         {"line races out", 17, 0, 59, 'l', 3, 0, F::Hits_on, 0, 0},
         {"line races out", 17, 0, 59, 'l', 3, 0, F::Width, 2.0, 0},
@@ -1947,7 +1973,7 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
     };
     Expect_now(line_59);
     Step();  // line age 60, row bullet age 460
-    const row_pins::Row line_60[] = {
+    const boss_test::Row line_60[] = {
         {"line armed", 17, 0, 60, 'l', 3, 0, F::Length, 10.0 + 60 * 150.0, 1e-2},
         {"line armed", 17, 0, 60, 'l', 3, 0, F::Hits_on, 1, 0},
         {"line armed", 17, 0, 60, 'l', 3, 0, F::Width, 3.0, 0},
@@ -1972,26 +1998,26 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
     Expect_now(line_60);
     EXPECT_LE(row_bullet.active, 0);
     Run(9);
-    const row_pins::Row line_69[] = {
+    const boss_test::Row line_69[] = {
         {"line at 69", 17, 0, 69, 'l', 3, 0, F::Width, 12.0, 0},
         {"line at 69", 17, 0, 69, 'l', 3, 0, F::Hits_on, 1, 0},
         {"shard falls back", 17, 0, 469, 'b', 2, 0, F::Vel_y, -1.0 + 10 * 0.01, 1e-5},
     };
     Expect_now(line_69);
     Step();
-    const row_pins::Row line_70[] = {
+    const boss_test::Row line_70[] = {
         {"line at 70", 17, 0, 70, 'l', 3, 0, F::Width, 11.0, 0},
         {"line at 70", 17, 0, 70, 'l', 3, 0, F::Hits_on, 0, 0},
     };
     Expect_now(line_70);
     Run(9);
-    const row_pins::Row line_79[] = {
+    const boss_test::Row line_79[] = {
         {"line at 79", 17, 0, 79, 'l', 3, 0, F::Count, 1, 0},
         {"line at 79", 17, 0, 79, 'l', 3, 0, F::Width, 2.0, 0},
     };
     Expect_now(line_79);
     Step();
-    const row_pins::Row line_80[] = {
+    const boss_test::Row line_80[] = {
         {"line gone at 80", 17, 0, 80, 'l', 3, 0, F::Count, 0, 0},
     };
     Expect_now(line_80);
@@ -2007,7 +2033,7 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
     *shard.pos = Float_pair{-1.0f, 200.0f};
     Step();
     const double back = std::atan2(50.0, 201.0);
-    const row_pins::Row turned[] = {
+    const boss_test::Row turned[] = {
         {"returning", 17, 0, 0, 'b', 3, 0, F::Count, 1, 0},
         {"returning", 17, 0, 0, 'b', 3, 0, F::Graphic, 12, 0},
         {"returning", 17, 0, 0, 'b', 3, 0, F::Angle, back, 1e-6},
@@ -2019,7 +2045,7 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
     };
     Expect_now(turned);
     Step();
-    const row_pins::Row returning[] = {
+    const boss_test::Row returning[] = {
         {"returning speeds up", 17, 0, 1, 'b', 3, 0, F::Speed, 0.02, 1e-7},
         {"returning speeds up", 17, 0, 1, 'b', 3, 0, F::X, -1.0 + 0.02 * std::cos(back), 1e-5},
         {"returning speeds up", 17, 0, 1, 'b', 3, 0, F::Y, 200.0 + 0.02 * std::sin(back), 1e-5},
@@ -2029,7 +2055,7 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
     *shard.pos = Float_pair{200.0f, 250.0f};
     Step();
     Step();
-    const row_pins::Row caught[] = {
+    const boss_test::Row caught[] = {
         {"caught", 17, 0, 2, 'b', 4, 0, F::Count, 1, 0},
         {"caught", 17, 0, 2, 'b', 4, 0, F::Graphic, 3, 0},
         {"caught", 17, 0, 2, 'b', 4, 0, F::Speed, 0.04 - 0.005, 1e-6},
@@ -2039,7 +2065,7 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
     // At the bottom edge: a last line of length 0 straight up (no tilt drawn), and the bullet goes.
     *shard.pos = Float_pair{100.0f, 440.0f};
     Step();
-    const row_pins::Row last_line[] = {
+    const boss_test::Row last_line[] = {
         {"caught bullet gone", 17, 0, 3, 'b', 4, 0, F::Count, 0, 0},
         {"last line", 17, 0, 3, 'l', 3, 0, F::Count, 1, 0},
         {"last line", 17, 0, 3, 'l', 3, 0, F::X, 100.0, 0},
@@ -2062,7 +2088,7 @@ TEST_F(Kind34_now, Phase17FlashLineAndShard) {
 TEST_F(Kind34_rows, Phases13To16DrawInOrder) {
     const int seed = 14;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k13(seed);
+    boss_test::Game_draws k13(seed);
     float x[2], fall[2];
     double angle[2];
     int value[2], age[2];
@@ -2079,7 +2105,7 @@ TEST_F(Kind34_rows, Phases13To16DrawInOrder) {
     const int line_value = k13.Sym_int(10000);
     // The sway of the first scan, at the start age.
     const auto sway = [](int a) { return static_cast<float>(std::sin(a * Pi / 100) * static_cast<double>(0.01f)); };
-    const row_pins::Row rain[] = {
+    const boss_test::Row rain[] = {
         {"bullet 0", 13, 0, 1, 'b', 1, 0, F::X, x[0] + sway(age[0]), 1e-4},
         {"bullet 0", 13, 0, 1, 'b', 1, 0, F::Y, fall[0], 1e-6},
         {"bullet 0", 13, 0, 1, 'b', 1, 0, F::Vel_y, fall[0], 0},
@@ -2095,11 +2121,11 @@ TEST_F(Kind34_rows, Phases13To16DrawInOrder) {
     };
     Expect_rows(34, rain, false, reseed);
 
-    row_pins::Known_draws k14(seed);
+    boss_test::Game_draws k14(seed);
     const float jitter = k14.Sym_float(8.0f);
     const int v14a = k14.Sym_int(10000);
     const int v14b = k14.Sym_int(10000);
-    const row_pins::Row edge[] = {
+    const boss_test::Row edge[] = {
         {"jitter kept", 14, 0, 1, '-', 0, 0, F::Boss_work0, jitter, 0},
         {"cross at the jitter", 14, 0, 1, 'l', 1, 0, F::X, jitter, 0},
         {"cross at the jitter", 14, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v14a, 0},
@@ -2108,13 +2134,13 @@ TEST_F(Kind34_rows, Phases13To16DrawInOrder) {
     };
     Expect_rows(34, edge, false, reseed);
 
-    row_pins::Known_draws k15(seed);
+    boss_test::Game_draws k15(seed);
     const double heading = k15.Sym_double(Half_pi) + Half_pi;
     const double a15 = k15.Sym_double(Two_pi);
     const int v15a = k15.Sym_int(10000);
     const double b15 = k15.Sym_double(Two_pi);
     const int v15b = k15.Sym_int(10000);
-    const row_pins::Row emitters[] = {
+    const boss_test::Row emitters[] = {
         {"emitter 0", 15, 0, 1, 'b', 1, 0, F::Move_angle, heading, 1e-9},
         {"emitter 0", 15, 0, 1, 'b', 1, 0, F::Angle, a15 + Two_pi / 15, 1e-9},
         {"emitter 0", 15, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v15a, 0},
@@ -2124,7 +2150,7 @@ TEST_F(Kind34_rows, Phases13To16DrawInOrder) {
     };
     Expect_rows(34, emitters, false, reseed);
 
-    row_pins::Known_draws k16(seed);
+    boss_test::Game_draws k16(seed);
     const double core = k16.Sym_double(Two_pi);
     const int core_value = k16.Sym_int(10000);
     const double base = k16.Sym_double(Two_pi);
@@ -2132,7 +2158,7 @@ TEST_F(Kind34_rows, Phases13To16DrawInOrder) {
     const int v0 = k16.Sym_int(10000);
     const float s1 = k16.Sym_float(1.0f) + 2.0f;
     const int v1 = k16.Sym_int(10000);
-    const row_pins::Row blade[] = {
+    const boss_test::Row blade[] = {
         {"core", 16, 0, 1, 'l', 1, 0, F::Angle, core + Pi / 20, 1e-9},
         {"core", 16, 0, 1, 'l', 1, 0, F::Value, 30000.0 + core_value, 0},
         {"ring bullet 0", 16, 0, 1, 'b', 1, 0, F::Angle, base, 1e-9},
@@ -2154,12 +2180,12 @@ TEST_F(Kind34_rows, Phases4And9DrawInOrder) {
     const int seed = 21;
     const auto reseed = [] { Rnd_Seed(seed); };
     const auto sense = [](int d) { return d < 0 ? 1.0 : -1.0; };
-    row_pins::Known_draws k4(seed);
+    boss_test::Game_draws k4(seed);
     const double a4 = k4.Sym_double(Two_pi);
     const int v4 = k4.Sym_int(10000);
     const double s4 = sense(k4.Sym_int(100));
     const float release = k4.Sym_float(140.0f) + 150.0f;
-    const row_pins::Row runner[] = {
+    const boss_test::Row runner[] = {
         {"runner", 4, 0, 1, 'b', 1, 0, F::Angle, a4 + s4 * 0.4188790204785333, 1e-9},
         {"runner", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v4, 0},
         {"runner", 4, 0, 1, 'b', 1, 0, F::Work3, s4, 0},
@@ -2168,7 +2194,7 @@ TEST_F(Kind34_rows, Phases4And9DrawInOrder) {
     };
     Expect_rows(34, runner, false, reseed);
 
-    row_pins::Known_draws k9(seed);
+    boss_test::Game_draws k9(seed);
     const float vx0 = k9.Sym_float(1.0f) + 2.0f;
     const float vy0 = k9.Sym_float(1.0f) - 2.0f;
     const double a0 = k9.Sym_double(Two_pi);
@@ -2178,7 +2204,7 @@ TEST_F(Kind34_rows, Phases4And9DrawInOrder) {
     k9.Skip(4 + 5 * 2);
     const int trail0 = k9.Sym_int(10000);
     const double turned = a0 + s0 * Pi / 10;
-    const row_pins::Row spinners[] = {
+    const boss_test::Row spinners[] = {
         {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Vel_x, vx0, 0},
         {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Vel_y, vy0 + 0.1f, 1e-6},
         {"spinner 0", 9, 0, 1, 'b', 1, 0, F::Angle, turned, 1e-9},
@@ -2199,20 +2225,20 @@ TEST_F(Kind34_rows, Phases4And9DrawInOrder) {
 TEST_F(Kind34_rows, Phases12And17DrawInOrder) {
     const int seed = 33;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k12(seed);
+    boss_test::Game_draws k12(seed);
     const int bv = k12.Sym_int(10000);
     const int c0 = k12.Sym_int(10000);
     const int c1 = k12.Sym_int(10000);
-    const row_pins::Row fast[] = {
+    const boss_test::Row fast[] = {
         {"bullet", 12, 0, 1, 'b', 1, 0, F::Value, 30000.0 + bv, 0},
         {"cross", 12, 0, 1, 'l', 1, 0, F::Value, 30000.0 + c0, 0},
         {"cross", 12, 0, 1, 'l', 1, 1, F::Value, 30000.0 + c1, 0},
         {"draws", 12, 0, 1, '-', 0, 0, F::Draws, 3, 0},
     };
     Expect_rows(34, fast, false, reseed);
-    row_pins::Known_draws k17(seed);
+    boss_test::Game_draws k17(seed);
     const int beam = k17.Sym_int(10000);
-    const row_pins::Row card[] = {
+    const boss_test::Row card[] = {
         {"beam", 17, 0, 1, 'l', 1, 0, F::Value, 30000.0 + beam, 0},
         {"draws", 17, 0, 1, '-', 0, 0, F::Draws, 1, 0},
     };
@@ -2225,14 +2251,14 @@ TEST_F(Kind34_rows, Phases12And17DrawInOrder) {
 TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
     const int seed = 41;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k1(seed);
+    boss_test::Game_draws k1(seed);
     k1.Skip(1);
     const float left_y = k1.Sym_float(220.0f) + 220.0f;
     const int v_left = k1.Sym_int(10000);
     k1.Skip(2 * 2);
     const float bottom_x = k1.Sym_float(200.0f) + 200.0f;
     const int v_bottom = k1.Sym_int(10000);
-    const row_pins::Row lines[] = {
+    const boss_test::Row lines[] = {
         {"left line", 1, 0, 1, 'l', -1, 0, F::Anchor_x, 0.0, 0},
         {"left line", 1, 0, 1, 'l', -1, 0, F::Anchor_y, left_y, 0},
         {"left line", 1, 0, 1, 'l', -1, 0, F::Orbit_angle, std::atan2(200.0 - left_y, 200.0), 1e-6},
@@ -2247,14 +2273,14 @@ TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
 
     // At age 40 every line leaves a ring of 40 on its edge point: per bullet its speed jitter, then its
     // value, the lines in slot order. Nothing draws between t = 1 and t = 39.
-    row_pins::Known_draws k40(seed);
+    boss_test::Game_draws k40(seed);
     k40.Skip(1 + 4 * 2);
     const float j0 = k40.Sym_float(0.5f);
     const int rv0 = k40.Sym_int(10000);
     k40.Skip(2 * (4 * 40 - 2));
     const float j159 = k40.Sym_float(0.5f);
     const int rv159 = k40.Sym_int(10000);
-    const row_pins::Row rings[] = {
+    const boss_test::Row rings[] = {
         {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::Speed, j0 + 1.0f, 0},
         {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::Value, 30000.0 + rv0, 0},
         {"left line's ring, bullet 0", 1, 0, 41, 'b', 1, 0, F::X, 0.0 + (j0 + 1.0f), 1e-4},
@@ -2269,11 +2295,11 @@ TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
     // fits). The seed is one whose first try lands just below the box (y in 150..155), so the edge counts.
     int seed2 = 100;
     for (;; ++seed2) {
-        row_pins::Known_draws probe(seed2);
+        boss_test::Game_draws probe(seed2);
         const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
         if (y > 150.0 && y <= 155.0) break;
     }
-    row_pins::Known_draws k2(seed2);
+    boss_test::Game_draws k2(seed2);
     int tries = 0;
     for (;;) {
         ++tries;
@@ -2284,7 +2310,7 @@ TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
     const double spin = k2.Sym_double(Two_pi);
     const int v2 = k2.Sym_int(10000);
     const double sense = k2.Sym_int(100) < 0 ? 1.0 : -1.0;
-    const row_pins::Row spinner[] = {
+    const boss_test::Row spinner[] = {
         {"spinner", 2, 0, 1, 'b', 1, 0, F::Angle, spin + sense * Pi / 5, 1e-9},
         {"spinner", 2, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v2, 0},
         {"spinner", 2, 0, 1, 'b', 1, 0, F::Work3, sense, 0},
@@ -2293,13 +2319,13 @@ TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
     Expect_rows(34, spinner, false, [seed2] { Rnd_Seed(seed2); });
 
     // 100 spiral lasers by t = 99 (none yet out of the field), then at t = 100 the spiral's and the ring's.
-    row_pins::Known_draws k3(seed);
+    boss_test::Game_draws k3(seed);
     const int first = k3.Sym_int(10000);
     k3.Skip(100);
     const int ring0 = k3.Sym_int(10000);
     k3.Skip(28);
     const int ring29 = k3.Sym_int(10000);
-    const row_pins::Row spiral[] = {
+    const boss_test::Row spiral[] = {
         {"first spiral laser", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + first, 0},
         {"draws", 3, 0, 1, '-', 0, 0, F::Draws, 1, 0},
         {"ring laser 0", 3, 0, 101, 'l', 1, 101, F::Value, 30000.0 + ring0, 0},
@@ -2318,7 +2344,7 @@ TEST_F(Kind34_rows, Phases1To3DrawInOrder) {
 TEST_F(Kind34_rows, Phases5To8DrawInOrder) {
     const int seed = 43;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k5(seed);
+    boss_test::Game_draws k5(seed);
     const int l0 = k5.Sym_int(10000);
     k5.Skip(18);
     const int l19 = k5.Sym_int(10000);
@@ -2331,7 +2357,7 @@ TEST_F(Kind34_rows, Phases5To8DrawInOrder) {
     const double spark0 = k5.Sym_double(Two_pi);
     k5.Skip(18);
     const double spark19 = k5.Sym_double(Two_pi);
-    const row_pins::Row strokes[] = {
+    const boss_test::Row strokes[] = {
         {"laser 0", 5, 0, 1, 'l', 1, 0, F::Value, 30000.0 + l0, 0},
         {"laser 19", 5, 0, 1, 'l', 1, -1, F::Value, 30000.0 + l19, 0},
         {"ring bullet 0", 5, 0, 1, 'b', 0, 0, F::Angle, e, 1e-9},
@@ -2350,23 +2376,23 @@ TEST_F(Kind34_rows, Phases5To8DrawInOrder) {
     };
     Expect_rows(34, strokes, false, reseed);
 
-    row_pins::Known_draws k6(seed);
+    boss_test::Game_draws k6(seed);
     const int left = k6.Sym_int(10000);
     const int right = k6.Sym_int(10000);
-    const row_pins::Row lances[] = {
+    const boss_test::Row lances[] = {
         {"left lance", 6, 0, 1, 'l', 1, 0, F::Value, 30000.0 + left, 0},
         {"right lance", 6, 0, 1, 'l', 1, 1, F::Value, 30000.0 + right, 0},
         {"draws", 6, 0, 1, '-', 0, 0, F::Draws, 2, 0},
     };
     Expect_rows(34, lances, false, reseed);
 
-    row_pins::Known_draws k8(seed);
+    boss_test::Game_draws k8(seed);
     const float column = k8.Sym_float(200.0f) + 200.0f;
     const int stream = k8.Sym_int(10000);
     const int lance0 = k8.Sym_int(10000);
     const int lance1 = k8.Sym_int(10000);
     const double slant = Half_pi - 0.9424777960767;  // work1 = +1 while t mod 200 < 100
-    const row_pins::Row weave[] = {
+    const boss_test::Row weave[] = {
         {"column kept", 8, 0, 1, '-', 0, 0, F::Boss_work0, column, 0},
         {"stream bullet", 8, 0, 1, 'b', 1, 0, F::X, column + 6.0 * std::cos(slant), 1e-4},
         {"stream bullet", 8, 0, 1, 'b', 1, 0, F::Y, 6.0 * std::sin(slant), 1e-4},
@@ -2384,7 +2410,7 @@ TEST_F(Kind34_rows, Phases5To8DrawInOrder) {
 TEST_F(Kind34_rows, Phases7To11DrawInOrder) {
     const int seed = 47;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k7(seed);
+    boss_test::Game_draws k7(seed);
     const double base = k7.Sym_double(Two_pi);
     const float px = k7.Sym_float(150.0f);
     const float py = k7.Sym_float(100.0f);
@@ -2392,7 +2418,7 @@ TEST_F(Kind34_rows, Phases7To11DrawInOrder) {
     k7.Skip(1);
     const int v2 = k7.Sym_int(10000);
     const double sense = base < 0.0 ? 1.0 : -1.0;
-    const row_pins::Row star[] = {
+    const boss_test::Row star[] = {
         {"base kept", 7, 0, 1, '-', 0, 0, F::Boss_work0, base, 0},
         {"line 0", 7, 0, 1, 'l', 1, 0, F::X, 200.0f + px, 0},
         {"line 0", 7, 0, 1, 'l', 1, 0, F::Y, py + 100.0f + 3.0f, 1e-4},
@@ -2405,13 +2431,13 @@ TEST_F(Kind34_rows, Phases7To11DrawInOrder) {
     };
     Expect_rows(34, star, false, reseed);
 
-    row_pins::Known_draws k10(seed);
+    boss_test::Game_draws k10(seed);
     const int lance0 = k10.Sym_int(10000);
     const int lance1 = k10.Sym_int(10000);
     const int row0 = k10.Sym_int(10000);
     k10.Skip(48);
     const int row49 = k10.Sym_int(10000);
-    const row_pins::Row sweep[] = {
+    const boss_test::Row sweep[] = {
         {"lance 0", 10, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lance0, 0},
         {"lance 1", 10, 0, 1, 'l', 1, 1, F::Value, 30000.0 + lance1, 0},
         {"row bullet 0", 10, 0, 1, 'b', 1, 0, F::Value, 30000.0 + row0, 0},
@@ -2424,13 +2450,13 @@ TEST_F(Kind34_rows, Phases7To11DrawInOrder) {
     Expect_rows(34, sweep, false, reseed);
 
     // The aim from (200, 100) at the player (200, 400) is the float of pi/2.
-    row_pins::Known_draws k11(seed);
+    boss_test::Game_draws k11(seed);
     const double aim = static_cast<float>(std::atan2(300.0, 0.0));
     const double tilt0 = k11.Sym_double(Pi / 10);
     const int w0 = k11.Sym_int(10000);
     const double tilt1 = k11.Sym_double(Pi / 10);
     const int w1 = k11.Sym_int(10000);
-    const row_pins::Row pair[] = {
+    const boss_test::Row pair[] = {
         {"ahead", 11, 0, 1, 'l', 1, 0, F::Angle, tilt0 + aim + Half_pi, 1e-6},
         {"ahead", 11, 0, 1, 'l', 1, 0, F::Value, 30000.0 + w0, 0},
         {"behind", 11, 0, 1, 'l', 1, 1, F::Angle, tilt1 + aim + Half_pi, 1e-6},

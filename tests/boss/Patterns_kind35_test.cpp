@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Row_pins.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "core/Random.h"
 
@@ -719,7 +719,7 @@ TEST_F(Kind35, Phase7BurstPeriods) {
 
 // ---------------------------------------------------------------- phases 0 to 7 by hand
 
-using row_pins::F;
+using boss_test::F;
 using Kind35_rows = Pin_fight;
 constexpr double Half_pi = pattern_kit::Half_pi;
 
@@ -730,7 +730,7 @@ constexpr double Half_pi = pattern_kit::Half_pi;
 const double k35_split_x5 = 200.0 + 2.0 * 30 - 0.05 * 465;  // 30 steps of 2 - 0.05 k
 const double k35_split_x4 = 200.0 + 2.0 * 40 - 0.05 * 820;  // 40 steps until the speed is 0
 
-const row_pins::Row kind35_rows_0_7[] = {
+const boss_test::Row kind35_rows_0_7[] = {
     // Phase 0: a ring of 20 at 2, braking 0.05 from the first pass; it splits at 30 (raw 4: 50).
     {"ring", 0, 5, 1, 'b', 1, 0, F::Count, 20, 0},
     {"ring", 0, 5, 1, 'b', 1, 0, F::Speed, 1.95, 1e-6},
@@ -1661,7 +1661,7 @@ const double k35_net_reach = std::sqrt(200.0 * 200.0 + 100.0 * 100.0);
 const double k35_circle_e = static_cast<float>(4 * Pi / 3) + 100 * 0.006283185307178;
 const double k35_circle_d = 400.0 * std::sin(100 * 0.0078539816339725);
 
-const row_pins::Row kind35_rows_8_17[] = {
+const boss_test::Row kind35_rows_8_17[] = {
     // Phase 8: volleys of 6 laid on the boss for 10 frames; each bullet's distance is its age.
     {"orbit volley", 8, 5, 1, 'b', 1, 0, F::Count, 6, 0},
     {"orbit volley", 8, 5, 1, 'b', 1, 0, F::X, 200.0, 1e-4},
@@ -1924,12 +1924,12 @@ TEST_F(Kind35_rows, Phases8To17ByHand) { Expect_rows(35, kind35_rows_8_17); }
 // centre x then y, then a value per bullet.
 TEST_F(Kind35_rows, Phase3DrawsInOrder) {
     const int seed = 9;
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const double a = k.Sym_double(Two_pi);
     const float x = 200.0f + k.Sym_float(100.0f);
     const float y = 110.0f + k.Sym_float(90.0f);
     const int v0 = k.Sym_int(10000);
-    const row_pins::Row rows[] = {
+    const boss_test::Row rows[] = {
         {"centre and base", 3, 4, 1, 'b', 1, 0, F::X, x + 2.5 * std::cos(a), 1e-3},
         {"centre and base", 3, 4, 1, 'b', 1, 0, F::Y, y + 2.5 * std::sin(a), 1e-3},
         {"centre and base", 3, 4, 1, 'b', 1, 0, F::Angle, a, 1e-9},
@@ -1944,7 +1944,7 @@ TEST_F(Kind35_rows, Phase3DrawsInOrder) {
 // Phase 11's trigger from t = 200 (none at 100): graphic 19 at 3, stepped by the same pass; a trigger
 // fired past a wall is clamped back, turned and counted; in a corner it counts two in one frame and is
 // then no longer clamped. Loads pending: angle 0.
-const row_pins::Row k35_triggers[] = {
+const boss_test::Row k35_triggers[] = {
     {"no trigger at 100", 11, 5, 1, 'b', 2, 0, F::Count, 0, 0, 100},
     {"trigger", 11, 5, 1, 'b', 2, 0, F::Count, 1, 0, 200},
     {"trigger", 11, 5, 1, 'b', 2, 0, F::Graphic, 19, 0, 200},
@@ -1963,7 +1963,7 @@ const row_pins::Row k35_triggers[] = {
     {"trigger, raw 4", 11, 4, 1, 'b', 2, 0, F::Value, 79998, 0, 300},
 };
 // Fired from the boss at (-1, 100): x < 0 puts it at 0 and turns it to pi - 0, then back again.
-const row_pins::Row k35_trigger_wall[] = {
+const boss_test::Row k35_trigger_wall[] = {
     {"left wall", 11, 5, 1, 'b', 2, 0, F::Work3, 1.0, 0, 200},
     {"left wall", 11, 5, 1, 'b', 2, 0, F::Angle, Pi, 1e-12, 200},
     {"left wall", 11, 5, 1, 'b', 2, 0, F::X, -3.0, 1e-4, 200},
@@ -1972,7 +1972,7 @@ const row_pins::Row k35_trigger_wall[] = {
     {"left wall again", 11, 5, 2, 'b', 2, 0, F::X, 3.0, 1e-4, 200},
 };
 // From (-1, -1): the x test and then the y test in one frame (pi, then -pi), two counted.
-const row_pins::Row k35_trigger_corner[] = {
+const boss_test::Row k35_trigger_corner[] = {
     {"corner", 11, 5, 1, 'b', 2, 0, F::Work3, 2.0, 0, 200},
     {"corner", 11, 5, 1, 'b', 2, 0, F::Angle, Pi, 1e-12, 200},
     {"corner", 11, 5, 1, 'b', 2, 0, F::X, -3.0, 1e-4, 200},
@@ -1994,7 +1994,7 @@ TEST_F(Kind35_rows, Phase11TriggersByHand) {
 // cycle (t = 200, raw 5 only) moves the body's point to (200, 330); the beams keep (200, 300).
 const float k35_fade = 2.0f + 10 * 1.8f - 2.0f / 3.0f;
 const double k35_last_beam = 29 * Two_pi / 30 + Pi / 6;
-const row_pins::Row k35_beams[] = {
+const boss_test::Row k35_beams[] = {
     {"beam at 99", 13, 5, 100, 'l', 1, 0, F::Length, 2010.0, 0, 160},
     {"beam at 99", 13, 5, 100, 'l', 1, 0, F::Hits_on, 0, 0, 160},
     {"beam at 99", 13, 5, 100, 'l', 1, 0, F::Width, 2.0, 0, 160},
@@ -2111,7 +2111,7 @@ TEST_F(Kind35_rows, Phase15SplintersByHand) {
 // 2820), the last at 3050; at age 80 each fires a line of 30 backwards (1 + 0.2 k, alpha 200) and flies
 // on. Slots: the rings of 2800 and 2850 take 0..29, so mine 0's line takes 30..59 and mine 14's the last.
 const double k35_mine14 = 14 * Two_pi / 15;
-const row_pins::Row k35_ring_mines[] = {
+const boss_test::Row k35_ring_mines[] = {
     {"ring mines", 17, 5, 1, 'b', 5, 0, F::Count, 15, 0, 2800},
     {"ring mines", 17, 5, 1, 'b', 5, 0, F::Graphic, 17, 0, 2800},
     {"ring mines", 17, 5, 1, 'b', 5, 0, F::X, 202.5, 1e-4, 2800},
@@ -2158,10 +2158,10 @@ TEST_F(Kind35_rows, Phase17RingMinesByHand) { Expect_rows(35, k35_ring_mines); }
 TEST_F(Kind35_rows, Phases12To17DrawInOrder) {
     const int seed = 17;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k12(seed);
+    boss_test::Game_draws k12(seed);
     const double b = k12.Sym_double(Two_pi);
     const int v12 = k12.Sym_int(10000);
-    const row_pins::Row swing[] = {
+    const boss_test::Row swing[] = {
         {"start angle", 12, 5, 1, 'b', 1, 0, F::Work3, static_cast<float>(b), 0},
         {"start angle", 12, 5, 1, 'b', 1, 1, F::Work3, static_cast<float>(Two_pi / 25 + b), 0},
         {"value", 12, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v12, 0},
@@ -2169,24 +2169,24 @@ TEST_F(Kind35_rows, Phases12To17DrawInOrder) {
     };
     Expect_rows(35, swing, false, reseed);
 
-    row_pins::Known_draws k14(seed);
+    boss_test::Game_draws k14(seed);
     const int start = 30 + k14.Sym_int(30);
     const int v14 = k14.Sym_int(10000);
     ASSERT_NE(start % 60, 30);  // no side volley in the first frame for this seed
-    const row_pins::Row carrier[] = {
+    const boss_test::Row carrier[] = {
         {"start age", 14, 5, 1, 'b', 1, 0, F::Age, start + 1.0, 0},
         {"value", 14, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v14, 0},
         {"draws", 14, 5, 1, '-', 0, 0, F::Draws, 2, 0},
     };
     Expect_rows(35, carrier, false, reseed);
 
-    row_pins::Known_draws k15(seed);
+    boss_test::Game_draws k15(seed);
     const double a0 = k15.Sym_double(Two_pi);
     const int v15 = k15.Sym_int(10000);
     k15.Skip(9);
     const double a1 = k15.Sym_double(Two_pi);
     const int w15 = k15.Sym_int(10000);
-    const row_pins::Row orbit[] = {
+    const boss_test::Row orbit[] = {
         {"orbiter", 15, 5, 1, 'b', 1, 0, F::Angle, a0 + Pi / 100, 1e-9},
         {"orbiter", 15, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v15, 0},
         {"ring", 15, 5, 1, 'b', 0, 0, F::Angle, a1, 1e-9},
@@ -2195,11 +2195,11 @@ TEST_F(Kind35_rows, Phases12To17DrawInOrder) {
     };
     Expect_rows(35, orbit, false, reseed);
 
-    row_pins::Known_draws k17(seed);
+    boss_test::Game_draws k17(seed);
     const double a17 = k17.Sym_double(Two_pi);
     const float cx = 200.0f + k17.Sym_float(200.0f);
     const int v17 = k17.Sym_int(10000);
-    const row_pins::Row circle[] = {
+    const boss_test::Row circle[] = {
         {"start angle", 17, 5, 2, 'b', 1, 0, F::Work3, static_cast<float>(a17 + Pi / 100), 0},
         {"centre x", 17, 5, 2, 'b', 1, 0, F::Work5, cx, 0},
         {"centre x", 17, 5, 2, 'b', 1, 0, F::X, cx, 1e-4},
@@ -2215,7 +2215,7 @@ TEST_F(Kind35_rows, Phases12To17DrawInOrder) {
 TEST_F(Kind35_rows, Phases13And16DrawInOrder) {
     const int seed = 19;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k13(seed);
+    boss_test::Game_draws k13(seed);
     const float px = k13.Sym_float(100.0f) + 200.0f;
     const float py = k13.Sym_float(60.0f) + 330.0f;
     int tries = 0;
@@ -2229,7 +2229,7 @@ TEST_F(Kind35_rows, Phases13And16DrawInOrder) {
     const int cv = k13.Sym_int(10000);
     k13.Skip(9);
     const int fv = k13.Sym_int(10000);
-    const row_pins::Row cycle[] = {
+    const boss_test::Row cycle[] = {
         {"point", 13, 5, 1, '-', 0, 0, F::Boss_work0, px, 0},
         {"point", 13, 5, 1, '-', 0, 0, F::Boss_work1, py, 0},
         {"carrier 0", 13, 5, 1, 'b', 1, 0, F::Angle, w + Pi / 50, 1e-9},
@@ -2239,11 +2239,11 @@ TEST_F(Kind35_rows, Phases13And16DrawInOrder) {
     };
     Expect_rows(35, cycle, false, reseed);
 
-    row_pins::Known_draws k16(seed);
+    boss_test::Game_draws k16(seed);
     const double a = k16.Sym_double(Two_pi);
     const int v0 = k16.Sym_int(10000);
     const int v1 = k16.Sym_int(10000);
-    const row_pins::Row ring[] = {
+    const boss_test::Row ring[] = {
         {"bullet 0", 16, 5, 1, 'b', 1, 0, F::Move_angle, a + Pi / 150, 1e-9},
         {"bullet 0", 16, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
         {"bullet 1", 16, 5, 1, 'b', 1, 1, F::Move_angle, a + Two_pi / 150 - Pi / 150, 1e-9},
@@ -2259,11 +2259,11 @@ TEST_F(Kind35_rows, Phases13And16DrawInOrder) {
 TEST_F(Kind35_rows, Phases0To11DrawInOrder) {
     const int seed = 27;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k0(seed);
+    boss_test::Game_draws k0(seed);
     const double a0 = k0.Sym_double(Two_pi);
     const int v0 = k0.Sym_int(10000);
     const int v1 = k0.Sym_int(10000);
-    const row_pins::Row splitting[] = {
+    const boss_test::Row splitting[] = {
         {"bullet 0", 0, 5, 1, 'b', 1, 0, F::Angle, a0, 1e-9},
         {"bullet 0", 0, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
         {"bullet 1", 0, 5, 1, 'b', 1, 1, F::Angle, a0 + Two_pi / 20, 1e-9},
@@ -2272,11 +2272,11 @@ TEST_F(Kind35_rows, Phases0To11DrawInOrder) {
     };
     Expect_rows(35, splitting, false, reseed);
 
-    row_pins::Known_draws k2(seed);
+    boss_test::Game_draws k2(seed);
     const double a2 = k2.Sym_double(Two_pi);
     k2.Skip(10);
     const int fan0 = k2.Sym_int(10000);
-    const row_pins::Row fan[] = {
+    const boss_test::Row fan[] = {
         {"ring", 2, 5, 1, 'b', 1, 0, F::Angle, a2, 1e-9},
         {"fan 0", 2, 5, 1, 'b', 2, 0, F::Value, 129996.0 + fan0, 0},
         {"fan 0", 2, 5, 1, 'b', 2, 0, F::Angle, Half_pi - Pi / 10, 1e-9},
@@ -2284,10 +2284,10 @@ TEST_F(Kind35_rows, Phases0To11DrawInOrder) {
     };
     Expect_rows(35, fan, false, reseed);
 
-    row_pins::Known_draws k8(seed);
+    boss_test::Game_draws k8(seed);
     const double dir = k8.Sym_double(Two_pi);
     const int v8 = k8.Sym_int(10000);
-    const row_pins::Row laid[] = {
+    const boss_test::Row laid[] = {
         {"direction", 8, 5, 2, '-', 0, 0, F::Boss_work0, dir, 0},
         {"bullet 0", 8, 5, 2, 'B', 0, 0, F::Work3, static_cast<float>(dir), 0},
         {"bullet 0", 8, 5, 2, 'B', 0, 0, F::Value, 129996.0 + v8, 0},
@@ -2297,10 +2297,10 @@ TEST_F(Kind35_rows, Phases0To11DrawInOrder) {
     };
     Expect_rows(35, laid, false, reseed);
 
-    row_pins::Known_draws k11(seed);
+    boss_test::Game_draws k11(seed);
     const double w = k11.Sym_double(Two_pi);
     const int n0 = k11.Sym_int(10000);
-    const row_pins::Row nets[] = {
+    const boss_test::Row nets[] = {
         {"node 0", 11, 5, 1, 'b', 1, 0, F::Angle, w + Pi / 50, 1e-9},
         {"node 0", 11, 5, 1, 'b', 1, 0, F::Value, 129996.0 + n0, 0},
         {"node 1 of the other net", 11, 5, 1, 'b', 1, 1, F::Angle, w + Pi / 50, 1e-9},
@@ -2316,7 +2316,7 @@ struct Hop {
     int tries;
     float x, y;
 };
-Hop Foresee_move(row_pins::Known_draws& k, double y0, double y1) {
+Hop Foresee_move(boss_test::Game_draws& k, double y0, double y1) {
     for (int n = 1; n <= 1000; ++n) {
         const double d = k.Sym_double(Pi);
         const double x = 200.0 + 100.0 * std::cos(d), y = 100.0 + 100.0 * std::sin(d);
@@ -2332,7 +2332,7 @@ Hop Foresee_move(row_pins::Known_draws& k, double y0, double y1) {
 TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
     const int seed = 51;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k1(seed);
+    boss_test::Game_draws k1(seed);
     const Hop hop1 = Foresee_move(k1, 20.0, 200.0);
     const double a1 = k1.Sym_double(Two_pi);
     const int c0 = k1.Sym_int(10000);
@@ -2341,7 +2341,7 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
     const double rest_angle = k1.Sym_double(Two_pi);
     const int rest_value = k1.Sym_int(10000);
     const double last = a1 + Two_pi * 14 / 15 - 4 * Pi / 30;
-    const row_pins::Row groups[] = {
+    const boss_test::Row groups[] = {
         {"carrier 0", 1, 5, 1, 'b', 1, 0, F::Angle, a1, 1e-9},
         {"carrier 0", 1, 5, 1, 'b', 1, 0, F::X, 200.0 + 2.5 * std::cos(a1), 1e-4},
         {"carrier 0", 1, 5, 1, 'b', 1, 0, F::Value, 129996.0 + c0, 0},
@@ -2364,11 +2364,11 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
     // A seed whose move's first try lands just below the box (y in 150..155): the edge counts.
     int seed4 = 100;
     for (;; ++seed4) {
-        row_pins::Known_draws probe(seed4);
+        boss_test::Game_draws probe(seed4);
         const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
         if (y > 150.0 && y <= 155.0) break;
     }
-    row_pins::Known_draws k4(seed4);
+    boss_test::Game_draws k4(seed4);
     const Hop hop4 = Foresee_move(k4, 50.0, 150.0);
     const double a4 = k4.Sym_double(Two_pi);
     const int r0 = k4.Sym_int(10000);
@@ -2377,7 +2377,7 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
     const int s0 = k4.Sym_int(10000);
     k4.Skip(28);
     const int s29 = k4.Sym_int(10000);
-    const row_pins::Row streams[] = {
+    const boss_test::Row streams[] = {
         {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Angle, a4, 1e-9},
         {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Value, 129996.0 + r0, 0},
         {"ring bullet 9", 4, 5, 1, 'b', 1, -1, F::Angle, a4 + Two_pi * 9 / 10, 1e-9},
@@ -2394,7 +2394,7 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
     Expect_rows(35, streams, false, [seed4] { Rnd_Seed(seed4); });
 
     // Slots: set A's 60 (0..59), set B's 40, set C's 40 (100..139); each bullet curls one step at age 0.
-    row_pins::Known_draws k5(seed);
+    boss_test::Game_draws k5(seed);
     const double aA = k5.Sym_double(Two_pi);
     const int vA = k5.Sym_int(10000);
     const int oA = k5.Sym_int(5);
@@ -2406,7 +2406,7 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
     k5.Skip(39 * 2);
     const int vC = k5.Sym_int(10000);
     const int oC = k5.Sym_int(5);
-    const row_pins::Row sets[] = {
+    const boss_test::Row sets[] = {
         {"set A, first", 5, 5, 1, 'B', 1, 0, F::Angle, aA + Pi / 100, 1e-9},
         {"set A, first", 5, 5, 1, 'B', 1, 0, F::Value, 129996.0 + vA, 0},
         {"set A, first", 5, 5, 1, 'B', 1, 0, F::Work4, 1.0 * oA, 0},
@@ -2428,7 +2428,7 @@ TEST_F(Kind35_rows, Phases1To5DrawInOrder) {
 TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     const int seed = 53;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k6(seed);
+    boss_test::Game_draws k6(seed);
     const double a6 = k6.Sym_double(Two_pi);
     const int r0 = k6.Sym_int(10000);
     k6.Skip(13);
@@ -2437,7 +2437,7 @@ TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     const int p0 = k6.Sym_int(10000);
     k6.Skip(58);
     const int p59 = k6.Sym_int(10000);
-    const row_pins::Row spiral[] = {
+    const boss_test::Row spiral[] = {
         {"ring bullet 0", 6, 5, 1, 'b', 1, 0, F::Angle, a6, 1e-9},
         {"ring bullet 0", 6, 5, 1, 'b', 1, 0, F::Value, 129996.0 + r0, 0},
         {"ring bullet 14", 6, 5, 1, 'b', 1, -1, F::Angle, a6 + Two_pi * 14 / 15, 1e-9},
@@ -2451,7 +2451,7 @@ TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     Expect_rows(35, spiral, false, reseed);
 
     const double aim = static_cast<float>(std::atan2(300.0, 0.0));
-    row_pins::Known_draws k7(seed);
+    boss_test::Game_draws k7(seed);
     const int core = k7.Sym_int(10000);
     const double j0 = k7.Sym_double(Pi / 20);
     const float sp0 = 2.5f + k7.Sym_float(1.0f);
@@ -2464,7 +2464,7 @@ TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     const int rest_v = k7.Sym_int(10000);
     const double beam = k7.Sym_double(Pi / 10);
     const int beam_v = k7.Sym_int(10000);
-    const row_pins::Row burst[] = {
+    const boss_test::Row burst[] = {
         {"core", 7, 5, 1, 'b', 1, 0, F::Value, 129996.0 + core, 0},
         {"spray bullet 0", 7, 5, 1, 'b', 0, 0, F::Angle, aim + j0, 1e-6},
         {"spray bullet 0", 7, 5, 1, 'b', 0, 0, F::Speed, sp0, 0},
@@ -2483,7 +2483,7 @@ TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     };
     Expect_rows(35, burst, false, reseed);
 
-    row_pins::Known_draws k9(seed);
+    boss_test::Game_draws k9(seed);
     const int hub = k9.Sym_int(10000);
     const int outer0 = k9.Sym_int(10000);
     const int outer1 = k9.Sym_int(10000);
@@ -2494,7 +2494,7 @@ TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     const int inner0 = k9.Sym_int(10000);
     k9.Skip(7 + 3);
     const int inner_bend3 = k9.Sym_int(10000);
-    const row_pins::Row cross[] = {
+    const boss_test::Row cross[] = {
         {"hub", 9, 5, 1, 'b', 0, 0, F::Value, 129996.0 + hub, 0},
         {"outer inner arm 0", 9, 5, 1, 'l', 1, 0, F::Value, 129996.0 + outer0, 0},
         {"outer outer arm 0", 9, 5, 1, 'l', 2, 0, F::Value, 129996.0 + outer1, 0},
@@ -2507,12 +2507,12 @@ TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     };
     Expect_rows(35, cross, false, reseed);
 
-    row_pins::Known_draws k10(seed);
+    boss_test::Game_draws k10(seed);
     const double w = k10.Sym_double(Two_pi);
     const int o0 = k10.Sym_int(10000);
     k10.Skip(21);
     const int o22 = k10.Sym_int(10000);
-    const row_pins::Row rings[] = {
+    const boss_test::Row rings[] = {
         {"work angle", 10, 5, 1, '-', 0, 0, F::Boss_work0, w, 0},
         {"orbiter 0", 10, 5, 1, 'b', 1, 0, F::Work3, static_cast<float>(w), 0},
         {"orbiter 0", 10, 5, 1, 'b', 1, 0, F::Value, 129996.0 + o0, 0},

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Known_draws.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -220,10 +220,10 @@ TEST_F(Patterns, Kind0BarRingsPinnedThroughACycle) {
     // Level 0: 16 bars of length 90, a turn of pi/710 a frame; raw 0 values 30000 and 40000 (even j).
     Start(0, 0, 0);
     Rnd_Seed(41);
-    Known_draws d(41);
+    Game_draws d(41);
     const double turn = Pi / 710;
     double b[4];
-    b[0] = d.sym_double(Two_pi);
+    b[0] = d.Sym_double(Two_pi);
     Step();
     {
         const std::vector<Laser_rec*> v = Live_lasers();
@@ -263,7 +263,7 @@ TEST_F(Patterns, Kind0BarRingsPinnedThroughACycle) {
     const double sense[4] = {1, -1, -1, 1};
     for (int k = 1; k < 4; ++k) {
         Run(99);
-        b[k] = d.sym_double(Two_pi);
+        b[k] = d.Sym_double(Two_pi);
         Step();  // t = 100 k
         SCOPED_TRACE(k);
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(k + 1));
@@ -291,8 +291,8 @@ TEST_F(Patterns, Kind0BarRingsPinnedThroughACycle) {
     // Level 3: 25 bars of 150 (20 x 3 + 90), turning pi/500; raw 5 gives colour 0 to both values.
     Start(0, 0, 5);
     Rnd_Seed(42);
-    Known_draws d3(42);
-    const double b3 = d3.sym_double(Two_pi);
+    Game_draws d3(42);
+    const double b3 = d3.Sym_double(Two_pi);
     Step();
     const std::vector<Laser_rec*> v = Live_lasers();
     ASSERT_EQ(v.size(), 25u);
@@ -309,14 +309,14 @@ TEST_F(Patterns, Kind0CrossesAndSlowRingPinned) {
     // Level 0: 11 crosses of bars 85 long (5 x 0 + 85) in colour 6, then 5 bullets at speed 1.
     Start(0, 1, 0);
     Rnd_Seed(43);
-    Known_draws d(43);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(43);
+    const double b = d.Sym_double(Two_pi);
     double ang[5];
     int val[5];
     for (int i = 0; i < 5; ++i) {
-        const double jitter = d.sym_double(Two_pi / 5);
+        const double jitter = d.Sym_double(Two_pi / 5);
         ang[i] = jitter + Two_pi * i / 5;
-        val[i] = d.sym_int(10000) + 30000;
+        val[i] = d.Sym_int(10000) + 30000;
     }
     const double turn = Pi / 910;
     Step();
@@ -358,8 +358,8 @@ TEST_F(Patterns, Kind0CrossesAndSlowRingPinned) {
     Run(99);
     EXPECT_NEAR(off(h0.orbit_angle, b + 100 * turn), 0.0, 1e-9);  // 100 steps forward
     EXPECT_EQ(h0.orbit_radius, 100.0f);
-    d.skip(10);  // the bullet ring of t = 80: angle and value for each of 5
-    const double b2 = d.sym_double(Two_pi);
+    d.Skip(10);  // the bullet ring of t = 80: angle and value for each of 5
+    const double b2 = d.Sym_double(Two_pi);
     Step();  // t = 100: the horizontal bars turn backward now, the vertical ones forward
     const std::vector<Laser_rec*> all = Live_lasers();
     ASSERT_EQ(all.size(), 44u);
@@ -382,8 +382,8 @@ TEST_F(Patterns, Kind0CrossesAndSlowRingPinned) {
 TEST_F(Patterns, Kind0CurlingVolleysPinned) {
     Start(0, 2, 0);
     Rnd_Seed(44);
-    Known_draws d(44);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(44);
+    const double b = d.Sym_double(Two_pi);
     Step();
     const std::vector<Bullet_rec*> shots = Live_bullets();
     const std::vector<Laser_rec*> bolts = Live_lasers();
@@ -419,7 +419,7 @@ TEST_F(Patterns, Kind0CurlingVolleysPinned) {
         {"0_2 t0 flash colour", double(flashes[0].colour), 3, 0},
     });
     Run(49);
-    const double b2 = d.sym_double(Two_pi);
+    const double b2 = d.Sym_double(Two_pi);
     Step();  // t = 50: the mirrored volley, bullets tag 2 and bolts tag 1
     std::vector<Bullet_rec*> second;
     for (Bullet_rec* r : Live_bullets())
@@ -451,10 +451,10 @@ TEST_F(Patterns, Kind0SpiralBoltsPinned) {
         SCOPED_TRACE(c.raw);
         Start(0, 3, c.raw);
         Rnd_Seed(45);
-        Known_draws d(45);
-        const double b = d.sym_double(Two_pi);
+        Game_draws d(45);
+        const double b = d.Sym_double(Two_pi);
         std::vector<int> colour;
-        for (int i = 0; i < c.n; ++i) colour.push_back(d.upto(2) + 3);
+        for (int i = 0; i < c.n; ++i) colour.push_back(d.Get(2) + 3);
         Step();
         const std::vector<Laser_rec*> v = Live_lasers();
         ASSERT_EQ(static_cast<int>(v.size()), c.n);
@@ -618,8 +618,8 @@ TEST_F(Patterns, LaserSlotKeepsItsSpeedUnlessTheRoutineWritesIt) {
 TEST_F(Patterns, Kind1PairRingPinned) {
     Start(1, 0, 0);
     Rnd_Seed(51);
-    Known_draws d(51);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(51);
+    const double b = d.Sym_double(Two_pi);
     Step();
     const std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 36u);  // 18 directions (4 x 0 + 18), two each
@@ -663,10 +663,10 @@ TEST_F(Patterns, Kind1PairRingPinned) {
 TEST_F(Patterns, Kind1SplittingPairsAndPlayerCirclesPinned) {
     Start(1, 1, 0);
     Rnd_Seed(52);
-    Known_draws d(52);
-    const double b = d.sym_double(Two_pi);
-    const double c0 = d.sym_double(Two_pi);
-    const double c1 = d.sym_double(Two_pi);
+    Game_draws d(52);
+    const double b = d.Sym_double(Two_pi);
+    const double c0 = d.Sym_double(Two_pi);
+    const double c1 = d.Sym_double(Two_pi);
     Step();
     const std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 42u);  // 11 pairs, then two circles of 10
@@ -730,9 +730,9 @@ TEST_F(Patterns, Kind1SplittingPairsAndPlayerCirclesPinned) {
     // Level 3: radius 70 and a curve of 2 pi / 150.
     Start(1, 1, 5);
     Rnd_Seed(53);
-    Known_draws d3(53);
-    d3.skip(1);
-    const double c3 = d3.sym_double(Two_pi);
+    Game_draws d3(53);
+    d3.Skip(1);
+    const double c3 = d3.Sym_double(Two_pi);
     Step();
     const Bullet_rec& k = *Live_bullets()[40];  // 20 pairs, then the forward circle
     EXPECT_EQ(k.state, 3);
@@ -744,8 +744,8 @@ TEST_F(Patterns, Kind1SplittingPairsAndPlayerCirclesPinned) {
 TEST_F(Patterns, Kind1ScissorStarsPinned) {
     Start(1, 2, 0);
     Rnd_Seed(54);
-    Known_draws d(54);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(54);
+    const double b = d.Sym_double(Two_pi);
     const double turn = Pi / 800;
     Step();
     const std::vector<Laser_rec*> v = Live_lasers();
@@ -790,16 +790,16 @@ TEST_F(Patterns, Kind1ScissorStarsPinned) {
 TEST_F(Patterns, Kind1TurningStarsAndJitteredRingPinned) {
     Start(1, 3, 0);
     Rnd_Seed(55);
-    Known_draws d(55);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d(55);
+    const double b = d.Sym_double(Two_pi);
     double ang[11];
     float spd[11];
     int val[11];
     for (int i = 0; i < 11; ++i) {
-        const double jitter = d.sym_double(Pi / 10);
+        const double jitter = d.Sym_double(Pi / 10);
         ang[i] = jitter + Two_pi * i / 11;
-        spd[i] = d.sym_float(0.5f) + 1.5f;
-        val[i] = d.sym_int(10000) + 30000;
+        spd[i] = d.Sym_float(0.5f) + 1.5f;
+        val[i] = d.Sym_int(10000) + 30000;
     }
     const double turn = Pi / 1000;
     Step();
@@ -834,8 +834,8 @@ TEST_F(Patterns, Kind1TurningStarsAndJitteredRingPinned) {
         {"1_3 t0 shot flash colour", flashes.back().colour, 2, 0},
     });
     Run(99);
-    d.skip(33);  // the ring of t = 50: angle, speed and value for each of 11
-    const double b2 = d.sym_double(Two_pi);
+    d.Skip(33);  // the ring of t = 50: angle, speed and value for each of 11
+    const double b2 = d.Sym_double(Two_pi);
     Step();  // t = 100: 20 bars in colour 1 turning backward, spaced as 11
     std::vector<Laser_rec*> star;
     for (Laser_rec* x : Live_lasers())
@@ -1001,7 +1001,7 @@ double aim_at(float x, float y, const Float_pair& p) {
 TEST_F(Patterns, Kind2FansRingsAndHopPinned) {
     Start(2, 0, 0);
     Rnd_Seed(61);
-    Known_draws d(61);
+    Game_draws d(61);
     const double a = aim_at(200, 100, player);  // straight down, through float
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1073,9 +1073,9 @@ TEST_F(Patterns, Kind2FansRingsAndHopPinned) {
 TEST_F(Patterns, Kind2SprayAndFanPinned) {
     Start(2, 1, 0);
     Rnd_Seed(62);
-    Known_draws d(62);
-    const double jitter = d.sym_double(Pi / 10);
-    const float dv = d.sym_float(1.0f);
+    Game_draws d(62);
+    const double jitter = d.Sym_double(Pi / 10);
+    const float dv = d.Sym_float(1.0f);
     const double a0 = (jitter + 0 * Pi / 10) - 1 * (Pi / 40) * 0.5;
     Step();
     const Bullet_rec& r = *Live_bullets()[0];
@@ -1102,8 +1102,8 @@ TEST_F(Patterns, Kind2SprayAndFanPinned) {
     EXPECT_NEAR(r.pos->y, y, 1e-3);
     // Age 100: after the spray of t = 100 the walk draws its new speed, and slot 0 turns forward.
     Run(80);
-    d.skip(2 * 100);  // the sprays of t = 1 to 100 (t = 0 already drawn)
-    const float dv100 = d.sym_float(0.6f);
+    d.Skip(2 * 100);  // the sprays of t = 1 to 100 (t = 0 already drawn)
+    const float dv100 = d.Sym_float(0.6f);
     Step();
     EXPECT_NEAR(off(r.angle, a0 + Half_pi), 0.0, 1e-9);
     EXPECT_EQ(r.speed, dv100 + 1.6f);
@@ -1111,16 +1111,16 @@ TEST_F(Patterns, Kind2SprayAndFanPinned) {
     Start(2, 1, 0);
     Run(200);
     Rnd_Seed(63);
-    Known_draws e(63);
+    Game_draws e(63);
     int jx[4], jy[4];
     double ang[4];
     float spd[4];
     const double a = aim_at(200, 100, player);
     for (int i = 0; i < 4; ++i) {
-        jx[i] = e.sym_int(5);
-        jy[i] = e.sym_int(5);
-        ang[i] = e.sym_double(Pi / 26) + a - 4 * (Pi / 13) * 0.5 + i * Pi / 13;
-        spd[i] = e.sym_float(0.5f) + 1.5f;
+        jx[i] = e.Sym_int(5);
+        jy[i] = e.Sym_int(5);
+        ang[i] = e.Sym_double(Pi / 26) + a - 4 * (Pi / 13) * 0.5 + i * Pi / 13;
+        spd[i] = e.Sym_float(0.5f) + 1.5f;
     }
     Step();
     const std::vector<Bullet_rec*> fan = Fired_last_frame(*boss);
@@ -1145,7 +1145,7 @@ TEST_F(Patterns, Kind2CarriersShedsAndArmsPinned) {
     Start(2, 2, 0);
     Run(100);
     Rnd_Seed(64);
-    Known_draws d(64);
+    Game_draws d(64);
     const double a = aim_at(200, 100, player);
     Step();  // t = 100: four carriers, pi/2 apart from a - pi/4
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1169,9 +1169,9 @@ TEST_F(Patterns, Kind2CarriersShedsAndArmsPinned) {
         cx += static_cast<float>(std::cos(c0)) * 5.0f;
         cy += static_cast<float>(std::sin(c0)) * 5.0f;
     }
-    const float dv0 = d.sym_float(0.5f);
-    d.skip(4);
-    const float dv5 = d.sym_float(0.5f);
+    const float dv0 = d.Sym_float(0.5f);
+    d.Skip(4);
+    const float dv5 = d.Sym_float(0.5f);
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 4u + 24u);
@@ -1214,10 +1214,10 @@ TEST_F(Patterns, Kind2CarriersShedsAndArmsPinned) {
 TEST_F(Patterns, Kind2CurlingCarriersPinned) {
     Start(2, 3, 0);
     Rnd_Seed(65);
-    Known_draws d(65);
+    Game_draws d(65);
     const double a = aim_at(200, 100, player);
     float dv[18];
-    for (float& x : dv) x = d.sym_float(0.1f);
+    for (float& x : dv) x = d.Sym_float(0.1f);
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 3u + 18u);  // three carriers, each shedding six at t = 0 (0 % 14 = 0)
@@ -1261,14 +1261,14 @@ TEST_F(Patterns, Kind2CurlingCarriersPinned) {
     // t = 162 (even, the first trio at age 162 > 160): three showers of three behind each carrier.
     Start(2, 3, 0);
     Run(162);
-    Known_draws e = Reseed(66);
+    Game_draws e = Reseed(66);
     int col[3];
     double jit[3];
     float dv3[3];
     for (int k = 0; k < 3; ++k) {
-        col[k] = e.upto(6);
-        jit[k] = e.sym_double(Pi / 50);
-        dv3[k] = e.sym_float(0.5f);
+        col[k] = e.Get(6);
+        jit[k] = e.Sym_double(Pi / 50);
+        dv3[k] = e.Sym_float(0.5f);
     }
     Step();
     const std::vector<Bullet_rec*> shower = Fired_last_frame(*boss, 1);
@@ -1287,6 +1287,115 @@ TEST_F(Patterns, Kind2CurlingCarriersPinned) {
         {"2_3 t162 flash2 colour", flashes[2].colour, col[2], 0},
         {"2_3 t162 draws", Draws(), 27, 0},
     });
+}
+
+// Rows at level 3 (raw 3) against the level-0 tests above. The aim is straight down through float:
+// A = float(pi / 2).
+using Patterns_rows = Pin_fight;
+
+constexpr double A = 1.57079637050628662;
+
+// Kind 0's slow ring at level 3 (raw 3): m = 5 L + 5 = 20 bullets, each angle Rand_sym_double(2 pi / 20) +
+// 2 pi i / 20 and then its value Rand_sym_int(10000) + the bullet value, at 0.5 L + 1 = 2.5; the frame's
+// first draw is the bar ring's base angle.
+TEST_F(Patterns_rows, Kind0SlowRingJitterAtLevelThree) {
+    Check_frames(0, {{"t0 slow ring", 1, 3, 0, 20, 1 + 2 * 20, {39}, [](Game_draws& g, int v) {
+                          g.Skip(1);
+                          Pin_fight::Rows out;
+                          for (int i = 0; i < 20; ++i) {
+                              const double a = g.Sym_double(Two_pi / 20) + Two_pi * i / 20;
+                              const int value = g.Sym_int(10000) + v;
+                              const Float_pair p = Moved(200.0f, 100.0f, a, 2.5f);
+                              if (i == 0 || i == 19)
+                                  out.push_back({i, {.graphic = 3, .state = 0, .x = p.x, .y = p.y, .speed = 2.5f,
+                                                     .angle = a, .value = value}});
+                          }
+                          return out;
+                      }}});
+}
+
+// Kind 2: every count, period and step keyed on L at its highest value, each where the level-0 formula
+// or a neighbouring number gives another; loads pending, so every draw is 0.
+TEST_F(Patterns_rows, Kind2LevelThreeCountsPeriodsAndSteps) {
+    static const Row rows[] = {
+        // Phase 0, t = 0: four streams of m = 2 L + 4 = 10, speeds 0.125 k + 3.
+        {"2_0 t0 bullets", 0, 3, 1, 'b', 0, 0, F::Count, 40},
+        {"2_0 t0 stream0 k9 speed", 0, 3, 1, 'b', 0, 9, F::Speed, 4.125, 1e-6},  // 0.125 x 9 + 3
+        // stream 3: 3 pi/60 + ((A - pi/30) + pi/120) = A + 3 pi/120
+        {"2_0 t0 stream3 k9 angle", 0, 3, 1, 'b', 0, 39, F::Angle, A + 3 * Pi / 120, 1e-9},
+        // t = 5: and a swelling ring of n = 10 L + 10 = 40 directions in three layers.
+        {"2_0 t5 bullets", 0, 3, 6, 'b', 0, 0, F::Count, 40 + 120},
+        // direction i = 1, layer 0 (the 40 + 3 i + k th): angle 2 pi / 40 + A, speed cos(pi/5) + 2
+        {"2_0 t5 ring i1 angle", 0, 3, 6, 'b', 0, 43, F::Angle, Two_pi / 40 + A, 1e-9},
+        {"2_0 t5 ring i1 speed", 0, 3, 6, 'b', 0, 43, F::Speed, 2.809017, 1e-6},  // 0.809017 + 2
+        // Phase 1, t = 0: a spray of L + 1 = 4 at ((0 - 4 pi/40 x 0.5) + i pi/20), braked once.
+        {"2_1 t0 spray", 1, 3, 1, 'b', 0, 0, F::Count, 4},
+        {"2_1 t0 spray0 angle", 1, 3, 1, 'b', 0, 0, F::Angle, -Pi / 20, 1e-9},
+        {"2_1 t0 spray3 angle", 1, 3, 1, 'b', 0, 3, F::Angle, -Pi / 20 + 3 * Pi / 20, 1e-9},  // pi/10
+        {"2_1 t0 spray3 speed", 1, 3, 1, 'b', 0, 3, F::Speed, 9.4, 1e-5},  // 10 - 0.6
+        // t = 100, s = 100: the window's last spray (101 frames of 4), and the t = 0 bullets at age 100
+        // set off at 0 + 1.6 + 3 = 4.6, a right angle turned by their slot: slot 0 plus, slot 1 minus.
+        {"2_1 t100 sprays", 1, 3, 101, 'b', 0, 0, F::Count, 101 * 4},
+        {"2_1 t100 slot0 speed", 1, 3, 101, 'b', 0, 0, F::Speed, 4.6, 1e-5},
+        {"2_1 t100 slot0 angle", 1, 3, 101, 'b', 0, 0, F::Angle, -Pi / 20 + Pi / 2, 1e-9},
+        {"2_1 t100 slot1 angle", 1, 3, 101, 'b', 0, 1, F::Angle, (-Pi / 20 + Pi / 20) - Pi / 2, 1e-9},
+        {"2_1 t101 no spray", 1, 3, 102, 'b', 0, 0, F::Count, 101 * 4},
+        // t = 200: the aimed fan of m = L + 4 = 7 at A - 7 (pi/13) 0.5 + i pi/13, speed 0 + 1.5 + 3.
+        {"2_1 t200 fan", 1, 3, 201, 'b', 2, 0, F::Count, 7},
+        {"2_1 t200 fan6 angle", 1, 3, 201, 'b', 2, 6, F::Angle, A - 7 * (Pi / 13) * 0.5 + 6 * Pi / 13, 1e-9},
+        {"2_1 t200 fan6 speed", 1, 3, 201, 'b', 2, 6, F::Speed, 4.5, 1e-6},
+        // Phase 2, t = 100: m = 7 carriers at (pi / (7 div 2)) i + (A - pi/7); the seventh on the first's line.
+        {"2_2 t100 carriers", 2, 3, 101, 'b', 0, 0, F::Count, 7},
+        {"2_2 t100 carrier1 angle", 2, 3, 101, 'b', 0, 1, F::Angle, Pi / 3 + A - Pi / 7, 1e-9},
+        {"2_2 t100 carrier6 angle", 2, 3, 101, 'b', 0, 6, F::Angle, 6 * Pi / 3 + A - Pi / 7, 1e-9},
+        {"2_2 t100 no shed (100 % 8 = 4)", 2, 3, 101, 'b', 1, 0, F::Count, 0},
+        // Sheds every 14 - 2 L = 8 frames: none at t = 103, six per carrier at t = 104 (13 x 8).
+        {"2_2 t103 no shed", 2, 3, 104, 'b', 1, 0, F::Count, 0},
+        {"2_2 t104 sheds", 2, 3, 105, 'b', 1, 0, F::Count, 7 * 6},
+        {"2_2 t104 flashes", 2, 3, 105, '-', 0, 0, F::Flashes, 7 * 2},  // the first pair of each
+        // In slot order: carrier 0's six (+pi, -pi, +pi/4, ...), then carrier 1's.
+        {"2_2 t104 shed2 angle", 2, 3, 105, 'b', 1, 2, F::Angle, (A - Pi / 7) + Pi / 4, 1e-9},
+        {"2_2 t104 shed2 speed", 2, 3, 105, 'b', 1, 2, F::Speed, 1.0, 0},
+        {"2_2 t104 shed2 value", 2, 3, 105, 'b', 1, 2, F::Value, 79998 + 10000, 0},  // carrier slot 0
+        {"2_2 t104 shed6 angle", 2, 3, 105, 'b', 1, 6, F::Angle, (Pi / 3 + A - Pi / 7) + Pi, 1e-9},
+        {"2_2 t104 shed6 value", 2, 3, 105, 'b', 1, 6, F::Value, 79998, 0},  // carrier slot 1
+        {"2_2 t111 no shed", 2, 3, 112, 'b', 1, 0, F::Count, 7 * 6},
+        {"2_2 t112 sheds", 2, 3, 113, 'b', 1, 0, F::Count, 7 * 6 * 2},
+        // t = 150: two arms of L + 1 = 4 at speeds 92 + k, braked once: 62 + k.
+        {"2_2 t150 arms", 2, 3, 151, 'b', 2, 0, F::Count, 8},
+        {"2_2 t150 arm0 k3 speed", 2, 3, 151, 'b', 2, 3, F::Speed, 65.0, 0},  // 92 + 3 - 30
+        {"2_2 t150 arm1 k3 angle", 2, 3, 151, 'b', 2, 7, F::Angle, (0 * Two_pi / 15 + Pi / 15) + Pi + A, 1e-9},
+        // Phase 3: three carriers at t = 0 that shed every 14 - 3 L = 5 frames, at once (0 % 5 = 0).
+        {"2_3 t0 sheds", 3, 3, 1, 'b', 1, 0, F::Count, 3 * 6},
+        // carrier 0 turned once by the first walk, then +pi/2: ((A + pi/9) - pi/4) + pi/50 + pi/2
+        {"2_3 t0 shed0 angle", 3, 3, 1, 'b', 1, 0, F::Angle, ((A + Pi / 9) - Pi / 4) + Pi / 50 + Pi / 2, 1e-9},
+        {"2_3 t0 shed0 graphic", 3, 3, 1, 'b', 1, 0, F::Graphic, 15, 0},
+        {"2_3 t4 no shed", 3, 3, 5, 'b', 1, 0, F::Count, 3 * 6},
+        {"2_3 t5 sheds", 3, 3, 6, 'b', 1, 0, F::Count, 3 * 6 * 2},
+    };
+    Expect_rows(2, rows);
+}
+
+// The level-3 sheds of phase 2 with their random speeds: one Rand_sym_float(0.5) per shed bullet in the
+// walk's slot order, so the first and the last of the 42 pin both ends of the range's use.
+TEST_F(Patterns_rows, Kind2LevelThreeShedSpeedsDrawnInSlotOrder) {
+    const double c0 = 0 * Pi / 3 + (A - Pi / 7), c6 = 6 * Pi / 3 + (A - Pi / 7);
+    Check_frames(2, {{"t104 sheds", 2, 3, 104, 42, 42, {40}, [&](Game_draws& g, int v) {
+                          const float s0 = 1.0f + g.Sym_float(0.5f);
+                          g.Skip(40);
+                          const float s41 = 1.0f + g.Sym_float(0.5f);
+                          // the carriers have made four steps of 5 since t = 100; a shed then one of its own
+                          const Float_pair p0 = Moved(200.0f, 100.0f, c0, 5.0f, 4);
+                          const Float_pair p6 = Moved(200.0f, 100.0f, c6, 5.0f, 4);
+                          const Float_pair q0 = Moved(p0.x, p0.y, c0 + Pi, s0);
+                          const Float_pair q41 = Moved(p6.x, p6.y, c6 - Pi / 3, s41);
+                          return Pin_fight::Rows{
+                              {0, {.graphic = 8, .state = 1, .x = q0.x, .y = q0.y, .speed = s0, .angle = c0 + Pi,
+                                   .value = v + 10000}},
+                              {-1, {.graphic = 8, .state = 1, .x = q41.x, .y = q41.y, .speed = s41,
+                                    .angle = c6 - Pi / 3, .value = v + 10000}},  // carrier slot 6
+                          };
+                      }, false, 21, 14}});
 }
 
 // ---------------------------------------------------------------- kind 3
@@ -1392,8 +1501,8 @@ TEST_F(Patterns, Kind3OrbitNoRingAtExactly100AndQuarterTurns) {
 TEST_F(Patterns, Kind3FallingOrbAndEmbersPinned) {
     Start(3, 0, 0);
     Rnd_Seed(71);
-    Known_draws d(71);
-    const float drift = d.sym_float(0.02f);
+    Game_draws d(71);
+    const float drift = d.Sym_float(0.02f);
     Step();
     ASSERT_EQ(Bullets(), 1);
     Bullet_rec& orb = *Live_bullets()[0];
@@ -1443,10 +1552,10 @@ TEST_F(Patterns, Kind3FallingOrbAndEmbersPinned) {
     float evx[2], g[2];
     double ea[2];
     for (int k = 0; k < 2; ++k) {
-        evx[k] = d.sym_float(2.0f);
-        ea[k] = d.sym_double(Half_pi) + (-Half_pi + Two_pi + Pi);
+        evx[k] = d.Sym_float(2.0f);
+        ea[k] = d.Sym_double(Half_pi) + (-Half_pi + Two_pi + Pi);
     }
-    for (float& v : g) v = d.sym_float(0.025f) + 0.05f;
+    for (float& v : g) v = d.Sym_float(0.025f) + 0.05f;
     Step();
     const std::vector<Bullet_rec*> embers = Fired_last_frame(*boss, 2);
     ASSERT_EQ(embers.size(), 2u);
@@ -1499,11 +1608,11 @@ TEST_F(Patterns, Kind3SwingingOrbsAndTheirSpraysPinned) {
     EXPECT_EQ(o1.speed, 0.0f);
     Run(65);  // t = 95
     Rnd_Seed(72);
-    Known_draws d(72);
+    Game_draws d(72);
     double ja[2];
     for (double& j : ja) {
-        j = d.sym_double(4 * Pi / 5);
-        d.skip(1);  // its colour
+        j = d.Sym_double(4 * Pi / 5);
+        d.Skip(1);  // its colour
     }
     Step();  // age 96 (96 % 8 = 0): each orb swings onto its sine and sprays 2 + 1
     const float sw = static_cast<float>(std::sin((250 * 1 + 96 - 342) * Pi / 250));
@@ -1540,8 +1649,8 @@ TEST_F(Patterns, Kind3SwingingOrbsAndTheirSpraysPinned) {
 TEST_F(Patterns, Kind3RisingOrbsLasersAndRingPinned) {
     Start(3, 2, 0);
     Rnd_Seed(73);
-    Known_draws d(73);
-    const int value = d.sym_int(10000) + 30000;
+    Game_draws d(73);
+    const int value = d.Sym_int(10000) + 30000;
     Step();
     ASSERT_EQ(Bullets(), 1);
     Bullet_rec& orb = *Live_bullets()[0];
@@ -1576,12 +1685,12 @@ TEST_F(Patterns, Kind3RisingOrbsLasersAndRingPinned) {
     Step();  // t = 25: the second orb drifts left
     const Bullet_rec& orb2 = *Fired_last_frame(*boss, 2)[0];
     EXPECT_NEAR(orb2.vel->x, -2.3f, 1e-6);
-    d.skip(1);  // its value
+    d.Skip(1);  // its value
     Run(64);
     std::vector<double> ring(15);
     for (int i = 0; i < 15; ++i) {
-        ring[static_cast<std::size_t>(i)] = d.sym_double(Two_pi / 15) + Two_pi * i / 15;
-        d.skip(1);  // its value
+        ring[static_cast<std::size_t>(i)] = d.Sym_double(Two_pi / 15) + Two_pi * i / 15;
+        d.Skip(1);  // its value
     }
     Step();  // t = 90: the first ring of 15 at 2.5
     std::vector<Bullet_rec*> r = Fired_last_frame(*boss, 0);
@@ -1688,13 +1797,13 @@ TEST_F(Patterns, Kind3OrbitingOrbsPinned) {
     player = Float_pair{200.0f, 150.0f};
     Start(3, 3, 0);
     Rnd_Seed(74);
-    Known_draws d(74);
+    Game_draws d(74);
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 14u);
-    const double j0 = d.sym_double(Pi / 5);
-    d.skip(8);
-    const double j9 = d.sym_double(Pi / 5) + 9 * Pi / 5;
+    const double j0 = d.Sym_double(Pi / 5);
+    d.Skip(8);
+    const double j9 = d.Sym_double(Pi / 5) + 9 * Pi / 5;
     Expect_pins({
         {"3_3 close ring0 graphic", v[4]->graphic, 28, 0},
         {"3_3 close ring0 angle", off(v[4]->angle, j0), 0, 1e-9},

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Known_draws.h"
-#include "Pin_rows.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -309,20 +308,20 @@ TEST_F(Stage2, Kind4BoltRowsAcrossTheHopLine) {
 }
 
 // The hop of kind 4 foreseen: its reach base + a float draw of up to 50, then the tries.
-Hop foresee_reach_hop(Known_draws& d, Float_pair at, float base, double y1, double y0 = 30.0, double x0 = 20.0) {
-    const float reach = d.sym_float(50.0f);
+Hop foresee_reach_hop(Game_draws& d, Float_pair at, float base, double y1, double y0 = 30.0, double x0 = 20.0) {
+    const float reach = d.Sym_float(50.0f);
     return Foresee_hop(d, at.x, at.y, x0, y0, 400.0 - x0, y1, static_cast<double>(base + reach));
 }
 
 TEST_F(Stage2, Kind4HopRingsPinned) {
     Start(4, 0, 0, 1, false, hop_spot);
     Rnd_Seed(81);
-    Known_draws d(81);
+    Game_draws d(81);
     const Hop h = foresee_reach_hop(d, hop_spot, 200.0f, 250.0);
     const double beta = std::atan2(100.0 - h.y, 100.0 - h.x);
-    const double b = d.sym_double(Two_pi);
+    const double b = d.Sym_double(Two_pi);
     double sc[9];
-    for (double& s : sc) s = d.sym_double(Pi / 50);
+    for (double& s : sc) s = d.Sym_double(Pi / 50);
     Step();
     const std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 18u);
@@ -364,12 +363,12 @@ TEST_F(Stage2, Kind4HopRingsPinned) {
 TEST_F(Stage2, Kind4ZigzagStreamsAndAimedVolleysPinned) {
     Start(4, 1, 0, 1, false, hop_spot);
     Rnd_Seed(82);
-    Known_draws d(82);
+    Game_draws d(82);
     const Hop h = foresee_reach_hop(d, hop_spot, 150.0f, 250.0);
     const double beta = std::atan2(100.0 - h.y, 100.0 - h.x);
-    const double b = d.sym_double(Two_pi);
+    const double b = d.Sym_double(Two_pi);
     double sc[6];
-    for (double& s : sc) s = d.sym_double(Pi / 50);
+    for (double& s : sc) s = d.Sym_double(Pi / 50);
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 12u);  // 2 x 0 + 6 pairs
@@ -413,8 +412,8 @@ TEST_F(Stage2, Kind4ZigzagStreamsAndAimedVolleysPinned) {
     EXPECT_NEAR(off(v[3]->angle, alpha - Pi - 2 * Pi / 80), 0.0, 1e-9);
     // The aimed volley of c = 230: two speeds, each scattered by one draw.
     Run(107);
-    Known_draws e = Reseed(83);
-    const double s0 = e.sym_double(Pi / 10), s1 = e.sym_double(Pi / 10);
+    Game_draws e = Reseed(83);
+    const double s0 = e.Sym_double(Pi / 10), s1 = e.Sym_double(Pi / 10);
     Step();
     v = Fired_last_frame(*boss);
     ASSERT_EQ(v.size(), 2u);
@@ -434,9 +433,9 @@ TEST_F(Stage2, Kind4ArmsFansAndBoltsPinned) {
     // Phase 2: the drift and a burst of 6 arms of five at t = 0.
     Start(4, 2, 0, 1, false, hop_spot);
     Rnd_Seed(84);
-    Known_draws d(84);
+    Game_draws d(84);
     const Hop h = foresee_reach_hop(d, hop_spot, 200.0f, 250.0);
-    const double b = d.sym_double(Two_pi);
+    const double b = d.Sym_double(Two_pi);
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 30u);
@@ -466,11 +465,11 @@ TEST_F(Stage2, Kind4ArmsFansAndBoltsPinned) {
     // Phase 3: a fan of five along the aim that gains 0.025 a frame, and a ring at random speeds.
     Start(4, 3, 0, 1, false, hop_spot);
     Rnd_Seed(85);
-    Known_draws e(85);
+    Game_draws e(85);
     (void)foresee_reach_hop(e, hop_spot, 200.0f, 200.0);
-    const double b3 = e.sym_double(Two_pi);
+    const double b3 = e.Sym_double(Two_pi);
     float jit[15];
-    for (float& j : jit) j = e.sym_float(0.5f);
+    for (float& j : jit) j = e.Sym_float(0.5f);
     const double alpha = aim(100, 100, player);
     Step();
     v = Live_bullets();
@@ -502,8 +501,8 @@ TEST_F(Stage2, Kind4ArmsFansAndBoltsPinned) {
     // Phase 4: the ring at t = 0, then at c = 33 two rows and two side streams of bolts across the hop.
     Start(4, 4, 0, 1, false, Float_pair{200.0f, 150.0f});
     Rnd_Seed(86);
-    Known_draws f(86);
-    const double b4 = f.sym_double(Two_pi);
+    Game_draws f(86);
+    const double b4 = f.Sym_double(Two_pi);
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 8u);  // 4 x 0 + 8
@@ -515,7 +514,7 @@ TEST_F(Stage2, Kind4ArmsFansAndBoltsPinned) {
         {"4_4 t0 ring7 value", v[7]->value, 30000, 0},
     });
     Run(29);
-    Known_draws g = Reseed(87);
+    Game_draws g = Reseed(87);
     const Hop h4 = foresee_reach_hop(g, Float_pair{200.0f, 150.0f}, 110.0f, 300.0, 20.0);
     const double beta = std::atan2(150.0 - h4.y, 200.0 - h4.x);
     Run(3);
@@ -556,6 +555,43 @@ TEST_F(Stage2, Kind4ArmsFansAndBoltsPinned) {
     }
     EXPECT_EQ(l[0]->speed, sp);
     EXPECT_EQ(l[0]->length, len);
+}
+
+// Level 3 (raw 3), loads pending so every draw is 0: each window at its last firing frame and the frame
+// after, and the counts and steps keyed on L. The pending hops of phases 3 and 4 find no point (200 to
+// the right leaves the box every try), so the boss stays at (200, 100) and the aim is A = float(pi / 2).
+using Stage2_rows = Pin_fight;
+
+TEST_F(Stage2_rows, Kind4LevelThreeWindowsAtTheirEdges) {
+    constexpr double A = 1.57079637050628662;
+    static const Row rows[] = {
+        // Phase 1: two streams of L + 3 = 6 every even c from 120 to 198, a flash on each of stream 0's.
+        {"4_1 c198 stream flashes", 1, 3, 199, '-', 0, 0, F::Flashes, 6},
+        {"4_1 c199 odd: none", 1, 3, 200, '-', 0, 0, F::Flashes, 0},
+        {"4_1 c200 past the window", 1, 3, 201, '-', 0, 0, F::Flashes, 0},
+        // Phase 3: fans when t % ((6 - 3) x 30) <= 30 and t % 10 = 0: t = 0, 10, 20, 30, then none at 40.
+        {"4_3 t0 fan", 3, 3, 1, 'b', 1, 0, F::Count, 5},
+        {"4_3 t0 fan4 angle", 3, 3, 1, 'b', 1, 4, F::Angle, A - Pi / 10 + 4 * Pi / 20, 1e-9},
+        {"4_3 t0 fan0 speed", 3, 3, 1, 'b', 1, 0, F::Speed, 1.085, 1e-6},  // 1 + 0.025 + 0.02 x 3
+        {"4_3 t0 ring", 3, 3, 1, 'b', 0, 0, F::Count, 36},  // 7 L + 15
+        {"4_3 t0 ring speed", 3, 3, 1, 'b', 0, 35, F::Speed, 1.5, 0},
+        {"4_3 t30 four fans", 3, 3, 31, 'b', 1, 0, F::Count, 4 * 5},
+        {"4_3 t30 fan0 speed", 3, 3, 31, 'b', 1, 0, F::Speed, 1.0 + 31 * 0.085, 1e-4},  // 31 walks
+        {"4_3 t40 no fifth fan", 3, 3, 41, 'b', 1, 0, F::Count, 4 * 5},
+        {"4_3 t40 second ring", 3, 3, 41, 'b', 0, 0, F::Count, 2 * 36},
+        // Phase 4: a ring of 4 L + 8 = 20 at c = 0; bolt volleys of 2 x 10 + 2 x 5 = 30 when 30 <= c <= 59
+        // and c % (11 - 6) = 0: c = 30, 35, ..., 55; c = 60 is a multiple of 5 outside the window.
+        {"4_4 t0 ring", 4, 3, 1, 'b', 0, 0, F::Count, 20},
+        {"4_4 t29 no bolt", 4, 3, 30, 'l', 1, 0, F::Count, 0},
+        {"4_4 t30 first volley", 4, 3, 31, 'l', 1, 0, F::Count, 30},
+        {"4_4 t30 bolt length", 4, 3, 31, 'l', 1, 0, F::Length, 50.0 + 1.0, 1e-4},  // 20 + 10 L, then 0.7 + 0.1 L
+        {"4_4 t30 bolt speed", 4, 3, 31, 'l', 1, 0, F::Speed, 1.1, 1e-6},           // 1 + 0.07 + 0.01 L
+        {"4_4 t34 between", 4, 3, 35, 'l', 1, 0, F::Count, 30},
+        {"4_4 t55 six volleys", 4, 3, 56, 'l', 1, 0, F::Count, 6 * 30},
+        {"4_4 t60 past the window", 4, 3, 61, 'l', 1, 0, F::Count, 6 * 30},
+        {"4_4 t60 second ring", 4, 3, 61, 'b', 0, 0, F::Count, 2 * 20},
+    };
+    Expect_rows(4, rows);
 }
 
 // ---------------------------------------------------------------- kind 5
@@ -801,9 +837,9 @@ double heading(float vx, float vy) { return static_cast<double>(static_cast<floa
 
 TEST_F(Stage2, Kind5SpiralTossedBoltsAndRingPinned) {
     Start(5, 0, 0);
-    Known_draws d = Reseed(91);
-    const double base = d.sym_double(Two_pi);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d = Reseed(91);
+    const double base = d.Sym_double(Two_pi);
+    const double b = d.Sym_double(Two_pi);
     Step();
     std::vector<Laser_rec*> l = Live_lasers();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -841,8 +877,8 @@ TEST_F(Stage2, Kind5SpiralTossedBoltsAndRingPinned) {
     EXPECT_NEAR(off(l[0]->angle, Two_pi * 11 / 589 * -1.0 + base), 0.0, 1e-9);
     // The tossed pair of c = 304 (304 % 8 = 0), pushed sideways and pulled down by 2/15 a frame.
     Run(292);
-    Known_draws e = Reseed(92);
-    const float vx0 = e.sym_float(4.0f), vx1 = e.sym_float(4.0f);
+    Game_draws e = Reseed(92);
+    const float vx0 = e.Sym_float(4.0f), vx1 = e.Sym_float(4.0f);
     Step();
     l = Spawned_last_frame(*boss, 2);
     ASSERT_EQ(l.size(), 2u);
@@ -873,11 +909,11 @@ TEST_F(Stage2, Kind5SpiralTossedBoltsAndRingPinned) {
 
 TEST_F(Stage2, Kind5DriftBoltRingAndThreeRingsPinned) {
     Start(5, 1, 0);
-    Known_draws d = Reseed(93);
-    const float reach = d.sym_float(50.0f);
+    Game_draws d = Reseed(93);
+    const float reach = d.Sym_float(50.0f);
     const Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 30.0, 380.0, 350.0, static_cast<double>(150.0f + reach));
-    const double bb = d.sym_double(Two_pi), b19 = d.sym_double(Two_pi), b10 = d.sym_double(Two_pi),
-                 b3 = d.sym_double(Two_pi);
+    const double bb = d.Sym_double(Two_pi), b19 = d.Sym_double(Two_pi), b10 = d.Sym_double(Two_pi),
+                 b3 = d.Sym_double(Two_pi);
     Step();
     const std::vector<Laser_rec*> l = Live_lasers();
     const std::vector<Bullet_rec*> v = Live_bullets();
@@ -912,12 +948,12 @@ TEST_F(Stage2, Kind5DriftBoltRingAndThreeRingsPinned) {
 TEST_F(Stage2, Kind5DriftingBoltsSpraysAndShowersPinned) {
     // Phase 2 at t = 0: a tossed bolt level with the player (pulled to the negative side), then a spray.
     Start(5, 2, 0);
-    Known_draws d = Reseed(94);
-    const float vx = d.sym_float(4.0f);
-    const int value = d.sym_int(10000) + 30000;
-    d.skip(1);  // the spray's unused draw
+    Game_draws d = Reseed(94);
+    const float vx = d.Sym_float(4.0f);
+    const int value = d.Sym_int(10000) + 30000;
+    d.Skip(1);  // the spray's unused draw
     double sa[8];
-    for (double& a : sa) a = d.sym_double(Two_pi);
+    for (double& a : sa) a = d.Sym_double(Two_pi);
     Step();
     std::vector<Laser_rec*> l = Live_lasers();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -942,13 +978,13 @@ TEST_F(Stage2, Kind5DriftingBoltsSpraysAndShowersPinned) {
     });
     // The shower of c = 210: each bullet tossed up and pulled down by 0.05 in its own frame.
     Run(209);
-    Known_draws e = Reseed(95);
+    Game_draws e = Reseed(95);
     float svx[19], svy[19];
     double sang[19];
     for (int i = 0; i < 19; ++i) {
-        svx[i] = e.sym_float(4.0f);
-        svy[i] = e.sym_float(1.5f) - 3.0f;
-        sang[i] = e.sym_double(Pi / 10) - Pi / 2;
+        svx[i] = e.Sym_float(4.0f);
+        svy[i] = e.Sym_float(1.5f) - 3.0f;
+        sang[i] = e.Sym_double(Pi / 10) - Pi / 2;
     }
     Step();
     v = Fired_last_frame(*boss, 1);
@@ -968,9 +1004,9 @@ TEST_F(Stage2, Kind5DriftingBoltsSpraysAndShowersPinned) {
 
 TEST_F(Stage2, Kind5WideBoltsCurtainsAndFanPinned) {
     Start(5, 3, 0);
-    Known_draws d = Reseed(96);
-    const float vx = d.sym_float(2.0f);
-    const int value = d.sym_int(10000) + 30000;
+    Game_draws d = Reseed(96);
+    const float vx = d.Sym_float(2.0f);
+    const int value = d.Sym_int(10000) + 30000;
     Step();
     std::vector<Laser_rec*> l = Live_lasers();
     ASSERT_EQ(l.size(), 1u);
@@ -1008,9 +1044,9 @@ TEST_F(Stage2, Kind5WideBoltsCurtainsAndFanPinned) {
     }
     // Phase 4 at t = 0: the fan's first bolt, level with the player in x, and the ring.
     Start(5, 4, 0);
-    Known_draws e = Reseed(97);
-    const int fv = e.sym_int(10000) + 30000;
-    const double b = e.sym_double(Two_pi);
+    Game_draws e = Reseed(97);
+    const int fv = e.Sym_int(10000) + 30000;
+    const double b = e.Sym_double(Two_pi);
     Step();
     l = Live_lasers();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1302,10 +1338,10 @@ double weave(int age, double f) { return std::sin((age + 20) * f) * Pi / 15; }
 
 TEST_F(Stage2, Kind6RingsAndPairsPinned) {
     Start(6, 0, 0);
-    Known_draws d = Reseed(101);
+    Game_draws d = Reseed(101);
     int va[24];
-    for (int& x : va) x = d.sym_int(10000) + 30000;
-    const int p0 = d.sym_int(10000) + 30000, p1 = d.sym_int(10000) + 30000;
+    for (int& x : va) x = d.Sym_int(10000) + 30000;
+    const int p0 = d.Sym_int(10000) + 30000, p1 = d.Sym_int(10000) + 30000;
     const double a = aim(200, 100, player);
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1352,7 +1388,7 @@ TEST_F(Stage2, Kind6RingsAndPairsPinned) {
     EXPECT_NEAR(off(q1.angle, a + Pi / 2 - Pi / 13 + turn), 0.0, 1e-9);
     // The hop of s = 80: 80 px into the upper band over 80 frames.
     Run(70);
-    Known_draws e = Reseed(102);
+    Game_draws e = Reseed(102);
     const Hop h = Foresee_hop(e, 200.0f, 100.0f, 30.0, 50.0, 370.0, 120.0, 80.0);
     Step();
     EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries));
@@ -1363,9 +1399,9 @@ TEST_F(Stage2, Kind6RingsAndPairsPinned) {
 
 TEST_F(Stage2, Kind6SpiralSetsPinned) {
     Start(6, 1, 0);
-    Known_draws d = Reseed(103);
+    Game_draws d = Reseed(103);
     int val[5];
-    for (int& x : val) x = d.sym_int(10000) + 30000;
+    for (int& x : val) x = d.Sym_int(10000) + 30000;
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 5u);
@@ -1410,13 +1446,13 @@ TEST_F(Stage2, Kind6SpiralSetsPinned) {
 
 TEST_F(Stage2, Kind6JitteredOffsetAndSweepPinned) {
     Start(6, 2, 0);
-    Known_draws d = Reseed(104);
+    Game_draws d = Reseed(104);
     int tint[10], val[10];
     double ang[10];
     for (int i = 0; i < 10; ++i) {
-        tint[i] = d.upto(1);
-        ang[i] = d.sym_double(Pi / 30) + Two_pi * i / 10;
-        val[i] = d.sym_int(10000) + 30000;
+        tint[i] = d.Get(1);
+        ang[i] = d.Sym_double(Pi / 30) + Two_pi * i / 10;
+        val[i] = d.Sym_int(10000) + 30000;
     }
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1501,11 +1537,11 @@ TEST_F(Stage2, Kind6JitteredOffsetAndSweepPinned) {
 
 TEST_F(Stage2, Kind6CurtainsStreamsAndRingsPinned) {
     Start(6, 3, 0);
-    Known_draws d = Reseed(105);
+    Game_draws d = Reseed(105);
     int tint[3], val[3];
     for (int i = 0; i < 3; ++i) {
-        tint[i] = d.upto(2);
-        val[i] = d.sym_int(10000) + 30000;
+        tint[i] = d.Get(2);
+        val[i] = d.Sym_int(10000) + 30000;
     }
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1551,8 +1587,8 @@ TEST_F(Stage2, Kind6CurtainsStreamsAndRingsPinned) {
     });
     // t = 150 (Q / 2 past t = 100): 8 directions of three, half a step off the aim.
     Run(122);
-    Known_draws e = Reseed(106);
-    const int w0 = e.sym_int(10000) + 30000;
+    Game_draws e = Reseed(106);
+    const int w0 = e.Sym_int(10000) + 30000;
     Step();
     v = Fired_last_frame(*boss, 2);
     ASSERT_EQ(v.size(), 24u);
@@ -1577,9 +1613,9 @@ TEST_F(Stage2, Kind6CurtainsStreamsAndRingsPinned) {
 
 TEST_F(Stage2, Kind6RowsSlantsFansAndFountainPinned) {
     Start(6, 4, 0);
-    Known_draws d = Reseed(107);
+    Game_draws d = Reseed(107);
     int val[4];
-    for (int& x : val) x = d.sym_int(10000) + 30000;
+    for (int& x : val) x = d.Sym_int(10000) + 30000;
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 4u);  // the outer columns only before t = 20
@@ -1600,10 +1636,10 @@ TEST_F(Stage2, Kind6RowsSlantsFansAndFountainPinned) {
     });
     // t = 100: a row of eight, then the first slanting bullet.
     Run(99);
-    Known_draws e = Reseed(108);
-    e.skip(8);
-    const float dx = e.sym_float(200.0f), dv = e.sym_float(1.0f);
-    const int sv = e.sym_int(10000) + 30000;
+    Game_draws e = Reseed(108);
+    e.Skip(8);
+    const float dx = e.Sym_float(200.0f), dv = e.Sym_float(1.0f);
+    const int sv = e.Sym_int(10000) + 30000;
     Step();
     v = Fired_last_frame(*boss, 2);
     ASSERT_EQ(v.size(), 1u);
@@ -1621,10 +1657,10 @@ TEST_F(Stage2, Kind6RowsSlantsFansAndFountainPinned) {
     });
     // t = 110: the fountain, straight from the boss within pi/10 of up; the walk comes before it.
     Run(9);
-    Known_draws f = Reseed(109);
-    f.skip(3);  // the slanting bullet
-    const double tilt = f.sym_double(Pi / 10);
-    const int fv = f.sym_int(10000) + 30000;
+    Game_draws f = Reseed(109);
+    f.Skip(3);  // the slanting bullet
+    const double tilt = f.Sym_double(Pi / 10);
+    const int fv = f.Sym_int(10000) + 30000;
     Step();
     v = Fired_last_frame(*boss, 3);
     ASSERT_EQ(v.size(), 1u);
@@ -1856,13 +1892,13 @@ TEST_F(Stage2, Kind7WarningMarksThenBarsThatSwing) {
 TEST_F(Stage2, Kind7HangingBulletsPinned) {
     // Phase 0: ten bullets in a box about (player x, 100 + a draw), hanging until age 50.
     Start(7, 0, 0);
-    Known_draws d = Reseed(111);
-    const float y0 = 100.0f + d.sym_float(50.0f);
+    Game_draws d = Reseed(111);
+    const float y0 = 100.0f + d.Sym_float(50.0f);
     int dx[10], dy[10], val[10];
     for (int i = 0; i < 10; ++i) {
-        dx[i] = d.sym_int(50);
-        dy[i] = d.sym_int(70);
-        val[i] = d.sym_int(10000) + 30000;
+        dx[i] = d.Sym_int(50);
+        dy[i] = d.Sym_int(70);
+        val[i] = d.Sym_int(10000) + 30000;
     }
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1889,8 +1925,8 @@ TEST_F(Stage2, Kind7HangingBulletsPinned) {
     // Age 50: each drops from 5 + a draw, already braked once; the floor is 2.
     Run(49);
     EXPECT_NEAR(v[0]->pos->y, y0 + float(dy[0]), 1e-4);  // still where it appeared at age 49
-    Known_draws e = Reseed(112);
-    const float r0 = e.sym_float(3.0f);
+    Game_draws e = Reseed(112);
+    const float r0 = e.Sym_float(3.0f);
     Step();
     EXPECT_NEAR(v[0]->vel->y, 5.0f + r0 - 0.1f, 1e-6);
     EXPECT_NEAR(v[0]->pos->y, y0 + float(dy[0]) + (5.0f + r0 - 0.1f), 1e-3);
@@ -1899,18 +1935,18 @@ TEST_F(Stage2, Kind7HangingBulletsPinned) {
 
 TEST_F(Stage2, Kind7PointsRoundThePlayerAndTheSweepPinned) {
     Start(7, 1, 0);
-    Known_draws d = Reseed(113);
+    Game_draws d = Reseed(113);
     float px[3], py[3];
     int val[3];
     for (int i = 0; i < 3; ++i) {
         for (;;) {
-            const int dx = d.sym_int(250), dy = d.sym_int(250);
+            const int dx = d.Sym_int(250), dy = d.Sym_int(250);
             px[i] = 200.0f + float(dx);
             py[i] = 400.0f + float(dy);
             const bool hole = 150.0f <= px[i] && px[i] < 250.0f && 350.0f <= py[i] && py[i] < 450.0f;
             if (!hole) break;
         }
-        val[i] = d.sym_int(10000) + 30000;
+        val[i] = d.Sym_int(10000) + 30000;
     }
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -1928,9 +1964,9 @@ TEST_F(Stage2, Kind7PointsRoundThePlayerAndTheSweepPinned) {
     });
     // Phase 2: the point starts at x = 20 and runs 19 px a frame; groups every 3 frames.
     Start(7, 2, 0);
-    Known_draws e = Reseed(114);
-    const float y0 = 50.0f + e.sym_float(50.0f);
-    const int dx0 = e.sym_int(50), dy0 = e.sym_int(50), v0 = e.sym_int(10000) + 30000;
+    Game_draws e = Reseed(114);
+    const float y0 = 50.0f + e.Sym_float(50.0f);
+    const int dx0 = e.Sym_int(50), dy0 = e.Sym_int(50), v0 = e.Sym_int(10000) + 30000;
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 3u);
@@ -1942,16 +1978,16 @@ TEST_F(Stage2, Kind7PointsRoundThePlayerAndTheSweepPinned) {
         {"7_2 t0 b0 value", v[0]->value, v0, 0},
     });
     Run(2);
-    Known_draws f = Reseed(115);
-    const int dx3 = f.sym_int(50);
+    Game_draws f = Reseed(115);
+    const int dx3 = f.Sym_int(50);
     Step();  // c = 3: the point at (400 - 20) / 20 x 3 + 20 = 77
     v = Fired_last_frame(*boss);
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(v[0]->pos->x, 77.0f + float(dx3));
     // The drop of phase 2 from 6 + a draw, less 0.25, at age 50 of the first group.
     Run(46);
-    Known_draws g = Reseed(116);
-    const float r = g.sym_float(2.0f);
+    Game_draws g = Reseed(116);
+    const float r = g.Sym_float(2.0f);
     Step();  // t = 50
     const Bullet_rec& first = *Live_bullets()[0];
     EXPECT_NEAR(first.vel->y, 6.0f + r - 0.25f, 1e-6);
@@ -1959,9 +1995,9 @@ TEST_F(Stage2, Kind7PointsRoundThePlayerAndTheSweepPinned) {
 
 TEST_F(Stage2, Kind7RunnersPinned) {
     Start(7, 3, 0);
-    Known_draws d = Reseed(117);
-    const float leg = 30.0f + d.sym_float(25.0f);
-    const int val = d.sym_int(10000) + 30000;
+    Game_draws d = Reseed(117);
+    const float leg = 30.0f + d.Sym_float(25.0f);
+    const int val = d.Sym_int(10000) + 30000;
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 1u);
@@ -1996,9 +2032,9 @@ TEST_F(Stage2, Kind7RunnersPinned) {
     Bullet_rec& w = boss->bullets->Rec(i);
     w.state = 1;
     w.speed = 6.0f;
-    Known_draws e = Reseed(119);
-    e.skip(2);  // the phase's leg and its first bullet's value
-    const float drift = e.sym_float(2.0f);
+    Game_draws e = Reseed(119);
+    e.Skip(2);  // the phase's leg and its first bullet's value
+    const float drift = e.Sym_float(2.0f);
     Step();
     Expect_pins({
         {"7_3 top state", w.state, 5, 0},
@@ -2022,12 +2058,12 @@ TEST_F(Stage2, Kind7RunnersPinned) {
 TEST_F(Stage2, Kind7SwingingBarsPinned) {
     Start(7, 4, 0);
     Run(50);  // the warning marks' own draws are left out here
-    Known_draws d = Reseed(118);
+    Game_draws d = Reseed(118);
     int wait[4], half[4], val[4];
     for (int k = 0; k < 4; ++k) {
-        wait[k] = d.sym_int(50);
-        half[k] = d.sym_int(50);
-        val[k] = d.sym_int(10000) + 30000;
+        wait[k] = d.Sym_int(50);
+        half[k] = d.Sym_int(50);
+        val[k] = d.Sym_int(10000) + 30000;
     }
     Step();  // t = 50: n = 0
     std::vector<Laser_rec*> l = Live_lasers();
@@ -2273,14 +2309,14 @@ TEST_F(Stage2, Kind8RingsSpiralInOntoTheSpinningBossAndBurst) {
 
 TEST_F(Stage2, Kind8FountainSwayAndCirclePinned) {
     Start(8, 0, 0);
-    Known_draws d = Reseed(121);
+    Game_draws d = Reseed(121);
     double ang[15];
     float spd[15];
     int val[15];
     for (int i = 0; i < 15; ++i) {
-        ang[i] = d.sym_double(Pi / 10) - Pi / 2;
-        spd[i] = d.sym_float(1.0f) + 3.0f;
-        val[i] = d.sym_int(10000) + 30000;
+        ang[i] = d.Sym_double(Pi / 10) - Pi / 2;
+        spd[i] = d.Sym_float(1.0f) + 3.0f;
+        val[i] = d.Sym_int(10000) + 30000;
     }
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -2312,8 +2348,8 @@ TEST_F(Stage2, Kind8FountainSwayAndCirclePinned) {
     EXPECT_NEAR(boss->body1->pos->x, 350.0f, 1e-4);
     // Phase 1: the boss on its circle, the rate 0.03 a frame, and a twelve-way ring from there.
     Start(8, 1, 0);
-    Known_draws e = Reseed(122);
-    const int r0 = e.sym_int(10000) + 30000;
+    Game_draws e = Reseed(122);
+    const int r0 = e.Sym_int(10000) + 30000;
     Step();
     double phase = 1.0, rate = 0.0;
     rate += 0.03f;
@@ -2349,10 +2385,10 @@ TEST_F(Stage2, Kind8FountainSwayAndCirclePinned) {
 
 TEST_F(Stage2, Kind8UAndCagesPinned) {
     Start(8, 2, 0);
-    Known_draws d = Reseed(123);
-    const double alpha = aim(200, 100, player) + d.sym_double(Pi / 5);
+    Game_draws d = Reseed(123);
+    const double alpha = aim(200, 100, player) + d.Sym_double(Pi / 5);
     int val[48];
-    for (int& x : val) x = d.sym_int(10000) + 30000;
+    for (int& x : val) x = d.Sym_int(10000) + 30000;
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 48u);
@@ -2383,8 +2419,8 @@ TEST_F(Stage2, Kind8UAndCagesPinned) {
     // Phase 3 with the player in the middle: four cages of radius 60, aged 0, -5, -10, -15.
     player = Float_pair{200.0f, 220.0f};
     Start(8, 3, 0);
-    Known_draws e = Reseed(124);
-    const double beta = e.sym_double(Two_pi);
+    Game_draws e = Reseed(124);
+    const double beta = e.Sym_double(Two_pi);
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 4u * 48u);
@@ -2420,9 +2456,9 @@ TEST_F(Stage2, Kind8SpiralRingsPinned) {
     EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, 220.0f, 30, 28), 1e-3);
     EXPECT_EQ(boss->body1->angle, 0.0);
     Run(70);  // t = 99
-    Known_draws d = Reseed(125);
-    const double beta = d.sym_double(Two_pi);
-    const int v0 = d.sym_int(10000) + 30000;
+    Game_draws d = Reseed(125);
+    const double beta = d.Sym_double(Two_pi);
+    const int v0 = d.Sym_int(10000) + 30000;
     Step();  // t = 100 = P / 2: volley B, mirrored
     const float by = Move_at(100.0f, 220.0f, 30, 29);
     std::vector<Bullet_rec*> v = Fired_last_frame(*boss);
@@ -2456,11 +2492,11 @@ TEST_F(Stage2, Kind8SpiralRingsPinned) {
 // leaving from where the 30-frame hop has brought the boss.
 TEST_F(Stage2, Kind4Phase4RingAtC60LeavesFromTheHopsEnd) {
     Start(4, 4, 0, 1, false, Float_pair{200.0f, 150.0f});
-    Known_draws d = Reseed(161);
-    d.skip(1);
+    Game_draws d = Reseed(161);
+    d.Skip(1);
     const Hop h = foresee_reach_hop(d, Float_pair{200.0f, 150.0f}, 110.0f, 300.0, 20.0);
-    d.skip(3);
-    const double b = d.sym_double(Two_pi);
+    d.Skip(3);
+    const double b = d.Sym_double(Two_pi);
     Run(60);  // t = 59
     EXPECT_EQ(Draws(), 1u + 1u + static_cast<std::uint64_t>(h.tries) + 3u);
     Step();  // c = 60: thirty steps of the move done
@@ -2471,16 +2507,16 @@ TEST_F(Stage2, Kind4Phase4RingAtC60LeavesFromTheHopsEnd) {
     const std::vector<Bullet_rec*> v = Fired_last_frame(*boss);
     ASSERT_EQ(v.size(), 8u);
     const double a7 = b + Two_pi * 7 / 8;
-    Expect_shot(*v[0], {.row = "4_4 c60 ring first", .graphic = 10, .state = 0, .x = step_x(at.x, b, 1.0f),
-                        .y = step_y(at.y, b, 1.0f), .speed = 1.0f, .angle = b, .value = 40000, .draw_mode = 1.0f,
-                        .pos_tol = 2e-3f});
-    Expect_shot(*v[7], {.row = "4_4 c60 ring last", .graphic = 10, .x = step_x(at.x, a7, 1.0f),
-                        .y = step_y(at.y, a7, 1.0f), .speed = 1.0f, .angle = a7, .value = 30000, .pos_tol = 2e-3f});
+    Expect_fields(*v[0], {.row = "4_4 c60 ring first", .graphic = 10, .state = 0, .x = step_x(at.x, b, 1.0f),
+                          .y = step_y(at.y, b, 1.0f), .speed = 1.0f, .angle = b, .value = 40000, .draw_mode = 1.0f,
+                          .pos_tol = 2e-3f});
+    Expect_fields(*v[7], {.row = "4_4 c60 ring last", .graphic = 10, .x = step_x(at.x, a7, 1.0f),
+                          .y = step_y(at.y, a7, 1.0f), .speed = 1.0f, .angle = a7, .value = 30000, .pos_tol = 2e-3f});
     ASSERT_EQ(flashes.size(), 1u);
     EXPECT_EQ(flashes[0].colour, 3);
     Run(20);  // rings are not steered: 21 steps in a straight line
-    Expect_shot(*v[7], {.row = "4_4 c60 ring last flies on", .x = at.x + 21 * static_cast<float>(std::cos(a7)),
-                        .y = at.y + 21 * static_cast<float>(std::sin(a7)), .angle = a7, .pos_tol = 2e-3f});
+    Expect_fields(*v[7], {.row = "4_4 c60 ring last flies on", .x = at.x + 21 * static_cast<float>(std::cos(a7)),
+                          .y = at.y + 21 * static_cast<float>(std::sin(a7)), .angle = a7, .pos_tol = 2e-3f});
 }
 
 // Kind 7 phase 3: the third leg is memo_a frames long (30 + a draw of up to 25, made at c = 0 for the
@@ -2488,21 +2524,21 @@ TEST_F(Stage2, Kind4Phase4RingAtC60LeavesFromTheHopsEnd) {
 // the age ceil(memo_a + 102) at which it starts to weave, the second half's mirrored from the left.
 TEST_F(Stage2, Kind7Phase3ThirdLegLengthByTheLegDraws) {
     Start(7, 3, 0);
-    Known_draws d = Reseed(162);
-    const float leg0 = 30.0f + d.sym_float(25.0f);
-    d.skip(34);  // the values of the runners of c = 0, 3, .., 99
-    const float leg1 = 30.0f + d.sym_float(25.0f);
+    Game_draws d = Reseed(162);
+    const float leg0 = 30.0f + d.Sym_float(25.0f);
+    d.Skip(34);  // the values of the runners of c = 0, 3, .., 99
+    const float leg1 = 30.0f + d.Sym_float(25.0f);
     Step();
     Bullet_rec& first = boss->bullets->Rec(0);
     ASSERT_EQ(first.state, 3);
     EXPECT_EQ(first.work3, leg0);
     const int turn0 = static_cast<int>(std::ceil(leg0 + 102.0f));
     Run(turn0 - 1);  // age turn0 - 1: still on its third leg
-    Expect_shot(first, {.row = "7_3 third leg", .state = 3, .x = 392.0f - 6.0f * (turn0 - 102), .y = 440.0f,
-                        .angle = Pi});
+    Expect_fields(first, {.row = "7_3 third leg", .state = 3, .x = 392.0f - 6.0f * (turn0 - 102), .y = 440.0f,
+                          .angle = Pi});
     Step();  // age turn0: the last step back, then state 1
-    Expect_shot(first, {.row = "7_3 third leg ends", .state = 1, .x = 392.0f - 6.0f * (turn0 - 101), .y = 440.0f,
-                        .angle = Pi});
+    Expect_fields(first, {.row = "7_3 third leg ends", .state = 1, .x = 392.0f - 6.0f * (turn0 - 101), .y = 440.0f,
+                          .angle = Pi});
     // The second half's first runner (c = 102) carries the leg drawn at c = 100.
     Start(7, 3, 0);
     Reseed(162);
@@ -2515,15 +2551,15 @@ TEST_F(Stage2, Kind7Phase3ThirdLegLengthByTheLegDraws) {
     EXPECT_EQ(second.work3, leg1);
     const int turn1 = static_cast<int>(std::ceil(leg1 + 102.0f));
     Run(turn1);  // age turn1
-    Expect_shot(second, {.row = "7_3 mirrored third leg ends", .state = 2, .x = 8.0f + 6.0f * (turn1 - 101),
-                         .y = 440.0f, .angle = 0.0});
+    Expect_fields(second, {.row = "7_3 mirrored third leg ends", .state = 2, .x = 8.0f + 6.0f * (turn1 - 101),
+                           .y = 440.0f, .angle = 0.0});
     // Level 1 (P = 150, G = 75): the redraw at c = 100 falls inside the second half, so the runner of c = 99
     // still carries the leg of c = 0 and the one of c = 102 the new leg (25 + 9 values between the draws).
     Start(7, 3, 1);
-    Known_draws e = Reseed(163);
-    const float early = 30.0f + e.sym_float(25.0f);
-    e.skip(34);
-    const float late = 30.0f + e.sym_float(25.0f);
+    Game_draws e = Reseed(163);
+    const float early = 30.0f + e.Sym_float(25.0f);
+    e.Skip(34);
+    const float late = 30.0f + e.Sym_float(25.0f);
     Run(100);  // t = 99
     std::vector<Bullet_rec*> w = Fired_last_frame(*boss, 4);
     ASSERT_EQ(w.size(), 1u);
@@ -2539,48 +2575,48 @@ TEST_F(Stage2, Kind7Phase3ThirdLegLengthByTheLegDraws) {
 TEST_F(Stage2, Kind8Phases014DrawsInOrder) {
     {  // 8_0 at t = 0: 5 L + 15 = 15 bullets, each its tilt, its speed and its value
         Start(8, 0, 0);
-        Known_draws d = Reseed(371);
-        const double a0 = d.sym_double(Pi / 10) - Half_pi;
-        const float s0 = d.sym_float(1.0f) + 3.0f;
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(3 * 13);
-        const double a14 = d.sym_double(Pi / 10) - Half_pi;
-        const float s14 = d.sym_float(1.0f) + 3.0f;
-        const int v14 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(371);
+        const double a0 = d.Sym_double(Pi / 10) - Half_pi;
+        const float s0 = d.Sym_float(1.0f) + 3.0f;
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(3 * 13);
+        const double a14 = d.Sym_double(Pi / 10) - Half_pi;
+        const float s14 = d.Sym_float(1.0f) + 3.0f;
+        const int v14 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 45u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "8_0 first", .graphic = 3, .state = 1, .speed = s0, .angle = a0,
-                                            .value = v0, .vy = 0.02f});
-        Expect_shot(boss->bullets->Rec(14), {.row = "8_0 last", .graphic = 3, .state = 1, .speed = s14, .angle = a14,
-                                             .value = v14, .vy = 0.02f});
+        Expect_fields(boss->bullets->Rec(0), {.row = "8_0 first", .graphic = 3, .state = 1, .speed = s0, .angle = a0,
+                                              .value = v0, .vy = 0.02f});
+        Expect_fields(boss->bullets->Rec(14), {.row = "8_0 last", .graphic = 3, .state = 1, .speed = s14, .angle = a14,
+                                               .value = v14, .vy = 0.02f});
     }
     {  // 8_1 at t = 0: the ring's 12 values only (its angles are fixed)
         Start(8, 1, 0);
-        Known_draws d = Reseed(372);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(10);
-        const int v11 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(372);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(10);
+        const int v11 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 12u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "8_1 first", .graphic = 15, .state = 1, .speed = 1.0f, .angle = 0.0,
-                                            .value = v0});
-        Expect_shot(boss->bullets->Rec(11), {.row = "8_1 last", .graphic = 15, .state = 1, .speed = 1.0f,
-                                             .angle = 11 * Pi / 6, .value = v11});
+        Expect_fields(boss->bullets->Rec(0), {.row = "8_1 first", .graphic = 15, .state = 1, .speed = 1.0f, .angle = 0.0,
+                                              .value = v0});
+        Expect_fields(boss->bullets->Rec(11), {.row = "8_1 last", .graphic = 15, .state = 1, .speed = 1.0f,
+                                               .angle = 11 * Pi / 6, .value = v11});
     }
     {  // 8_4 at t = P/2 = 100 (volley B): beta, then n = 9 values; every bullet keeps beta and the sense -1
         Start(8, 4, 0);
         boss->body1->t = 100;
-        Known_draws d = Reseed(373);
-        const double beta = d.sym_double(Two_pi);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(7);
-        const int v8 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(373);
+        const double beta = d.Sym_double(Two_pi);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(7);
+        const int v8 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 10u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "8_4 B first", .graphic = 3, .value = v0, .grace = 500,
-                                            .w3 = static_cast<float>(beta), .w4 = -1.0f});
-        Expect_shot(boss->bullets->Rec(8), {.row = "8_4 B last", .graphic = 3, .value = v8, .grace = 500,
-                                            .w3 = static_cast<float>(beta), .w4 = -1.0f});
+        Expect_fields(boss->bullets->Rec(0), {.row = "8_4 B first", .graphic = 3, .value = v0, .grace = 500,
+                                              .w3 = static_cast<float>(beta), .w4 = -1.0f});
+        Expect_fields(boss->bullets->Rec(8), {.row = "8_4 B last", .graphic = 3, .value = v8, .grace = 500,
+                                              .w3 = static_cast<float>(beta), .w4 = -1.0f});
     }
 }
 
@@ -2590,48 +2626,48 @@ TEST_F(Stage2, Kind6Phases1And4DrawsInOrder) {
     {  // 6_1 at t = 0 (level 0, set 0 only): five bullets' values, then one draw each as they are drawn in mode 3;
        // each curled pi/50 and sped up 0.02 in its first walk
         Start(6, 1, 0);
-        Known_draws d = Reseed(381);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(3);
-        const int v4 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(381);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(3);
+        const int v4 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 5u + 5u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "6_1 first", .graphic = 3, .state = 0, .speed = 3.02f,
-                                            .angle = Pi / 50, .value = v0, .draw_mode = 3.0f});
-        Expect_shot(boss->bullets->Rec(4), {.row = "6_1 last", .graphic = 3, .state = 0, .speed = 3.02f,
-                                            .angle = Two_pi * 4 / 5 + Pi / 50, .value = v4, .draw_mode = 3.0f});
+        Expect_fields(boss->bullets->Rec(0), {.row = "6_1 first", .graphic = 3, .state = 0, .speed = 3.02f,
+                                              .angle = Pi / 50, .value = v0, .draw_mode = 3.0f});
+        Expect_fields(boss->bullets->Rec(4), {.row = "6_1 last", .graphic = 3, .state = 0, .speed = 3.02f,
+                                              .angle = Two_pi * 4 / 5 + Pi / 50, .value = v4, .draw_mode = 3.0f});
     }
     {  // 6_4 at t = 0: the four outer columns' values (bullets 3 to 6 wait for t = 20)
         Start(6, 4, 0);
-        Known_draws d = Reseed(382);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(2);
-        const int v3 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(382);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(2);
+        const int v3 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 4u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "6_4 t0 first", .graphic = 10, .state = 7, .value = v0, .grace = 500});
-        Expect_shot(boss->bullets->Rec(3), {.row = "6_4 t0 last", .graphic = 10, .state = 5, .value = v3, .grace = 500});
+        Expect_fields(boss->bullets->Rec(0), {.row = "6_4 t0 first", .graphic = 10, .state = 7, .value = v0, .grace = 500});
+        Expect_fields(boss->bullets->Rec(3), {.row = "6_4 t0 last", .graphic = 10, .state = 5, .value = v3, .grace = 500});
     }
     {  // 6_4 at t = 100: eight row values, then the slanting bullet's x, speed and value; the four middle row
        // bullets and the slanting one are drawn in mode 3
         Start(6, 4, 0);
         boss->body1->t = 100;
-        Known_draws d = Reseed(383);
-        const int r0 = 30000 + d.sym_int(10000);
-        d.skip(6);
-        const int r7 = 30000 + d.sym_int(10000);
-        const float x = 200.0f + d.sym_float(200.0f);
-        const float sp = 2.5f + d.sym_float(1.0f);
-        const int sv = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(383);
+        const int r0 = 30000 + d.Sym_int(10000);
+        d.Skip(6);
+        const int r7 = 30000 + d.Sym_int(10000);
+        const float x = 200.0f + d.Sym_float(200.0f);
+        const float sp = 2.5f + d.Sym_float(1.0f);
+        const int sv = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 8u + 3u + 5u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "6_4 t100 row first", .state = 7, .value = r0});
-        Expect_shot(boss->bullets->Rec(7), {.row = "6_4 t100 row last", .state = 5, .value = r7});
+        Expect_fields(boss->bullets->Rec(0), {.row = "6_4 t100 row first", .state = 7, .value = r0});
+        Expect_fields(boss->bullets->Rec(7), {.row = "6_4 t100 row last", .state = 5, .value = r7});
         const double a = x < 200.0f ? Pi / 4 : 3 * Pi / 4;  // towards the middle
-        Expect_shot(boss->bullets->Rec(8), {.row = "6_4 t100 slanting", .graphic = 12, .state = 2,
-                                            .x = x + sp * static_cast<float>(std::cos(a)),
-                                            .y = -20.0f + sp * static_cast<float>(std::sin(a)), .speed = sp, .angle = a,
-                                            .value = sv, .grace = 0, .draw_mode = 3.0f});
+        Expect_fields(boss->bullets->Rec(8), {.row = "6_4 t100 slanting", .graphic = 12, .state = 2,
+                                              .x = x + sp * static_cast<float>(std::cos(a)),
+                                              .y = -20.0f + sp * static_cast<float>(std::sin(a)), .speed = sp, .angle = a,
+                                              .value = sv, .grace = 0, .draw_mode = 3.0f});
         ASSERT_FALSE(flashes.empty());
         EXPECT_EQ(flashes.back().colour, 4);  // t % 8 = 4
         // While loads are pending the draw gives 0 and the bullet stands exactly on W/2: not left of the
@@ -2640,9 +2676,9 @@ TEST_F(Stage2, Kind6Phases1And4DrawsInOrder) {
         boss->body1->t = 100;
         Singleton<m_ASync>::Get().loads_pending = 1;
         Step();
-        Expect_shot(boss->bullets->Rec(8), {.row = "6_4 t100 slanting on the middle", .graphic = 12, .state = 2,
-                                            .x = 200.0f + 2.5f * static_cast<float>(std::cos(3 * Pi / 4)),
-                                            .speed = 2.5f, .angle = 3 * Pi / 4});
+        Expect_fields(boss->bullets->Rec(8), {.row = "6_4 t100 slanting on the middle", .graphic = 12, .state = 2,
+                                              .x = 200.0f + 2.5f * static_cast<float>(std::cos(3 * Pi / 4)),
+                                              .speed = 2.5f, .angle = 3 * Pi / 4});
     }
 }
 
@@ -2652,29 +2688,29 @@ TEST_F(Stage2, Kind7Phases2And4DrawsInOrder) {
     {  // 7_2 at c = 0: the row height, then per bullet (L + 3 = 3) its x and y offsets and its value, at the
        // point's x of 20
         Start(7, 2, 0);
-        Known_draws d = Reseed(391);
-        const float wb = 50.0f + d.sym_float(50.0f);
-        const int x0 = d.sym_int(50), y0 = d.sym_int(50);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(3);
-        const int x2 = d.sym_int(50), y2 = d.sym_int(50);
-        const int v2 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(391);
+        const float wb = 50.0f + d.Sym_float(50.0f);
+        const int x0 = d.Sym_int(50), y0 = d.Sym_int(50);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(3);
+        const int x2 = d.Sym_int(50), y2 = d.Sym_int(50);
+        const int v2 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 1u + 3u * 3u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "7_2 first", .x = 20.0f + static_cast<float>(x0),
-                                            .y = wb + static_cast<float>(y0), .speed = 0.0f, .angle = Half_pi,
-                                            .value = v0});
-        Expect_shot(boss->bullets->Rec(2), {.row = "7_2 last", .x = 20.0f + static_cast<float>(x2),
-                                            .y = wb + static_cast<float>(y2), .speed = 0.0f, .angle = Half_pi,
-                                            .value = v2});
+        Expect_fields(boss->bullets->Rec(0), {.row = "7_2 first", .x = 20.0f + static_cast<float>(x0),
+                                              .y = wb + static_cast<float>(y0), .speed = 0.0f, .angle = Half_pi,
+                                              .value = v0});
+        Expect_fields(boss->bullets->Rec(2), {.row = "7_2 last", .x = 20.0f + static_cast<float>(x2),
+                                              .y = wb + static_cast<float>(y2), .speed = 0.0f, .angle = Half_pi,
+                                              .value = v2});
     }
     {  // 7_4 at t = 0: the marks' jitters R1 and R2, mark A's own angle as it enters the effect pool, then R3
        // and R4 and mark B's angle; nothing else
         Start(7, 4, 0);
-        Known_draws d = Reseed(392);
-        const int r1 = d.sym_int(10), r2 = d.sym_int(10);
-        d.skip(1);
-        const int r3 = d.sym_int(10), r4 = d.sym_int(10);
+        Game_draws d = Reseed(392);
+        const int r1 = d.Sym_int(10), r2 = d.Sym_int(10);
+        d.Skip(1);
+        const int r3 = d.Sym_int(10), r4 = d.Sym_int(10);
         Step();
         EXPECT_EQ(Draws(), 4u + 2u);
         std::vector<Fx_seen> marks;
@@ -2690,20 +2726,20 @@ TEST_F(Stage2, Kind7Phases2And4DrawsInOrder) {
     {  // 7_4 at t = 50 (n = 0): per bar its wait, its half period and its value
         Start(7, 4, 0);
         boss->body1->t = 50;
-        Known_draws d = Reseed(393);
-        const int w1 = 250 + d.sym_int(50), p1 = 400 + d.sym_int(50);
-        const int v1 = 30000 + d.sym_int(10000);
-        d.skip(6);
-        const int w4 = 250 + d.sym_int(50), p4 = 400 + d.sym_int(50);
-        const int v4 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(393);
+        const int w1 = 250 + d.Sym_int(50), p1 = 400 + d.Sym_int(50);
+        const int v1 = 30000 + d.Sym_int(10000);
+        d.Skip(6);
+        const int w4 = 250 + d.Sym_int(50), p4 = 400 + d.Sym_int(50);
+        const int v4 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 12u);
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "7_4 bar 1", .graphic = 15, .state = 1, .x = 210.0f, .y = 0.0f,
-                                                 .speed = 0.0f, .length = 25.0f, .width = 10.0f, .angle = 0.0,
-                                                 .value = v1, .is_protected = 1, .a1 = static_cast<float>(w1)});
-        Expect_beam(boss->lasers->Get_laser(3), {.row = "7_4 bar 4", .graphic = 15, .state = 4, .x = 394.0f,
-                                                 .y = 210.0f, .length = 20.0f, .angle = Half_pi, .value = v4,
-                                                 .a1 = static_cast<float>(w4)});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "7_4 bar 1", .graphic = 15, .state = 1, .x = 210.0f, .y = 0.0f,
+                                                   .speed = 0.0f, .length = 25.0f, .width = 10.0f, .angle = 0.0,
+                                                   .value = v1, .is_protected = 1, .a1 = static_cast<float>(w1)});
+        Expect_fields(boss->lasers->Get_laser(3), {.row = "7_4 bar 4", .graphic = 15, .state = 4, .x = 394.0f,
+                                                   .y = 210.0f, .length = 20.0f, .angle = Half_pi, .value = v4,
+                                                   .a1 = static_cast<float>(w4)});
         EXPECT_EQ(boss->lasers->Get_laser(0).aux2, static_cast<float>(p1));
         EXPECT_EQ(boss->lasers->Get_laser(3).aux2, static_cast<float>(p4));
     }
@@ -2715,25 +2751,25 @@ TEST_F(Stage2, Kind5Phases0And4DrawsInOrder) {
     {  // 5_0 at t = 0: the spiral's base, then the ring's; the spiral (work_b = -1, c = 0) and the ring take
        // their values by parity, no draw
         Start(5, 0, 0);
-        Known_draws d = Reseed(401);
-        const double w = d.sym_double(Two_pi);
-        const double b = d.sym_double(Two_pi);
+        Game_draws d = Reseed(401);
+        const double w = d.Sym_double(Two_pi);
+        const double b = d.Sym_double(Two_pi);
         Step();
         EXPECT_EQ(Draws(), 2u);
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "5_0 spiral first", .state = 1, .angle = w, .value = 40000});
-        Expect_beam(boss->lasers->Get_laser(3), {.row = "5_0 spiral last", .state = 1, .angle = w + 3 * Half_pi,
-                                                 .value = 30000});
-        Expect_shot(boss->bullets->Rec(0), {.row = "5_0 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
-                                            .angle = b, .value = 40000});
-        Expect_shot(boss->bullets->Rec(10), {.row = "5_0 ring last", .graphic = 3, .state = 0, .speed = 1.0f,
-                                             .angle = b + Two_pi * 10 / 11, .value = 40000});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "5_0 spiral first", .state = 1, .angle = w, .value = 40000});
+        Expect_fields(boss->lasers->Get_laser(3), {.row = "5_0 spiral last", .state = 1, .angle = w + 3 * Half_pi,
+                                                   .value = 30000});
+        Expect_fields(boss->bullets->Rec(0), {.row = "5_0 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                              .angle = b, .value = 40000});
+        Expect_fields(boss->bullets->Rec(10), {.row = "5_0 ring last", .graphic = 3, .state = 0, .speed = 1.0f,
+                                               .angle = b + Two_pi * 10 / 11, .value = 40000});
     }
     {  // 5_0 at c = 304 (304 % 8 = 0, no ring): the tossed pair's sideways speeds, q = 0 first; each faces
        // its velocity after the first pull of 2/15
         Start(5, 0, 0);
         boss->body1->t = 304;
-        Known_draws d = Reseed(402);
-        const float f0 = d.sym_float(4.0f), f1 = d.sym_float(4.0f);
+        Game_draws d = Reseed(402);
+        const float f0 = d.Sym_float(4.0f), f1 = d.Sym_float(4.0f);
         Step();
         EXPECT_EQ(Draws(), 2u);
         const std::vector<Laser_rec*> pair = Spawned_last_frame(*boss, 2);
@@ -2743,24 +2779,24 @@ TEST_F(Stage2, Kind5Phases0And4DrawsInOrder) {
             const float f = q == 0 ? f0 : f1;
             SCOPED_TRACE(q);
             EXPECT_EQ(pair[static_cast<std::size_t>(q)]->vel->x, f);
-            Expect_beam(*pair[static_cast<std::size_t>(q)],
-                        {.row = "5_0 tossed", .state = 2, .speed = 0.0f,
-                         .angle = static_cast<double>(std::atan2(vy, f)), .value = q == 0 ? 40000 : 30000,
-                         .angle_tol = 1e-5});
+            Expect_fields(*pair[static_cast<std::size_t>(q)],
+                          {.row = "5_0 tossed", .state = 2, .speed = 0.0f,
+                           .angle = static_cast<double>(std::atan2(vy, f)), .value = q == 0 ? 40000 : 30000,
+                           .angle_tol = 1e-5});
         }
     }
     {  // 5_4 at t = 0: the fan bolt's value, then the ring's base; the ring's values go by parity
         Start(5, 4, 0);
-        Known_draws d = Reseed(403);
-        const int v = 30000 + d.sym_int(10000);
-        const double b = d.sym_double(Two_pi);
+        Game_draws d = Reseed(403);
+        const int v = 30000 + d.Sym_int(10000);
+        const double b = d.Sym_double(Two_pi);
         Step();
         EXPECT_EQ(Draws(), 2u);
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "5_4 fan bolt", .state = 1, .value = v});
-        Expect_shot(boss->bullets->Rec(0), {.row = "5_4 ring first", .graphic = 12, .state = 0, .speed = 2.0f,
-                                            .angle = b, .value = 40000});
-        Expect_shot(boss->bullets->Rec(10), {.row = "5_4 ring last", .graphic = 12, .state = 0, .speed = 2.0f,
-                                             .angle = b + Two_pi * 10 / 11, .value = 40000});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "5_4 fan bolt", .state = 1, .value = v});
+        Expect_fields(boss->bullets->Rec(0), {.row = "5_4 ring first", .graphic = 12, .state = 0, .speed = 2.0f,
+                                              .angle = b, .value = 40000});
+        Expect_fields(boss->bullets->Rec(10), {.row = "5_4 ring last", .graphic = 12, .state = 0, .speed = 2.0f,
+                                               .angle = b + Two_pi * 10 / 11, .value = 40000});
     }
 }
 

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Known_draws.h"
-#include "Pin_rows.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
@@ -250,7 +249,7 @@ TEST_F(Stage3, Kind9SpiralThenAimedGroupsOnTheCircle) {
 }
 
 // The fight of kinds 9 to 11 with the helpers their checks share: the expected values are worked out
-// here from the pattern's rules, the draws foreseen by Known_draws.
+// here from the pattern's rules, the draws foreseen by Game_draws.
 class Stage3_values : public Boss_fight {
 protected:
     // The turn left between an angle and the one expected, either way (0 when they agree).
@@ -263,21 +262,21 @@ protected:
         return static_cast<double>(static_cast<float>(std::atan2(double(player.y - y), double(player.x - x))));
     }
     // The hop of these kinds foreseen: its reach base + a float draw of up to `spread`, then the tries.
-    static Hop hop(Known_draws& d, Float_pair at, float base, float spread, double x0, double y0, double x1,
+    static Hop hop(Game_draws& d, Float_pair at, float base, float spread, double x0, double y0, double x1,
                    double y1) {
-        const float reach = d.sym_float(spread);
+        const float reach = d.Sym_float(spread);
         return Foresee_hop(d, at.x, at.y, x0, y0, x1, y1, static_cast<double>(base + reach));
     }
 };
 
 TEST_F(Stage3_values, Kind9RingsAndAimedRowsPinned) {
     Start(9, 0, 0);
-    Known_draws d = Reseed(131);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d = Reseed(131);
+    const double b = d.Sym_double(Two_pi);
     int col[8], val[8];
     for (int j = 0; j < 8; ++j) {
-        col[j] = d.upto(6);
-        val[j] = d.sym_int(10000) + 30000;
+        col[j] = d.Get(6);
+        val[j] = d.Sym_int(10000) + 30000;
     }
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -297,9 +296,9 @@ TEST_F(Stage3_values, Kind9RingsAndAimedRowsPinned) {
     });
     // u = 30: five bolts across the line from 100 px left of the boss to the player.
     Run(29);
-    Known_draws e = Reseed(132);
+    Game_draws e = Reseed(132);
     int bv[5];
-    for (int& x : bv) x = e.sym_int(10000) + 30000;
+    for (int& x : bv) x = e.Sym_int(10000) + 30000;
     Step();
     const double a = aim(100, 100);
     std::vector<Laser_rec*> l = Live_lasers();
@@ -335,7 +334,7 @@ TEST_F(Stage3_values, Kind9RingsAndAimedRowsPinned) {
     EXPECT_EQ(l[0]->grace, 300);
     // The hop of u = 100, reached in 60 frames.
     Run(39);
-    Known_draws f = Reseed(133);
+    Game_draws f = Reseed(133);
     const Hop h = hop(f, Float_pair{200, 100}, 70.0f, 20.0f, 100.0, 30.0, 300.0, 150.0);
     Step();
     EXPECT_EQ(boss->body1->mover->target_x, h.x);
@@ -347,11 +346,11 @@ TEST_F(Stage3_values, Kind9RingsAndAimedRowsPinned) {
 
 TEST_F(Stage3_values, Kind9CrossAndFallingRowsPinned) {
     Start(9, 1, 0);
-    Known_draws d = Reseed(134);
+    Game_draws d = Reseed(134);
     int col[8], val[8];
     for (int k = 0; k < 8; ++k) {
-        col[k] = d.upto(6);
-        val[k] = d.sym_int(10000) + 30000;
+        col[k] = d.Get(6);
+        val[k] = d.Sym_int(10000) + 30000;
     }
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -374,8 +373,8 @@ TEST_F(Stage3_values, Kind9CrossAndFallingRowsPinned) {
     EXPECT_NEAR(off(v[0]->angle, 11 * Pi / 250), 0.0, 1e-9);
     // u = 30: the first falling row from the left: offsets 11, 7, 3, -1, -5 across its line.
     Run(18);
-    Known_draws e = Reseed(135);
-    const double w = e.sym_double(Pi / 4);
+    Game_draws e = Reseed(135);
+    const double w = e.Sym_double(Pi / 4);
     Step();
     const std::vector<Laser_rec*> l = Live_lasers();
     ASSERT_EQ(l.size(), 5u);
@@ -399,10 +398,10 @@ TEST_F(Stage3_values, Kind9CrossAndFallingRowsPinned) {
 
 TEST_F(Stage3_values, Kind9ColumnsSideRowsAndBeamsPinned) {
     Start(9, 2, 0);
-    Known_draws d = Reseed(136);
+    Game_draws d = Reseed(136);
     int bv[5];
-    for (int& x : bv) x = d.sym_int(10000) + 30000;
-    const double b = d.sym_double(Two_pi);
+    for (int& x : bv) x = d.Sym_int(10000) + 30000;
+    const double b = d.Sym_double(Two_pi);
     Step();
     std::vector<Laser_rec*> l = Live_lasers();
     ASSERT_EQ(l.size(), 5u);
@@ -448,10 +447,10 @@ TEST_F(Stage3_values, Kind9ColumnsSideRowsAndBeamsPinned) {
 
 TEST_F(Stage3_values, Kind9CircleGroupsAndTrailsPinned) {
     Start(9, 3, 0);
-    Known_draws d = Reseed(137);
-    d.skip(1);  // the draw nothing reads
+    Game_draws d = Reseed(137);
+    d.Skip(1);  // the draw nothing reads
     int bv[5];
-    for (int& x : bv) x = d.sym_int(10000) + 30000;
+    for (int& x : bv) x = d.Sym_int(10000) + 30000;
     Step();
     std::vector<Laser_rec*> l = Live_lasers();
     ASSERT_EQ(l.size(), 5u);
@@ -484,10 +483,10 @@ TEST_F(Stage3_values, Kind9CircleGroupsAndTrailsPinned) {
 
     // Phase 4: the long hop and a bolt thrown anywhere in the lower half-turn, where the boss stood.
     Start(9, 4, 0);
-    Known_draws e = Reseed(138);
+    Game_draws e = Reseed(138);
     const Hop h = hop(e, Float_pair{200, 100}, 150.0f, 50.0f, 20.0, 20.0, 380.0, 250.0);
-    const double ang = e.sym_double(Half_pi) + Half_pi;
-    const int val = e.sym_int(10000) + 30000;
+    const double ang = e.Sym_double(Half_pi) + Half_pi;
+    const int val = e.Sym_int(10000) + 30000;
     Step();
     l = Live_lasers();
     ASSERT_EQ(l.size(), 1u);
@@ -508,12 +507,12 @@ TEST_F(Stage3_values, Kind9CircleGroupsAndTrailsPinned) {
 
     // Phase 5: the fast hop, a bolt across it and the first ring of 21.
     Start(9, 5, 0);
-    Known_draws f = Reseed(139);
+    Game_draws f = Reseed(139);
     const Hop h5 = hop(f, Float_pair{200, 100}, 110.0f, 100.0f, 20.0, 20.0, 380.0, 350.0);
-    const int bval = f.sym_int(10000) + 30000;
-    f.skip(1);
-    const float s0 = f.sym_float(0.5f) + 2.5f;
-    const int c0 = f.upto(6);
+    const int bval = f.Sym_int(10000) + 30000;
+    f.Skip(1);
+    const float s0 = f.Sym_float(0.5f) + 2.5f;
+    const int c0 = f.Get(6);
     Step();
     l = Live_lasers();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -751,13 +750,13 @@ double heading_of(float vx, float vy) { return static_cast<double>(static_cast<f
 
 TEST_F(Stage3_values, Kind10SprayAndCrossesPinned) {
     Start(10, 0, 0);
-    Known_draws d = Reseed(141);
+    Game_draws d = Reseed(141);
     float vx[19], vy[19];
     int val[19];
     for (int i = 0; i < 19; ++i) {
-        vx[i] = d.sym_float(3.0f);
-        vy[i] = d.sym_float(2.0f) - 4.0f;
-        val[i] = d.sym_int(10000) + 30000;
+        vx[i] = d.Sym_float(3.0f);
+        vy[i] = d.Sym_float(2.0f) - 4.0f;
+        val[i] = d.Sym_int(10000) + 30000;
     }
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
@@ -789,8 +788,8 @@ TEST_F(Stage3_values, Kind10SprayAndCrossesPinned) {
 
     // Phase 1: the first cross, four ways at 3 px a frame.
     Start(10, 1, 0);
-    Known_draws e = Reseed(142);
-    const int cv = e.sym_int(10000) + 30000;
+    Game_draws e = Reseed(142);
+    const int cv = e.Sym_int(10000) + 30000;
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 4u);
@@ -813,8 +812,8 @@ TEST_F(Stage3_values, Kind10SprayAndCrossesPinned) {
     EXPECT_NEAR(v[0]->vel->x, 3.0f * static_cast<float>(std::cos(5 * Pi / 30)), 1e-6);
     // u = 300: a burst of 20 spreading at 1.1 px a frame, at rest from age 30.
     Run(294);
-    Known_draws f = Reseed(143);
-    const double b = f.sym_double(Two_pi);
+    Game_draws f = Reseed(143);
+    const double b = f.Sym_double(Two_pi);
     Step();
     v = Fired_last_frame(*boss, 2);
     ASSERT_EQ(v.size(), 20u);
@@ -835,10 +834,10 @@ TEST_F(Stage3_values, Kind10SprayAndCrossesPinned) {
 
 TEST_F(Stage3_values, Kind10StreamsRingsFountainsAndHoldsPinned) {
     Start(10, 2, 0);
-    Known_draws d = Reseed(144);
-    const float entry = d.sym_float(50.0f);
-    const int sv = d.sym_int(10000) + 30000;
-    const double b = d.sym_double(Two_pi);
+    Game_draws d = Reseed(144);
+    const float entry = d.Sym_float(50.0f);
+    const int sv = d.Sym_int(10000) + 30000;
+    const double b = d.Sym_double(Two_pi);
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 1u + 12u);
@@ -863,8 +862,8 @@ TEST_F(Stage3_values, Kind10StreamsRingsFountainsAndHoldsPinned) {
     });
     // Phase 3: the graphic-3 bullet at u = 0, the graphic-8 one at u = 150 / 4 = 37.
     Start(10, 3, 0);
-    Known_draws e = Reseed(145);
-    const float y3 = e.sym_float(100.0f) + 50.0f;
+    Game_draws e = Reseed(145);
+    const float y3 = e.Sym_float(100.0f) + 50.0f;
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 1u);
@@ -878,8 +877,8 @@ TEST_F(Stage3_values, Kind10StreamsRingsFountainsAndHoldsPinned) {
     EXPECT_EQ(v[0]->graphic, 8);
     // Phase 4: thrown up from the bottom edge at x = W at t = 0, then at the swept point at t = 12.
     Start(10, 4, 0);
-    Known_draws f = Reseed(146);
-    const float fx = f.sym_float(1.0f), fy = f.sym_float(1.0f) - 6.0f;
+    Game_draws f = Reseed(146);
+    const float fx = f.Sym_float(1.0f), fy = f.Sym_float(1.0f) - 6.0f;
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 1u);
@@ -890,8 +889,8 @@ TEST_F(Stage3_values, Kind10StreamsRingsFountainsAndHoldsPinned) {
         {"10_4 t0 graphic", v[0]->graphic, 12, 0},
     });
     Run(11);
-    Known_draws g = Reseed(147);
-    const float gx = g.sym_float(1.0f);
+    Game_draws g = Reseed(147);
+    const float gx = g.Sym_float(1.0f);
     Step();
     v = Fired_last_frame(*boss);
     ASSERT_EQ(v.size(), 1u);
@@ -900,8 +899,8 @@ TEST_F(Stage3_values, Kind10StreamsRingsFountainsAndHoldsPinned) {
     // Phase 5: thrown at random; with the player 30 px below the boss it is held where it was fired.
     player = Float_pair{200.0f, 130.0f};
     Start(10, 5, 0);
-    Known_draws h = Reseed(148);
-    const float hx = h.sym_float(8.0f), hy = h.sym_float(5.0f) - 5.0f;
+    Game_draws h = Reseed(148);
+    const float hx = h.Sym_float(8.0f), hy = h.Sym_float(5.0f) - 5.0f;
     Step();
     v = Live_bullets();
     ASSERT_EQ(v.size(), 1u);
@@ -1187,10 +1186,10 @@ TEST_F(Stage3, Kind11RingOfLasersSpinsDownAndBarsSlideAlongIt) {
 
 TEST_F(Stage3_values, Kind11StreamsAndCornerCrossesPinned) {
     Start(11, 0, 0);
-    Known_draws d = Reseed(151);
-    const double w = d.sym_double(Two_pi);
+    Game_draws d = Reseed(151);
+    const double w = d.Sym_double(Two_pi);
     int val[3];
-    for (int& x : val) x = d.sym_int(10000) + 30000;
+    for (int& x : val) x = d.Sym_int(10000) + 30000;
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 3u);  // L + 3
@@ -1220,12 +1219,12 @@ TEST_F(Stage3_values, Kind11StreamsAndCornerCrossesPinned) {
 
     // Phase 1: from each top corner two crosses and two cores, one drifting by c0 and one dropping.
     Start(11, 1, 0);
-    Known_draws e = Reseed(152);
-    const float c0 = e.sym_float(1.0f) + 1.2f;
-    const int r = e.sym_int(50);
+    Game_draws e = Reseed(152);
+    const float c0 = e.Sym_float(1.0f) + 1.2f;
+    const int r = e.Sym_int(50);
     const float tau = static_cast<float>(Two_pi / (r + 250));
-    e.skip(4);
-    const double core = e.sym_double(Two_pi);
+    e.Skip(4);
+    const double core = e.Sym_double(Two_pi);
     Step();
     std::vector<Laser_rec*> l = Live_lasers();
     v = Live_bullets();
@@ -1260,9 +1259,9 @@ TEST_F(Stage3_values, Kind11StreamsAndCornerCrossesPinned) {
 
 TEST_F(Stage3_values, Kind11GrowingBeamsAndSpraysPinned) {
     Start(11, 2, 0);
-    Known_draws d = Reseed(153);
+    Game_draws d = Reseed(153);
     int val[9];
-    for (int& x : val) x = d.sym_int(10000) + 30000;
+    for (int& x : val) x = d.Sym_int(10000) + 30000;
     Step();
     std::vector<Laser_rec*> l = Live_lasers();
     ASSERT_EQ(l.size(), 9u);
@@ -1301,9 +1300,9 @@ TEST_F(Stage3_values, Kind11GrowingBeamsAndSpraysPinned) {
     // c = 80: the bottom source's first bullet at (W / 2, H) (c % 10 = 0 from c = 75 on).
     Start(11, 2, 0);
     Run(80);
-    Known_draws e = Reseed(154);
-    const double sa = e.sym_double(Half_pi) - Half_pi;
-    const float ss = e.sym_float(0.5f) + 0.6f;
+    Game_draws e = Reseed(154);
+    const double sa = e.Sym_double(Half_pi) - Half_pi;
+    const float ss = e.Sym_float(0.5f) + 0.6f;
     Step();
     std::vector<Bullet_rec*> v = Fired_last_frame(*boss);
     ASSERT_EQ(v.size(), 1u);
@@ -1317,10 +1316,10 @@ TEST_F(Stage3_values, Kind11GrowingBeamsAndSpraysPinned) {
     });
     // c = 210: the first spray of ten upwards, under a gravity of 0.03.
     Run(129);
-    Known_draws f = Reseed(155);
-    f.skip(1);
-    const double pa = f.sym_double(Half_pi) - Half_pi;
-    const float ps = f.sym_float(2.0f) + 3.0f;
+    Game_draws f = Reseed(155);
+    f.Skip(1);
+    const double pa = f.Sym_double(Half_pi) - Half_pi;
+    const float ps = f.Sym_float(2.0f) + 3.0f;
     Step();
     v = Fired_last_frame(*boss, 1);
     ASSERT_EQ(v.size(), 10u);
@@ -1338,14 +1337,14 @@ TEST_F(Stage3_values, Kind11GrowingBeamsAndSpraysPinned) {
 
 TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
     Start(11, 3, 0);
-    Known_draws d = Reseed(156);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d = Reseed(156);
+    const double b = d.Sym_double(Two_pi);
     float spd[15];
     for (int i = 0; i < 15; ++i) {
-        spd[i] = d.sym_float(0.5f) + 1.5f;
-        d.skip(1);
+        spd[i] = d.Sym_float(0.5f) + 1.5f;
+        d.Skip(1);
     }
-    const double w = d.sym_double(Two_pi);
+    const double w = d.Sym_double(Two_pi);
     Step();
     std::vector<Bullet_rec*> v = Live_bullets();
     std::vector<Laser_rec*> l = Live_lasers();
@@ -1401,9 +1400,9 @@ TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
 
     // Phase 4: four beams from the centre that grow for 100 frames; bullets along them from a = 128.
     Start(11, 4, 0);
-    Known_draws e = Reseed(157);
+    Game_draws e = Reseed(157);
     int bv[4];
-    for (int& x : bv) x = e.sym_int(10000) + 30000;
+    for (int& x : bv) x = e.Sym_int(10000) + 30000;
     Step();
     l = Live_lasers();
     ASSERT_EQ(l.size(), 4u);
@@ -1433,11 +1432,11 @@ TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
     Bullet_rec& r = boss->bullets->Rec(i);
     r.state = 1;
     r.speed = 50.0f;
-    Known_draws g = Reseed(159);
-    g.skip(4);  // the beams' values
-    const double sa = g.sym_double(Pi) + Pi;
-    const float ss = g.sym_float(0.5f) + 1.1f;
-    const int pick = g.sym_int(100);
+    Game_draws g = Reseed(159);
+    g.Skip(4);  // the beams' values
+    const double sa = g.Sym_double(Pi) + Pi;
+    const float ss = g.Sym_float(0.5f) + 1.1f;
+    const int pick = g.Sym_int(100);
     Step();
     Expect_pins({
         {"11_4 wall state", r.state, 0, 0},
@@ -1453,9 +1452,9 @@ TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
     Start(11, 5, 0);
     Run(10);
     EXPECT_NEAR(boss->body1->pos->y, Move_at(100.0f, 220.0f, 2, 1), 1e-4);  // 190
-    Known_draws f = Reseed(158);
+    Game_draws f = Reseed(158);
     int rv[4];
-    for (int& x : rv) x = f.sym_int(10000) + 30000;
+    for (int& x : rv) x = f.Sym_int(10000) + 30000;
     Step();
     l = Spawned_last_frame(*boss, 1);
     ASSERT_EQ(l.size(), 4u);
@@ -1491,6 +1490,131 @@ TEST_F(Stage3_values, Kind11LinesRingsBeamsAndSpinningRingPinned) {
         {"11_5 t250 bar1 y", l[1]->pos->y, by + 300.0f * sb + (37.0f - 37.5f) * sn, 1e-3},
         {"11_5 t250 bar1 memo_b", l[1]->aux2, 1, 0},
     });
+}
+
+// Objects exactly on an edge, where >= and > (or < and <=) part: a bullet planted at x = W, x = 0,
+// y = H or y = 0 before the routine's walk. Loads pending, so the scatter draws are 0.
+using Stage3_rows = Pin_fight;
+
+TEST_F(Stage3_rows, Kind11BulletsExactlyOnTheWalls) {
+    auto plant = [&](float x, float y, double angle, float speed, int state) {
+        const int i = boss->bullets->Fire_bullet(x, y, 3);
+        Bullet_rec& r = boss->bullets->Rec(i);
+        r.angle = angle;
+        r.speed = speed;
+        r.state = state;
+        return i;
+    };
+    // Phase 0 (L = 0): every bullet first gains 0.025; x >= W and y >= H rebound to W - 1 and H - 1, while
+    // x = 0 and y = 0 are not below 0 and pass; then the pool's step of 1.025.
+    Start(11, 0, 0);
+    Set_pending(true);
+    Step();
+    const int r0 = plant(400.0f, 200.0f, 0.0, 1.0f, 2), l0 = plant(0.0f, 200.0f, Pi, 1.0f, 2);
+    const int b0 = plant(200.0f, 440.0f, Pi / 2, 1.0f, 2), t0 = plant(200.0f, 0.0f, 3 * Pi / 2, 1.0f, 2);
+    Step();
+    const Row walls[] = {
+        {"11_0 x = W rebounds", 0, 0, 2, 'B', 0, r0, F::State, 1, 0},
+        {"11_0 x = W to W - 1, then back", 0, 0, 2, 'B', 0, r0, F::X, 399.0 - 1.025, 1e-4},
+        {"11_0 x = W angle pi - 0", 0, 0, 2, 'B', 0, r0, F::Angle, Pi, 1e-9},
+        {"11_0 x = 0 passes", 0, 0, 2, 'B', 0, l0, F::State, 2, 0},
+        {"11_0 x = 0 goes on out", 0, 0, 2, 'B', 0, l0, F::X, -1.025, 1e-4},
+        {"11_0 y = H rebounds", 0, 0, 2, 'B', 0, b0, F::State, 1, 0},
+        {"11_0 y = H to H - 1, then up", 0, 0, 2, 'B', 0, b0, F::Y, 439.0 - 1.025, 1e-4},
+        {"11_0 y = H angle -pi/2", 0, 0, 2, 'B', 0, b0, F::Angle, -Pi / 2, 1e-9},
+        {"11_0 y = 0 passes", 0, 0, 2, 'B', 0, t0, F::State, 2, 0},
+        {"11_0 y = 0 goes on out", 0, 0, 2, 'B', 0, t0, F::Y, -1.025, 1e-4},
+        {"11_0 the rebound sound", 0, 0, 2, '-', 0, 0, F::Sound, 63},
+    };
+    Expect_now(walls);
+    // Phase 4: a bullet on its beam scatters at x >= W (x := W, angle 0 + pi) and y >= H (y := H, angle
+    // 0 - pi/2), speed 0 + 1.1 and graphic 10 (the draw 0 is not negative); x = 0 and y = 0 fly on at 50.
+    Start(11, 4, 0);
+    Set_pending(true);
+    Step();
+    const int r4 = plant(400.0f, 200.0f, 0.0, 50.0f, 1), l4 = plant(0.0f, 200.0f, Pi, 50.0f, 1);
+    const int b4 = plant(200.0f, 440.0f, Pi / 2, 50.0f, 1), t4 = plant(200.0f, 0.0f, 3 * Pi / 2, 50.0f, 1);
+    Step();
+    const Row scatter[] = {
+        {"11_4 x = W scatters", 4, 0, 2, 'B', 0, r4, F::State, 0, 0},
+        {"11_4 x = W angle", 4, 0, 2, 'B', 0, r4, F::Angle, Pi, 1e-9},
+        {"11_4 x = W speed", 4, 0, 2, 'B', 0, r4, F::Speed, 1.1, 1e-6},
+        {"11_4 x = W graphic", 4, 0, 2, 'B', 0, r4, F::Graphic, 10, 0},
+        {"11_4 x = W kept at W, then a step", 4, 0, 2, 'B', 0, r4, F::X, 400.0 - 1.1, 1e-4},
+        {"11_4 x = 0 flies on", 4, 0, 2, 'B', 0, l4, F::State, 1, 0},
+        {"11_4 x = 0 at 50", 4, 0, 2, 'B', 0, l4, F::X, -50.0, 1e-3},
+        {"11_4 y = H scatters", 4, 0, 2, 'B', 0, b4, F::State, 0, 0},
+        {"11_4 y = H angle", 4, 0, 2, 'B', 0, b4, F::Angle, -Pi / 2, 1e-9},
+        {"11_4 y = H kept at H, then a step", 4, 0, 2, 'B', 0, b4, F::Y, 440.0 - 1.1, 1e-4},
+        {"11_4 y = 0 flies on", 4, 0, 2, 'B', 0, t4, F::Y, -50.0, 1e-3},
+    };
+    Expect_now(scatter);
+    Set_pending(false);
+}
+
+// Phase 4's scatter with real draws: per wall met, in slot order, Rand_sym_double(pi) for the angle,
+// Rand_sym_float(0.5) + 1.1 for the speed and Rand_sym_int(100) for the graphic (3 when negative).
+TEST_F(Stage3_rows, Kind11ScatterDrawsAngleSpeedAndGraphicPerWall) {
+    Start(11, 4, 0);
+    Step();
+    const int i = boss->bullets->Fire_bullet(400.0f, 200.0f, 3), j = boss->bullets->Fire_bullet(200.0f, 440.0f, 3);
+    for (const int k : {i, j}) {
+        boss->bullets->Rec(k).state = 1;
+        boss->bullets->Rec(k).speed = 50.0f;
+    }
+    Game_draws g = Reseed(53);
+    Step();
+    EXPECT_EQ(Draws(), 6u);  // the beams fire nothing before age 125
+    const double a1 = g.Sym_double(Pi) + Pi;
+    const float s1 = g.Sym_float(0.5f) + 1.1f;
+    const int g1 = g.Sym_int(100) < 0 ? 3 : 10;
+    const double a2 = g.Sym_double(Pi) - Pi / 2;
+    const float s2 = g.Sym_float(0.5f) + 1.1f;
+    const int g2 = g.Sym_int(100) < 0 ? 3 : 10;
+    const Float_pair p1 = Moved(400.0f, 200.0f, a1, s1), p2 = Moved(200.0f, 440.0f, a2, s2);
+    Expect_fields(boss->bullets->Rec(i), {.row = "11_4 right wall", .graphic = g1, .state = 0, .x = p1.x,
+                                          .y = p1.y, .speed = s1, .angle = a1});
+    Expect_fields(boss->bullets->Rec(j), {.row = "11_4 bottom wall", .graphic = g2, .state = 0, .x = p2.x,
+                                          .y = p2.y, .speed = s2, .angle = a2});
+}
+
+// Kind 13 at level 3 (raw 3), loads pending so every draw is 0: the spacings, periods, swings and
+// counts keyed on L, each where level 0 gives another number.
+TEST_F(Stage3_rows, Kind13LevelThreeSpacingsPeriodsAndSwings) {
+    static const Row rows[] = {
+        // Phase 0: triples every (9 - 3) x 5 = 30 frames at boss x - 4 (L + 2) + 4 (L + 2) k: 180, 200, 220;
+        // upwards at 3 + 0 with a gravity step of 0.05 in the frame they are fired.
+        {"13_0 t0 triple", 0, 3, 1, 'b', 5, 0, F::Count, 3},
+        {"13_0 t0 triple2 x", 0, 3, 1, 'b', 5, 2, F::X, 220.0, 1e-3},
+        {"13_0 t0 triple2 y", 0, 3, 1, 'b', 5, 2, F::Y, 100.0 - 3.0 + 0.05, 1e-3},
+        {"13_0 t29 one triple", 0, 3, 30, 'b', 5, 0, F::Count, 3},
+        {"13_0 t30 second triple", 0, 3, 31, 'b', 5, 0, F::Count, 6},
+        // The emitters at age 50 swing 5 (L + 15) = 90 px: emitter 1 at 90 - 90 sin(pi/2) = 0, emitter 2
+        // at 310 - 90 sin(3 pi/2) = 400, each then moved 1 px right by the pool.
+        {"13_0 t50 emitter 1 x", 0, 3, 51, 'b', 1, 0, F::X, 0.0 + 1.0, 1e-3},
+        {"13_0 t50 emitter 2 x", 0, 3, 51, 'b', 2, 0, F::X, 400.0 + 1.0, 1e-3},
+        {"13_0 t50 emitter 1 y", 0, 3, 51, 'b', 1, 0, F::Y, 50.0, 1e-3},  // 50 + 35 cos(3 pi/2)
+        // Phase 2: the first row at work_a - 40 + (4 L + 8) k with work_a = 0 + W/2, speed L + 7 = 10 along
+        // pi/5 (no turn at age 0), plus the 1 px of its vel.
+        {"13_2 t0 row", 2, 3, 1, 'b', 1, 0, F::Count, 5},
+        {"13_2 t0 row k4 x", 2, 3, 1, 'b', 1, 4, F::X, 240.0 + 8.09017, 1e-3},  // 160 + 20 x 4, 10 cos(pi/5)
+        {"13_2 t0 row k4 y", 2, 3, 1, 'b', 1, 4, F::Y, 5.877853 + 1.0, 1e-3},   // 10 sin(pi/5)
+        {"13_2 t0 row k4 speed", 2, 3, 1, 'b', 1, 4, F::Speed, 10.0, 0},
+        // Phase 5: the block 260 - 20 L = 200 long and 65 - 5 L = 50 wide.
+        {"13_5 t0 block length", 5, 3, 1, 'l', 1, 0, F::Length, 200.0, 1e-4},
+        {"13_5 t0 block width", 5, 3, 1, 'l', 1, 0, F::Width, 50.0, 1e-4},
+        // t = 100: a ring of 8 L + 16 = 40 at 2 pi i / 40, tags 3 (even i) and 4, braked 12 - 1 and turned
+        // pi/150 either way at age 0.
+        {"13_5 t100 ring even", 5, 3, 101, 'b', 3, 0, F::Count, 20},
+        {"13_5 t100 ring odd", 5, 3, 101, 'b', 4, 0, F::Count, 20},
+        {"13_5 t100 ring0 speed", 5, 3, 101, 'b', 3, 0, F::Speed, 11.0, 0},
+        {"13_5 t100 ring0 angle", 5, 3, 101, 'b', 3, 0, F::Angle, Pi / 150, 1e-9},
+        {"13_5 t100 ring1 angle", 5, 3, 101, 'b', 4, 0, F::Angle, Two_pi / 40 - Pi / 150, 1e-9},
+        // From age 200 the block swings (pi/2) sin(pi (a - 200) / ((6 - L) x 100)): a quarter of its
+        // 600-frame period after 150 frames, straight down at age 350.
+        {"13_5 t350 block angle", 5, 3, 351, 'l', 1, 0, F::Angle, Pi / 2, 1e-6},
+    };
+    Expect_rows(13, rows);
 }
 
 // ---------------------------------------------------------------- kind 12
@@ -1869,83 +1993,85 @@ TEST_F(Stage3, Kind12FirstVolleysOfEveryPhase) {
     Start(12, 0, 0);
     loads_pending();
     Step();
-    Expect_beam(boss->lasers->Get_laser(0),
-                {.row = "12_0 bolt", .graphic = 51, .state = 1, .x = 200.0f, .y = 100.0f - 4.95f, .speed = 0.0f,
-                 .length = 120.0f, .width = 30.0f, .hit_ratio = 0.6f, .angle = -Half_pi + Pi / 20, .value = 30000,
-                 .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f});
+    Expect_fields(boss->lasers->Get_laser(0),
+                  {.row = "12_0 bolt", .graphic = 51, .state = 1, .x = 200.0f, .y = 100.0f - 4.95f, .speed = 0.0f,
+                   .length = 120.0f, .width = 30.0f, .hit_ratio = 0.6f, .angle = -Half_pi + Pi / 20, .value = 30000,
+                   .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f});
     EXPECT_TRUE(Sounded(39));
     // Phase 1 at level 0: two bars down the middle, the first with the alternate value.
     Start(12, 1, 0);
     loads_pending();
     Step();
     for (int k : {0, 1}) {
-        Expect_beam(boss->lasers->Get_laser(k),
-                    {.row = k == 0 ? "12_1 bar 0" : "12_1 bar 1", .graphic = 51, .state = 1, .x = 200.0f,
-                     .y = 100.0f + (4.0f - 0.055f), .speed = 4.0f - 0.055f, .length = 100.0f, .width = 20.0f,
-                     .hit_ratio = 0.6f, .angle = k * Half_pi, .value = k == 0 ? 40000 : 30000, .hits_on = 1,
-                     .is_protected = 1, .draw_mode = 1.0f, .move_angle = Half_pi, .use_move_angle = 1, .a1 = 0.0f});
+        Expect_fields(boss->lasers->Get_laser(k),
+                      {.row = k == 0 ? "12_1 bar 0" : "12_1 bar 1", .graphic = 51, .state = 1, .x = 200.0f,
+                       .y = 100.0f + (4.0f - 0.055f), .speed = 4.0f - 0.055f, .length = 100.0f,
+                       .width = 20.0f, .hit_ratio = 0.6f, .angle = k * Half_pi,
+                       .value = k == 0 ? 40000 : 30000, .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f,
+                       .use_move_angle = 1, .move_angle = Half_pi, .a1 = 0.0f});
     }
     // Age 108: two bullets from each bar along its axis, 3 then 12, the even one with the alternate value.
     Run(108);
     const Laser_rec& bar = boss->lasers->Get_laser(0);
     std::vector<Bullet_rec*> v = Live_bullets();
     ASSERT_EQ(v.size(), 4u);
-    Expect_shot(*v[0], {.row = "12_1 spray first", .graphic = 3, .state = 3,
-                        .x = bar.pos->x + 2.5f * static_cast<float>(std::cos(v[0]->angle)), .speed = 2.5f,
-                        .value = 40000, .draw_mode = 1.0f});
-    Expect_shot(*v[1], {.row = "12_1 spray second", .graphic = 12, .state = 3, .speed = 2.5f, .angle = v[0]->angle + Pi,
-                        .value = 30000});
+    Expect_fields(*v[0], {.row = "12_1 spray first", .graphic = 3, .state = 3,
+                          .x = bar.pos->x + 2.5f * static_cast<float>(std::cos(v[0]->angle)), .speed = 2.5f,
+                          .value = 40000, .draw_mode = 1.0f});
+    Expect_fields(*v[1], {.row = "12_1 spray second", .graphic = 12, .state = 3, .speed = 2.5f, .angle = v[0]->angle + Pi,
+                          .value = 30000});
     // Phase 2: five copies of four bullets 100 px round the boss at 25 pi/50 steps, braked once to 5.
     Start(12, 2, 0);
     loads_pending();
     Step();
     ASSERT_EQ(Bullets(3), 20);
-    Expect_shot(boss->bullets->Rec(0), {.row = "12_2 first", .graphic = 3, .state = 3, .x = 305.0f, .y = 100.0f,
-                                        .speed = 5.0f, .angle = 0.0, .value = 40000, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "12_2 first", .graphic = 3, .state = 3, .x = 305.0f, .y = 100.0f,
+                                          .speed = 5.0f, .angle = 0.0, .value = 40000, .draw_mode = 1.0f});
     const double th3 = 75 * 0.06283185307178, a4 = 4 * (Two_pi / 5);
-    Expect_shot(boss->bullets->Rec(19),
-                {.row = "12_2 last", .graphic = 12, .state = 3,
-                 .x = 200.0f + 100.0f * static_cast<float>(std::cos(th3)) + 5.0f * static_cast<float>(std::cos(a4)),
-                 .y = 100.0f + 100.0f * static_cast<float>(std::sin(th3)) + 5.0f * static_cast<float>(std::sin(a4)),
-                 .speed = 5.0f, .angle = a4, .value = 40000, .pos_tol = 2e-3f});
+    Expect_fields(boss->bullets->Rec(19),
+                  {.row = "12_2 last", .graphic = 12, .state = 3,
+                   .x = 200.0f + 100.0f * static_cast<float>(std::cos(th3)) + 5.0f * static_cast<float>(std::cos(a4)),
+                   .y = 100.0f + 100.0f * static_cast<float>(std::sin(th3)) + 5.0f * static_cast<float>(std::sin(a4)),
+                   .speed = 5.0f, .angle = a4, .value = 40000, .pos_tol = 2e-3f});
     EXPECT_EQ(boss->bullets->Rec(7).value, 30000);  // j = 1
     // Phase 3: six thin lasers on the boss (trios at -pi/8, 0, pi/8 and their mirror) and five lines.
     Start(12, 3, 0);
     loads_pending();
     Step();
-    Expect_beam(boss->lasers->Get_laser(0), {.row = "12_3 thin first", .graphic = 57, .state = 1, .speed = 0.0f,
-                                             .length = 0.0f, .width = 15.0f, .angle = -Pi / 8, .value = 40000,
-                                             .colour_override = 0, .hits_on = 1, .is_protected = 1, .orbit = 1,
-                                             .draw_mode = 0.0f, .anchor_x = 200.0f, .anchor_y = 100.0f,
-                                             .orbit_radius = 0.0f, .orbit_angle = -Pi / 8});
-    Expect_beam(boss->lasers->Get_laser(5), {.row = "12_3 thin last", .state = 6, .angle = Pi / 8 + Pi,
-                                             .value = 30000, .orbit_angle = Pi / 8 + Pi});
+    Expect_fields(boss->lasers->Get_laser(0), {.row = "12_3 thin first", .graphic = 57, .state = 1, .speed = 0.0f,
+                                               .length = 0.0f, .width = 15.0f, .angle = -Pi / 8, .value = 40000,
+                                               .colour_override = 0, .hits_on = 1, .is_protected = 1, .orbit = 1,
+                                               .draw_mode = 0.0f, .anchor_x = 200.0f, .anchor_y = 100.0f,
+                                               .orbit_radius = 0.0f, .orbit_angle = -Pi / 8});
+    Expect_fields(boss->lasers->Get_laser(5), {.row = "12_3 thin last", .state = 6, .angle = Pi / 8 + Pi,
+                                               .value = 30000, .orbit_angle = Pi / 8 + Pi});
     const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
-    Expect_beam(boss->lasers->Get_laser(6), {.row = "12_3 line 10", .state = 10, .x = 200.0f, .y = 350.0f,
-                                             .speed = 0.0f, .length = 800.0f, .width = 2.0f, .hit_ratio = 0.3f,
-                                             .angle = aim, .value = 30000, .hits_on = 0, .is_protected = 1,
-                                             .orbit = 1, .draw_mode = 1.0f, .orbit_radius = 250.0f,
-                                             .orbit_angle = aim});
-    Expect_beam(boss->lasers->Get_laser(10), {.row = "12_3 line 14", .state = 14,
-                                              .orbit_angle = aim - Pi / (2 * 10) / 50});
+    Expect_fields(boss->lasers->Get_laser(6), {.row = "12_3 line 10", .state = 10, .x = 200.0f, .y = 350.0f,
+                                               .speed = 0.0f, .length = 800.0f, .width = 2.0f, .hit_ratio = 0.3f,
+                                               .angle = aim, .value = 30000, .hits_on = 0, .is_protected = 1,
+                                               .orbit = 1, .draw_mode = 1.0f, .orbit_radius = 250.0f,
+                                               .orbit_angle = aim});
+    Expect_fields(boss->lasers->Get_laser(10), {.row = "12_3 line 14", .state = 14,
+                                                .orbit_angle = aim - Pi / (2 * 10) / 50});
     EXPECT_TRUE(Sounded(82));
     // Phase 4 at c = 0: two crossed pairs sideways, braked once, spun by pi/15.
     Start(12, 4, 0);
     loads_pending();
     Step();
-    Expect_beam(boss->lasers->Get_laser(0), {.row = "12_4 bolt first", .graphic = 51, .state = 1, .x = 203.945f,
-                                             .y = 100.0f, .speed = 3.945f, .length = 90.0f, .width = 20.0f,
-                                             .hit_ratio = 0.8f, .angle = 0.20943951023926666, .value = 30000,
-                                             .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f, .move_angle = 0.0,
-                                             .use_move_angle = 1});
-    Expect_beam(boss->lasers->Get_laser(3), {.row = "12_4 bolt last", .state = 2, .x = 196.055f, .y = 100.0f,
-                                             .angle = Half_pi + 0.20943951023926666, .value = 40000,
-                                             .move_angle = Pi});
+    Expect_fields(boss->lasers->Get_laser(0), {.row = "12_4 bolt first", .graphic = 51, .state = 1,
+                                               .x = 203.945f, .y = 100.0f, .speed = 3.945f, .length = 90.0f,
+                                               .width = 20.0f, .hit_ratio = 0.8f,
+                                               .angle = 0.20943951023926666, .value = 30000, .hits_on = 1,
+                                               .is_protected = 1, .draw_mode = 1.0f, .use_move_angle = 1,
+                                               .move_angle = 0.0});
+    Expect_fields(boss->lasers->Get_laser(3), {.row = "12_4 bolt last", .state = 2, .x = 196.055f, .y = 100.0f,
+                                               .angle = Half_pi + 0.20943951023926666, .value = 40000,
+                                               .move_angle = Pi});
     // c = 50: the up-and-down pair keeps speed 4 (state 0), 10 L + 70 long.
     boss->body1->t = 50;
     Step();
-    Expect_beam(boss->lasers->Get_laser(4), {.row = "12_4 c50 first", .state = 0, .x = 200.0f, .y = 104.0f,
-                                             .speed = 4.0f, .length = 70.0f, .move_angle = Half_pi});
+    Expect_fields(boss->lasers->Get_laser(4), {.row = "12_4 c50 first", .state = 0, .x = 200.0f, .y = 104.0f,
+                                               .speed = 4.0f, .length = 70.0f, .move_angle = Half_pi});
     // Phase 5 at t = 7: phi = -+ 49 pi / 10000 for the two centres (W/2 -+ 150, 100), 500 px out.
     Start(12, 5, 0);
     loads_pending();
@@ -1954,10 +2080,10 @@ TEST_F(Stage3, Kind12FirstVolleysOfEveryPhase) {
     const Bullet_rec& b1 = boss->bullets->Rec(3);
     const float x1 = 500.0f * static_cast<float>(std::cos(-phi)) + 200.0f - 150.0f + 300.0f;
     const float y1 = 500.0f * static_cast<float>(std::sin(-phi)) + 100.0f;
-    Expect_shot(b1, {.row = "12_5 t7 m1", .graphic = 3, .state = 1,
-                     .x = x1 + 0.01f * static_cast<float>(std::cos(-phi + Pi)),
-                     .y = y1 + 0.01f * static_cast<float>(std::sin(-phi + Pi)), .speed = 0.01f, .angle = -phi + Pi,
-                     .value = 30000, .grace = 300, .draw_mode = 1.0f});
+    Expect_fields(b1, {.row = "12_5 t7 m1", .graphic = 3, .state = 1,
+                       .x = x1 + 0.01f * static_cast<float>(std::cos(-phi + Pi)),
+                       .y = y1 + 0.01f * static_cast<float>(std::sin(-phi + Pi)), .speed = 0.01f, .angle = -phi + Pi,
+                       .value = 30000, .grace = 300, .draw_mode = 1.0f});
 }
 
 TEST_F(Stage3, Kind13FirstVolleysOfEveryPhase) {
@@ -1967,35 +2093,35 @@ TEST_F(Stage3, Kind13FirstVolleysOfEveryPhase) {
     loads_pending();
     Step();
     for (int k : {0, 2}) {
-        Expect_shot(boss->bullets->Rec(2 + k),
-                    {.row = k == 0 ? "13_0 triple first" : "13_0 triple last", .graphic = 10, .state = 5,
-                     .x = 192.0f + 8.0f * k, .y = 100.0f - 3.0f + 0.05f, .speed = 3.0f, .angle = -Half_pi,
-                     .value = 30000, .grace = 300, .draw_mode = 3.0f, .vy = 0.05f});
+        Expect_fields(boss->bullets->Rec(2 + k),
+                      {.row = k == 0 ? "13_0 triple first" : "13_0 triple last", .graphic = 10, .state = 5,
+                       .x = 192.0f + 8.0f * k, .y = 100.0f - 3.0f + 0.05f, .speed = 3.0f, .angle = -Half_pi,
+                       .value = 30000, .grace = 300, .draw_mode = 3.0f, .vy = 0.05f});
     }
-    Expect_shot(boss->bullets->Rec(0), {.row = "13_0 emitter 1", .graphic = 52, .state = 1, .speed = 1.0f,
-                                        .angle = -Half_pi, .colour_override = 1, .grace = 100, .is_protected = 1,
-                                        .draw_mode = 1.0f, .use_move_angle = 1, .move_angle = 0.0});
+    Expect_fields(boss->bullets->Rec(0), {.row = "13_0 emitter 1", .graphic = 52, .state = 1, .speed = 1.0f,
+                                          .angle = -Half_pi, .colour_override = 1, .grace = 100, .is_protected = 1,
+                                          .draw_mode = 1.0f, .use_move_angle = 1, .move_angle = 0.0});
     // Phase 1: the left column's first bullet at (0, 0): graphic 3 at level 0, 19 at level 3 (both
     // draws 0: 0 < 20 L, then 0 < 20 L - 50).
     for (const int raw : {0, 5}) {
         Start(13, 1, raw);
         loads_pending();
         Step();
-        Expect_shot(boss->bullets->Rec(0), {.row = raw == 0 ? "13_1 L0" : "13_1 L3", .graphic = raw == 0 ? 3 : 19,
-                                            .state = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f, .angle = 0.0,
-                                            .value = boss->Bullet_value(), .grace = 0, .is_protected = 1,
-                                            .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(0), {.row = raw == 0 ? "13_1 L0" : "13_1 L3", .graphic = raw == 0 ? 3 : 19,
+                                              .state = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f, .angle = 0.0,
+                                              .value = boss->Bullet_value(), .grace = 0, .is_protected = 1,
+                                              .draw_mode = 1.0f});
     }
     // Phase 2: the first row of five from (W/2 - 40, 0), 8 apart, at L + 7 along pi/5, carried 1 down.
     Start(13, 2, 0);
     loads_pending();
     Step();
     for (int k : {0, 4}) {
-        Expect_shot(boss->bullets->Rec(k),
-                    {.row = k == 0 ? "13_2 row first" : "13_2 row last", .graphic = 3, .state = 1,
-                     .x = 160.0f + 8.0f * k + 7.0f * static_cast<float>(std::cos(Pi / 5)),
-                     .y = 7.0f * static_cast<float>(std::sin(Pi / 5)) + 1.0f, .speed = 7.0f, .angle = Pi / 5,
-                     .value = 30000, .draw_mode = 1.0f, .vy = 1.0f});
+        Expect_fields(boss->bullets->Rec(k),
+                      {.row = k == 0 ? "13_2 row first" : "13_2 row last", .graphic = 3, .state = 1,
+                       .x = 160.0f + 8.0f * k + 7.0f * static_cast<float>(std::cos(Pi / 5)),
+                       .y = 7.0f * static_cast<float>(std::sin(Pi / 5)) + 1.0f, .speed = 7.0f, .angle = Pi / 5,
+                       .value = 30000, .draw_mode = 1.0f, .vy = 1.0f});
     }
     EXPECT_EQ(flashes_in(flashes, 3), 3);
     EXPECT_EQ(flashes_in(flashes, 4), 2);
@@ -2003,11 +2129,11 @@ TEST_F(Stage3, Kind13FirstVolleysOfEveryPhase) {
     Start(13, 3, 0);
     loads_pending();
     Step();
-    Expect_shot(boss->bullets->Rec(0), {.row = "13_3 stream left", .graphic = 10, .state = 100, .x = 0.0f, .y = 10.0f,
-                                        .speed = 10.0f, .angle = Half_pi, .value = 30000, .grace = 100,
-                                        .is_protected = 1, .draw_mode = 3.0f});
-    Expect_shot(boss->bullets->Rec(1), {.row = "13_3 stream right", .graphic = 10, .state = 100, .x = 400.0f,
-                                        .y = 430.0f, .angle = Pi + Half_pi});
+    Expect_fields(boss->bullets->Rec(0), {.row = "13_3 stream left", .graphic = 10, .state = 100, .x = 0.0f, .y = 10.0f,
+                                          .speed = 10.0f, .angle = Half_pi, .value = 30000, .grace = 100,
+                                          .is_protected = 1, .draw_mode = 3.0f});
+    Expect_fields(boss->bullets->Rec(1), {.row = "13_3 stream right", .graphic = 10, .state = 100, .x = 400.0f,
+                                          .y = 430.0f, .angle = Pi + Half_pi});
     // Phase 4: the pairs of c = 0, 150 and 300, each emitter then moved 3 along its second angle.
     struct Pair_row {
         int c, j;
@@ -2024,15 +2150,15 @@ TEST_F(Stage3, Kind13FirstVolleysOfEveryPhase) {
         loads_pending();
         boss->body1->t = w.c;
         Step();
-        Expect_shot(boss->bullets->Rec(w.j),
-                    {.row = "13_4 emitter", .graphic = 52, .state = w.j + 1,
-                     .x = w.x + 3.0f * static_cast<float>(std::cos(w.dir)), .y = w.y + 3.0f * static_cast<float>(std::sin(w.dir)),
-                     .speed = 3.0f, .angle = -Half_pi, .value = 30000, .colour_override = 1, .grace = 100,
-                     .is_protected = 1, .draw_mode = 3.0f, .use_move_angle = 1, .move_angle = w.dir});
+        Expect_fields(boss->bullets->Rec(w.j),
+                      {.row = "13_4 emitter", .graphic = 52, .state = w.j + 1,
+                       .x = w.x + 3.0f * static_cast<float>(std::cos(w.dir)), .y = w.y + 3.0f * static_cast<float>(std::sin(w.dir)),
+                       .speed = 3.0f, .angle = -Half_pi, .value = 30000, .colour_override = 1, .grace = 100,
+                       .is_protected = 1, .draw_mode = 3.0f, .use_move_angle = 1, .move_angle = w.dir});
         // Its ring of 2 L + 6 on it at age 0, resting (emitter 0's in slots 2 to 7, emitter 1's after).
-        Expect_shot(boss->bullets->Rec(w.j == 0 ? 7 : 13),
-                    {.row = "13_4 ring last", .graphic = 3, .state = 3, .x = w.x, .y = w.y, .speed = 0.0f,
-                     .angle = Two_pi / 6 * 5, .grace = 100, .draw_mode = 3.0f});
+        Expect_fields(boss->bullets->Rec(w.j == 0 ? 7 : 13),
+                      {.row = "13_4 ring last", .graphic = 3, .state = 3, .x = w.x, .y = w.y, .speed = 0.0f,
+                       .angle = Two_pi / 6 * 5, .grace = 100, .draw_mode = 3.0f});
     }
     // Phase 5 at t = 100 (t % 200 = 100): rain of 20 from (25 k - 30, 0) slanting left at speed 10, colour 4
     // in the flash (the sign draw 0 counts as not negative).
@@ -2045,11 +2171,11 @@ TEST_F(Stage3, Kind13FirstVolleysOfEveryPhase) {
         if (b->graphic == 8) rain.push_back(b);
     ASSERT_EQ(rain.size(), 20u);
     const double left = 4 * Pi / 5;
-    Expect_shot(*rain.front(), {.row = "13_5 rain first", .state = 5, .x = -30.0f + 10.0f * static_cast<float>(std::cos(left)),
-                                .y = 10.0f * static_cast<float>(std::sin(left)) + 1.0f, .speed = 10.0f, .angle = left,
-                                .value = 30000, .grace = 50, .draw_mode = 3.0f, .vy = 1.0f});
-    Expect_shot(*rain.back(), {.row = "13_5 rain last", .state = 6, .x = 445.0f + 10.0f * static_cast<float>(std::cos(left)),
-                               .angle = left});
+    Expect_fields(*rain.front(), {.row = "13_5 rain first", .state = 5, .x = -30.0f + 10.0f * static_cast<float>(std::cos(left)),
+                                  .y = 10.0f * static_cast<float>(std::sin(left)) + 1.0f, .speed = 10.0f, .angle = left,
+                                  .value = 30000, .grace = 50, .draw_mode = 3.0f, .vy = 1.0f});
+    Expect_fields(*rain.back(), {.row = "13_5 rain last", .state = 6, .x = 445.0f + 10.0f * static_cast<float>(std::cos(left)),
+                                 .angle = left});
     EXPECT_EQ(flashes_in(flashes, 4), 20);
 }
 
@@ -2063,10 +2189,10 @@ TEST_F(Stage3_values, Kind9Phase1Level3RowFallsFasterAndLonger) {
     Singleton<m_ASync>::Get().loads_pending = 1;
     Run(30);  // t = 29
     Singleton<m_ASync>::Get().loads_pending = 0;
-    Known_draws d = Reseed(163);
-    const double w = d.sym_double(Pi / 4);
+    Game_draws d = Reseed(163);
+    const double w = d.Sym_double(Pi / 4);
     int val[5];
-    for (int& v : val) v = d.sym_int(10000) + 129996;
+    for (int& v : val) v = d.Sym_int(10000) + 129996;
     Step();  // u = 30
     EXPECT_EQ(Draws(), 6u);
     const std::vector<Laser_rec*> l = Spawned_last_frame(*boss);
@@ -2082,17 +2208,17 @@ TEST_F(Stage3_values, Kind9Phase1Level3RowFallsFasterAndLonger) {
     for (int j : {0, 4}) {
         const float x0 = 100.0f + across[j] * static_cast<float>(std::cos(a + Half_pi));
         const float y0 = 100.0f + across[j] * static_cast<float>(std::sin(a + Half_pi));
-        Expect_beam(*l[static_cast<std::size_t>(j)],
-                    {.row = j == 0 ? "9_1 L3 row first" : "9_1 L3 row last", .state = 1,
-                     .x = step_x(x0, a, 1.3f), .y = step_y(y0, a, 1.3f), .speed = 1.3f, .length = 52.0f,
-                     .width = 12.0f, .angle = a, .value = val[j]});
+        Expect_fields(*l[static_cast<std::size_t>(j)],
+                      {.row = j == 0 ? "9_1 L3 row first" : "9_1 L3 row last", .state = 1,
+                       .x = step_x(x0, a, 1.3f), .y = step_y(y0, a, 1.3f), .speed = 1.3f, .length = 52.0f,
+                       .width = 12.0f, .angle = a, .value = val[j]});
     }
     Run(10);  // eleven growths
     const float x4 = 100.0f + -12.0f * static_cast<float>(std::cos(a + Half_pi));
     const float y4 = 100.0f + -12.0f * static_cast<float>(std::sin(a + Half_pi));
-    Expect_beam(*l[4], {.row = "9_1 L3 row last after 11 frames", .x = x4 + moved[11] * static_cast<float>(std::cos(a)),
-                        .y = y4 + moved[11] * static_cast<float>(std::sin(a)), .speed = speed, .length = length,
-                        .angle = a, .pos_tol = 2e-3f});
+    Expect_fields(*l[4], {.row = "9_1 L3 row last after 11 frames", .x = x4 + moved[11] * static_cast<float>(std::cos(a)),
+                          .y = y4 + moved[11] * static_cast<float>(std::sin(a)), .speed = speed, .length = length,
+                          .angle = a, .pos_tol = 2e-3f});
     EXPECT_NEAR(length, 72.0f, 1e-4);
 }
 
@@ -2100,9 +2226,9 @@ TEST_F(Stage3_values, Kind9Phase1Level3RowFallsFasterAndLonger) {
 TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
     {  // 12_0: the bolt's sideways drift, then its value
         Start(12, 0, 0);
-        Known_draws d = Reseed(231);
-        d.skip(1);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(231);
+        d.Skip(1);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 2u);
         ASSERT_EQ(Live_lasers().size(), 1u);
@@ -2122,24 +2248,24 @@ TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
     }
     {  // 12_5: per bullet (m = 0 first) its colour by Rnd_Get(6), then its value; the flashes show the colours
         Start(12, 5, 0);
-        Known_draws d = Reseed(236);
-        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
-        const int c1 = d.upto(6), v1 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(236);
+        const int c0 = d.Get(6), v0 = 30000 + d.Sym_int(10000);
+        const int c1 = d.Get(6), v1 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 4u);
         ASSERT_EQ(flashes.size(), 2u);
         EXPECT_EQ(flashes[0].colour, c0);
         EXPECT_EQ(flashes[1].colour, c1);
         // At (500 + W/2 - 150 + 300 m, 100), fired at rest and given 0.01 towards the centre (angle pi) at once.
-        Expect_shot(boss->bullets->Rec(0), {.row = "12_5 m0", .graphic = 3, .state = 1, .x = 550.0f - 0.01f, .y = 100.0f,
-                                            .speed = 0.01f, .angle = 3.141592653589, .value = v0, .grace = 300});
-        Expect_shot(boss->bullets->Rec(1), {.row = "12_5 m1", .x = 850.0f - 0.01f, .y = 100.0f, .value = v1});
+        Expect_fields(boss->bullets->Rec(0), {.row = "12_5 m0", .graphic = 3, .state = 1, .x = 550.0f - 0.01f, .y = 100.0f,
+                                              .speed = 0.01f, .angle = 3.141592653589, .value = v0, .grace = 300});
+        Expect_fields(boss->bullets->Rec(1), {.row = "12_5 m1", .x = 850.0f - 0.01f, .y = 100.0f, .value = v1});
     }
     {  // 13_2: the first row's place, then its five values
         Start(13, 2, 0);
-        Known_draws d = Reseed(237);
-        d.skip(1);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(237);
+        d.Skip(1);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 6u);
         EXPECT_EQ(boss->bullets->Rec(0).value, v);
@@ -2147,19 +2273,19 @@ TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
     {  // 13_4: the pair's idle draw, then per emitter its height and value; in the walk each emitter (age 0)
        // its ring's base and 6 values; and one draw for each of the 14 bullets drawn in mode 3
         Start(13, 4, 0);
-        Known_draws d = Reseed(239);
-        d.skip(1);
-        const int h0 = d.sym_int(30) - 30;
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(2);
-        const double b0 = d.sym_double(Two_pi);
+        Game_draws d = Reseed(239);
+        d.Skip(1);
+        const int h0 = d.Sym_int(30) - 30;
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(2);
+        const double b0 = d.Sym_double(Two_pi);
         Step();
         EXPECT_EQ(Draws(), 5u + 14u + 14u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "13_4 emitter 0", .graphic = 52, .state = 1, .x = 50.0f,
-                                            .y = static_cast<float>(h0) + 3.0f, .speed = 3.0f, .value = v0,
-                                            .draw_mode = 3.0f, .move_angle = Half_pi});
-        Expect_shot(boss->bullets->Rec(2), {.row = "13_4 ring 0", .graphic = 3, .state = 3, .x = 50.0f,
-                                            .y = static_cast<float>(h0), .speed = 0.0f, .angle = b0});
+        Expect_fields(boss->bullets->Rec(0), {.row = "13_4 emitter 0", .graphic = 52, .state = 1, .x = 50.0f,
+                                              .y = static_cast<float>(h0) + 3.0f, .speed = 3.0f, .value = v0,
+                                              .draw_mode = 3.0f, .move_angle = Half_pi});
+        Expect_fields(boss->bullets->Rec(2), {.row = "13_4 ring 0", .graphic = 3, .state = 3, .x = 50.0f,
+                                              .y = static_cast<float>(h0), .speed = 0.0f, .angle = b0});
     }
     {  // 13_3: the two edge streams' values, then the rosette's base and one value per emitter (32), and
        // one more for each of those 34 bullets as it is drawn in mode 3
@@ -2175,41 +2301,41 @@ TEST_F(Stage3_values, Kind12And13FirstFrameDrawsInOrder) {
 TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
     {  // 12_4 at c = 0 and c = 50: one ring base each, the crossed pair at b and b + pi/2, spun pi/15 at once
         Start(12, 4, 0);
-        Known_draws d = Reseed(301);
-        const double b = d.sym_double(Two_pi);
+        Game_draws d = Reseed(301);
+        const double b = d.Sym_double(Two_pi);
         Step();
         EXPECT_EQ(Draws(), 1u);
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "12_4 c0 first", .state = 1, .angle = b + 0.20943951023926666,
-                                                 .value = 30000, .move_angle = 0.0});
-        Expect_beam(boss->lasers->Get_laser(3), {.row = "12_4 c0 last", .state = 2,
-                                                 .angle = b + Half_pi + 0.20943951023926666, .value = 40000,
-                                                 .move_angle = Pi});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "12_4 c0 first", .state = 1, .angle = b + 0.20943951023926666,
+                                                   .value = 30000, .move_angle = 0.0});
+        Expect_fields(boss->lasers->Get_laser(3), {.row = "12_4 c0 last", .state = 2,
+                                                   .angle = b + Half_pi + 0.20943951023926666, .value = 40000,
+                                                   .move_angle = Pi});
         boss->body1->t = 50;
-        Known_draws e = Reseed(302);
-        const double b2 = e.sym_double(Two_pi);
+        Game_draws e = Reseed(302);
+        const double b2 = e.Sym_double(Two_pi);
         Step();
         EXPECT_EQ(Draws(), 1u);
-        Expect_beam(boss->lasers->Get_laser(4), {.row = "12_4 c50 first", .state = 0, .angle = b2 + 0.20943951023926666,
-                                                 .move_angle = Half_pi});
-        Expect_beam(boss->lasers->Get_laser(7), {.row = "12_4 c50 last", .state = 0,
-                                                 .angle = b2 + Half_pi + 0.20943951023926666,
-                                                 .move_angle = Pi + Half_pi});
+        Expect_fields(boss->lasers->Get_laser(4), {.row = "12_4 c50 first", .state = 0, .angle = b2 + 0.20943951023926666,
+                                                   .move_angle = Half_pi});
+        Expect_fields(boss->lasers->Get_laser(7), {.row = "12_4 c50 last", .state = 0,
+                                                   .angle = b2 + Half_pi + 0.20943951023926666,
+                                                   .move_angle = Pi + Half_pi});
     }
     {  // 13_0 at t = 0: the emitters' values; the triple's tilt, speed and three values; in the walk each
        // emitter's idle draw and its drop's value; then one draw per triple bullet drawn in mode 3
         Start(13, 0, 0);
-        Known_draws d = Reseed(303);
-        const int e0 = 30000 + d.sym_int(10000);
-        d.skip(1);
-        const double th = d.sym_double(Pi / 10);
-        const float s = d.sym_float(1.5f);
-        const int t0 = 30000 + d.sym_int(10000);
-        d.skip(1);
-        const int t2 = 30000 + d.sym_int(10000);
-        d.skip(1);
-        const int drop0 = 30000 + d.sym_int(10000);
-        d.skip(1);
-        const int drop1 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(303);
+        const int e0 = 30000 + d.Sym_int(10000);
+        d.Skip(1);
+        const double th = d.Sym_double(Pi / 10);
+        const float s = d.Sym_float(1.5f);
+        const int t0 = 30000 + d.Sym_int(10000);
+        d.Skip(1);
+        const int t2 = 30000 + d.Sym_int(10000);
+        d.Skip(1);
+        const int drop0 = 30000 + d.Sym_int(10000);
+        d.Skip(1);
+        const int drop1 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 2u + 5u + 4u + 3u);
         EXPECT_EQ(boss->bullets->Rec(0).value, e0);
@@ -2217,14 +2343,14 @@ TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
         const float sp = 3.0f + s;
         for (int k : {0, 2}) {
             // 4 (L + 2) = 8 apart from boss x - 8, one step along the tilt, gravity 0.05 already on
-            Expect_shot(boss->bullets->Rec(2 + k),
-                        {.row = k == 0 ? "13_0 triple first" : "13_0 triple last", .graphic = 10, .state = 5,
-                         .x = 192.0f + 8.0f * k + sp * static_cast<float>(std::cos(up)),
-                         .y = 100.0f + sp * static_cast<float>(std::sin(up)) + 0.05f, .speed = sp, .angle = up,
-                         .value = k == 0 ? t0 : t2});
+            Expect_fields(boss->bullets->Rec(2 + k),
+                          {.row = k == 0 ? "13_0 triple first" : "13_0 triple last", .graphic = 10, .state = 5,
+                           .x = 192.0f + 8.0f * k + sp * static_cast<float>(std::cos(up)),
+                           .y = 100.0f + sp * static_cast<float>(std::sin(up)) + 0.05f, .speed = sp, .angle = up,
+                           .value = k == 0 ? t0 : t2});
         }
-        Expect_shot(boss->bullets->Rec(5), {.row = "13_0 drop of emitter 1", .graphic = 3, .state = 3, .value = drop0});
-        Expect_shot(boss->bullets->Rec(6), {.row = "13_0 drop of emitter 2", .graphic = 3, .state = 4, .value = drop1});
+        Expect_fields(boss->bullets->Rec(5), {.row = "13_0 drop of emitter 1", .graphic = 3, .state = 3, .value = drop0});
+        Expect_fields(boss->bullets->Rec(6), {.row = "13_0 drop of emitter 2", .graphic = 3, .state = 4, .value = drop1});
     }
     {  // 13_1 at t = 220 (both columns): per bullet r1, r2 only when r1 < 20 L, then the value; left first
         // the seeds give, at level 0, graphic 10 (two picks) then 3 (one); at level 3, 19 then 10
@@ -2234,20 +2360,20 @@ TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
         for (const Row r : {Row{0, 0, 322, 10, 3}, Row{5, 3, 307, 19, 10}}) {
             Start(13, 1, r.raw);
             boss->body1->t = 220;
-            Known_draws d = Reseed(r.seed);
+            Game_draws d = Reseed(r.seed);
             int graphic[2], value[2];
             const int base = boss->Bullet_value();  // 30000 at raw 0, 129996 at raw 5
             unsigned draws = 0;
             for (int k = 0; k < 2; ++k) {
-                const int r1 = d.sym_int(100);
+                const int r1 = d.Sym_int(100);
                 graphic[k] = 3;
                 ++draws;
                 if (r1 < 20 * r.L) {
-                    const int r2 = d.sym_int(100);
+                    const int r2 = d.Sym_int(100);
                     graphic[k] = r2 < 20 * r.L - 50 ? 19 : 10;
                     ++draws;
                 }
-                value[k] = base + d.sym_int(10000);
+                value[k] = base + d.Sym_int(10000);
                 ++draws;
             }
             Step();
@@ -2256,16 +2382,16 @@ TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
             ASSERT_EQ(graphic[1], r.g1);
             EXPECT_EQ(Draws(), draws);
             // left at (0, 220), stroke at p = 0 keeps x = 0; right at (W, 20), x = W + 300 sin(pi)
-            Expect_shot(boss->bullets->Rec(0), {.row = "13_1 t220 left", .graphic = graphic[0], .state = 1, .x = 0.0f,
-                                                .y = 220.0f, .value = value[0]});
-            Expect_shot(boss->bullets->Rec(1), {.row = "13_1 t220 right", .graphic = graphic[1], .state = 2,
-                                                .x = 400.0f, .y = 20.0f, .value = value[1]});
+            Expect_fields(boss->bullets->Rec(0), {.row = "13_1 t220 left", .graphic = graphic[0], .state = 1, .x = 0.0f,
+                                                  .y = 220.0f, .value = value[0]});
+            Expect_fields(boss->bullets->Rec(1), {.row = "13_1 t220 right", .graphic = graphic[1], .state = 2,
+                                                  .x = 400.0f, .y = 20.0f, .value = value[1]});
         }
     }
     {  // 13_5 at t = 0: the block's value only
         Start(13, 5, 0);
-        Known_draws d = Reseed(308);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(308);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 1u);
         ASSERT_EQ(Live_lasers().size(), 1u);
@@ -2275,18 +2401,18 @@ TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
        // values; the 36 bullets drawn in mode 3 take one more each
         Start(13, 5, 0);
         boss->body1->t = 150;
-        Known_draws d = Reseed(309);
+        Game_draws d = Reseed(309);
         const Hop h = hop(d, Float_pair{200.0f, 100.0f}, 150.0f, 100.0f, 30.0, 50.0, 370.0, 200.0);
-        const int x0 = d.sym_int(10);
-        const int c0 = 3 + (d.sym_int(10000) >= 0 ? 1 : 0);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(3 * 18);
-        const int x19 = d.sym_int(10);
-        const int c19 = 3 + (d.sym_int(10000) >= 0 ? 1 : 0);
-        const int v19 = 30000 + d.sym_int(10000);
-        const int ring0 = 30000 + d.sym_int(10000);
-        d.skip(14);
-        const int ring15 = 30000 + d.sym_int(10000);
+        const int x0 = d.Sym_int(10);
+        const int c0 = 3 + (d.Sym_int(10000) >= 0 ? 1 : 0);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(3 * 18);
+        const int x19 = d.Sym_int(10);
+        const int c19 = 3 + (d.Sym_int(10000) >= 0 ? 1 : 0);
+        const int v19 = 30000 + d.Sym_int(10000);
+        const int ring0 = 30000 + d.Sym_int(10000);
+        d.Skip(14);
+        const int ring15 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 1u + static_cast<unsigned>(h.tries) + 60u + 16u + 36u);
         EXPECT_NEAR(boss->body1->mover->target_x, h.x, 1e-3);
@@ -2296,20 +2422,20 @@ TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
         ASSERT_EQ(rain.size(), 20u);
         ASSERT_EQ(ring.size(), 16u);
         const double left = 4 * Pi / 5;  // t % 200 = 150, not below 100: slanting left, tags 5 and 6
-        Expect_shot(*rain.front(), {.row = "13_5 t150 rain first", .state = 5,
-                                    .x = static_cast<float>(x0 - 30) + 10.0f * static_cast<float>(std::cos(left)),
-                                    .y = 10.0f * static_cast<float>(std::sin(left)) + 1.0f, .angle = left, .value = v0});
-        Expect_shot(*rain.back(), {.row = "13_5 t150 rain last", .state = 6,
-                                   .x = static_cast<float>(x19 + 475 - 30) + 10.0f * static_cast<float>(std::cos(left)),
-                                   .value = v19});
+        Expect_fields(*rain.front(), {.row = "13_5 t150 rain first", .state = 5,
+                                      .x = static_cast<float>(x0 - 30) + 10.0f * static_cast<float>(std::cos(left)),
+                                      .y = 10.0f * static_cast<float>(std::sin(left)) + 1.0f, .angle = left, .value = v0});
+        Expect_fields(*rain.back(), {.row = "13_5 t150 rain last", .state = 6,
+                                     .x = static_cast<float>(x19 + 475 - 30) + 10.0f * static_cast<float>(std::cos(left)),
+                                     .value = v19});
         ASSERT_GE(flashes.size(), 20u);
         EXPECT_EQ(flashes[0].colour, c0);
         EXPECT_EQ(flashes[19].colour, c19);
         // ring bullet 0 at angle 0 braked once to 11 and turned pi/150; the last (odd) the other way
-        Expect_shot(*ring.front(), {.row = "13_5 t150 ring first", .graphic = 3, .state = 3, .speed = 11.0f,
-                                    .angle = Pi / 150, .value = ring0});
-        Expect_shot(*ring.back(), {.row = "13_5 t150 ring last", .graphic = 3, .state = 4, .speed = 11.0f,
-                                   .angle = Two_pi / 16 * 15 - Pi / 150, .value = ring15});
+        Expect_fields(*ring.front(), {.row = "13_5 t150 ring first", .graphic = 3, .state = 3, .speed = 11.0f,
+                                      .angle = Pi / 150, .value = ring0});
+        Expect_fields(*ring.back(), {.row = "13_5 t150 ring last", .graphic = 3, .state = 4, .speed = 11.0f,
+                                     .angle = Two_pi / 16 * 15 - Pi / 150, .value = ring15});
     }
 }
 
@@ -2318,167 +2444,167 @@ TEST_F(Stage3_values, Kind12Phase4And13Phases015DrawsInOrder) {
 TEST_F(Stage3_values, Kind10And11FirstVolleyDrawsInOrder) {
     {  // 10_0: per bullet vx, vy, value (19 at level 0); the last one (i = 18) pulled 0.05 and moved by vel
         Start(10, 0, 0);
-        Known_draws d = Reseed(331);
-        const float vx0 = d.sym_float(3.0f), vy0 = d.sym_float(2.0f) - 4.0f;
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(3 * 17);
-        const float vx = d.sym_float(3.0f), vy = d.sym_float(2.0f) - 4.0f + 0.05f;
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(331);
+        const float vx0 = d.Sym_float(3.0f), vy0 = d.Sym_float(2.0f) - 4.0f;
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(3 * 17);
+        const float vx = d.Sym_float(3.0f), vy = d.Sym_float(2.0f) - 4.0f + 0.05f;
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 3u * 19u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "10_0 first", .graphic = 12, .value = v0, .vx = vx0, .vy = vy0 + 0.05f});
-        Expect_shot(boss->bullets->Rec(18), {.row = "10_0 last", .graphic = 12, .state = 1, .x = 200.0f + vx,
-                                             .y = 100.0f + vy, .speed = 0.0f,
-                                             .angle = static_cast<double>(std::atan2(vy, vx)), .value = v,
-                                             .vx = vx, .vy = vy});
+        Expect_fields(boss->bullets->Rec(0), {.row = "10_0 first", .graphic = 12, .value = v0, .vx = vx0, .vy = vy0 + 0.05f});
+        Expect_fields(boss->bullets->Rec(18), {.row = "10_0 last", .graphic = 12, .state = 1, .x = 200.0f + vx,
+                                               .y = 100.0f + vy, .speed = 0.0f,
+                                               .angle = static_cast<double>(std::atan2(vy, vx)), .value = v,
+                                               .vx = vx, .vy = vy});
     }
     {  // 10_1 at t = 0: the cross's four values; at u = 300 the burst's base and 20 values (level 0: one a
        // direction), each bullet along its direction at speed 1
         Start(10, 1, 0);
-        Known_draws d = Reseed(332);
-        const int c0 = 30000 + d.sym_int(10000);
-        d.skip(2);
-        const int c3 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(332);
+        const int c0 = 30000 + d.Sym_int(10000);
+        d.Skip(2);
+        const int c3 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 4u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "10_1 cross first", .graphic = 12, .state = 0, .value = c0});
-        Expect_shot(boss->bullets->Rec(3), {.row = "10_1 cross last", .graphic = 12, .state = 0, .value = c3});
+        Expect_fields(boss->bullets->Rec(0), {.row = "10_1 cross first", .graphic = 12, .state = 0, .value = c0});
+        Expect_fields(boss->bullets->Rec(3), {.row = "10_1 cross last", .graphic = 12, .state = 0, .value = c3});
         Start(10, 1, 0);
         boss->body1->t = 300;
-        Known_draws e = Reseed(333);
-        const double b = e.sym_double(Two_pi);
-        const int m0 = 30000 + e.sym_int(10000);
-        e.skip(18);
-        const int m19 = 30000 + e.sym_int(10000);
+        Game_draws e = Reseed(333);
+        const double b = e.Sym_double(Two_pi);
+        const int m0 = 30000 + e.Sym_int(10000);
+        e.Skip(18);
+        const int m19 = 30000 + e.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 21u);
         const float cx = static_cast<float>(std::cos(19 * Pi / 10 + b)), cy = static_cast<float>(std::sin(19 * Pi / 10 + b));
-        Expect_shot(boss->bullets->Rec(0), {.row = "10_1 burst first", .graphic = 8, .state = 2, .value = m0,
-                                            .vx = static_cast<float>(std::cos(b)), .vy = static_cast<float>(std::sin(b))});
-        Expect_shot(boss->bullets->Rec(19), {.row = "10_1 burst last", .graphic = 8, .state = 2,
-                                             .x = 200.0f + cx / 10.0f + cx, .y = 100.0f + cy / 10.0f + cy,
-                                             .value = m19, .draw_mode = 0.0f, .vx = cx, .vy = cy});
+        Expect_fields(boss->bullets->Rec(0), {.row = "10_1 burst first", .graphic = 8, .state = 2, .value = m0,
+                                              .vx = static_cast<float>(std::cos(b)), .vy = static_cast<float>(std::sin(b))});
+        Expect_fields(boss->bullets->Rec(19), {.row = "10_1 burst last", .graphic = 8, .state = 2,
+                                               .x = 200.0f + cx / 10.0f + cx, .y = 100.0f + cy / 10.0f + cy,
+                                               .value = m19, .draw_mode = 0.0f, .vx = cx, .vy = cy});
     }
     {  // 10_2 at t = 0: the entry height, the stream bullet's value, the ring's base and 12 values; the
        // stream bullet is drawn in mode 3
         Start(10, 2, 0);
-        Known_draws d = Reseed(334);
-        const float h = d.sym_float(50.0f);
-        const int sv = 30000 + d.sym_int(10000);
-        const double b = d.sym_double(Two_pi);
-        const int r0 = 30000 + d.sym_int(10000);
-        d.skip(10);
-        const int r11 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(334);
+        const float h = d.Sym_float(50.0f);
+        const int sv = 30000 + d.Sym_int(10000);
+        const double b = d.Sym_double(Two_pi);
+        const int r0 = 30000 + d.Sym_int(10000);
+        d.Skip(10);
+        const int r11 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 1u + 1u + 1u + 12u + 1u);
         // at (W, h) with vel (-6, 2) pulled 0.2 right, then moved
-        Expect_shot(boss->bullets->Rec(0), {.row = "10_2 stream", .graphic = 8, .state = 1, .x = 400.0f - 5.8f,
-                                            .y = h + 2.0f, .value = sv, .draw_mode = 3.0f, .vx = -5.8f, .vy = 2.0f});
-        Expect_shot(boss->bullets->Rec(1), {.row = "10_2 ring first", .graphic = 12, .state = 10, .value = r0,
-                                            .w3 = 0.1f * static_cast<float>(std::cos(b)),
-                                            .w4 = 0.1f * static_cast<float>(std::sin(b))});
+        Expect_fields(boss->bullets->Rec(0), {.row = "10_2 stream", .graphic = 8, .state = 1, .x = 400.0f - 5.8f,
+                                              .y = h + 2.0f, .value = sv, .draw_mode = 3.0f, .vx = -5.8f, .vy = 2.0f});
+        Expect_fields(boss->bullets->Rec(1), {.row = "10_2 ring first", .graphic = 12, .state = 10, .value = r0,
+                                              .w3 = 0.1f * static_cast<float>(std::cos(b)),
+                                              .w4 = 0.1f * static_cast<float>(std::sin(b))});
         const double a11 = Two_pi / 12 * 11 + b;
-        Expect_shot(boss->bullets->Rec(12), {.row = "10_2 ring last", .graphic = 12, .state = 10, .value = r11,
-                                             .w3 = 0.1f * static_cast<float>(std::cos(a11)),
-                                             .w4 = 0.1f * static_cast<float>(std::sin(a11))});
+        Expect_fields(boss->bullets->Rec(12), {.row = "10_2 ring last", .graphic = 12, .state = 10, .value = r11,
+                                               .w3 = 0.1f * static_cast<float>(std::cos(a11)),
+                                               .w4 = 0.1f * static_cast<float>(std::sin(a11))});
     }
     {  // 10_3, 10_4, 10_5 at t = 0: one bullet each, its two numbers then its value (10_3's drawn in mode 3)
         Start(10, 3, 0);
-        Known_draws d = Reseed(335);
-        const float y = d.sym_float(100.0f) + 50.0f;
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(335);
+        const float y = d.Sym_float(100.0f) + 50.0f;
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 3u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "10_3 entry", .graphic = 3, .state = 1, .x = 400.0f - 5.925f,
-                                            .y = y + 2.0f, .value = v, .vx = -6.0f + 0.075f});
+        Expect_fields(boss->bullets->Rec(0), {.row = "10_3 entry", .graphic = 3, .state = 1, .x = 400.0f - 5.925f,
+                                              .y = y + 2.0f, .value = v, .vx = -6.0f + 0.075f});
         Start(10, 4, 0);
-        Known_draws e = Reseed(336);
-        const float ex = e.sym_float(1.0f), ey = e.sym_float(1.0f) - 6.0f + 0.05f;
-        const int ev = 30000 + e.sym_int(10000);
+        Game_draws e = Reseed(336);
+        const float ex = e.Sym_float(1.0f), ey = e.Sym_float(1.0f) - 6.0f + 0.05f;
+        const int ev = 30000 + e.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 3u);
         // from (cos 0 x W/2 + W/2, H)
-        Expect_shot(boss->bullets->Rec(0), {.row = "10_4 throw", .graphic = 12, .state = 1, .x = 400.0f + ex,
-                                            .y = 440.0f + ey, .value = ev, .vx = ex, .vy = ey});
+        Expect_fields(boss->bullets->Rec(0), {.row = "10_4 throw", .graphic = 12, .state = 1, .x = 400.0f + ex,
+                                              .y = 440.0f + ey, .value = ev, .vx = ex, .vy = ey});
         Start(10, 5, 0);
-        Known_draws f = Reseed(337);
-        const float fx = f.sym_float(8.0f), fy = f.sym_float(5.0f) - 5.0f + 0.25f;
-        const int fv = 30000 + f.sym_int(10000);
+        Game_draws f = Reseed(337);
+        const float fx = f.Sym_float(8.0f), fy = f.Sym_float(5.0f) - 5.0f + 0.25f;
+        const int fv = 30000 + f.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 3u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "10_5 throw", .graphic = 12, .state = 1, .x = 200.0f + fx,
-                                            .y = 100.0f + fy, .value = fv, .vx = fx, .vy = fy});
+        Expect_fields(boss->bullets->Rec(0), {.row = "10_5 throw", .graphic = 12, .state = 1, .x = 200.0f + fx,
+                                              .y = 100.0f + fy, .value = fv, .vx = fx, .vy = fy});
     }
     {  // 11_0 at c = 0: the streams' direction, then L + 3 values; each bullet sped up once by 0.025
         Start(11, 0, 0);
-        Known_draws d = Reseed(338);
-        const double w = d.sym_double(Two_pi);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(1);
-        const int v2 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(338);
+        const double w = d.Sym_double(Two_pi);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(1);
+        const int v2 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 4u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "11_0 first", .graphic = 12, .state = 2, .speed = 1.025f,
-                                            .angle = w, .value = v0});
-        Expect_shot(boss->bullets->Rec(2), {.row = "11_0 last", .graphic = 12, .state = 2, .speed = 1.025f,
-                                            .angle = w + 2 * Two_pi / 3, .value = v2});
+        Expect_fields(boss->bullets->Rec(0), {.row = "11_0 first", .graphic = 12, .state = 2, .speed = 1.025f,
+                                              .angle = w, .value = v0});
+        Expect_fields(boss->bullets->Rec(2), {.row = "11_0 last", .graphic = 12, .state = 2, .speed = 1.025f,
+                                              .angle = w + 2 * Two_pi / 3, .value = v2});
     }
     {  // 11_1 at t = 0: the drift and the turn, then per corner the four lasers' values (moving and dropping
        // of arm 0, then of arm 1) and per core bullet its angle and value
         Start(11, 1, 0);
-        Known_draws d = Reseed(339);
-        const float c0 = d.sym_float(1.0f) + 1.2f;
-        const float tau = static_cast<float>(Two_pi / (d.sym_int(50) + 250));
-        const int l0 = 30000 + d.sym_int(10000);
-        d.skip(3);
-        const double a0 = d.sym_double(Two_pi);
-        const int b0 = 30000 + d.sym_int(10000);
-        d.skip(2 + 3);
-        const int l7 = 30000 + d.sym_int(10000);
-        d.skip(2);
-        const double a3 = d.sym_double(Two_pi);
-        const int b3 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(339);
+        const float c0 = d.Sym_float(1.0f) + 1.2f;
+        const float tau = static_cast<float>(Two_pi / (d.Sym_int(50) + 250));
+        const int l0 = 30000 + d.Sym_int(10000);
+        d.Skip(3);
+        const double a0 = d.Sym_double(Two_pi);
+        const int b0 = 30000 + d.Sym_int(10000);
+        d.Skip(2 + 3);
+        const int l7 = 30000 + d.Sym_int(10000);
+        d.Skip(2);
+        const double a3 = d.Sym_double(Two_pi);
+        const int b3 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 2u + 2u * (4u + 4u));
         // moving arm 0 of the left corner and dropping arm 1 of the right one: pulled 0.02 and turned by tau
         // (back for tag 1, on for tag 2) in their first walk
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "11_1 laser first", .state = 1, .x = c0, .y = -50.0f + 0.02f,
-                                                 .angle = -static_cast<double>(tau), .value = l0, .a1 = tau});
-        Expect_beam(boss->lasers->Get_laser(7), {.row = "11_1 laser last", .state = 2, .x = 400.0f, .y = -50.0f + 0.02f,
-                                                 .angle = Half_pi + static_cast<double>(tau), .value = l7, .a1 = tau});
-        Expect_shot(boss->bullets->Rec(0), {.row = "11_1 core first", .graphic = 19, .state = 1, .x = c0,
-                                            .y = -50.0f + 0.02f, .angle = a0, .value = b0});
-        Expect_shot(boss->bullets->Rec(3), {.row = "11_1 core last", .graphic = 19, .state = 1, .x = 400.0f,
-                                            .y = -50.0f + 0.02f, .angle = a3, .value = b3});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "11_1 laser first", .state = 1, .x = c0, .y = -50.0f + 0.02f,
+                                                   .angle = -static_cast<double>(tau), .value = l0, .a1 = tau});
+        Expect_fields(boss->lasers->Get_laser(7), {.row = "11_1 laser last", .state = 2, .x = 400.0f, .y = -50.0f + 0.02f,
+                                                   .angle = Half_pi + static_cast<double>(tau), .value = l7, .a1 = tau});
+        Expect_fields(boss->bullets->Rec(0), {.row = "11_1 core first", .graphic = 19, .state = 1, .x = c0,
+                                              .y = -50.0f + 0.02f, .angle = a0, .value = b0});
+        Expect_fields(boss->bullets->Rec(3), {.row = "11_1 core last", .graphic = 19, .state = 1, .x = 400.0f,
+                                              .y = -50.0f + 0.02f, .angle = a3, .value = b3});
     }
     {  // 11_2 at t = 0: six idle lasers' values, then the three beams'; at c = 210 the spray's unused draw,
        // then per bullet its angle, its speed and its value (10 at level 0)
         Start(11, 2, 0);
-        Known_draws d = Reseed(340);
-        const int i0 = 30000 + d.sym_int(10000);
-        d.skip(7);
-        const int beam3 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(340);
+        const int i0 = 30000 + d.Sym_int(10000);
+        d.Skip(7);
+        const int beam3 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 9u);
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "11_2 idle first", .state = 0, .value = i0});
-        Expect_beam(boss->lasers->Get_laser(8), {.row = "11_2 beam last", .state = 3, .value = beam3});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "11_2 idle first", .state = 0, .value = i0});
+        Expect_fields(boss->lasers->Get_laser(8), {.row = "11_2 beam last", .state = 3, .value = beam3});
         Start(11, 2, 0);
         boss->body1->t = 210;
-        Known_draws e = Reseed(341);
-        e.skip(1);
-        const double s0 = e.sym_double(Half_pi) - Half_pi;
-        const float p0 = e.sym_float(2.0f) + 3.0f;
-        const int v0 = 30000 + e.sym_int(10000);
-        e.skip(3 * 8);
-        const double s9 = e.sym_double(Half_pi) - Half_pi;
-        const float p9 = e.sym_float(2.0f) + 3.0f;
-        const int v9 = 30000 + e.sym_int(10000);
+        Game_draws e = Reseed(341);
+        e.Skip(1);
+        const double s0 = e.Sym_double(Half_pi) - Half_pi;
+        const float p0 = e.Sym_float(2.0f) + 3.0f;
+        const int v0 = 30000 + e.Sym_int(10000);
+        e.Skip(3 * 8);
+        const double s9 = e.Sym_double(Half_pi) - Half_pi;
+        const float p9 = e.Sym_float(2.0f) + 3.0f;
+        const int v9 = 30000 + e.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 1u + 30u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "11_2 spray first", .graphic = 3, .state = 1, .speed = p0,
-                                            .angle = s0, .value = v0, .grace = 200, .vy = 0.03f});
-        Expect_shot(boss->bullets->Rec(9), {.row = "11_2 spray last", .graphic = 3, .state = 1, .speed = p9,
-                                            .angle = s9, .value = v9});
+        Expect_fields(boss->bullets->Rec(0), {.row = "11_2 spray first", .graphic = 3, .state = 1, .speed = p0,
+                                              .angle = s0, .value = v0, .grace = 200, .vy = 0.03f});
+        Expect_fields(boss->bullets->Rec(9), {.row = "11_2 spray last", .graphic = 3, .state = 1, .speed = p9,
+                                              .angle = s9, .value = v9});
         EXPECT_EQ(flashes.size(), 1u);  // on the last bullet only
     }
 }
@@ -2488,51 +2614,51 @@ TEST_F(Stage3_values, Kind10And11FirstVolleyDrawsInOrder) {
 TEST_F(Stage3_values, Kind9Phases0And2DrawsInOrder) {
     {  // 9_0 at t = 0: a ring of 4 L + 8 = 8 directions, one tier
         Start(9, 0, 0);
-        Known_draws d = Reseed(351);
-        const double b = d.sym_double(Two_pi);
-        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
-        d.skip(2 * 6);
-        const int c7 = d.upto(6), v7 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(351);
+        const double b = d.Sym_double(Two_pi);
+        const int c0 = d.Get(6), v0 = 30000 + d.Sym_int(10000);
+        d.Skip(2 * 6);
+        const int c7 = d.Get(6), v7 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 1u + 2u * 8u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "9_0 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
-                                            .angle = b, .value = v0});
-        Expect_shot(boss->bullets->Rec(7), {.row = "9_0 ring last", .graphic = 3, .state = 0, .speed = 1.0f,
-                                            .angle = Two_pi / 8 * 7 + b, .value = v7});
+        Expect_fields(boss->bullets->Rec(0), {.row = "9_0 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                              .angle = b, .value = v0});
+        Expect_fields(boss->bullets->Rec(7), {.row = "9_0 ring last", .graphic = 3, .state = 0, .speed = 1.0f,
+                                              .angle = Two_pi / 8 * 7 + b, .value = v7});
         ASSERT_EQ(flashes.size(), 8u);
         EXPECT_EQ(flashes.front().colour, c0);
         EXPECT_EQ(flashes.back().colour, c7);
         // u = 30: the left row's five values, nothing else
         boss->body1->t = 30;
-        Known_draws e = Reseed(352);
-        const int l0 = 30000 + e.sym_int(10000);
-        e.skip(3);
-        const int l4 = 30000 + e.sym_int(10000);
+        Game_draws e = Reseed(352);
+        const int l0 = 30000 + e.Sym_int(10000);
+        e.Skip(3);
+        const int l4 = 30000 + e.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 5u);
         const std::vector<Laser_rec*> row = Spawned_last_frame(*boss);
         ASSERT_EQ(row.size(), 5u);
-        Expect_beam(*row.front(), {.row = "9_0 u30 bolt first", .value = l0});
-        Expect_beam(*row.back(), {.row = "9_0 u30 bolt last", .value = l4});
+        Expect_fields(*row.front(), {.row = "9_0 u30 bolt first", .value = l0});
+        Expect_fields(*row.back(), {.row = "9_0 u30 bolt last", .value = l4});
     }
     {  // 9_2 at t = 0: the column's five values, then the ring of 3 L + 12 = 12, colour before value
         Start(9, 2, 0);
-        Known_draws d = Reseed(353);
-        const int l0 = 30000 + d.sym_int(10000);
-        d.skip(3);
-        const int l4 = 30000 + d.sym_int(10000);
-        const double b = d.sym_double(Two_pi);
-        const int c0 = d.upto(6), v0 = 30000 + d.sym_int(10000);
-        d.skip(2 * 10);
-        const int c11 = d.upto(6), v11 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(353);
+        const int l0 = 30000 + d.Sym_int(10000);
+        d.Skip(3);
+        const int l4 = 30000 + d.Sym_int(10000);
+        const double b = d.Sym_double(Two_pi);
+        const int c0 = d.Get(6), v0 = 30000 + d.Sym_int(10000);
+        d.Skip(2 * 10);
+        const int c11 = d.Get(6), v11 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 5u + 1u + 2u * 12u);
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "9_2 column first", .value = l0});
-        Expect_beam(boss->lasers->Get_laser(4), {.row = "9_2 column last", .value = l4});
-        Expect_shot(boss->bullets->Rec(0), {.row = "9_2 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
-                                            .angle = b, .value = v0});
-        Expect_shot(boss->bullets->Rec(11), {.row = "9_2 ring last", .graphic = 3, .angle = Two_pi / 12 * 11 + b,
-                                             .value = v11});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "9_2 column first", .value = l0});
+        Expect_fields(boss->lasers->Get_laser(4), {.row = "9_2 column last", .value = l4});
+        Expect_fields(boss->bullets->Rec(0), {.row = "9_2 ring first", .graphic = 3, .state = 0, .speed = 1.0f,
+                                              .angle = b, .value = v0});
+        Expect_fields(boss->bullets->Rec(11), {.row = "9_2 ring last", .graphic = 3, .angle = Two_pi / 12 * 11 + b,
+                                               .value = v11});
         ASSERT_EQ(flashes.size(), 12u);  // the column has none
         EXPECT_EQ(flashes.front().colour, c0);
         EXPECT_EQ(flashes.back().colour, c11);
@@ -2543,24 +2669,24 @@ TEST_F(Stage3_values, Kind9Phases0And2DrawsInOrder) {
 // warning lines' values at c = 0, in k order.
 TEST_F(Stage3_values, Kind12Phases2And3DrawsInOrder) {
     Start(12, 2, 0);
-    Known_draws d = Reseed(361);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d = Reseed(361);
+    const double b = d.Sym_double(Two_pi);
     Step();
     EXPECT_EQ(Draws(), 1u);
     // copy j flies along b + j 2 pi / 5: the first bullet on copy 0, the last (j = 4, i = 3) on copy 4
-    Expect_shot(boss->bullets->Rec(0), {.row = "12_2 first", .graphic = 3, .state = 3, .speed = 5.0f, .angle = b,
-                                        .value = 40000});
-    Expect_shot(boss->bullets->Rec(19), {.row = "12_2 last", .graphic = 12, .state = 3, .speed = 5.0f,
-                                         .angle = b + 4 * Two_pi / 5, .value = 40000});
+    Expect_fields(boss->bullets->Rec(0), {.row = "12_2 first", .graphic = 3, .state = 3, .speed = 5.0f, .angle = b,
+                                          .value = 40000});
+    Expect_fields(boss->bullets->Rec(19), {.row = "12_2 last", .graphic = 12, .state = 3, .speed = 5.0f,
+                                           .angle = b + 4 * Two_pi / 5, .value = 40000});
     Start(12, 3, 0);
-    Known_draws e = Reseed(362);
-    const int w10 = 30000 + e.sym_int(10000);
-    e.skip(3);
-    const int w14 = 30000 + e.sym_int(10000);
+    Game_draws e = Reseed(362);
+    const int w10 = 30000 + e.Sym_int(10000);
+    e.Skip(3);
+    const int w14 = 30000 + e.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), 5u);
-    Expect_beam(boss->lasers->Get_laser(6), {.row = "12_3 line 10", .state = 10, .value = w10});
-    Expect_beam(boss->lasers->Get_laser(10), {.row = "12_3 line 14", .state = 14, .value = w14});
+    Expect_fields(boss->lasers->Get_laser(6), {.row = "12_3 line 10", .state = 10, .value = w10});
+    Expect_fields(boss->lasers->Get_laser(10), {.row = "12_3 line 14", .state = 14, .value = w14});
 }
 
 // ---------------------------------------------------------------- every phase

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Known_draws.h"
-#include "Pin_rows.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -213,7 +212,8 @@ TEST_F(Stage4, Kind14StuckBulletLaysSeventeenMinesThenBurstsOnEveryEdge) {
 // first and the last bullet of the first volley, then how the routine steers them.
 TEST_F(Stage4, Kind14Phase3FanBulletsCurlAndDropSmallMines) {
     Start(14, 3, 0);
-    Draw_mirror m(99);
+    Rnd_Seed(99);
+    Game_draws m(99);
     // L = 0: 2L + 6 bullets; per bullet an angle jitter, a speed jitter and a value, in that order.
     double ang[6];
     float spd[6];
@@ -232,12 +232,12 @@ TEST_F(Stage4, Kind14Phase3FanBulletsCurlAndDropSmallMines) {
     for (int k : {0, 5}) {
         const double sense = k % 2 == 1 ? -1.0 : 1.0;  // s2: -1 for odd i
         const double a = ang[k] + sense * turn;        // turned once at age 0, then moved
-        Expect_shot(boss->bullets->Rec(k),
-                    {.row = k == 0 ? "14_3 t0 first" : "14_3 t0 last", .graphic = 85, .state = 2,
-                     .x = 200.0f + static_cast<float>(std::cos(a)) * spd[k],
-                     .y = 100.0f + static_cast<float>(std::sin(a)) * spd[k], .speed = spd[k], .angle = a,
-                     .value = val[k], .colour_override = 0, .is_protected = 1, .age = 1, .draw_mode = 0.0f,
-                     .w3 = static_cast<float>(sense)});
+        Expect_fields(boss->bullets->Rec(k),
+                      {.row = k == 0 ? "14_3 t0 first" : "14_3 t0 last", .graphic = 85, .state = 2,
+                       .x = 200.0f + static_cast<float>(std::cos(a)) * spd[k],
+                       .y = 100.0f + static_cast<float>(std::sin(a)) * spd[k], .speed = spd[k], .angle = a,
+                       .value = val[k], .colour_override = 0, .is_protected = 1, .age = 1, .draw_mode = 0.0f,
+                       .w3 = static_cast<float>(sense)});
     }
     Step();  // t = 1: age 1, nothing dropped
     EXPECT_EQ(Bullets(), 6);
@@ -251,10 +251,10 @@ TEST_F(Stage4, Kind14Phase3FanBulletsCurlAndDropSmallMines) {
     const double a1 = ang[0] + turn, a2 = ang[0] + 2 * turn;
     const float bx = 200.0f + static_cast<float>(std::cos(a1)) * spd[0] + static_cast<float>(std::cos(a2)) * spd[0];
     const float by = 100.0f + static_cast<float>(std::sin(a1)) * spd[0] + static_cast<float>(std::sin(a2)) * spd[0];
-    Expect_shot(boss->bullets->Rec(6),
-                {.row = "14_3 small mine", .graphic = 11, .state = 1, .x = bx + dx, .y = by + dy, .speed = 0.0f,
-                 .angle = mine_angle, .value = mine_value, .colour_override = 0, .is_protected = 1, .can_hit = 0,
-                 .age = 1, .draw_mode = 1.0f, .alpha = 1.2916666f, .scale = 0.4000000059604645});
+    Expect_fields(boss->bullets->Rec(6),
+                  {.row = "14_3 small mine", .graphic = 11, .state = 1, .x = bx + dx, .y = by + dy, .speed = 0.0f,
+                   .angle = mine_angle, .value = mine_value, .colour_override = 0, .is_protected = 1, .can_hit = 0,
+                   .age = 1, .draw_mode = 1.0f, .alpha = 1.2916666f, .scale = 0.4000000059604645});
     EXPECT_EQ(Draws(), 18u + 6u * 4u);
     // Turning for ages 0 to 59 only; colour (age / 3) % 6.
     Run(68);  // t = 70: bullet 0 seen at age 70
@@ -265,18 +265,18 @@ TEST_F(Stage4, Kind14Phase3FanBulletsCurlAndDropSmallMines) {
         x += static_cast<float>(std::cos(a)) * spd[0];
         y += static_cast<float>(std::sin(a)) * spd[0];
     }
-    Expect_shot(r, {.row = "14_3 bullet 0 at age 70", .x = static_cast<float>(x), .y = static_cast<float>(y),
-                    .angle = ang[0] + 60 * turn, .colour_override = 5, .pos_tol = 2e-2f});  // 70 / 3 = 23, 23 % 6
+    Expect_fields(r, {.row = "14_3 bullet 0 at age 70", .x = static_cast<float>(x), .y = static_cast<float>(y),
+                      .angle = ang[0] + 60 * turn, .colour_override = 5, .pos_tol = 2e-2f});  // 70 / 3 = 23, 23 % 6
     // Level 3 (raw 5): every 30 frames, 12 bullets at 6 + v; with loads pending all draws are 0.
     Start(14, 3, 5);
     Singleton<m_ASync>::Get().loads_pending = 1;
     Step();
     ASSERT_EQ(Bullets(2), 12);
     const double last = 11 * 0.6283185307178 - turn;
-    Expect_shot(boss->bullets->Rec(11),
-                {.row = "14_3 L3 last", .x = 200.0f + static_cast<float>(std::cos(last)) * 6.0f,
-                 .y = 100.0f + static_cast<float>(std::sin(last)) * 6.0f, .speed = 6.0f, .angle = last,
-                 .value = boss->Bullet_value(), .w3 = -1.0f});
+    Expect_fields(boss->bullets->Rec(11),
+                  {.row = "14_3 L3 last", .x = 200.0f + static_cast<float>(std::cos(last)) * 6.0f,
+                   .y = 100.0f + static_cast<float>(std::sin(last)) * 6.0f, .speed = 6.0f, .angle = last,
+                   .value = boss->Bullet_value(), .w3 = -1.0f});
     auto fresh = [&] {
         int n = 0;
         for (const Bullet_rec* b : Live_bullets()) n += b->state == 2 && b->frame == 1 ? 1 : 0;
@@ -290,7 +290,8 @@ TEST_F(Stage4, Kind14Phase3FanBulletsCurlAndDropSmallMines) {
 
 TEST_F(Stage4, Kind14Phase4RingStopsAtAge10AndSetsOffAt120) {
     Start(14, 4, 0);
-    Draw_mirror m(5);
+    Rnd_Seed(5);
+    Game_draws m(5);
     // The mine first (angle, x, y, value), then the ring's angle and speed, then 30 values.
     const double mine_a = m.Sym_double(Two_pi);
     const float mx = m.Sym_float(200.0f) + 200.0f;
@@ -304,16 +305,16 @@ TEST_F(Stage4, Kind14Phase4RingStopsAtAge10AndSetsOffAt120) {
     EXPECT_EQ(Draws(), 4u + 2u + 30u);
     EXPECT_EQ(flashes.size(), 30u);  // the ring's; the mine has none
     EXPECT_TRUE(Sounded(40));
-    Expect_shot(boss->bullets->Rec(0), {.row = "14_4 mine", .graphic = 11, .state = 1, .x = mx, .y = my,
-                                        .speed = 0.0f, .angle = mine_a, .value = mine_v, .colour_override = 0,
-                                        .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f, .alpha = 1.2916666f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "14_4 mine", .graphic = 11, .state = 1, .x = mx, .y = my,
+                                          .speed = 0.0f, .angle = mine_a, .value = mine_v, .colour_override = 0,
+                                          .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f, .alpha = 1.2916666f});
     for (int k : {0, 29}) {
         const double ak = Two_pi / 30 * k + a;
-        Expect_shot(boss->bullets->Rec(1 + k),
-                    {.row = k == 0 ? "14_4 ring first" : "14_4 ring last", .graphic = 85, .state = 2,
-                     .x = 200.0f + static_cast<float>(std::cos(ak)) * v,
-                     .y = 100.0f + static_cast<float>(std::sin(ak)) * v, .speed = v, .angle = ak, .value = val[k],
-                     .colour_override = 0, .grace = 300, .is_protected = 1, .draw_mode = 0.0f, .w3 = v});
+        Expect_fields(boss->bullets->Rec(1 + k),
+                      {.row = k == 0 ? "14_4 ring first" : "14_4 ring last", .graphic = 85, .state = 2,
+                       .x = 200.0f + static_cast<float>(std::cos(ak)) * v,
+                       .y = 100.0f + static_cast<float>(std::sin(ak)) * v, .speed = v, .angle = ak, .value = val[k],
+                       .colour_override = 0, .grace = 300, .is_protected = 1, .draw_mode = 0.0f, .w3 = v});
     }
     Bullet_rec& r = boss->bullets->Rec(1);
     Run(9);  // ages 1 to 9 move on
@@ -333,7 +334,7 @@ TEST_F(Stage4, Kind14Phase4RingStopsAtAge10AndSetsOffAt120) {
     Step();
     EXPECT_EQ(Bullets(1), 1);
     ASSERT_EQ(Bullets(2), 15);
-    Expect_shot(boss->bullets->Rec(15), {.row = "14_4 L3 last", .speed = 15.0f, .angle = Two_pi / 15 * 14});
+    Expect_fields(boss->bullets->Rec(15), {.row = "14_4 L3 last", .speed = 15.0f, .angle = Two_pi / 15 * 14});
     EXPECT_EQ(boss->bullets->Rec(0).pos->x, 200.0f);  // mine at (W/2, H/2) with no offsets
     EXPECT_EQ(boss->bullets->Rec(0).pos->y, 220.0f);
     Run(4);
@@ -349,7 +350,7 @@ TEST_F(Stage4, Kind14Phase4RingStopsAtAge10AndSetsOffAt120) {
 // The first volleys of the other phases with every draw 0 (loads pending), first and last objects.
 struct Volley_row {
     int phase, raw, frames, slot;
-    Shot_want want;
+    Want want;
 };
 
 TEST_F(Stage4, Kind14FirstVolleysOfPhases0125) {
@@ -401,7 +402,7 @@ TEST_F(Stage4, Kind14FirstVolleysOfPhases0125) {
         Start(14, r.phase, r.raw);
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run(r.frames);
-        Expect_shot(boss->bullets->Rec(r.slot), r.want);
+        Expect_fields(boss->bullets->Rec(r.slot), r.want);
     }
 }
 
@@ -608,7 +609,8 @@ TEST_F(Stage4, Kind15WideBoltDropsByLevel) {
 
 TEST_F(Stage4, Kind15Phase4TwinFormationsTurnApartAndTheRandomRing) {
     Start(15, 4, 0);
-    Draw_mirror m(3);
+    Rnd_Seed(3);
+    Game_draws m(3);
     // t = 0, L = 0: the shared base angle, 2 x 12 formation values, then the ring (t % 180 = 0): its
     // angle and 19 values.
     const double a = m.Sym_double(Two_pi);
@@ -631,18 +633,18 @@ TEST_F(Stage4, Kind15Phase4TwinFormationsTurnApartAndTheRandomRing) {
     const Row rows[] = {{"15_4 k0 first", 0, 0, 0.0f, 1.0f}, {"15_4 k1 last", 23, 11, 400.0f, -1.0f}};
     for (const Row& w : rows) {
         // Age 0: the centre has come one pixel down, the radius is 0.
-        Expect_shot(boss->bullets->Rec(w.slot),
-                    {.row = w.name, .graphic = 3, .state = 1, .x = w.cx + cos_h, .y = 1.0f, .speed = 0.0f,
-                     .angle = 0.0, .value = fval[w.slot], .grace = 999, .draw_mode = 1.0f,
-                     .w3 = static_cast<float>(w.i), .w4 = w.cx + cos_h, .w5 = 1.0f, .w6 = w.mirror,
-                     .w7 = static_cast<float>(a), .move_angle = 1.5707963267945});
+        Expect_fields(boss->bullets->Rec(w.slot),
+                      {.row = w.name, .graphic = 3, .state = 1, .x = w.cx + cos_h, .y = 1.0f, .speed = 0.0f,
+                       .angle = 0.0, .value = fval[w.slot], .grace = 999, .draw_mode = 1.0f,
+                       .w3 = static_cast<float>(w.i), .w4 = w.cx + cos_h, .w5 = 1.0f, .w6 = w.mirror,
+                       .w7 = static_cast<float>(a), .move_angle = 1.5707963267945});
     }
     for (int k : {0, 18}) {
         const double ak = Two_pi / 19 * k + ra;
-        Expect_shot(boss->bullets->Rec(24 + k),
-                    {.row = k == 0 ? "15_4 ring first" : "15_4 ring last", .graphic = 8, .state = 0,
-                     .x = 200.0f + static_cast<float>(std::cos(ak)), .y = 100.0f + static_cast<float>(std::sin(ak)),
-                     .speed = 1.0f, .angle = ak, .value = rval[k], .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(24 + k),
+                      {.row = k == 0 ? "15_4 ring first" : "15_4 ring last", .graphic = 8, .state = 0,
+                       .x = 200.0f + static_cast<float>(std::cos(ak)), .y = 100.0f + static_cast<float>(std::sin(ak)),
+                       .speed = 1.0f, .angle = ak, .value = rval[k], .draw_mode = 1.0f});
     }
     // Age 30: centre 31 px down, radius 30 x 2/3 (float), turned by 30 w.
     Run(30);
@@ -651,9 +653,9 @@ TEST_F(Stage4, Kind15Phase4TwinFormationsTurnApartAndTheRandomRing) {
         const double theta = w.i * (6.283185307178 / 12) + 30 * 0.00483321946706 + static_cast<float>(a);
         float cx = w.cx;
         for (int g = 0; g <= 30; ++g) cx += cos_h;
-        Expect_shot(boss->bullets->Rec(w.slot),
-                    {.row = w.name, .x = static_cast<float>(cx + w.mirror * r * std::cos(theta)),
-                     .y = static_cast<float>(31.0f + r * std::sin(theta))});
+        Expect_fields(boss->bullets->Rec(w.slot),
+                      {.row = w.name, .x = static_cast<float>(cx + w.mirror * r * std::cos(theta)),
+                       .y = static_cast<float>(31.0f + r * std::sin(theta))});
     }
     // The second pair at t % 290 = 145: t % 200 is not 0, so both mirror signs flip.
     Run(114);
@@ -688,7 +690,8 @@ TEST_F(Stage4, Kind15Phase4TwinFormationsTurnApartAndTheRandomRing) {
 
 TEST_F(Stage4, Kind15Phase6WideBoltSpinsDropsNeedlesAndTurnsBackAt150) {
     Start(15, 6, 0);
-    Draw_mirror m(8);
+    Rnd_Seed(8);
+    Game_draws m(8);
     // The bolt: its angle, its value, the sign; then phase value 0, the gravity bullet's value, the
     // needle's value; the draw pass takes one for the gravity bullet (draw mode 3).
     const double bolt_a = m.Sym_double(Half_pi);
@@ -708,23 +711,23 @@ TEST_F(Stage4, Kind15Phase6WideBoltSpinsDropsNeedlesAndTurnsBackAt150) {
     ASSERT_EQ(Lasers(2), 1);
     const double spun = bolt_a + s0 * 0.20943951023926666;
     const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
-    Expect_beam(boss->lasers->Get_laser(0),
-                {.row = "15_6 wide bolt", .graphic = 9, .state = 1, .x = 200.0f, .y = 102.0f, .speed = 2.0f,
-                 .length = 128.0f, .width = 26.0f, .hit_ratio = 0.8f, .angle = spun, .value = bolt_v,
-                 .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 0.0f, .move_angle = aim,
-                 .use_move_angle = 1, .a1 = s0});
-    Expect_beam(boss->lasers->Get_laser(1),
-                {.row = "15_6 needle", .graphic = 4, .state = 2,
-                 .x = static_cast<float>(200.0 + 64.0 * std::cos(spun)),
-                 .y = static_cast<float>(100.0 + 64.0 * std::sin(spun)), .speed = 0.0f, .length = 12.0f,
-                 .width = 12.0f, .hit_ratio = 0.6f, .angle = spun, .value = needle_v, .hits_on = 1,
-                 .is_protected = 0, .draw_mode = 1.0f});
+    Expect_fields(boss->lasers->Get_laser(0),
+                  {.row = "15_6 wide bolt", .graphic = 9, .state = 1, .x = 200.0f, .y = 102.0f, .speed = 2.0f,
+                   .length = 128.0f, .width = 26.0f, .hit_ratio = 0.8f, .angle = spun, .value = bolt_v,
+                   .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 0.0f,
+                   .use_move_angle = 1, .move_angle = aim, .a1 = s0});
+    Expect_fields(boss->lasers->Get_laser(1),
+                  {.row = "15_6 needle", .graphic = 4, .state = 2,
+                   .x = static_cast<float>(200.0 + 64.0 * std::cos(spun)),
+                   .y = static_cast<float>(100.0 + 64.0 * std::sin(spun)), .speed = 0.0f, .length = 12.0f,
+                   .width = 12.0f, .hit_ratio = 0.6f, .angle = spun, .value = needle_v, .hits_on = 1,
+                   .is_protected = 0, .draw_mode = 1.0f});
     EXPECT_EQ(boss->lasers->Get_laser(1).grace, 300);
     const float vx = -6.0f + 0.2f;
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "15_6 gravity", .graphic = 8, .state = 2, .x = 400.0f + vx, .y = y0 + 2.0f, .speed = 0.0f,
-                 .angle = static_cast<double>(Atan2_float(2.0f, vx)), .value = grav_v, .grace = 0,
-                 .draw_mode = 3.0f, .w3 = 0.0f, .vx = vx, .vy = 2.0f});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "15_6 gravity", .graphic = 8, .state = 2, .x = 400.0f + vx, .y = y0 + 2.0f, .speed = 0.0f,
+                   .angle = static_cast<double>(Atan2_float(2.0f, vx)), .value = grav_v, .grace = 0,
+                   .draw_mode = 3.0f, .w3 = 0.0f, .vx = vx, .vy = 2.0f});
     // A needle every 4 frames of the bolt's age; from needle age 100 speed +0.02 and length +0.6 a frame.
     Run(3);
     EXPECT_EQ(Lasers(2), 1);
@@ -783,7 +786,7 @@ TEST_F(Stage4, Kind15FirstVolleysOfPhases01235) {
         Start(15, r.phase, r.raw);
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run(r.frames);
-        Expect_shot(boss->bullets->Rec(r.slot), r.want);
+        Expect_fields(boss->bullets->Rec(r.slot), r.want);
     }
     // Phase 3's gravity bullet flashes in colour 1.
     Start(15, 3, 0);
@@ -802,16 +805,16 @@ TEST_F(Stage4, Kind15FirstVolleysOfPhases01235) {
     const float top_y = static_cast<float>(220.0 + 0.9f * 220.0f * std::sin(-1.5707963267945));
     const double spun = 0.3141592653589;
     ASSERT_EQ(Lasers(1), 1);
-    Expect_beam(boss->lasers->Get_laser(0),
-                {.row = "15_5 bolt", .graphic = 9, .state = 1, .x = top_x + 2.5f * static_cast<float>(std::cos(spun)),
-                 .y = top_y + 2.5f * static_cast<float>(std::sin(spun)), .speed = 2.5f, .length = 128.0f,
-                 .width = 26.0f, .hit_ratio = 0.8f, .angle = spun, .value = 30000, .colour_override = 0, .hits_on = 1,
-                 .is_protected = 1, .draw_mode = 0.0f, .a1 = 1.0f});
+    Expect_fields(boss->lasers->Get_laser(0),
+                  {.row = "15_5 bolt", .graphic = 9, .state = 1, .x = top_x + 2.5f * static_cast<float>(std::cos(spun)),
+                   .y = top_y + 2.5f * static_cast<float>(std::sin(spun)), .speed = 2.5f, .length = 128.0f,
+                   .width = 26.0f, .hit_ratio = 0.8f, .angle = spun, .value = 30000, .colour_override = 0, .hits_on = 1,
+                   .is_protected = 1, .draw_mode = 0.0f, .a1 = 1.0f});
     ASSERT_EQ(Bullets(1), 1);
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "15_5 resting", .graphic = 3, .state = 1,
-                 .x = static_cast<float>(top_x + 64.0 * std::cos(spun)), .y = static_cast<float>(top_y + 64.0 * std::sin(spun)),
-                 .speed = 0.0f, .angle = spun + Pi, .value = 30000, .grace = 400, .draw_mode = 1.0f, .scale = 0.75});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "15_5 resting", .graphic = 3, .state = 1,
+                   .x = static_cast<float>(top_x + 64.0 * std::cos(spun)), .y = static_cast<float>(top_y + 64.0 * std::sin(spun)),
+                   .speed = 0.0f, .angle = spun + Pi, .value = 30000, .grace = 400, .draw_mode = 1.0f, .scale = 0.75});
     EXPECT_TRUE(Sounded(39));
     // At L = 0 a drop every third frame of the bolt's age; the second bolt at e = 200 turns the other way.
     Run(2);
@@ -1003,16 +1006,17 @@ TEST_F(Stage4, Kind16RingBulletsDeflectOffTheBoss) {
 
 TEST_F(Stage4, Kind16Phase1SprayBrakesToRestAndBurstsAt300) {
     Start(16, 1, 0);
-    Draw_mirror m(4);
+    Rnd_Seed(4);
+    Game_draws m(4);
     const int v0 = 30000 + m.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), 1u);
     const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
     // a = 0: g + pi, 3.5 less its first brake of 0.07, colour 4 in its flash.
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "16_1 t0", .graphic = 10, .state = 0, .x = 200.0f, .y = 100.0f - (3.5f - 0.07f),
-                 .speed = 3.5f - 0.07f, .angle = g + Pi, .value = v0, .colour_override = -1, .grace = 0,
-                 .is_protected = 0, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "16_1 t0", .graphic = 10, .state = 0, .x = 200.0f, .y = 100.0f - (3.5f - 0.07f),
+                   .speed = 3.5f - 0.07f, .angle = g + Pi, .value = v0, .colour_override = -1, .grace = 0,
+                   .is_protected = 0, .draw_mode = 1.0f});
     ASSERT_EQ(flashes.size(), 1u);
     EXPECT_EQ(flashes[0].colour, 4);
     EXPECT_TRUE(Sounded(39));
@@ -1020,19 +1024,19 @@ TEST_F(Stage4, Kind16Phase1SprayBrakesToRestAndBurstsAt300) {
     EXPECT_EQ(Bullets(), 1);
     Step();  // t = 7: the next one, swung on by 7 pi / 100
     ASSERT_EQ(Bullets(), 2);
-    Expect_shot(boss->bullets->Rec(1), {.row = "16_1 t7", .angle = g + Pi + 7 * 0.03141592653589});
+    Expect_fields(boss->bullets->Rec(1), {.row = "16_1 t7", .angle = g + Pi + 7 * 0.03141592653589});
     // The second sixth (a = 203, the first multiple of 7 from 200) swings back at speed 5.
     Singleton<m_ASync>::Get().loads_pending = 1;
     boss->body1->t = 203;
     Step();
-    Expect_shot(boss->bullets->Rec(2), {.row = "16_1 a203", .speed = 5.0f - 0.07f,
-                                        .angle = g + Pi - 203 * 0.03141592653589, .value = 30000});
+    Expect_fields(boss->bullets->Rec(2), {.row = "16_1 a203", .speed = 5.0f - 0.07f,
+                                          .angle = g + Pi - 203 * 0.03141592653589, .value = 30000});
     // Bullet 0: brakes for ages 0 to 100, resting (drawn colour 3) once its speed would pass 0:
     // 3.5 - 0.07 k summed over the 50 steps that move it, 175 - 0.07 x 1275 = 85.75 px up.
     Bullet_rec& r = boss->bullets->Rec(0);
     Run(60);  // age 68
-    Expect_shot(r, {.row = "16_1 rest", .x = 200.0f, .y = 100.0f - 85.75f, .speed = 0.0f, .colour_override = 3,
-                    .pos_tol = 2e-3f});
+    Expect_fields(r, {.row = "16_1 rest", .x = 200.0f, .y = 100.0f - 85.75f, .speed = 0.0f, .colour_override = 3,
+                      .pos_tol = 2e-3f});
     Run(201);  // age 269
     EXPECT_EQ(r.colour_override, 3);
     Step();  // age 270
@@ -1048,11 +1052,11 @@ TEST_F(Stage4, Kind16Phase1SprayBrakesToRestAndBurstsAt300) {
     EXPECT_TRUE(Sounded(40));
     for (std::size_t k : {std::size_t{0}, std::size_t{5}}) {
         const double a = Two_pi / 6 * static_cast<double>(k);
-        Expect_shot(*pieces[k], {.row = k == 0 ? "16_1 piece first" : "16_1 piece last", .graphic = 3, .state = 1,
-                                 .x = 200.0f + 1.5f * static_cast<float>(std::cos(a)),
-                                 .y = 100.0f - 85.75f + 1.5f * static_cast<float>(std::sin(a)), .speed = 1.5f,
-                                 .angle = a, .value = 30000, .grace = 0, .is_protected = 0, .age = 1,
-                                 .draw_mode = 1.0f, .pos_tol = 3e-3f});
+        Expect_fields(*pieces[k], {.row = k == 0 ? "16_1 piece first" : "16_1 piece last", .graphic = 3, .state = 1,
+                                   .x = 200.0f + 1.5f * static_cast<float>(std::cos(a)),
+                                   .y = 100.0f - 85.75f + 1.5f * static_cast<float>(std::sin(a)), .speed = 1.5f,
+                                   .angle = a, .value = 30000, .grace = 0, .is_protected = 0, .age = 1,
+                                   .draw_mode = 1.0f, .pos_tol = 3e-3f});
     }
     // Level 3 (raw 5): a spray bullet every 7 - L = 4 frames.
     Start(16, 1, 5);
@@ -1064,7 +1068,8 @@ TEST_F(Stage4, Kind16Phase1SprayBrakesToRestAndBurstsAt300) {
 
 TEST_F(Stage4, Kind16Phase3RainRowsBreakersAfterTheHopAndTheHaltedDropFallsAgain) {
     Start(16, 3, 0);
-    Draw_mirror m(6);
+    Rnd_Seed(6);
+    Game_draws m(6);
     float x[6];
     int v[6];
     for (int i = 0; i < 6; ++i) {
@@ -1079,10 +1084,10 @@ TEST_F(Stage4, Kind16Phase3RainRowsBreakersAfterTheHopAndTheHaltedDropFallsAgain
     EXPECT_EQ(flashes[0].y, 0.0f);
     EXPECT_TRUE(Sounded(39));
     for (int k : {0, 5}) {
-        Expect_shot(boss->bullets->Rec(k),
-                    {.row = k == 0 ? "16_3 drop first" : "16_3 drop last", .graphic = 3, .state = 1, .x = x[k],
-                     .y = 2.5f, .speed = 2.5f, .angle = Half_pi, .value = v[k], .colour_override = k == 0 ? 4 : 3,
-                     .grace = 0, .is_protected = 0, .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(k),
+                      {.row = k == 0 ? "16_3 drop first" : "16_3 drop last", .graphic = 3, .state = 1, .x = x[k],
+                       .y = 2.5f, .speed = 2.5f, .angle = Half_pi, .value = v[k], .colour_override = k == 0 ? 4 : 3,
+                       .grace = 0, .is_protected = 0, .draw_mode = 1.0f});
     }
     // Rows at a = 0, 5, .. 75; none at 80.
     Run(74);
@@ -1110,11 +1115,11 @@ TEST_F(Stage4, Kind16Phase3RainRowsBreakersAfterTheHopAndTheHaltedDropFallsAgain
     EXPECT_TRUE(Sounded(40));
     const double g = static_cast<double>(Atan2_float(300.0f, 200.0f - bx));
     for (const Bullet_rec* b : {breakers.front(), breakers.back()}) {
-        Expect_shot(*b, {.row = "16_3 breaker", .graphic = 19, .state = 0,
-                         .x = bx + 7.0f * static_cast<float>(std::cos(g)),
-                         .y = 100.0f + 7.0f * static_cast<float>(std::sin(g)), .speed = 7.0f, .angle = g,
-                         .value = 30000, .colour_override = 3, .grace = 0, .is_protected = 1, .draw_mode = 1.0f,
-                         .pos_tol = 2e-3f});
+        Expect_fields(*b, {.row = "16_3 breaker", .graphic = 19, .state = 0,
+                           .x = bx + 7.0f * static_cast<float>(std::cos(g)),
+                           .y = 100.0f + 7.0f * static_cast<float>(std::sin(g)), .speed = 7.0f, .angle = g,
+                           .value = 30000, .colour_override = 3, .grace = 0, .is_protected = 1, .draw_mode = 1.0f,
+                           .pos_tol = 2e-3f});
     }
     Run(40);
     EXPECT_NEAR(boss->body1->pos->x, 200.0f + (44 * 2.5f - 0.03125f * 44 * 44 / 2), 1e-3);  // n = 44 at t = 145
@@ -1135,8 +1140,8 @@ TEST_F(Stage4, Kind16Phase3RainRowsBreakersAfterTheHopAndTheHaltedDropFallsAgain
         Step();
         EXPECT_EQ(drop.state, c.state_after) << c.dx;
         if (c.state_after == 2) {
-            Expect_shot(drop, {.row = "16_3 halted", .y = 200.0f, .speed = 0.0f, .colour_override = 0, .age = 1,
-                               .draw_mode = 1.0f});
+            Expect_fields(drop, {.row = "16_3 halted", .y = 200.0f, .speed = 0.0f, .colour_override = 0, .age = 1,
+                                 .draw_mode = 1.0f});
             EXPECT_TRUE(Sounded(40));
         }
     }
@@ -1149,8 +1154,8 @@ TEST_F(Stage4, Kind16Phase3RainRowsBreakersAfterTheHopAndTheHaltedDropFallsAgain
     Step();
     EXPECT_EQ(rest.state, 2);
     Step();
-    Expect_shot(rest, {.row = "16_3 falls again", .state = 1, .x = 100.0f, .y = 203.1f, .speed = 3.1f,
-                       .angle = Half_pi, .colour_override = -1, .draw_mode = 1.0f});
+    Expect_fields(rest, {.row = "16_3 falls again", .state = 1, .x = 100.0f, .y = 203.1f, .speed = 3.1f,
+                         .angle = Half_pi, .colour_override = -1, .draw_mode = 1.0f});
     EXPECT_TRUE(Sounded(40));
 }
 
@@ -1159,7 +1164,7 @@ TEST_F(Stage4, Kind16FirstVolleysOfPhases0246) {
     const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
     struct Row {
         int phase, t;
-        Shot_want want;
+        Want want;
     };
     // The newest bullet of the frame, fired at t with every draw 0.
     const Row rows[] = {
@@ -1198,17 +1203,17 @@ TEST_F(Stage4, Kind16FirstVolleysOfPhases0246) {
         for (const Bullet_rec* b : Live_bullets())
             if (b->frame == 1) last = b;
         ASSERT_NE(last, nullptr) << r.want.row;
-        Expect_shot(*last, r.want);
+        Expect_fields(*last, r.want);
     }
     // Phase 4's ring A first bullet, and its flash with the sound.
     Start(16, 4, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
     Step();
     ASSERT_EQ(Bullets(0), 10);
-    Expect_shot(boss->bullets->Rec(0), {.row = "16_4 ring A first", .graphic = 10,
-                                        .x = 200.0f + 3.0f * static_cast<float>(std::cos(g + 0.3141592653589)),
-                                        .y = 100.0f + 3.0f * static_cast<float>(std::sin(g + 0.3141592653589)),
-                                        .angle = g + 0.3141592653589});
+    Expect_fields(boss->bullets->Rec(0), {.row = "16_4 ring A first", .graphic = 10,
+                                          .x = 200.0f + 3.0f * static_cast<float>(std::cos(g + 0.3141592653589)),
+                                          .y = 100.0f + 3.0f * static_cast<float>(std::sin(g + 0.3141592653589)),
+                                          .angle = g + 0.3141592653589});
     EXPECT_EQ(flashes.size(), 10u);
     EXPECT_TRUE(Sounded(39));
     // Phase 0's stream bullet halts at age 40 (drawn colour 0) and sets off at 220 along the aim from
@@ -1220,16 +1225,16 @@ TEST_F(Stage4, Kind16FirstVolleysOfPhases0246) {
     Run(39);
     EXPECT_EQ(s.speed, 3.0f);
     Step();  // age 40
-    Expect_shot(s, {.row = "16_0 halted", .x = 200.0f - 3.0f * 40, .y = 100.0f, .speed = 0.0f, .colour_override = 0,
-                    .draw_mode = 1.0f});
+    Expect_fields(s, {.row = "16_0 halted", .x = 200.0f - 3.0f * 40, .y = 100.0f, .speed = 0.0f, .colour_override = 0,
+                      .draw_mode = 1.0f});
     EXPECT_TRUE(Sounded(40));
     Run(179);  // age 219
     EXPECT_EQ(s.speed, 0.0f);
     Step();  // age 220
     const double aim = static_cast<double>(Atan2_float(300.0f, 200.0f - 80.0f));
-    Expect_shot(s, {.row = "16_0 set off", .x = 80.0f + 2.5f * static_cast<float>(std::cos(aim)),
-                    .y = 100.0f + 2.5f * static_cast<float>(std::sin(aim)), .speed = 2.5f, .angle = aim,
-                    .colour_override = -1});
+    Expect_fields(s, {.row = "16_0 set off", .x = 80.0f + 2.5f * static_cast<float>(std::cos(aim)),
+                      .y = 100.0f + 2.5f * static_cast<float>(std::sin(aim)), .speed = 2.5f, .angle = aim,
+                      .colour_override = -1});
     // Phase 2's sweepers at a = 100: g - pi/5 + i pi/5, speed 4, drawn colour 3.
     Start(16, 2, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
@@ -1238,17 +1243,17 @@ TEST_F(Stage4, Kind16FirstVolleysOfPhases0246) {
     ASSERT_EQ(Bullets(0), 3);
     for (int i : {0, 2}) {
         const double a = g - 0.6283185307178 + i * 0.6283185307178;
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "16_2 sweeper first" : "16_2 sweeper last", .graphic = 19, .state = 0,
-                     .x = 200.0f + 4.0f * static_cast<float>(std::cos(a)), .y = 100.0f + 4.0f * static_cast<float>(std::sin(a)),
-                     .speed = 4.0f, .angle = a, .value = 30000, .colour_override = 3, .grace = 0, .is_protected = 1,
-                     .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "16_2 sweeper first" : "16_2 sweeper last", .graphic = 19, .state = 0,
+                       .x = 200.0f + 4.0f * static_cast<float>(std::cos(a)), .y = 100.0f + 4.0f * static_cast<float>(std::sin(a)),
+                       .speed = 4.0f, .angle = a, .value = 30000, .colour_override = 3, .grace = 0, .is_protected = 1,
+                       .draw_mode = 1.0f});
     }
     boss->body1->t = 300;
     Step();
     ASSERT_EQ(Bullets(1), 3);
-    Expect_shot(boss->bullets->Rec(3), {.row = "16_2 igniter first", .graphic = 10, .state = 1, .speed = 4.0f,
-                                        .angle = g - 0.6283185307178, .colour_override = 1, .is_protected = 1});
+    Expect_fields(boss->bullets->Rec(3), {.row = "16_2 igniter first", .graphic = 10, .state = 1, .speed = 4.0f,
+                                          .angle = g - 0.6283185307178, .colour_override = 1, .is_protected = 1});
     // Phase 6 at d = 0: five stacked rings of 11 at 400 px, copy r waiting 5 r frames, and the bar.
     Start(16, 6, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
@@ -1258,21 +1263,21 @@ TEST_F(Stage4, Kind16FirstVolleysOfPhases0246) {
     EXPECT_EQ(flashes_in(flashes, 5), 11);
     EXPECT_TRUE(Sounded(34));
     const double in0 = static_cast<double>(Atan2_float(0.0f, -400.0f));
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "16_6 copy 0 first", .graphic = 10, .state = 2, .x = 600.0f - 0.02f, .y = 100.0f, .speed = 0.02f,
-                 .angle = in0, .value = 30000, .grace = 1000, .is_protected = 1, .age = 1, .draw_mode = 1.0f,
-                 .alpha = 150.0f});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "16_6 copy 0 first", .graphic = 10, .state = 2, .x = 600.0f - 0.02f, .y = 100.0f, .speed = 0.02f,
+                   .angle = in0, .value = 30000, .grace = 1000, .is_protected = 1, .age = 1, .draw_mode = 1.0f,
+                   .alpha = 150.0f});
     const double a10 = Two_pi / 11 * 10;
     const float x10 = 200.0f + static_cast<float>(std::cos(a10)) * 400.0f;
     const float y10 = 100.0f + static_cast<float>(std::sin(a10)) * 400.0f;
-    Expect_shot(boss->bullets->Rec(54),
-                {.row = "16_6 copy 4 last", .graphic = 10, .state = 2, .x = x10, .y = y10, .speed = 0.0f,
-                 .angle = static_cast<double>(Atan2_float(100.0f - y10, 200.0f - x10)), .grace = 1000, .age = -19,
-                 .alpha = 150.0f});
-    Expect_beam(boss->lasers->Get_laser(0),
-                {.row = "16_6 bar", .graphic = 78, .state = 2, .x = 200.0f, .y = 50.0f, .speed = 0.0f, .length = 2.0f,
-                 .width = 20.0f, .hit_ratio = 0.6f, .angle = 0.0, .value = 30000, .colour_override = 0, .hits_on = 1,
-                 .is_protected = 1, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(54),
+                  {.row = "16_6 copy 4 last", .graphic = 10, .state = 2, .x = x10, .y = y10, .speed = 0.0f,
+                   .angle = static_cast<double>(Atan2_float(100.0f - y10, 200.0f - x10)), .grace = 1000, .age = -19,
+                   .alpha = 150.0f});
+    Expect_fields(boss->lasers->Get_laser(0),
+                  {.row = "16_6 bar", .graphic = 78, .state = 2, .x = 200.0f, .y = 50.0f, .speed = 0.0f, .length = 2.0f,
+                   .width = 20.0f, .hit_ratio = 0.6f, .angle = 0.0, .value = 30000, .colour_override = 0, .hits_on = 1,
+                   .is_protected = 1, .draw_mode = 1.0f});
 }
 
 // ---------------------------------------------------------------- kind 17
@@ -1430,7 +1435,8 @@ TEST_F(Stage4, Kind17ColumnsAndLoadsPendingOrbiters) {
 
 TEST_F(Stage4, Kind17Phase4ThrowsFallBounceIntoCopiesAndReflectOffTheWalls) {
     Start(17, 4, 0);
-    Draw_mirror m(12);
+    Rnd_Seed(12);
+    Game_draws m(12);
     // e = 0, L = 0: two throws, each an angle then a value.
     double ang[2];
     int val[2];
@@ -1445,11 +1451,11 @@ TEST_F(Stage4, Kind17Phase4ThrowsFallBounceIntoCopiesAndReflectOffTheWalls) {
     EXPECT_TRUE(Sounded(39));
     const float pull = 0.0f * 0.003f + 0.041f;
     for (int k : {0, 1}) {
-        Expect_shot(boss->bullets->Rec(k),
-                    {.row = k == 0 ? "17_4 throw first" : "17_4 throw last", .graphic = 7, .state = 1,
-                     .x = 200.0f + static_cast<float>(std::cos(ang[k])) * 2.5f,
-                     .y = 100.0f + static_cast<float>(std::sin(ang[k])) * 2.5f + pull, .speed = 2.5f, .angle = ang[k],
-                     .value = val[k], .colour_override = 0, .vy = pull});
+        Expect_fields(boss->bullets->Rec(k),
+                      {.row = k == 0 ? "17_4 throw first" : "17_4 throw last", .graphic = 7, .state = 1,
+                       .x = 200.0f + static_cast<float>(std::cos(ang[k])) * 2.5f,
+                       .y = 100.0f + static_cast<float>(std::sin(ang[k])) * 2.5f + pull, .speed = 2.5f, .angle = ang[k],
+                       .value = val[k], .colour_override = 0, .vy = pull});
     }
     // The pull: 0.041 more each frame, added before the move.
     Run(29);
@@ -1458,7 +1464,7 @@ TEST_F(Stage4, Kind17Phase4ThrowsFallBounceIntoCopiesAndReflectOffTheWalls) {
         vy += pull;
         y += static_cast<float>(std::sin(ang[0])) * 2.5f + vy;
     }
-    Expect_shot(boss->bullets->Rec(0), {.row = "17_4 falling", .y = y, .vy = vy, .pos_tol = 2e-3f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "17_4 falling", .y = y, .vy = vy, .pos_tol = 2e-3f});
     // The second volley at e = 200, none between.
     Run(170);  // t = 30 .. 199
     EXPECT_TRUE(flashes.empty());
@@ -1479,7 +1485,8 @@ TEST_F(Stage4, Kind17Phase4ThrowsFallBounceIntoCopiesAndReflectOffTheWalls) {
     for (const Case& c : cases) {
         Start(17, 4, 5);
         boss->body1->t = 1;
-        Draw_mirror mc(21);
+        Rnd_Seed(21);
+        Game_draws mc(21);
         Bullet_rec& p = plant(*boss, 100.0f, c.y, 7, c.state, 0.3, 2.5f);
         p.frame = c.age;
         p.vel->y = 1.0f;
@@ -1501,11 +1508,11 @@ TEST_F(Stage4, Kind17Phase4ThrowsFallBounceIntoCopiesAndReflectOffTheWalls) {
             if (k != 0 && k != c.copies - 1) continue;
             // The copy: on the parent, rising at minus its pull-raised fall, then seen by the same walk.
             const float cvy = -(1.0f + pull3) + (c.copy_state == 0 ? 0.0f : pull3);
-            Expect_shot(boss->bullets->Rec(1 + k),
-                        {.row = "17_4 copy", .graphic = c.copy_graphic, .state = c.copy_state,
-                         .x = 100.0f + static_cast<float>(std::cos(a)) * 2.5f,
-                         .y = c.y + static_cast<float>(std::sin(a)) * 2.5f + cvy, .speed = 2.5f, .angle = a,
-                         .value = v, .draw_mode = 1.0f, .vy = cvy});
+            Expect_fields(boss->bullets->Rec(1 + k),
+                          {.row = "17_4 copy", .graphic = c.copy_graphic, .state = c.copy_state,
+                           .x = 100.0f + static_cast<float>(std::cos(a)) * 2.5f,
+                           .y = c.y + static_cast<float>(std::sin(a)) * 2.5f + cvy, .speed = 2.5f, .angle = a,
+                           .value = v, .draw_mode = 1.0f, .vy = cvy});
         }
     }
     // Side walls reflect every bullet, even one of state 0 that no longer falls.
@@ -1528,15 +1535,15 @@ TEST_F(Stage4, Kind17FirstVolleysOfPhases01235) {
     const Float_pair b = *boss->body1->pos;
     for (int i : {0, 15}) {
         const double a = Two_pi / 16 * i;
-        Expect_shot(boss->bullets->Rec(1 + i),  // slot 0 holds the marker of the first line pair
-                    {.row = i == 0 ? "17_0 ring first" : "17_0 ring last", .graphic = 3, .state = 1,
-                     .x = b.x + 150.0f + 11.5f * static_cast<float>(std::cos(a)),
-                     .y = b.y + 11.5f * static_cast<float>(std::sin(a)), .speed = 11.5f, .angle = a, .value = 30000,
-                     .draw_mode = 1.0f, .pos_tol = 2e-3f});
+        Expect_fields(boss->bullets->Rec(1 + i),  // slot 0 holds the marker of the first line pair
+                      {.row = i == 0 ? "17_0 ring first" : "17_0 ring last", .graphic = 3, .state = 1,
+                       .x = b.x + 150.0f + 11.5f * static_cast<float>(std::cos(a)),
+                       .y = b.y + 11.5f * static_cast<float>(std::sin(a)), .speed = 11.5f, .angle = a, .value = 30000,
+                       .draw_mode = 1.0f, .pos_tol = 2e-3f});
     }
-    Expect_shot(boss->bullets->Rec(0), {.row = "17_0 marker", .graphic = 3, .state = 2, .x = b.x, .y = b.y,
-                                        .speed = 0.0f, .angle = Half_pi, .grace = 0, .is_protected = 1,
-                                        .draw_mode = 3.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "17_0 marker", .graphic = 3, .state = 2, .x = b.x, .y = b.y,
+                                          .speed = 0.0f, .angle = Half_pi, .grace = 0, .is_protected = 1,
+                                          .draw_mode = 3.0f});
     Run(8);  // ages 1 to 8
     EXPECT_FLOAT_EQ(boss->bullets->Rec(1).speed, 3.5f);
     Step();  // age 9: the tenth and last brake
@@ -1557,19 +1564,19 @@ TEST_F(Stage4, Kind17FirstVolleysOfPhases01235) {
     Start(17, 1, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
     Step();
-    Expect_shot(boss->bullets->Rec(0), {.row = "17_1 orbiter", .graphic = 13, .state = 1, .x = 350.0f, .y = 400.0f,
-                                        .speed = 0.0f, .angle = Pi, .grace = 9999999, .is_protected = 1,
-                                        .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "17_1 orbiter", .graphic = 13, .state = 1, .x = 350.0f, .y = 400.0f,
+                                          .speed = 0.0f, .angle = Pi, .grace = 9999999, .is_protected = 1,
+                                          .draw_mode = 1.0f});
     for (int i : {0, 8}) {
         const double a = Pi + (i - 1) * (Two_pi / 9);
-        Expect_shot(boss->bullets->Rec(1 + i),
-                    {.row = i == 0 ? "17_1 ring first" : "17_1 ring last", .graphic = 20, .state = 2,
-                     .x = 350.0f + 10.5f * static_cast<float>(std::cos(a)),
-                     .y = 400.0f + 10.5f * static_cast<float>(std::sin(a)), .speed = 10.5f, .angle = a, .value = 30000,
-                     .grace = 200, .draw_mode = 0.0f});
+        Expect_fields(boss->bullets->Rec(1 + i),
+                      {.row = i == 0 ? "17_1 ring first" : "17_1 ring last", .graphic = 20, .state = 2,
+                       .x = 350.0f + 10.5f * static_cast<float>(std::cos(a)),
+                       .y = 400.0f + 10.5f * static_cast<float>(std::sin(a)), .speed = 10.5f, .angle = a, .value = 30000,
+                       .grace = 200, .draw_mode = 0.0f});
     }
-    Expect_shot(boss->bullets->Rec(10), {.row = "17_1 trail", .graphic = 20, .state = 2, .x = 348.5f, .y = 400.0f,
-                                         .speed = 1.5f, .angle = Pi, .draw_mode = 0.0f});
+    Expect_fields(boss->bullets->Rec(10), {.row = "17_1 trail", .graphic = 20, .state = 2, .x = 348.5f, .y = 400.0f,
+                                           .speed = 1.5f, .angle = Pi, .draw_mode = 0.0f});
     EXPECT_TRUE(Sounded(39));
     EXPECT_TRUE(Sounded(40));
     // The next orbiter at t = 25 is placed by its own age 0 as well: on the same point.
@@ -1594,11 +1601,11 @@ TEST_F(Stage4, Kind17FirstVolleysOfPhases01235) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         boss->body1->t = w.t;
         Step();
-        Expect_shot(boss->bullets->Rec(w.slot),
-                    {.row = "17_2 throw", .graphic = 7, .state = 1,
-                     .x = 200.0f + 4.5f * static_cast<float>(std::cos(w.angle)),
-                     .y = 100.0f + 4.5f * static_cast<float>(std::sin(w.angle)) + 0.03f, .speed = 4.5f,
-                     .angle = w.angle, .value = 30000, .colour_override = 0, .vy = 0.03f});
+        Expect_fields(boss->bullets->Rec(w.slot),
+                      {.row = "17_2 throw", .graphic = 7, .state = 1,
+                       .x = 200.0f + 4.5f * static_cast<float>(std::cos(w.angle)),
+                       .y = 100.0f + 4.5f * static_cast<float>(std::sin(w.angle)) + 0.03f, .speed = 4.5f,
+                       .angle = w.angle, .value = 30000, .colour_override = 0, .vy = 0.03f});
         EXPECT_EQ(flashes.size(), 4u);
     }
     // Phase 3: rings of 30 at e = 0 (speed 0.5, turning +pi/200) and e = 200 (1.5, turning back).
@@ -1609,11 +1616,11 @@ TEST_F(Stage4, Kind17FirstVolleysOfPhases01235) {
         boss->body1->t = w.t;
         Step();
         const float s = w.t == 0 ? 0.5f : 1.5f;
-        Expect_shot(boss->bullets->Rec(w.slot),
-                    {.row = "17_3 ring last", .graphic = 3, .state = w.t == 0 ? 1 : 2,
-                     .x = 200.0f + s * static_cast<float>(std::cos(w.angle)),
-                     .y = 100.0f + s * static_cast<float>(std::sin(w.angle)), .speed = s, .angle = w.angle,
-                     .value = 30000, .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(w.slot),
+                      {.row = "17_3 ring last", .graphic = 3, .state = w.t == 0 ? 1 : 2,
+                       .x = 200.0f + s * static_cast<float>(std::cos(w.angle)),
+                       .y = 100.0f + s * static_cast<float>(std::sin(w.angle)), .speed = s, .angle = w.angle,
+                       .value = 30000, .draw_mode = 1.0f});
         EXPECT_EQ(flashes.size(), 1u);
     }
     // Phase 5: the ring of 11 about the aim, state L + 1, never culled.
@@ -1623,10 +1630,10 @@ TEST_F(Stage4, Kind17FirstVolleysOfPhases01235) {
     Step();
     const double aim5 = static_cast<double>(Atan2_float(180.0f, 0.0f));
     const double a10 = Two_pi / 11 * 10 + aim5;
-    Expect_shot(boss->bullets->Rec(10),
-                {.row = "17_5 ring last", .graphic = 7, .state = 1, .x = 200.0f + 1.5f * static_cast<float>(std::cos(a10)),
-                 .y = 220.0f + 1.5f * static_cast<float>(std::sin(a10)), .speed = 1.5f, .angle = a10, .value = 30000,
-                 .colour_override = 0, .grace = 9999999, .is_protected = 1});
+    Expect_fields(boss->bullets->Rec(10),
+                  {.row = "17_5 ring last", .graphic = 7, .state = 1, .x = 200.0f + 1.5f * static_cast<float>(std::cos(a10)),
+                   .y = 220.0f + 1.5f * static_cast<float>(std::sin(a10)), .speed = 1.5f, .angle = a10, .value = 30000,
+                   .colour_override = 0, .grace = 9999999, .is_protected = 1});
     EXPECT_EQ(flashes.size(), 11u);
 }
 
@@ -1830,7 +1837,8 @@ TEST_F(Stage4, Kind18RingsWaitAndMarksHitFrom70To199) {
 
 TEST_F(Stage4, Kind18Phase0ColumnsWeaveUpAndComeBackDownOverTheTop) {
     Start(18, 0, 0);
-    Draw_mirror m(14);
+    Rnd_Seed(14);
+    Game_draws m(14);
     const float p0 = m.Sym_float(200.0f);
     const int v0 = 30000 + m.Sym_int(10000);
     Step();
@@ -1841,18 +1849,18 @@ TEST_F(Stage4, Kind18Phase0ColumnsWeaveUpAndComeBackDownOverTheTop) {
     EXPECT_EQ(flashes[0].y, 440.0f);
     EXPECT_TRUE(Sounded(40));
     const double left = -2.5132741228712;
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "18_0 c0", .graphic = 3, .state = 1,
-                 .x = p0 + 200.0f + static_cast<float>(std::cos(left)) * 5.0f,
-                 .y = 440.0f + static_cast<float>(std::sin(left)) * 5.0f, .speed = 5.0f, .angle = left,
-                 .value = v0, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "18_0 c0", .graphic = 3, .state = 1,
+                   .x = p0 + 200.0f + static_cast<float>(std::cos(left)) * 5.0f,
+                   .y = 440.0f + static_cast<float>(std::sin(left)) * 5.0f, .speed = 5.0f, .angle = left,
+                   .value = v0, .draw_mode = 1.0f});
     // One a frame to c = 49, sharing the column; the weave adds sin(age pi/10) (float) x pi/10.
     Run(49);
     EXPECT_EQ(Bullets(1), 50);
     EXPECT_EQ(boss->bullets->Rec(49).pos->x - static_cast<float>(std::cos(left)) * 5.0f, p0 + 200.0f);
     double want = left;
     for (int g = 0; g <= 49; ++g) want += static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
-    Expect_shot(boss->bullets->Rec(0), {.row = "18_0 weave at 49", .angle = want, .angle_tol = 1e-9});
+    Expect_fields(boss->bullets->Rec(0), {.row = "18_0 weave at 49", .angle = want, .angle_tol = 1e-9});
     Step();  // c = 50: nothing
     EXPECT_EQ(Bullets(1), 50);
     // c = 70: a new column drawn, turning the other way (after the values of c = 1 .. 49).
@@ -1863,15 +1871,16 @@ TEST_F(Stage4, Kind18Phase0ColumnsWeaveUpAndComeBackDownOverTheTop) {
     Step();
     ASSERT_EQ(Bullets(2), 1);
     const double right = -0.6283185307178;
-    Expect_shot(boss->bullets->Rec(50),
-                {.row = "18_0 c70", .graphic = 3, .state = 2,
-                 .x = p1 + 200.0f + static_cast<float>(std::cos(right)) * 5.0f,
-                 .y = 440.0f + static_cast<float>(std::sin(right)) * 5.0f, .speed = 5.0f, .angle = right,
-                 .value = v1, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(50),
+                  {.row = "18_0 c70", .graphic = 3, .state = 2,
+                   .x = p1 + 200.0f + static_cast<float>(std::cos(right)) * 5.0f,
+                   .y = 440.0f + static_cast<float>(std::sin(right)) * 5.0f, .speed = 5.0f, .angle = right,
+                   .value = v1, .draw_mode = 1.0f});
     // Over the top (y < 0, not y = 0) a weaving bullet comes back as a falling one.
     Start(18, 0, 0);
     boss->body1->t = 60;  // between the columns
-    Draw_mirror mf(15);
+    Rnd_Seed(15);
+    Game_draws mf(15);
     Bullet_rec& over = plant(*boss, 100.0f, -0.5f, 3, 1, 1.0, 5.0f);
     over.vel->y = 0.25f;
     Bullet_rec& edge = plant(*boss, 150.0f, 0.0f, 3, 1, 1.0, 5.0f);
@@ -1885,11 +1894,11 @@ TEST_F(Stage4, Kind18Phase0ColumnsWeaveUpAndComeBackDownOverTheTop) {
     EXPECT_TRUE(flashes.empty());
     EXPECT_EQ(Draws(), 3u + 1u);  // and one for drawing it in draw mode 3
     const float vy = 0.25f + 0.02f;  // the parent's drift, then its first fall step
-    Expect_shot(boss->bullets->Rec(2),
-                {.row = "18_0 falling", .graphic = 3, .state = 3,
-                 .x = 100.0f + static_cast<float>(std::cos(fa)) * fs,
-                 .y = -0.5f + static_cast<float>(std::sin(fa)) * fs + vy, .speed = fs, .angle = fa, .value = fv,
-                 .draw_mode = 3.0f, .vy = vy});
+    Expect_fields(boss->bullets->Rec(2),
+                  {.row = "18_0 falling", .graphic = 3, .state = 3,
+                   .x = 100.0f + static_cast<float>(std::cos(fa)) * fs,
+                   .y = -0.5f + static_cast<float>(std::sin(fa)) * fs + vy, .speed = fs, .angle = fa, .value = fv,
+                   .draw_mode = 3.0f, .vy = vy});
     Run(10);
     EXPECT_NEAR(boss->bullets->Rec(2).vel->y, 0.25f + 11 * 0.02f, 1e-5);
     // Level 3 (raw 5): speed 11, falling pull 0.05.
@@ -1900,7 +1909,8 @@ TEST_F(Stage4, Kind18Phase0ColumnsWeaveUpAndComeBackDownOverTheTop) {
 
 TEST_F(Stage4, Kind18Phase4RingStopsOnTheLineAndSpraysTenWeavers) {
     Start(18, 4, 0);
-    Draw_mirror m(16);
+    Rnd_Seed(16);
+    Game_draws m(16);
     double ang[11];
     float spd[11];
     int val[11];
@@ -1915,11 +1925,11 @@ TEST_F(Stage4, Kind18Phase4RingStopsOnTheLineAndSpraysTenWeavers) {
     EXPECT_EQ(flashes[0].colour, 3);
     EXPECT_TRUE(Sounded(39));
     for (int k : {0, 10}) {
-        Expect_shot(boss->bullets->Rec(k),
-                    {.row = k == 0 ? "18_4 first" : "18_4 last", .graphic = 15, .state = k % 2 == 0 ? 1 : 2,
-                     .x = 200.0f + static_cast<float>(std::cos(ang[k])) * spd[k],
-                     .y = 100.0f + static_cast<float>(std::sin(ang[k])) * spd[k], .speed = spd[k], .angle = ang[k],
-                     .value = val[k], .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(k),
+                      {.row = k == 0 ? "18_4 first" : "18_4 last", .graphic = 15, .state = k % 2 == 0 ? 1 : 2,
+                       .x = 200.0f + static_cast<float>(std::cos(ang[k])) * spd[k],
+                       .y = 100.0f + static_cast<float>(std::sin(ang[k])) * spd[k], .speed = spd[k], .angle = ang[k],
+                       .value = val[k], .draw_mode = 1.0f});
     }
     Run(50);
     EXPECT_TRUE(flashes.empty());
@@ -1954,11 +1964,11 @@ TEST_F(Stage4, Kind18Phase4RingStopsOnTheLineAndSpraysTenWeavers) {
         EXPECT_EQ(r.work3, 5.0f);
         EXPECT_TRUE(Sounded(40));
         ASSERT_EQ(Bullets(c.state + 2), 1);
-        Expect_shot(boss->bullets->Rec(1),
-                    {.row = "18_4 spray", .graphic = 3, .state = c.state + 2,
-                     .x = 100.0f + 4.0f * static_cast<float>(std::cos(c.spray)),
-                     .y = c.y + 4.0f * static_cast<float>(std::sin(c.spray)), .speed = 4.0f, .angle = c.spray,
-                     .value = boss->Bullet_value(), .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(1),
+                      {.row = "18_4 spray", .graphic = 3, .state = c.state + 2,
+                       .x = 100.0f + 4.0f * static_cast<float>(std::cos(c.spray)),
+                       .y = c.y + 4.0f * static_cast<float>(std::sin(c.spray)), .speed = 4.0f, .angle = c.spray,
+                       .value = boss->Bullet_value(), .draw_mode = 1.0f});
         // One a frame at ages 5 to 14, then it goes at 15.
         Run(9);
         EXPECT_EQ(Bullets(c.state + 2), 10);
@@ -1971,7 +1981,7 @@ TEST_F(Stage4, Kind18Phase4RingStopsOnTheLineAndSpraysTenWeavers) {
         const double sense = c.state == 1 ? 1.0 : -1.0;
         for (int g = 0; g <= 10; ++g)
             want += sense * static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
-        Expect_shot(boss->bullets->Rec(1), {.row = "18_4 weave", .angle = want, .angle_tol = 1e-9});
+        Expect_fields(boss->bullets->Rec(1), {.row = "18_4 weave", .angle = want, .angle_tol = 1e-9});
     }
 }
 
@@ -1981,10 +1991,10 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     Singleton<m_ASync>::Get().loads_pending = 1;
     Step();
     ASSERT_EQ(Bullets(), 12);
-    Expect_shot(boss->bullets->Rec(0), {.row = "18_1 fan first", .graphic = 8, .state = 0, .x = 200.0f, .y = 110.0f,
-                                        .speed = 10.0f, .angle = Half_pi, .value = 30000, .draw_mode = 3.0f});
-    Expect_shot(boss->bullets->Rec(11), {.row = "18_1 fan last", .graphic = 8, .state = 2, .x = 210.0f, .y = 100.0f,
-                                         .speed = 10.0f, .angle = Two_pi / 4 * 3 + Half_pi, .draw_mode = 3.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "18_1 fan first", .graphic = 8, .state = 0, .x = 200.0f, .y = 110.0f,
+                                          .speed = 10.0f, .angle = Half_pi, .value = 30000, .draw_mode = 3.0f});
+    Expect_fields(boss->bullets->Rec(11), {.row = "18_1 fan last", .graphic = 8, .state = 2, .x = 210.0f, .y = 100.0f,
+                                           .speed = 10.0f, .angle = Two_pi / 4 * 3 + Half_pi, .draw_mode = 3.0f});
     EXPECT_EQ(flashes_in(flashes, 0), 12);
     EXPECT_TRUE(Sounded(40));
     // c = 10: the colour (c / 10) % 7 = 1 in the flash; c = 200 the fan turned by half a step.
@@ -2003,8 +2013,8 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     Singleton<m_ASync>::Get().loads_pending = 1;
     Step();
     ASSERT_EQ(Bullets(1), 4);
-    Expect_shot(boss->bullets->Rec(3), {.row = "18_2 ring last", .graphic = 15, .state = 1, .x = 200.0f, .y = 96.0f,
-                                        .speed = 4.0f, .angle = 3 * Half_pi, .value = 30000, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(3), {.row = "18_2 ring last", .graphic = 15, .state = 1, .x = 200.0f, .y = 96.0f,
+                                          .speed = 4.0f, .angle = 3 * Half_pi, .value = 30000, .draw_mode = 1.0f});
     EXPECT_EQ(flashes_in(flashes, 5), 4);
     boss->body1->t = 100;
     Step();  // c = 100: the plain ring of 11 at speed 3, one flash
@@ -2013,7 +2023,7 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     const Bullet_rec* plain = nullptr;
     for (const Bullet_rec* b : Live_bullets())
         if (b->state == 0) plain = b;
-    Expect_shot(*plain, {.row = "18_2 plain last", .graphic = 19, .state = 0, .speed = 3.0f, .angle = Two_pi / 11 * 10});
+    Expect_fields(*plain, {.row = "18_2 plain last", .graphic = 19, .state = 0, .speed = 3.0f, .angle = Two_pi / 11 * 10});
     // Phase 3 at c = 0: the mark row through (W/4, 0) across p1 = 2 pi / 5, marks 12 apart from 90 on.
     Start(18, 3, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
@@ -2023,12 +2033,12 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     const double p1 = 1.2566370614356;
     for (int j : {0, 7}) {
         const float d = static_cast<float>(90 - 12 * j);
-        Expect_beam(boss->lasers->Get_laser(j),
-                    {.row = j == 0 ? "18_3 mark first" : "18_3 mark last", .graphic = 86, .state = 1,
-                     .x = static_cast<float>(std::cos(p1 + Half_pi)) * d + 100.0f,
-                     .y = static_cast<float>(std::sin(p1 + Half_pi)) * d, .speed = 0.0f, .length = 50.0f,
-                     .width = 2.0f, .angle = p1, .value = 30000, .colour_override = 0, .hits_on = 0, .is_protected = 1,
-                     .draw_mode = 1.0f});
+        Expect_fields(boss->lasers->Get_laser(j),
+                      {.row = j == 0 ? "18_3 mark first" : "18_3 mark last", .graphic = 86, .state = 1,
+                       .x = static_cast<float>(std::cos(p1 + Half_pi)) * d + 100.0f,
+                       .y = static_cast<float>(std::sin(p1 + Half_pi)) * d, .speed = 0.0f, .length = 50.0f,
+                       .width = 2.0f, .angle = p1, .value = 30000, .colour_override = 0, .hits_on = 0, .is_protected = 1,
+                       .draw_mode = 1.0f});
     }
     EXPECT_EQ(boss->lasers->Get_laser(2).colour_override, 6);
     EXPECT_EQ(boss->lasers->Get_laser(6).colour_override, 2);
@@ -2036,11 +2046,11 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     // s2 = 4 x 0.7, the first step 0.01 of that.
     ASSERT_EQ(Bullets(1), 3);
     const float s2 = 4.0f * (0.1f * 0.0f + 0.7f);
-    Expect_shot(boss->bullets->Rec(0), {.row = "18_3 drop first", .graphic = 15, .state = 1, .x = 200.0f,
-                                        .y = s2 * 0.01f, .speed = s2 * 0.01f, .angle = Half_pi, .value = 30000,
-                                        .draw_mode = 3.0f, .w3 = s2});
-    Expect_shot(boss->bullets->Rec(2), {.row = "18_3 drop last", .graphic = 7, .state = 1, .colour_override = 0,
-                                        .w3 = s2});
+    Expect_fields(boss->bullets->Rec(0), {.row = "18_3 drop first", .graphic = 15, .state = 1, .x = 200.0f,
+                                          .y = s2 * 0.01f, .speed = s2 * 0.01f, .angle = Half_pi, .value = 30000,
+                                          .draw_mode = 3.0f, .w3 = s2});
+    Expect_fields(boss->bullets->Rec(2), {.row = "18_3 drop last", .graphic = 7, .state = 1, .colour_override = 0,
+                                          .w3 = s2});
     ASSERT_EQ(flashes.size(), 3u);
     EXPECT_EQ(flashes[0].colour, 3);
     EXPECT_EQ(flashes[1].colour, 4);
@@ -2050,9 +2060,9 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     Step();
     ASSERT_EQ(Lasers(1), 16);
     const Laser_rec& m2 = *Live_lasers()[8];
-    Expect_beam(m2, {.row = "18_3 second row first",
-                     .x = static_cast<float>(std::cos(1.8849555921534 + Half_pi)) * 90.0f + 300.0f,
-                     .angle = 1.8849555921534});
+    Expect_fields(m2, {.row = "18_3 second row first",
+                       .x = static_cast<float>(std::cos(1.8849555921534 + Half_pi)) * 90.0f + 300.0f,
+                       .angle = 1.8849555921534});
     // Phase 5 at u = 0: a lunge of 150 px along the aim over 100 frames, and the slow ring of 8.
     Start(18, 5, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
@@ -2061,10 +2071,10 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     EXPECT_NEAR(boss->body1->mover->target_x, 200.0f + 150.0f * static_cast<float>(std::cos(g)), 1e-4);
     EXPECT_NEAR(boss->body1->mover->target_y, 250.0f, 1e-4);
     ASSERT_EQ(Bullets(0), 8);
-    Expect_shot(boss->bullets->Rec(7), {.row = "18_5 ring last", .graphic = 3, .state = 0,
-                                        .x = 200.0f + 0.5f * static_cast<float>(std::cos(Two_pi / 8 * 7)),
-                                        .y = 100.0f + 0.5f * static_cast<float>(std::sin(Two_pi / 8 * 7)),
-                                        .speed = 0.5f, .angle = Two_pi / 8 * 7, .value = 30000, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(7), {.row = "18_5 ring last", .graphic = 3, .state = 0,
+                                          .x = 200.0f + 0.5f * static_cast<float>(std::cos(Two_pi / 8 * 7)),
+                                          .y = 100.0f + 0.5f * static_cast<float>(std::sin(Two_pi / 8 * 7)),
+                                          .speed = 0.5f, .angle = Two_pi / 8 * 7, .value = 30000, .draw_mode = 1.0f});
     EXPECT_EQ(flashes.size(), 1u);
     EXPECT_EQ(flashes[0].colour, 5);
     // The lunge after the steps n = 0 .. 49 (t = 50): 49 v - a 49^2 / 2 with v = 300 / 100, a = 300 / 10^4.
@@ -2077,9 +2087,9 @@ TEST_F(Stage4, Kind18FirstVolleysOfPhases12356) {
     EXPECT_EQ(boss->body1->mover->target_x, 200.0f);
     EXPECT_EQ(boss->body1->mover->target_y, 0.0f);
     ASSERT_EQ(Bullets(1), 2);
-    Expect_shot(boss->bullets->Rec(1), {.row = "18_6 riser last", .graphic = 15, .state = 1, .x = 200.0f,
-                                        .y = 440.0f - 0.05f, .speed = 0.05f, .angle = -Half_pi, .value = 30000,
-                                        .draw_mode = 1.0f, .w3 = 5.0f, .w4 = 0.0f});
+    Expect_fields(boss->bullets->Rec(1), {.row = "18_6 riser last", .graphic = 15, .state = 1, .x = 200.0f,
+                                          .y = 440.0f - 0.05f, .speed = 0.05f, .angle = -Half_pi, .value = 30000,
+                                          .draw_mode = 1.0f, .w3 = 5.0f, .w4 = 0.0f});
     EXPECT_EQ(flashes_in(flashes, 3), 2);
     EXPECT_TRUE(Sounded(40));
 }
@@ -2109,19 +2119,19 @@ TEST_F(Stage4, SteeringOfTheOtherPhases) {
     Run(21);
     const double u = 20 * 0.06283185307178;
     const double r = 30 * std::sin(20 * 0.010134169850287096) + 150;
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "17_1 orbiter age 20", .x = 200.0f + static_cast<float>(r * std::cos(u)),
-                 .y = 400.0f + static_cast<float>(r * std::sin(u)), .angle = u + Pi, .pos_tol = 2e-3f});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "17_1 orbiter age 20", .x = 200.0f + static_cast<float>(r * std::cos(u)),
+                   .y = 400.0f + static_cast<float>(r * std::sin(u)), .angle = u + Pi, .pos_tol = 2e-3f});
     // Kind 18 phase 1: a weaving fan bullet (state 1) turns by sin(age pi/10) (float) x pi/10.
     Start(18, 1, 0);
     loads_pending();
     Run(21);  // ages 0 to 20
     double want = Half_pi;
     for (int g = 0; g <= 20; ++g) want += static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
-    Expect_shot(boss->bullets->Rec(1), {.row = "18_1 weave age 20", .state = 1, .angle = want, .angle_tol = 1e-9});
+    Expect_fields(boss->bullets->Rec(1), {.row = "18_1 weave age 20", .state = 1, .angle = want, .angle_tol = 1e-9});
     want = Half_pi;
     for (int g = 0; g <= 20; ++g) want -= static_cast<float>(std::sin(g * 0.3141592653589)) * 3.141592653589 / 10;
-    Expect_shot(boss->bullets->Rec(2), {.row = "18_1 weave back age 20", .state = 2, .angle = want, .angle_tol = 1e-9});
+    Expect_fields(boss->bullets->Rec(2), {.row = "18_1 weave back age 20", .state = 2, .angle = want, .angle_tol = 1e-9});
     // Kind 18 phase 3: a falling bullet gains s2 / 100 a frame: 4 x 0.7 / 100 over ages 0 to 49.
     Start(18, 3, 0);
     loads_pending();
@@ -2137,14 +2147,14 @@ TEST_F(Stage4, SteeringOfTheOtherPhases) {
 // angle, its centre and one value per bullet; the formation then grows and turns as it falls.
 TEST_F(Stage4, Kind15Phase1FormationSteeredWithItsDrawsInOrder) {
     Start(15, 1, 0);
-    Known_draws d = Reseed(131);
-    const int s = d.sym_int(10);
-    const float kick = d.sym_float(1.0f);
-    const int bolt_value = 30000 + d.sym_int(10000);
-    const double a = d.sym_double(Two_pi);
-    const float cx = d.sym_float(200.0f) + 200.0f;
+    Game_draws d = Reseed(131);
+    const int s = d.Sym_int(10);
+    const float kick = d.Sym_float(1.0f);
+    const int bolt_value = 30000 + d.Sym_int(10000);
+    const double a = d.Sym_double(Two_pi);
+    const float cx = d.Sym_float(200.0f) + 200.0f;
     int values[12];
-    for (int& v : values) v = 30000 + d.sym_int(10000);
+    for (int& v : values) v = 30000 + d.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), 3u + 2u + 12u);
     const float vx = (s < 0 ? 1.0f : -1.0f) * (kick + 2.0f);
@@ -2165,17 +2175,17 @@ TEST_F(Stage4, Kind15Phase1FormationSteeredWithItsDrawsInOrder) {
     };
     for (const int i : {0, 11}) {
         const Float_pair at = place(i, 0);
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "15_1 formation first" : "15_1 formation last", .graphic = 3, .state = 1,
-                     .x = at.x, .y = at.y, .speed = 0.0f, .value = values[i], .grace = 999, .draw_mode = 1.0f,
-                     .w3 = static_cast<float>(i), .w4 = cx, .w5 = 1.0f, .w6 = 1.0f, .w7 = static_cast<float>(a),
-                     .move_angle = Half_pi});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "15_1 formation first" : "15_1 formation last", .graphic = 3, .state = 1,
+                       .x = at.x, .y = at.y, .speed = 0.0f, .value = values[i], .grace = 999, .draw_mode = 1.0f,
+                       .w3 = static_cast<float>(i), .w4 = cx, .w5 = 1.0f, .w6 = 1.0f, .w7 = static_cast<float>(a),
+                       .move_angle = Half_pi});
     }
     Run(59);  // t = 59: steering draws nothing
     EXPECT_EQ(Draws(), 17u);
-    const int s2 = d.sym_int(10);
-    const float kick2 = d.sym_float(1.0f);
-    const int bolt2_value = 30000 + d.sym_int(10000);
+    const int s2 = d.Sym_int(10);
+    const float kick2 = d.Sym_float(1.0f);
+    const int bolt2_value = 30000 + d.Sym_int(10000);
     Step();  // t = 60: the next bolt, its three draws; the formation at age 60 (radius 40)
     EXPECT_EQ(Draws(), 20u);
     const std::vector<Laser_rec*> bolts = Spawned_last_frame(*boss, 1);
@@ -2184,16 +2194,16 @@ TEST_F(Stage4, Kind15Phase1FormationSteeredWithItsDrawsInOrder) {
     EXPECT_EQ(bolts[0]->value, bolt2_value);
     for (const int i : {0, 11}) {
         const Float_pair at = place(i, 60);
-        Expect_shot(boss->bullets->Rec(i), {.row = "15_1 formation age 60", .graphic = 3, .x = at.x, .y = at.y,
-                                            .w4 = cx, .w5 = 61.0f});
+        Expect_fields(boss->bullets->Rec(i), {.row = "15_1 formation age 60", .graphic = 3, .x = at.x, .y = at.y,
+                                              .w4 = cx, .w5 = 61.0f});
     }
     Run(139);  // age 199
     EXPECT_EQ(boss->bullets->Rec(0).graphic, 3);
     Step();  // age 200: the first change of picture, flashed
     for (const int i : {0, 11}) {
         const Float_pair at = place(i, 200);
-        Expect_shot(boss->bullets->Rec(i), {.row = "15_1 formation age 200", .graphic = 10, .x = at.x, .y = at.y,
-                                            .w5 = 201.0f, .pos_tol = 2e-3f});
+        Expect_fields(boss->bullets->Rec(i), {.row = "15_1 formation age 200", .graphic = 10, .x = at.x, .y = at.y,
+                                              .w5 = 201.0f, .pos_tol = 2e-3f});
     }
     EXPECT_EQ(flashes.size(), 12u);
     EXPECT_TRUE(Sounded(40));
@@ -2210,11 +2220,11 @@ TEST_F(Stage4, Kind16Phase2CaughtBulletRestsWhereItWasCaught) {
     EXPECT_EQ(k.state, 2);
     EXPECT_NEAR(k.pos->y, 101.5f, 1e-4);
     Step();  // the head at 274 is 26 from it, inside the reach of 28
-    Expect_shot(k, {.row = "16_2 caught", .graphic = 3, .state = 3, .x = 300.0f, .y = 101.5f, .speed = 0.0f,
-                    .angle = Half_pi, .colour_override = 0, .draw_mode = 1.0f});
+    Expect_fields(k, {.row = "16_2 caught", .graphic = 3, .state = 3, .x = 300.0f, .y = 101.5f, .speed = 0.0f,
+                      .angle = Half_pi, .colour_override = 0, .draw_mode = 1.0f});
     EXPECT_TRUE(Sounded(40));
     Run(8);
-    Expect_shot(k, {.row = "16_2 resting", .state = 3, .x = 300.0f, .y = 101.5f, .speed = 0.0f, .angle = Half_pi});
+    Expect_fields(k, {.row = "16_2 resting", .state = 3, .x = 300.0f, .y = 101.5f, .speed = 0.0f, .angle = Half_pi});
     EXPECT_NEAR(sweeper.pos->x, 270.0f + 4.0f * 10, 1e-3);
 }
 
@@ -2228,15 +2238,15 @@ TEST_F(Stage4, Kind16Phase4ScanHaltsAFlyingBulletThenShattersIt) {
     Step();
     Bullet_rec& r = boss->bullets->Rec(2);  // i = 2: g + pi/10 + 2 pi/5 = pi, graphic 10
     const double left = static_cast<double>(Atan2_float(300.0f, 0.0f)) + 0.3141592653589 + 2 * 0.6283185307178;
-    Expect_shot(r, {.row = "16_4 ring A i2", .graphic = 10, .state = 0, .x = 197.0f, .y = 100.0f, .speed = 3.0f,
-                    .angle = left});
+    Expect_fields(r, {.row = "16_4 ring A i2", .graphic = 10, .state = 0, .x = 197.0f, .y = 100.0f, .speed = 3.0f,
+                      .angle = left});
     Run(16);  // t = 160, age 16: the band is 85 < y <= 95
-    Expect_shot(r, {.row = "16_4 before the band", .state = 0, .x = 200.0f - 3.0f * 17, .y = 100.0f, .speed = 3.0f});
+    Expect_fields(r, {.row = "16_4 before the band", .state = 0, .x = 200.0f - 3.0f * 17, .y = 100.0f, .speed = 3.0f});
     Step();  // t = 161, age 17
-    Expect_shot(r, {.row = "16_4 halted", .state = 1, .x = 149.0f, .y = 100.0f, .speed = 0.0f, .angle = left,
-                    .colour_override = 0, .draw_mode = 1.0f});
+    Expect_fields(r, {.row = "16_4 halted", .state = 1, .x = 149.0f, .y = 100.0f, .speed = 0.0f, .angle = left,
+                      .colour_override = 0, .draw_mode = 1.0f});
     Run(199);  // t = 360
-    Expect_shot(r, {.row = "16_4 still halted", .state = 1, .x = 149.0f, .y = 100.0f, .speed = 0.0f});
+    Expect_fields(r, {.row = "16_4 still halted", .state = 1, .x = 149.0f, .y = 100.0f, .speed = 0.0f});
     Step();  // t = 361, age 217 (217 % 3 = 1: no flash)
     // It is gone (its slot may already hold a shard of a bullet that shattered after it in the walk).
     for (const Bullet_rec* b : Live_bullets()) EXPECT_FALSE(b->state == 1 && dist(*b->pos, 149.0f, 100.0f) < 1e-3f);
@@ -2245,11 +2255,11 @@ TEST_F(Stage4, Kind16Phase4ScanHaltsAFlyingBulletThenShattersIt) {
         if (std::fabs(dist(*s->pos, 149.0f, 100.0f) - 1.5f) < 1e-3) shards.push_back(s);
     ASSERT_EQ(shards.size(), 2u);
     const double second = 6.283185307178 / 5;
-    Expect_shot(*shards[0], {.row = "16_4 shard 0", .graphic = 8, .state = 2, .x = 150.5f, .y = 100.0f, .speed = 1.5f,
-                             .angle = 0.0, .value = 30000, .colour_override = -1, .grace = 0, .draw_mode = 1.0f});
-    Expect_shot(*shards[1], {.row = "16_4 shard 1", .graphic = 8, .state = 2,
-                             .x = 149.0f + 1.5f * static_cast<float>(std::cos(second)),
-                             .y = 100.0f + 1.5f * static_cast<float>(std::sin(second)), .angle = second});
+    Expect_fields(*shards[0], {.row = "16_4 shard 0", .graphic = 8, .state = 2, .x = 150.5f, .y = 100.0f, .speed = 1.5f,
+                               .angle = 0.0, .value = 30000, .colour_override = -1, .grace = 0, .draw_mode = 1.0f});
+    Expect_fields(*shards[1], {.row = "16_4 shard 1", .graphic = 8, .state = 2,
+                               .x = 149.0f + 1.5f * static_cast<float>(std::cos(second)),
+                               .y = 100.0f + 1.5f * static_cast<float>(std::sin(second)), .angle = second});
 }
 
 // Kind 16 phase 6: an orb spins by pi/10 a frame, swells by 0.0375 for 20 frames and then by
@@ -2269,14 +2279,14 @@ TEST_F(Stage4, Kind16Phase6OrbSpinsSwellsShedsAndFades) {
         if (A < 20) scale += 0.0375;
         if (A >= 10) scale += 0.005f * static_cast<float>(std::sin(A * 3.141592653589 / 100));
     }
-    Expect_shot(orb, {.row = "16_6 orb age 24", .graphic = 54, .state = 1, .x = 150.0f, .y = 200.0f, .speed = 0.0f,
-                      .angle = 25 * 0.3141592653589, .draw_mode = 3.0f, .alpha = 200.0f, .scale = scale});
+    Expect_fields(orb, {.row = "16_6 orb age 24", .graphic = 54, .state = 1, .x = 150.0f, .y = 200.0f, .speed = 0.0f,
+                        .angle = 25 * 0.3141592653589, .draw_mode = 3.0f, .alpha = 200.0f, .scale = scale});
     // The shots of age 20 (slots 13 to 18), five steps of 2 along 2 pi/6 i + 20 pi/400.
     const double m5 = 6.283185307178 / 6 * 5 + 20 * 3.141592653589 / 400;
-    Expect_shot(boss->bullets->Rec(18),
-                {.row = "16_6 orb shot", .graphic = 49, .state = 4, .x = 150.0f + 10.0f * static_cast<float>(std::cos(m5)),
-                 .y = 200.0f + 10.0f * static_cast<float>(std::sin(m5)), .speed = 2.0f, .value = 10000,
-                 .colour_override = 0, .draw_mode = 2.0f, .use_move_angle = 1, .move_angle = m5});
+    Expect_fields(boss->bullets->Rec(18),
+                  {.row = "16_6 orb shot", .graphic = 49, .state = 4, .x = 150.0f + 10.0f * static_cast<float>(std::cos(m5)),
+                   .y = 200.0f + 10.0f * static_cast<float>(std::sin(m5)), .speed = 2.0f, .value = 10000,
+                   .colour_override = 0, .draw_mode = 2.0f, .use_move_angle = 1, .move_angle = m5});
     EXPECT_EQ(Bullets(4), 18);
     Run(165);  // age 189
     EXPECT_EQ(orb.alpha, 200.0f);
@@ -2295,52 +2305,52 @@ TEST_F(Stage4, Kind16VolleyDrawsInOrder) {
     // Phase 2 at L = 3: a ring of 4, each bullet its offset in 2 pi / 8, then its value.
     {
         Start(16, 2, 5);
-        Known_draws d = Reseed(132);
+        Game_draws d = Reseed(132);
         double ang[4];
         int val[4];
         for (int i = 0; i < 4; ++i) {
-            ang[i] = d.sym_double(6.283185307178 / 8) + Two_pi / 4 * i;
-            val[i] = 129996 + d.sym_int(10000);
+            ang[i] = d.Sym_double(6.283185307178 / 8) + Two_pi / 4 * i;
+            val[i] = 129996 + d.Sym_int(10000);
         }
         Step();
         EXPECT_EQ(Draws(), 8u);
         for (int i : {0, 3})
-            Expect_shot(boss->bullets->Rec(i),
-                        {.row = "16_2 L3 ring", .graphic = 15, .state = 2,
-                         .x = 200.0f + 1.5f * static_cast<float>(std::cos(ang[i])),
-                         .y = 100.0f + 1.5f * static_cast<float>(std::sin(ang[i])), .speed = 1.5f, .angle = ang[i],
-                         .value = val[i]});
+            Expect_fields(boss->bullets->Rec(i),
+                          {.row = "16_2 L3 ring", .graphic = 15, .state = 2,
+                           .x = 200.0f + 1.5f * static_cast<float>(std::cos(ang[i])),
+                           .y = 100.0f + 1.5f * static_cast<float>(std::sin(ang[i])), .speed = 1.5f, .angle = ang[i],
+                           .value = val[i]});
     }
     // Phase 4 at t = 0: ring A, each bullet its offset in pi/10, then its value.
     {
         Start(16, 4, 0);
-        Known_draws d = Reseed(133);
+        Game_draws d = Reseed(133);
         const double g = static_cast<double>(Atan2_float(300.0f, 0.0f));
         double ang[10];
         int val[10];
         for (int i = 0; i < 10; ++i) {
-            ang[i] = d.sym_double(0.3141592653589) + g + 0.3141592653589 + i * 0.6283185307178;
-            val[i] = 30000 + d.sym_int(10000);
+            ang[i] = d.Sym_double(0.3141592653589) + g + 0.3141592653589 + i * 0.6283185307178;
+            val[i] = 30000 + d.Sym_int(10000);
         }
         Step();
         EXPECT_EQ(Draws(), 20u);
         for (int i : {0, 9})
-            Expect_shot(boss->bullets->Rec(i), {.row = "16_4 ring A", .graphic = i == 0 ? 10 : 3, .speed = 3.0f,
-                                                .angle = ang[i], .value = val[i]});
+            Expect_fields(boss->bullets->Rec(i), {.row = "16_4 ring A", .graphic = i == 0 ? 10 : 3, .speed = 3.0f,
+                                                  .angle = ang[i], .value = val[i]});
     }
     // Phase 6 at d = 0: one base angle for the five stacked rings, a value per bullet, then the bar's.
     {
         Start(16, 6, 0);
-        Known_draws d = Reseed(134);
-        const double a0 = d.sym_double(Two_pi);
+        Game_draws d = Reseed(134);
+        const double a0 = d.Sym_double(Two_pi);
         int val[56];
-        for (int& v : val) v = 30000 + d.sym_int(10000);
+        for (int& v : val) v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 57u);
         const double a10 = Two_pi / 11 * 10 + a0;
-        Expect_shot(boss->bullets->Rec(54),
-                    {.row = "16_6 copy 4 last", .graphic = 10, .x = 200.0f + static_cast<float>(std::cos(a10)) * 400.0f,
-                     .y = 100.0f + static_cast<float>(std::sin(a10)) * 400.0f, .speed = 0.0f, .value = val[54]});
+        Expect_fields(boss->bullets->Rec(54),
+                      {.row = "16_6 copy 4 last", .graphic = 10, .x = 200.0f + static_cast<float>(std::cos(a10)) * 400.0f,
+                       .y = 100.0f + static_cast<float>(std::sin(a10)) * 400.0f, .speed = 0.0f, .value = val[54]});
         EXPECT_EQ(boss->bullets->Rec(0).value, val[0]);
         EXPECT_EQ(boss->lasers->Get_laser(0).value, val[55]);
     }
@@ -2353,19 +2363,19 @@ TEST_F(Stage4, Kind16VolleyDrawsInOrder) {
         orb.work3 = -1.0f;
         orb.scale = static_cast<double>(0.1f);
         orb.draw_mode = 3.0f;
-        Known_draws d = Reseed(135);
-        const float swell = d.sym_float(0.01f);
-        const float alpha = d.sym_float(50.0f) + 200.0f;
-        const int turn = d.sym_int(3);
+        Game_draws d = Reseed(135);
+        const float swell = d.Sym_float(0.01f);
+        const float alpha = d.Sym_float(50.0f) + 200.0f;
+        const int turn = d.Sym_int(3);
         double spin[6];
-        for (double& s : spin) s = d.sym_double(Two_pi);
+        for (double& s : spin) s = d.Sym_double(Two_pi);
         Step();
         EXPECT_EQ(Draws(), 3u + 6u + 1u);
-        Expect_shot(orb, {.row = "16_6 orb first frame", .angle = -0.3141592653589, .alpha = alpha,
-                          .scale = static_cast<double>(0.1f) + swell + 0.0375});
+        Expect_fields(orb, {.row = "16_6 orb first frame", .angle = -0.3141592653589, .alpha = alpha,
+                            .scale = static_cast<double>(0.1f) + swell + 0.0375});
         for (int i : {0, 5})
-            Expect_shot(boss->bullets->Rec(1 + i), {.row = "16_6 orb shot", .state = 4, .angle = spin[i],
-                                                    .move_angle = Two_pi / 6 * i + turn});
+            Expect_fields(boss->bullets->Rec(1 + i), {.row = "16_6 orb shot", .state = 4, .angle = spin[i],
+                                                      .move_angle = Two_pi / 6 * i + turn});
     }
 }
 
@@ -2375,101 +2385,101 @@ TEST_F(Stage4, Kind14And15FirstFrameDrawsInOrder) {
     const double pi100 = 0.03141592653589;
     {  // 14_0: the volley's angle, three mines (x, y, value), then the ring's base and its 19 values
         Start(14, 0, 0);
-        Known_draws d = Reseed(171);
-        const double a = d.sym_double(Two_pi);
-        const float x = d.sym_float(200.0f) + 200.0f;
-        const float y = d.sym_float(40.0f) + 400.0f;
-        const int mine = 30000 + d.sym_int(10000);
-        d.skip(6);
-        const double b = d.sym_double(Two_pi);
-        const int ring = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(171);
+        const double a = d.Sym_double(Two_pi);
+        const float x = d.Sym_float(200.0f) + 200.0f;
+        const float y = d.Sym_float(40.0f) + 400.0f;
+        const int mine = 30000 + d.Sym_int(10000);
+        d.Skip(6);
+        const double b = d.Sym_double(Two_pi);
+        const int ring = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 1u + 9u + 1u + 19u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "14_0 mine 0", .graphic = 11, .state = 1, .x = x, .y = y,
-                                            .speed = 0.0f, .angle = a, .value = mine});
-        Expect_shot(boss->bullets->Rec(3), {.row = "14_0 ring 0", .graphic = 3, .state = 2, .angle = b + pi100,
-                                            .value = ring});
+        Expect_fields(boss->bullets->Rec(0), {.row = "14_0 mine 0", .graphic = 11, .state = 1, .x = x, .y = y,
+                                              .speed = 0.0f, .angle = a, .value = mine});
+        Expect_fields(boss->bullets->Rec(3), {.row = "14_0 ring 0", .graphic = 3, .state = 2, .angle = b + pi100,
+                                              .value = ring});
     }
     {  // 14_1: a mine (angle, x, y, value), the ring of 40 (base, values), the guide laser (two draws)
         Start(14, 1, 0);
-        Known_draws d = Reseed(172);
-        const double a = d.sym_double(Two_pi);
-        const float x = d.sym_float(200.0f) + 200.0f;
-        const float y = d.sym_float(440.0f / 3.0f) + 440.0f / 3.0f;
-        const int mine = 30000 + d.sym_int(10000);
-        const double b = d.sym_double(Two_pi);
-        const int ring = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(172);
+        const double a = d.Sym_double(Two_pi);
+        const float x = d.Sym_float(200.0f) + 200.0f;
+        const float y = d.Sym_float(440.0f / 3.0f) + 440.0f / 3.0f;
+        const int mine = 30000 + d.Sym_int(10000);
+        const double b = d.Sym_double(Two_pi);
+        const int ring = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 4u + 41u + 2u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "14_1 mine", .graphic = 11, .x = x, .y = y, .angle = a, .value = mine});
-        Expect_shot(boss->bullets->Rec(1), {.row = "14_1 ring 0", .state = 3, .angle = b + pi100, .value = ring});
+        Expect_fields(boss->bullets->Rec(0), {.row = "14_1 mine", .graphic = 11, .x = x, .y = y, .angle = a, .value = mine});
+        Expect_fields(boss->bullets->Rec(1), {.row = "14_1 ring 0", .state = 3, .angle = b + pi100, .value = ring});
     }
     {  // 14_2: five mines in the left half after their angle, then three throws (drift x, drift y, value)
         Start(14, 2, 0);
-        Known_draws d = Reseed(173);
-        d.skip(1);
-        const float x = d.sym_float(100.0f) + 100.0f;
-        const float y = d.sym_float(220.0f) + 220.0f;
-        d.skip(1 + 4 * 3);
-        const float vx = d.sym_float(3.0f);
-        const float vy = d.sym_float(1.0f) - 2.0f + 0.05f;  // pulled once by the walk
-        const int throw_value = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(173);
+        d.Skip(1);
+        const float x = d.Sym_float(100.0f) + 100.0f;
+        const float y = d.Sym_float(220.0f) + 220.0f;
+        d.Skip(1 + 4 * 3);
+        const float vx = d.Sym_float(3.0f);
+        const float vy = d.Sym_float(1.0f) - 2.0f + 0.05f;  // pulled once by the walk
+        const int throw_value = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 16u + 9u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "14_2 mine 0", .x = x, .y = y});
-        Expect_shot(boss->bullets->Rec(5),
-                    {.row = "14_2 throw 0", .graphic = 85, .state = 2, .x = 200.0f + vx, .y = 100.0f + vy, .speed = 0.0f,
-                     .angle = static_cast<double>(std::atan2(vx, vy)), .value = throw_value, .vx = vx, .vy = vy,
-                     .angle_tol = 1e-6});
+        Expect_fields(boss->bullets->Rec(0), {.row = "14_2 mine 0", .x = x, .y = y});
+        Expect_fields(boss->bullets->Rec(5),
+                      {.row = "14_2 throw 0", .graphic = 85, .state = 2, .x = 200.0f + vx, .y = 100.0f + vy, .speed = 0.0f,
+                       .angle = static_cast<double>(std::atan2(vx, vy)), .value = throw_value, .vx = vx, .vy = vy,
+                       .angle_tol = 1e-6});
     }
     {  // 14_3: the fan of 2L + 6, per bullet its angle term, its speed, its value
         Start(14, 3, 0);
-        Known_draws d = Reseed(174);
-        const double a = d.sym_double(0.6283185307178);
-        const float s = (d.sym_float(1.0f) + 6.0f) - 3.0f;
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(174);
+        const double a = d.Sym_double(0.6283185307178);
+        const float s = (d.Sym_float(1.0f) + 6.0f) - 3.0f;
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 6u * 3u);
-        Expect_shot(boss->bullets->Rec(0),
-                    {.row = "14_3 fan 0", .graphic = 85, .state = 2, .x = 200.0f + s * static_cast<float>(std::cos(a + pi100)),
-                     .y = 100.0f + s * static_cast<float>(std::sin(a + pi100)), .speed = s, .angle = a + pi100, .value = v});
+        Expect_fields(boss->bullets->Rec(0),
+                      {.row = "14_3 fan 0", .graphic = 85, .state = 2, .x = 200.0f + s * static_cast<float>(std::cos(a + pi100)),
+                       .y = 100.0f + s * static_cast<float>(std::sin(a + pi100)), .speed = s, .angle = a + pi100, .value = v});
     }
     {  // 14_4: a mine (angle, x, y, value), then the ring's base, its one speed and 30 values
         Start(14, 4, 0);
-        Known_draws d = Reseed(175);
-        d.skip(4);
-        const double b = d.sym_double(Two_pi);
-        const float v = d.sym_float(10.0f) + 15.0f;
-        const int ring = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(175);
+        d.Skip(4);
+        const double b = d.Sym_double(Two_pi);
+        const float v = d.Sym_float(10.0f) + 15.0f;
+        const int ring = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 4u + 2u + 30u);
-        Expect_shot(boss->bullets->Rec(1), {.row = "14_4 ring 0", .graphic = 85, .state = 2, .speed = v, .angle = b,
-                                            .value = ring, .w3 = v});
+        Expect_fields(boss->bullets->Rec(1), {.row = "14_4 ring 0", .graphic = 85, .state = 2, .speed = v, .angle = b,
+                                              .value = ring, .w3 = v});
     }
     {  // 14_5: two drifting mines (direction, speed, start age, angle, value), the ring (base, speed, then
        // value and age per bullet), and a small mine (direction, angle, value) from each ring bullet whose
        // drawn age is 5
         Start(14, 5, 0);
-        Known_draws d = Reseed(176);
-        const double dir = d.sym_double(1.5707963267945) + 1.5707963267945;
-        const float v = d.sym_float(0.5f) + 1.0f;
-        const int a0 = d.sym_int(30) - 30;
-        const double turn = d.sym_double(Two_pi);
-        d.skip(1 + 5);
-        const double b = d.sym_double(Two_pi);
-        const float rv = d.sym_float(1.0f) + 3.0f;
+        Game_draws d = Reseed(176);
+        const double dir = d.Sym_double(1.5707963267945) + 1.5707963267945;
+        const float v = d.Sym_float(0.5f) + 1.0f;
+        const int a0 = d.Sym_int(30) - 30;
+        const double turn = d.Sym_double(Two_pi);
+        d.Skip(1 + 5);
+        const double b = d.Sym_double(Two_pi);
+        const float rv = d.Sym_float(1.0f) + 3.0f;
         int ages[9], drops = 0;
         for (int& g : ages) {
-            d.skip(1);
-            g = d.sym_int(5) + 5;
+            d.Skip(1);
+            g = d.Sym_int(5) + 5;
             drops += g == 5 ? 1 : 0;
         }
         Step();
         EXPECT_EQ(Draws(), 10u + 2u + 18u + 3u * static_cast<unsigned>(drops));
-        Expect_shot(boss->bullets->Rec(0), {.row = "14_5 drifting mine 0", .graphic = 11, .state = 1, .speed = v,
-                                            .angle = turn, .age = a0 + 1, .use_move_angle = 1, .move_angle = dir});
-        Expect_shot(boss->bullets->Rec(2), {.row = "14_5 ring 0", .graphic = 85, .state = 2, .speed = rv, .angle = b,
-                                            .age = ages[0] + 1, .w3 = rv});
+        Expect_fields(boss->bullets->Rec(0), {.row = "14_5 drifting mine 0", .graphic = 11, .state = 1, .speed = v,
+                                              .angle = turn, .age = a0 + 1, .use_move_angle = 1, .move_angle = dir});
+        Expect_fields(boss->bullets->Rec(2), {.row = "14_5 ring 0", .graphic = 85, .state = 2, .speed = rv, .angle = b,
+                                              .age = ages[0] + 1, .w3 = rv});
     }
     {  // 14_6: one guide laser, its angle term and its value
         Start(14, 6, 0);
@@ -2479,72 +2489,72 @@ TEST_F(Stage4, Kind14And15FirstFrameDrawsInOrder) {
     }
     {  // 15_2: the move's tries, then the ring's base, the mirror draw and 11 values
         Start(15, 2, 0);
-        Known_draws d = Reseed(178);
+        Game_draws d = Reseed(178);
         const Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 100.0, 100.0);
-        const double a = d.sym_double(Two_pi);
-        const int s = d.sym_int(10);
-        const int v = 30000 + d.sym_int(10000);
+        const double a = d.Sym_double(Two_pi);
+        const int s = d.Sym_int(10);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 2u + 11u);
         EXPECT_EQ(boss->body1->mover->target_x, h.x);
-        Expect_shot(boss->bullets->Rec(0), {.row = "15_2 formation 0", .state = 1, .value = v,
-                                            .w6 = s < 0 ? 1.0f : -1.0f, .w7 = static_cast<float>(a)});
+        Expect_fields(boss->bullets->Rec(0), {.row = "15_2 formation 0", .state = 1, .value = v,
+                                              .w6 = s < 0 ? 1.0f : -1.0f, .w7 = static_cast<float>(a)});
     }
     {  // 15_3: the burst height, the gravity bullet's value, then the ring's base (in pi/2), mirror and 9
        // values; the gravity bullet, drawn in mode 3, takes one more as it is drawn
         Start(15, 3, 0);
-        Known_draws d = Reseed(179);
-        const float y0 = d.sym_float(50.0f);
-        const int gv = 30000 + d.sym_int(10000);
-        const double a = d.sym_double(1.5707963267945);
-        const int s = d.sym_int(10);
+        Game_draws d = Reseed(179);
+        const float y0 = d.Sym_float(50.0f);
+        const int gv = 30000 + d.Sym_int(10000);
+        const double a = d.Sym_double(1.5707963267945);
+        const int s = d.Sym_int(10);
         Step();
         EXPECT_EQ(Draws(), 2u + 11u + 1u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "15_3 gravity", .graphic = 8, .state = 1, .x = 400.0f - 6.0f + 0.2f,
-                                            .y = y0 + 2.0f, .speed = 0.0f, .value = gv, .draw_mode = 3.0f,
-                                            .vx = -6.0f + 0.2f, .vy = 2.0f});
-        Expect_shot(boss->bullets->Rec(1),
-                    {.row = "15_3 formation 0", .state = 2, .w6 = s < 0 ? 1.0f : -1.0f, .w7 = static_cast<float>(a),
-                     .move_angle = static_cast<double>(Atan2_float(300.0f, 0.0f)) + a});
+        Expect_fields(boss->bullets->Rec(0), {.row = "15_3 gravity", .graphic = 8, .state = 1, .x = 400.0f - 6.0f + 0.2f,
+                                              .y = y0 + 2.0f, .speed = 0.0f, .value = gv, .draw_mode = 3.0f,
+                                              .vx = -6.0f + 0.2f, .vy = 2.0f});
+        Expect_fields(boss->bullets->Rec(1),
+                      {.row = "15_3 formation 0", .state = 2, .w6 = s < 0 ? 1.0f : -1.0f, .w7 = static_cast<float>(a),
+                       .move_angle = static_cast<double>(Atan2_float(300.0f, 0.0f)) + a});
     }
     {  // 15_4: one base for both formations and 2 x 12 values, then the random ring's base and 19 values
         Start(15, 4, 0);
-        Known_draws d = Reseed(180);
-        const double a = d.sym_double(Two_pi);
-        d.skip(24);
-        const double b = d.sym_double(Two_pi);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(180);
+        const double a = d.Sym_double(Two_pi);
+        d.Skip(24);
+        const double b = d.Sym_double(Two_pi);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 25u + 20u);
-        Expect_shot(boss->bullets->Rec(12), {.row = "15_4 right formation 0", .state = 1, .w6 = -1.0f,
-                                             .w7 = static_cast<float>(a)});
-        Expect_shot(boss->bullets->Rec(24), {.row = "15_4 ring 0", .graphic = 8, .state = 0, .speed = 1.0f, .angle = b,
-                                             .value = v});
+        Expect_fields(boss->bullets->Rec(12), {.row = "15_4 right formation 0", .state = 1, .w6 = -1.0f,
+                                               .w7 = static_cast<float>(a)});
+        Expect_fields(boss->bullets->Rec(24), {.row = "15_4 ring 0", .graphic = 8, .state = 0, .speed = 1.0f, .angle = b,
+                                               .value = v});
     }
     {  // 15_5: the wide bolt's angle and value, then the value of the bullet it drops at age 0
         Start(15, 5, 0);
-        Known_draws d = Reseed(181);
-        const double a = d.sym_double(1.5707963267945);
-        const int v = 30000 + d.sym_int(10000);
-        const int rest = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(181);
+        const double a = d.Sym_double(1.5707963267945);
+        const int v = 30000 + d.Sym_int(10000);
+        const int rest = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 3u);
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "15_5 wide bolt", .graphic = 9, .state = 1,
-                                                 .angle = a + 0.3141592653589, .value = v});
-        Expect_shot(boss->bullets->Rec(0), {.row = "15_5 resting", .graphic = 3, .state = 1, .value = rest});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "15_5 wide bolt", .graphic = 9, .state = 1,
+                                                   .angle = a + 0.3141592653589, .value = v});
+        Expect_fields(boss->bullets->Rec(0), {.row = "15_5 resting", .graphic = 3, .state = 1, .value = rest});
     }
     {  // 15_6: the wide bolt (angle, value, sense), the burst height, the gravity bullet's value, the first
        // needle's value, and one more as the gravity bullet is drawn
         Start(15, 6, 0);
-        Known_draws d = Reseed(182);
-        const double a = d.sym_double(1.5707963267945);
-        const int v = 30000 + d.sym_int(10000);
-        const int s = d.sym_int(10);
+        Game_draws d = Reseed(182);
+        const double a = d.Sym_double(1.5707963267945);
+        const int v = 30000 + d.Sym_int(10000);
+        const int s = d.Sym_int(10);
         Step();
         EXPECT_EQ(Draws(), 3u + 1u + 1u + 1u + 1u);
-        Expect_beam(boss->lasers->Get_laser(0),
-                    {.row = "15_6 wide bolt", .state = 1, .angle = a + (s < 0 ? 1.0 : -1.0) * 0.20943951023926666,
-                     .value = v});
+        Expect_fields(boss->lasers->Get_laser(0),
+                      {.row = "15_6 wide bolt", .state = 1, .angle = a + (s < 0 ? 1.0 : -1.0) * 0.20943951023926666,
+                       .value = v});
     }
 }
 
@@ -2556,67 +2566,67 @@ TEST_F(Stage4, Kind17And18FirstVolleyDrawsInOrder) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run(60);  // t = 59
         Singleton<m_ASync>::Get().loads_pending = 0;
-        Known_draws d = Reseed(183);
-        const int line = 30000 + d.sym_int(10000);
-        d.skip(1);
-        const double a = d.sym_double(Two_pi);
-        const int ring = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(183);
+        const int line = 30000 + d.Sym_int(10000);
+        d.Skip(1);
+        const double a = d.Sym_double(Two_pi);
+        const int ring = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 2u + 17u + 1u);
         std::vector<Bullet_rec*> marker = Fired_last_frame(*boss, 2), ring_bullets = Fired_last_frame(*boss, 1);
         ASSERT_EQ(marker.size(), 1u);
         ASSERT_EQ(ring_bullets.size(), 16u);
         EXPECT_EQ(marker[0]->value, line);
-        Expect_shot(*ring_bullets[0], {.row = "17_0 ring 0", .graphic = 3, .speed = 11.5f, .angle = a, .value = ring});
+        Expect_fields(*ring_bullets[0], {.row = "17_0 ring 0", .graphic = 3, .speed = 11.5f, .angle = a, .value = ring});
     }
     {  // 17_1 at t = 0: the orbiter's value, its ring draw (a ring of 9 values only if it gives 0), the trail's
         Start(17, 1, 0);
-        Known_draws d = Reseed(184);
-        const int orbiter = 30000 + d.sym_int(10000);
-        const int s = d.sym_int(50);
+        Game_draws d = Reseed(184);
+        const int orbiter = 30000 + d.Sym_int(10000);
+        const int s = d.Sym_int(50);
         Step();
         EXPECT_EQ(Draws(), 3u + (s == 0 ? 9u : 0u));
         EXPECT_EQ(boss->bullets->Rec(0).value, orbiter);
     }
     {  // 17_2: four throws, each its spread then its value
         Start(17, 2, 0);
-        Known_draws d = Reseed(185);
+        Game_draws d = Reseed(185);
         double ang[4];
         int val[4];
         for (int i = 0; i < 4; ++i) {
-            ang[i] = d.sym_double(0.6283185307178) + i * 0.392699081698625 - 0.78539816339725;
-            val[i] = 30000 + d.sym_int(10000);
+            ang[i] = d.Sym_double(0.6283185307178) + i * 0.392699081698625 - 0.78539816339725;
+            val[i] = 30000 + d.Sym_int(10000);
         }
         Step();
         EXPECT_EQ(Draws(), 8u);
         for (int i : {0, 3})
-            Expect_shot(boss->bullets->Rec(i), {.row = "17_2 throw", .graphic = 7, .state = 1, .speed = 4.5f, .angle = ang[i],
-                                                .value = val[i], .colour_override = 0, .vy = 0.029999999329447746f});
+            Expect_fields(boss->bullets->Rec(i), {.row = "17_2 throw", .graphic = 7, .state = 1, .speed = 4.5f, .angle = ang[i],
+                                                  .value = val[i], .colour_override = 0, .vy = 0.029999999329447746f});
     }
     {  // 17_3: the ring's base and 30 values; it turns pi/200 in its first walk
         Start(17, 3, 0);
-        Known_draws d = Reseed(186);
-        const double a = d.sym_double(Two_pi);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(186);
+        const double a = d.Sym_double(Two_pi);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 31u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "17_3 ring 0", .state = 1, .speed = 0.5f, .angle = a + 0.015707963267945,
-                                            .value = v});
+        Expect_fields(boss->bullets->Rec(0), {.row = "17_3 ring 0", .state = 1, .speed = 0.5f, .angle = a + 0.015707963267945,
+                                              .value = v});
     }
     {  // 17_4: L + 2 throws upwards, each its spread then its value
         Start(17, 4, 0);
-        Known_draws d = Reseed(187);
-        const double a = d.sym_double(1.0471975511963334) - 1.5707963267945;
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(187);
+        const double a = d.Sym_double(1.0471975511963334) - 1.5707963267945;
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 4u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "17_4 throw 0", .graphic = 7, .state = 1, .speed = 2.5f, .angle = a,
-                                            .value = v});
+        Expect_fields(boss->bullets->Rec(0), {.row = "17_4 throw 0", .graphic = 7, .state = 1, .speed = 2.5f, .angle = a,
+                                              .value = v});
     }
     {  // 17_5 and 17_6: values only (11, and 2 x 14)
         Start(17, 5, 0);
-        Known_draws d = Reseed(188);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(188);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 11u);
         EXPECT_EQ(boss->bullets->Rec(0).value, v);
@@ -2627,50 +2637,50 @@ TEST_F(Stage4, Kind17And18FirstVolleyDrawsInOrder) {
     }
     {  // 18_0: the column's x, then the bullet's value
         Start(18, 0, 0);
-        Known_draws d = Reseed(190);
-        const float p0 = d.sym_float(200.0f);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(190);
+        const float p0 = d.Sym_float(200.0f);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 2u);
         const double up_left = -2.5132741228712;
-        Expect_shot(boss->bullets->Rec(0), {.row = "18_0 riser", .graphic = 3, .state = 1,
-                                            .x = p0 + 200.0f + 5.0f * static_cast<float>(std::cos(up_left)),
-                                            .y = 440.0f + 5.0f * static_cast<float>(std::sin(up_left)), .speed = 5.0f,
-                                            .angle = up_left, .value = v});
+        Expect_fields(boss->bullets->Rec(0), {.row = "18_0 riser", .graphic = 3, .state = 1,
+                                              .x = p0 + 200.0f + 5.0f * static_cast<float>(std::cos(up_left)),
+                                              .y = 440.0f + 5.0f * static_cast<float>(std::sin(up_left)), .speed = 5.0f,
+                                              .angle = up_left, .value = v});
     }
     {  // 18_1: the triple fan's 12 values, and 12 more as they are drawn in mode 3
         Start(18, 1, 0);
-        Known_draws d = Reseed(191);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(191);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 12u + 12u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "18_1 fan 0", .graphic = 8, .state = 0, .speed = 10.0f,
-                                            .angle = 1.5707963267945, .value = v, .draw_mode = 3.0f});
+        Expect_fields(boss->bullets->Rec(0), {.row = "18_1 fan 0", .graphic = 8, .state = 0, .speed = 10.0f,
+                                              .angle = 1.5707963267945, .value = v, .draw_mode = 3.0f});
     }
     {  // 18_2: the ring's base and its 4 values
         Start(18, 2, 0);
-        Known_draws d = Reseed(192);
-        const double a = d.sym_double(Two_pi);
-        d.skip(3);
+        Game_draws d = Reseed(192);
+        const double a = d.Sym_double(Two_pi);
+        d.Skip(3);
         const double a3 = Two_pi / 4 * 3 + a;
-        const int v3 = 30000 + d.sym_int(10000);
+        const int v3 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 5u);
-        Expect_shot(boss->bullets->Rec(3), {.row = "18_2 ring last", .graphic = 15, .state = 1, .speed = 4.0f,
-                                            .angle = a3, .value = v3});
+        Expect_fields(boss->bullets->Rec(3), {.row = "18_2 ring last", .graphic = 15, .state = 1, .speed = 4.0f,
+                                              .angle = a3, .value = v3});
     }
     {  // 18_4: per bullet its jitter, its speed and its value
         Start(18, 4, 0);
-        Known_draws d = Reseed(193);
-        const double a = d.sym_double(Two_pi / 11);
-        const float s = d.sym_float(1.0f) + 12.0f;
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(193);
+        const double a = d.Sym_double(Two_pi / 11);
+        const float s = d.Sym_float(1.0f) + 12.0f;
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 33u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "18_4 ring 0", .graphic = 15, .state = 1,
-                                            .x = 200.0f + s * static_cast<float>(std::cos(a)),
-                                            .y = 100.0f + s * static_cast<float>(std::sin(a)), .speed = s, .angle = a,
-                                            .value = v});
+        Expect_fields(boss->bullets->Rec(0), {.row = "18_4 ring 0", .graphic = 15, .state = 1,
+                                              .x = 200.0f + s * static_cast<float>(std::cos(a)),
+                                              .y = 100.0f + s * static_cast<float>(std::sin(a)), .speed = s, .angle = a,
+                                              .value = v});
     }
 }
 
@@ -2678,32 +2688,32 @@ TEST_F(Stage4, Kind17And18FirstVolleyDrawsInOrder) {
 // its x in W/6 and then its value.
 TEST_F(Stage4, Kind16Phases1And3FirstFrameDraws) {
     Start(16, 1, 0);
-    Known_draws d = Reseed(261);
-    const int v = 30000 + d.sym_int(10000);
+    Game_draws d = Reseed(261);
+    const int v = 30000 + d.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), 1u);
     EXPECT_EQ(boss->bullets->Rec(0).value, v);
     Start(16, 3, 0);
-    Known_draws e = Reseed(262);
-    const float x0 = e.sym_float(400.0f / 6.0f);
-    const int v0 = 30000 + e.sym_int(10000);
-    e.skip(8);
-    const float x5 = e.sym_float(400.0f / 6.0f) + 400.0f / 6.0f * 5;
+    Game_draws e = Reseed(262);
+    const float x0 = e.Sym_float(400.0f / 6.0f);
+    const int v0 = 30000 + e.Sym_int(10000);
+    e.Skip(8);
+    const float x5 = e.Sym_float(400.0f / 6.0f) + 400.0f / 6.0f * 5;
     Step();
     EXPECT_EQ(Draws(), 12u);
-    Expect_shot(boss->bullets->Rec(0), {.row = "16_3 raindrop 0", .graphic = 3, .state = 1, .x = x0, .y = 2.5f,
-                                        .speed = 2.5f, .angle = 1.5707963267945, .value = v0, .colour_override = 4});
-    Expect_shot(boss->bullets->Rec(5), {.row = "16_3 raindrop 5", .x = x5, .y = 2.5f, .colour_override = 3});
+    Expect_fields(boss->bullets->Rec(0), {.row = "16_3 raindrop 0", .graphic = 3, .state = 1, .x = x0, .y = 2.5f,
+                                          .speed = 2.5f, .angle = 1.5707963267945, .value = v0, .colour_override = 4});
+    Expect_fields(boss->bullets->Rec(5), {.row = "16_3 raindrop 5", .x = x5, .y = 2.5f, .colour_override = 3});
     // Phase 5 fires nothing at t = 0; at c = 1 the four breakers draw their values and, drawn in mode 3, one
     // more each.
     Start(16, 5, 0);
     Step();
-    Known_draws f = Reseed(263);
-    const int b0 = 30000 + f.sym_int(10000);
+    Game_draws f = Reseed(263);
+    const int b0 = 30000 + f.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), 4u + 4u);
-    Expect_shot(boss->bullets->Rec(0), {.row = "16_5 breaker 0", .graphic = 10, .state = 0, .speed = 2.0f,
-                                        .angle = 1.5707963267945, .value = b0, .colour_override = 3, .draw_mode = 3.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "16_5 breaker 0", .graphic = 10, .state = 0, .speed = 2.0f,
+                                          .angle = 1.5707963267945, .value = b0, .colour_override = 3, .draw_mode = 3.0f});
 }
 
 // Kind 18 phases 3, 5 and 6 with the loads done: the numbers each volley draws, in order, and where the
@@ -2712,87 +2722,87 @@ TEST_F(Stage4, Kind18Phases3To6DrawsInOrder) {
     {  // 18_3 at c = 0: the row's point and slant, the eight marks' values; then three drops, each its x, its
        // acceleration factor and its value; the drops are drawn in mode 3, one draw each
         Start(18, 3, 0);
-        Known_draws d = Reseed(311);
-        const float p0 = d.sym_float(400.0f * 0.25f) + 400.0f * 0.25f;
-        const double p1 = d.sym_double(0.3141592653589) + 1.2566370614356;
-        const int m0 = 30000 + d.sym_int(10000);
-        d.skip(6);
-        const int m7 = 30000 + d.sym_int(10000);
-        const float x0 = d.sym_float(200.0f) + 200.0f;
-        const float s0 = (d.sym_float(2.0f) + 4.0f) * 0.7f;  // L = 0: 0.1 L + 0.7
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(3);
-        const float x2 = d.sym_float(200.0f) + 200.0f;
-        const float s2 = (d.sym_float(2.0f) + 4.0f) * 0.7f;
-        const int v2 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(311);
+        const float p0 = d.Sym_float(400.0f * 0.25f) + 400.0f * 0.25f;
+        const double p1 = d.Sym_double(0.3141592653589) + 1.2566370614356;
+        const int m0 = 30000 + d.Sym_int(10000);
+        d.Skip(6);
+        const int m7 = 30000 + d.Sym_int(10000);
+        const float x0 = d.Sym_float(200.0f) + 200.0f;
+        const float s0 = (d.Sym_float(2.0f) + 4.0f) * 0.7f;  // L = 0: 0.1 L + 0.7
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(3);
+        const float x2 = d.Sym_float(200.0f) + 200.0f;
+        const float s2 = (d.Sym_float(2.0f) + 4.0f) * 0.7f;
+        const int v2 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 2u + 8u + 9u + 3u);
         const float ax = static_cast<float>(std::cos(p1 + 1.5707963267945));
         const float ay = static_cast<float>(std::sin(p1 + 1.5707963267945));
         // d = 90 - 12 j; grown by 40 in its first walk
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "18_3 mark 0", .graphic = 86, .state = 1, .x = ax * 90.0f + p0,
-                                                 .y = ay * 90.0f, .length = 50.0f, .width = 2.0f, .angle = p1,
-                                                 .value = m0, .colour_override = 0});
-        Expect_beam(boss->lasers->Get_laser(7), {.row = "18_3 mark 7", .state = 1, .x = ax * 6.0f + p0, .y = ay * 6.0f,
-                                                 .angle = p1, .value = m7, .colour_override = 0});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "18_3 mark 0", .graphic = 86, .state = 1, .x = ax * 90.0f + p0,
+                                                   .y = ay * 90.0f, .length = 50.0f, .width = 2.0f, .angle = p1,
+                                                   .value = m0, .colour_override = 0});
+        Expect_fields(boss->lasers->Get_laser(7), {.row = "18_3 mark 7", .state = 1, .x = ax * 6.0f + p0, .y = ay * 6.0f,
+                                                   .angle = p1, .value = m7, .colour_override = 0});
         EXPECT_EQ(boss->lasers->Get_laser(2).colour_override, 6);
         // the drops at (x, 0) given s2 x 0.01 at once and moved down by it
-        Expect_shot(boss->bullets->Rec(0), {.row = "18_3 drop first", .graphic = 15, .state = 1, .x = x0,
-                                            .y = s0 * 0.01f, .speed = s0 * 0.01f, .angle = Half_pi, .value = v0,
-                                            .draw_mode = 3.0f, .w3 = s0});
-        Expect_shot(boss->bullets->Rec(2), {.row = "18_3 drop last", .graphic = 7, .state = 1, .x = x2,
-                                            .y = s2 * 0.01f, .speed = s2 * 0.01f, .value = v2, .colour_override = 0,
-                                            .w3 = s2});
+        Expect_fields(boss->bullets->Rec(0), {.row = "18_3 drop first", .graphic = 15, .state = 1, .x = x0,
+                                              .y = s0 * 0.01f, .speed = s0 * 0.01f, .angle = Half_pi, .value = v0,
+                                              .draw_mode = 3.0f, .w3 = s0});
+        Expect_fields(boss->bullets->Rec(2), {.row = "18_3 drop last", .graphic = 7, .state = 1, .x = x2,
+                                              .y = s2 * 0.01f, .speed = s2 * 0.01f, .value = v2, .colour_override = 0,
+                                              .w3 = s2});
     }
     {  // 18_3 at c = 225: the second row's point and slant on the other half
         Start(18, 3, 0);
         boss->body1->t = 225;
-        Known_draws d = Reseed(312);
-        const float p0 = d.sym_float(100.0f) + 400.0f * 3.0f * 0.25f;
-        const double p1 = d.sym_double(0.3141592653589) + 1.8849555921534;
-        const int m0 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(312);
+        const float p0 = d.Sym_float(100.0f) + 400.0f * 3.0f * 0.25f;
+        const double p1 = d.Sym_double(0.3141592653589) + 1.8849555921534;
+        const int m0 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 2u + 8u);  // 225 % 8 = 1: no drops
-        Expect_beam(boss->lasers->Get_laser(0),
-                    {.row = "18_3 c225 mark 0", .x = static_cast<float>(std::cos(p1 + 1.5707963267945)) * 90.0f + p0,
-                     .y = static_cast<float>(std::sin(p1 + 1.5707963267945)) * 90.0f, .angle = p1, .value = m0});
+        Expect_fields(boss->lasers->Get_laser(0),
+                      {.row = "18_3 c225 mark 0", .x = static_cast<float>(std::cos(p1 + 1.5707963267945)) * 90.0f + p0,
+                       .y = static_cast<float>(std::sin(p1 + 1.5707963267945)) * 90.0f, .angle = p1, .value = m0});
     }
     {  // 18_5 at t = 0: the lunge draws nothing; the ring's base and its 4 L + 8 values
         Start(18, 5, 0);
-        Known_draws d = Reseed(313);
-        const double a = d.sym_double(Two_pi);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(6);
-        const int v7 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(313);
+        const double a = d.Sym_double(Two_pi);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(6);
+        const int v7 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 9u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "18_5 ring first", .graphic = 3, .state = 0, .speed = 0.5f,
-                                            .angle = a, .value = v0});
-        Expect_shot(boss->bullets->Rec(7), {.row = "18_5 ring last", .graphic = 3, .state = 0, .speed = 0.5f,
-                                            .angle = Two_pi / 8 * 7 + a, .value = v7});
+        Expect_fields(boss->bullets->Rec(0), {.row = "18_5 ring first", .graphic = 3, .state = 0, .speed = 0.5f,
+                                              .angle = a, .value = v0});
+        Expect_fields(boss->bullets->Rec(7), {.row = "18_5 ring last", .graphic = 3, .state = 0, .speed = 0.5f,
+                                              .angle = Two_pi / 8 * 7 + a, .value = v7});
         // u = 1000 (no lunge: 1000 % 120 = 40): one unused draw, then 3 L + 6 = 6 ring beams, each its value
         boss->body1->t = 1000;
-        Known_draws e = Reseed(314);
-        e.skip(1);
-        const int b0 = 30000 + e.sym_int(10000);
-        e.skip(4);
-        const int b5 = 30000 + e.sym_int(10000);
+        Game_draws e = Reseed(314);
+        e.Skip(1);
+        const int b0 = 30000 + e.Sym_int(10000);
+        e.Skip(4);
+        const int b5 = 30000 + e.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 7u);
         std::vector<Laser_rec*> beams = Spawned_last_frame(*boss, 1);
         ASSERT_EQ(beams.size(), 6u);
-        Expect_beam(*beams.front(), {.row = "18_5 beam first", .length = 1000.0f, .value = b0, .a1 = 0.0f});
-        Expect_beam(*beams.back(), {.row = "18_5 beam last", .length = 1000.0f, .value = b5});
+        Expect_fields(*beams.front(), {.row = "18_5 beam first", .length = 1000.0f, .value = b0, .a1 = 0.0f});
+        Expect_fields(*beams.back(), {.row = "18_5 beam last", .length = 1000.0f, .value = b5});
         // The first corner dash at u = 2650 (the wait of 50 counted down from 2600): ry, rx, then the beam's
         // value; the beam from (200, 100) through (50 + rx, 50 + ry) and 200 beyond.
         boss->body1->t = 2600;
         Run(50);
         *boss->body1->pos = Float_pair{200.0f, 100.0f};
         boss->body1->mover->active = 0;
-        Known_draws f = Reseed(315);
-        const float ry = f.sym_float(50.0f);
-        const float rx = f.sym_float(50.0f);
-        const int dv = 30000 + f.sym_int(10000);
+        Game_draws f = Reseed(315);
+        const float ry = f.Sym_float(50.0f);
+        const float rx = f.Sym_float(50.0f);
+        const int dv = 30000 + f.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 3u);
         EXPECT_NEAR(boss->body1->mover->target_x, 50.0f + rx, 1e-4);
@@ -2802,31 +2812,31 @@ TEST_F(Stage4, Kind18Phases3To6DrawsInOrder) {
         const float dx = 50.0f + rx - 200.0f, dy = 50.0f + ry - 100.0f;
         const float len = std::sqrt(dx * dx + dy * dy) + 200.0f;
         const double g = static_cast<double>(static_cast<float>(std::atan2(double(dy), double(dx))));
-        Expect_beam(*dash[0], {.row = "18_5 dash beam", .state = 3, .length = len, .width = 2.0f, .angle = g,
-                               .value = dv, .anchor_x = 200.0f, .anchor_y = 100.0f, .orbit_radius = len * 0.5f,
-                               .orbit_angle = g, .angle_tol = 1e-5});
+        Expect_fields(*dash[0], {.row = "18_5 dash beam", .state = 3, .length = len, .width = 2.0f, .angle = g,
+                                 .value = dv, .anchor_x = 200.0f, .anchor_y = 100.0f, .orbit_radius = len * 0.5f,
+                                 .orbit_angle = g, .angle_tol = 1e-5});
     }
     {  // 18_6 at t = 0 at full HP (z = 0): per riser its x, its acceleration, its burst height (a draw of
        // Rand_sym_float(0), so 0) and its value
         Start(18, 6, 0);
         ASSERT_EQ(boss->body1->hp, boss->body1->max_hp);
-        Known_draws d = Reseed(316);
-        const float x0 = d.sym_float(200.0f) + 200.0f;
-        const float a0 = d.sym_float(3.0f) + 5.0f;
-        d.skip(1);
-        const int v0 = 30000 + d.sym_int(10000);
-        const float x1 = d.sym_float(200.0f) + 200.0f;
-        const float a1 = d.sym_float(3.0f) + 5.0f;
-        d.skip(1);
-        const int v1 = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(316);
+        const float x0 = d.Sym_float(200.0f) + 200.0f;
+        const float a0 = d.Sym_float(3.0f) + 5.0f;
+        d.Skip(1);
+        const int v0 = 30000 + d.Sym_int(10000);
+        const float x1 = d.Sym_float(200.0f) + 200.0f;
+        const float a1 = d.Sym_float(3.0f) + 5.0f;
+        d.Skip(1);
+        const int v1 = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 8u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "18_6 riser first", .graphic = 15, .state = 1, .x = x0,
-                                            .y = 440.0f - a0 * 0.01f, .speed = a0 * 0.01f, .angle = -Half_pi,
-                                            .value = v0, .w3 = a0, .w4 = 0.0f});
-        Expect_shot(boss->bullets->Rec(1), {.row = "18_6 riser last", .graphic = 15, .state = 1, .x = x1,
-                                            .y = 440.0f - a1 * 0.01f, .speed = a1 * 0.01f, .value = v1, .w3 = a1,
-                                            .w4 = 0.0f});
+        Expect_fields(boss->bullets->Rec(0), {.row = "18_6 riser first", .graphic = 15, .state = 1, .x = x0,
+                                              .y = 440.0f - a0 * 0.01f, .speed = a0 * 0.01f, .angle = -Half_pi,
+                                              .value = v0, .w3 = a0, .w4 = 0.0f});
+        Expect_fields(boss->bullets->Rec(1), {.row = "18_6 riser last", .graphic = 15, .state = 1, .x = x1,
+                                              .y = 440.0f - a1 * 0.01f, .speed = a1 * 0.01f, .value = v1, .w3 = a1,
+                                              .w4 = 0.0f});
     }
 }
 

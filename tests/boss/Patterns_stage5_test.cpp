@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Known_draws.h"
-#include "Pin_rows.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/FLASH_SCREEN.h"
 #include "effects/SCREEN_IMPACT.h"
@@ -18,12 +17,11 @@
 namespace {
 
 using Stage5 = Boss_fight;
-using boss_test::Draw_mirror;
+using boss_test::Game_draws;
 using boss_test::Fired_last_frame;
 using boss_test::Spawned_last_frame;
-using boss_test::Expect_beam;
-using boss_test::Expect_shot;
-using boss_test::Shot_want;
+using boss_test::Expect_fields;
+using boss_test::Want;
 using boss_test::flashes_in;
 using boss_test::turn_between;
 using boss_test::Pi;
@@ -265,7 +263,8 @@ TEST_F(Stage5, Kind19Phase7LoadsPendingMarkersSitAQuarterWidthOffAndBoltsGrowTo7
 
 TEST_F(Stage5, Kind19Phase4TurningRingAndChasingMarkersAroundThePlayer) {
     Start(19, 4, 0);
-    Draw_mirror m(17);
+    Rnd_Seed(17);
+    Game_draws m(17);
     // t = 0, L = 0: the ring (its angle, then 30 values), then three markers (a value each).
     const double a = m.Sym_double(Two_pi);
     int rv[30];
@@ -284,11 +283,11 @@ TEST_F(Stage5, Kind19Phase4TurningRingAndChasingMarkersAroundThePlayer) {
     };
     for (const Ring_row w : {Ring_row{0, 19, 1.0f}, Ring_row{29, 10, -1.0f}}) {
         const double ai = Two_pi / 30 * w.i + a + w.sign * d;  // turned once at age 0
-        Expect_shot(boss->bullets->Rec(w.i),
-                    {.row = w.i == 0 ? "19_4 ring first" : "19_4 ring last", .graphic = w.graphic, .state = 3,
-                     .x = 200.0f + static_cast<float>(std::cos(ai)) * 1.5f,
-                     .y = 100.0f + static_cast<float>(std::sin(ai)) * 1.5f, .speed = 1.5f, .angle = ai,
-                     .value = rv[w.i], .draw_mode = 1.0f, .w3 = w.sign});
+        Expect_fields(boss->bullets->Rec(w.i),
+                      {.row = w.i == 0 ? "19_4 ring first" : "19_4 ring last", .graphic = w.graphic, .state = 3,
+                       .x = 200.0f + static_cast<float>(std::cos(ai)) * 1.5f,
+                       .y = 100.0f + static_cast<float>(std::sin(ai)) * 1.5f, .speed = 1.5f, .angle = ai,
+                       .value = rv[w.i], .draw_mode = 1.0f, .w3 = w.sign});
     }
     EXPECT_EQ(boss->bullets->Rec(2).graphic, 3);  // i even, not a multiple of 4
     // Markers 100 px round the player at 2 pi / 3 steps; each chases the player by 0.2 a frame.
@@ -302,10 +301,10 @@ TEST_F(Stage5, Kind19Phase4TurningRingAndChasingMarkersAroundThePlayer) {
          static_cast<float>(400.0 + 100.0 * std::sin(Two_pi / 3 * 2)), 0.2f, 0.2f},
     };
     for (const Marker_row& w : marks) {
-        Expect_shot(boss->bullets->Rec(30 + w.k),
-                    {.row = "19_4 marker", .graphic = 6, .state = 1, .x = w.x + w.vx, .y = w.y + w.vy,
-                     .speed = 0.0f, .angle = 0.0, .value = mv[w.k], .colour_override = 0, .grace = 999,
-                     .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f, .w3 = 50.0f, .vx = w.vx, .vy = w.vy});
+        Expect_fields(boss->bullets->Rec(30 + w.k),
+                      {.row = "19_4 marker", .graphic = 6, .state = 1, .x = w.x + w.vx, .y = w.y + w.vy,
+                       .speed = 0.0f, .angle = 0.0, .value = mv[w.k], .colour_override = 0, .grace = 999,
+                       .is_protected = 1, .can_hit = 0, .draw_mode = 1.0f, .w3 = 50.0f, .vx = w.vx, .vy = w.vy});
     }
     // Marker 0's chase to age 49 by the rule, then its shot at 50 stops it where it is.
     Bullet_rec& mk = boss->bullets->Rec(30);
@@ -331,8 +330,8 @@ TEST_F(Stage5, Kind19Phase4TurningRingAndChasingMarkersAroundThePlayer) {
     for (Bullet_rec* b : Live_bullets())
         if (b->state == 2 && shot == nullptr) shot = b;
     ASSERT_NE(shot, nullptr);
-    Expect_shot(*shot, {.row = "19_4 scope shot", .graphic = 19, .state = 2, .x = x, .y = y, .speed = 0.0f,
-                        .angle = 0.0, .value = 2 * 30000, .draw_mode = 1.0f, .scale = 1.5 - 0.10000000149011612});
+    Expect_fields(*shot, {.row = "19_4 scope shot", .graphic = 19, .state = 2, .x = x, .y = y, .speed = 0.0f,
+                          .angle = 0.0, .value = 2 * 30000, .draw_mode = 1.0f, .scale = 1.5 - 0.10000000149011612});
     // The ring turns for ages 0 to 149, then flies straight.
     Run(100);  // ring bullet 0 seen at age 150
     double want = Two_pi / 30 * 0 + a + 150 * d;
@@ -359,13 +358,13 @@ TEST_F(Stage5, Kind19FirstVolleysOfPhases012356) {
     Start(19, 0, 0);
     loads_pending();
     Step();
-    Expect_shot(boss->bullets->Rec(0), {.row = "19_0 ring first", .graphic = 19, .state = 0, .x = 201.5f, .y = 100.0f,
-                                        .speed = 1.5f, .angle = 0.0, .value = 30000, .draw_mode = 1.0f});
-    Expect_shot(boss->bullets->Rec(29), {.row = "19_0 ring last", .graphic = 10, .state = 0, .angle = Two_pi / 30 * 29});
-    Expect_shot(boss->bullets->Rec(30),
-                {.row = "19_0 marker", .graphic = 6, .state = 1, .x = 200.0f, .y = 400.0f, .speed = 0.0f, .angle = 0.0,
-                 .value = 30000, .colour_override = 0, .grace = 999, .is_protected = 1, .can_hit = 0,
-                 .draw_mode = 1.0f, .w3 = 50.0f, .vx = 0.0f, .vy = 0.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "19_0 ring first", .graphic = 19, .state = 0, .x = 201.5f, .y = 100.0f,
+                                          .speed = 1.5f, .angle = 0.0, .value = 30000, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(29), {.row = "19_0 ring last", .graphic = 10, .state = 0, .angle = Two_pi / 30 * 29});
+    Expect_fields(boss->bullets->Rec(30),
+                  {.row = "19_0 marker", .graphic = 6, .state = 1, .x = 200.0f, .y = 400.0f, .speed = 0.0f, .angle = 0.0,
+                   .value = 30000, .colour_override = 0, .grace = 999, .is_protected = 1, .can_hit = 0,
+                   .draw_mode = 1.0f, .w3 = 50.0f, .vx = 0.0f, .vy = 0.0f});
     EXPECT_TRUE(Sounded(78));
     EXPECT_TRUE(Sounded(39));
     // Phase 1: markers along the aim from the boss, 50 px apart every 5 frames, grace 0; at age 50 the
@@ -373,30 +372,30 @@ TEST_F(Stage5, Kind19FirstVolleysOfPhases012356) {
     Start(19, 1, 0);
     loads_pending();
     Step();
-    Expect_shot(boss->bullets->Rec(0), {.row = "19_1 marker 0", .graphic = 6, .state = 1, .x = 200.0f, .y = 100.0f,
-                                        .grace = 0, .w3 = 50.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "19_1 marker 0", .graphic = 6, .state = 1, .x = 200.0f, .y = 100.0f,
+                                          .grace = 0, .w3 = 50.0f});
     Run(5);  // t = 5
-    Expect_shot(boss->bullets->Rec(1),
-                {.row = "19_1 marker 1", .graphic = 6, .state = 1,
-                 .x = static_cast<float>(200.0 + 50.0 * std::cos(static_cast<double>(aimf))),
-                 .y = static_cast<float>(100.0 + 50.0 * std::sin(static_cast<double>(aimf))), .grace = 0});
+    Expect_fields(boss->bullets->Rec(1),
+                  {.row = "19_1 marker 1", .graphic = 6, .state = 1,
+                   .x = static_cast<float>(200.0 + 50.0 * std::cos(static_cast<double>(aimf))),
+                   .y = static_cast<float>(100.0 + 50.0 * std::sin(static_cast<double>(aimf))), .grace = 0});
     Run(45);  // t = 50: marker 0 at age 50
     EXPECT_TRUE(Sounded(77));
     std::vector<const Bullet_rec*> released;
     for (const Bullet_rec* b : Live_bullets())
         if (b->state == 0 && b->frame == 1) released.push_back(b);
     ASSERT_EQ(released.size(), 2u);
-    Expect_shot(*released[0], {.row = "19_1 release first", .graphic = 10, .state = 0, .x = 201.0f, .y = 100.0f,
-                               .speed = 1.0f, .angle = 0.0, .value = 30000, .draw_mode = 1.0f});
-    Expect_shot(*released[1], {.row = "19_1 release last", .graphic = 10, .x = 199.0f, .speed = 1.0f, .angle = Pi});
+    Expect_fields(*released[0], {.row = "19_1 release first", .graphic = 10, .state = 0, .x = 201.0f, .y = 100.0f,
+                                 .speed = 1.0f, .angle = 0.0, .value = 30000, .draw_mode = 1.0f});
+    Expect_fields(*released[1], {.row = "19_1 release last", .graphic = 10, .x = 199.0f, .speed = 1.0f, .angle = Pi});
     // Phase 2: the marker is left on the boss with the long countdown and no sound; it chases at once.
     Start(19, 2, 0);
     loads_pending();
     Step();
     EXPECT_FALSE(Sounded(78));
-    Expect_shot(boss->bullets->Rec(30),
-                {.row = "19_2 marker", .graphic = 6, .state = 1, .x = 199.8f, .y = 100.2f, .grace = 999,
-                 .draw_mode = 2.0f, .w3 = 250.0f, .vx = -0.2f, .vy = 0.2f});
+    Expect_fields(boss->bullets->Rec(30),
+                  {.row = "19_2 marker", .graphic = 6, .state = 1, .x = 199.8f, .y = 100.2f, .grace = 999,
+                   .draw_mode = 2.0f, .w3 = 250.0f, .vx = -0.2f, .vy = 0.2f});
     // Phase 3: a marker 100 px along the aim; its release at age 50: 19 bullets from the boss towards
     // it at 1 + 0.3 i, and 2L + 6 = 6 still ones 20 px round it.
     Start(19, 3, 0);
@@ -404,8 +403,8 @@ TEST_F(Stage5, Kind19FirstVolleysOfPhases012356) {
     Step();
     const float mx = static_cast<float>(200.0 + 100.0 * std::cos(static_cast<double>(aimf)));
     const float my = static_cast<float>(100.0 + 100.0 * std::sin(static_cast<double>(aimf)));
-    Expect_shot(boss->bullets->Rec(0), {.row = "19_3 marker", .graphic = 6, .state = 1, .x = mx, .y = my,
-                                        .grace = 999, .w3 = 50.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "19_3 marker", .graphic = 6, .state = 1, .x = mx, .y = my,
+                                          .grace = 999, .w3 = 50.0f});
     Run(50);  // t = 50
     std::vector<const Bullet_rec*> line, around;
     for (const Bullet_rec* b : Live_bullets()) {
@@ -417,14 +416,14 @@ TEST_F(Stage5, Kind19FirstVolleysOfPhases012356) {
     ASSERT_EQ(around.size(), 6u);
     const double to_marker = static_cast<double>(Atan2_float(my - 100.0f, mx - 200.0f));
     const float s18 = 1.0f + 0.30000001192092896f * 18;
-    Expect_shot(*line[18], {.row = "19_3 line last", .state = 0,
-                            .x = 200.0f + s18 * static_cast<float>(std::cos(to_marker)),
-                            .y = 100.0f + s18 * static_cast<float>(std::sin(to_marker)), .speed = s18,
-                            .angle = to_marker, .value = 30000, .draw_mode = 1.0f});
-    Expect_shot(*around[5], {.row = "19_3 around last", .graphic = 8, .state = 3,
-                             .x = mx + 20.0f * static_cast<float>(std::cos(Two_pi / 6 * 5)),
-                             .y = my + 20.0f * static_cast<float>(std::sin(Two_pi / 6 * 5)), .speed = 0.0f,
-                             .angle = Two_pi / 6 * 5});
+    Expect_fields(*line[18], {.row = "19_3 line last", .state = 0,
+                              .x = 200.0f + s18 * static_cast<float>(std::cos(to_marker)),
+                              .y = 100.0f + s18 * static_cast<float>(std::sin(to_marker)), .speed = s18,
+                              .angle = to_marker, .value = 30000, .draw_mode = 1.0f});
+    Expect_fields(*around[5], {.row = "19_3 around last", .graphic = 8, .state = 3,
+                               .x = mx + 20.0f * static_cast<float>(std::cos(Two_pi / 6 * 5)),
+                               .y = my + 20.0f * static_cast<float>(std::sin(Two_pi / 6 * 5)), .speed = 0.0f,
+                               .angle = Two_pi / 6 * 5});
     // Phase 5: the column from the top edge at x = W/2 (every 11 frames, H/50 c down).
     Start(19, 5, 0);
     loads_pending();
@@ -433,19 +432,50 @@ TEST_F(Stage5, Kind19FirstVolleysOfPhases012356) {
     for (const Bullet_rec* b : Live_bullets())
         if (b->state == 1) col.push_back(b);
     ASSERT_EQ(col.size(), 2u);
-    Expect_shot(*col[1], {.row = "19_5 column second", .graphic = 6, .x = 200.0f, .y = 440.0f / 50.0f * 11, .grace = 999});
+    Expect_fields(*col[1], {.row = "19_5 column second", .graphic = 6, .x = 200.0f, .y = 440.0f / 50.0f * 11, .grace = 999});
     // Phase 6: its ring (10, 8, 3 by i) and four markers 130 px round the player, waking 10 frames apart.
     Start(19, 6, 0);
     loads_pending();
     Step();
-    Expect_shot(boss->bullets->Rec(0), {.row = "19_6 ring first", .graphic = 10, .state = 3,
-                                        .angle = 0.020943951023926665, .w3 = 1.0f});
-    Expect_shot(boss->bullets->Rec(1), {.row = "19_6 ring odd", .graphic = 8, .state = 3, .w3 = -1.0f});
-    Expect_shot(boss->bullets->Rec(30), {.row = "19_6 marker 0", .graphic = 6, .state = 1, .x = 329.8f, .y = 399.8f,
-                                         .alpha = 255.0f, .vx = -0.2f, .vy = -0.2f});
-    Expect_shot(boss->bullets->Rec(33), {.row = "19_6 marker 3 asleep", .graphic = 6, .state = 1, .x = 200.0f,
-                                         .y = static_cast<float>(400.0 + 130.0 * std::sin(Two_pi / 4 * 3)),
-                                         .age = -29, .alpha = 0.0f, .vx = 0.0f, .vy = 0.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "19_6 ring first", .graphic = 10, .state = 3,
+                                          .angle = 0.020943951023926665, .w3 = 1.0f});
+    Expect_fields(boss->bullets->Rec(1), {.row = "19_6 ring odd", .graphic = 8, .state = 3, .w3 = -1.0f});
+    Expect_fields(boss->bullets->Rec(30), {.row = "19_6 marker 0", .graphic = 6, .state = 1, .x = 329.8f, .y = 399.8f,
+                                           .alpha = 255.0f, .vx = -0.2f, .vy = -0.2f});
+    Expect_fields(boss->bullets->Rec(33), {.row = "19_6 marker 3 asleep", .graphic = 6, .state = 1, .x = 200.0f,
+                                           .y = static_cast<float>(400.0 + 130.0 * std::sin(Two_pi / 4 * 3)),
+                                           .age = -29, .alpha = 0.0f, .vx = 0.0f, .vy = 0.0f});
+}
+
+// Kind 19's phase 0 at level 3 (raw 3), loads pending: the ring of 10 L + 30 = 60 every 80 - 10 L = 50
+// frames, the marker on the player (200, 400) every 220 - 40 L = 100; the marker's shot at age 50 (worth
+// twice the value), its recoil of 20 at ages 51 to 54, its fade of 17 at ages 56 to 69, its removal at 70.
+using Stage5_rows = Pin_fight;
+
+TEST_F(Stage5_rows, Kind19Phase0MarkerWindowsAtLevelThree) {
+    static const boss_test::Row rows[] = {
+        {"t0 ring", 0, 3, 1, 'b', 0, 0, F::Count, 60},
+        {"t0 ring graphic i = 2", 0, 3, 1, 'b', 0, 2, F::Graphic, 3, 0},
+        {"t0 ring graphic i = 4", 0, 3, 1, 'b', 0, 4, F::Graphic, 19, 0},
+        {"t0 ring graphic i = 59", 0, 3, 1, 'b', 0, 59, F::Graphic, 10, 0},
+        {"t0 ring angle i = 1", 0, 3, 1, 'b', 0, 1, F::Angle, Two_pi / 60, 1e-9},
+        {"t0 marker", 0, 3, 1, 'b', 1, 0, F::Count, 1},
+        {"t49 one ring", 0, 3, 50, 'b', 0, 0, F::Count, 60},
+        {"t49 no shot", 0, 3, 50, 'b', 2, 0, F::Count, 0},
+        {"t50 second ring", 0, 3, 51, 'b', 0, 0, F::Count, 120},
+        {"t50 shot", 0, 3, 51, 'b', 2, 0, F::Count, 1},
+        {"t50 shot value", 0, 3, 51, 'b', 2, 0, F::Value, 2 * (79998 + 0), 0},
+        {"t50 marker not yet recoiling", 0, 3, 51, 'b', 1, 0, F::Y, 400.0, 1e-4},
+        {"t54 four recoils", 0, 3, 55, 'b', 1, 0, F::Y, 400.0 - 4 * 20.0, 1e-4},
+        {"t55 no fifth", 0, 3, 56, 'b', 1, 0, F::Y, 400.0 - 4 * 20.0, 1e-4},
+        {"t55 not yet fading", 0, 3, 56, 'b', 1, 0, F::Alpha, 255.0, 1e-4},
+        {"t69 faded 14 times", 0, 3, 70, 'b', 1, 0, F::Alpha, 255.0 - 14 * 17.0, 1e-3},
+        {"t69 still there", 0, 3, 70, 'b', 1, 0, F::Count, 1},
+        {"t70 removed", 0, 3, 71, 'b', 1, 0, F::Count, 0},
+        {"t99 none", 0, 3, 100, 'b', 1, 0, F::Count, 0},
+        {"t100 second marker", 0, 3, 101, 'b', 1, 0, F::Count, 1},
+    };
+    Expect_rows(19, rows);
 }
 
 // ---------------------------------------------------------------- kind 20
@@ -581,7 +611,8 @@ TEST_F(Stage5, Kind20Phase7CrossLengthByRawDifficulty) {
 
 TEST_F(Stage5, Kind20Phase3SinkingCrossesAndFallingColumns) {
     Start(20, 3, 0);
-    Draw_mirror m(18);
+    Rnd_Seed(18);
+    Game_draws m(18);
     // The cross: x, y, the sense draw, then a value per bar; the column: x0, then a colour and a value
     // per bullet.
     const float x = m.Sym_float(200.0f) + 200.0f;
@@ -602,21 +633,21 @@ TEST_F(Stage5, Kind20Phase3SinkingCrossesAndFallingColumns) {
     ASSERT_EQ(Lasers(1), 2);
     const double turn = sense * Pi / (40 * 6);
     for (int i : {0, 1}) {
-        Expect_beam(boss->lasers->Get_laser(i),
-                    {.row = i == 0 ? "20_3 bar 0" : "20_3 bar 1", .graphic = 5, .state = 1, .x = x, .y = y + 1.0f,
-                     .speed = 0.0f, .length = 20.0f, .width = 20.0f, .hit_ratio = 1.0f,
-                     .angle = Half_pi + i * Half_pi + turn, .value = i == 0 ? bar_v0 : bar_v1, .colour_override = 0,
-                     .hits_on = 1, .draw_mode = 0.0f, .a1 = sense});
+        Expect_fields(boss->lasers->Get_laser(i),
+                      {.row = i == 0 ? "20_3 bar 0" : "20_3 bar 1", .graphic = 5, .state = 1, .x = x, .y = y + 1.0f,
+                       .speed = 0.0f, .length = 20.0f, .width = 20.0f, .hit_ratio = 1.0f,
+                       .angle = Half_pi + i * Half_pi + turn, .value = i == 0 ? bar_v0 : bar_v1, .colour_override = 0,
+                       .hits_on = 1, .draw_mode = 0.0f, .a1 = sense});
     }
     ASSERT_EQ(flashes.size(), 30u);
     EXPECT_EQ(flashes[0].colour, col[0]);
     EXPECT_EQ(flashes[29].colour, col[29]);
     EXPECT_EQ(flashes[29].y, -290.0f);
     for (int i : {0, 29}) {
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "20_3 column first" : "20_3 column last", .graphic = 3, .state = 0, .x = x0,
-                     .y = -10.0f * i + 2.0f, .speed = 2.0f, .angle = Half_pi, .value = val[i], .grace = 300,
-                     .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "20_3 column first" : "20_3 column last", .graphic = 3, .state = 0, .x = x0,
+                       .y = -10.0f * i + 2.0f, .speed = 2.0f, .angle = Half_pi, .value = val[i], .grace = 300,
+                       .draw_mode = 1.0f});
     }
     // The bars sink a pixel a frame, turn by pi / 240 and grow 16 a frame over ages 100 to 109.
     Laser_rec& bar = boss->lasers->Get_laser(0);
@@ -657,7 +688,8 @@ TEST_F(Stage5, Kind20Phase3SinkingCrossesAndFallingColumns) {
 
 TEST_F(Stage5, Kind20Phase6CarriersBurstAt30AndTheDriftsBendToThePlayer) {
     Start(20, 6, 0);
-    Draw_mirror m(19);
+    Rnd_Seed(19);
+    Game_draws m(19);
     const double a = m.Sym_double(Two_pi);
     int v[6];
     for (int& x : v) x = 30000 + m.Sym_int(10000);
@@ -668,11 +700,11 @@ TEST_F(Stage5, Kind20Phase6CarriersBurstAt30AndTheDriftsBendToThePlayer) {
     EXPECT_TRUE(Sounded(39));
     for (int i : {0, 5}) {
         const double ai = Two_pi / 6 * i + a;
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "20_6 carrier first" : "20_6 carrier last", .graphic = 10, .state = 2,
-                     .x = 200.0f + static_cast<float>(std::cos(ai)) * 4.0f,
-                     .y = 100.0f + static_cast<float>(std::sin(ai)) * 4.0f, .speed = 4.0f, .angle = ai, .value = v[i],
-                     .colour_override = 0, .grace = 200, .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "20_6 carrier first" : "20_6 carrier last", .graphic = 10, .state = 2,
+                       .x = 200.0f + static_cast<float>(std::cos(ai)) * 4.0f,
+                       .y = 100.0f + static_cast<float>(std::sin(ai)) * 4.0f, .speed = 4.0f, .angle = ai, .value = v[i],
+                       .colour_override = 0, .grace = 200, .draw_mode = 1.0f});
     }
     Run(29);
     // Age 30: carrier 0 bursts into six drifting bullets in slots 6 to 11: its angle, then a colour and
@@ -697,10 +729,10 @@ TEST_F(Stage5, Kind20Phase6CarriersBurstAt30AndTheDriftsBendToThePlayer) {
     for (int k : {0, 5}) {
         const double dk = Two_pi / 6 * k + b;
         const float vx = 2.0f * static_cast<float>(std::cos(dk)), vy = 2.0f * static_cast<float>(std::sin(dk));
-        Expect_shot(boss->bullets->Rec(6 + k),
-                    {.row = k == 0 ? "20_6 drift first" : "20_6 drift last", .graphic = 7, .state = 3, .x = cx + vx,
-                     .y = cy + vy, .speed = 0.0f, .angle = b + 0.6283185307178 * k, .value = kv[k],
-                     .colour_override = 0, .grace = 200, .draw_mode = 1.0f, .vx = vx, .vy = vy, .pos_tol = 2e-3f});
+        Expect_fields(boss->bullets->Rec(6 + k),
+                      {.row = k == 0 ? "20_6 drift first" : "20_6 drift last", .graphic = 7, .state = 3, .x = cx + vx,
+                       .y = cy + vy, .speed = 0.0f, .angle = b + 0.6283185307178 * k, .value = kv[k],
+                       .colour_override = 0, .grace = 200, .draw_mode = 1.0f, .vx = vx, .vy = vy, .pos_tol = 2e-3f});
     }
     // The drift from its own age 30: loads pending, carrier 0 heads right and its bullet k = 0 drifts
     // (2, 0) to x = 320 + 60 by then; then 0.02 a frame back towards the player's x and 0.02 down.
@@ -730,30 +762,30 @@ TEST_F(Stage5, Kind20FirstVolleysOfPhases01457) {
     loads_pending();
     Step();
     ASSERT_EQ(Bullets(1), 1);
-    Expect_shot(boss->bullets->Rec(0), {.row = "20_0 first", .graphic = 7, .state = 1, .x = 209.5f, .y = 100.0f,
-                                        .speed = 9.5f, .angle = 0.0, .value = 30000, .colour_override = 0,
-                                        .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "20_0 first", .graphic = 7, .state = 1, .x = 209.5f, .y = 100.0f,
+                                          .speed = 9.5f, .angle = 0.0, .value = 30000, .colour_override = 0,
+                                          .draw_mode = 1.0f});
     EXPECT_EQ(flashes.size(), 1u);
     // Phase 1: one 30 px from the player flying away from it (no flash), and the falling row of 15 from
     // x0 - 75, 10 px apart.
     Start(20, 1, 0);
     loads_pending();
     Step();
-    Expect_shot(boss->bullets->Rec(0), {.row = "20_1 near the player", .graphic = 7, .state = 1, .x = 239.0f,
-                                        .y = 400.0f, .speed = 9.0f, .angle = 0.0, .value = 30000,
-                                        .colour_override = 0, .grace = 200, .draw_mode = 1.0f});
-    Expect_shot(boss->bullets->Rec(1), {.row = "20_1 row first", .graphic = 3, .state = 0, .x = 125.0f, .y = 1.5f,
-                                        .speed = 1.5f, .angle = Half_pi, .value = 30000, .draw_mode = 1.0f});
-    Expect_shot(boss->bullets->Rec(15), {.row = "20_1 row last", .graphic = 3, .state = 0, .x = 265.0f, .y = 1.5f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "20_1 near the player", .graphic = 7, .state = 1, .x = 239.0f,
+                                          .y = 400.0f, .speed = 9.0f, .angle = 0.0, .value = 30000,
+                                          .colour_override = 0, .grace = 200, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(1), {.row = "20_1 row first", .graphic = 3, .state = 0, .x = 125.0f, .y = 1.5f,
+                                          .speed = 1.5f, .angle = Half_pi, .value = 30000, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(15), {.row = "20_1 row last", .graphic = 3, .state = 0, .x = 265.0f, .y = 1.5f});
     EXPECT_EQ(flashes.size(), 15u);
     // Phase 4: the seed thrown up at (0, -1.5), falling back 0.05 a frame; at age 100 it bursts into
     // 5L + 15 = 15 at speed 10, braked once in the same walk (they lie above it).
     Start(20, 4, 0);
     loads_pending();
     Step();
-    Expect_shot(boss->bullets->Rec(0), {.row = "20_4 seed", .graphic = 10, .state = 2, .x = 200.0f, .y = 98.55f,
-                                        .speed = 0.0f, .angle = 0.0, .value = 30000, .colour_override = 0,
-                                        .draw_mode = 1.0f, .vx = 0.0f, .vy = -1.45f});
+    Expect_fields(boss->bullets->Rec(0), {.row = "20_4 seed", .graphic = 10, .state = 2, .x = 200.0f, .y = 98.55f,
+                                          .speed = 0.0f, .angle = 0.0, .value = 30000, .colour_override = 0,
+                                          .draw_mode = 1.0f, .vx = 0.0f, .vy = -1.45f});
     float y = 100.0f, vy = -1.5f;
     for (int g = 0; g < 100; ++g) {
         vy += 0.05f;
@@ -763,11 +795,11 @@ TEST_F(Stage5, Kind20FirstVolleysOfPhases01457) {
     EXPECT_EQ(boss->bullets->Rec(0).active, 0);
     for (int k : {0, 14}) {
         const double a = Two_pi / 15 * k;
-        Expect_shot(boss->bullets->Rec(3 + k),
-                    {.row = k == 0 ? "20_4 burst first" : "20_4 burst last", .graphic = 7, .state = 1,
-                     .x = 200.0f + 9.0f * static_cast<float>(std::cos(a)), .y = y + 9.0f * static_cast<float>(std::sin(a)),
-                     .speed = 9.0f, .angle = a, .value = 30000, .colour_override = 0, .draw_mode = 1.0f,
-                     .pos_tol = 2e-3f});
+        Expect_fields(boss->bullets->Rec(3 + k),
+                      {.row = k == 0 ? "20_4 burst first" : "20_4 burst last", .graphic = 7, .state = 1,
+                       .x = 200.0f + 9.0f * static_cast<float>(std::cos(a)), .y = y + 9.0f * static_cast<float>(std::sin(a)),
+                       .speed = 9.0f, .angle = a, .value = 30000, .colour_override = 0, .draw_mode = 1.0f,
+                       .pos_tol = 2e-3f});
     }
     // Phase 5: the cross at the boss, each bar a fifth of its reach 1.5 H over 100 frames.
     Start(20, 5, 0);
@@ -775,11 +807,11 @@ TEST_F(Stage5, Kind20FirstVolleysOfPhases01457) {
     Step();
     ASSERT_EQ(Lasers(1), 2);
     for (int i : {0, 1}) {
-        Expect_beam(boss->lasers->Get_laser(i),
-                    {.row = i == 0 ? "20_5 bar 0" : "20_5 bar 1", .graphic = 5, .state = 1, .x = 200.0f, .y = 100.0f,
-                     .speed = 0.0f, .length = 20.0f + 660.0f / 5.0f / 100.0f, .width = 20.0f, .hit_ratio = 1.0f,
-                     .angle = Half_pi + i * Half_pi, .value = 30000, .colour_override = 0, .hits_on = 1,
-                     .draw_mode = 0.0f, .a1 = 660.0f});
+        Expect_fields(boss->lasers->Get_laser(i),
+                      {.row = i == 0 ? "20_5 bar 0" : "20_5 bar 1", .graphic = 5, .state = 1, .x = 200.0f, .y = 100.0f,
+                       .speed = 0.0f, .length = 20.0f + 660.0f / 5.0f / 100.0f, .width = 20.0f, .hit_ratio = 1.0f,
+                       .angle = Half_pi + i * Half_pi, .value = 30000, .colour_override = 0, .hits_on = 1,
+                       .draw_mode = 0.0f, .a1 = 660.0f});
     }
     EXPECT_TRUE(Sounded(8));
     // Phase 7: the cross H away to the right of the boss, moving back through it, turning -pi/100 a frame
@@ -789,19 +821,19 @@ TEST_F(Stage5, Kind20FirstVolleysOfPhases01457) {
     Step();
     const double back = static_cast<double>(Atan2_float(0.0f, -440.0f));
     for (int i : {0, 1}) {
-        Expect_beam(boss->lasers->Get_laser(i),
-                    {.row = i == 0 ? "20_7 bar 0" : "20_7 bar 1", .graphic = 5, .state = 1, .x = 640.0f - 0.05f,
-                     .y = 100.0f, .speed = 0.05f, .length = 100.0f, .width = 20.0f, .hit_ratio = 1.0f,
-                     .angle = Half_pi + i * Half_pi - 0.03141592653589, .value = 30000, .colour_override = 0,
-                     .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f, .move_angle = back, .use_move_angle = 1,
-                     .a1 = -1.0f});
+        Expect_fields(boss->lasers->Get_laser(i),
+                      {.row = i == 0 ? "20_7 bar 0" : "20_7 bar 1", .graphic = 5, .state = 1,
+                       .x = 640.0f - 0.05f, .y = 100.0f, .speed = 0.05f, .length = 100.0f, .width = 20.0f,
+                       .hit_ratio = 1.0f, .angle = Half_pi + i * Half_pi - 0.03141592653589, .value = 30000,
+                       .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 1.0f,
+                       .use_move_angle = 1, .move_angle = back, .a1 = -1.0f});
         EXPECT_EQ(boss->lasers->Get_laser(i).aux2, 100.0f);
     }
-    Expect_shot(boss->bullets->Rec(18),
-                {.row = "20_7 ring last", .graphic = 3, .state = 1,
-                 .x = 200.0f + static_cast<float>(std::cos(Two_pi / 19 * 18)),
-                 .y = 100.0f + static_cast<float>(std::sin(Two_pi / 19 * 18)), .speed = 1.0f, .angle = Two_pi / 19 * 18,
-                 .value = 30000, .colour_override = 0, .draw_mode = 1.0f, .w4 = 100.0f});
+    Expect_fields(boss->bullets->Rec(18),
+                  {.row = "20_7 ring last", .graphic = 3, .state = 1,
+                   .x = 200.0f + static_cast<float>(std::cos(Two_pi / 19 * 18)),
+                   .y = 100.0f + static_cast<float>(std::sin(Two_pi / 19 * 18)), .speed = 1.0f, .angle = Two_pi / 19 * 18,
+                   .value = 30000, .colour_override = 0, .draw_mode = 1.0f, .w4 = 100.0f});
     // Raw 5: 350 long (50 D + 100).
     Start(20, 7, 5);
     loads_pending();
@@ -937,7 +969,8 @@ TEST_F(Stage5, Kind21Phase3StreamFillsTheCycleTail) {
 
 TEST_F(Stage5, Kind21Phase2StreamsFromTheHopAndTheGappedRing) {
     Start(21, 2, 0);
-    Draw_mirror m(22);
+    Rnd_Seed(22);
+    Game_draws m(22);
     // f = 0: the hop's tries until a point 150 away lies in 20..380 x 50..150, then 10 x 2 values.
     int tries = 0;
     double th = 0.0;
@@ -964,10 +997,10 @@ TEST_F(Stage5, Kind21Phase2StreamsFromTheHopAndTheGappedRing) {
     for (const Row w : {Row{0, 0, 0}, Row{19, 9, 1}}) {
         const double a = aim - w.j * (Pi / 5);
         const float s = 3.5f + static_cast<float>(w.i);
-        Expect_shot(boss->bullets->Rec(w.slot),
-                    {.row = w.slot == 0 ? "21_2 stream first" : "21_2 stream last", .graphic = 15, .state = 0,
-                     .x = 200.0f + static_cast<float>(std::cos(a)) * s, .y = 100.0f + static_cast<float>(std::sin(a)) * s,
-                     .speed = s, .angle = a, .value = v[w.slot], .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(w.slot),
+                      {.row = w.slot == 0 ? "21_2 stream first" : "21_2 stream last", .graphic = 15, .state = 0,
+                       .x = 200.0f + static_cast<float>(std::cos(a)) * s, .y = 100.0f + static_cast<float>(std::sin(a)) * s,
+                       .speed = s, .angle = a, .value = v[w.slot], .draw_mode = 1.0f});
     }
     // The gapped ring at f >= 50, t % 7 = 0 (t = 56 first): loads pending, the hop went straight
     // right to (350, 100); after its steps n = 0 .. 55 the boss is 55 x 3.75 - 0.046875 x 55^2 / 2 on.
@@ -990,10 +1023,10 @@ TEST_F(Stage5, Kind21Phase2StreamsFromTheHopAndTheGappedRing) {
     EXPECT_EQ(flashes[0].colour, 3);
     for (int i : {0, 4}) {
         const double a = g - i * (Two_pi / 5) + Pi / 5;
-        Expect_shot(*ring[static_cast<std::size_t>(i)],
-                    {.row = i == 0 ? "21_2 ring first" : "21_2 ring last", .graphic = 3, .state = 0,
-                     .x = bx + static_cast<float>(std::cos(a)) * 2.5f, .y = 100.0f + static_cast<float>(std::sin(a)) * 2.5f,
-                     .speed = 2.5f, .angle = a, .value = 30000, .draw_mode = 1.0f});
+        Expect_fields(*ring[static_cast<std::size_t>(i)],
+                      {.row = i == 0 ? "21_2 ring first" : "21_2 ring last", .graphic = 3, .state = 0,
+                       .x = bx + static_cast<float>(std::cos(a)) * 2.5f, .y = 100.0f + static_cast<float>(std::sin(a)) * 2.5f,
+                       .speed = 2.5f, .angle = a, .value = 30000, .draw_mode = 1.0f});
     }
     // Level 3 (raw 5): streams of five every 10 frames, the ring of 20 every 4 at speed 4.5.
     Start(21, 2, 5);
@@ -1014,7 +1047,8 @@ TEST_F(Stage5, Kind21Phase2StreamsFromTheHopAndTheGappedRing) {
 
 TEST_F(Stage5, Kind21Phase4MirroredPairsAndTheirBounces) {
     Start(21, 4, 0);
-    Draw_mirror m(23);
+    Rnd_Seed(23);
+    Game_draws m(23);
     int v[4];
     for (int& x : v) x = 30000 + m.Sym_int(10000);
     Step();
@@ -1024,19 +1058,19 @@ TEST_F(Stage5, Kind21Phase4MirroredPairsAndTheirBounces) {
     const double aim = static_cast<double>(Atan2_float(300.0f, 0.0f));
     const double rows[4] = {aim, aim - Pi / 10, aim + Pi, aim + Pi - Pi / 10};
     for (int k : {0, 1, 2, 3}) {
-        Expect_shot(boss->bullets->Rec(k),
-                    {.row = "21_4 t0", .graphic = 15, .state = 0,
-                     .x = 200.0f + static_cast<float>(std::cos(rows[k])),
-                     .y = 100.0f + static_cast<float>(std::sin(rows[k])), .speed = 1.0f, .angle = rows[k],
-                     .value = v[k], .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(k),
+                      {.row = "21_4 t0", .graphic = 15, .state = 0,
+                       .x = 200.0f + static_cast<float>(std::cos(rows[k])),
+                       .y = 100.0f + static_cast<float>(std::sin(rows[k])), .speed = 1.0f, .angle = rows[k],
+                       .value = v[k], .draw_mode = 1.0f});
     }
     // Every even t with f < 7, turned on by t pi / 100; none at f = 8.
     Step();
     EXPECT_EQ(Bullets(), 4);
     Step();  // t = 2
     ASSERT_EQ(Bullets(), 8);
-    Expect_shot(boss->bullets->Rec(4), {.row = "21_4 t2", .angle = aim + 2 * (Pi / 100)});
-    Expect_shot(boss->bullets->Rec(7), {.row = "21_4 t2 mirror last", .angle = aim + Pi - Pi / 10 + 2 * (Pi / 100)});
+    Expect_fields(boss->bullets->Rec(4), {.row = "21_4 t2", .angle = aim + 2 * (Pi / 100)});
+    Expect_fields(boss->bullets->Rec(7), {.row = "21_4 t2 mirror last", .angle = aim + Pi - Pi / 10 + 2 * (Pi / 100)});
     Run(4);
     EXPECT_EQ(Bullets(), 16);  // t = 4, 6
     Run(2);
@@ -1072,7 +1106,8 @@ TEST_F(Stage5, Kind21Phase4MirroredPairsAndTheirBounces) {
 
 TEST_F(Stage5, Kind21Phase6ArrowsRestThenSpeedUpAndBounceOnce) {
     Start(21, 6, 0);
-    Draw_mirror m(24);
+    Rnd_Seed(24);
+    Game_draws m(24);
     const double a = m.Sym_double(Two_pi);
     int v[6];
     for (int& x : v) x = 30000 + m.Sym_int(10000);
@@ -1082,17 +1117,17 @@ TEST_F(Stage5, Kind21Phase6ArrowsRestThenSpeedUpAndBounceOnce) {
     EXPECT_EQ(flashes.size(), 10u);  // the first arrow's
     EXPECT_TRUE(Sounded(39));
     const double g0 = a, g5 = 5 * Two_pi / 6 + a;
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "21_6 chevron tip-side first",
-                 .graphic = 3, .state = 1,
-                 .x = static_cast<float>(200.0 + 30 * std::cos(g0) + 40 * std::cos(g0 + Pi / 2)),
-                 .y = static_cast<float>(100.0 + 30 * std::sin(g0) + 40 * std::sin(g0 + Pi / 2)), .speed = 0.0f,
-                 .angle = g0, .value = v[0], .grace = 200, .draw_mode = 3.0f});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "21_6 chevron tip-side first",
+                   .graphic = 3, .state = 1,
+                   .x = static_cast<float>(200.0 + 30 * std::cos(g0) + 40 * std::cos(g0 + Pi / 2)),
+                   .y = static_cast<float>(100.0 + 30 * std::sin(g0) + 40 * std::sin(g0 + Pi / 2)), .speed = 0.0f,
+                   .angle = g0, .value = v[0], .grace = 200, .draw_mode = 3.0f});
     EXPECT_EQ(boss->bullets->Rec(9).value, v[0]);  // one value for the arrow's ten
-    Expect_shot(boss->bullets->Rec(59),
-                {.row = "21_6 shaft last", .graphic = 3, .state = 1,
-                 .x = static_cast<float>(200.0 - 20 * std::cos(g5)), .y = static_cast<float>(100.0 - 20 * std::sin(g5)),
-                 .speed = 0.0f, .angle = g5, .value = v[5], .grace = 200, .draw_mode = 3.0f});
+    Expect_fields(boss->bullets->Rec(59),
+                  {.row = "21_6 shaft last", .graphic = 3, .state = 1,
+                   .x = static_cast<float>(200.0 - 20 * std::cos(g5)), .y = static_cast<float>(100.0 - 20 * std::sin(g5)),
+                   .speed = 0.0f, .angle = g5, .value = v[5], .grace = 200, .draw_mode = 3.0f});
     // The tip of the chevron and the first shaft bullet on one point.
     EXPECT_NEAR(boss->bullets->Rec(2).pos->x, boss->bullets->Rec(5).pos->x, 1e-4);
     EXPECT_NEAR(boss->bullets->Rec(2).pos->y, boss->bullets->Rec(5).pos->y, 1e-4);
@@ -1146,7 +1181,7 @@ TEST_F(Stage5, Kind21FirstVolleysOfPhases01357) {
         int phase, t;
         bool newest;  // the last bullet fired in that frame, else slot `slot`
         int slot;
-        Shot_want want;
+        Want want;
     };
     const double m6 = Pi / 6;
     const Row rows[] = {
@@ -1191,7 +1226,7 @@ TEST_F(Stage5, Kind21FirstVolleysOfPhases01357) {
             b = &boss->bullets->Rec(r.slot);
         }
         ASSERT_NE(b, nullptr) << r.want.row;
-        Expect_shot(*b, r.want);
+        Expect_fields(*b, r.want);
     }
     // The flashes: phase 0's fan in colour 1, the three-way in colour 3; phase 1 flashes every fifth.
     Start(21, 1, 0);
@@ -1210,11 +1245,11 @@ TEST_F(Stage5, Kind21FirstVolleysOfPhases01357) {
     for (const Bullet_rec* x : Live_bullets())
         if (x->graphic == 3 && x->frame == 1) ring.push_back(x);
     ASSERT_EQ(ring.size(), 45u);
-    Expect_shot(*ring[44], {.row = "21_3 ring last", .graphic = 3, .state = 0,
-                            .x = bx + 2.0f * static_cast<float>(std::cos(44 * (Two_pi / 45))),
-                            .y = 100.0f + 2.0f * static_cast<float>(std::sin(44 * (Two_pi / 45))), .speed = 2.0f,
-                            .angle = 44 * (Two_pi / 45), .value = 30000, .is_protected = 1, .draw_mode = 1.0f,
-                            .pos_tol = 2e-3f});
+    Expect_fields(*ring[44], {.row = "21_3 ring last", .graphic = 3, .state = 0,
+                              .x = bx + 2.0f * static_cast<float>(std::cos(44 * (Two_pi / 45))),
+                              .y = 100.0f + 2.0f * static_cast<float>(std::sin(44 * (Two_pi / 45))), .speed = 2.0f,
+                              .angle = 44 * (Two_pi / 45), .value = 30000, .is_protected = 1, .draw_mode = 1.0f,
+                              .pos_tol = 2e-3f});
 }
 
 // ---------------------------------------------------------------- kind 22
@@ -1333,7 +1368,8 @@ TEST_F(Stage5, Kind22Phase7LongBeamsStrikeAtAge150ForTenFrames) {
 
 TEST_F(Stage5, Kind22Phase0FountainsFallBackAndBurstAt60) {
     Start(22, 0, 0);
-    Draw_mirror m(25);
+    Rnd_Seed(25);
+    Game_draws m(25);
     // L = 0: six fountain bullets, each its second angle, its speed, its value.
     double ma[6];
     float sp[6];
@@ -1350,12 +1386,12 @@ TEST_F(Stage5, Kind22Phase0FountainsFallBackAndBurstAt60) {
     EXPECT_TRUE(Sounded(39));
     const float gravity = 0.08f;
     for (int i : {0, 5}) {
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "22_0 fountain first" : "22_0 fountain last", .graphic = 3, .state = 1,
-                     .x = 200.0f + static_cast<float>(std::cos(ma[i])) * sp[i],
-                     .y = 100.0f + static_cast<float>(std::sin(ma[i])) * sp[i] + gravity, .speed = sp[i],
-                     .angle = -Half_pi, .value = v[i], .grace = 100, .draw_mode = 1.0f, .vy = gravity,
-                     .use_move_angle = 1, .move_angle = ma[i]});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "22_0 fountain first" : "22_0 fountain last", .graphic = 3, .state = 1,
+                       .x = 200.0f + static_cast<float>(std::cos(ma[i])) * sp[i],
+                       .y = 100.0f + static_cast<float>(std::sin(ma[i])) * sp[i] + gravity, .speed = sp[i],
+                       .angle = -Half_pi, .value = v[i], .grace = 100, .draw_mode = 1.0f, .vy = gravity,
+                       .use_move_angle = 1, .move_angle = ma[i]});
     }
     // Fountain 0 by the pool's own steps: along its second angle plus the gravity drift.
     float x = 200.0f, y = 100.0f, vy = 0.0f;
@@ -1390,15 +1426,15 @@ TEST_F(Stage5, Kind22Phase0FountainsFallBackAndBurstAt60) {
     EXPECT_TRUE(flashes.empty());
     for (int k : {0, 2}) {
         const float fvy = vy + gravity;
-        Expect_shot(boss->bullets->Rec(6 + k),
-                    {.row = "22_0 fragment", .graphic = 8, .state = 2,
-                     .x = x + static_cast<float>(std::cos(fa[k])) * sp[0],
-                     .y = y + static_cast<float>(std::sin(fa[k])) * sp[0] + fvy, .speed = sp[0], .angle = Half_pi,
-                     .value = fv[k], .draw_mode = 1.0f, .vy = fvy, .use_move_angle = 1, .move_angle = fa[k]});
-        Expect_shot(boss->bullets->Rec(9 + k),
-                    {.row = "22_0 spark", .graphic = 7, .state = 0, .x = x + static_cast<float>(std::cos(sa[k])) * ss[k],
-                     .y = y + static_cast<float>(std::sin(sa[k])) * ss[k], .speed = ss[k], .angle = sa[k],
-                     .value = sv[k], .draw_mode = 1.0f, .vy = 0.0f});
+        Expect_fields(boss->bullets->Rec(6 + k),
+                      {.row = "22_0 fragment", .graphic = 8, .state = 2,
+                       .x = x + static_cast<float>(std::cos(fa[k])) * sp[0],
+                       .y = y + static_cast<float>(std::sin(fa[k])) * sp[0] + fvy, .speed = sp[0], .angle = Half_pi,
+                       .value = fv[k], .draw_mode = 1.0f, .vy = fvy, .use_move_angle = 1, .move_angle = fa[k]});
+        Expect_fields(boss->bullets->Rec(9 + k),
+                      {.row = "22_0 spark", .graphic = 7, .state = 0, .x = x + static_cast<float>(std::cos(sa[k])) * ss[k],
+                       .y = y + static_cast<float>(std::sin(sa[k])) * ss[k], .speed = ss[k], .angle = sa[k],
+                       .value = sv[k], .draw_mode = 1.0f, .vy = 0.0f});
     }
     // Level 3 (raw 5): 18 fountains, bursting into 6 and 6.
     Start(22, 0, 5);
@@ -1412,7 +1448,8 @@ TEST_F(Stage5, Kind22Phase0FountainsFallBackAndBurstAt60) {
 
 TEST_F(Stage5, Kind22Phase1WallsAndGuardsSlideInAndStop) {
     Start(22, 1, 0);
-    Draw_mirror m(26);
+    Rnd_Seed(26);
+    Game_draws m(26);
     int v[8];
     for (int& x : v) x = 30000 + m.Sym_int(10000);
     Step();
@@ -1422,22 +1459,22 @@ TEST_F(Stage5, Kind22Phase1WallsAndGuardsSlideInAndStop) {
     const float step1 = 17.0f - 0.28333333f;
     for (int k : {0, 1}) {
         const float x0 = k == 0 ? -180.0f : 580.0f;
-        Expect_beam(boss->lasers->Get_laser(k),
-                    {.row = k == 0 ? "22_1 wall left" : "22_1 wall right", .graphic = 31, .state = 0,
-                     .x = x0 + (k == 0 ? step1 : -step1), .y = 50.0f, .speed = step1, .length = 110.0f,
-                     .width = 162.0f, .hit_ratio = 0.9f, .angle = Half_pi, .value = v[k], .colour_override = 0,
-                     .hits_on = 1, .is_protected = 1, .move_angle = k * Pi, .use_move_angle = 1,
-                     .pos_tol = 2e-4f});
+        Expect_fields(boss->lasers->Get_laser(k),
+                      {.row = k == 0 ? "22_1 wall left" : "22_1 wall right", .graphic = 31, .state = 0,
+                       .x = x0 + (k == 0 ? step1 : -step1), .y = 50.0f, .speed = step1, .length = 110.0f,
+                       .width = 162.0f, .hit_ratio = 0.9f, .angle = Half_pi, .value = v[k],
+                       .colour_override = 0, .hits_on = 1, .is_protected = 1, .use_move_angle = 1,
+                       .move_angle = k * Pi, .pos_tol = 2e-4f});
     }
     // Guards in firing order: (-175, 100), (575, 100), then (-225, 100), (625, 100), (-115, 100), (515, 100).
     const float gx[6] = {-175.0f, 575.0f, -225.0f, 625.0f, -115.0f, 515.0f};
     for (int k : {0, 5}) {
         const double aim = static_cast<double>(Atan2_float(300.0f, 200.0f - gx[k]));
-        Expect_shot(boss->bullets->Rec(k),
-                    {.row = k == 0 ? "22_1 guard first" : "22_1 guard last", .graphic = 37, .state = 2,
-                     .x = gx[k] + (k % 2 == 0 ? step1 : -step1), .y = 100.0f, .speed = step1, .angle = aim,
-                     .value = v[2 + k], .colour_override = 0, .grace = 500, .is_protected = 1,
-                     .use_move_angle = 1, .move_angle = (k % 2) * Pi, .pos_tol = 2e-4f});
+        Expect_fields(boss->bullets->Rec(k),
+                      {.row = k == 0 ? "22_1 guard first" : "22_1 guard last", .graphic = 37, .state = 2,
+                       .x = gx[k] + (k % 2 == 0 ? step1 : -step1), .y = 100.0f, .speed = step1, .angle = aim,
+                       .value = v[2 + k], .colour_override = 0, .grace = 500, .is_protected = 1,
+                       .use_move_angle = 1, .move_angle = (k % 2) * Pi, .pos_tol = 2e-4f});
     }
     // Each slows by 17/60 for ages 0 to 59 and stops at 60: 17 x 60 - 0.28333333 x 1830 = 501.5 on.
     Run(60);
@@ -1465,11 +1502,11 @@ TEST_F(Stage5, Kind22Phase1WallsAndGuardsSlideInAndStop) {
     ASSERT_EQ(half.size(), 12u);
     for (int i : {0, 5}) {
         const double a = g - Half_pi + s + i * (Pi / 5);
-        Expect_shot(*half[static_cast<std::size_t>(i)],
-                    {.row = i == 0 ? "22_1 half ring first" : "22_1 half ring last", .state = 0,
-                     .x = hx + static_cast<float>(std::cos(a)), .y = hy + static_cast<float>(std::sin(a)),
-                     .speed = 1.0f, .angle = a, .value = 30000, .draw_mode = 1.0f, .pos_tol = 2e-3f,
-                     .angle_tol = 1e-5});
+        Expect_fields(*half[static_cast<std::size_t>(i)],
+                      {.row = i == 0 ? "22_1 half ring first" : "22_1 half ring last", .state = 0,
+                       .x = hx + static_cast<float>(std::cos(a)), .y = hy + static_cast<float>(std::sin(a)),
+                       .speed = 1.0f, .angle = a, .value = 30000, .draw_mode = 1.0f, .pos_tol = 2e-3f,
+                       .angle_tol = 1e-5});
     }
     // t = 180 (t % 180 = 0 from t = 100): two bolts from (70, 100) and (330, 100), moved 20 px in.
     Run(79);
@@ -1481,11 +1518,11 @@ TEST_F(Stage5, Kind22Phase1WallsAndGuardsSlideInAndStop) {
     float ly = 100.0f;
     ly += static_cast<float>(20.0 * std::sin(static_cast<double>(Atan2_float(400.0f - ly, 200.0f - lx))));
     const double la = static_cast<double>(Atan2_float(400.0f - ly, 200.0f - lx));
-    Expect_beam(boss->lasers->Get_laser(2),
-                {.row = "22_1 bolt", .graphic = 3, .state = 1, .x = lx + 5.0f * static_cast<float>(std::cos(la)),
-                 .y = ly + 5.0f * static_cast<float>(std::sin(la)), .speed = 5.0f, .length = 6.6666665f,
-                 .width = 10.0f, .hit_ratio = 0.5f, .angle = la, .value = 30000, .hits_on = 1, .is_protected = 1,
-                 .draw_mode = 1.0f, .pos_tol = 2e-3f, .angle_tol = 1e-5});
+    Expect_fields(boss->lasers->Get_laser(2),
+                  {.row = "22_1 bolt", .graphic = 3, .state = 1, .x = lx + 5.0f * static_cast<float>(std::cos(la)),
+                   .y = ly + 5.0f * static_cast<float>(std::sin(la)), .speed = 5.0f, .length = 6.6666665f,
+                   .width = 10.0f, .hit_ratio = 0.5f, .angle = la, .value = 30000, .hits_on = 1, .is_protected = 1,
+                   .draw_mode = 1.0f, .pos_tol = 2e-3f, .angle_tol = 1e-5});
     Run(29);
     EXPECT_NEAR(boss->lasers->Get_laser(2).length, 200.0f, 1e-3);
     Step();
@@ -1494,7 +1531,8 @@ TEST_F(Stage5, Kind22Phase1WallsAndGuardsSlideInAndStop) {
 
 TEST_F(Stage5, Kind22Phase2CarriersLayLinesEvery22FramesOfAge) {
     Start(22, 2, 0);
-    Draw_mirror m(27);
+    Rnd_Seed(27);
+    Game_draws m(27);
     int age[2], v[2];
     for (int k = 0; k < 2; ++k) {
         age[k] = m.Sym_int(30);
@@ -1508,11 +1546,11 @@ TEST_F(Stage5, Kind22Phase2CarriersLayLinesEvery22FramesOfAge) {
     EXPECT_TRUE(Sounded(39));
     for (int k : {0, 1}) {
         const double a = k * Pi + 0.78539816339725;
-        Expect_shot(boss->bullets->Rec(k),
-                    {.row = k == 0 ? "22_2 carrier first" : "22_2 carrier last", .graphic = 3, .state = 1,
-                     .x = 200.0f + static_cast<float>(std::cos(a)) * 3.5f,
-                     .y = 100.0f + static_cast<float>(std::sin(a)) * 3.5f, .speed = 3.5f, .angle = a,
-                     .value = v[k], .age = age[k] + 1, .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(k),
+                      {.row = k == 0 ? "22_2 carrier first" : "22_2 carrier last", .graphic = 3, .state = 1,
+                       .x = 200.0f + static_cast<float>(std::cos(a)) * 3.5f,
+                       .y = 100.0f + static_cast<float>(std::sin(a)) * 3.5f, .speed = 3.5f, .angle = a,
+                       .value = v[k], .age = age[k] + 1, .draw_mode = 1.0f});
     }
     // Loads pending: both drawn ages 0, so both lay their lines at once, 15 a side, speeds 1 + 0.2 i.
     Start(22, 2, 0);
@@ -1521,15 +1559,15 @@ TEST_F(Stage5, Kind22Phase2CarriersLayLinesEvery22FramesOfAge) {
     ASSERT_EQ(Bullets(0), 60);
     EXPECT_TRUE(Sounded(40));
     const double a0 = 0.78539816339725;
-    Expect_shot(boss->bullets->Rec(2),
-                {.row = "22_2 line first", .graphic = 3, .state = 0, .x = 200.0f + static_cast<float>(std::cos(a0 - Half_pi)),
-                 .y = 100.0f + static_cast<float>(std::sin(a0 - Half_pi)), .speed = 1.0f, .angle = a0 - Half_pi,
-                 .value = 30000, .draw_mode = 1.0f});
-    Expect_shot(boss->bullets->Rec(31),
-                {.row = "22_2 line last", .graphic = 3, .state = 0,
-                 .x = 200.0f + static_cast<float>(std::cos(Pi + a0 - Half_pi)) * (0.2f * 14 + 1.0f),
-                 .y = 100.0f + static_cast<float>(std::sin(Pi + a0 - Half_pi)) * (0.2f * 14 + 1.0f),
-                 .speed = 0.2f * 14 + 1.0f, .angle = Pi + a0 - Half_pi, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(2),
+                  {.row = "22_2 line first", .graphic = 3, .state = 0, .x = 200.0f + static_cast<float>(std::cos(a0 - Half_pi)),
+                   .y = 100.0f + static_cast<float>(std::sin(a0 - Half_pi)), .speed = 1.0f, .angle = a0 - Half_pi,
+                   .value = 30000, .draw_mode = 1.0f});
+    Expect_fields(boss->bullets->Rec(31),
+                  {.row = "22_2 line last", .graphic = 3, .state = 0,
+                   .x = 200.0f + static_cast<float>(std::cos(Pi + a0 - Half_pi)) * (0.2f * 14 + 1.0f),
+                   .y = 100.0f + static_cast<float>(std::sin(Pi + a0 - Half_pi)) * (0.2f * 14 + 1.0f),
+                   .speed = 0.2f * 14 + 1.0f, .angle = Pi + a0 - Half_pi, .draw_mode = 1.0f});
     Run(21);
     EXPECT_EQ(Bullets(1), 2);
     const int before = Bullets(0);
@@ -1556,7 +1594,8 @@ TEST_F(Stage5, Kind22Phase2CarriersLayLinesEvery22FramesOfAge) {
 
 TEST_F(Stage5, Kind22Phase4GuardsOrbitInsideSpinningCrossesAndShoot) {
     Start(22, 4, 0);
-    Draw_mirror m(28);
+    Rnd_Seed(28);
+    Game_draws m(28);
     // The hop's distance, then its tries; eight arm values, two guard values.
     const float d = m.Sym_float(50.0f) + 100.0f;
     int tries = 0;
@@ -1585,20 +1624,20 @@ TEST_F(Stage5, Kind22Phase4GuardsOrbitInsideSpinningCrossesAndShoot) {
         int state;
     };
     for (const Arm& w : {Arm{0, o1, 0.0 + 0.15707963267945, 1}, Arm{7, o2, 3 * Half_pi + 0.15707963267945, 2}}) {
-        Expect_beam(boss->lasers->Get_laser(w.slot),
-                    {.row = w.slot == 0 ? "22_4 arm first" : "22_4 arm last", .state = w.state,
-                     .x = w.anchor.x + 20.0f * static_cast<float>(std::cos(w.beam)),
-                     .y = w.anchor.y + 20.0f * static_cast<float>(std::sin(w.beam)), .speed = 0.0f, .length = 50.0f,
-                     .width = 10.0f, .hit_ratio = 0.6f, .angle = w.beam, .value = v[w.slot], .colour_override = 0,
-                     .hits_on = 0, .is_protected = 1, .orbit = 1, .draw_mode = 1.0f, .anchor_x = w.anchor.x,
-                     .anchor_y = w.anchor.y, .orbit_radius = 20.0f, .orbit_angle = w.beam});
+        Expect_fields(boss->lasers->Get_laser(w.slot),
+                      {.row = w.slot == 0 ? "22_4 arm first" : "22_4 arm last", .state = w.state,
+                       .x = w.anchor.x + 20.0f * static_cast<float>(std::cos(w.beam)),
+                       .y = w.anchor.y + 20.0f * static_cast<float>(std::sin(w.beam)), .speed = 0.0f, .length = 50.0f,
+                       .width = 10.0f, .hit_ratio = 0.6f, .angle = w.beam, .value = v[w.slot], .colour_override = 0,
+                       .hits_on = 0, .is_protected = 1, .orbit = 1, .draw_mode = 1.0f, .anchor_x = w.anchor.x,
+                       .anchor_y = w.anchor.y, .orbit_radius = 20.0f, .orbit_angle = w.beam});
     }
     for (int s : {1, 2}) {
         const Float_pair o = s == 1 ? o1 : o2;
-        Expect_shot(boss->bullets->Rec(s - 1),
-                    {.row = s == 1 ? "22_4 guard 1" : "22_4 guard 2", .graphic = 37, .state = s, .x = o.x, .y = o.y,
-                     .speed = 0.0f, .angle = static_cast<double>(Atan2_float(400.0f - o.y, 200.0f - o.x)),
-                     .value = v[8 + s - 1], .colour_override = 0, .grace = 9999999, .is_protected = 1});
+        Expect_fields(boss->bullets->Rec(s - 1),
+                      {.row = s == 1 ? "22_4 guard 1" : "22_4 guard 2", .graphic = 37, .state = s, .x = o.x, .y = o.y,
+                       .speed = 0.0f, .angle = static_cast<double>(Atan2_float(400.0f - o.y, 200.0f - o.x)),
+                       .value = v[8 + s - 1], .colour_override = 0, .grace = 9999999, .is_protected = 1});
     }
     // Loads pending from here: the hops go straight right as far as the box allows.
     Start(22, 4, 0);
@@ -1628,10 +1667,10 @@ TEST_F(Stage5, Kind22Phase4GuardsOrbitInsideSpinningCrossesAndShoot) {
     for (const Bullet_rec* b : Live_bullets())
         if (b->state == 0) fan.push_back(b);
     const double g = static_cast<double>(Atan2_float(400.0f - g1.pos->y, 200.0f - g1.pos->x));
-    Expect_shot(*fan[0], {.row = "22_4 fan first", .graphic = 15, .speed = 1.0f, .angle = g - Pi / 5, .value = 30000,
-                          .draw_mode = 1.0f, .angle_tol = 1e-5});
-    Expect_shot(*fan[19], {.row = "22_4 fan last of guard 1", .speed = 3.0f / 3.0f + 1.0f,  // i = 3: i / 3 + 1
-                           .angle = g - Pi / 5 + 4 * (Pi / 4), .angle_tol = 1e-5});
+    Expect_fields(*fan[0], {.row = "22_4 fan first", .graphic = 15, .speed = 1.0f, .angle = g - Pi / 5, .value = 30000,
+                            .draw_mode = 1.0f, .angle_tol = 1e-5});
+    Expect_fields(*fan[19], {.row = "22_4 fan last of guard 1", .speed = 3.0f / 3.0f + 1.0f,  // i = 3: i / 3 + 1
+                             .angle = g - Pi / 5 + 4 * (Pi / 4), .angle_tol = 1e-5});
 }
 
 TEST_F(Stage5, Kind22FirstVolleysOfPhases3567) {
@@ -1654,11 +1693,11 @@ TEST_F(Stage5, Kind22FirstVolleysOfPhases3567) {
     const double g = static_cast<double>(Atan2_float(400.0f - b1y, 200.0f - b1x));
     for (int j : {0, 18}) {
         const double a = g + j * (Two_pi / 19) - 0.03141592653589;
-        Expect_shot(boss->bullets->Rec(j),
-                    {.row = j == 0 ? "22_3 pick 0 first" : "22_3 pick 0 last", .graphic = 10, .state = 2,
-                     .x = b1x + 1.5f * static_cast<float>(std::cos(a)), .y = b1y + 1.5f * static_cast<float>(std::sin(a)),
-                     .speed = 1.5f, .angle = a, .value = 30000, .grace = 500, .draw_mode = 1.0f, .pos_tol = 2e-3f,
-                     .angle_tol = 1e-5});
+        Expect_fields(boss->bullets->Rec(j),
+                      {.row = j == 0 ? "22_3 pick 0 first" : "22_3 pick 0 last", .graphic = 10, .state = 2,
+                       .x = b1x + 1.5f * static_cast<float>(std::cos(a)), .y = b1y + 1.5f * static_cast<float>(std::sin(a)),
+                       .speed = 1.5f, .angle = a, .value = 30000, .grace = 500, .draw_mode = 1.0f, .pos_tol = 2e-3f,
+                       .angle_tol = 1e-5});
     }
     EXPECT_EQ(flashes_in(flashes, 1), 19);
     // Phase 5 at f = 100: the huge laser up the marked column (x = px at f = 0) from H + 300.
@@ -1667,11 +1706,11 @@ TEST_F(Stage5, Kind22FirstVolleysOfPhases3567) {
     Run(101);
     ASSERT_EQ(Lasers(1), 1);
     const float v1 = 34.0f - 1.1333333f;
-    Expect_beam(*Live_lasers()[0],
-                {.row = "22_5 huge laser", .graphic = 30, .state = 1, .x = 200.0f, .y = 740.0f - v1, .speed = v1,
-                 .length = 422.0f, .width = 101.0f, .hit_ratio = 0.9f, .angle = Half_pi, .value = 30000,
-                 .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 0.0f, .move_angle = -Half_pi,
-                 .use_move_angle = 1, .pos_tol = 2e-3f});
+    Expect_fields(*Live_lasers()[0],
+                  {.row = "22_5 huge laser", .graphic = 30, .state = 1, .x = 200.0f, .y = 740.0f - v1,
+                   .speed = v1, .length = 422.0f, .width = 101.0f, .hit_ratio = 0.9f, .angle = Half_pi,
+                   .value = 30000, .colour_override = 0, .hits_on = 1, .is_protected = 1, .draw_mode = 0.0f,
+                   .use_move_angle = 1, .move_angle = -Half_pi, .pos_tol = 2e-3f});
     EXPECT_TRUE(Sounded(34));
     // Phase 6 at t = 0: body 2 at (W/2, 100); four seeds from it, 59 then 58, right then left, braked by
     // 0.1; state 1 spins its sprite back by pi/10.
@@ -1679,13 +1718,13 @@ TEST_F(Stage5, Kind22FirstVolleysOfPhases3567) {
     loads_pending();
     Step();
     ASSERT_EQ(Bullets(1) + Bullets(2), 4);
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "22_6 seed first", .graphic = 59, .state = 1, .x = 204.9f, .y = 100.0f, .speed = 4.9f,
-                 .angle = -Half_pi - 0.3141592653589, .value = 30000, .colour_override = 0, .grace = 100,
-                 .is_protected = 1, .draw_mode = 0.0f, .use_move_angle = 1, .move_angle = 0.0});
-    Expect_shot(boss->bullets->Rec(3),
-                {.row = "22_6 seed last", .graphic = 58, .state = 2, .x = 195.1f, .y = 100.0f, .speed = 4.9f,
-                 .angle = -Half_pi, .grace = 100, .is_protected = 1, .use_move_angle = 1, .move_angle = Pi});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "22_6 seed first", .graphic = 59, .state = 1, .x = 204.9f, .y = 100.0f, .speed = 4.9f,
+                   .angle = -Half_pi - 0.3141592653589, .value = 30000, .colour_override = 0, .grace = 100,
+                   .is_protected = 1, .draw_mode = 0.0f, .use_move_angle = 1, .move_angle = 0.0});
+    Expect_fields(boss->bullets->Rec(3),
+                  {.row = "22_6 seed last", .graphic = 58, .state = 2, .x = 195.1f, .y = 100.0f, .speed = 4.9f,
+                   .angle = -Half_pi, .grace = 100, .is_protected = 1, .use_move_angle = 1, .move_angle = Pi});
     EXPECT_EQ(flashes_in(flashes, 0), 4);
     EXPECT_TRUE(Sounded(40));
     EXPECT_EQ(boss->body1->mover->target_y, 150.0f);
@@ -1698,10 +1737,10 @@ TEST_F(Stage5, Kind22FirstVolleysOfPhases3567) {
     ASSERT_EQ(Lasers(2), 1);
     for (int k : {0, 1}) {
         const Laser_rec& o = boss->lasers->Get_laser(k);
-        Expect_beam(o, {.row = k == 0 ? "22_7 orb 1" : "22_7 orb 2", .graphic = 77, .state = k + 1, .speed = 0.0f,
-                        .length = 128.0f, .width = 128.0f, .hit_ratio = 0.8f, .value = 30000, .colour_override = 0,
-                        .hits_on = 1, .is_protected = 1, .orbit = 1, .orbit_radius = 50.0f,
-                        .a1 = 30.0f + k * 340.0f});
+        Expect_fields(o, {.row = k == 0 ? "22_7 orb 1" : "22_7 orb 2", .graphic = 77, .state = k + 1, .speed = 0.0f,
+                          .length = 128.0f, .width = 128.0f, .hit_ratio = 0.8f, .value = 30000, .colour_override = 0,
+                          .hits_on = 1, .is_protected = 1, .orbit = 1, .orbit_radius = 50.0f,
+                          .a1 = 30.0f + k * 340.0f});
         EXPECT_EQ(o.aux2, 180.0f);
     }
     EXPECT_TRUE(Sounded(34));
@@ -1817,7 +1856,8 @@ TEST_F(Stage5, Kind23Phase7CircleScheduleAndOneForkPerBulletLetGo) {
 
 TEST_F(Stage5, Kind23Phase1FallingRowRingAAndTheReaimCircle) {
     Start(23, 1, 0);
-    Draw_mirror m(29);
+    Rnd_Seed(29);
+    Game_draws m(29);
     // t = 0: the hop (every point 50 away fits the box, so one try), the row (its offset, 21 values),
     // ring A (its angle, 40 values).
     const double th = m.Sym_double(Pi);
@@ -1838,19 +1878,19 @@ TEST_F(Stage5, Kind23Phase1FallingRowRingAAndTheReaimCircle) {
     EXPECT_EQ(flashes[21].colour, 3);
     EXPECT_TRUE(Sounded(39));
     for (int i : {0, 20}) {
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "23_1 row first" : "23_1 row last", .graphic = 10, .state = 1,
-                     .x = 20.0f * static_cast<float>(i) + o, .y = 1.5f, .speed = 1.5f, .angle = Half_pi,
-                     .value = rv[i], .grace = 0, .is_protected = 0, .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "23_1 row first" : "23_1 row last", .graphic = 10, .state = 1,
+                       .x = 20.0f * static_cast<float>(i) + o, .y = 1.5f, .speed = 1.5f, .angle = Half_pi,
+                       .value = rv[i], .grace = 0, .is_protected = 0, .draw_mode = 1.0f});
     }
     const double turn = Pi / 80;
     for (int i : {0, 39}) {
         const double ai = i * (Two_pi / 40) + a + (i % 2 == 0 ? turn : -turn);
-        Expect_shot(boss->bullets->Rec(21 + i),
-                    {.row = i == 0 ? "23_1 ring A first" : "23_1 ring A last", .graphic = i % 2 == 0 ? 3 : 10,
-                     .state = i % 2 == 0 ? 3 : 4, .x = 200.0f + static_cast<float>(std::cos(ai)),
-                     .y = 100.0f + static_cast<float>(std::sin(ai)), .speed = 1.0f, .angle = ai, .value = av[i],
-                     .grace = 100, .is_protected = 0, .draw_mode = 1.0f});
+        Expect_fields(boss->bullets->Rec(21 + i),
+                      {.row = i == 0 ? "23_1 ring A first" : "23_1 ring A last", .graphic = i % 2 == 0 ? 3 : 10,
+                       .state = i % 2 == 0 ? 3 : 4, .x = 200.0f + static_cast<float>(std::cos(ai)),
+                       .y = 100.0f + static_cast<float>(std::sin(ai)), .speed = 1.0f, .angle = ai, .value = av[i],
+                       .grace = 100, .is_protected = 0, .draw_mode = 1.0f});
     }
     // The ring turns for ages 0 to 249 only.
     Singleton<m_ASync>::Get().loads_pending = 1;
@@ -1865,8 +1905,8 @@ TEST_F(Stage5, Kind23Phase1FallingRowRingAAndTheReaimCircle) {
     std::vector<const Bullet_rec*> ring;
     for (const Bullet_rec* b : Live_bullets())
         if (b->state >= 3) ring.push_back(b);
-    Expect_shot(*ring.front(), {.row = "23_1 ring B first", .graphic = 10, .state = 3});
-    Expect_shot(*ring.back(), {.row = "23_1 ring B last", .graphic = 3, .state = 4});
+    Expect_fields(*ring.front(), {.row = "23_1 ring B first", .graphic = 10, .state = 3});
+    Expect_fields(*ring.back(), {.row = "23_1 ring B last", .graphic = 3, .state = 4});
     // The circle: a falling bullet within 50 - 5L of the boss (plus its own radius) is re-aimed from
     // itself, keeping its speed; one just outside is not.
     const float r10 = boss->bullets->Radius_of_graphic(10);
@@ -1880,17 +1920,18 @@ TEST_F(Stage5, Kind23Phase1FallingRowRingAAndTheReaimCircle) {
         player = Float_pair{200.0f, 400.0f};
         if (gap < 0.0f) {
             const double aim = static_cast<double>(Atan2_float(400.0f - at.y, 260.0f - at.x));
-            Expect_shot(b, {.row = "23_1 re-aimed", .state = 2, .speed = 1.5f, .angle = aim});
+            Expect_fields(b, {.row = "23_1 re-aimed", .state = 2, .speed = 1.5f, .angle = aim});
             EXPECT_TRUE(Sounded(62));
         } else {
-            Expect_shot(b, {.row = "23_1 outside", .state = 1, .angle = Half_pi});
+            Expect_fields(b, {.row = "23_1 outside", .state = 1, .angle = Half_pi});
         }
     }
 }
 
 TEST_F(Stage5, Kind23Phase2BurstStopsTurnsDownAndFalls) {
     Start(23, 2, 0);
-    Draw_mirror m(30);
+    Rnd_Seed(30);
+    Game_draws m(30);
     const double a = m.Sym_double(Two_pi);
     double ang[16];
     float sp[16];
@@ -1908,11 +1949,11 @@ TEST_F(Stage5, Kind23Phase2BurstStopsTurnsDownAndFalls) {
     EXPECT_EQ(flashes[15].colour, col[15]);
     for (int i : {0, 15}) {
         const float s = sp[i] - 0.05f;
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "23_2 first" : "23_2 last", .graphic = i % 10 == 0 ? 10 : 21, .state = 1,
-                     .x = 200.0f + static_cast<float>(std::cos(ang[i])) * s,
-                     .y = 100.0f + static_cast<float>(std::sin(ang[i])) * s, .speed = s, .angle = ang[i],
-                     .value = val[i], .grace = 200, .is_protected = 0, .draw_mode = 3.0f});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "23_2 first" : "23_2 last", .graphic = i % 10 == 0 ? 10 : 21, .state = 1,
+                       .x = 200.0f + static_cast<float>(std::cos(ang[i])) * s,
+                       .y = 100.0f + static_cast<float>(std::sin(ang[i])) * s, .speed = s, .angle = ang[i],
+                       .value = val[i], .grace = 200, .is_protected = 0, .draw_mode = 3.0f});
     }
     EXPECT_EQ(boss->bullets->Rec(10).graphic, 10);
     // Loads pending: speed 4.5 less 0.05 a frame until it would pass below 0, then it points down and
@@ -1933,9 +1974,9 @@ TEST_F(Stage5, Kind23Phase2BurstStopsTurnsDownAndFalls) {
     EXPECT_EQ(r.state, 1);
     EXPECT_GE(r.speed, 0.0f);
     Step();  // age stop
-    Expect_shot(r, {.row = "23_2 stopped", .state = 2, .speed = 0.0f, .angle = Half_pi});
+    Expect_fields(r, {.row = "23_2 stopped", .state = 2, .speed = 0.0f, .angle = Half_pi});
     Run(40);
-    Expect_shot(r, {.row = "23_2 falling", .state = 2, .speed = 1.5f, .angle = Half_pi});
+    Expect_fields(r, {.row = "23_2 falling", .state = 2, .speed = 1.5f, .angle = Half_pi});
     // Level 3 (raw 5): every 30 frames, 40 bullets.
     Start(23, 2, 5);
     Singleton<m_ASync>::Get().loads_pending = 1;
@@ -1948,7 +1989,8 @@ TEST_F(Stage5, Kind23Phase2BurstStopsTurnsDownAndFalls) {
 
 TEST_F(Stage5, Kind23Phase3FountainsTurnAsTheyFallAndTheCurtainHitsFrom70To99) {
     Start(23, 3, 0);
-    Draw_mirror m(31);
+    Rnd_Seed(31);
+    Game_draws m(31);
     // The left fountain: x, y, vy, colour, state, value; the right one the same six draws; then seven
     // laser base points and values.
     const float lx = m.Sym_float(4.0f) + 0.0f;
@@ -1978,20 +2020,20 @@ TEST_F(Stage5, Kind23Phase3FountainsTurnAsTheyFallAndTheCurtainHitsFrom70To99) {
     EXPECT_EQ(flashes[0].colour, lc);
     EXPECT_EQ(flashes[1].colour, rc);
     const float vy1 = lvy + 0.05f;
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "23_3 left fountain", .graphic = 12, .state = ls, .x = lx,
-                 .y = 220.0f + static_cast<float>(ly) + vy1, .speed = 0.0f, .angle = -Half_pi, .value = lv,
-                 .grace = 100, .is_protected = 0, .draw_mode = 1.0f, .w3 = -1.0f, .vy = vy1});
-    Expect_shot(boss->bullets->Rec(1),
-                {.row = "23_3 right fountain", .graphic = 12, .state = rs,
-                 .y = 20.0f + static_cast<float>(ry) + rvy + 0.05f, .speed = 0.0f, .angle = -Half_pi, .value = rv,
-                 .grace = 100, .draw_mode = 1.0f, .w3 = -1.0f, .vy = rvy + 0.05f});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "23_3 left fountain", .graphic = 12, .state = ls, .x = lx,
+                   .y = 220.0f + static_cast<float>(ly) + vy1, .speed = 0.0f, .angle = -Half_pi, .value = lv,
+                   .grace = 100, .is_protected = 0, .draw_mode = 1.0f, .w3 = -1.0f, .vy = vy1});
+    Expect_fields(boss->bullets->Rec(1),
+                  {.row = "23_3 right fountain", .graphic = 12, .state = rs,
+                   .y = 20.0f + static_cast<float>(ry) + rvy + 0.05f, .speed = 0.0f, .angle = -Half_pi, .value = rv,
+                   .grace = 100, .draw_mode = 1.0f, .w3 = -1.0f, .vy = rvy + 0.05f});
     ASSERT_EQ(Lasers(2), 7);
     for (int i : {0, 6}) {
-        Expect_beam(boss->lasers->Get_laser(i),
-                    {.row = i == 0 ? "23_3 curtain first" : "23_3 curtain last", .state = 2, .x = bx[i], .y = 0.0f,
-                     .speed = 0.0f, .length = 33.333332f, .width = 2.0f, .angle = Half_pi, .value = bv[i],
-                     .hits_on = 0, .is_protected = 1, .draw_mode = 3.0f});
+        Expect_fields(boss->lasers->Get_laser(i),
+                      {.row = i == 0 ? "23_3 curtain first" : "23_3 curtain last", .state = 2, .x = bx[i], .y = 0.0f,
+                       .speed = 0.0f, .length = 33.333332f, .width = 2.0f, .angle = Half_pi, .value = bv[i],
+                       .hits_on = 0, .is_protected = 1, .draw_mode = 3.0f});
     }
     // The curtain: 2000 long at 60, 22 wide at 70, hitting for ages 70 to 99, shrinking to 2 by 149.
     Singleton<m_ASync>::Get().loads_pending = 1;
@@ -2039,7 +2081,8 @@ TEST_F(Stage5, Kind23Phase3FountainsTurnAsTheyFallAndTheCurtainHitsFrom70To99) {
 
 TEST_F(Stage5, Kind23Phase6WaveringFountainsAndRingsThatSwellTwice) {
     Start(23, 6, 0);
-    Draw_mirror m(32);
+    Rnd_Seed(32);
+    Game_draws m(32);
     // The left fountain (x, vy, colour, value), the right one (the same four), the ring (its angle, then
     // a colour and a value per bullet); the draw pass takes one for each ring bullet (draw mode 3).
     const float lx = m.Sym_float(4.0f);
@@ -2064,19 +2107,19 @@ TEST_F(Stage5, Kind23Phase6WaveringFountainsAndRingsThatSwellTwice) {
     EXPECT_EQ(flashes[2].colour, col[0]);
     EXPECT_EQ(flashes[16].colour, col[14]);
     const float h = static_cast<float>(std::sin(0 * Pi / 120)) * 50.0f;
-    Expect_shot(boss->bullets->Rec(0),
-                {.row = "23_6 left fountain", .graphic = 8, .state = 1, .x = lx, .y = 120.0f + h + lvy + 0.05f,
-                 .speed = 0.0f, .angle = -Half_pi, .value = lv, .grace = 100, .draw_mode = 1.0f, .vy = lvy + 0.05f});
-    Expect_shot(boss->bullets->Rec(1),
-                {.row = "23_6 right fountain", .graphic = 8, .state = 1, .y = 20.0f + h + rvy + 0.05f,
-                 .speed = 0.0f, .angle = -Half_pi, .value = rv, .grace = 100, .draw_mode = 1.0f, .vy = rvy + 0.05f});
+    Expect_fields(boss->bullets->Rec(0),
+                  {.row = "23_6 left fountain", .graphic = 8, .state = 1, .x = lx, .y = 120.0f + h + lvy + 0.05f,
+                   .speed = 0.0f, .angle = -Half_pi, .value = lv, .grace = 100, .draw_mode = 1.0f, .vy = lvy + 0.05f});
+    Expect_fields(boss->bullets->Rec(1),
+                  {.row = "23_6 right fountain", .graphic = 8, .state = 1, .y = 20.0f + h + rvy + 0.05f,
+                   .speed = 0.0f, .angle = -Half_pi, .value = rv, .grace = 100, .draw_mode = 1.0f, .vy = rvy + 0.05f});
     for (int i : {0, 14}) {
         const double ai = i * (Two_pi / 15) + a;
-        Expect_shot(boss->bullets->Rec(2 + i),
-                    {.row = i == 0 ? "23_6 ring first" : "23_6 ring last", .graphic = 3, .state = 2,
-                     .x = 200.0f + 2.0f * static_cast<float>(std::cos(ai)),
-                     .y = 100.0f + 2.0f * static_cast<float>(std::sin(ai)), .speed = 2.0f, .angle = ai,
-                     .value = val[i], .grace = 100, .draw_mode = 3.0f});
+        Expect_fields(boss->bullets->Rec(2 + i),
+                      {.row = i == 0 ? "23_6 ring first" : "23_6 ring last", .graphic = 3, .state = 2,
+                       .x = 200.0f + 2.0f * static_cast<float>(std::cos(ai)),
+                       .y = 100.0f + 2.0f * static_cast<float>(std::sin(ai)), .speed = 2.0f, .angle = ai,
+                       .value = val[i], .grace = 100, .draw_mode = 3.0f});
     }
     // The fountains waver with t: at t = 8 the left one starts at 120 + 50 sin(8 pi / 120), x from 8 x 4.
     Singleton<m_ASync>::Get().loads_pending = 1;
@@ -2130,11 +2173,11 @@ TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
         const float x = 200.0f + static_cast<float>(400.0 * std::cos(g));
         const float y = by + static_cast<float>(400.0 * std::sin(g));
         const double in = static_cast<double>(Atan2_float(by - y, 200.0f - x));
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "23_0 ring first" : "23_0 ring last", .graphic = 3, .state = 1,
-                     .x = x + 1.01f * static_cast<float>(std::cos(in)), .y = y + 1.01f * static_cast<float>(std::sin(in)),
-                     .speed = 1.01f, .angle = in, .value = 30000, .grace = 200, .is_protected = 0, .draw_mode = 1.0f,
-                     .pos_tol = 2e-3f, .angle_tol = 1e-5});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "23_0 ring first" : "23_0 ring last", .graphic = 3, .state = 1,
+                       .x = x + 1.01f * static_cast<float>(std::cos(in)), .y = y + 1.01f * static_cast<float>(std::sin(in)),
+                       .speed = 1.01f, .angle = in, .value = 30000, .grace = 200, .is_protected = 0, .draw_mode = 1.0f,
+                       .pos_tol = 2e-3f, .angle_tol = 1e-5});
     }
     EXPECT_EQ(flashes_in(flashes, 3), 11);
     // Phase 5 at t = 0: seven satellites on the boss (radius t = 0) with hit points (0.5 L + 1) x max HP / 6,
@@ -2145,17 +2188,17 @@ TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
     ASSERT_EQ(Bullets(8), 15);
     const int hp6 = boss->body1->max_hp / 6;
     for (int i : {0, 6}) {
-        Expect_shot(boss->bullets->Rec(i),
-                    {.row = i == 0 ? "23_5 satellite 1" : "23_5 satellite 7", .graphic = 60, .state = i + 1,
-                     .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = -Half_pi, .value = 30000, .colour_override = 0,
-                     .grace = 999999, .is_protected = 1, .draw_mode = 0.0f, .w3 = static_cast<float>(hp6)});
+        Expect_fields(boss->bullets->Rec(i),
+                      {.row = i == 0 ? "23_5 satellite 1" : "23_5 satellite 7", .graphic = 60, .state = i + 1,
+                       .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = -Half_pi, .value = 30000, .colour_override = 0,
+                       .grace = 999999, .is_protected = 1, .draw_mode = 0.0f, .w3 = static_cast<float>(hp6)});
     }
     for (int i : {0, 14}) {
         const double a = i * (Two_pi / 15) + 0.03141592653589;  // s2 = 0: turning forwards
-        Expect_shot(boss->bullets->Rec(7 + i),
-                    {.row = i == 0 ? "23_5 ring first" : "23_5 ring last", .graphic = 8, .state = 8,
-                     .x = 200.0f + 2.0f * static_cast<float>(std::cos(a)), .y = 100.0f + 2.0f * static_cast<float>(std::sin(a)),
-                     .speed = 2.0f, .angle = a, .value = 30000, .grace = 200, .draw_mode = 1.0f, .w3 = 0.0f});
+        Expect_fields(boss->bullets->Rec(7 + i),
+                      {.row = i == 0 ? "23_5 ring first" : "23_5 ring last", .graphic = 8, .state = 8,
+                       .x = 200.0f + 2.0f * static_cast<float>(std::cos(a)), .y = 100.0f + 2.0f * static_cast<float>(std::sin(a)),
+                       .speed = 2.0f, .angle = a, .value = 30000, .grace = 200, .draw_mode = 1.0f, .w3 = 0.0f});
     }
     EXPECT_EQ(boss->bullets->Rec(8).work3, 1.0f);
     EXPECT_TRUE(Sounded(6));
@@ -2170,12 +2213,30 @@ TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
     loads_pending();
     Run(121);
     ASSERT_EQ(Bullets(1) + Bullets(2), 25);
-    Expect_shot(boss->bullets->Rec(0), {.row = "23_7 ring first", .graphic = 3, .state = 1, .speed = 0.5f,
-                                        .angle = 0.03141592653589, .value = 30000, .grace = 0, .draw_mode = 3.0f});
-    Expect_shot(boss->bullets->Rec(1), {.row = "23_7 ring second", .graphic = 3, .state = 2, .speed = 0.5f,
-                                        .angle = Two_pi / 6 - 0.03141592653589});
-    Expect_shot(boss->bullets->Rec(24), {.row = "23_7 ring last", .graphic = 3, .state = 1,
-                                         .angle = 24 * (Two_pi / 6) + 0.03141592653589});
+    Expect_fields(boss->bullets->Rec(0), {.row = "23_7 ring first", .graphic = 3, .state = 1, .speed = 0.5f,
+                                          .angle = 0.03141592653589, .value = 30000, .grace = 0, .draw_mode = 3.0f});
+    Expect_fields(boss->bullets->Rec(1), {.row = "23_7 ring second", .graphic = 3, .state = 2, .speed = 0.5f,
+                                          .angle = Two_pi / 6 - 0.03141592653589});
+    Expect_fields(boss->bullets->Rec(24), {.row = "23_7 ring last", .graphic = 3, .state = 1,
+                                           .angle = 24 * (Two_pi / 6) + 0.03141592653589});
+}
+
+// Kind 23's phase 7 at level 3 (raw 3), loads pending (a = 0): from t = 100 a ring every 24 - 3 L = 15
+// frames (first at t = 105), of 5 L + 25 = 40 bullets at i x 2 pi / (3 L + 6), tag 1 for even i and 2 for
+// odd, at 0.1 L + 0.5 = 0.8, each turned pi/100 by its tag at age 0 (well inside the circle).
+TEST_F(Stage5_rows, Kind23Phase7RingsAtLevelThree) {
+    static const boss_test::Row rows[] = {
+        {"t104 none yet", 7, 3, 105, 'b', 1, 0, F::Count, 0},
+        {"t105 ring even", 7, 3, 106, 'b', 1, 0, F::Count, 20},
+        {"t105 ring odd", 7, 3, 106, 'b', 2, 0, F::Count, 20},
+        {"t105 i = 2", 7, 3, 106, 'b', 1, 1, F::Angle, 2 * Two_pi / 15 + Pi / 100, 1e-9},
+        {"t105 i = 1", 7, 3, 106, 'b', 2, 0, F::Angle, Two_pi / 15 - Pi / 100, 1e-9},
+        {"t105 i = 16 on i = 1's line", 7, 3, 106, 'b', 1, 8, F::Angle, 16 * Two_pi / 15 + Pi / 100, 1e-9},
+        {"t105 speed", 7, 3, 106, 'b', 1, 0, F::Speed, 0.8, 1e-6},
+        {"t119 one ring", 7, 3, 120, 'b', 1, 0, F::Count, 20},
+        {"t120 second ring", 7, 3, 121, 'b', 1, 0, F::Count, 40},
+    };
+    Expect_rows(23, rows);
 }
 
 // ---------------------------------------------------------------- steering and draws, loads done
@@ -2184,16 +2245,16 @@ TEST_F(Stage5, Kind23FirstVolleysOfPhases057) {
 // column's x, then the marker's value; nothing else draws.
 TEST_F(Stage5, Kind19Phase5FirstFrameDrawsTheMoveTheColumnAndTheMarker) {
     Start(19, 5, 0);
-    boss_test::Known_draws d = boss_test::Reseed(141);
+    boss_test::Game_draws d = boss_test::Reseed(141);
     const boss_test::Hop hop = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 420.0, 300.0);
-    const float column = 200.0f + d.sym_float(200.0f);
-    const int value = 30000 + d.sym_int(10000);
+    const float column = 200.0f + d.Sym_float(200.0f);
+    const int value = 30000 + d.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), static_cast<std::uint64_t>(hop.tries) + 2u);
     ASSERT_EQ(Bullets(1), 1);
-    Expect_shot(*Live_bullets()[0], {.row = "19_5 column marker", .graphic = 6, .state = 1, .x = column, .y = 0.0f,
-                                     .speed = 0.0f, .value = value, .colour_override = 0, .can_hit = 0,
-                                     .w3 = 50.0f});
+    Expect_fields(*Live_bullets()[0], {.row = "19_5 column marker", .graphic = 6, .state = 1, .x = column, .y = 0.0f,
+                                       .speed = 0.0f, .value = value, .colour_override = 0, .can_hit = 0,
+                                       .w3 = 50.0f});
     EXPECT_FLOAT_EQ(boss->body1->mover->target_x, hop.x);
     EXPECT_FLOAT_EQ(boss->body1->mover->target_y, hop.y);
 }
@@ -2208,19 +2269,19 @@ TEST_F(Stage5, Kind19Phase5ReleaseLineAndRestingRing) {
     const double up = static_cast<double>(Atan2_float(-100.0f, 0.0f));
     std::vector<Bullet_rec*> line = Fired_last_frame(*boss, 0);
     ASSERT_EQ(line.size(), 40u);
-    Expect_shot(*line[0], {.row = "19_5 line first", .graphic = 15, .x = 200.0f, .y = 99.0f, .speed = 1.0f,
-                           .angle = up, .value = 30000, .grace = 200, .draw_mode = 1.0f});
-    Expect_shot(*line[39], {.row = "19_5 line last", .graphic = 15, .x = 200.0f, .y = 100.0f - (1.0f + 0.3f * 39),
-                            .speed = 1.0f + 0.3f * 39, .angle = up, .grace = 200});
+    Expect_fields(*line[0], {.row = "19_5 line first", .graphic = 15, .x = 200.0f, .y = 99.0f, .speed = 1.0f,
+                             .angle = up, .value = 30000, .grace = 200, .draw_mode = 1.0f});
+    Expect_fields(*line[39], {.row = "19_5 line last", .graphic = 15, .x = 200.0f, .y = 100.0f - (1.0f + 0.3f * 39),
+                              .speed = 1.0f + 0.3f * 39, .angle = up, .grace = 200});
     std::vector<Bullet_rec*> ring = Fired_last_frame(*boss, 3);
     ASSERT_EQ(ring.size(), 3u);
     Bullet_rec& r0 = *ring[0];
     Bullet_rec& r2 = *ring[2];
     const double a2 = Two_pi / 3 * 2;
-    Expect_shot(r0, {.row = "19_5 ring first", .graphic = 8, .x = 220.0f, .y = 0.0f, .speed = 0.0f, .angle = 0.0,
-                     .value = 30000, .draw_mode = 1.0f});
-    Expect_shot(r2, {.row = "19_5 ring last", .graphic = 8, .x = 200.0f + 20.0f * static_cast<float>(std::cos(a2)),
-                     .y = 20.0f * static_cast<float>(std::sin(a2)), .speed = 0.0f, .angle = a2});
+    Expect_fields(r0, {.row = "19_5 ring first", .graphic = 8, .x = 220.0f, .y = 0.0f, .speed = 0.0f, .angle = 0.0,
+                       .value = 30000, .draw_mode = 1.0f});
+    Expect_fields(r2, {.row = "19_5 ring last", .graphic = 8, .x = 200.0f + 20.0f * static_cast<float>(std::cos(a2)),
+                       .y = 20.0f * static_cast<float>(std::sin(a2)), .speed = 0.0f, .angle = a2});
     Run(59);  // age 59: still resting
     EXPECT_EQ(r0.speed, 0.0f);
     EXPECT_NEAR(r0.pos->x, 220.0f, 1e-4);
@@ -2230,7 +2291,7 @@ TEST_F(Stage5, Kind19Phase5ReleaseLineAndRestingRing) {
         speed += 0.019999999552965164f;
         x += speed;
     }
-    Expect_shot(r0, {.row = "19_5 ring age 70", .state = 3, .x = x, .y = 0.0f, .speed = speed, .angle = 0.0});
+    Expect_fields(r0, {.row = "19_5 ring age 70", .state = 3, .x = x, .y = 0.0f, .speed = speed, .angle = 0.0});
 }
 
 // Kind 19 phase 7 with the loads done: the marker of t = 0 lies at its two drawn radii along its drawn
@@ -2238,39 +2299,39 @@ TEST_F(Stage5, Kind19Phase5ReleaseLineAndRestingRing) {
 // values; the bolts fly from the boss towards the old marker at speeds i + 1 and grow 6 a frame to 70.
 TEST_F(Stage5, Kind19Phase7BoltsFlyAtTheDrawnMarker) {
     Start(19, 7, 0);
-    boss_test::Known_draws d = boss_test::Reseed(142);
-    const double a = d.sym_double(Two_pi);
-    const float rx = 100.0f + d.sym_float(400.0f / 6.0f), ry = 110.0f + d.sym_float(440.0f / 6.0f);
-    const int marker_value = 30000 + d.sym_int(10000);
+    boss_test::Game_draws d = boss_test::Reseed(142);
+    const double a = d.Sym_double(Two_pi);
+    const float rx = 100.0f + d.Sym_float(400.0f / 6.0f), ry = 110.0f + d.Sym_float(440.0f / 6.0f);
+    const int marker_value = 30000 + d.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), 4u);
     const Float_pair m{static_cast<float>(200.0f + rx * std::cos(a)), static_cast<float>(100.0f + ry * std::sin(a))};
     Bullet_rec& marker = boss->bullets->Rec(0);
-    Expect_shot(marker, {.row = "19_7 marker", .graphic = 6, .state = 1, .x = m.x, .y = m.y, .value = marker_value});
+    Expect_fields(marker, {.row = "19_7 marker", .graphic = 6, .state = 1, .x = m.x, .y = m.y, .value = marker_value});
     Run(49);  // t = 49
-    boss_test::Known_draws e = boss_test::Reseed(143);
-    e.skip(4);  // the marker of t = 50
-    const double shot_angle = e.sym_double(Two_pi);
-    const int shot_value = 2 * (30000 + e.sym_int(10000));
+    boss_test::Game_draws e = boss_test::Reseed(143);
+    e.Skip(4);  // the marker of t = 50
+    const double shot_angle = e.Sym_double(Two_pi);
+    const int shot_value = 2 * (30000 + e.Sym_int(10000));
     int bolt_value[4];
-    for (int& v : bolt_value) v = 30000 + e.sym_int(10000);
+    for (int& v : bolt_value) v = 30000 + e.Sym_int(10000);
     Step();  // t = 50
     EXPECT_EQ(Draws(), 4u + 2u + 4u);
     const std::vector<Bullet_rec*> shots = Fired_last_frame(*boss, 2);
     ASSERT_EQ(shots.size(), 1u);
-    Expect_shot(*shots[0], {.row = "19_7 scope shot", .graphic = 19, .x = m.x, .y = m.y, .speed = 0.0f,
-                            .angle = shot_angle, .value = shot_value, .scale = 1.5 - 0.10000000149011612});
+    Expect_fields(*shots[0], {.row = "19_7 scope shot", .graphic = 19, .x = m.x, .y = m.y, .speed = 0.0f,
+                              .angle = shot_angle, .value = shot_value, .scale = 1.5 - 0.10000000149011612});
     const double to = static_cast<double>(Atan2_float(m.y - 100.0f, m.x - 200.0f));
     std::vector<Laser_rec*> bolts = Spawned_last_frame(*boss, 1);
     ASSERT_EQ(bolts.size(), 4u);
     Run(9);  // age 9: ten growths and ten steps
     for (int i : {0, 3}) {
         const float s = static_cast<float>(i + 1);
-        Expect_beam(*bolts[static_cast<std::size_t>(i)],
-                    {.row = "19_7 bolt age 9", .graphic = 4, .state = 1,
-                     .x = 200.0f + 10.0f * s * static_cast<float>(std::cos(to)),
-                     .y = 100.0f + 10.0f * s * static_cast<float>(std::sin(to)), .speed = s, .length = 70.0f,
-                     .width = 10.0f, .hit_ratio = 0.5f, .angle = to, .value = bolt_value[i], .pos_tol = 2e-3f});
+        Expect_fields(*bolts[static_cast<std::size_t>(i)],
+                      {.row = "19_7 bolt age 9", .graphic = 4, .state = 1,
+                       .x = 200.0f + 10.0f * s * static_cast<float>(std::cos(to)),
+                       .y = 100.0f + 10.0f * s * static_cast<float>(std::sin(to)), .speed = s, .length = 70.0f,
+                       .width = 10.0f, .hit_ratio = 0.5f, .angle = to, .value = bolt_value[i], .pos_tol = 2e-3f});
     }
 }
 
@@ -2294,12 +2355,12 @@ TEST_F(Stage5, Kind20Phase5ChildBarsStandAcrossTheirParentAndGrow) {
     float length = 20.0f;
     for (int g = 0; g < 10; ++g) length += parent / 5.0f / 100.0f;
     for (int k : {0, 1}) {
-        Expect_beam(*kids[static_cast<std::size_t>(k)],
-                    {.row = k == 0 ? "20_5 child 0" : "20_5 child 1", .graphic = 5, .state = 2,
-                     .x = 200.0f + r * static_cast<float>(std::cos(theta + k * Pi)),
-                     .y = 100.0f + r * static_cast<float>(std::sin(theta + k * Pi)), .speed = 0.0f, .length = length,
-                     .width = 20.0f, .hit_ratio = 1.0f, .angle = theta + Half_pi, .value = 30000,
-                     .colour_override = 0, .a1 = parent});
+        Expect_fields(*kids[static_cast<std::size_t>(k)],
+                      {.row = k == 0 ? "20_5 child 0" : "20_5 child 1", .graphic = 5, .state = 2,
+                       .x = 200.0f + r * static_cast<float>(std::cos(theta + k * Pi)),
+                       .y = 100.0f + r * static_cast<float>(std::sin(theta + k * Pi)), .speed = 0.0f, .length = length,
+                       .width = 20.0f, .hit_ratio = 1.0f, .angle = theta + Half_pi, .value = 30000,
+                       .colour_override = 0, .a1 = parent});
     }
 }
 
@@ -2307,29 +2368,29 @@ TEST_F(Stage5, Kind20Phase5ChildBarsStandAcrossTheirParentAndGrow) {
 // each bar draws, per child, its distance and then its value.
 TEST_F(Stage5, Kind20Phase5CrossAndChildDrawsInOrder) {
     Start(20, 5, 0);
-    boss_test::Known_draws d = boss_test::Reseed(144);
-    const double a = d.sym_double(Two_pi);
-    const int v0 = 30000 + d.sym_int(10000), v1 = 30000 + d.sym_int(10000);
+    boss_test::Game_draws d = boss_test::Reseed(144);
+    const double a = d.Sym_double(Two_pi);
+    const int v0 = 30000 + d.Sym_int(10000), v1 = 30000 + d.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), 3u);
-    Expect_beam(boss->lasers->Get_laser(0), {.row = "20_5 bar 0", .angle = a + 1.5707963267945, .value = v0});
-    Expect_beam(boss->lasers->Get_laser(1), {.row = "20_5 bar 1", .angle = a + 2 * 1.5707963267945, .value = v1});
+    Expect_fields(boss->lasers->Get_laser(0), {.row = "20_5 bar 0", .angle = a + 1.5707963267945, .value = v0});
+    Expect_fields(boss->lasers->Get_laser(1), {.row = "20_5 bar 1", .angle = a + 2 * 1.5707963267945, .value = v1});
     Run(149);
-    boss_test::Known_draws e = boss_test::Reseed(145);
+    boss_test::Game_draws e = boss_test::Reseed(145);
     float r[4];
     int v[4];
     for (int k = 0; k < 4; ++k) {
-        r[k] = e.sym_float(660.0f / 8.0f) + 660.0f / 8.0f;
-        v[k] = 30000 + e.sym_int(10000);
+        r[k] = e.Sym_float(660.0f / 8.0f) + 660.0f / 8.0f;
+        v[k] = 30000 + e.Sym_int(10000);
     }
     Step();  // t = 150
     EXPECT_EQ(Draws(), 8u);
     std::vector<Laser_rec*> kids = Spawned_last_frame(*boss, 2);
     ASSERT_EQ(kids.size(), 4u);
     const double th1 = a + 2 * 1.5707963267945;  // bar 1, its second child on the far side
-    Expect_beam(*kids[3], {.row = "20_5 last child", .x = 200.0f + r[3] * static_cast<float>(std::cos(th1 + Pi)),
-                           .y = 100.0f + r[3] * static_cast<float>(std::sin(th1 + Pi)), .angle = th1 + Half_pi,
-                           .value = v[3]});
+    Expect_fields(*kids[3], {.row = "20_5 last child", .x = 200.0f + r[3] * static_cast<float>(std::cos(th1 + Pi)),
+                             .y = 100.0f + r[3] * static_cast<float>(std::sin(th1 + Pi)), .angle = th1 + Half_pi,
+                             .value = v[3]});
     EXPECT_EQ(kids[0]->value, v[0]);
 }
 
@@ -2343,7 +2404,7 @@ TEST_F(Stage5, Kind21GlideRows) {
         double angle;
         float speed;
         int frames;  // from t0
-        Shot_want want;
+        Want want;
     };
     const float s1 = (300.0f - 220.0f) / 60.0f;  // phase 1 at L = 0: h = 60
     float y1 = 300.0f;
@@ -2386,9 +2447,9 @@ TEST_F(Stage5, Kind21GlideRows) {
         Bullet_rec& b = plant(*boss, r.x, r.y, 3, r.state, r.angle, r.speed);
         b.frame = r.age;
         Run(r.frames);
-        Shot_want w = r.want;
+        Want w = r.want;
         w.row = r.row;
-        Expect_shot(b, w);
+        Expect_fields(b, w);
     }
     // Phase 0's single loose shot at L = 0 leaves straight up at speed 1, bounces off the top at
     // y = -1 (age 101; y = 0 does not) and comes down in state 1.
@@ -2399,14 +2460,14 @@ TEST_F(Stage5, Kind21GlideRows) {
     std::vector<Bullet_rec*> shot = Fired_last_frame(*boss);
     ASSERT_EQ(shot.size(), 1u);
     Bullet_rec& b = *shot[0];
-    Expect_shot(b, {.row = "21_0 loose shot", .graphic = 10, .state = 0, .x = 200.0f, .y = 99.0f, .speed = 1.0f,
-                    .angle = Half_pi - Pi, .grace = 100});
+    Expect_fields(b, {.row = "21_0 loose shot", .graphic = 10, .state = 0, .x = 200.0f, .y = 99.0f, .speed = 1.0f,
+                      .angle = Half_pi - Pi, .grace = 100});
     Run(100);  // age 100: at y = 0, not yet bounced
-    Expect_shot(b, {.row = "21_0 at the top", .state = 0, .y = -1.0f, .angle = Half_pi - Pi});
+    Expect_fields(b, {.row = "21_0 at the top", .state = 0, .y = -1.0f, .angle = Half_pi - Pi});
     Step();  // age 101 at y = -1
-    Expect_shot(b, {.row = "21_0 bounced", .state = 1, .x = 200.0f, .y = 0.0f, .angle = Pi - Half_pi});
+    Expect_fields(b, {.row = "21_0 bounced", .state = 1, .x = 200.0f, .y = 0.0f, .angle = Pi - Half_pi});
     Run(49);
-    Expect_shot(b, {.row = "21_0 falling", .state = 1, .x = 200.0f, .y = 49.0f, .speed = 1.0f, .angle = Half_pi});
+    Expect_fields(b, {.row = "21_0 falling", .state = 1, .x = 200.0f, .y = 49.0f, .speed = 1.0f, .angle = Half_pi});
 }
 
 // Kind 22 phase 3, with every draw 0: pick 0's rings curl by pi/100 a frame while younger than 150 (state 1
@@ -2435,13 +2496,13 @@ TEST_F(Stage5, Kind22Phase3PickSteering) {
         x2 += 1.5f * static_cast<float>(std::cos(0.5 - g * pi100));
         y2 += 1.5f * static_cast<float>(std::sin(0.5 - g * pi100));
     }
-    Expect_shot(one, {.row = "22_3 curl state 1", .x = x1, .y = y1, .speed = 1.5f, .angle = 0.5 + 20 * pi100,
-                      .angle_tol = 1e-9});
-    Expect_shot(two, {.row = "22_3 curl state 2", .x = x2, .y = y2, .speed = 1.5f, .angle = 0.5 - 20 * pi100,
-                      .angle_tol = 1e-9});
-    Expect_shot(late, {.row = "22_3 curl stops at 150", .angle = 0.5 + 2 * pi100, .angle_tol = 1e-9});
+    Expect_fields(one, {.row = "22_3 curl state 1", .x = x1, .y = y1, .speed = 1.5f, .angle = 0.5 + 20 * pi100,
+                        .angle_tol = 1e-9});
+    Expect_fields(two, {.row = "22_3 curl state 2", .x = x2, .y = y2, .speed = 1.5f, .angle = 0.5 - 20 * pi100,
+                        .angle_tol = 1e-9});
+    Expect_fields(late, {.row = "22_3 curl stops at 150", .angle = 0.5 + 2 * pi100, .angle_tol = 1e-9});
     // 6.5 - 5 after ages 0 to 4, moved 5.5 + 4.5 + 3.5 + 2.5 + 1.5 + 15 x 1.5.
-    Expect_shot(fast, {.row = "22_3 fast bullet", .x = 200.0f + 17.5f + 15 * 1.5f, .y = 200.0f, .speed = 1.5f});
+    Expect_fields(fast, {.row = "22_3 fast bullet", .x = 200.0f + 17.5f + 15 * 1.5f, .y = 200.0f, .speed = 1.5f});
     float length = 10.0f;
     for (int g = 0; g < 20; ++g) length += 6.6666665f;
     EXPECT_EQ(bolt.length, length);
@@ -2460,11 +2521,11 @@ TEST_F(Stage5, Kind22Phase3PickDrawnThenItsAttack) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run(160);  // t = 159
         Singleton<m_ASync>::Get().loads_pending = 0;
-        boss_test::Known_draws d = boss_test::Reseed(seed);
-        const int pick = d.upto(5);
+        boss_test::Game_draws d = boss_test::Reseed(seed);
+        const int pick = d.Get(5);
         // Values only, except pick 3's angle and speed per bullet: 19, 3 x 4, 9 x 4, 23 x 3, 15, 3.
         const int draws[6] = {19, 12, 36, 69, 15, 3};
-        const int first_value = 30000 + (pick == 3 ? (d.skip(2), d.sym_int(10000)) : d.sym_int(10000));
+        const int first_value = 30000 + (pick == 3 ? (d.Skip(2), d.Sym_int(10000)) : d.Sym_int(10000));
         Step();
         EXPECT_EQ(Draws(), 1u + static_cast<std::uint64_t>(draws[pick])) << pick;
         if (pick == 4) {
@@ -2489,21 +2550,21 @@ TEST_F(Stage5, Kind22Phase5ShedRingLeavesTheRestingBeam) {
     Singleton<m_ASync>::Get().loads_pending = 1;
     Run(200);  // t = 199
     Singleton<m_ASync>::Get().loads_pending = 0;
-    boss_test::Known_draws d = boss_test::Reseed(154);
-    d.skip(4);
+    boss_test::Game_draws d = boss_test::Reseed(154);
+    d.Skip(4);
     int shed_dx[2], shed_dy[2];
     double shed_angle[2];
     float shed_speed[2];
     for (int k = 0; k < 2; ++k) {
-        shed_dx[k] = d.sym_int(50);
-        shed_dy[k] = d.sym_int(50);
-        shed_angle[k] = d.sym_double(Two_pi);
-        shed_speed[k] = d.sym_float(0.5f) + 1.5f;
-        d.skip(1);
+        shed_dx[k] = d.Sym_int(50);
+        shed_dy[k] = d.Sym_int(50);
+        shed_angle[k] = d.Sym_double(Two_pi);
+        shed_speed[k] = d.Sym_float(0.5f) + 1.5f;
+        d.Skip(1);
     }
-    const double r0 = d.sym_double(Two_pi);
-    d.skip(11);
-    const int last_value = 30000 + d.sym_int(10000);
+    const double r0 = d.Sym_double(Two_pi);
+    d.Skip(11);
+    const int last_value = 30000 + d.Sym_int(10000);
     Step();  // t = 200
     EXPECT_EQ(Draws(), 4u + 10u + 13u);
     float speed = 34.0f, y = 740.0f;
@@ -2516,20 +2577,20 @@ TEST_F(Stage5, Kind22Phase5ShedRingLeavesTheRestingBeam) {
     EXPECT_NEAR(y, 247.0f, 1e-2);
     std::vector<Bullet_rec*> shed = Fired_last_frame(*boss);
     ASSERT_EQ(shed.size(), 14u);
-    Expect_shot(*shed[1], {.row = "22_5 shed 1", .graphic = 3, .state = 0,
-                           .x = 200.0f + shed_dx[1] + shed_speed[1] * static_cast<float>(std::cos(shed_angle[1])),
-                           .y = y + shed_dy[1] + shed_speed[1] * static_cast<float>(std::sin(shed_angle[1])),
-                           .speed = shed_speed[1], .angle = shed_angle[1], .draw_mode = 1.0f});
+    Expect_fields(*shed[1], {.row = "22_5 shed 1", .graphic = 3, .state = 0,
+                             .x = 200.0f + shed_dx[1] + shed_speed[1] * static_cast<float>(std::cos(shed_angle[1])),
+                             .y = y + shed_dy[1] + shed_speed[1] * static_cast<float>(std::sin(shed_angle[1])),
+                             .speed = shed_speed[1], .angle = shed_angle[1], .draw_mode = 1.0f});
     Bullet_rec& last = *shed[13];
     const double a11 = Two_pi / 12 * 11 + r0;
-    Expect_shot(last, {.row = "22_5 ring last", .graphic = 10, .state = 0,
-                       .x = 200.0f + 1.6f * static_cast<float>(std::cos(a11)),
-                       .y = y + 1.6f * static_cast<float>(std::sin(a11)), .speed = 1.6f, .angle = a11,
-                       .value = last_value, .draw_mode = 1.0f});
+    Expect_fields(last, {.row = "22_5 ring last", .graphic = 10, .state = 0,
+                         .x = 200.0f + 1.6f * static_cast<float>(std::cos(a11)),
+                         .y = y + 1.6f * static_cast<float>(std::sin(a11)), .speed = 1.6f, .angle = a11,
+                         .value = last_value, .draw_mode = 1.0f});
     Run(10);  // not steered: eleven steps in a straight line
-    Expect_shot(last, {.row = "22_5 ring last flies on", .x = 200.0f + 11 * 1.6f * static_cast<float>(std::cos(a11)),
-                       .y = y + 11 * 1.6f * static_cast<float>(std::sin(a11)), .speed = 1.6f, .angle = a11,
-                       .pos_tol = 2e-3f});
+    Expect_fields(last, {.row = "22_5 ring last flies on", .x = 200.0f + 11 * 1.6f * static_cast<float>(std::cos(a11)),
+                         .y = y + 11 * 1.6f * static_cast<float>(std::sin(a11)), .speed = 1.6f, .angle = a11,
+                         .pos_tol = 2e-3f});
 }
 
 // Kind 22 phase 6: a seed on one hitting beam (angle 0) splits into two cross flashes, which widen by 1.6
@@ -2560,8 +2621,8 @@ TEST_F(Stage5, Kind22Phase6SplitCrossAndSparksSteered) {
     std::vector<Laser_rec*> cross = Spawned_last_frame(*boss, 0), sparks = Spawned_last_frame(*boss, 6);
     ASSERT_EQ(cross.size(), 2u);
     ASSERT_EQ(sparks.size(), 2u);
-    Expect_beam(*cross[1], {.row = "22_6 cross 1", .x = 100.0f, .y = 300.0f, .speed = 0.0f, .length = 120.0f,
-                            .width = 2.0f + 1.6f, .angle = Half_pi, .colour_override = 0, .hits_on = 0});
+    Expect_fields(*cross[1], {.row = "22_6 cross 1", .x = 100.0f, .y = 300.0f, .speed = 0.0f, .length = 120.0f,
+                              .width = 2.0f + 1.6f, .angle = Half_pi, .colour_override = 0, .hits_on = 0});
     const double s0 = 0.392699081698625, s1 = 1.963495408493625;
     Float_pair at0{100.0f + 12.5f * static_cast<float>(std::cos(0.78539816339725)),
                    300.0f + 12.5f * static_cast<float>(std::sin(0.78539816339725))};
@@ -2571,14 +2632,14 @@ TEST_F(Stage5, Kind22Phase6SplitCrossAndSparksSteered) {
         vy += 0.02499999850988388f;
         y += 2.0f * static_cast<float>(std::sin(s0)) + vy;
     }
-    Expect_beam(*sparks[0], {.row = "22_6 spark 0 age 9", .graphic = 26, .state = 6,
-                             .x = at0.x + 10 * 2.0f * static_cast<float>(std::cos(s0)), .y = y, .speed = 2.0f,
-                             .length = 25.0f, .width = 25.0f, .angle = 10 * 0.15707963267945, .colour_override = 0,
-                             .move_angle = s0, .use_move_angle = 1, .pos_tol = 2e-3f});
+    Expect_fields(*sparks[0], {.row = "22_6 spark 0 age 9", .graphic = 26, .state = 6,
+                               .x = at0.x + 10 * 2.0f * static_cast<float>(std::cos(s0)), .y = y,
+                               .speed = 2.0f, .length = 25.0f, .width = 25.0f, .angle = 10 * 0.15707963267945,
+                               .colour_override = 0, .use_move_angle = 1, .move_angle = s0, .pos_tol = 2e-3f});
     EXPECT_NEAR(sparks[1]->move_angle, s1, 1e-12);
-    Expect_beam(*cross[0], {.row = "22_6 cross at age 9", .width = 10.0f, .angle = 0.0, .hits_on = 1});
+    Expect_fields(*cross[0], {.row = "22_6 cross at age 9", .width = 10.0f, .angle = 0.0, .hits_on = 1});
     Step();  // age 10: hits off, narrowing
-    Expect_beam(*cross[0], {.row = "22_6 cross at age 10", .width = 10.0f - 1.6f, .hits_on = 0});
+    Expect_fields(*cross[0], {.row = "22_6 cross at age 10", .width = 10.0f - 1.6f, .hits_on = 0});
 }
 
 // Kind 22 phase 7 (every draw 0): the left orb comes in to its rest point (30, 180) by age 150, aims at
@@ -2591,14 +2652,14 @@ TEST_F(Stage5, Kind22Phase7OrbLungesAlongItsFrozenAim) {
     ASSERT_EQ(orb.state, 1);
     const double aim = static_cast<double>(Atan2_float(400.0f - 180.0f, 200.0f - 30.0f));
     Run(509);  // age 509: v = 359, ten lunges
-    Expect_beam(orb, {.row = "22_7 lunge out", .graphic = 77, .x = 30.0f + 550.0f * static_cast<float>(std::cos(aim)),
-                      .y = 180.0f + 550.0f * static_cast<float>(std::sin(aim)), .anchor_x = 30.0f, .anchor_y = 180.0f,
-                      .orbit_radius = 550.0f, .orbit_angle = aim, .pos_tol = 2e-3f, .angle_tol = 1e-6});
+    Expect_fields(orb, {.row = "22_7 lunge out", .graphic = 77, .x = 30.0f + 550.0f * static_cast<float>(std::cos(aim)),
+                        .y = 180.0f + 550.0f * static_cast<float>(std::sin(aim)), .anchor_x = 30.0f, .anchor_y = 180.0f,
+                        .orbit_radius = 550.0f, .orbit_angle = aim, .pos_tol = 2e-3f, .angle_tol = 1e-6});
     player = Float_pair{100.0f, 300.0f};  // the aim stays frozen
     Run(10);  // v = 369: back to 50
-    Expect_beam(orb, {.row = "22_7 lunge back", .orbit_radius = 50.0f, .orbit_angle = aim});
+    Expect_fields(orb, {.row = "22_7 lunge back", .orbit_radius = 50.0f, .orbit_angle = aim});
     Step();  // v = 370: it aims again
-    Expect_beam(orb, {.row = "22_7 aims again", .orbit_angle = static_cast<double>(Atan2_float(120.0f, 70.0f))});
+    Expect_fields(orb, {.row = "22_7 aims again", .orbit_angle = static_cast<double>(Atan2_float(120.0f, 70.0f))});
 }
 
 // Kind 23 phase 4 with the loads done: at t = 0 only the move's tries draw; at t = 50 the L + 3 by six
@@ -2606,14 +2667,14 @@ TEST_F(Stage5, Kind22Phase7OrbLungesAlongItsFrozenAim) {
 // the boss after 50 steps of its 150-frame move; one value draw each.
 TEST_F(Stage5, Kind23Phase4VolleyFromTheTrailPoints) {
     Start(23, 4, 0);
-    boss_test::Known_draws d = boss_test::Reseed(155);
+    boss_test::Game_draws d = boss_test::Reseed(155);
     const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 200.0, 200.0);
     Step();
     EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries));
     Run(49);  // t = 49
-    boss_test::Known_draws e = boss_test::Reseed(156);
+    boss_test::Game_draws e = boss_test::Reseed(156);
     int v[18];
-    for (int& x : v) x = 30000 + e.sym_int(10000);
+    for (int& x : v) x = 30000 + e.Sym_int(10000);
     Step();  // t = 50
     EXPECT_EQ(Draws(), 18u);
     const Float_pair b{boss_test::Move_at(200.0f, h.x, 150, 49), boss_test::Move_at(100.0f, h.y, 150, 49)};
@@ -2623,11 +2684,11 @@ TEST_F(Stage5, Kind23Phase4VolleyFromTheTrailPoints) {
     const double a0 = static_cast<double>(Atan2_float(300.0f, 0.0f));
     const double a5 = static_cast<double>(Atan2_float(400.0f - b.y, 200.0f - b.x));
     // j = 0, c = 0 first; j = 2, c = 5 last.
-    Expect_shot(*shots[0], {.row = "23_4 oldest point", .graphic = 10, .state = 0, .x = 200.0f, .y = 101.5f,
-                            .speed = 1.5f, .angle = a0, .value = v[0], .grace = 0, .draw_mode = 1.0f});
-    Expect_shot(*shots[17], {.row = "23_4 newest point", .graphic = 10, .x = b.x + 3.5f * static_cast<float>(std::cos(a5)),
-                             .y = b.y + 3.5f * static_cast<float>(std::sin(a5)), .speed = 3.5f, .angle = a5,
-                             .value = v[17], .pos_tol = 2e-3f});
+    Expect_fields(*shots[0], {.row = "23_4 oldest point", .graphic = 10, .state = 0, .x = 200.0f, .y = 101.5f,
+                              .speed = 1.5f, .angle = a0, .value = v[0], .grace = 0, .draw_mode = 1.0f});
+    Expect_fields(*shots[17], {.row = "23_4 newest point", .graphic = 10, .x = b.x + 3.5f * static_cast<float>(std::cos(a5)),
+                               .y = b.y + 3.5f * static_cast<float>(std::sin(a5)), .speed = 3.5f, .angle = a5,
+                               .value = v[17], .pos_tol = 2e-3f});
     EXPECT_EQ(flashes_in(flashes, 5), 3);
 }
 
@@ -2642,15 +2703,15 @@ TEST_F(Stage5, Kind23Phase5SatelliteRideAndFallingShot) {
     for (Bullet_rec* r : Live_bullets())
         if (r->state == 4) sat = r;
     ASSERT_NE(sat, nullptr);
-    Expect_shot(*sat, {.row = "23_5 satellite 4 at t 100", .graphic = 60,
-                       .x = 200.0f + static_cast<float>(std::cos(g3)) * 100.0f,
-                       .y = 100.0f + static_cast<float>(std::sin(g3)) * 100.0f, .speed = 0.0f, .colour_override = 2});
+    Expect_fields(*sat, {.row = "23_5 satellite 4 at t 100", .graphic = 60,
+                         .x = 200.0f + static_cast<float>(std::cos(g3)) * 100.0f,
+                         .y = 100.0f + static_cast<float>(std::sin(g3)) * 100.0f, .speed = 0.0f, .colour_override = 2});
     // The ring of t = 100 (state 8, sense 0 for even i) turns pi/100 a frame.
     std::vector<Bullet_rec*> ring = Fired_last_frame(*boss, 8);
     ASSERT_EQ(ring.size(), 15u);
-    Expect_shot(*ring[0], {.row = "23_5 ring first", .graphic = 8, .speed = 2.0f, .angle = 0.03141592653589,
-                           .grace = 200, .w3 = 0.0f});
-    Expect_shot(*ring[1], {.row = "23_5 ring second", .angle = Two_pi / 15 - 0.03141592653589, .w3 = 1.0f});
+    Expect_fields(*ring[0], {.row = "23_5 ring first", .graphic = 8, .speed = 2.0f, .angle = 0.03141592653589,
+                             .grace = 200, .w3 = 0.0f});
+    Expect_fields(*ring[1], {.row = "23_5 ring second", .angle = Two_pi / 15 - 0.03141592653589, .w3 = 1.0f});
     Run(100);  // t = 200: satellite 7 (age 200, 200 % 8 = 0) drops its first shot
     Bullet_rec* drop = nullptr;
     for (Bullet_rec* r : Fired_last_frame(*boss, 9)) drop = r;
@@ -2664,30 +2725,30 @@ TEST_F(Stage5, Kind23Phase5SatelliteRideAndFallingShot) {
         vy += 0.01f;
         y += 1.5f * static_cast<float>(std::sin(-Half_pi)) + vy;
     }
-    Expect_shot(*drop, {.row = "23_5 falling shot", .graphic = 21, .state = 9, .x = p7.x, .y = y, .speed = 1.5f,
-                        .angle = -Half_pi, .draw_mode = 0.0f, .vy = vy, .pos_tol = 2e-3f});
+    Expect_fields(*drop, {.row = "23_5 falling shot", .graphic = 21, .state = 9, .x = p7.x, .y = y, .speed = 1.5f,
+                          .angle = -Half_pi, .draw_mode = 0.0f, .vy = vy, .pos_tol = 2e-3f});
 }
 
 // Kind 23 phase 5's first frame with the loads done: the unused draw, the seven satellites' values, then
 // the ring's base angle and its values.
 TEST_F(Stage5, Kind23Phase5FirstFrameDraws) {
     Start(23, 5, 0);
-    boss_test::Known_draws d = boss_test::Reseed(157);
-    d.skip(1);
+    boss_test::Game_draws d = boss_test::Reseed(157);
+    d.Skip(1);
     int sat[7];
-    for (int& v : sat) v = 30000 + d.sym_int(10000);
-    const double a = d.sym_double(Two_pi);
-    d.skip(14);
-    const int last = 30000 + d.sym_int(10000);
+    for (int& v : sat) v = 30000 + d.Sym_int(10000);
+    const double a = d.Sym_double(Two_pi);
+    d.Skip(14);
+    const int last = 30000 + d.Sym_int(10000);
     Step();
     EXPECT_EQ(Draws(), 1u + 7u + 1u + 15u);
     std::vector<Bullet_rec*> s = Fired_last_frame(*boss);
     ASSERT_EQ(s.size(), 22u);
-    Expect_shot(*s[0], {.row = "23_5 satellite 1", .graphic = 60, .state = 1, .value = sat[0]});
-    Expect_shot(*s[6], {.row = "23_5 satellite 7", .graphic = 60, .state = 7, .value = sat[6]});
+    Expect_fields(*s[0], {.row = "23_5 satellite 1", .graphic = 60, .state = 1, .value = sat[0]});
+    Expect_fields(*s[6], {.row = "23_5 satellite 7", .graphic = 60, .state = 7, .value = sat[6]});
     // i = 14, sense 0: already turned once by the walk of its frame.
-    Expect_shot(*s[21], {.row = "23_5 ring last", .graphic = 8, .state = 8, .angle = 14 * Two_pi / 15 + a + 0.03141592653589,
-                         .value = last});
+    Expect_fields(*s[21], {.row = "23_5 ring last", .graphic = 8, .state = 8, .angle = 14 * Two_pi / 15 + a + 0.03141592653589,
+                           .value = last});
 }
 
 // Kind 23 phase 7 at t = 5 (circle radius 4 x 5 + 10 = 30), every draw 0: a ring bullet 40 px out is let go:
@@ -2703,28 +2764,28 @@ TEST_F(Stage5, Kind23Phase7TransformAndFork) {
     Bullet_rec& in = plant(*boss, 215.0f, 100.0f, 3, 2, 0.3, 0.5f);
     Step();
     const double pi100 = 0.03141592653589, pi6 = 3.141592653589 / 6;
-    Expect_shot(out, {.row = "23_7 let go", .graphic = 19, .state = 3,
-                      .x = 240.0f + 2.0f * static_cast<float>(std::cos(0.3 + pi100)),
-                      .y = 100.0f + 2.0f * static_cast<float>(std::sin(0.3 + pi100)), .speed = 2.0f, .angle = 0.3 + pi100});
-    Expect_shot(in, {.row = "23_7 held", .graphic = 3, .state = 2, .speed = 0.5f, .angle = 0.3 - pi100});
+    Expect_fields(out, {.row = "23_7 let go", .graphic = 19, .state = 3,
+                        .x = 240.0f + 2.0f * static_cast<float>(std::cos(0.3 + pi100)),
+                        .y = 100.0f + 2.0f * static_cast<float>(std::sin(0.3 + pi100)), .speed = 2.0f, .angle = 0.3 + pi100});
+    Expect_fields(in, {.row = "23_7 held", .graphic = 3, .state = 2, .speed = 0.5f, .angle = 0.3 - pi100});
     std::vector<Bullet_rec*> fork = Fired_last_frame(*boss, 3);
     ASSERT_EQ(fork.size(), 2u);
-    Expect_shot(*fork[1], {.row = "23_7 fork", .graphic = 19, .x = 240.0f + 2.0f * static_cast<float>(std::cos(0.3 + pi6)),
-                           .y = 100.0f + 2.0f * static_cast<float>(std::sin(0.3 + pi6)), .speed = 2.0f, .angle = 0.3 + pi6,
-                           .grace = 0, .draw_mode = 3.0f});
+    Expect_fields(*fork[1], {.row = "23_7 fork", .graphic = 19, .x = 240.0f + 2.0f * static_cast<float>(std::cos(0.3 + pi6)),
+                             .y = 100.0f + 2.0f * static_cast<float>(std::sin(0.3 + pi6)), .speed = 2.0f, .angle = 0.3 + pi6,
+                             .grace = 0, .draw_mode = 3.0f});
     Run(10);  // state 3 is not steered: straight on
-    Expect_shot(out, {.row = "23_7 let go flies on", .x = 240.0f + 11 * 2.0f * static_cast<float>(std::cos(0.3 + pi100)),
-                      .angle = 0.3 + pi100, .pos_tol = 2e-3f});
+    Expect_fields(out, {.row = "23_7 let go flies on", .x = 240.0f + 11 * 2.0f * static_cast<float>(std::cos(0.3 + pi100)),
+                        .angle = 0.3 + pi100, .pos_tol = 2e-3f});
     Start(23, 7, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
     Run(120);  // t = 119
     Singleton<m_ASync>::Get().loads_pending = 0;
-    boss_test::Known_draws d = boss_test::Reseed(158);
-    const double a = d.sym_double(Two_pi);
+    boss_test::Game_draws d = boss_test::Reseed(158);
+    const double a = d.Sym_double(Two_pi);
     int colour[25], value[25];
     for (int i = 0; i < 25; ++i) {
-        colour[i] = d.upto(6);
-        value[i] = 30000 + d.sym_int(10000);
+        colour[i] = d.Get(6);
+        value[i] = 30000 + d.Sym_int(10000);
     }
     Step();  // t = 120, the first multiple of 24 from 100
     EXPECT_EQ(Draws(), 1u + 50u + 25u);
@@ -2733,15 +2794,15 @@ TEST_F(Stage5, Kind23Phase7TransformAndFork) {
     ASSERT_EQ(flashes.size(), 25u);
     EXPECT_EQ(flashes[0].colour, colour[0]);
     EXPECT_EQ(flashes[24].colour, colour[24]);
-    Expect_shot(*ring[24], {.row = "23_7 ring last", .state = 1, .speed = 0.5f, .angle = 24 * Two_pi / 6 + a + pi100,
-                            .value = value[24], .draw_mode = 3.0f});
+    Expect_fields(*ring[24], {.row = "23_7 ring last", .state = 1, .speed = 0.5f, .angle = 24 * Two_pi / 6 + a + pi100,
+                              .value = value[24], .draw_mode = 3.0f});
 }
 
 // The first frames of kinds 19 to 21 and 23 with the loads done: how many numbers each phase draws, in
 // which order, and what the first objects take from them.
 TEST_F(Stage5, FirstFrameDrawsOfKinds19To21And23) {
     using boss_test::Foresee_hop;
-    using boss_test::Known_draws;
+    using boss_test::Game_draws;
     using boss_test::Reseed;
     // Kind 19: the three-graphic ring (base, then 30 values) and then the markers' values.
     struct Ring_row {
@@ -2752,20 +2813,20 @@ TEST_F(Stage5, FirstFrameDrawsOfKinds19To21And23) {
     for (const Ring_row r : {Ring_row{0, 1, 0.0}, Ring_row{2, 1, 0.0}, Ring_row{4, 3, 0.020943951023926665}}) {
         SCOPED_TRACE(r.phase);
         Start(19, r.phase, 0);
-        Known_draws d = Reseed(201 + r.phase);
-        const double a = d.sym_double(Two_pi);
-        const int v0 = 30000 + d.sym_int(10000);
-        d.skip(29);
-        const int marker = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(201 + r.phase);
+        const double a = d.Sym_double(Two_pi);
+        const int v0 = 30000 + d.Sym_int(10000);
+        d.Skip(29);
+        const int marker = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 31u + r.markers);
-        Expect_shot(boss->bullets->Rec(0), {.row = "19 ring 0", .graphic = 19, .speed = 1.5f, .angle = a + r.turn, .value = v0});
+        Expect_fields(boss->bullets->Rec(0), {.row = "19 ring 0", .graphic = 19, .speed = 1.5f, .angle = a + r.turn, .value = v0});
         EXPECT_EQ(boss->bullets->Rec(30).value, marker);
         EXPECT_EQ(boss->bullets->Rec(30).state, 1);
     }
     {  // 19_3: the move's tries (distance 300), then the marker's value
         Start(19, 3, 0);
-        Known_draws d = Reseed(205);
+        Game_draws d = Reseed(205);
         const boss_test::Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 420.0, 300.0);
         Step();
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 1u);
@@ -2778,100 +2839,100 @@ TEST_F(Stage5, FirstFrameDrawsOfKinds19To21And23) {
     }
     {  // 20_0: one bullet: angle, speed, colour, value; it brakes by 0.5 in its first walk
         Start(20, 0, 0);
-        Known_draws d = Reseed(207);
-        const double a = d.sym_double(Two_pi);
-        const float s = d.sym_float(5.0f) + 10.0f;
-        const int colour = d.upto(7);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(207);
+        const double a = d.Sym_double(Two_pi);
+        const float s = d.Sym_float(5.0f) + 10.0f;
+        const int colour = d.Get(7);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 4u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "20_0 bullet", .graphic = 7, .state = 1, .speed = s - 0.5f, .angle = a,
-                                            .value = v, .colour_override = 0});
+        Expect_fields(boss->bullets->Rec(0), {.row = "20_0 bullet", .graphic = 7, .state = 1, .speed = s - 0.5f, .angle = a,
+                                              .value = v, .colour_override = 0});
         ASSERT_EQ(flashes.size(), 1u);
         EXPECT_EQ(flashes[0].colour, colour);
     }
     {  // 20_1: the bullet round the player (angle, colour, value), then the row (x, and colour and value each)
         Start(20, 1, 0);
-        Known_draws d = Reseed(208);
-        const double a = d.sym_double(Two_pi);
-        d.skip(2);
-        const float x0 = d.sym_float(200.0f) + 200.0f;
+        Game_draws d = Reseed(208);
+        const double a = d.Sym_double(Two_pi);
+        d.Skip(2);
+        const float x0 = d.Sym_float(200.0f) + 200.0f;
         Step();
         EXPECT_EQ(Draws(), 3u + 1u + 15u * 2u);
-        Expect_shot(boss->bullets->Rec(0),
-                    {.row = "20_1 bullet", .x = 200.0f + static_cast<float>(30.0 * std::cos(a)) + 9.0f * static_cast<float>(std::cos(a)),
-                     .y = 400.0f + static_cast<float>(30.0 * std::sin(a)) + 9.0f * static_cast<float>(std::sin(a)),
-                     .speed = 9.0f, .angle = a, .pos_tol = 2e-3f});
+        Expect_fields(boss->bullets->Rec(0),
+                      {.row = "20_1 bullet", .x = 200.0f + static_cast<float>(30.0 * std::cos(a)) + 9.0f * static_cast<float>(std::cos(a)),
+                       .y = 400.0f + static_cast<float>(30.0 * std::sin(a)) + 9.0f * static_cast<float>(std::sin(a)),
+                       .speed = 9.0f, .angle = a, .pos_tol = 2e-3f});
         // Row bullet 7 (slot 8), 10 px apart from x0 - 25 (L + 3); the row's ends may already be culled.
-        Expect_shot(boss->bullets->Rec(8), {.row = "20_1 row 7", .graphic = 3, .state = 0, .x = x0 - 75.0f + 70.0f, .y = 1.5f});
+        Expect_fields(boss->bullets->Rec(8), {.row = "20_1 row 7", .graphic = 3, .state = 0, .x = x0 - 75.0f + 70.0f, .y = 1.5f});
     }
     {  // 20_2: the point redrawn (x, y) while it lies within 20 of the player on either axis, then
        // angle, colour and value
         Start(20, 2, 0);
-        Known_draws d = Reseed(209);
+        Game_draws d = Reseed(209);
         float x = 0.0f, y = 0.0f;
         int pairs = 0;
         do {
-            x = d.sym_float(200.0f) + 200.0f;
-            y = d.sym_float(220.0f) + 220.0f;
+            x = d.Sym_float(200.0f) + 200.0f;
+            y = d.Sym_float(220.0f) + 220.0f;
             ++pairs;
         } while (std::fabs(x - 200.0f) < 20.0f || std::fabs(y - 400.0f) < 20.0f);
-        const double a = d.sym_double(Two_pi);
+        const double a = d.Sym_double(Two_pi);
         Step();
         EXPECT_EQ(Draws(), 2u * static_cast<unsigned>(pairs) + 3u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "20_2 bullet", .x = x + 4.5f * static_cast<float>(std::cos(a)),
-                                            .y = y + 4.5f * static_cast<float>(std::sin(a)), .speed = 4.5f, .angle = a});
+        Expect_fields(boss->bullets->Rec(0), {.row = "20_2 bullet", .x = x + 4.5f * static_cast<float>(std::cos(a)),
+                                              .y = y + 4.5f * static_cast<float>(std::sin(a)), .speed = 4.5f, .angle = a});
     }
     {  // 20_3: the cross's x, y and sense, its two values, then the column's x and 30 colours and values
         Start(20, 3, 0);
-        Known_draws d = Reseed(210);
-        const float x = d.sym_float(200.0f) + 200.0f;
-        const float y = d.sym_float(100.0f) + 100.0f;
-        const int r = d.sym_int(10);
+        Game_draws d = Reseed(210);
+        const float x = d.Sym_float(200.0f) + 200.0f;
+        const float y = d.Sym_float(100.0f) + 100.0f;
+        const int r = d.Sym_int(10);
         Step();
         EXPECT_EQ(Draws(), 3u + 2u + 1u + 60u);
-        Expect_beam(boss->lasers->Get_laser(0), {.row = "20_3 bar 0", .x = x, .y = y + 1.0f,
-                                                 .angle = 1.5707963267945 + (r < 0 ? 1.0 : -1.0) * 3.141592653589 / 240});
+        Expect_fields(boss->lasers->Get_laser(0), {.row = "20_3 bar 0", .x = x, .y = y + 1.0f,
+                                                   .angle = 1.5707963267945 + (r < 0 ? 1.0 : -1.0) * 3.141592653589 / 240});
     }
     {  // 20_4: the seed's drift (x, y), angle and value
         Start(20, 4, 0);
-        Known_draws d = Reseed(211);
-        const float vx = d.sym_float(3.0f);
-        const float vy = d.sym_float(1.5f) - 1.5f + 0.05f;
-        const double a = d.sym_double(Two_pi);
+        Game_draws d = Reseed(211);
+        const float vx = d.Sym_float(3.0f);
+        const float vy = d.Sym_float(1.5f) - 1.5f + 0.05f;
+        const double a = d.Sym_double(Two_pi);
         Step();
         EXPECT_EQ(Draws(), 4u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "20_4 seed", .graphic = 10, .state = 2, .x = 200.0f + vx,
-                                            .y = 100.0f + vy, .speed = 0.0f, .angle = a, .vx = vx, .vy = vy});
+        Expect_fields(boss->bullets->Rec(0), {.row = "20_4 seed", .graphic = 10, .state = 2, .x = 200.0f + vx,
+                                              .y = 100.0f + vy, .speed = 0.0f, .angle = a, .vx = vx, .vy = vy});
     }
     // Kind 21: values and jitters per bullet, and the moves' tries.
     {  // 21_0: the swinging fan, per bullet its jitter then its value
         Start(21, 0, 0);
-        Known_draws d = Reseed(212);
+        Game_draws d = Reseed(212);
         const double m = 3.141592653589 / 6;
-        const double a = d.sym_double(m) - (3 * m + 1.5707963267945);  // sin(0) = 0
+        const double a = d.Sym_double(m) - (3 * m + 1.5707963267945);  // sin(0) = 0
         Step();
         EXPECT_EQ(Draws(), 12u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "21_0 fan 0", .graphic = 15, .speed = 2.0f, .angle = a});
+        Expect_fields(boss->bullets->Rec(0), {.row = "21_0 fan 0", .graphic = 15, .speed = 2.0f, .angle = a});
     }
     {  // 21_1: 80 bullets of angle, speed and value
         Start(21, 1, 0);
-        Known_draws d = Reseed(213);
-        const double a = d.sym_double(3.141592653589 / 80);
-        const float s = d.sym_float(1.0f) + 1.5f;
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(213);
+        const double a = d.Sym_double(3.141592653589 / 80);
+        const float s = d.Sym_float(1.0f) + 1.5f;
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 240u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "21_1 ring 0", .state = 1, .speed = s, .angle = a, .value = v});
+        Expect_fields(boss->bullets->Rec(0), {.row = "21_1 ring 0", .state = 1, .speed = s, .angle = a, .value = v});
     }
     {  // 21_2 and 21_3: the moves' tries, then (21_2) ten streams of two values
         Start(21, 2, 0);
-        Known_draws d = Reseed(214);
+        Game_draws d = Reseed(214);
         const boss_test::Hop h = Foresee_hop(d, 200.0f, 100.0f, 20.0, 50.0, 380.0, 150.0, 150.0);
         Step();
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries) + 20u);
         Start(21, 3, 0);
-        Known_draws e = Reseed(215);
+        Game_draws e = Reseed(215);
         const boss_test::Hop g = Foresee_hop(e, 200.0f, 100.0f, 20.0, 50.0, 380.0, 100.0, 100.0);
         Step();
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(g.tries));
@@ -2892,34 +2953,34 @@ TEST_F(Stage5, FirstFrameDrawsOfKinds19To21And23) {
     {  // 23_6: two fountain bullets (x, drift, colour, value each), then the ring's base and 15 colours and
        // values, and 15 more as the ring is drawn in mode 3
         Start(23, 6, 0);
-        Known_draws d = Reseed(223);
-        const float x = d.sym_float(4.0f);
-        const float vy = d.sym_float(1.0f) - 3.0f + 0.05f;
+        Game_draws d = Reseed(223);
+        const float x = d.Sym_float(4.0f);
+        const float vy = d.Sym_float(1.0f) - 3.0f + 0.05f;
         Step();
         EXPECT_EQ(Draws(), 8u + 31u + 15u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "23_6 fountain 0", .graphic = 8, .state = 1, .x = x, .y = 120.0f + vy,
-                                            .speed = 0.0f, .vy = vy});
+        Expect_fields(boss->bullets->Rec(0), {.row = "23_6 fountain 0", .graphic = 8, .state = 1, .x = x, .y = 120.0f + vy,
+                                              .speed = 0.0f, .vy = vy});
     }
 }
 
 // Kind 22's first frames with the loads done.
 TEST_F(Stage5, Kind22FirstFrameDrawsInOrder) {
-    using boss_test::Known_draws;
+    using boss_test::Game_draws;
     using boss_test::Reseed;
     {  // 22_0: per fountain bullet its course (within pi/4 of up), its speed, its value
         Start(22, 0, 0);
-        Known_draws d = Reseed(241);
-        const double up = d.sym_double(0.78539816339725) - 1.5707963267945;
-        const float s = d.sym_float(3.0f) + 4.0f;
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(241);
+        const double up = d.Sym_double(0.78539816339725) - 1.5707963267945;
+        const float s = d.Sym_float(3.0f) + 4.0f;
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 6u * 3u);
         const float vy = 0.07999999821186066f;
-        Expect_shot(boss->bullets->Rec(0), {.row = "22_0 fountain 0", .graphic = 3, .state = 1,
-                                            .x = 200.0f + s * static_cast<float>(std::cos(up)),
-                                            .y = 100.0f + s * static_cast<float>(std::sin(up)) + vy, .speed = s,
-                                            .angle = -1.5707963267945, .value = v, .grace = 100, .vy = vy,
-                                            .use_move_angle = 1, .move_angle = up});
+        Expect_fields(boss->bullets->Rec(0), {.row = "22_0 fountain 0", .graphic = 3, .state = 1,
+                                              .x = 200.0f + s * static_cast<float>(std::cos(up)),
+                                              .y = 100.0f + s * static_cast<float>(std::sin(up)) + vy, .speed = s,
+                                              .angle = -1.5707963267945, .value = v, .grace = 100, .vy = vy,
+                                              .use_move_angle = 1, .move_angle = up});
     }
     {  // 22_1: the two walls' values, then the six guards' (two before the laser walk, four after it)
         Start(22, 1, 0);
@@ -2930,19 +2991,19 @@ TEST_F(Stage5, Kind22FirstFrameDrawsInOrder) {
     {  // 22_2: per carrier its age, then its value; a carrier whose drawn age is a multiple of 22 lays its
        // two lines of 15 values at once
         Start(22, 2, 0);
-        Known_draws d = Reseed(243);
+        Game_draws d = Reseed(243);
         int lines = 0;
         for (int k = 0; k < 2; ++k) {
-            lines += d.sym_int(30) % 22 == 0 ? 1 : 0;
-            d.skip(1);
+            lines += d.Sym_int(30) % 22 == 0 ? 1 : 0;
+            d.Skip(1);
         }
         Step();
         EXPECT_EQ(Draws(), 4u + 30u * static_cast<unsigned>(lines));
     }
     {  // 22_4: the move's reach and tries, then eight arms' values and two guards'
         Start(22, 4, 0);
-        Known_draws d = Reseed(244);
-        const float reach = d.sym_float(50.0f) + 100.0f;
+        Game_draws d = Reseed(244);
+        const float reach = d.Sym_float(50.0f) + 100.0f;
         const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 50.0, 380.0, 100.0, static_cast<double>(reach));
         Step();
         EXPECT_EQ(Draws(), 1u + static_cast<std::uint64_t>(h.tries) + 8u + 2u);
@@ -2952,7 +3013,7 @@ TEST_F(Stage5, Kind22FirstFrameDrawsInOrder) {
 
 // Kind 23's other first volleys with the loads done.
 TEST_F(Stage5, Kind23Phases0To3FirstVolleyDraws) {
-    using boss_test::Known_draws;
+    using boss_test::Game_draws;
     using boss_test::Reseed;
     {  // 23_0 at t = 60: the ring's offset once, then 11 values
         Start(23, 0, 0);
@@ -2966,57 +3027,57 @@ TEST_F(Stage5, Kind23Phases0To3FirstVolleyDraws) {
     {  // 23_1: the move (distance 50: its first try always fits), the falling row's offset and 21 values,
        // then ring A's base and 40 values
         Start(23, 1, 0);
-        Known_draws d = Reseed(252);
+        Game_draws d = Reseed(252);
         const boss_test::Hop h = boss_test::Foresee_hop(d, 200.0f, 100.0f, 20.0, 20.0, 380.0, 200.0, 50.0);
-        const float o = d.sym_float(10.0f);
-        const int row_value = 30000 + d.sym_int(10000);
-        d.skip(20);
-        const double a = d.sym_double(Two_pi);
-        const int ring_value = 30000 + d.sym_int(10000);
+        const float o = d.Sym_float(10.0f);
+        const int row_value = 30000 + d.Sym_int(10000);
+        d.Skip(20);
+        const double a = d.Sym_double(Two_pi);
+        const int ring_value = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(h.tries, 1);
         EXPECT_EQ(Draws(), 1u + 22u + 41u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "23_1 row 0", .graphic = 10, .state = 1, .x = o, .y = 1.5f,
-                                            .speed = 1.5f, .value = row_value, .grace = 0});
-        Expect_shot(boss->bullets->Rec(21), {.row = "23_1 ring A 0", .graphic = 3, .state = 3, .speed = 1.0f,
-                                             .angle = a + 3.141592653589 / 80, .value = ring_value, .grace = 100});
+        Expect_fields(boss->bullets->Rec(0), {.row = "23_1 row 0", .graphic = 10, .state = 1, .x = o, .y = 1.5f,
+                                              .speed = 1.5f, .value = row_value, .grace = 0});
+        Expect_fields(boss->bullets->Rec(21), {.row = "23_1 ring A 0", .graphic = 3, .state = 3, .speed = 1.0f,
+                                               .angle = a + 3.141592653589 / 80, .value = ring_value, .grace = 100});
     }
     {  // 23_2: the burst's base, then per bullet angle, speed, colour, value; and one draw for each of the
        // 16 as it is drawn in mode 3
         Start(23, 2, 0);
-        Known_draws d = Reseed(253);
-        const double a = d.sym_double(Two_pi);
-        const double ang = d.sym_double(Two_pi / 16) + a;
-        const float s = d.sym_float(1.0f) + 4.5f;
-        const int colour = d.upto(6);
-        const int v = 30000 + d.sym_int(10000);
+        Game_draws d = Reseed(253);
+        const double a = d.Sym_double(Two_pi);
+        const double ang = d.Sym_double(Two_pi / 16) + a;
+        const float s = d.Sym_float(1.0f) + 4.5f;
+        const int colour = d.Get(6);
+        const int v = 30000 + d.Sym_int(10000);
         Step();
         EXPECT_EQ(Draws(), 1u + 64u + 16u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "23_2 burst 0", .graphic = 10, .state = 1, .speed = s - 0.05f,
-                                            .angle = ang, .value = v, .draw_mode = 3.0f});
+        Expect_fields(boss->bullets->Rec(0), {.row = "23_2 burst 0", .graphic = 10, .state = 1, .speed = s - 0.05f,
+                                              .angle = ang, .value = v, .draw_mode = 3.0f});
         ASSERT_EQ(flashes.size(), 16u);
         EXPECT_EQ(flashes[0].colour, colour);
     }
     {  // 23_3: the two fountains (x, y, drift, colour, state, value each), then the curtain's 7 lasers (x
        // and value each), each laser drawn in mode 3 taking one more
         Start(23, 3, 0);
-        Known_draws d = Reseed(254);
-        const float x = d.sym_float(4.0f);
-        const int dy = d.sym_int(30);
-        const float vy = d.sym_float(1.0f) - 3.0f + 0.05f;
-        d.skip(1);
-        const int state = d.upto(1) + 1;
+        Game_draws d = Reseed(254);
+        const float x = d.Sym_float(4.0f);
+        const int dy = d.Sym_int(30);
+        const float vy = d.Sym_float(1.0f) - 3.0f + 0.05f;
+        d.Skip(1);
+        const int state = d.Get(1) + 1;
         Step();
         EXPECT_EQ(Draws(), 6u + 6u + 14u + 7u);
-        Expect_shot(boss->bullets->Rec(0), {.row = "23_3 left fountain", .graphic = 12, .state = state, .x = x,
-                                            .y = 220.0f + static_cast<float>(dy) + vy, .speed = 0.0f, .vy = vy});
+        Expect_fields(boss->bullets->Rec(0), {.row = "23_3 left fountain", .graphic = 12, .state = state, .x = x,
+                                              .y = 220.0f + static_cast<float>(dy) + vy, .speed = 0.0f, .vy = vy});
     }
 }
 
 // More first frames with the loads done: 19_1's marker on the boss, 20_6's carrier ring, 20_7's cross
 // (sense, then direction, then the bars' values) and ring, 22_6's four seeds and 22_7's two orbs.
 TEST_F(Stage5, FirstFrameDrawsOfKinds19To22Spells) {
-    using boss_test::Known_draws;
+    using boss_test::Game_draws;
     using boss_test::Reseed;
     const struct {
         int kind, phase;
@@ -3029,28 +3090,28 @@ TEST_F(Stage5, FirstFrameDrawsOfKinds19To22Spells) {
         EXPECT_EQ(Draws(), c.draws) << c.kind << "_" << c.phase;
     }
     Start(20, 7, 0);
-    Known_draws d = Reseed(271);
-    const int r = d.sym_int(10);
-    const double a = d.sym_double(Two_pi);
-    const int v0 = 30000 + d.sym_int(10000);
-    d.skip(1);
-    const double b = d.sym_double(Two_pi);
+    Game_draws d = Reseed(271);
+    const int r = d.Sym_int(10);
+    const double a = d.Sym_double(Two_pi);
+    const int v0 = 30000 + d.Sym_int(10000);
+    d.Skip(1);
+    const double b = d.Sym_double(Two_pi);
     Step();
     EXPECT_EQ(Draws(), 4u + 20u);
     const double sense = r < 0 ? 1.0 : -1.0;
-    Expect_beam(boss->lasers->Get_laser(0),
-                {.row = "20_7 bar 0", .graphic = 5, .state = 1, .angle = 1.5707963267945 + sense * 0.03141592653589,
-                 .value = v0});
+    Expect_fields(boss->lasers->Get_laser(0),
+                  {.row = "20_7 bar 0", .graphic = 5, .state = 1, .angle = 1.5707963267945 + sense * 0.03141592653589,
+                   .value = v0});
     const float x = static_cast<float>(200.0 + 440.0 * std::cos(a)), y = static_cast<float>(100.0 + 440.0 * std::sin(a));
     EXPECT_NEAR(boss->lasers->Get_laser(0).move_angle, boss_test::wrap(static_cast<double>(Atan2_float(100.0f - y, 200.0f - x))), 1e-6);
-    Expect_shot(boss->bullets->Rec(0), {.row = "20_7 ring 0", .graphic = 3, .state = 1, .speed = 1.0f, .angle = b});
+    Expect_fields(boss->bullets->Rec(0), {.row = "20_7 ring 0", .graphic = 3, .state = 1, .speed = 1.0f, .angle = b});
     // A sense draw of 0 (loads pending) is not below 0: the cross turns the negative way. It starts H to the
     // right of the boss and takes its first 0.05 of speed towards it at once.
     Start(20, 7, 0);
     Singleton<m_ASync>::Get().loads_pending = 1;
     Step();
-    Expect_beam(boss->lasers->Get_laser(0), {.row = "20_7 bar 0, draws 0", .x = 200.0f + 440.0f - 0.05f, .y = 100.0f,
-                                             .speed = 0.05f, .angle = 1.5707963267945 - 0.03141592653589});
+    Expect_fields(boss->lasers->Get_laser(0), {.row = "20_7 bar 0, draws 0", .x = 200.0f + 440.0f - 0.05f, .y = 100.0f,
+                                               .speed = 0.05f, .angle = 1.5707963267945 - 0.03141592653589});
 }
 
 // How the other phases steer what they fired, worked out from their rules with every draw 0.

@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Value_pins.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "effects/SCREEN_IMPACT.h"
 
 namespace {
 
 using Stage6a = Boss_fight;
-using Stage6a_pin = Pinned_fight;
-using value_pins::Moved;
-using value_pins::Want;
-using Rows = Pinned_fight::Rows;
+using Stage6a_pin = Pin_fight;
+using boss_test::Moved;
+using boss_test::Expect_fields;
+using boss_test::Want;
+using Rows = Pin_fight::Rows;
 
 constexpr double Pi = pattern_kit::Pi;
 constexpr double Two_pi = pattern_kit::Two_pi;
@@ -310,7 +311,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
     Check_frames(
         26,
         {
-            {"fan of 15", 0, 0, 0, 15, 45, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"fan of 15", 0, 0, 0, 15, 45, {39}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  for (int i = 0; i < 15; ++i) {
                      const double a = g.Sym_double(Fan / 15) + Fan / 15 * i - Fan_start;
@@ -318,14 +319,14 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                      const int value = g.Sym_int(10000) + v;
                      const Float_pair p = Moved(200.0f, 100.0f, a, s);
                      if (i == 0 || i == 14)
-                         out.push_back({i, Want{.graphic = 3, .state = 0, .grace = 50, .value = value, .x = p.x,
-                                                .y = p.y + 0.1f, .speed = s, .draw_mode = 0.0f, .vx = 0.0f,
-                                                .vy = 0.1f, .angle = a}});
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .x = p.x, .y = p.y + 0.1f,
+                                                .speed = s, .angle = a, .value = value, .grace = 50,
+                                                .draw_mode = 0.0f, .vx = 0.0f, .vy = 0.1f}});
                  }
                  return out;
              }},
             // L = 3: 20 bullets, speed 6 + r(4) less 0.065, draw mode 1, grace 100.
-            {"fan of 20", 1, 3, 0, 20, 60, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"fan of 20", 1, 3, 0, 20, 60, {39}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  for (int i = 0; i < 20; ++i) {
                      const double a = g.Sym_double(Fan / 20) + Fan / 20 * i - Fan_start;
@@ -333,53 +334,54 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                      const int value = g.Sym_int(10000) + v;
                      const Float_pair p = Moved(200.0f, 100.0f, a, s);
                      if (i == 0 || i == 19)
-                         out.push_back({i, Want{.graphic = 3, .state = 0, .grace = 100, .value = value, .x = p.x,
-                                                .y = p.y + 0.1f, .speed = s, .draw_mode = 1.0f, .vy = 0.1f,
-                                                .angle = a}});
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .x = p.x, .y = p.y + 0.1f,
+                                                .speed = s, .angle = a, .value = value, .grace = 100,
+                                                .draw_mode = 1.0f, .vy = 0.1f}});
                  }
                  return out;
              }},
             // Two thick-line emitters (state 2) right and left at 7, each laying one resting bullet (L + 1).
-            {"thick emitters", 2, 0, 0, 4, 4, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"thick emitters", 2, 0, 0, 4, 4, {39}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(2);
                  const int v3 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 3, .state = 2, .grace = 50, .value = v0, .x = 207.0f, .y = 100.0f,
-                                      .speed = 7.0f, .draw_mode = 1.0f, .angle = 0.0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 2, .x = 207.0f, .y = 100.0f, .speed = 7.0f,
+                                      .angle = 0.0, .value = v0, .grace = 50, .draw_mode = 1.0f}},
                              {1, Want{.state = 2, .x = 193.0f, .y = 100.0f, .angle = Pi}},
-                             {-1, Want{.state = 3, .grace = 0, .value = v3, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
-                                       .draw_mode = 1.0f, .angle = 0.0}}};
+                             {-1, Want{.state = 3, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = 0.0,
+                                       .value = v3, .grace = 0, .draw_mode = 1.0f}}};
              }},
             // At 200 the thin-line emitters (state 0) lay bullets aimed at the player below: pi/2.
-            {"thin emitters", 2, 0, 200, 4, 4, {39}, [](value_pins::Ref_rnd&, int) {
+            {"thin emitters", 2, 0, 200, 4, 4, {39}, [](boss_test::Game_draws&, int) {
                  return Rows{{0, Want{.state = 0, .x = 207.0f, .y = 100.0f, .speed = 7.0f}},
                              {-1, Want{.state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = Pi / 2}}};
              }},
             // Falling pair from (100, 0) and (300, 17.5) at 3 (L = 0), each laying a pair across its path at
             // age 0: angles pi/2 - pi/2 + m pi.
-            {"falling pair", 3, 0, 0, 6, 6, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"falling pair", 3, 0, 0, 6, 6, {39}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(4);
                  const int v5 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 3, .state = 0, .grace = 0, .value = v0, .x = 100.0f, .y = 3.0f,
-                                      .speed = 3.0f, .draw_mode = 0.0f, .angle = Pi / 2}},
-                             {2, Want{.state = 1, .x = 100.0f, .y = 0.0f, .speed = 0.0f, .draw_mode = 1.0f,
-                                      .angle = 0.0}},
-                             {-1, Want{.state = 1, .value = v5, .x = 300.0f, .y = 17.5f, .speed = 0.0f, .angle = Pi}}};
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .x = 100.0f, .y = 3.0f, .speed = 3.0f,
+                                      .angle = Pi / 2, .value = v0, .grace = 0, .draw_mode = 0.0f}},
+                             {2, Want{.state = 1, .x = 100.0f, .y = 0.0f, .speed = 0.0f, .angle = 0.0,
+                                      .draw_mode = 1.0f}},
+                             {-1, Want{.state = 1, .x = 300.0f, .y = 17.5f, .speed = 0.0f, .angle = Pi,
+                                       .value = v5}}};
              }},
             // L = 3: 0.6666667 x 3 + 3 = 5.
-            {"falling pair L3", 3, 3, 0, 6, 6, {}, [](value_pins::Ref_rnd&, int) {
+            {"falling pair L3", 3, 3, 0, 6, 6, {}, [](boss_test::Game_draws&, int) {
                  return Rows{{1, Want{.x = 300.0f, .y = 17.5f + 5.0f, .speed = 5.0f}}};
              }},
             // Rising pair from (50, H + 17.5) and (350, H) at 5, grace 50; its pairs at -pi and 0.
-            {"rising pair", 3, 0, 200, 6, 6, {39}, [](value_pins::Ref_rnd&, int) {
-                 return Rows{{0, Want{.state = 0, .grace = 50, .x = 50.0f, .y = 452.5f, .speed = 5.0f,
-                                      .angle = -Pi / 2}},
+            {"rising pair", 3, 0, 200, 6, 6, {39}, [](boss_test::Game_draws&, int) {
+                 return Rows{{0, Want{.state = 0, .x = 50.0f, .y = 452.5f, .speed = 5.0f, .angle = -Pi / 2,
+                                      .grace = 50}},
                              {2, Want{.state = 1, .x = 50.0f, .y = 457.5f, .angle = Pi}},
                              {-1, Want{.state = 1, .x = 350.0f, .y = 440.0f, .angle = 0.0}}};
              }},
             // Diagonal pair from the top corners (0, 0) and (W, -17.5): pi/4 and 3pi/4.
-            {"diagonal pair", 3, 0, 400, 6, 6, {39}, [](value_pins::Ref_rnd&, int) {
+            {"diagonal pair", 3, 0, 400, 6, 6, {39}, [](boss_test::Game_draws&, int) {
                  const Float_pair a = Moved(0.0f, 0.0f, 0.78539816339725, 5.0f);
                  const Float_pair b = Moved(400.0f, -17.5f, 0.78539816339725 + Pi / 2, 5.0f);
                  return Rows{{0, Want{.x = a.x, .y = a.y, .angle = 0.78539816339725}},
@@ -388,7 +390,7 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
              }},
             // Four emitters 130 px right (down, up) and left (down, up) at 7 - L; each lays L + 2 bullets at
             // r(pi/2) (+ pi on the left), and at age 0 the single one (pi on the right, 0 on the left).
-            {"band emitters", 4, 0, 0, 16, 24, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"band emitters", 4, 0, 0, 16, 24, {39}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(3);
                  const double a4 = g.Sym_double(Pi / 2);
@@ -398,21 +400,21 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                  g.Skip(3);
                  const int v23 = g.Sym_int(10000) + v;
                  return Rows{
-                     {0, Want{.state = 0, .value = v0, .x = 330.0f, .y = 107.0f, .speed = 7.0f, .draw_mode = 1.0f,
-                              .angle = Pi / 2}},
+                     {0, Want{.state = 0, .x = 330.0f, .y = 107.0f, .speed = 7.0f, .angle = Pi / 2,
+                              .value = v0, .draw_mode = 1.0f}},
                      {3, Want{.state = 1, .x = 70.0f, .y = 93.0f, .speed = 7.0f, .angle = Pi / 2 + Pi}},
-                     {4, Want{.state = 2, .value = v4, .x = 330.0f, .y = 100.0f, .speed = 0.0f, .angle = a4}},
+                     {4, Want{.state = 2, .x = 330.0f, .y = 100.0f, .speed = 0.0f, .angle = a4, .value = v4}},
                      {6, Want{.state = 3, .x = 330.0f, .y = 100.0f, .angle = Pi}},
                      {13, Want{.state = 2, .x = 70.0f, .y = 100.0f, .angle = a19 + Pi}},
-                     {-1, Want{.state = 3, .value = v23, .x = 70.0f, .y = 100.0f, .speed = 0.0f, .draw_mode = 1.0f,
-                               .angle = 0.0}}};
+                     {-1, Want{.state = 3, .x = 70.0f, .y = 100.0f, .speed = 0.0f, .angle = 0.0, .value = v23,
+                               .draw_mode = 1.0f}}};
              }},
             // L = 3: 4 px a frame, five laid a frame; the single every frame (4 - L = 1).
-            {"band emitters L3", 4, 3, 0, 4 + 4 * 6, 4 + 4 * 11, {39}, [](value_pins::Ref_rnd&, int) {
+            {"band emitters L3", 4, 3, 0, 4 + 4 * 6, 4 + 4 * 11, {39}, [](boss_test::Game_draws&, int) {
                  return Rows{{0, Want{.x = 330.0f, .y = 104.0f, .speed = 4.0f}}};
              }},
             // The ring of 2L + 4 emitters after its base, turned once by pi/150, each laying a resting trail.
-            {"curving ring", 5, 0, 0, 8, 9, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"curving ring", 5, 0, 0, 8, 9, {39}, [](boss_test::Game_draws& g, int v) {
                  const double base = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(6);
@@ -421,14 +423,14 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                  const double a3 = Two_pi / 4 * 3 + base + 0.020943951023926665;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 3.0f);
                  const Float_pair p3 = Moved(200.0f, 100.0f, a3, 3.0f);
-                 return Rows{{0, Want{.state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 3.0f,
-                                      .draw_mode = 0.0f, .angle = a0}},
+                 return Rows{{0, Want{.state = 0, .x = p0.x, .y = p0.y, .speed = 3.0f, .angle = a0,
+                                      .value = v0, .draw_mode = 0.0f}},
                              {3, Want{.state = 0, .x = p3.x, .y = p3.y, .angle = a3}},
-                             {-1, Want{.state = 2, .value = v7, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
-                                       .draw_mode = 1.0f, .angle = Pi / 2}}};
+                             {-1, Want{.state = 2, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = Pi / 2,
+                                       .value = v7, .draw_mode = 1.0f}}};
              }},
             // At 200 the ring turns the other way (state 1); L = 3: ten at 5.
-            {"curving ring back", 5, 3, 200, 20, 21, {39}, [](value_pins::Ref_rnd& g, int) {
+            {"curving ring back", 5, 3, 200, 20, 21, {39}, [](boss_test::Game_draws& g, int) {
                  const double base = g.Sym_double(Two_pi);
                  const double a = base - 0.020943951023926665;
                  const Float_pair p = Moved(200.0f, 100.0f, a, 5.0f);
@@ -436,25 +438,25 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
              }},
             // The right emitter at (bx + 150 cos 0, by) moving 7 right; two laid at r(pi/2) + 0, one facing
             // the boss (pi).
-            {"orbiting emitter", 6, 0, 0, 4, 6, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"orbiting emitter", 6, 0, 0, 4, 6, {39}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const double a1 = g.Sym_double(Pi / 2);
                  g.Skip(3);
                  const int v3 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.state = 0, .grace = 50, .value = v0, .x = 357.0f, .y = 100.0f, .speed = 7.0f,
-                                      .draw_mode = 1.0f, .angle = 0.0}},
+                 return Rows{{0, Want{.state = 0, .x = 357.0f, .y = 100.0f, .speed = 7.0f, .angle = 0.0,
+                                      .value = v0, .grace = 50, .draw_mode = 1.0f}},
                              {1, Want{.state = 2, .x = 350.0f, .y = 100.0f, .speed = 0.0f, .angle = a1}},
-                             {-1, Want{.state = 2, .value = v3, .x = 350.0f, .y = 100.0f, .angle = Pi}}};
+                             {-1, Want{.state = 2, .x = 350.0f, .y = 100.0f, .angle = Pi, .value = v3}}};
              }},
             // The left one at 200 (s = -1): at (bx - 150, by); its single bullet at pi - 0 + pi. The three
             // laid at t = 100 by the right one at its last age start moving: three speed draws more.
-            {"orbiting emitter left", 6, 0, 200, 4, 6 + 3, {}, [](value_pins::Ref_rnd&, int) {
+            {"orbiting emitter left", 6, 0, 200, 4, 6 + 3, {}, [](boss_test::Game_draws&, int) {
                  return Rows{{0, Want{.state = 1, .x = 57.0f, .y = 100.0f}},
                              {-1, Want{.state = 2, .x = 50.0f, .y = 100.0f, .angle = 2 * Pi}}};
              }},
             // t = 200 (u = 200): the ring of 4L + 8 at 0.5L + 2.5 after the unused draw and its base; then the
             // four stream bullets on the lines 340 and 220 (sin(400 pi/400) is 0), speed r(2) + 5.5 + 0.1.
-            {"corridor ring", 7, 0, 200, 12, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"corridor ring", 7, 0, 200, 12, 18, {39}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(1);
                  const double a = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
@@ -464,21 +466,22 @@ TEST_F(Stage6a_pin, Kind26FirstVolleysByPhase) {
                  g.Skip(4);
                  const float s11 = g.Sym_float(2.0f) + 5.5f + 0.10000002f;
                  const Float_pair p = Moved(200.0f, 100.0f, a, 2.5f);
-                 return Rows{{0, Want{.graphic = 15, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 2.5f,
-                                      .draw_mode = 1.0f, .angle = a}},
-                             {8, Want{.graphic = 16, .state = 0, .grace = 50, .colour_override = 0, .is_protected = 1,
-                                      .value = v8, .x = s8, .y = 340.0f, .speed = s8, .draw_mode = 1.0f, .angle = 0.0}},
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .x = p.x, .y = p.y, .speed = 2.5f,
+                                      .angle = a, .value = v0, .draw_mode = 1.0f}},
+                             {8, Want{.graphic = 16, .state = 0, .x = s8, .y = 340.0f, .speed = s8,
+                                      .angle = 0.0, .value = v8, .colour_override = 0, .grace = 50,
+                                      .is_protected = 1, .draw_mode = 1.0f}},
                              {-1, Want{.graphic = 16, .x = s11, .y = 220.0f, .speed = s11}}};
              }},
             // t = 0: the ring of 5L + 15 at speed 1 (the squares draw nothing).
-            {"ring on the squares", 8, 0, 0, 15, 16, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"ring on the squares", 8, 0, 0, 15, 16, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a14 = Two_pi / 15 * 14 + a;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a, 1.0f);
                  const Float_pair p14 = Moved(200.0f, 100.0f, a14, 1.0f);
-                 return Rows{{0, Want{.graphic = 15, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
-                                      .draw_mode = 1.0f, .angle = a}},
+                 return Rows{{0, Want{.graphic = 15, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .angle = a, .value = v0, .draw_mode = 1.0f}},
                              {-1, Want{.graphic = 15, .state = 1, .x = p14.x, .y = p14.y, .angle = a14}}};
              }},
         });
@@ -490,13 +493,13 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         SCOPED_TRACE("phase 2: a thick-line bullet at age 50 turns at the player within pi/2 and takes 2 + r(1)");
         Start(26, 2, 0);
         Run_to(50);
-        value_pins::Ref_rnd g = Reseed(3);
+        boss_test::Game_draws g = Reseed(3);
         Step();
         EXPECT_EQ(Draws(), 4u);  // the two bullets laid at t = 0: angle and speed each
         const double a = static_cast<double>(static_cast<float>(Pi / 2)) + g.Sym_double(Pi / 2);
         const float s = g.Sym_float(1.0f) + 2.0f;
         const Float_pair p = Moved(200.0f, 100.0f, a, s);
-        value_pins::Expect(boss->bullets->Rec(2), Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+        Expect_fields(boss->bullets->Rec(2), Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
     }
     {
         SCOPED_TRACE("phase 3: a laid bullet gains 0.02 a frame from age 100");
@@ -504,7 +507,7 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         Run_to(109);
         Step();
         // Ten gains by t = 109: 0.02 x 10; it has moved 0.02 (1 + ... + 10) = 1.1 along 0.
-        value_pins::Expect(boss->bullets->Rec(2), Want{.state = 1, .x = 101.1f, .y = 0.0f, .speed = 0.2f, .angle = 0.0});
+        Expect_fields(boss->bullets->Rec(2), Want{.state = 1, .x = 101.1f, .y = 0.0f, .speed = 0.2f, .angle = 0.0});
     }
     {
         SCOPED_TRACE("phase 4: the band's bullets move off at age 100: 2 + r(1) and the singles 1 + r(0.5)");
@@ -512,8 +515,8 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run_to(100);
         Step();
-        value_pins::Expect(boss->bullets->Rec(4), Want{.state = 2, .x = 332.0f, .y = 100.0f, .speed = 2.0f, .angle = 0.0});
-        value_pins::Expect(boss->bullets->Rec(6), Want{.state = 3, .x = 329.0f, .y = 100.0f, .speed = 1.0f, .angle = Pi});
+        Expect_fields(boss->bullets->Rec(4), Want{.state = 2, .x = 332.0f, .y = 100.0f, .speed = 2.0f, .angle = 0.0});
+        Expect_fields(boss->bullets->Rec(6), Want{.state = 3, .x = 329.0f, .y = 100.0f, .speed = 1.0f, .angle = Pi});
     }
     {
         SCOPED_TRACE("phase 5: an emitter turns pi/150 a frame");
@@ -522,7 +525,7 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         Run(10);
         Float_pair p{200.0f, 100.0f};
         for (int k = 1; k <= 10; ++k) p = Moved(p.x, p.y, k * 0.020943951023926665, 3.0f);
-        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 0, .x = p.x, .y = p.y, .angle = 10 * 0.020943951023926665});
+        Expect_fields(boss->bullets->Rec(0), Want{.state = 0, .x = p.x, .y = p.y, .angle = 10 * 0.020943951023926665});
     }
     {
         SCOPED_TRACE("phase 6: the emitter on its half circle; laid bullets move off at 0.2 L + 0.4");
@@ -532,14 +535,14 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
             Run_to(10);
             Step();
             const double c = 10 * 0.03141592653589;
-            value_pins::Expect(boss->bullets->Rec(0),
-                        Want{.state = 0,
-                             .x = 200.0f + 150.0f * static_cast<float>(std::cos(c)) + 7.0f,
-                             .y = 100.0f + 150.0f * static_cast<float>(std::sin(c))});
+            Expect_fields(boss->bullets->Rec(0),
+                   Want{.state = 0,
+                        .x = 200.0f + 150.0f * static_cast<float>(std::cos(c)) + 7.0f,
+                        .y = 100.0f + 150.0f * static_cast<float>(std::sin(c))});
             Run_to(100);
             Step();
             const float s = raw == 0 ? 0.39999998f : 0.6f + 0.39999998f;
-            value_pins::Expect(boss->bullets->Rec(1), Want{.state = 2, .x = 350.0f + s, .y = 100.0f, .speed = s, .angle = 0.0});
+            Expect_fields(boss->bullets->Rec(1), Want{.state = 2, .x = 350.0f + s, .y = 100.0f, .speed = s, .angle = 0.0});
         }
     }
     {
@@ -548,8 +551,8 @@ TEST_F(Stage6a_pin, Kind26SteeringByPhase) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run(5);
         // Line at t = 0: 340 - 50 sin(pi/2) = 290; speeds 6.5 .. 10.5 after the walks.
-        value_pins::Expect(boss->bullets->Rec(0),
-                    Want{.graphic = 16, .state = 0, .x = 42.5f, .y = 290.0f, .speed = 10.5f, .angle = 0.0});
+        Expect_fields(boss->bullets->Rec(0),
+               Want{.graphic = 16, .state = 0, .x = 42.5f, .y = 290.0f, .speed = 10.5f, .angle = 0.0});
     }
 }
 
@@ -562,14 +565,14 @@ TEST_F(Stage6a_pin, Kind26LineBulletsScatterWithTwoDraws) {
         boss->body1->t = 1;
         Bullet_rec& r = place(*boss, 100.0f, 300.0f, 3, 50);
         r.grace = 1000;
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), 2u);
         const double a = static_cast<double>(static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))) +
                          g.Sym_double(Pi / 2);
         const float s = g.Sym_float(1.0f) + 2.0f;
         const Float_pair p = Moved(100.0f, 300.0f, a, s);
-        value_pins::Expect(r, Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+        Expect_fields(r, Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
     }
 }
 
@@ -583,14 +586,14 @@ TEST_F(Stage6a_pin, Kind26SpeedsDrawnAtAgeHundred) {
         Bullet_rec& band = place(*boss, 100.0f, 300.0f, 2, 100, 0.5);
         Bullet_rec& single = place(*boss, 300.0f, 300.0f, 3, 100, Pi);
         Bullet_rec& young = place(*boss, 300.0f, 200.0f, 2, 99, 0.5);
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), 2u);
         const float s2 = g.Sym_float(1.0f) + 2.0f, s3 = g.Sym_float(0.5f) + 1.0f;
         const Float_pair p2 = Moved(100.0f, 300.0f, 0.5, s2), p3 = Moved(300.0f, 300.0f, Pi, s3);
-        value_pins::Expect(band, Want{.state = 2, .x = p2.x, .y = p2.y, .speed = s2, .angle = 0.5});
-        value_pins::Expect(single, Want{.state = 3, .x = p3.x, .y = p3.y, .speed = s3, .angle = Pi});
-        value_pins::Expect(young, Want{.x = 300.0f, .y = 200.0f, .speed = 0.0f});
+        Expect_fields(band, Want{.state = 2, .x = p2.x, .y = p2.y, .speed = s2, .angle = 0.5});
+        Expect_fields(single, Want{.state = 3, .x = p3.x, .y = p3.y, .speed = s3, .angle = Pi});
+        Expect_fields(young, Want{.x = 300.0f, .y = 200.0f, .speed = 0.0f});
 
         Start(26, 6, raw);
         boss->body1->t = 1;
@@ -600,7 +603,7 @@ TEST_F(Stage6a_pin, Kind26SpeedsDrawnAtAgeHundred) {
         EXPECT_EQ(Draws(), 1u);
         const float s = g.Sym_float(0.5f) + 0.2f * static_cast<float>(raw) + 0.39999998f;
         const Float_pair p = Moved(100.0f, 300.0f, 1.0, s);
-        value_pins::Expect(trail, Want{.state = 2, .x = p.x, .y = p.y, .speed = s, .angle = 1.0});
+        Expect_fields(trail, Want{.state = 2, .x = p.x, .y = p.y, .speed = s, .angle = 1.0});
     }
 }
 
@@ -715,7 +718,7 @@ TEST_F(Stage6a, Kind27SweepBeamLiesAlongTheSweepAndPairsAreOpposite) {
 TEST_F(Stage6a_pin, Kind27SweepBeamAlongTheMoveWithItsPair) {
     Start(27, 9, 0);
     Run_to(119);
-    value_pins::Ref_rnd g = Reseed(5);
+    boss_test::Game_draws g = Reseed(5);
     Step();
     const double ty = 220.0f + g.Sym_float(220.0f);
     Run_to(122);
@@ -725,14 +728,14 @@ TEST_F(Stage6a_pin, Kind27SweepBeamAlongTheMoveWithItsPair) {
     const int v1 = g.Sym_int(10000) + Value();
     const Float_pair b = *boss->body1->pos;
     ASSERT_EQ(Lasers(1), 1);
-    value_pins::Expect(*Live_lasers()[0], Want{.state = 1, .hits_on = 0, .value = v, .x = b.x, .y = b.y, .speed = 0.0f,
-                                        .draw_mode = 1.0f, .length = 2000.0f, .width = 2.0f,
-                                        .angle = std::atan2(220.0 - ty, -100.0 - 500.0)});
+    Expect_fields(*Live_lasers()[0], Want{.state = 1, .x = b.x, .y = b.y, .speed = 0.0f, .length = 2000.0f,
+                                          .width = 2.0f, .angle = std::atan2(220.0 - ty, -100.0 - 500.0),
+                                          .value = v, .hits_on = 0, .draw_mode = 1.0f});
     const auto pair = Live_bullets();
     ASSERT_EQ(pair.size(), 2u);
-    value_pins::Expect(*pair[0], Want{.graphic = 3, .state = 1, .value = v1, .x = b.x, .y = b.y, .speed = 0.0f,
-                               .draw_mode = 1.0f, .angle = a});
-    value_pins::Expect(*pair[1], Want{.angle = Pi + a});
+    Expect_fields(*pair[0], Want{.graphic = 3, .state = 1, .x = b.x, .y = b.y, .speed = 0.0f, .angle = a,
+                                 .value = v1, .draw_mode = 1.0f});
+    Expect_fields(*pair[1], Want{.angle = Pi + a});
 }
 
 // Phase 2's needles: graphic 27 in drawn colour 1 at speed 12 (c = 0), a random colour of eight and
@@ -907,43 +910,43 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
         27,
         {
             // One bullet at L = 0: x, y jitter, the spread about g + pi, the speed, the value.
-            {"spray", 0, 0, 0, 1, 5, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"spray", 0, 0, 0, 1, 5, {40}, [](boss_test::Game_draws& g, int v) {
                  const int dx = g.Sym_int(20), dy = g.Sym_int(20);
                  const double a = g.Sym_double((0 + 26) * 3.141592653589 / 30) + G + 3.141592653589;
                  const float s = g.Sym_float(20.0f) + 35.0f;
                  const int value = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(200.0f + dx, 100.0f + dy, a, s);
-                 return Rows{{0, Want{.graphic = 18, .state = 0, .grace = 0, .colour_override = 7, .is_protected = 1,
-                                      .value = value, .x = p.x, .y = p.y, .speed = s, .draw_mode = 0.0f,
-                                      .angle = a}}};
+                 return Rows{{0, Want{.graphic = 18, .state = 0, .x = p.x, .y = p.y, .speed = s, .angle = a,
+                                      .value = value, .colour_override = 7, .grace = 0, .is_protected = 1,
+                                      .draw_mode = 0.0f}}};
              }, false, 21, 1, 0},
             // L = 3: four, the first the seeder (state 0), the spread 29 pi/30.
-            {"spray L3", 0, 3, 0, 4, 20, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"spray L3", 0, 3, 0, 4, 20, {40}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(15);
                  const int dx = g.Sym_int(20), dy = g.Sym_int(20);
                  const double a = g.Sym_double(29 * 3.141592653589 / 30) + G + 3.141592653589;
                  const float s = g.Sym_float(20.0f) + 35.0f;
                  const int value = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(200.0f + dx, 100.0f + dy, a, s);
-                 return Rows{{-1, Want{.graphic = 18, .state = 1, .value = value, .x = p.x, .y = p.y, .speed = s,
-                                       .angle = a}}};
+                 return Rows{{-1, Want{.graphic = 18, .state = 1, .x = p.x, .y = p.y, .speed = s, .angle = a,
+                                       .value = value}}};
              }, false, 21, 4, 0},
             // 10L + 30 at 22, slowed once; state i % 2; the flash on the first only.
-            {"braking ring", 1, 0, 0, 30, 60, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"braking ring", 1, 0, 0, 30, 60, {40}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  for (int i = 0; i < 30; ++i) {
                      const double a = g.Sym_double(Two_pi / 30) + Two_pi / 30 * i;
                      const int value = g.Sym_int(10000) + v;
                      const Float_pair p = Moved(200.0f, 100.0f, a, 21.0f);
                      if (i == 0 || i == 29)
-                         out.push_back({i, Want{.graphic = 15, .state = i % 2, .grace = 0, .colour_override = 7,
-                                                .value = value, .x = p.x, .y = p.y, .speed = 21.0f,
-                                                .draw_mode = 0.0f, .angle = a}});
+                         out.push_back({i, Want{.graphic = 15, .state = i % 2, .x = p.x, .y = p.y,
+                                                .speed = 21.0f, .angle = a, .value = value,
+                                                .colour_override = 7, .grace = 0, .draw_mode = 0.0f}});
                  }
                  return out;
              }, false, 21, 1, 0},
             // Five needles at 0.5 c + 12, aimed with sin(0) = 0 of weave: g - pi/120 + pi/600 + r(pi/20).
-            {"needles", 2, 0, 0, 5, 10, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"needles", 2, 0, 0, 5, 10, {40}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  for (int i = 0; i < 5; ++i) {
                      const double a = g.Sym_double(0.15707963267945) + 0.0 + G - 0.026179938779908332 +
@@ -951,21 +954,22 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                      const int value = g.Sym_int(10000) + v;
                      const Float_pair p = Moved(200.0f, 100.0f, a, 12.0f);
                      if (i == 0 || i == 4)
-                         out.push_back({i, Want{.graphic = 27, .state = 0, .colour_override = 1, .value = value,
-                                                .x = p.x, .y = p.y, .speed = 12.0f, .draw_mode = 0.0f, .angle = a}});
+                         out.push_back({i, Want{.graphic = 27, .state = 0, .x = p.x, .y = p.y, .speed = 12.0f,
+                                                .angle = a, .value = value, .colour_override = 1,
+                                                .draw_mode = 0.0f}});
                  }
                  return out;
              }, false, 21, 0},
             // c = 4 (t % 4 = 0 at L = 0): speed 14, weave sin(pi/2) pi/405; then the five of t = 0 draw
             // their star colours (age 4).
-            {"needles at c = 4", 2, 0, 4, 5, 10 + 5, {40}, [](value_pins::Ref_rnd& g, int) {
+            {"needles at c = 4", 2, 0, 4, 5, 10 + 5, {40}, [](boss_test::Game_draws& g, int) {
                  const double a = g.Sym_double(0.15707963267945) + std::sin(4 * 0.392699081698625) * 3.141592653589 /
                                   (100 * 4 + 5) + G - 0.026179938779908332 + 0.005235987755981666;
                  const Float_pair p = Moved(200.0f, 100.0f, a, 14.0f);
                  return Rows{{0, Want{.x = p.x, .y = p.y, .speed = 14.0f, .angle = a}}};
              }},
             // 5L + 17 needles away from the player: r(0.98 pi) + g - pi, speed r(25) + 42; state 0 on every fourth.
-            {"thrown needles", 3, 0, 0, 17, 51, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"thrown needles", 3, 0, 0, 17, 51, {40}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  for (int i = 0; i < 17; ++i) {
                      const double a = g.Sym_double(3.07876080051722) + G - 3.141592653589;
@@ -973,23 +977,23 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                      const int value = g.Sym_int(10000) + v;
                      const Float_pair p = Moved(200.0f, 100.0f, a, s);
                      if (i == 0 || i == 1 || i == 16)
-                         out.push_back({i, Want{.graphic = 27, .state = i % 4 == 0 ? 0 : 1, .grace = 0,
-                                                .colour_override = 1, .value = value, .x = p.x, .y = p.y,
-                                                .speed = s, .angle = a}});
+                         out.push_back({i, Want{.graphic = 27, .state = i % 4 == 0 ? 0 : 1, .x = p.x,
+                                                .y = p.y, .speed = s, .angle = a, .value = value,
+                                                .colour_override = 1, .grace = 0}});
                  }
                  return out;
              }, false, 21, 1, 1},
             // One needle into the lower half-turn at r(30) + 45.
-            {"flung needle", 4, 0, 0, 1, 3, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"flung needle", 4, 0, 0, 1, 3, {40}, [](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
                  const float s = g.Sym_float(30.0f) + 45.0f;
                  const int value = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(200.0f, 100.0f, a, s);
-                 return Rows{{0, Want{.graphic = 27, .state = 0, .colour_override = 1, .value = value, .x = p.x,
-                                      .y = p.y, .speed = s, .angle = a}}};
+                 return Rows{{0, Want{.graphic = 27, .state = 0, .x = p.x, .y = p.y, .speed = s, .angle = a,
+                                      .value = value, .colour_override = 1}}};
              }, false, 21, 1, 0},
             // 25L + 75 at r(2pi) + g, speed r(15) + 25; one flash, one sound.
-            {"burst", 6, 0, 0, 75, 225, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"burst", 6, 0, 0, 75, 225, {39}, [](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(6.283185307178) + G;
                  const float s = g.Sym_float(15.0f) + 25.0f;
                  const int value = g.Sym_int(10000) + v;
@@ -998,29 +1002,29 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                  const float s74 = g.Sym_float(15.0f) + 25.0f;
                  const Float_pair p = Moved(200.0f, 100.0f, a, s);
                  const Float_pair p74 = Moved(200.0f, 100.0f, a74, s74);
-                 return Rows{{0, Want{.graphic = 10, .state = 0, .colour_override = 7, .value = value, .x = p.x,
-                                      .y = p.y, .speed = s, .draw_mode = 0.0f, .angle = a}},
+                 return Rows{{0, Want{.graphic = 10, .state = 0, .x = p.x, .y = p.y, .speed = s, .angle = a,
+                                      .value = value, .colour_override = 7, .draw_mode = 0.0f}},
                              {-1, Want{.graphic = 10, .x = p74.x, .y = p74.y, .speed = s74, .angle = a74}}};
              }, false, 21, 1, 0},
             // Two stars of five lasers at 10, 2pi/5 apart from pi/10 (t = 0); the second 5 wide. The stream
             // base is drawn first (e = 0).
-            {"laser stars", 7, 0, 0, 10, 1 + 10, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"laser stars", 7, 0, 0, 10, 1 + 10, {40}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(1);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(8);
                  const int v9 = g.Sym_int(10000) + v;
                  const double a0 = 0.3141592653589, a9 = 4 * 1.2566370614356 + 0.3141592653589;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 10.0f), p9 = Moved(200.0f, 100.0f, a9, 10.0f);
-                 return Rows{{0, Want{.state = 1, .colour_override = 0, .hits_on = 1, .value = v0, .x = p0.x,
-                                      .y = p0.y, .speed = 10.0f, .draw_mode = 1.0f, .length = 50.0f, .width = 10.0f,
-                                      .angle = a0}},
-                             {1, Want{.colour_override = 7, .draw_mode = 0.0f, .angle = a0 + 1.2566370614356}},
-                             {-1, Want{.state = 1, .colour_override = 0, .value = v9, .x = p9.x, .y = p9.y,
-                                       .draw_mode = 1.0f, .width = 5.0f, .angle = a9}}};
+                 return Rows{{0, Want{.state = 1, .x = p0.x, .y = p0.y, .speed = 10.0f, .length = 50.0f,
+                                      .width = 10.0f, .angle = a0, .value = v0, .colour_override = 0,
+                                      .hits_on = 1, .draw_mode = 1.0f}},
+                             {1, Want{.angle = a0 + 1.2566370614356, .colour_override = 7, .draw_mode = 0.0f}},
+                             {-1, Want{.state = 1, .x = p9.x, .y = p9.y, .width = 5.0f, .angle = a9,
+                                       .value = v9, .colour_override = 0, .draw_mode = 1.0f}}};
              }, true, 21, 10},
             // Three seeders at g, 4 a frame, each sowing 3L + 6 stars at age 0 after turning to the player's
             // line -pi/2 + state pi/2.
-            {"seeders", 8, 0, 0, 21, 42, {39, 40}, [](value_pins::Ref_rnd& g, int v) {
+            {"seeders", 8, 0, 0, 21, 42, {39, 40}, [](boss_test::Game_draws& g, int v) {
                  const int c0 = g.Get(8);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(2);
@@ -1030,13 +1034,13 @@ TEST_F(Stage6a_pin, Kind27FirstVolleysByPhase) {
                  const int vs = g.Sym_int(10000) + v;
                  g.Skip(33);
                  const int v_last = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 76, .state = 0, .colour_override = c0, .value = v0, .x = 204.0f,
-                                      .y = 100.0f, .speed = 4.0f, .angle = G - 1.5707963267945}},
+                 return Rows{{0, Want{.graphic = 76, .state = 0, .x = 204.0f, .y = 100.0f, .speed = 4.0f,
+                                      .angle = G - 1.5707963267945, .value = v0, .colour_override = c0}},
                              {1, Want{.state = 1, .x = 200.0f, .y = 104.0f, .angle = G}},
-                             {2, Want{.state = 2, .colour_override = c2, .x = 196.0f, .y = 100.0f,
-                                      .angle = G + 1.5707963267945}},
-                             {3, Want{.graphic = 76, .state = 3, .colour_override = 7, .is_protected = 1, .value = vs,
-                                      .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = star}},
+                             {2, Want{.state = 2, .x = 196.0f, .y = 100.0f, .angle = G + 1.5707963267945,
+                                      .colour_override = c2}},
+                             {3, Want{.graphic = 76, .state = 3, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
+                                      .angle = star, .value = vs, .colour_override = 7, .is_protected = 1}},
                              {-1, Want{.state = 3, .value = v_last}}};
              }},
         });
@@ -1052,10 +1056,11 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
         Step();
         Float_pair p = Moved(431.0f, 100.0f, 2.748893571890375, 2.0f);
         p = Moved(p.x, p.y, 2.748893571890375 + 0.012566370614356, 2.0f);
-        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 0, .colour_override = 0, .x = p.x, .y = p.y, .speed = 2.0f,
-                                                .angle = 2.748893571890375 + 0.012566370614356});
+        Expect_fields(boss->bullets->Rec(0), Want{.state = 0, .x = p.x, .y = p.y, .speed = 2.0f,
+                                                  .angle = 2.748893571890375 + 0.012566370614356,
+                                                  .colour_override = 0});
         // State 1 turns the other way.
-        EXPECT_NEAR(value_pins::turn(boss->bullets->Rec(1).angle,
+        EXPECT_NEAR(boss_test::turn_between(boss->bullets->Rec(1).angle,
                               Two_pi / 30 - 2.748893571890375 - 0.012566370614356),
                     0.0, 1e-9);
     }
@@ -1075,10 +1080,10 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
         std::vector<const Bullet_rec*> burst;
         for (const Bullet_rec* r : Live_bullets())
             if (r->state == 1) burst.push_back(r);
-        value_pins::Expect(*burst[0], Want{.graphic = 8, .colour_override = 7, .x = 201.7f, .y = 235.0f, .speed = 1.7f,
-                                    .angle = 0.0});
-        value_pins::Expect(*burst[9], Want{.graphic = 15});
-        value_pins::Expect(*burst[10], Want{.graphic = 8, .x = 201.7f, .y = 235.0f});
+        Expect_fields(*burst[0], Want{.graphic = 8, .x = 201.7f, .y = 235.0f, .speed = 1.7f, .angle = 0.0,
+                                      .colour_override = 7});
+        Expect_fields(*burst[9], Want{.graphic = 15});
+        Expect_fields(*burst[10], Want{.graphic = 8, .x = 201.7f, .y = 235.0f});
     }
     {
         SCOPED_TRACE("phase 5: circle bullets on radius 300 about the boss, towards it at 0.5 + 0.01");
@@ -1096,9 +1101,9 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
             for (Bullet_rec* c : Live_bullets())
                 if (c->frame == 1) r = c;
             ASSERT_NE(r, nullptr);
-            value_pins::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 300, .colour_override = t % 8 == 0 ? 0 : 7,
-                                 .is_protected = 0, .x = p.x, .y = p.y, .speed = 0.51f,
-                                 .draw_mode = t % 8 == 0 ? 1.0f : 0.0f, .angle = static_cast<float>(a)});
+            Expect_fields(*r, Want{.graphic = 3, .state = 1, .x = p.x, .y = p.y, .speed = 0.51f,
+                                   .angle = static_cast<float>(a), .colour_override = t % 8 == 0 ? 0 : 7,
+                                   .grace = 300, .is_protected = 0, .draw_mode = t % 8 == 0 ? 1.0f : 0.0f});
         }
     }
     {
@@ -1111,8 +1116,8 @@ TEST_F(Stage6a_pin, Kind27SteeringByPhase) {
             const double a = std::atan2(static_cast<float>(400.0f - rest.y), static_cast<float>(200.0f - rest.x));
             const float s = 2.0f * static_cast<float>(raw) + 9.0f;
             const Float_pair p = Moved(rest.x, rest.y, static_cast<float>(a), s);
-            value_pins::Expect(boss->lasers->Get_laser(0),
-                        Want{.state = 1, .x = p.x, .y = p.y, .speed = s, .angle = static_cast<float>(a)});
+            Expect_fields(boss->lasers->Get_laser(0),
+                   Want{.state = 1, .x = p.x, .y = p.y, .speed = s, .angle = static_cast<float>(a)});
         }
     }
 }
@@ -1125,12 +1130,12 @@ TEST_F(Stage6a_pin, Kind27SownBulletsDriftFromAgeTwenty) {
     Run_to(2);
     Step();
     const Bullet_rec& sown = boss->bullets->Rec(3);
-    value_pins::Expect(sown, Want{.graphic = 3, .state = 2, .colour_override = 7, .x = 200.0f, .y = 30.0f, .speed = 0.0f,
-                           .angle = 0.0});
+    Expect_fields(sown, Want{.graphic = 3, .state = 2, .x = 200.0f, .y = 30.0f, .speed = 0.0f, .angle = 0.0,
+                             .colour_override = 7});
     Run_to(31);
     Step();
     // Ten gains at ages 20 to 29: 0.01 (1 + ... + 10) = 0.55 along 0.
-    value_pins::Expect(sown, Want{.state = 2, .x = 200.55f, .y = 30.0f, .speed = 0.1f});
+    Expect_fields(sown, Want{.state = 2, .x = 200.55f, .y = 30.0f, .speed = 0.1f});
 }
 
 // Phase 0's sowing by level, with every draw 0 and the boss at (200, 390) just above the player, so the spray
@@ -1140,12 +1145,12 @@ TEST_F(Stage6a_pin, Kind27SeedersSowByLevel) {
     const double up = static_cast<double>(static_cast<float>(Pi / 2)) + 3.141592653589;  // g + pi, g = pi/2
     const Float_pair seeder2 = Moved(200.0f, 390.0f, up, 35.0f, 2);    // a seeder of age 2: y = 390 - 70
     const Float_pair seeder10 = Moved(200.0f, 390.0f, up, 35.0f, 10);  // of age 10: y = 390 - 350
-    const Want spray{.graphic = 18, .state = 1, .grace = 0, .colour_override = 7, .is_protected = 1,
-                     .x = Moved(200.0f, 390.0f, up, 35.0f).x, .y = 390.0f - 35.0f, .speed = 35.0f,
-                     .draw_mode = 0.0f, .angle = up};
+    const Want spray{.graphic = 18, .state = 1, .x = Moved(200.0f, 390.0f, up, 35.0f).x, .y = 390.0f - 35.0f,
+                     .speed = 35.0f, .angle = up, .colour_override = 7, .grace = 0, .is_protected = 1,
+                     .draw_mode = 0.0f};
     auto sown = [](const Float_pair& at) {
-        return Want{.graphic = 3, .state = 2, .grace = 0, .colour_override = 7, .is_protected = 0, .x = at.x,
-                    .y = at.y, .speed = 0.0f, .draw_mode = 0.0f, .angle = 0.0};
+        return Want{.graphic = 3, .state = 2, .x = at.x, .y = at.y, .speed = 0.0f, .angle = 0.0,
+                    .colour_override = 7, .grace = 0, .is_protected = 0, .draw_mode = 0.0f};
     };
     Check_frames(
         27,
@@ -1153,24 +1158,24 @@ TEST_F(Stage6a_pin, Kind27SeedersSowByLevel) {
             // t = 9 at L = 3: the four of the spray (the last of state 1), then the sowing of the t = 7 seeder
             // only (the t = 0 one is 9 old).
             {.what = "L3 t9", .phase = 0, .raw = 3, .t = 9, .made = 4 + 1, .draws = 0, .sounds = {40},
-             .want = [&](value_pins::Ref_rnd&, int) {
+             .want = [&](boss_test::Game_draws&, int) {
                  return Rows{{3, spray}, {-1, sown(seeder2)}};
              },
              .flashes = 5, .flash_colour = 0, .at = {200.0f, 390.0f}, .pending = true},
             // t = 10: the t = 0 seeder (lower slot) sows at age 10, then the t = 8 one at age 2.
             {.what = "L3 t10", .phase = 0, .raw = 3, .t = 10, .made = 4 + 2, .draws = 0, .sounds = {40},
-             .want = [&](value_pins::Ref_rnd&, int) {
+             .want = [&](boss_test::Game_draws&, int) {
                  return Rows{{0, Want{.state = 0}}, {4, sown(seeder10)}, {5, sown(seeder2)}};
              },
              .flashes = 6, .at = {200.0f, 390.0f}, .pending = true},
             // t = 11 at L = 3: from t = 10 on two seeders sow every frame, the t = 1 one (age 10) and the t = 9 one.
             {.what = "L3 t11", .phase = 0, .raw = 3, .t = 11, .made = 4 + 2, .draws = 0,
-             .want = [&](value_pins::Ref_rnd&, int) { return Rows{{4, sown(seeder10)}, {-1, sown(seeder2)}}; },
+             .want = [&](boss_test::Game_draws&, int) { return Rows{{4, sown(seeder10)}, {-1, sown(seeder2)}}; },
              .at = {200.0f, 390.0f}, .pending = true},
             // t = 10 at L = 0: one bullet, the seeder, and the sowing of the t = 8 seeder; age 10 does not sow.
             {.what = "L0 t10", .phase = 0, .raw = 0, .t = 10, .made = 1 + 1, .draws = 0,
-             .want = [&](value_pins::Ref_rnd&, int) {
-                 return Rows{{0, Want{.state = 0, .is_protected = 1, .speed = 35.0f}}, {1, sown(seeder2)}};
+             .want = [&](boss_test::Game_draws&, int) {
+                 return Rows{{0, Want{.state = 0, .speed = 35.0f, .is_protected = 1}}, {1, sown(seeder2)}};
              },
              .flashes = 2, .at = {200.0f, 390.0f}, .pending = true},
         });
@@ -1183,7 +1188,7 @@ TEST_F(Stage6a_pin, Kind27SeedersSowByLevel) {
 TEST_F(Stage6a_pin, Kind27StarsDrawColourThenAngle) {
     constexpr double G = static_cast<float>(1.5707963267945);
     Start(27, 2, 0);
-    value_pins::Ref_rnd g = Reseed(21);
+    boss_test::Game_draws g = Reseed(21);
     std::vector<double> needle;
     for (int i = 0; i < 5; ++i) {
         needle.push_back(g.Sym_double(0.15707963267945) + G - 0.026179938779908332 + 0.005235987755981666);
@@ -1199,8 +1204,9 @@ TEST_F(Stage6a_pin, Kind27StarsDrawColourThenAngle) {
     for (int i = 0; i < 5; ++i) colour.push_back(g.Get(8));
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        value_pins::Expect(boss->bullets->Rec(i), Want{.graphic = 76, .state = 0, .colour_override = colour[i],
-                                                       .speed = 12.0f, .angle = needle[static_cast<std::size_t>(i)]});
+        Expect_fields(boss->bullets->Rec(i), Want{.graphic = 76, .state = 0, .speed = 12.0f,
+                                                  .angle = needle[static_cast<std::size_t>(i)],
+                                                  .colour_override = colour[i]});
     }
     Step();  // t = 5
     EXPECT_EQ(Draws(), 25u + 5u);
@@ -1208,8 +1214,8 @@ TEST_F(Stage6a_pin, Kind27StarsDrawColourThenAngle) {
         SCOPED_TRACE(i);
         const double a = g.Sym_double(6.283185307178);
         const Float_pair p = Moved(200.0f, 100.0f, needle[static_cast<std::size_t>(i)], 12.0f, 5);
-        value_pins::Expect(boss->bullets->Rec(i), Want{.graphic = 76, .colour_override = 7, .x = p.x, .y = p.y,
-                                                       .speed = 0.0f, .angle = a});
+        Expect_fields(boss->bullets->Rec(i), Want{.graphic = 76, .x = p.x, .y = p.y, .speed = 0.0f,
+                                                  .angle = a, .colour_override = 7});
     }
 }
 
@@ -1217,7 +1223,7 @@ TEST_F(Stage6a_pin, Kind27StarsDrawColourThenAngle) {
 // at age 3 and from then trembles by r(2) across and then r(2) down every frame: two draws a frame.
 TEST_F(Stage6a_pin, Kind27SeedTremblesWithTwoDrawsAFrame) {
     Start(27, 4, 0);
-    value_pins::Ref_rnd g = Reseed(21);
+    boss_test::Game_draws g = Reseed(21);
     const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
     const float s = g.Sym_float(30.0f) + 45.0f;
     (void)g.Sym_int(10000);
@@ -1228,11 +1234,11 @@ TEST_F(Stage6a_pin, Kind27SeedTremblesWithTwoDrawsAFrame) {
     const float dx = g.Sym_float(2.0f), dy = g.Sym_float(2.0f);
     const Float_pair p = Moved(200.0f, 100.0f, a, s, 3);
     const Bullet_rec& seed = boss->bullets->Rec(0);
-    value_pins::Expect(seed, Want{.graphic = 10, .colour_override = 7, .x = p.x + dx, .y = p.y + dy, .speed = 0.0f});
+    Expect_fields(seed, Want{.graphic = 10, .x = p.x + dx, .y = p.y + dy, .speed = 0.0f, .colour_override = 7});
     Step();
     EXPECT_EQ(Draws(), 7u);
     const float dx2 = g.Sym_float(2.0f), dy2 = g.Sym_float(2.0f);
-    value_pins::Expect(seed, Want{.x = p.x + dx + dx2, .y = p.y + dy + dy2});
+    Expect_fields(seed, Want{.x = p.x + dx + dx2, .y = p.y + dy + dy2});
 }
 
 // Phase 3's needles by age, in a frame without a volley (t = 1), one bullet of each age in slot order: age 2 draws
@@ -1249,24 +1255,25 @@ TEST_F(Stage6a_pin, Kind27NeedlesByAgeDrawInSlotOrder) {
         Bullet_rec& a100 = place(*boss, 300.0f, 300.0f, 1, 100);
         Bullet_rec& a120 = place(*boss, 100.0f, 300.0f, 0, 120, 0.0, 6.0f);
         Bullet_rec& a250 = place(*boss, 200.0f, 200.0f, 1, 250);
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), 4u);
         const int c2 = g.Get(8), c3 = g.Get(8);
         const double rest = g.Sym_double(6.283185307178), off = g.Sym_double(6.283185307178);
-        value_pins::Expect(a2, Want{.graphic = 76, .colour_override = c2});
-        value_pins::Expect(a3, Want{.graphic = 76, .colour_override = c3, .x = 150.0f, .y = 200.0f, .speed = 0.0f,
-                                    .angle = rest});
+        Expect_fields(a2, Want{.graphic = 76, .colour_override = c2});
+        Expect_fields(a3, Want{.graphic = 76, .x = 150.0f, .y = 200.0f, .speed = 0.0f, .angle = rest,
+                               .colour_override = c3});
         const double to_player_100 = static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 300.0f));
         const Float_pair p100 = Moved(300.0f, 300.0f, to_player_100, 6.0f);
-        value_pins::Expect(a100, Want{.graphic = 12, .colour_override = 7, .x = p100.x, .y = p100.y, .speed = 6.0f,
-                                      .angle = to_player_100});
-        value_pins::Expect(a120, Want{.graphic = 3, .colour_override = 0, .x = 100.0f, .y = 300.0f, .speed = 0.0f,
-                                      .angle = static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))});
+        Expect_fields(a100, Want{.graphic = 12, .x = p100.x, .y = p100.y, .speed = 6.0f,
+                                 .angle = to_player_100, .colour_override = 7});
+        Expect_fields(a120, Want{.graphic = 3, .x = 100.0f, .y = 300.0f, .speed = 0.0f,
+                                 .angle = static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f)),
+                                 .colour_override = 0});
         const float drift = 0.2f * static_cast<float>(raw) + 1.4f;
         const Float_pair p250 = Moved(200.0f, 200.0f, off, drift);
-        value_pins::Expect(a250, Want{.graphic = 12, .colour_override = 0, .x = p250.x, .y = p250.y, .speed = drift,
-                                      .angle = off});
+        Expect_fields(a250, Want{.graphic = 12, .x = p250.x, .y = p250.y, .speed = drift, .angle = off,
+                                 .colour_override = 0});
     }
 }
 
@@ -1279,7 +1286,7 @@ TEST_F(Stage6a_pin, Kind27StarTurnsFromThePlayerWithOneDraw) {
         Start(27, 8, raw);
         boss->body1->t = 1;
         Bullet_rec& star = place(*boss, 100.0f, 300.0f, 3, 100);
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), 1u);
         EXPECT_TRUE(Sounded(39));
@@ -1288,7 +1295,7 @@ TEST_F(Stage6a_pin, Kind27StarTurnsFromThePlayerWithOneDraw) {
                          3.141592653589;
         const float s = 3.0f * static_cast<float>(raw) + 3.0f;
         const Float_pair p = Moved(100.0f, 300.0f, a, s);
-        value_pins::Expect(star, Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
+        Expect_fields(star, Want{.state = 3, .x = p.x, .y = p.y, .speed = s, .angle = a});
     }
 }
 
@@ -1304,10 +1311,28 @@ TEST_F(Stage6a_pin, Kind27StarsFlyOffAtAgeHundred) {
     for (const Bullet_rec* r : Live_bullets()) {
         if (r->state != 3 || r->frame != 101) continue;
         ++stars;
-        value_pins::Expect(*r, Want{.graphic = 76, .x = 200.0f, .y = 97.0f, .speed = 3.0f,
-                             .angle = static_cast<float>(Pi / 2) + 3.141592653589});
+        Expect_fields(*r, Want{.graphic = 76, .x = 200.0f, .y = 97.0f, .speed = 3.0f,
+                        .angle = static_cast<float>(Pi / 2) + 3.141592653589});
     }
     EXPECT_EQ(stars, 3 * 6);  // six from each seeder at age 0
+}
+
+// Phase 8 at level 3 (raw 3), loads pending: the seeders sow 3 L + 6 = 15 stars each on every age
+// (a % (4 - L) = 0 always), the t = 0 star in slot 3 sets off at age 100 (not 99) at 3 L + 3 = 12, and
+// from c = 200 rings of n = 5 L + 15 = 30 directions of L + 3 = 6 speeds k + 1 (none at c = 199).
+TEST_F(Stage6a_pin, Kind27Phase8SowingAndRingsAtLevelThree) {
+    static const boss_test::Row rows[] = {
+        {"t0 seeders", 8, 3, 1, 'b', 1, 0, F::Count, 1},
+        {"t0 stars", 8, 3, 1, 'b', 3, 0, F::Count, 3 * 15},
+        {"t1 stars", 8, 3, 2, 'b', 3, 0, F::Count, 2 * 3 * 15},
+        {"t99 the first star rests", 8, 3, 100, 'B', 0, 3, F::Speed, 0.0, 0},
+        {"t100 the first star sets off", 8, 3, 101, 'B', 0, 3, F::Speed, 12.0, 0},
+        {"t199 no ring", 8, 3, 200, 'b', 4, 0, F::Count, 0},
+        {"t200 ring", 8, 3, 201, 'b', 4, 0, F::Count, 30 * 6},
+        {"t200 ring i0 k5", 8, 3, 201, 'b', 4, 5, F::Speed, 6.0, 0},
+        {"t200 ring i1 k0", 8, 3, 201, 'b', 4, 6, F::Speed, 1.0, 0},
+    };
+    Expect_rows(27, rows);
 }
 
 // ---------------------------------------------------------------- kind 28
@@ -1532,7 +1557,7 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
         28,
         {
             // 2L + 9 at r(2pi/18) + 2pi/9 i, speed r(1) + 2, falling 0.04 from the first walk.
-            {"falling ring", 0, 0, 0, 9, 27, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"falling ring", 0, 0, 0, 9, 27, {39}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  for (int i = 0; i < 9; ++i) {
                      const double a = g.Sym_double(Two_pi / 18) + Two_pi / 9 * i;
@@ -1540,13 +1565,14 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                      const int value = g.Sym_int(10000) + v;
                      const Float_pair p = Moved(200.0f, 100.0f, a, s);
                      if (i == 0 || i == 8)
-                         out.push_back({i, Want{.graphic = 3, .state = 0, .value = value, .x = p.x, .y = p.y + 0.04f,
-                                                .speed = s, .draw_mode = 1.0f, .vy = 0.04f, .angle = a}});
+                         out.push_back({i, Want{.graphic = 3, .state = 0, .x = p.x, .y = p.y + 0.04f,
+                                                .speed = s, .angle = a, .value = value, .draw_mode = 1.0f,
+                                                .vy = 0.04f}});
                  }
                  return out;
              }, false, 21, 9, 2},
             // L + 4 thrown up within pi/8 at r(1) + 4, grace 100, falling 0.033 a frame.
-            {"thrown up", 1, 0, 0, 4, 12, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"thrown up", 1, 0, 0, 4, 12, {39}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  for (int i = 0; i < 4; ++i) {
                      const double a = g.Sym_double(Pi / 8) - 1.5707963267945;
@@ -1554,23 +1580,23 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                      const int value = g.Sym_int(10000) + v;
                      const Float_pair p = Moved(200.0f, 100.0f, a, s);
                      if (i == 0 || i == 3)
-                         out.push_back({i, Want{.graphic = 19, .state = 0, .grace = 100, .value = value, .x = p.x,
-                                                .y = p.y + 0.033f, .speed = s, .draw_mode = 1.0f, .vy = 0.033f,
-                                                .angle = a}});
+                         out.push_back({i, Want{.graphic = 19, .state = 0, .x = p.x, .y = p.y + 0.033f,
+                                                .speed = s, .angle = a, .value = value, .grace = 100,
+                                                .draw_mode = 1.0f, .vy = 0.033f}});
                  }
                  return out;
              }, false, 21, 4, 2},
             // t = 100: after the thrown volley, one from the bottom at x = r(190) + 190, rising at 1 + 0.05.
-            {"from the bottom", 1, 0, 100, 5, 14, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"from the bottom", 1, 0, 100, 5, 14, {39}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(12);
                  const float x = g.Sym_float(190.0f) + 190.0f;
                  const int value = g.Sym_int(10000) + v;
-                 return Rows{{-1, Want{.graphic = 15, .state = 3, .value = value, .x = x, .y = 440.0f - 1.05f,
-                                       .speed = 1.05f, .draw_mode = 1.0f, .angle = -Pi / 2}}};
+                 return Rows{{-1, Want{.graphic = 15, .state = 3, .x = x, .y = 440.0f - 1.05f, .speed = 1.05f,
+                                       .angle = -Pi / 2, .value = value, .draw_mode = 1.0f}}};
              }, false, 21, 4},
             // 10L + 20 about a: r(pi/20) + (2pi/20 i + a), speed r(1.5) + 3; graphics by i % 10; the body's
             // rotation draw after the walk.
-            {"swinging body ring", 2, 0, 0, 20, 62, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"swinging body ring", 2, 0, 0, 20, 62, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  const double base = g.Sym_double(Two_pi);
                  Rows out;
                  for (int i = 0; i < 20; ++i) {
@@ -1580,15 +1606,15 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                      const Float_pair p = Moved(200.0f, 100.0f, a, s);
                      const int graphics[10] = {3, 15, 15, 15, 15, 10, 8, 8, 8, 8};
                      if (i == 0 || i == 1 || i == 5 || i == 19)
-                         out.push_back({i, Want{.graphic = graphics[i % 10], .state = 0, .colour_override = -1,
-                                                .value = value, .x = p.x, .y = p.y, .speed = s, .draw_mode = 1.0f,
-                                                .angle = a}});
+                         out.push_back({i, Want{.graphic = graphics[i % 10], .state = 0, .x = p.x, .y = p.y,
+                                                .speed = s, .angle = a, .value = value, .colour_override = -1,
+                                                .draw_mode = 1.0f}});
                  }
                  return out;
              }, false, 21, 1, 2},
             // The boss steps first (199.48, 100.44); three aimed crosses of 4 at 0.4L + 2.3, each angle with its
             // own r(pi/400): set A + 0, set B + pi/5, set C - 0 (t = 0). Five body draws after the walk.
-            {"turning crosses", 3, 0, 0, 12, 29, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"turning crosses", 3, 0, 0, 12, 29, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  const float bx = 200.0f - 0.5199999809265137f, by = 100.0f + 0.4399999976158142f;
                  const double p = std::atan2(400.0f - by, 200.0f - bx);
                  const double p_f = static_cast<float>(p);
@@ -1600,14 +1626,14 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                  const double c3 = g.Sym_double(0.0078539816339725) + ((3 * 1.5707963267945 + p_f) - 0.0);
                  const int v11 = g.Sym_int(10000) + v;
                  const Float_pair q0 = Moved(bx, by, a0, 2.3f), q5 = Moved(bx, by, b1, 2.3f), q11 = Moved(bx, by, c3, 2.3f);
-                 return Rows{{0, Want{.graphic = 12, .state = 0, .colour_override = -1, .value = v0, .x = q0.x,
-                                      .y = q0.y, .speed = 2.3f, .draw_mode = 1.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 12, .state = 0, .x = q0.x, .y = q0.y, .speed = 2.3f,
+                                      .angle = a0, .value = v0, .colour_override = -1, .draw_mode = 1.0f}},
                              {5, Want{.x = q5.x, .y = q5.y, .angle = b1}},
-                             {-1, Want{.graphic = 12, .value = v11, .x = q11.x, .y = q11.y, .angle = c3}}};
+                             {-1, Want{.graphic = 12, .x = q11.x, .y = q11.y, .angle = c3, .value = v11}}};
              }, false, 21, 12, 1},
             // At the centre: the frame's draw, then the ring's base; 3L + 6 at 5.7 less 0.06, turned pi/120 at
             // once by the large body (the aim from the centre onto itself is 0).
-            {"bent ring", 4, 0, 0, 6, 9, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"bent ring", 4, 0, 0, 6, 9, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(1);
                  const double base = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
@@ -1618,37 +1644,38 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                  const double a0 = bent(base), a5 = bent(Two_pi / 6 * 5 + base);
                  const float s = 5.7f - 0.06f;
                  const Float_pair p0 = Moved(200.0f, 220.0f, a0, s), p5 = Moved(200.0f, 220.0f, a5, s);
-                 return Rows{{0, Want{.graphic = 15, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = s,
-                                      .draw_mode = 1.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .x = p0.x, .y = p0.y, .speed = s,
+                                      .angle = a0, .value = v0, .draw_mode = 1.0f}},
                              {-1, Want{.graphic = 3, .x = p5.x, .y = p5.y, .angle = a5}}};
              }, false, 21, 6, 2, {200.0f, 220.0f}},
             // Loads pending: the move tries angle 0 (300, 100) and takes it, the stored angle is 0; 5L + 15 in
             // streams at 0.5L + 1, all inside B1 = (200, 60) and bent away by pi/40 (angle > the aim -pi/2).
-            {"streams", 5, 0, 0, 15, 0, {39, 6}, [](value_pins::Ref_rnd&, int v) {
+            {"streams", 5, 0, 0, 15, 0, {39, 6}, [](boss_test::Game_draws&, int v) {
                  const double a0 = -0.078539816339725, a14 = Two_pi / 15 * 14 - 0.078539816339725;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.0f), p14 = Moved(200.0f, 100.0f, a14, 1.0f);
-                 return Rows{{0, Want{.graphic = 15, .state = 0, .colour_override = 0, .value = v, .x = p0.x,
-                                      .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = a0}},
-                             {-1, Want{.graphic = 15, .colour_override = 0, .x = p14.x, .y = p14.y, .angle = a14}}};
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .angle = a0, .value = v, .colour_override = 0, .draw_mode = 1.0f}},
+                             {-1, Want{.graphic = 15, .x = p14.x, .y = p14.y, .angle = a14,
+                                       .colour_override = 0}}};
              }, false, 21, 1, 2, {200.0f, 100.0f}, true},
             // Window 1: L + 7 at 2pi/7 i + 0 and 4, curled pi/10 in the first walk.
-            {"curling ring", 6, 0, 0, 7, 7, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"curling ring", 6, 0, 0, 7, 7, {39}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = Pi / 10, a6 = Two_pi / 7 * 6 + Pi / 10;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p6 = Moved(200.0f, 100.0f, a6, 4.0f);
-                 return Rows{{0, Want{.graphic = 15, .state = 0, .grace = 300, .value = v0, .x = p0.x, .y = p0.y,
-                                      .speed = 4.0f, .draw_mode = 1.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 15, .state = 0, .x = p0.x, .y = p0.y, .speed = 4.0f,
+                                      .angle = a0, .value = v0, .grace = 300, .draw_mode = 1.0f}},
                              {-1, Want{.state = 0, .x = p6.x, .y = p6.y, .angle = a6}}};
              }, false, 21, 7, 2},
             // Window 3 at u = 101: state 1, 2pi/7 i - 101 pi/100, curled back.
-            {"curling ring back", 6, 0, 101, 7, 7, {39}, [](value_pins::Ref_rnd&, int) {
+            {"curling ring back", 6, 0, 101, 7, 7, {39}, [](boss_test::Game_draws&, int) {
                  const double a0 = -101 * 0.03141592653589 - Pi / 10;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f);
                  return Rows{{0, Want{.state = 1, .x = p0.x, .y = p0.y, .angle = a0}}};
              }},
             // Four sprays, each bullet a whole number of radians k = r(q) then its speed r(2.5) + 3 and value:
             // A 90 (q 45, m 90), B 130 (q 35, m 80), C 25 (q 12, m 28), D 11 (q 5, m 11).
-            {"four sprays", 7, 0, 0, 256, 768, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"four sprays", 7, 0, 0, 256, 768, {39}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  const struct {
                      int n, q;
@@ -1664,8 +1691,8 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                          const int value = g.Sym_int(10000) + v;
                          if (i == 0 || i == sp.n - 1) {
                              const Float_pair p = Moved(200.0f, 100.0f, a, s);
-                             Want w{.graphic = sp.graphic, .grace = sp.grace, .is_protected = 1, .value = value,
-                                    .x = p.x, .y = p.y, .speed = s, .draw_mode = 1.0f, .angle = a};
+                             Want w{.graphic = sp.graphic, .x = p.x, .y = p.y, .speed = s, .angle = a,
+                                    .value = value, .grace = sp.grace, .is_protected = 1, .draw_mode = 1.0f};
                              if (sp.co == 0) w.colour_override = 0;
                              out.push_back({k, w});
                          }
@@ -1673,25 +1700,26 @@ TEST_F(Stage6a_pin, Kind28FirstVolleysByPhase) {
                  return out;
              }, false, 21, 1, 2},
             // Stage 1 at c = 0: the ring angle, 4L + 8 of graphic 21 at 4, turned pi/10 untouched; the body's draw.
-            {"stage 1 ring", 8, 0, 0, 8, 10, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"stage 1 ring", 8, 0, 0, 8, 10, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  const double base = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = base + Pi / 10, a7 = Two_pi / 8 * 7 + base + Pi / 10;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p7 = Moved(200.0f, 100.0f, a7, 4.0f);
-                 return Rows{{0, Want{.graphic = 21, .state = 0, .grace = 200, .colour_override = -1, .value = v0,
-                                      .x = p0.x, .y = p0.y, .speed = 4.0f, .draw_mode = 0.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 21, .state = 0, .x = p0.x, .y = p0.y, .speed = 4.0f,
+                                      .angle = a0, .value = v0, .colour_override = -1, .grace = 200,
+                                      .draw_mode = 0.0f}},
                              {-1, Want{.graphic = 21, .x = p7.x, .y = p7.y, .angle = a7}}};
              }, false, 21, 1, 2},
             // From (200, H/3): r = 50 at t = 0, one bullet 50 to the right at 0.5, falling 0.0025.
-            {"wheel", 9, 0, 0, 1, 1, {40}, [](value_pins::Ref_rnd& g, int v) {
+            {"wheel", 9, 0, 0, 1, 1, {40}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const float by = 440.0f / 3.0f;
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = 250.5f, .y = by + 0.0025f,
-                                      .speed = 0.5f, .draw_mode = 1.0f, .vy = 0.0025f, .angle = 0.0}}};
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = 250.5f, .y = by + 0.0025f, .speed = 0.5f,
+                                      .angle = 0.0, .value = v0, .draw_mode = 1.0f, .vy = 0.0025f}}};
              }, false, 21, 1, 2, {200.0f, 440.0f / 3.0f}},
             // L = 3 at t = 2: the stored angle 100 sin(pi/1000) + 100 sin(2pi/1000); r = 50 sin(2 pi/410) + 50;
             // four spokes 2pi/4 apart.
-            {"wheel L3", 9, 3, 2, 4, 4, {40}, [](value_pins::Ref_rnd&, int) {
+            {"wheel L3", 9, 3, 2, 4, 4, {40}, [](boss_test::Game_draws&, int) {
                  const double w = 100 * std::sin(1 * 0.003141592653589) + 100 * std::sin(2 * 0.003141592653589);
                  const double r = 50 * std::sin(2 * 0.007662421106314634) + 50;
                  const double b3 = Two_pi / 4 * 3 + w * 0.003141592653589;
@@ -1715,7 +1743,7 @@ TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
             a += Pi / (age + 10);
             p = Moved(p.x, p.y, a, 4.0f);
         }
-        value_pins::Expect(boss->bullets->Rec(0), Want{.x = p.x, .y = p.y, .angle = a});
+        Expect_fields(boss->bullets->Rec(0), Want{.x = p.x, .y = p.y, .angle = a});
     }
     {
         SCOPED_TRACE("phase 4: the ring slows 0.06 a frame for 60 frames, 5.7 to 2.1");
@@ -1739,8 +1767,8 @@ TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
             if (r->state == 1) split.push_back(r);
         ASSERT_EQ(split.size(), 8u);  // two from each of the four
         const Float_pair p = Moved(at.x, at.y, -1.5707963267945, 4.0f);
-        value_pins::Expect(*split[0], Want{.graphic = 10, .grace = 100, .x = p.x, .y = p.y + vy, .speed = 4.0f,
-                                    .vy = vy, .angle = -1.5707963267945});
+        Expect_fields(*split[0], Want{.graphic = 10, .x = p.x, .y = p.y + vy, .speed = 4.0f,
+                                      .angle = -1.5707963267945, .grace = 100, .vy = vy});
     }
 }
 
@@ -1749,7 +1777,7 @@ TEST_F(Stage6a_pin, Kind28SteeringByPhase) {
 // L = 0, sixteen draws.
 TEST_F(Stage6a_pin, Kind28ThrownBulletsSplitAtEighty) {
     Start(28, 1, 0);
-    value_pins::Ref_rnd g = Reseed(21);
+    boss_test::Game_draws g = Reseed(21);
     struct Thrown {
         double a;
         float s;
@@ -1781,10 +1809,10 @@ TEST_F(Stage6a_pin, Kind28ThrownBulletsSplitAtEighty) {
         x += static_cast<float>(std::cos(a)) * t.s;
         const Bullet_rec* kid = nullptr;
         for (const Bullet_rec* r : Live_bullets())
-            if (r->state == 1 && value_pins::turn(r->angle, a) < 1e-9) kid = r;
+            if (r->state == 1 && boss_test::turn_between(r->angle, a) < 1e-9) kid = r;
         ASSERT_NE(kid, nullptr);
-        value_pins::Expect(*kid, Want{.graphic = 10, .state = 1, .grace = 100, .value = value, .x = x, .speed = t.s,
-                                      .draw_mode = 1.0f, .angle = a});
+        Expect_fields(*kid, Want{.graphic = 10, .state = 1, .x = x, .speed = t.s, .angle = a, .value = value,
+                                 .grace = 100, .draw_mode = 1.0f});
     }
 }
 
@@ -1794,29 +1822,30 @@ TEST_F(Stage6a_pin, Kind28ThrownBulletsSplitAtEighty) {
 TEST_F(Stage6a_pin, SchedulesByLevel) {
     constexpr double G = static_cast<float>(1.5707963267945);
     auto braking = [](int n) {
-        return [n](value_pins::Ref_rnd& g, int v) {
+        return [n](boss_test::Game_draws& g, int v) {
             const double a = g.Sym_double(Two_pi / n);
             const int value = g.Sym_int(10000) + v;
             const Float_pair p = Moved(200.0f, 100.0f, a, 21.0f);
-            return Rows{{0, Want{.graphic = 15, .state = 0, .value = value, .x = p.x, .y = p.y, .speed = 21.0f,
-                                 .angle = a}}};
+            return Rows{{0, Want{.graphic = 15, .state = 0, .x = p.x, .y = p.y, .speed = 21.0f, .angle = a,
+                                 .value = value}}};
         };
     };
-    auto flung = [](value_pins::Ref_rnd& g, int v) {
+    auto flung = [](boss_test::Game_draws& g, int v) {
         const double a = g.Sym_double(1.5707963267945) + 1.5707963267945;
         const float s = g.Sym_float(30.0f) + 45.0f;
         const int value = g.Sym_int(10000) + v;
         const Float_pair p = Moved(200.0f, 100.0f, a, s);
-        return Rows{{0, Want{.graphic = 27, .state = 0, .value = value, .x = p.x, .y = p.y, .speed = s, .angle = a}}};
+        return Rows{{0, Want{.graphic = 27, .state = 0, .x = p.x, .y = p.y, .speed = s, .angle = a,
+                             .value = value}}};
     };
     auto falling = [](int L) {
-        return [L](value_pins::Ref_rnd& g, int v) {
+        return [L](boss_test::Game_draws& g, int v) {
             const double a = g.Sym_double(Two_pi / (4 * L + 18));
             const float s = g.Sym_float(1.0f) + 2.0f;
             const int value = g.Sym_int(10000) + v;
             const Float_pair p = Moved(200.0f, 100.0f, a, s);
-            return Rows{{0, Want{.graphic = 3, .state = 0, .value = value, .x = p.x, .y = p.y + 0.04f, .speed = s,
-                                 .vy = 0.04f, .angle = a}}};
+            return Rows{{0, Want{.graphic = 3, .state = 0, .x = p.x, .y = p.y + 0.04f, .speed = s, .angle = a,
+                                 .value = value, .vy = 0.04f}}};
         };
     };
     Check_frames(27, {
@@ -1827,14 +1856,14 @@ TEST_F(Stage6a_pin, SchedulesByLevel) {
                          {"27_4 second needle L0", 4, 0, 13, 1, 3 + 2, {40}, flung},
                          {"27_4 none at 12 L0", 4, 0, 12, 0, 2},
                          {"27_4 second needle L3", 4, 3, 10, 1, 3 + 2, {40}, flung},
-                         {"27_6 burst L3", 6, 3, 0, 150, 450, {39}, [](value_pins::Ref_rnd& g, int v) {
+                         {"27_6 burst L3", 6, 3, 0, 150, 450, {39}, [](boss_test::Game_draws& g, int v) {
                               g.Skip(3 * 149);
                               const double a = g.Sym_double(6.283185307178) + G;
                               const float s = g.Sym_float(15.0f) + 25.0f;
                               const int value = g.Sym_int(10000) + v;
                               const Float_pair p = Moved(200.0f, 100.0f, a, s);
-                              return Rows{{-1, Want{.graphic = 10, .state = 0, .value = value, .x = p.x, .y = p.y,
-                                                    .speed = s, .angle = a}}};
+                              return Rows{{-1, Want{.graphic = 10, .state = 0, .x = p.x, .y = p.y, .speed = s,
+                                                    .angle = a, .value = value}}};
                           }},
                      });
     Check_frames(28, {
@@ -1862,7 +1891,7 @@ TEST_F(Stage6a_pin, Kind26SecondFanAtOneSixtyLessTheLevel) {
         Step();
         EXPECT_EQ(Bullets(), 0);
         EXPECT_EQ(Draws(), 0u);
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(3 * c.n));
         EXPECT_TRUE(Sounded(39));
@@ -1875,9 +1904,9 @@ TEST_F(Stage6a_pin, Kind26SecondFanAtOneSixtyLessTheLevel) {
             if (i != 0 && i != c.n - 1) continue;
             SCOPED_TRACE(i);
             const Float_pair p = Moved(200.0f, 100.0f, a, s);
-            value_pins::Expect(*fan[static_cast<std::size_t>(i)],
-                               Want{.state = 0, .grace = 100, .value = value, .x = p.x, .y = p.y + 0.1f, .speed = s,
-                                    .draw_mode = 1.0f, .vy = 0.1f, .angle = a});
+            Expect_fields(*fan[static_cast<std::size_t>(i)],
+                          Want{.state = 0, .x = p.x, .y = p.y + 0.1f, .speed = s, .angle = a, .value = value,
+                               .grace = 100, .draw_mode = 1.0f, .vy = 0.1f});
         }
     }
 }
@@ -1887,7 +1916,7 @@ TEST_F(Stage6a_pin, Kind26SecondFanAtOneSixtyLessTheLevel) {
 // drawing angle, speed and value in turn, in tile order. Nothing is drawn between the grid and the burst.
 TEST_F(Stage6a_pin, Kind26TilesBurstByTheirDrawnStart) {
     Start(26, 9, 0);
-    value_pins::Ref_rnd g = Reseed(21);
+    boss_test::Game_draws g = Reseed(21);
     Step();
     ASSERT_EQ(Draws(), 49u);
     std::vector<int> start;
@@ -1916,9 +1945,9 @@ TEST_F(Stage6a_pin, Kind26TilesBurstByTheirDrawnStart) {
             const float s = g.Sym_float(0.5f) + 1.0f;
             const int value = g.Sym_int(10000) + Value();
             const Float_pair p = Moved(tx, ty, a, s);
-            value_pins::Expect(*made[2 * j + static_cast<std::size_t>(b)],
-                               Want{.state = 1, .value = value, .x = p.x, .y = p.y, .speed = s, .draw_mode = 1.0f,
-                                    .angle = a});
+            Expect_fields(*made[2 * j + static_cast<std::size_t>(b)],
+                          Want{.state = 1, .x = p.x, .y = p.y, .speed = s, .angle = a, .value = value,
+                               .draw_mode = 1.0f});
         }
     }
 }
@@ -1933,7 +1962,7 @@ TEST_F(Stage6a_pin, Kind27SweepDrawsTheMoveThenTheBeamAndPairs) {
         const int L = raw;
         Start(27, 9, raw);
         Run_to(179);
-        value_pins::Ref_rnd g = Reseed(13);
+        boss_test::Game_draws g = Reseed(13);
         Step();
         EXPECT_EQ(Draws(), 1u);
         const float tx = 200.0f + g.Sym_float(200.0f);
@@ -1958,9 +1987,9 @@ TEST_F(Stage6a_pin, Kind27SweepDrawsTheMoveThenTheBeamAndPairs) {
         for (Laser_rec* l : Live_lasers())
             if (l->frame == 1) beam = l;
         ASSERT_NE(beam, nullptr);
-        value_pins::Expect(*beam, Want{.state = 1, .hits_on = 0, .value = v, .speed = 0.0f, .draw_mode = 1.0f,
-                                       .length = 2000.0f, .width = 2.0f,
-                                       .angle = std::atan2(-100.0 - 540.0, 200.0 - static_cast<double>(tx))});
+        Expect_fields(*beam, Want{.state = 1, .speed = 0.0f, .length = 2000.0f, .width = 2.0f,
+                                  .angle = std::atan2(-100.0 - 540.0, 200.0 - static_cast<double>(tx)),
+                                  .value = v, .hits_on = 0, .draw_mode = 1.0f});
         std::vector<const Bullet_rec*> pairs;
         for (const Bullet_rec* r : Live_bullets())
             if (old_bullets.count(r) == 0) pairs.push_back(r);
@@ -1968,11 +1997,11 @@ TEST_F(Stage6a_pin, Kind27SweepDrawsTheMoveThenTheBeamAndPairs) {
         const int v0 = g.Sym_int(10000) + Value();
         g.Skip(2 * (L + 1) - 2);
         const int v_last = g.Sym_int(10000) + Value();
-        value_pins::Expect(*pairs.front(), Want{.graphic = 3, .state = 1, .value = v0, .x = beam->pos->x,
-                                                .y = beam->pos->y, .speed = 0.0f, .draw_mode = 1.0f, .angle = a});
-        value_pins::Expect(*pairs.back(),
-                           Want{.graphic = 3, .state = 1, .value = v_last, .x = beam->pos->x, .y = beam->pos->y,
-                                .angle = 0.78539816339725 / (L + 2) * L + 3.141592653589 + a});
+        Expect_fields(*pairs.front(), Want{.graphic = 3, .state = 1, .x = beam->pos->x, .y = beam->pos->y,
+                                           .speed = 0.0f, .angle = a, .value = v0, .draw_mode = 1.0f});
+        Expect_fields(*pairs.back(),
+                      Want{.graphic = 3, .state = 1, .x = beam->pos->x, .y = beam->pos->y,
+                           .angle = 0.78539816339725 / (L + 2) * L + 3.141592653589 + a, .value = v_last});
     }
 }
 
@@ -1988,7 +2017,7 @@ TEST_F(Stage6a_pin, Kind27ScissorSpitsDrawOffsetsTurnAndValue) {
     const auto standing = Live_lasers();
     ASSERT_EQ(Lasers(1) + Lasers(2), 2);
     const std::set<const void*> before(standing.begin(), standing.end());
-    value_pins::Ref_rnd g = Reseed(19);
+    boss_test::Game_draws g = Reseed(19);
     Frame(*boss);  // the routine's draws alone, before the pools are drawn
     EXPECT_EQ(Draws(), 16u);
     std::vector<const Laser_rec*> spits;
@@ -2001,10 +2030,10 @@ TEST_F(Stage6a_pin, Kind27ScissorSpitsDrawOffsetsTurnAndValue) {
         const double turn = g.Sym_double(0.10471975511963333);
         const int value = g.Sym_int(10000) + Value();
         const Float_pair p = Moved(b.x + static_cast<float>(dx), b.y + static_cast<float>(dy), g_aim + turn, 30.0f);
-        value_pins::Expect(*spits[static_cast<std::size_t>(k)],
-                           Want{.graphic = 16, .state = 3, .colour_override = k % 2 == 0 ? 0 : 7, .hits_on = 1,
-                                .value = value, .x = p.x, .y = p.y, .speed = 30.0f, .draw_mode = 0.0f,
-                                .length = 52.0f, .width = 10.0f, .angle = g_aim + turn});
+        Expect_fields(*spits[static_cast<std::size_t>(k)],
+                      Want{.graphic = 16, .state = 3, .x = p.x, .y = p.y, .speed = 30.0f, .length = 52.0f,
+                           .width = 10.0f, .angle = g_aim + turn, .value = value,
+                           .colour_override = k % 2 == 0 ? 0 : 7, .hits_on = 1, .draw_mode = 0.0f});
     }
 }
 
@@ -2014,7 +2043,7 @@ TEST_F(Stage6a_pin, Kind27ScissorSpitsDrawOffsetsTurnAndValue) {
 // lies in (-pi/2 - pi + pi/100, -pi/2], else away.
 TEST_F(Stage6a_pin, Kind28StreamsAfterTheMoveAndTheStoredAngle) {
     Start(28, 5, 0);
-    value_pins::Ref_rnd g = Reseed(21);
+    boss_test::Game_draws g = Reseed(21);
     Step();
     int tries = 0;
     double tx = 0.0, ty = 0.0;
@@ -2045,9 +2074,9 @@ TEST_F(Stage6a_pin, Kind28StreamsAfterTheMoveAndTheStoredAngle) {
         SCOPED_TRACE(i);
         const double a = bent(Two_pi / 15 * i + stored);
         const Float_pair p = Moved(200.0f, 100.0f, a, 1.0f);
-        value_pins::Expect(*ring[static_cast<std::size_t>(i)],
-                           Want{.graphic = 15, .state = 0, .colour_override = 0, .value = value, .x = p.x, .y = p.y,
-                                .speed = 1.0f, .draw_mode = 1.0f, .angle = a});
+        Expect_fields(*ring[static_cast<std::size_t>(i)],
+                      Want{.graphic = 15, .state = 0, .x = p.x, .y = p.y, .speed = 1.0f, .angle = a,
+                           .value = value, .colour_override = 0, .draw_mode = 1.0f});
     }
 }
 
@@ -2090,7 +2119,7 @@ TEST_F(Stage6a_pin, Kind28BurstDrawsASpeedForEveryBullet) {
     std::vector<Was> was;
     for (const Bullet_rec* r : Live_bullets()) was.push_back({r, *r->pos, r->angle});
     ASSERT_GT(was.size(), 2u);
-    value_pins::Ref_rnd g = Reseed(21);
+    boss_test::Game_draws g = Reseed(21);
     Step();
     EXPECT_EQ(Draws(), static_cast<std::uint64_t>(was.size()));
     EXPECT_TRUE(Sounded(11));
@@ -2100,7 +2129,7 @@ TEST_F(Stage6a_pin, Kind28BurstDrawsASpeedForEveryBullet) {
         if (k != 0 && k + 1 != was.size()) continue;
         SCOPED_TRACE(k);
         const Float_pair p = Moved(was[k].at.x, was[k].at.y, was[k].angle, s);
-        value_pins::Expect(*was[k].r, Want{.x = p.x, .y = p.y, .speed = s, .angle = was[k].angle});
+        Expect_fields(*was[k].r, Want{.x = p.x, .y = p.y, .speed = s, .angle = was[k].angle});
     }
 }
 

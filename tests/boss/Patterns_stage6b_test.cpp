@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Value_pins.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
 
 using Stage6b = Boss_fight;
-using Stage6b_pin = Pinned_fight;
-using value_pins::Moved;
-using value_pins::Want;
+using Stage6b_pin = Pin_fight;
+using boss_test::Moved;
+using boss_test::Expect_fields;
+using boss_test::Want;
 
 constexpr double Pi = pattern_kit::Pi;
 constexpr double Two_pi = pattern_kit::Two_pi;
@@ -652,13 +653,13 @@ TEST_F(Stage6b, Kind29Phase9LinesScatterOnce) {
 
 // Kind 29's first volley of every phase, the first and last object after the pools' move.
 TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(
         29,
         {
             // The cluster offsets (the second bound -6 gives +6), then K, the jitters, the drift, the angle
             // and the value; a = 0 is a multiple of 4 (state 2), turned by +aux1 in the walk.
-            {"cluster laser", 0, 0, 0, 1, 9, {8}, [](value_pins::Ref_rnd& g, int v) {
+            {"cluster laser", 0, 0, 0, 1, 9, {8}, [](boss_test::Game_draws& g, int v) {
                  const double s1 = g.Sym_float(150.0f);
                  g.Skip(1);
                  const int K = g.Sym_int(500);
@@ -668,29 +669,29 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                  const double a = g.Sym_double(Two_pi);
                  const int value = g.Sym_int(10000) + v;
                  const float turn = static_cast<float>(Two_pi / (K + 5000));
-                 return Rows{{0, Want{.state = 2, .is_protected = 1, .hits_on = 0, .value = value, .x = x + vx,
-                                      .y = y + vy, .speed = 0.0f, .draw_mode = 1.0f, .vx = vx, .vy = vy,
-                                      .length = 1500.0f, .width = 2.0f, .angle = a + turn}}};
+                 return Rows{{0, Want{.state = 2, .x = x + vx, .y = y + vy, .speed = 0.0f, .length = 1500.0f,
+                                      .width = 2.0f, .angle = a + turn, .value = value, .hits_on = 0,
+                                      .is_protected = 1, .draw_mode = 1.0f, .vx = vx, .vy = vy}}};
              }, true},
             // m = 0: the aim S = pi/2 (float), seven at S + 2pi/15 - i pi/7, speed L + 4, state 3; no weave at
             // age 0.
-            {"aimed fan", 1, 0, 0, 7, 7, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"aimed fan", 1, 0, 0, 7, 7, {39}, [](boss_test::Game_draws& g, int v) {
                  const double S = static_cast<float>(Pi / 2);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = S + Two_pi / 15, a6 = S + Two_pi / 15 - 6 * Pi / 7;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 4.0f), p6 = Moved(200.0f, 100.0f, a6, 4.0f);
-                 return Rows{{0, Want{.graphic = 3, .state = 3, .value = v0, .x = p0.x, .y = p0.y, .speed = 4.0f,
-                                      .draw_mode = 1.0f, .alpha = 150.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 3, .x = p0.x, .y = p0.y, .speed = 4.0f,
+                                      .angle = a0, .value = v0, .draw_mode = 1.0f, .alpha = 150.0f}},
                              {-1, Want{.state = 3, .x = p6.x, .y = p6.y, .angle = a6}}};
              }, false, 21, 1, 5},
             // L = 3 at m = 639, the window's last frame: speed 7.
-            {"mirrored aimed fan L3", 1, 3, 639, 7, -1, {39}, [](value_pins::Ref_rnd&, int) {
+            {"mirrored aimed fan L3", 1, 3, 639, 7, -1, {39}, [](boss_test::Game_draws&, int) {
                  const double a0 = static_cast<float>(Pi / 2) - Two_pi / 15;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 7.0f);
                  return Rows{{0, Want{.state = 4, .x = p0.x, .y = p0.y, .speed = 7.0f, .angle = a0}}};
              }},
             // m = 301: the sweep opens, -pi/60 - (R + i pi/700) with R = (5pi/4)/130.
-            {"sweeping fan", 1, 0, 301, 7, -1, {39}, [](value_pins::Ref_rnd&, int) {
+            {"sweeping fan", 1, 0, 301, 7, -1, {39}, [](boss_test::Game_draws&, int) {
                  const double R = (5 * Pi / 4) / 130;
                  const double a0 = -Pi / 60 - 1 * (R + 0 * Pi / 700), a6 = -Pi / 60 - 1 * (R + 6 * Pi / 700);
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 7.0f), p6 = Moved(200.0f, 100.0f, a6, 7.0f);
@@ -698,26 +699,26 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                              {-1, Want{.state = 1, .x = p6.x, .y = p6.y, .angle = a6}}};
              }},
             // A hair line through the player at r(pi).
-            {"line through the player", 2, 0, 0, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"line through the player", 2, 0, 0, 1, 2, {39}, [](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(Pi);
                  const int value = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = value, .x = 200.0f,
-                                      .y = 400.0f, .speed = 0.0f, .draw_mode = 1.0f, .length = 1500.0f,
-                                      .width = 2.0f, .angle = a}}};
+                 return Rows{{0, Want{.state = 1, .x = 200.0f, .y = 400.0f, .speed = 0.0f, .length = 1500.0f,
+                                      .width = 2.0f, .angle = a, .value = value, .hits_on = 0,
+                                      .is_protected = 1, .draw_mode = 1.0f}}};
              }, true},
             // Its ring of L + 2 at age 71 - 7L, from the player's old point, at r(1) + 2.
-            {"ring on the line", 2, 0, 71, 2, 5, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"ring on the line", 2, 0, 71, 2, 5, {39}, [](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const float s0 = g.Sym_float(1.0f) + 2.0f;
                  const int v0 = g.Sym_int(10000) + v;
                  const float s1 = g.Sym_float(1.0f) + 2.0f;
                  const Float_pair p0 = Moved(200.0f, 400.0f, b, s0), p1 = Moved(200.0f, 400.0f, b + Pi, s1);
-                 return Rows{{0, Want{.graphic = 3, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = s0,
-                                      .draw_mode = 1.0f, .angle = b}},
+                 return Rows{{0, Want{.graphic = 3, .state = 0, .x = p0.x, .y = p0.y, .speed = s0, .angle = b,
+                                      .value = v0, .draw_mode = 1.0f}},
                              {-1, Want{.x = p1.x, .y = p1.y, .speed = s1, .angle = b + Pi}}};
              }},
             // L = 3: at age 50 (t = 50, after that frame's new line): five, 2pi/5 apart.
-            {"ring on the line L3", 2, 3, 50, 5, 2 + 1 + 10, {39}, [](value_pins::Ref_rnd& g, int) {
+            {"ring on the line L3", 2, 3, 50, 5, 2 + 1 + 10, {39}, [](boss_test::Game_draws& g, int) {
                  g.Skip(2);
                  const double b = g.Sym_double(Two_pi);
                  g.Skip(8);
@@ -727,34 +728,34 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                  return Rows{{-1, Want{.x = p4.x, .y = p4.y, .speed = s4, .angle = a4}}};
              }},
             // L + 4 at 3pi/20 - m (pi/80 + i pi/700), speed 2, state 1.
-            {"spiral fan", 3, 0, 1, 4, 4, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"spiral fan", 3, 0, 1, 4, 4, {39}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = 3 * Pi / 20 - 1 * (Pi / 80), a3 = 3 * Pi / 20 - 1 * (Pi / 80 + 3 * Pi / 700);
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 2.0f), p3 = Moved(200.0f, 100.0f, a3, 2.0f);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 2.0f,
-                                      .draw_mode = 1.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y, .speed = 2.0f,
+                                      .angle = a0, .value = v0, .draw_mode = 1.0f}},
                              {-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
              }, false, 21, 1, 5},
             // The mirror from m = 300: 17pi/20 + (m - 300)(...).
-            {"spiral fan mirrored", 3, 0, 301, 4, -1, {39}, [](value_pins::Ref_rnd&, int) {
+            {"spiral fan mirrored", 3, 0, 301, 4, -1, {39}, [](boss_test::Game_draws&, int) {
                  const double a3 = 17 * Pi / 20 + 1 * (Pi / 80 + 3 * Pi / 700);
                  const Float_pair p3 = Moved(200.0f, 100.0f, a3, 2.0f);
                  return Rows{{-1, Want{.x = p3.x, .y = p3.y, .angle = a3}}};
              }},
             // m = 100: seven on the top-right corner, orbit pi - (j + 1) pi/16 at 200 (the hit ratio is left out).
-            {"corner lasers", 3, 0, 100, 7, 4 + 7, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"corner lasers", 3, 0, 100, 7, 4 + 7, {6}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(4);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = Pi - Pi / 16, a6 = Pi - 7 * Pi / 16;
-                 return Rows{{0, Want{.state = 0, .is_protected = 1, .hits_on = 0, .value = v0,
-                                      .x = static_cast<float>(400.0 + std::cos(a0) * 200.0f),
+                 return Rows{{0, Want{.state = 0, .x = static_cast<float>(400.0 + std::cos(a0) * 200.0f),
                                       .y = static_cast<float>(0.0 + std::sin(a0) * 200.0f), .length = 1500.0f,
-                                      .width = 2.0f, .angle = a0}},
+                                      .width = 2.0f, .angle = a0, .value = v0, .hits_on = 0,
+                                      .is_protected = 1}},
                              {-1, Want{.x = static_cast<float>(400.0 + std::cos(a6) * 200.0f),
                                        .y = static_cast<float>(std::sin(a6) * 200.0f), .angle = a6}}};
              }, true},
             // m = 200: 3 (L + 2) thrown up, r(pi/2) - pi/2 at r(1) + 3, grace 200, falling 0.05; a flash each.
-            {"thrown bullets", 4, 0, 200, 6, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"thrown bullets", 4, 0, 200, 6, 18, {39}, [](boss_test::Game_draws& g, int v) {
                  Rows out;
                  for (int i = 0; i < 6; ++i) {
                      const double a = g.Sym_double(Pi / 2) - Pi / 2;
@@ -762,60 +763,61 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                      const int value = g.Sym_int(10000) + v;
                      const Float_pair p = Moved(200.0f, 100.0f, a, s);
                      if (i == 0 || i == 5)
-                         out.push_back({i, Want{.graphic = 3, .state = 1, .grace = 200, .value = value, .x = p.x,
-                                                .y = p.y + 0.05f, .speed = s, .draw_mode = 1.0f, .vy = 0.05f,
-                                                .angle = a}});
+                         out.push_back({i, Want{.graphic = 3, .state = 1, .x = p.x, .y = p.y + 0.05f,
+                                                .speed = s, .angle = a, .value = value, .grace = 200,
+                                                .draw_mode = 1.0f, .vy = 0.05f}});
                  }
                  return out;
              }, false, 21, 6, 0},
             // t = 200: a block at the top-left corner along 0 at r(1) + 2, spun pi/100 and falling 0.007.
-            {"block", 5, 0, 200, 1, 3, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"block", 5, 0, 200, 1, 3, {39}, [](boss_test::Game_draws& g, int v) {
                  const float s = g.Sym_float(1.0f) + 2.0f;
                  const double a = g.Sym_double(Two_pi);
                  const int value = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 26, .state = 1, .grace = 100, .colour_override = 0, .is_protected = 0,
-                                      .hits_on = 1, .value = value, .x = s, .y = 0.007f, .speed = s,
-                                      .draw_mode = 0.0f, .vy = 0.007f, .length = 100.0f, .width = 100.0f,
-                                      .angle = a + Pi / 100}}};
+                 return Rows{{0, Want{.graphic = 26, .state = 1, .x = s, .y = 0.007f, .speed = s,
+                                      .length = 100.0f, .width = 100.0f, .angle = a + Pi / 100,
+                                      .value = value, .colour_override = 0, .grace = 100, .hits_on = 1,
+                                      .is_protected = 0, .draw_mode = 0.0f, .vy = 0.007f}}};
              }, true},
             // t = 150: one bullet below the area at x = r(W/2) + W/2, rising from 0 by 0.03.
-            {"rising bullet", 6, 0, 150, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"rising bullet", 6, 0, 150, 1, 2, {39}, [](boss_test::Game_draws& g, int v) {
                  const float x = g.Sym_float(200.0f) + 200.0f;
                  const int value = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = value, .x = x, .y = 450.0f - 0.03f,
-                                      .speed = 0.03f, .draw_mode = 1.0f, .angle = -Pi / 2}}};
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = x, .y = 450.0f - 0.03f, .speed = 0.03f,
+                                      .angle = -Pi / 2, .value = value, .draw_mode = 1.0f}}};
              }, false, 21, 1, 2},
             // t = 153 (m = P/2 = 9): twenty from below at (X, H + 20), aimed at the boss, ages preset 0 to 19.
-            {"inbound volley", 7, 0, 153, 20, 21, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"inbound volley", 7, 0, 153, 20, 21, {39}, [](boss_test::Game_draws& g, int v) {
                  const float X = g.Sym_float(200.0f) + 200.0f;
                  const int v0 = g.Sym_int(10000) + v;
                  const double a = std::atan2(static_cast<float>(100.0f - 460.0f), static_cast<float>(200.0f - X));
                  const double af = static_cast<float>(a);
-                 return Rows{{0, Want{.graphic = 10, .state = 0, .is_protected = 1, .value = v0, .age = 1, .x = X,
-                                      .y = 460.0f, .speed = 0.0f, .draw_mode = 1.0f, .alpha = 150.0f, .angle = af}},
-                             {-1, Want{.graphic = 3, .age = 20, .x = X, .y = 460.0f, .speed = 0.0f, .angle = af}}};
+                 return Rows{{0, Want{.graphic = 10, .state = 0, .x = X, .y = 460.0f, .speed = 0.0f,
+                                      .angle = af, .value = v0, .is_protected = 1, .age = 1,
+                                      .draw_mode = 1.0f, .alpha = 150.0f}},
+                             {-1, Want{.graphic = 3, .x = X, .y = 460.0f, .speed = 0.0f, .angle = af,
+                                       .age = 20}}};
              }, false, 21, 1, 5},
             // m = 0: the fan's first beam on its orbit of 350 about the boss at -11pi/20, aux1 marking it.
-            {"first beam", 8, 0, 0, 1, 1, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"first beam", 8, 0, 0, 1, 1, {6}, [](boss_test::Game_draws& g, int v) {
                  const int value = g.Sym_int(10000) + v;
                  const double a = -11 * Pi / 20;
-                 return Rows{{0, Want{.is_protected = 1, .hits_on = 0, .value = value,
-                                      .x = static_cast<float>(200.0 + std::cos(a + Two_pi) * 350.0f),
+                 return Rows{{0, Want{.x = static_cast<float>(200.0 + std::cos(a + Two_pi) * 350.0f),
                                       .y = static_cast<float>(100.0 + std::sin(a + Two_pi) * 350.0f),
-                                      .draw_mode = 1.0f, .length = 800.0f, .width = 2.0f, .alpha = 155.0f,
-                                      .angle = a}}};
+                                      .length = 800.0f, .width = 2.0f, .angle = a, .value = value,
+                                      .hits_on = 0, .is_protected = 1, .draw_mode = 1.0f, .alpha = 155.0f}}};
              }, true},
             // Two triples at 3pi/20 and 17pi/20 (m = 0), speed 1; then the lines through the player.
-            {"triples", 9, 0, 0, 6, 20, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"triples", 9, 0, 0, 6, 20, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  const Float_pair p0 = Moved(200.0f, 100.0f, 3 * Pi / 20, 1.0f);
                  const Float_pair p5 = Moved(200.0f, 100.0f, 17 * Pi / 20, 1.0f);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
-                                      .draw_mode = 1.0f, .angle = 3 * Pi / 20}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .angle = 3 * Pi / 20, .value = v0, .draw_mode = 1.0f}},
                              {-1, Want{.x = p5.x, .y = p5.y, .angle = 17 * Pi / 20}}};
              }, false, 21, 2, 5},
             // The line of 15000 at b, then four short ones: length r(100) + 200, angle r(pi/4) + k pi/8 + b + pi/4.
-            {"lines through the player", 9, 0, 0, 5, 20, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"lines through the player", 9, 0, 0, 5, 20, {6}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(6);
                  const double b = g.Sym_double(Two_pi);
                  const int vb = g.Sym_int(10000) + v;
@@ -823,10 +825,10 @@ TEST_F(Stage6b_pin, Kind29FirstVolleysByPhase) {
                  const float len = g.Sym_float(100.0f) + 200.0f;
                  const double a = g.Sym_double(Pi / 4) + 3 * Pi / 8 + b + Pi / 4;
                  const int v4 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.state = 1, .hits_on = 0, .value = vb, .x = 200.0f, .y = 400.0f,
-                                      .draw_mode = 1.0f, .length = 15000.0f, .width = 2.0f, .angle = b}},
-                             {-1, Want{.state = 1, .value = v4, .x = 200.0f, .y = 400.0f, .length = len,
-                                       .width = 2.0f, .angle = a}}};
+                 return Rows{{0, Want{.state = 1, .x = 200.0f, .y = 400.0f, .length = 15000.0f, .width = 2.0f,
+                                      .angle = b, .value = vb, .hits_on = 0, .draw_mode = 1.0f}},
+                             {-1, Want{.state = 1, .x = 200.0f, .y = 400.0f, .length = len, .width = 2.0f,
+                                       .angle = a, .value = v4}}};
              }, true},
         });
 }
@@ -849,7 +851,7 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         for (const Bullet_rec* r : Live_bullets())
             if (r->state == 1 && r->frame == 4 && first == nullptr) first = r;
         ASSERT_NE(first, nullptr);
-        value_pins::Expect(*first, Want{.x = p.x, .y = p.y, .angle = a});
+        Expect_fields(*first, Want{.x = p.x, .y = p.y, .angle = a});
     }
     {
         SCOPED_TRACE("phase 2: the line swells 2.6 a frame at ages 66-70, hits from 71, shrinks 0.43333334 at 91-110");
@@ -857,7 +859,7 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         Run_to(70);
         Step();
         const Laser_rec& l = boss->lasers->Get_laser(0);
-        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f});
+        Expect_fields(l, Want{.width = 15.0f, .hits_on = 0});
         Step();
         EXPECT_EQ(l.hits_on, 1);
         EXPECT_TRUE(Sounded(40));
@@ -875,8 +877,8 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         Run_to(200);
         Run(3);
         // Speed 2 along 0; falls 0.01, 0.02, 0.03.
-        value_pins::Expect(boss->lasers->Get_laser(0), Want{.state = 1, .x = 6.0f, .y = 0.06f, .vy = 0.03f,
-                                                     .angle = 3 * Pi / 100});
+        Expect_fields(boss->lasers->Get_laser(0), Want{.state = 1, .x = 6.0f, .y = 0.06f,
+                                                       .angle = 3 * Pi / 100, .vy = 0.03f});
     }
     {
         SCOPED_TRACE("phase 6: a bullet from below rises ever faster, 0.03 a frame");
@@ -884,7 +886,7 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         Singleton<m_ASync>::Get().loads_pending = 1;
         Run_to(150);
         Run(3);
-        value_pins::Expect(boss->bullets->Rec(0), Want{.state = 1, .x = 200.0f, .y = 450.0f - 0.18f, .speed = 0.09f});
+        Expect_fields(boss->bullets->Rec(0), Want{.state = 1, .x = 200.0f, .y = 450.0f - 0.18f, .speed = 0.09f});
     }
     {
         SCOPED_TRACE("phase 7: bullet i of an inbound volley starts 20 - i frames on, gaining 0.1 a frame");
@@ -896,8 +898,8 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         const Bullet_rec& first = boss->bullets->Rec(0);
         const double a = static_cast<float>(std::atan2(100.0f - 460.0f, 0.0f));
         const Float_pair p = Moved(Moved(200.0f, 460.0f, a, 0.1f).x, Moved(200.0f, 460.0f, a, 0.1f).y, a, 0.2f);
-        value_pins::Expect(last, Want{.x = p.x, .y = p.y, .speed = 0.2f});
-        value_pins::Expect(first, Want{.x = 200.0f, .y = 460.0f, .speed = 0.0f});
+        Expect_fields(last, Want{.x = p.x, .y = p.y, .speed = 0.2f});
+        Expect_fields(first, Want{.x = 200.0f, .y = 460.0f, .speed = 0.0f});
     }
     {
         SCOPED_TRACE("phase 8: a beam widens (L + 2) 50/20 a frame at ages 40-59 and sweeps pi/80 at 100-199");
@@ -905,50 +907,50 @@ TEST_F(Stage6b_pin, Kind29SteeringByPhase) {
         Run_to(59);
         Step();
         const Laser_rec& l = boss->lasers->Get_laser(0);
-        value_pins::Expect(l, Want{.hits_on = 1, .width = 2.0f + 20 * 5.0f});
+        Expect_fields(l, Want{.width = 2.0f + 20 * 5.0f, .hits_on = 1});
         Run_to(110);
         Step();
-        EXPECT_NEAR(value_pins::turn(l.orbit_angle, -11 * Pi / 20 - 11 * Pi / 80), 0.0, 1e-9);
+        EXPECT_NEAR(boss_test::turn_between(l.orbit_angle, -11 * Pi / 20 - 11 * Pi / 80), 0.0, 1e-9);
     }
     {
         SCOPED_TRACE("phase 9: the lines swell 2 a frame at ages 60-64");
         Start(29, 9, 0);
         Run_to(64);
         Step();
-        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 1, .width = 12.0f});
+        Expect_fields(boss->lasers->Get_laser(0), Want{.width = 12.0f, .hits_on = 1});
         Run(5);  // 65 to 69 hold
         Step();  // 70: narrows and stops hitting
-        value_pins::Expect(boss->lasers->Get_laser(0), Want{.hits_on = 0, .width = 11.0f});
+        Expect_fields(boss->lasers->Get_laser(0), Want{.width = 11.0f, .hits_on = 0});
     }
 }
 
 // Phases 3 and 4: the fans at the ends of their windows and by level, the top-left corner lasers, and the
 // thrown volleys after the first.
 TEST_F(Stage6b_pin, Kind29Phase3And4VolleyWindows) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(
         29,
         {
             // m = 0 at L = 3: seven, all along 3pi/20 (m = 0 adds no sweep), one value each; the circle's sound.
-            {"spiral fan m0 L3", 3, 3, 0, 7, 7, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"spiral fan m0 L3", 3, 3, 0, 7, 7, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(5);
                  const int v6 = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(200.0f, 100.0f, 3 * Pi / 20, 2.0f);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 2.0f,
-                                      .draw_mode = 1.0f, .angle = 3 * Pi / 20}},
-                             {-1, Want{.graphic = 3, .state = 1, .value = v6, .x = p.x, .y = p.y, .speed = 2.0f,
-                                       .angle = 3 * Pi / 20}}};
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = p.x, .y = p.y, .speed = 2.0f,
+                                      .angle = 3 * Pi / 20, .value = v0, .draw_mode = 1.0f}},
+                             {-1, Want{.graphic = 3, .state = 1, .x = p.x, .y = p.y, .speed = 2.0f,
+                                       .angle = 3 * Pi / 20, .value = v6}}};
              }, false, 21, 1, 5},
             // m = 149, the window's last frame: 3pi/20 - 149 (pi/80 + 6 pi/700) for bullet 6.
-            {"spiral fan m149 L3", 3, 3, 149, 7, 7, {39}, [](value_pins::Ref_rnd&, int) {
+            {"spiral fan m149 L3", 3, 3, 149, 7, 7, {39}, [](boss_test::Game_draws&, int) {
                  const double a6 = 3 * Pi / 20 - 149 * (Pi / 80 + 6 * Pi / 700);
                  const Float_pair p = Moved(200.0f, 100.0f, a6, 2.0f);
                  return Rows{{-1, Want{.x = p.x, .y = p.y, .angle = a6}}};
              }},
             {"no fan at m150", 3, 3, 150, 0, 0},
             // m = 449, the mirror's last frame: 17pi/20 + 149 (pi/80 + 3 pi/700) for bullet 3 at L = 0.
-            {"mirrored fan m449", 3, 0, 449, 4, 4, {39}, [](value_pins::Ref_rnd&, int) {
+            {"mirrored fan m449", 3, 0, 449, 4, 4, {39}, [](boss_test::Game_draws&, int) {
                  const double a3 = 17 * Pi / 20 + 149 * (Pi / 80 + 3 * Pi / 700);
                  const double a0 = 17 * Pi / 20 + 149 * (Pi / 80);
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 2.0f), p3 = Moved(200.0f, 100.0f, a3, 2.0f);
@@ -957,21 +959,22 @@ TEST_F(Stage6b_pin, Kind29Phase3And4VolleyWindows) {
             {"no fan at m450", 3, 0, 450, 0, 0},
             // m = 400: the mirror's four (m - 300 = 100), then seven lasers on the top-left corner, orbit
             // pi/2 - (j + 1) pi/16 at 200.
-            {"top-left corner lasers", 3, 0, 400, 7, 4 + 7, {6, 39}, [](value_pins::Ref_rnd& g, int v) {
+            {"top-left corner lasers", 3, 0, 400, 7, 4 + 7, {6, 39}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(4);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(5);
                  const int v6 = g.Sym_int(10000) + v;
                  const double a0 = Pi / 2 - Pi / 16, a6 = Pi / 2 - 7 * Pi / 16;
-                 return Rows{{0, Want{.state = 0, .is_protected = 1, .hits_on = 0, .value = v0,
-                                      .x = static_cast<float>(std::cos(a0) * 200.0f),
+                 return Rows{{0, Want{.state = 0, .x = static_cast<float>(std::cos(a0) * 200.0f),
                                       .y = static_cast<float>(std::sin(a0) * 200.0f), .speed = 0.0f,
-                                      .draw_mode = 1.0f, .length = 1500.0f, .width = 2.0f, .angle = a0}},
-                             {-1, Want{.value = v6, .x = static_cast<float>(std::cos(a6) * 200.0f),
-                                       .y = static_cast<float>(std::sin(a6) * 200.0f), .angle = a6}}};
+                                      .length = 1500.0f, .width = 2.0f, .angle = a0, .value = v0,
+                                      .hits_on = 0, .is_protected = 1, .draw_mode = 1.0f}},
+                             {-1, Want{.x = static_cast<float>(std::cos(a6) * 200.0f),
+                                       .y = static_cast<float>(std::sin(a6) * 200.0f), .angle = a6,
+                                       .value = v6}}};
              }, true},
             // Phase 4, m = 205: the second volley of six, three draws each.
-            {"thrown m205", 4, 0, 205, 6, 18, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"thrown m205", 4, 0, 205, 6, 18, {39}, [](boss_test::Game_draws& g, int v) {
                  const double a0 = g.Sym_double(Pi / 2) - Pi / 2;
                  const float s0 = g.Sym_float(1.0f) + 3.0f;
                  const int v0 = g.Sym_int(10000) + v;
@@ -980,20 +983,20 @@ TEST_F(Stage6b_pin, Kind29Phase3And4VolleyWindows) {
                  const float s5 = g.Sym_float(1.0f) + 3.0f;
                  const int v5 = g.Sym_int(10000) + v;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, s0), p5 = Moved(200.0f, 100.0f, a5, s5);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 200, .value = v0, .x = p0.x,
-                                      .y = p0.y + 0.05f, .speed = s0, .draw_mode = 1.0f, .vy = 0.05f, .angle = a0}},
-                             {-1, Want{.state = 1, .value = v5, .x = p5.x, .y = p5.y + 0.05f, .speed = s5,
-                                       .vy = 0.05f, .angle = a5}}};
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y + 0.05f, .speed = s0,
+                                      .angle = a0, .value = v0, .grace = 200, .draw_mode = 1.0f, .vy = 0.05f}},
+                             {-1, Want{.state = 1, .x = p5.x, .y = p5.y + 0.05f, .speed = s5, .angle = a5,
+                                       .value = v5, .vy = 0.05f}}};
              }, false, 21, 6, 0},
             // L = 3, m = 245, the last volley of the cycle: 3 (3 + 2) = 15.
-            {"thrown m245 L3", 4, 3, 245, 15, 45, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"thrown m245 L3", 4, 3, 245, 15, 45, {39}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(42);
                  const double a = g.Sym_double(Pi / 2) - Pi / 2;
                  const float s = g.Sym_float(1.0f) + 3.0f;
                  const int value = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(200.0f, 100.0f, a, s);
-                 return Rows{{-1, Want{.graphic = 3, .state = 1, .value = value, .x = p.x, .y = p.y + 0.05f,
-                                       .speed = s, .angle = a}}};
+                 return Rows{{-1, Want{.graphic = 3, .state = 1, .x = p.x, .y = p.y + 0.05f, .speed = s,
+                                       .angle = a, .value = value}}};
              }, false, 21, 15, 0},
             {"none at m250", 4, 3, 250, 0, 0},
             {"none at m195", 4, 3, 195, 0, 0},
@@ -1011,7 +1014,7 @@ TEST_F(Stage6b_pin, Kind29Phase3And4LaserLivesAndFalls) {
         const Laser_rec& l = *Live_lasers()[3];
         Run_to(194);
         Step();
-        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f});
+        Expect_fields(l, Want{.width = 15.0f, .hits_on = 0});
         // Laser 3 lies along pi - 4 pi/16 from (W, 0), centred 200 out: (400 - 200 cos(pi/4), 200 sin(pi/4)).
         const float px = static_cast<float>(400.0 + std::cos(Pi - Pi / 4) * 200.0f);
         const float py = static_cast<float>(std::sin(Pi - Pi / 4) * 200.0f);
@@ -1027,14 +1030,15 @@ TEST_F(Stage6b_pin, Kind29Phase3And4LaserLivesAndFalls) {
         ASSERT_EQ(Bullets(), 1);
         // Every draw 0: straight up at 2, no fall in the frame it is made.
         const Bullet_rec& c = *Live_bullets()[0];
-        value_pins::Expect(c, Want{.graphic = 7, .state = 0, .colour_override = 0, .value = Value(), .x = px,
-                                   .y = py - 2.0f, .speed = 2.0f, .draw_mode = 0.0f, .vy = 0.0f, .angle = -Pi / 2});
+        Expect_fields(c, Want{.graphic = 7, .state = 0, .x = px, .y = py - 2.0f, .speed = 2.0f,
+                              .angle = -Pi / 2, .value = Value(), .colour_override = 0, .draw_mode = 0.0f,
+                              .vy = 0.0f});
         Step();
         Step();
-        value_pins::Expect(c, Want{.state = 0, .x = px, .y = py - 6.0f + 0.03f + 0.06f, .vy = 0.06f});
+        Expect_fields(c, Want{.state = 0, .x = px, .y = py - 6.0f + 0.03f + 0.06f, .vy = 0.06f});
         Run_to(205);
         Step();
-        value_pins::Expect(l, Want{.hits_on = 0, .width = 15.0f - 1.3f});
+        Expect_fields(l, Want{.width = 15.0f - 1.3f, .hits_on = 0});
         Run_to(214);
         Step();
         EXPECT_NEAR(l.width, 2.0f, 1e-4f);
@@ -1051,10 +1055,10 @@ TEST_F(Stage6b_pin, Kind29Phase3And4LaserLivesAndFalls) {
         const Laser_rec& l = *Live_lasers()[0];
         Run_to(329);
         Step();
-        value_pins::Expect(l, Want{.hits_on = 1, .width = 5.0f});
+        Expect_fields(l, Want{.width = 5.0f, .hits_on = 1});
         Run_to(335);
         Step();
-        value_pins::Expect(l, Want{.hits_on = 0, .width = 4.0f});
+        Expect_fields(l, Want{.width = 4.0f, .hits_on = 0});
         Run_to(339);
         Step();
         EXPECT_NEAR(l.width, 0.0f, 1e-5f);
@@ -1070,7 +1074,7 @@ TEST_F(Stage6b_pin, Kind29Phase3And4LaserLivesAndFalls) {
         r.frame = 199;
         r.grace = 1000;
         Step();
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();  // age 200
         EXPECT_EQ(Draws(), 3u);
         const double b = g.Sym_double(Two_pi);
@@ -1078,18 +1082,18 @@ TEST_F(Stage6b_pin, Kind29Phase3And4LaserLivesAndFalls) {
         const int v1 = g.Sym_int(10000) + Value();
         ASSERT_EQ(Lasers(1), 2);
         const Laser_rec& a = *Live_lasers()[0];
-        value_pins::Expect(a, Want{.state = 1, .colour_override = 0, .hits_on = 0, .value = v0, .x = 100.0f,
-                                   .y = 300.0f + 0.03f, .speed = 0.0f, .length = 170.0f, .width = 1.0f, .angle = b});
-        value_pins::Expect(*Live_lasers()[1], Want{.value = v1, .length = 170.0f, .angle = b + Pi / 2});
+        Expect_fields(a, Want{.state = 1, .x = 100.0f, .y = 300.0f + 0.03f, .speed = 0.0f, .length = 170.0f,
+                              .width = 1.0f, .angle = b, .value = v0, .colour_override = 0, .hits_on = 0});
+        Expect_fields(*Live_lasers()[1], Want{.length = 170.0f, .angle = b + Pi / 2, .value = v1});
         Run_to(1 + 49);
         Step();
-        value_pins::Expect(a, Want{.hits_on = 0, .width = 7.0f});
+        Expect_fields(a, Want{.width = 7.0f, .hits_on = 0});
         Step();
         EXPECT_EQ(a.hits_on, 1);
         EXPECT_TRUE(Sounded(40));
         Run_to(1 + 94);
         Step();
-        value_pins::Expect(a, Want{.hits_on = 0, .width = 1.0f});
+        Expect_fields(a, Want{.width = 1.0f, .hits_on = 0});
         Step();
         EXPECT_EQ(a.active, 0);
     }
@@ -1105,7 +1109,7 @@ TEST_F(Stage6b_pin, Kind29Phase1HaltedBulletDrawsItsScatterAfterTheFan) {
         r.graphic = 10;
         r.frame = 50;
         r.alpha = 150.0f;
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), 7u + 1u);
         EXPECT_TRUE(Sounded(40));
@@ -1113,8 +1117,8 @@ TEST_F(Stage6b_pin, Kind29Phase1HaltedBulletDrawsItsScatterAfterTheFan) {
         const double a = static_cast<double>(static_cast<float>(std::atan2(400.0f - 300.0f, 200.0f - 100.0f))) +
                          g.Sym_double(Pi / (110 - 30 * raw));
         const Float_pair p = Moved(100.0f, 300.0f, a, 2.5f);
-        value_pins::Expect(r, Want{.graphic = 15, .state = 5, .x = p.x, .y = p.y, .speed = 2.5f, .alpha = 255.0f,
-                                   .angle = a});
+        Expect_fields(r, Want{.graphic = 15, .state = 5, .x = p.x, .y = p.y, .speed = 2.5f, .angle = a,
+                              .alpha = 255.0f});
     }
 }
 
@@ -1125,7 +1129,7 @@ TEST_F(Stage6b_pin, Kind29Phase0LineBulletsDrawAfterTheUnusedAngle) {
     for (const int raw : {0, 3}) {
         SCOPED_TRACE(::testing::Message() << "raw " << raw);
         Start(29, 0, raw);
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         const double s1 = g.Sym_float(150.0f);
         g.Skip(1);
         (void)g.Sym_int(500);
@@ -1151,9 +1155,9 @@ TEST_F(Stage6b_pin, Kind29Phase0LineBulletsDrawAfterTheUnusedAngle) {
             const float s = g.Sym_float(1.0f) + 3.0f;
             const int value = g.Sym_int(10000) + Value();
             const Float_pair p = Moved(x, y, a, s);
-            value_pins::Expect(*made[static_cast<std::size_t>(i)],
-                               Want{.graphic = 3, .state = 1, .grace = 200, .value = value, .x = p.x, .y = p.y,
-                                    .speed = s, .draw_mode = 1.0f, .vy = 0.0f, .angle = a});
+            Expect_fields(*made[static_cast<std::size_t>(i)],
+                          Want{.graphic = 3, .state = 1, .x = p.x, .y = p.y, .speed = s, .angle = a,
+                               .value = value, .grace = 200, .draw_mode = 1.0f, .vy = 0.0f});
         }
     }
 }
@@ -1167,17 +1171,17 @@ TEST_F(Stage6b_pin, Kind29Phase0LineThrowsAtAgeHundred) {
     Run_to(99);
     Step();
     const Laser_rec& l = boss->lasers->Get_laser(0);
-    value_pins::Expect(l, Want{.hits_on = 0, .x = 200.0f, .y = 44.0f, .width = 15.0f});
+    Expect_fields(l, Want{.x = 200.0f, .y = 44.0f, .width = 15.0f, .hits_on = 0});
     Step();
     EXPECT_EQ(l.hits_on, 1);
     EXPECT_TRUE(Sounded(39));
     EXPECT_TRUE(Sounded(40));
     ASSERT_EQ(Bullets(1), 3);
     for (const Bullet_rec* r : Live_bullets())
-        value_pins::Expect(*r, Want{.graphic = 3, .state = 1, .grace = 200, .x = 200.0f, .y = 44.0f - 3.0f, .speed = 3.0f,
-                             .draw_mode = 1.0f, .vy = 0.0f, .angle = -Pi / 2});
+        Expect_fields(*r, Want{.graphic = 3, .state = 1, .x = 200.0f, .y = 44.0f - 3.0f, .speed = 3.0f,
+                               .angle = -Pi / 2, .grace = 200, .draw_mode = 1.0f, .vy = 0.0f});
     Step();
-    value_pins::Expect(*Live_bullets()[0], Want{.y = 41.0f - 3.0f + 0.04f, .vy = 0.04f});
+    Expect_fields(*Live_bullets()[0], Want{.y = 41.0f - 3.0f + 0.04f, .vy = 0.04f});
 }
 
 // Phase 4 with every draw 0: at m = 320 each thrown bullet bursts into a short laser (200 long, opening 0.5 a
@@ -1193,13 +1197,13 @@ TEST_F(Stage6b_pin, Kind29Phase4BurstAtThreeHundredTwenty) {
     ASSERT_EQ(Bullets(3), 120);
     for (const Bullet_rec* r : Live_bullets()) {
         if (r->state != 3) continue;
-        value_pins::Expect(*r, Want{.graphic = 7, .colour_override = 0, .value = 10000, .speed = 2.0f, .draw_mode = 0.0f,
-                             .angle = -Pi / 2});
+        Expect_fields(*r, Want{.graphic = 7, .speed = 2.0f, .angle = -Pi / 2, .value = 10000,
+                               .colour_override = 0, .draw_mode = 0.0f});
         break;
     }
     ASSERT_EQ(Lasers(0), 60);
-    value_pins::Expect(*Live_lasers()[0], Want{.state = 0, .is_protected = 0, .hits_on = 1, .length = 200.0f, .width = 0.5f,
-                                        .angle = 0.0});
+    Expect_fields(*Live_lasers()[0], Want{.state = 0, .length = 200.0f, .width = 0.5f, .angle = 0.0,
+                                          .hits_on = 1, .is_protected = 0});
 }
 
 // ---------------------------------------------------------------- kind 30
@@ -1519,64 +1523,65 @@ TEST_F(Stage6b, Kind30Phase9DiscsSwallowRestingBullets) {
 // Kind 30's first volley of every phase, first and last object after the pools' move; the aim from
 // (200, 100) to the player at (200, 400) is pi/2 in float.
 TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     constexpr double G = static_cast<float>(1.5707963267945);
     Check_frames(
         30,
         {
             // A ring of 20L + 40 graphic-10 bullets at 1 about o.
-            {"ring", 0, 0, 0, 40, 41, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"ring", 0, 0, 0, 40, 41, {39}, [](boss_test::Game_draws& g, int v) {
                  const double o = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a39 = Two_pi * 39 / 40 + o;
                  const Float_pair p0 = Moved(200.0f, 100.0f, o, 1.0f), p39 = Moved(200.0f, 100.0f, a39, 1.0f);
-                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
-                                      .draw_mode = 1.0f, .angle = o}},
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .angle = o, .value = v0, .draw_mode = 1.0f}},
                              {-1, Want{.graphic = 10, .x = p39.x, .y = p39.y, .angle = a39}}};
              }, false, 21, 40, 0},
             // t = 50: the disc of radius 50 at the aim, 3 a frame, shrinking 0.1. Drawing a disc takes two draws.
-            {"disc", 0, 0, 50, 1, 1 + 2, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"disc", 0, 0, 50, 1, 1 + 2, {6}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = -200, .state = 1, .value = v0, .x = 200.0f, .y = 103.0f,
-                                      .speed = 3.0f, .draw_mode = 1.0f, .angle = G,
+                 return Rows{{0, Want{.graphic = -200, .state = 1, .x = 200.0f, .y = 103.0f, .speed = 3.0f,
+                                      .angle = G, .value = v0, .draw_mode = 1.0f,
                                       .scale = 50.0 - static_cast<double>(0.1f)}}};
              }},
             // 15L + 45 thrown up: r(pi/2) - pi/2 at r(2) + 6, slowed 0.1 and falling 0.01 in the walk; then three
             // discs at the aim - pi/4 + k pi/4. Every draw-mode-3 bullet draws once more when drawn.
-            {"thrown and discs", 2, 0, 0, 48, 45 * 3 + 3 + 45 + 3 * 2, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"thrown and discs", 2, 0, 0, 48, 45 * 3 + 3 + 45 + 3 * 2, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(Pi / 2) - Pi / 2;
                  const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
                  const int v0 = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(200.0f, 100.0f, a, s);
                  const Float_pair d0 = Moved(200.0f, 100.0f, G - Pi / 4, 3.0f);
                  const Float_pair d2 = Moved(200.0f, 100.0f, G + Pi / 4, 3.0f);
-                 return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x, .y = p.y + 0.01f,
-                                      .speed = s, .draw_mode = 3.0f, .vy = 0.01f, .angle = a}},
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .x = p.x, .y = p.y + 0.01f, .speed = s,
+                                      .angle = a, .value = v0, .grace = 200, .draw_mode = 3.0f, .vy = 0.01f}},
                              {45, Want{.graphic = -200, .state = 1, .x = d0.x, .y = d0.y, .speed = 3.0f,
                                        .angle = G - Pi / 4, .scale = 50.0 - static_cast<double>(0.1f)}},
                              {-1, Want{.graphic = -200, .x = d2.x, .y = d2.y, .angle = G + Pi / 4}}};
              }},
             // A ring of 5L + 15 from offset 0 at r(0.5) + 1, then the protected disc of radius 20 at 0.9.
-            {"ring and follower", 4, 0, 0, 16, 31 + 2, {39, 6}, [](value_pins::Ref_rnd& g, int v) {
+            {"ring and follower", 4, 0, 0, 16, 31 + 2, {39, 6}, [](boss_test::Game_draws& g, int v) {
                  const float s0 = g.Sym_float(0.5f) + 1.0f;
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(28);
                  const int vd = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = 200.0f + s0, .y = 100.0f,
-                                      .speed = s0, .draw_mode = 1.0f, .angle = 0.0}},
-                             {-1, Want{.graphic = -200, .state = 1, .is_protected = 1, .value = vd, .x = 200.0f,
-                                       .y = 100.9f, .speed = 0.9f, .draw_mode = 1.0f, .angle = G, .scale = 20.0}}};
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .x = 200.0f + s0, .y = 100.0f, .speed = s0,
+                                      .angle = 0.0, .value = v0, .draw_mode = 1.0f}},
+                             {-1, Want{.graphic = -200, .state = 1, .x = 200.0f, .y = 100.9f, .speed = 0.9f,
+                                       .angle = G, .value = vd, .is_protected = 1, .draw_mode = 1.0f,
+                                       .scale = 20.0}}};
              }},
             // A disc of radius 150 from (0, -200) straight down at 1, grace 1000.
-            {"falling disc", 6, 0, 0, 1, 1 + 2, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"falling disc", 6, 0, 0, 1, 1 + 2, {6}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = -200, .state = 1, .grace = 1000, .is_protected = 1, .value = v0,
-                                      .x = 0.0f, .y = -199.0f, .speed = 1.0f, .draw_mode = 1.0f, .angle = Pi / 2,
-                                      .scale = 150.0}}};
+                 return Rows{{0, Want{.graphic = -200, .state = 1, .x = 0.0f, .y = -199.0f, .speed = 1.0f,
+                                      .angle = Pi / 2, .value = v0, .grace = 1000, .is_protected = 1,
+                                      .draw_mode = 1.0f, .scale = 150.0}}};
              }, false, 21, 1, 0},
             // At the centre: 60 mark draws, then the rings of 7L + 19 (graphic 3, turning pi/100 by the parity of
             // j) and 3L + 3 (graphic 10) at 1.5 - 0.2L.
-            {"fading rings", 7, 0, 0, 22, 84, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"fading rings", 7, 0, 0, 22, 84, {39}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(60);
                  const double o = g.Sym_double(Pi / 10);
                  const int v0 = g.Sym_int(10000) + v;
@@ -1585,33 +1590,34 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
                  const double a0 = o + Pi / 100, a1 = Two_pi / 19 + o - Pi / 100, a21 = Two_pi * 2 / 3 + o2;
                  const Float_pair p0 = Moved(200.0f, 220.0f, a0, 1.5f), p1 = Moved(200.0f, 220.0f, a1, 1.5f),
                                   p21 = Moved(200.0f, 220.0f, a21, 1.5f);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
-                                      .speed = 1.5f, .draw_mode = 2.0f, .alpha = 255.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.5f,
+                                      .angle = a0, .value = v0, .grace = 0, .draw_mode = 2.0f,
+                                      .alpha = 255.0f}},
                              {1, Want{.x = p1.x, .y = p1.y, .angle = a1}},
                              {-1, Want{.graphic = 10, .state = 2, .x = p21.x, .y = p21.y, .angle = a21}}};
              }, false, 21, -1, -1, {200.0f, 220.0f}},
             // The first graphic-7 shot 40 from the player along c at r(3) + 6, braked 0.5 at once; ten discs of
             // radius 10 at the aim + k pi/5 (the guide lasers take two values). Drawn: the shot and the two
             // lasers (draw mode 3) one draw each, the discs two each.
-            {"resting shots and discs", 9, 0, 0, 11, 2 + 1 + 10 + 2 + 1 + 2 + 10 * 2, {39, 8}, [](value_pins::Ref_rnd& g, int v) {
+            {"resting shots and discs", 9, 0, 0, 11, 2 + 1 + 10 + 2 + 1 + 2 + 10 * 2, {39, 8}, [](boss_test::Game_draws& g, int v) {
                  const double c = g.Sym_double(Two_pi);
                  const float s = g.Sym_float(3.0f) + 6.0f - 0.5f;
                  const int v0 = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(static_cast<float>(200.0f + 40.0 * std::cos(c)),
                                             static_cast<float>(400.0f + 40.0 * std::sin(c)), c, s);
                  const Float_pair d9 = Moved(200.0f, 100.0f, G + 9 * Pi / 5, 1.0f);
-                 return Rows{{0, Want{.graphic = 7, .state = 2, .colour_override = 0, .value = v0, .x = p.x, .y = p.y,
-                                      .speed = s, .draw_mode = 3.0f, .angle = c}},
-                             {-1, Want{.graphic = -200, .state = 1, .is_protected = 1, .x = d9.x, .y = d9.y,
-                                       .speed = 1.0f, .angle = G + 9 * Pi / 5, .scale = 10.0}}};
+                 return Rows{{0, Want{.graphic = 7, .state = 2, .x = p.x, .y = p.y, .speed = s, .angle = c,
+                                      .value = v0, .colour_override = 0, .draw_mode = 3.0f}},
+                             {-1, Want{.graphic = -200, .state = 1, .x = d9.x, .y = d9.y, .speed = 1.0f,
+                                       .angle = G + 9 * Pi / 5, .is_protected = 1, .scale = 10.0}}};
              }},
             // The guide lasers: rays of 1300 from the boss, orbit aim + pi/2 - g pi, closing pi/200 a frame.
-            {"guide lasers", 9, 0, 0, 2, -1, {8}, [](value_pins::Ref_rnd&, int) {
+            {"guide lasers", 9, 0, 0, 2, -1, {8}, [](boss_test::Game_draws&, int) {
                  const double o0 = G + Pi / 2 - Pi / 200, o1 = G + Pi / 2 - Pi + Pi / 200;
-                 return Rows{{0, Want{.state = 1, .colour_override = 1, .is_protected = 1, .hits_on = 0,
-                                      .x = static_cast<float>(200.0 + std::cos(o0) * 650.0f),
+                 return Rows{{0, Want{.state = 1, .x = static_cast<float>(200.0 + std::cos(o0) * 650.0f),
                                       .y = static_cast<float>(100.0 + std::sin(o0) * 650.0f), .speed = 0.0f,
-                                      .draw_mode = 3.0f, .length = 1300.0f, .width = 4.0f, .angle = o0}},
+                                      .length = 1300.0f, .width = 4.0f, .angle = o0, .colour_override = 1,
+                                      .hits_on = 0, .is_protected = 1, .draw_mode = 3.0f}},
                              {-1, Want{.state = 2, .x = static_cast<float>(200.0 + std::cos(o1 + Two_pi) * 650.0f),
                                        .y = static_cast<float>(100.0 + std::sin(o1 + Two_pi) * 650.0f), .angle = o1}}};
              }, true},
@@ -1620,15 +1626,15 @@ TEST_F(Stage6b_pin, Kind30FirstVolleysByPhase) {
 
 // Phase 6's thrown bullets at t = 100: 15L + 55 into the upper half, slowed 0.1 and falling 0.01 at once.
 TEST_F(Stage6b_pin, Kind30Phase6ThrownBullets) {
-    using Rows = Pinned_fight::Rows;
-    Check_frames(30, {{"thrown", 6, 0, 100, 55, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+    using Rows = Pin_fight::Rows;
+    Check_frames(30, {{"thrown", 6, 0, 100, 55, -1, {39}, [](boss_test::Game_draws& g, int v) {
                            const double a = g.Sym_double(Pi / 2) - Pi / 2;
                            const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
                            const int v0 = g.Sym_int(10000) + v;
                            const Float_pair p = Moved(200.0f, 100.0f, a, s);
-                           return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x,
-                                                .y = p.y + 0.01f, .speed = s, .draw_mode = 3.0f, .vy = 0.01f,
-                                                .angle = a}}};
+                           return Rows{{0, Want{.graphic = 10, .state = 2, .x = p.x, .y = p.y + 0.01f,
+                                                .speed = s, .angle = a, .value = v0, .grace = 200,
+                                                .draw_mode = 3.0f, .vy = 0.01f}}};
                        }}});
 }
 
@@ -1640,7 +1646,7 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         Run_to(190);
         const float r0 = boss->zone_circle[0].r, r1 = boss->zone_circle[1].r;
         const int before = Bullets();
-        value_pins::Ref_rnd g = Reseed(6);
+        boss_test::Game_draws g = Reseed(6);
         Step();
         const float n0 = r0 / 6.0f * 5.0f, n1 = r1 / 6.0f * 5.0f;
         const int c0 = static_cast<int>(std::ceil(n0)), c1 = static_cast<int>(std::ceil(n1));
@@ -1653,18 +1659,18 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         ASSERT_EQ(static_cast<int>(ring.size()), c0 + c1);
         // Zone 0 about (400, 100): bullet 0 on its right; zone 1 about (0, 100): its last bullet.
         const Float_pair p0 = Moved(400.0f + r0, 100.0f, o + Pi / 200, 1.0f);
-        value_pins::Expect(*ring[0], Want{.graphic = 3, .state = 1, .grace = 200, .x = p0.x, .y = p0.y, .speed = 1.0f,
-                                   .draw_mode = 1.0f, .angle = o + Pi / 200});
+        Expect_fields(*ring[0], Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                     .angle = o + Pi / 200, .grace = 200, .draw_mode = 1.0f});
         const double aj = Two_pi * (c1 - 1) / static_cast<double>(n1);
         const Float_pair pl = Moved(static_cast<float>(0.0f + r1 * std::cos(aj)),
                                     static_cast<float>(100.0f + r1 * std::sin(aj)), aj + o + Pi / 200, 1.0f);
-        value_pins::Expect(*ring.back(), Want{.x = pl.x, .y = pl.y, .angle = aj + o + Pi / 200});
+        Expect_fields(*ring.back(), Want{.x = pl.x, .y = pl.y, .angle = aj + o + Pi / 200});
     }
     {
         SCOPED_TRACE("phase 3: at t = 150 the boss's ring of 5L + 15 (graphic 12) comes before the rim's");
         Start(30, 3, 0);
         Run_to(150);
-        value_pins::Ref_rnd g = Reseed(8);
+        boss_test::Game_draws g = Reseed(8);
         Step();
         const Float_pair b = *boss->body1->pos;
         const double o = g.Sym_double(Pi / 15);
@@ -1676,14 +1682,14 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         const Float_pair p0 = Moved(b.x, b.y, o, 1.0f);
         const double a14 = Two_pi * 14 / 15 + o;
         const Float_pair p14 = Moved(b.x, b.y, a14, 1.0f);
-        value_pins::Expect(*made[0], Want{.graphic = 12, .state = 0, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
-                                   .draw_mode = 1.0f, .angle = o});
-        value_pins::Expect(*made[14], Want{.graphic = 12, .x = p14.x, .y = p14.y, .angle = a14});
+        Expect_fields(*made[0], Want{.graphic = 12, .state = 0, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                     .angle = o, .value = v0, .draw_mode = 1.0f});
+        Expect_fields(*made[14], Want{.graphic = 12, .x = p14.x, .y = p14.y, .angle = a14});
     }
     {
         SCOPED_TRACE("phase 5: the laser across the boss's course grows 25 a frame to 1500, then 2 a frame to 24");
         Start(30, 5, 0);
-        value_pins::Ref_rnd g = Reseed(10);
+        boss_test::Game_draws g = Reseed(10);
         Step();
         // The random move's tries: the first point 200 away inside x 20..380, y 20..2H/3.
         double tx = 200.0, ty = 100.0;
@@ -1701,11 +1707,12 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
                                                                            static_cast<float>(tx) - 200.0f))) +
                          Pi / 2;
         const Laser_rec& l = boss->lasers->Get_laser(0);
-        value_pins::Expect(l, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = v0, .x = 200.0f, .y = 100.0f,
-                            .speed = 0.0f, .draw_mode = 3.0f, .length = 25.0f, .width = 4.0f, .angle = a});
+        Expect_fields(l, Want{.state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .length = 25.0f,
+                              .width = 4.0f, .angle = a, .value = v0, .hits_on = 0, .is_protected = 1,
+                              .draw_mode = 3.0f});
         Run_to(69);
         Step();
-        value_pins::Expect(l, Want{.hits_on = 0, .length = 1500.0f, .width = 24.0f});
+        Expect_fields(l, Want{.length = 1500.0f, .width = 24.0f, .hits_on = 0});
         Step();
         EXPECT_EQ(l.hits_on, 1);
         EXPECT_TRUE(Sounded(7));
@@ -1714,7 +1721,7 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         SCOPED_TRACE("phase 8: the first ring at t = 100 of 6L + 22 at 1, protected, grace 100");
         Start(30, 8, 0);
         Run_to(100);
-        value_pins::Ref_rnd g = Reseed(12);
+        boss_test::Game_draws g = Reseed(12);
         Step();
         const Float_pair b = *boss->body1->pos;
         const double o = g.Sym_double(Two_pi / 22);
@@ -1724,9 +1731,9 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         const Float_pair p0 = Moved(b.x, b.y, o, 1.0f);
         const double a21 = Two_pi * 21 / 22 + o;
         const Float_pair p21 = Moved(b.x, b.y, a21, 1.0f);
-        value_pins::Expect(*all[0], Want{.graphic = 3, .state = 0, .grace = 100, .is_protected = 1, .value = v0, .x = p0.x,
-                                  .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = o});
-        value_pins::Expect(*all[21], Want{.x = p21.x, .y = p21.y, .angle = a21});
+        Expect_fields(*all[0], Want{.graphic = 3, .state = 0, .x = p0.x, .y = p0.y, .speed = 1.0f, .angle = o,
+                                    .value = v0, .grace = 100, .is_protected = 1, .draw_mode = 1.0f});
+        Expect_fields(*all[21], Want{.x = p21.x, .y = p21.y, .angle = a21});
     }
     {
         SCOPED_TRACE("phase 2: a thrown bullet slows 0.1 a frame and falls 0.01 more a frame");
@@ -1735,7 +1742,7 @@ TEST_F(Stage6b_pin, Kind30VolleysAndSteeringByPhase) {
         Run(5);
         // angle -pi/2, speed 6: 5.9 .. 5.5 after the walks; drift 0.01 .. 0.05.
         const float up = 5.9f + 5.8f + 5.7f + 5.6f + 5.5f, fall = 0.01f + 0.02f + 0.03f + 0.04f + 0.05f;
-        value_pins::Expect(boss->bullets->Rec(0), Want{.x = 200.0f, .y = 100.0f - up + fall, .speed = 5.5f, .vy = 0.05f});
+        Expect_fields(boss->bullets->Rec(0), Want{.x = 200.0f, .y = 100.0f - up + fall, .speed = 5.5f, .vy = 0.05f});
     }
 }
 
@@ -1756,9 +1763,9 @@ TEST_F(Stage6b_pin, Kind30DiscConvertsBulletsOfAgeSixty) {
     Bullet_rec& twice = place(3, 60, 3);
     Bullet_rec& young = place(2, 59, 10);
     Step();
-    value_pins::Expect(once, Want{.graphic = 3, .state = 3, .age = 1});
-    value_pins::Expect(twice, Want{.graphic = 7, .state = 4, .colour_override = 0, .age = 1, .draw_mode = 0.0f});
-    value_pins::Expect(young, Want{.graphic = 10, .state = 2, .age = 60});
+    Expect_fields(once, Want{.graphic = 3, .state = 3, .age = 1});
+    Expect_fields(twice, Want{.graphic = 7, .state = 4, .colour_override = 0, .age = 1, .draw_mode = 0.0f});
+    Expect_fields(young, Want{.graphic = 10, .state = 2, .age = 60});
 }
 
 // Phase 7: a ring bullet wholly outside the circle of radius 350 - 0.3t about the boss fades 10 a frame; in
@@ -1774,9 +1781,9 @@ TEST_F(Stage6b_pin, Kind30Phase7BulletsFadeOutsideTheCircle) {
     r.alpha = 255.0f;
     r.grace = 100000;
     Run(19);
-    value_pins::Expect(r, Want{.state = 1, .alpha = 255.0f - 190.0f});
+    Expect_fields(r, Want{.state = 1, .alpha = 255.0f - 190.0f});
     Step();
-    value_pins::Expect(r, Want{.state = 10, .alpha = 60.0f});
+    Expect_fields(r, Want{.state = 10, .alpha = 60.0f});
     const int t = boss->body1->t;
     Step();
     EXPECT_NEAR(r.alpha, static_cast<float>(50.0 * std::sin(t * Pi / 50) + 60.0), 1e-3f);
@@ -1793,8 +1800,8 @@ TEST_F(Stage6b_pin, Kind30Phase9DiscSwallowsAndGrows) {
     Step();
     EXPECT_EQ(rest.active, 0);
     const double swing = 0.5 * std::sin(1 * Pi / 30);
-    value_pins::Expect(boss->bullets->Rec(1), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing + 1.0});
-    value_pins::Expect(boss->bullets->Rec(2), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing});
+    Expect_fields(boss->bullets->Rec(1), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing + 1.0});
+    Expect_fields(boss->bullets->Rec(2), Want{.graphic = -200, .state = 1, .scale = 10.0 + swing});
 }
 
 // The boss's random move as the toolkit makes it: tries of r(pi) at `distance` from (x, y) until one lies in
@@ -1803,7 +1810,7 @@ struct Random_move {
     int draws = 0;
     Float_pair target{};
 };
-Random_move random_move(value_pins::Ref_rnd& g, float x, float y, float distance, float x0, float y0, float x1,
+Random_move random_move(boss_test::Game_draws& g, float x, float y, float distance, float x0, float y0, float x1,
                         float y1) {
     Random_move out;
     while (out.draws < 1000) {
@@ -1853,10 +1860,10 @@ TEST_F(Stage6b_pin, Kind30Phase3RimsTurnTheBulletsOnThem) {
         for (std::size_t k = 0; k < made.size(); ++k) {
             SCOPED_TRACE(::testing::Message() << "raw " << raw << ": " << cases[k].what);
             const Float_pair p = Moved(200.0f, cases[k].y, cases[k].angle, cases[k].speed);
-            value_pins::Expect(*made[k], Want{.state = 1, .x = p.x, .y = p.y, .speed = cases[k].speed,
-                                              .angle = cases[k].angle});
+            Expect_fields(*made[k], Want{.state = 1, .x = p.x, .y = p.y, .speed = cases[k].speed,
+                                         .angle = cases[k].angle});
         }
-        value_pins::Expect(other, Want{.state = 2, .speed = 0.0f, .angle = 0.0});
+        Expect_fields(other, Want{.state = 2, .speed = 0.0f, .angle = 0.0});
     }
 }
 
@@ -1864,7 +1871,7 @@ TEST_F(Stage6b_pin, Kind30Phase3RimsTurnTheBulletsOnThem) {
 // across its course, grown 25 in its first scan; a draw-mode-3 laser takes one draw when drawn.
 TEST_F(Stage6b_pin, Kind30Phase5LaserAcrossTheFirstMove) {
     Start(30, 5, 0);
-    value_pins::Ref_rnd g = Reseed(21);
+    boss_test::Game_draws g = Reseed(21);
     Step();
     const Random_move m = random_move(g, 200.0f, 100.0f, 200.0f, 20.0f, 20.0f, 380.0f, 2.0f * 440.0f / 3.0f);
     const int v = g.Sym_int(10000) + Value();
@@ -1875,9 +1882,9 @@ TEST_F(Stage6b_pin, Kind30Phase5LaserAcrossTheFirstMove) {
     const double across =
         static_cast<double>(static_cast<float>(std::atan2(m.target.y - 100.0f, m.target.x - 200.0f))) + Pi / 2;
     ASSERT_EQ(Lasers(), 1);
-    value_pins::Expect(*Live_lasers()[0], Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = v, .x = 200.0f,
-                                               .y = 100.0f, .speed = 0.0f, .draw_mode = 3.0f, .length = 25.0f,
-                                               .width = 4.0f, .angle = across});
+    Expect_fields(*Live_lasers()[0], Want{.state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
+                                          .length = 25.0f, .width = 4.0f, .angle = across, .value = v,
+                                          .hits_on = 0, .is_protected = 1, .draw_mode = 3.0f});
 }
 
 // Phase 5's shed at the first laser's age 100 (t = 100), by level: 2 (L + 7) bullets, one to each side at
@@ -1893,7 +1900,7 @@ TEST_F(Stage6b_pin, Kind30Phase5LaserShedsAndTheShedSpeedsUp) {
         Run_to(100);
         const Float_pair b = *boss->body1->pos;
         const int lasers_before = Lasers();
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         // The move at t mod 100 = 0, at L = 3 a new laser's value (t mod 10 = 0), then the shed's values.
         const Random_move m = random_move(g, b.x, b.y, 200.0f, 20.0f, 20.0f, 380.0f, 2.0f * 440.0f / 3.0f);
@@ -1914,18 +1921,18 @@ TEST_F(Stage6b_pin, Kind30Phase5LaserShedsAndTheShedSpeedsUp) {
         const Float_pair p0{static_cast<float>(200.0f + d0 * std::cos(A)), static_cast<float>(100.0f + d0 * std::sin(A))};
         const Float_pair pl{static_cast<float>(200.0f + d_last * std::cos(A)),
                             static_cast<float>(100.0f + d_last * std::sin(A))};
-        value_pins::Expect(*shed[0], Want{.graphic = 3, .state = 1, .grace = 300, .value = v0, .x = p0.x, .y = p0.y,
-                                          .speed = 0.0f, .draw_mode = 3.0f, .angle = A + Pi / 2});
-        value_pins::Expect(*shed[1], Want{.x = p0.x, .y = p0.y, .angle = A + Pi / 2 + Pi});
-        value_pins::Expect(*shed.back(), Want{.graphic = 3, .value = v_last, .x = pl.x, .y = pl.y, .speed = 0.0f,
-                                              .angle = A + Pi / 2 + Pi});
+        Expect_fields(*shed[0], Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y, .speed = 0.0f,
+                                     .angle = A + Pi / 2, .value = v0, .grace = 300, .draw_mode = 3.0f});
+        Expect_fields(*shed[1], Want{.x = p0.x, .y = p0.y, .angle = A + Pi / 2 + Pi});
+        Expect_fields(*shed.back(), Want{.graphic = 3, .x = pl.x, .y = pl.y, .speed = 0.0f,
+                                         .angle = A + Pi / 2 + Pi, .value = v_last});
         Bullet_rec& r = *shed[0];
         Run_to(199);
         Step();  // age 99: still at rest
         EXPECT_EQ(r.speed, 0.0f);
         Step();  // age 100: the first gain
-        value_pins::Expect(r, Want{.x = static_cast<float>(p0.x + std::cos(A + Pi / 2) * 0.03f),
-                                   .y = static_cast<float>(p0.y + std::sin(A + Pi / 2) * 0.03f), .speed = 0.03f});
+        Expect_fields(r, Want{.x = static_cast<float>(p0.x + std::cos(A + Pi / 2) * 0.03f),
+                              .y = static_cast<float>(p0.y + std::sin(A + Pi / 2) * 0.03f), .speed = 0.03f});
         // The cap 2 + 0.6666667 L is reached after ceil(cap / 0.03) gains: by age 166 at L = 0, 233 at L = 3.
         const float cap = 2.0f + 0.6666667f * static_cast<float>(L);
         Run_to(100 + (L == 0 ? 167 : 234));
@@ -1947,8 +1954,8 @@ TEST_F(Stage6b_pin, Kind30Phase6ThreeTouchesChain) {
     r.draw_mode = 3.0f;  // as the volley fires them
     r.grace = 100000;
     Step();  // t = 0: the disc from (0, -200) touches it at once
-    value_pins::Expect(r, Want{.graphic = 10, .state = 3, .age = 1, .x = 10.15f, .y = -100.0f + 0.01f, .speed = 0.15f,
-                               .vy = 0.01f});
+    Expect_fields(r, Want{.graphic = 10, .state = 3, .x = 10.15f, .y = -100.0f + 0.01f, .speed = 0.15f,
+                          .age = 1, .vy = 0.01f});
     Bullet_rec* disc = nullptr;
     for (Bullet_rec* c : Live_bullets())
         if (c->state == 1) disc = c;
@@ -1957,18 +1964,18 @@ TEST_F(Stage6b_pin, Kind30Phase6ThreeTouchesChain) {
     Step();
     // Ages 1 and 2 of the disc: 150 + 0.5 (sin(pi/300) + sin(2 pi/300)).
     EXPECT_NEAR(disc->scale, 150.0 + 0.5 * (std::sin(Pi / 300) + std::sin(2 * Pi / 300)), 1e-9);
-    value_pins::Expect(r, Want{.state = 3, .age = 3, .x = 10.2f, .speed = 0.0f, .vy = 0.03f});
+    Expect_fields(r, Want{.state = 3, .x = 10.2f, .speed = 0.0f, .age = 3, .vy = 0.03f});
     Run_to(59);
     Step();  // age 59: no touch yet
     EXPECT_EQ(r.state, 3);
     Step();  // t = 60, age 60
-    value_pins::Expect(r, Want{.graphic = 3, .state = 4, .age = 1, .draw_mode = 3.0f});
+    Expect_fields(r, Want{.graphic = 3, .state = 4, .age = 1, .draw_mode = 3.0f});
     Run_to(120);
     Step();
-    value_pins::Expect(r, Want{.graphic = 7, .state = 5, .colour_override = 0, .age = 1, .draw_mode = 1.0f});
+    Expect_fields(r, Want{.graphic = 7, .state = 5, .colour_override = 0, .age = 1, .draw_mode = 1.0f});
     Run_to(180);
     Step();  // a fourth touch changes nothing
-    value_pins::Expect(r, Want{.graphic = 7, .state = 5, .age = 61, .vy = 1.5f});
+    Expect_fields(r, Want{.graphic = 7, .state = 5, .age = 61, .vy = 1.5f});
 }
 
 // Phase 8's later stages on bullets placed by hand (the boss kept at (200, 100), from t = 1 so that it does not
@@ -2004,37 +2011,37 @@ TEST_F(Stage6b_pin, Kind30Phase8LaterStagesOnTheirBullets) {
         EXPECT_TRUE(Sounded(44));
         EXPECT_TRUE(Sounded(62));
         EXPECT_TRUE(Sounded(8));
-        value_pins::Expect(s0, Want{.x = 151.0f, .y = 200.0f, .angle = 0.0});
+        Expect_fields(s0, Want{.x = 151.0f, .y = 200.0f, .angle = 0.0});
         const Float_pair pe = Moved(250.0f, 200.0f, Pi / 200, 1.0f), po = Moved(250.0f, 300.0f, -Pi / 200, 1.0f);
-        value_pins::Expect(even, Want{.x = pe.x, .y = pe.y, .angle = Pi / 200});
-        value_pins::Expect(odd, Want{.x = po.x, .y = po.y, .angle = -Pi / 200});
-        value_pins::Expect(old, Want{.x = 301.0f, .angle = 0.0});
-        value_pins::Expect(out1, Want{.state = 1, .age = 101, .x = 301.0f, .y = -5.0f, .angle = 0.0});
+        Expect_fields(even, Want{.x = pe.x, .y = pe.y, .angle = Pi / 200});
+        Expect_fields(odd, Want{.x = po.x, .y = po.y, .angle = -Pi / 200});
+        Expect_fields(old, Want{.x = 301.0f, .angle = 0.0});
+        Expect_fields(out1, Want{.state = 1, .x = 301.0f, .y = -5.0f, .angle = 0.0, .age = 101});
         // Straight back at the boss 105 below: atan2(105, 0), age restarted.
-        value_pins::Expect(out2, Want{.state = 2, .age = 1, .x = 200.0f, .y = -4.0f,
-                                      .angle = static_cast<float>(Pi / 2)});
+        Expect_fields(out2, Want{.state = 2, .x = 200.0f, .y = -4.0f, .angle = static_cast<float>(Pi / 2),
+                                 .age = 1});
         EXPECT_EQ(out2.work4, 1.0f);
-        value_pins::Expect(back3, Want{.graphic = 12, .state = 3});
+        Expect_fields(back3, Want{.graphic = 12, .state = 3});
         EXPECT_EQ(back4.active, 0);
         // The flashes of the two graphic-12 turns and the laser's.
         EXPECT_EQ(static_cast<int>(flashes.size()), 3);
         ASSERT_EQ(Lasers(1), 1);
         const Laser_rec& l = *Live_lasers()[0];
-        value_pins::Expect(l, Want{.state = 1, .is_protected = 1, .hits_on = 0, .value = Value(), .x = 390.0f,
-                                   .y = 445.0f, .speed = 0.0f, .draw_mode = 3.0f,
-                                   .length = 30.0f * static_cast<float>(raw) + 60.0f, .width = 4.0f, .angle = 0.3});
+        Expect_fields(l, Want{.state = 1, .x = 390.0f, .y = 445.0f, .speed = 0.0f,
+                              .length = 30.0f * static_cast<float>(raw) + 60.0f, .width = 4.0f, .angle = 0.3,
+                              .value = Value(), .hits_on = 0, .is_protected = 1, .draw_mode = 3.0f});
         Step();  // sent back only once
-        EXPECT_NEAR(value_pins::turn(out2.angle, static_cast<float>(Pi / 2)), 0.0, 1e-6);
+        EXPECT_NEAR(boss_test::turn_between(out2.angle, static_cast<float>(Pi / 2)), 0.0, 1e-6);
         // The laser by age: 1 wider a frame at 60-69, hits at 70-79, 0.2 narrower at 80-129, gone at 130.
         Run_to(1 + 69);
         Step();
-        value_pins::Expect(l, Want{.hits_on = 0, .width = 14.0f});
+        Expect_fields(l, Want{.width = 14.0f, .hits_on = 0});
         Step();
         EXPECT_EQ(l.hits_on, 1);
         EXPECT_TRUE(Sounded(9));
         Run_to(1 + 80);
         Step();
-        value_pins::Expect(l, Want{.hits_on = 0, .width = 13.8f});
+        Expect_fields(l, Want{.width = 13.8f, .hits_on = 0});
         Run_to(1 + 129);
         Step();
         EXPECT_NEAR(l.width, 4.0f, 1e-4f);
@@ -2056,7 +2063,7 @@ TEST_F(Stage6b_pin, Kind30Phase8RingByLevelAndStage) {
         Start(30, 8, c.raw);
         boss->body1->t = 100;
         boss->body1->hp = c.stage == 1 ? boss->body1->max_hp * 4 / 5 - 1 : boss->body1->max_hp * 3 / 5 - 1;
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         const double o = g.Sym_double(Two_pi / n);
         const int v0 = g.Sym_int(10000) + Value();
@@ -2065,11 +2072,12 @@ TEST_F(Stage6b_pin, Kind30Phase8RingByLevelAndStage) {
         const double swing = c.stage >= 1 ? Pi / 200 : 0.0;
         const double a0 = o + swing, al = Two_pi * (n - 1) / n + o - swing;
         const Float_pair p0 = Moved(200.0f, 100.0f, a0, 1.0f), pl = Moved(200.0f, 100.0f, al, 1.0f);
-        value_pins::Expect(*ring[0], Want{.graphic = 3, .state = c.stage, .grace = 100, .is_protected = 1, .value = v0,
-                                          .x = p0.x, .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f, .angle = a0});
+        Expect_fields(*ring[0], Want{.graphic = 3, .state = c.stage, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                     .angle = a0, .value = v0, .grace = 100, .is_protected = 1,
+                                     .draw_mode = 1.0f});
         EXPECT_EQ(ring[0]->work3, 0.0f);
         EXPECT_EQ(ring[0]->work4, 0.0f);
-        value_pins::Expect(*ring.back(), Want{.state = c.stage, .x = pl.x, .y = pl.y, .angle = al});
+        Expect_fields(*ring.back(), Want{.state = c.stage, .x = pl.x, .y = pl.y, .angle = al});
         EXPECT_EQ(ring.back()->work3, 1.0f);
         // The ring's flash shows the colour written before the value's recolouring.
         ASSERT_FALSE(flashes.empty());
@@ -2097,7 +2105,7 @@ TEST_F(Stage6b_pin, Kind30Phase1RingsByLevel) {
         const std::set<const void*> before(standing.begin(), standing.end());
         boss->zone_circle[0].r = 200.0f;
         boss->zone_circle[1].r = 200.0f;
-        value_pins::Ref_rnd g = Reseed(17);
+        boss_test::Game_draws g = Reseed(17);
         Step();
         const float n = 200.0f / static_cast<float>(c.spacing) * 5.0f;
         const int per_zone = static_cast<int>(std::ceil(n));
@@ -2114,35 +2122,35 @@ TEST_F(Stage6b_pin, Kind30Phase1RingsByLevel) {
         // Outward bullets of age 0 turn pi/200 in the same frame; inward ones point at their zone's centre.
         const double extra = c.outward ? o + Pi / 200 : o + Pi;
         const Float_pair p0 = Moved(600.0f, 100.0f, extra, 1.0f);
-        value_pins::Expect(*made.front(), Want{.graphic = c.graphic, .state = c.state, .grace = 200, .value = v0,
-                                               .x = p0.x, .y = p0.y, .speed = 1.0f, .draw_mode = 1.0f,
-                                               .angle = extra});
+        Expect_fields(*made.front(), Want{.graphic = c.graphic, .state = c.state, .x = p0.x, .y = p0.y,
+                                          .speed = 1.0f, .angle = extra, .value = v0, .grace = 200,
+                                          .draw_mode = 1.0f});
         const double aj = Two_pi * (per_zone - 1) / static_cast<double>(n);
         const Float_pair pl = Moved(static_cast<float>(0.0f + 200.0f * std::cos(aj)),
                                     static_cast<float>(100.0f + 200.0f * std::sin(aj)), aj + extra, 1.0f);
-        value_pins::Expect(*made.back(), Want{.graphic = c.graphic, .state = c.state, .value = v_last, .x = pl.x,
-                                              .y = pl.y, .angle = aj + extra});
+        Expect_fields(*made.back(), Want{.graphic = c.graphic, .state = c.state, .x = pl.x, .y = pl.y,
+                                         .angle = aj + extra, .value = v_last});
     }
 }
 
 // 30_2's two schedules at two levels: the thrown volley every 190 - 30 L frames (190; 100 at L = 3), the three
 // discs every (6 - L) x 20 (120; 60 at L = 3); apart they come alone, each drawing as at t = 0.
 TEST_F(Stage6b_pin, Kind30Phase2ThrownAndDiscPeriodsByLevel) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     constexpr double G = static_cast<float>(1.5707963267945);
-    auto discs = [](value_pins::Ref_rnd& g, int v) {
+    auto discs = [](boss_test::Game_draws& g, int v) {
         const int v0 = g.Sym_int(10000) + v;
         (void)g.Sym_int(10000);
         const int v2 = g.Sym_int(10000) + v;
         const Float_pair d0 = Moved(200.0f, 100.0f, G - Pi / 4, 3.0f), d2 = Moved(200.0f, 100.0f, G + Pi / 4, 3.0f);
         const double scale = 50.0 - static_cast<double>(0.1f);
-        return Rows{{0, Want{.graphic = -200, .state = 1, .value = v0, .x = d0.x, .y = d0.y, .speed = 3.0f,
-                             .draw_mode = 1.0f, .angle = G - Pi / 4, .scale = scale}},
-                    {-1, Want{.graphic = -200, .state = 1, .value = v2, .x = d2.x, .y = d2.y, .speed = 3.0f,
-                              .angle = G + Pi / 4, .scale = scale}}};
+        return Rows{{0, Want{.graphic = -200, .state = 1, .x = d0.x, .y = d0.y, .speed = 3.0f,
+                             .angle = G - Pi / 4, .value = v0, .draw_mode = 1.0f, .scale = scale}},
+                    {-1, Want{.graphic = -200, .state = 1, .x = d2.x, .y = d2.y, .speed = 3.0f,
+                              .angle = G + Pi / 4, .value = v2, .scale = scale}}};
     };
     auto thrown = [](int n) {
-        return [n](value_pins::Ref_rnd& g, int v) {
+        return [n](boss_test::Game_draws& g, int v) {
             Rows out;
             for (int i = 0; i < n; ++i) {
                 const double a = g.Sym_double(Pi / 2) - Pi / 2;
@@ -2150,8 +2158,9 @@ TEST_F(Stage6b_pin, Kind30Phase2ThrownAndDiscPeriodsByLevel) {
                 const int value = g.Sym_int(10000) + v;
                 if (i != 0 && i != n - 1) continue;
                 const Float_pair p = Moved(200.0f, 100.0f, a, s);
-                out.push_back({i, Want{.graphic = 10, .state = 2, .grace = 200, .value = value, .x = p.x,
-                                       .y = p.y + 0.01f, .speed = s, .draw_mode = 3.0f, .vy = 0.01f, .angle = a}});
+                out.push_back({i, Want{.graphic = 10, .state = 2, .x = p.x, .y = p.y + 0.01f, .speed = s,
+                                       .angle = a, .value = value, .grace = 200, .draw_mode = 3.0f,
+                                       .vy = 0.01f}});
             }
             return out;
         };
@@ -2179,7 +2188,7 @@ TEST_F(Stage6b_pin, Kind30Phase9GuidesSpitFromAgeHundredFifty) {
     const auto standing = Live_lasers();
     ASSERT_EQ(standing.size(), 2u);
     const std::set<const void*> before(standing.begin(), standing.end());
-    value_pins::Ref_rnd g = Reseed(19);
+    boss_test::Game_draws g = Reseed(19);
     Frame(*boss);  // the routine's draws alone, before the pools are drawn
     EXPECT_EQ(Draws(), 16u);
     std::vector<const Laser_rec*> spits;
@@ -2192,10 +2201,10 @@ TEST_F(Stage6b_pin, Kind30Phase9GuidesSpitFromAgeHundredFifty) {
         const double turn = g.Sym_double(Pi / 80);
         const int value = g.Sym_int(10000) + Value();
         const Float_pair p = Moved(200.0f + static_cast<float>(dx), 100.0f + static_cast<float>(dy), G + turn, 30.0f);
-        value_pins::Expect(*spits[static_cast<std::size_t>(k)],
-                           Want{.graphic = 16, .state = 3, .colour_override = k % 2 == 0 ? 2 : 4, .hits_on = 1,
-                                .value = value, .x = p.x, .y = p.y, .speed = 30.0f, .draw_mode = 3.0f,
-                                .length = 52.0f, .width = 10.0f, .angle = G + turn});
+        Expect_fields(*spits[static_cast<std::size_t>(k)],
+                      Want{.graphic = 16, .state = 3, .x = p.x, .y = p.y, .speed = 30.0f, .length = 52.0f,
+                           .width = 10.0f, .angle = G + turn, .value = value,
+                           .colour_override = k % 2 == 0 ? 2 : 4, .hits_on = 1, .draw_mode = 3.0f});
     }
 }
 
@@ -2284,7 +2293,7 @@ TEST_F(Stage6b, Kind31Phase2BeltOfBars) {
 
 // The test generator is the game's: seed 0 starts 1111, 8539, 5191 on a bound of 10000.
 TEST(Pin_rows, ReferenceGeneratorRepeatsTheRunsSequence) {
-    value_pins::Ref_rnd g(0);
+    boss_test::Game_draws g(0);
     EXPECT_EQ(g.Get(10000), 1111);
     EXPECT_EQ(g.Get(10000), 8539);
     EXPECT_EQ(g.Get(10000), 5191);
@@ -2306,7 +2315,7 @@ TEST_F(Stage6b_pin, Kind31Phase2BeltVolleyPeriodByLevel) {
             Step();
             EXPECT_EQ(Bullets(), 14) << t;
         }
-        value_pins::Ref_rnd g = Reseed(9);
+        boss_test::Game_draws g = Reseed(9);
         Step();  // t = P
         ASSERT_EQ(Bullets(), 28);
         EXPECT_EQ(Draws(), 14u);  // one value a bullet
@@ -2329,11 +2338,13 @@ TEST_F(Stage6b_pin, Kind31Phase2BeltVolleyPeriodByLevel) {
         };
         const Row rows[] = {
             // Row 0, left bar: 3pi/4 - pi/2.
-            {"row 0 left", 14, 0.0f, -320.0f + P, Pi / 4, {.graphic = 3, .state = 1, .grace = 300, .is_protected = 0, .value = v0}},
+            {"row 0 left", 14, 0.0f, -320.0f + P, Pi / 4, {.graphic = 3, .state = 1, .value = v0,
+                                                           .grace = 300, .is_protected = 0}},
             // Row 1, left bar (-160 + P): the odd rows are tagged 2.
             {"row 1 left", 16, 0.0f, -160.0f + P, Pi / 4, {.state = 2, .value = v2}},
             // Row 6, right bar: pi/4 + pi/2, on the line of row 0.
-            {"row 6 right", 27, 400.0f, -320.0f + P, 3 * Pi / 4, {.graphic = 3, .state = 1, .grace = 300, .value = v13}},
+            {"row 6 right", 27, 400.0f, -320.0f + P, 3 * Pi / 4, {.graphic = 3, .state = 1, .value = v13,
+                                                                  .grace = 300}},
         };
         for (const Row& r : rows) {
             SCOPED_TRACE(r.what);
@@ -2347,10 +2358,10 @@ TEST_F(Stage6b_pin, Kind31Phase2BeltVolleyPeriodByLevel) {
             w.draw_mode = 2.0f;
             w.vx = 0.0f;
             w.vy = 1.0f;
-            value_pins::Expect(b, w);
+            Expect_fields(b, w);
         }
-        EXPECT_NEAR(flashes[0].x, 0.0f, value_pins::Pos_tol);
-        EXPECT_NEAR(flashes[0].y, -320.0f + P, value_pins::Pos_tol);
+        EXPECT_NEAR(flashes[0].x, 0.0f, boss_test::Pos_tol);
+        EXPECT_NEAR(flashes[0].y, -320.0f + P, boss_test::Pos_tol);
     }
 }
 
@@ -2372,13 +2383,13 @@ TEST_F(Stage6b_pin, Kind31Phase2BarWrapsAtTheBottomEdge) {
 
 // Kind 31's first volleys of phases 1, 3, 5, 6, 8 and 9, first and last object after the pools' move.
 TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(
         31,
         {
             // The row's offset c, 70 row bullets falling at 1.5 (half ellipse, spiral, mirror), then the ring
             // of 3L + 11 after its base.
-            {"rows and ring", 1, 0, 0, 81, 83, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"rows and ring", 1, 0, 0, 81, 83, {39}, [](boss_test::Game_draws& g, int v) {
                  const float c = g.Sym_float(200.0f);
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(68);
@@ -2390,47 +2401,47 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
                  const float x9 = static_cast<float>(200.0f + c + 80.0 * std::cos(9 * Pi / 9));
                  const double a80 = b + 10 * Two_pi / 11;
                  const Float_pair p80 = Moved(200.0f, 100.0f, a80, 1.5f);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 100, .value = v0, .x = 280.0f + c, .y = 1.5f,
-                                      .speed = 1.5f, .draw_mode = 2.0f, .angle = Pi / 2}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = 280.0f + c, .y = 1.5f, .speed = 1.5f,
+                                      .angle = Pi / 2, .value = v0, .grace = 100, .draw_mode = 2.0f}},
                              {9, Want{.x = x9, .y = static_cast<float>(60.0 * std::sin(Pi)) + 1.5f}},
                              {10, Want{.x = 290.0f + c, .y = -88.5f}},
-                             {69, Want{.value = v69, .x = x69, .y = y69 + 1.5f}},
-                             {-1, Want{.graphic = 10, .state = 1, .grace = 0, .x = p80.x, .y = p80.y, .speed = 1.5f,
-                                       .draw_mode = 2.0f, .angle = a80}}};
+                             {69, Want{.x = x69, .y = y69 + 1.5f, .value = v69}},
+                             {-1, Want{.graphic = 10, .state = 1, .x = p80.x, .y = p80.y, .speed = 1.5f,
+                                       .angle = a80, .grace = 0, .draw_mode = 2.0f}}};
              }, false, 21, 81, 0},
             // The first spiral arm's bullet: an unused draw, then its value; angle t pi/150, speed 0.3L + 1.1.
-            {"spiral arm", 3, 0, 16, 1, 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"spiral arm", 3, 0, 16, 1, 2, {39}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(1);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a = 16 * Pi / 150;
                  const Float_pair p = Moved(200.0f, 100.0f, a, 1.1f);
-                 return Rows{{0, Want{.graphic = 12, .state = 1, .grace = 9999, .value = v0, .x = p.x, .y = p.y,
-                                      .speed = 1.1f, .draw_mode = 1.0f, .angle = a}}};
+                 return Rows{{0, Want{.graphic = 12, .state = 1, .x = p.x, .y = p.y, .speed = 1.1f,
+                                      .angle = a, .value = v0, .grace = 9999, .draw_mode = 1.0f}}};
              }, false, 21, 1, 0},
             // L = 3 at t = 10 (period 10): speed 2.
-            {"spiral arm L3", 3, 3, 10, 1, 2, {}, [](value_pins::Ref_rnd&, int) {
+            {"spiral arm L3", 3, 3, 10, 1, 2, {}, [](boss_test::Game_draws&, int) {
                  const double a = 10 * Pi / 150;
                  const Float_pair p = Moved(200.0f, 100.0f, a, 2.0f);
                  return Rows{{0, Want{.x = p.x, .y = p.y, .speed = 2.0f, .angle = a}}};
              }},
             // The second arm turns back: -t pi/150 at 0.4L + 0.8 (t = 304 is a multiple of 16).
-            {"spiral arm back", 3, 0, 304, 1, -1, {}, [](value_pins::Ref_rnd&, int) {
+            {"spiral arm back", 3, 0, 304, 1, -1, {}, [](boss_test::Game_draws&, int) {
                  const double a = -304 * Pi / 150;
                  return Rows{{0, Want{.graphic = 12, .speed = 0.79999995f, .angle = a}}};
              }},
             // Two squares at (W/3, 0) and (2W/3, 0) drifting down at 0.3L + 1.1, grown 3.9 and turned pi/1500.
-            {"drifting squares", 6, 0, 0, 2, 204, {6, 39}, [](value_pins::Ref_rnd& g, int v) {
+            {"drifting squares", 6, 0, 0, 2, 204, {6, 39}, [](boss_test::Game_draws& g, int v) {
                  const double a1 = g.Sym_double(Two_pi);
                  const int v1 = g.Sym_int(10000) + v;
                  const double a2 = g.Sym_double(Two_pi);
-                 return Rows{{0, Want{.graphic = 61, .state = 1, .colour_override = 0, .is_protected = 1, .hits_on = 0,
-                                      .value = v1, .x = 400.0f / 3.0f, .y = 1.1f, .speed = 1.1f, .length = 13.9f,
-                                      .width = 13.9f, .angle = a1 + Pi / 1500}},
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .x = 400.0f / 3.0f, .y = 1.1f, .speed = 1.1f,
+                                      .length = 13.9f, .width = 13.9f, .angle = a1 + Pi / 1500, .value = v1,
+                                      .colour_override = 0, .hits_on = 0, .is_protected = 1}},
                              {-1, Want{.state = 2, .x = 2.0f * 400.0f / 3.0f, .y = 1.1f, .angle = a2 - Pi / 1500}}};
              }, true},
             // Streams from (300, 100) and (100, 100): w = sin(5j pi/50); the weave's first turn
             // sin(20 pi/16) pi/12; then the bullet rings of 2L + 4 from the left emitter and the right.
-            {"streams and rings", 8, 0, 0, 20, 22, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"streams and rings", 8, 0, 0, 20, 22, {39}, [](boss_test::Game_draws& g, int v) {
                  const int v0 = g.Sym_int(10000) + v;
                  g.Skip(11);
                  g.Skip(5);
@@ -2444,23 +2455,26 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
                  const double a19 = b + 3 * Two_pi / 4;
                  const Float_pair p0 = Moved(300.0f, 100.0f, a0, 8.0f), p11 = Moved(100.0f, 100.0f, a11, 8.0f),
                                   p19 = Moved(300.0f, 100.0f, a19, 1.5f);
-                 return Rows{{0, Want{.graphic = 15, .state = 2, .grace = 100, .colour_override = 0, .is_protected = 1,
-                                      .value = v0, .x = p0.x, .y = p0.y, .speed = 8.0f, .draw_mode = 1.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 15, .state = 2, .x = p0.x, .y = p0.y, .speed = 8.0f,
+                                      .angle = a0, .value = v0, .colour_override = 0, .grace = 100,
+                                      .is_protected = 1, .draw_mode = 1.0f}},
                              {11, Want{.state = 3, .x = p11.x, .y = p11.y, .angle = a11}},
-                             {-1, Want{.graphic = 3, .state = 1, .grace = 0, .colour_override = 7, .value = v19,
-                                       .x = p19.x, .y = p19.y, .speed = 1.5f, .draw_mode = 0.0f, .angle = a19}}};
+                             {-1, Want{.graphic = 3, .state = 1, .x = p19.x, .y = p19.y, .speed = 1.5f,
+                                       .angle = a19, .value = v19, .colour_override = 7, .grace = 0,
+                                       .draw_mode = 0.0f}}};
              }},
             // A bar from the top edge at x = r(W/2) + W/2, width r(40) + 50, aimed at the player, lengthened 4 and
             // sped up 0.08 at once; its value, then its volley period r(10) + 20.
-            {"bar", 9, 0, 0, 1, 4, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"bar", 9, 0, 0, 1, 4, {6}, [](boss_test::Game_draws& g, int v) {
                  const float x = g.Sym_float(200.0f) + 200.0f;
                  const float w = g.Sym_float(40.0f) + 50.0f;
                  const int v0 = g.Sym_int(10000) + v;
                  (void)g.Sym_int(10);
                  const double a = static_cast<float>(std::atan2(400.0f - 0.0f, 200.0f - x));
                  const Float_pair p = Moved(x, 0.0f, a, 1.08f);
-                 return Rows{{0, Want{.graphic = 61, .state = 1, .is_protected = 1, .hits_on = 0, .value = v0, .x = p.x,
-                                      .y = p.y, .speed = 1.08f, .length = 6.0f, .width = w, .angle = a}}};
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .x = p.x, .y = p.y, .speed = 1.08f,
+                                      .length = 6.0f, .width = w, .angle = a, .value = v0, .hits_on = 0,
+                                      .is_protected = 1}}};
              }, true},
         });
 }
@@ -2468,32 +2482,32 @@ TEST_F(Stage6b_pin, Kind31FirstVolleysByPhase) {
 // Phase 0's first volley (t = 50): 3L + 11 pairs at 11, slowed 1 and turned pi/200 either way at once, still
 // inside the entry square; phase 7's centre ring and first edge beam at t = 0.
 TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(
         31,
         {
-            {"pairs", 0, 0, 50, 22, 23, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"pairs", 0, 0, 50, 22, 23, {39}, [](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a0 = b + Pi / 200, a1 = b - Pi / 200, a21 = b + 10 * Two_pi / 11 - Pi / 200;
                  const Float_pair p0 = Moved(200.0f, 100.0f, a0, 10.0f), p1 = Moved(200.0f, 100.0f, a1, 10.0f),
                                   p21 = Moved(200.0f, 100.0f, a21, 10.0f);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
-                                      .speed = 10.0f, .draw_mode = 1.0f, .angle = a0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y, .speed = 10.0f,
+                                      .angle = a0, .value = v0, .grace = 0, .draw_mode = 1.0f}},
                              {1, Want{.state = 2, .x = p1.x, .y = p1.y, .angle = a1}},
                              {-1, Want{.state = 2, .x = p21.x, .y = p21.y, .angle = a21}}};
              }, false, 21, 22, 6},
-            {"centre ring", 7, 0, 0, 11, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"centre ring", 7, 0, 0, 11, -1, {39}, [](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a10 = b + 10 * Two_pi / 11;
                  const Float_pair p0 = Moved(200.0f, 220.0f, b, 1.0f), p10 = Moved(200.0f, 220.0f, a10, 1.0f);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 0, .value = v0, .x = p0.x, .y = p0.y,
-                                      .speed = 1.0f, .draw_mode = 1.0f, .angle = b}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .angle = b, .value = v0, .grace = 0, .draw_mode = 1.0f}},
                              {-1, Want{.x = p10.x, .y = p10.y, .angle = a10}}};
              }, false, 21, -1, 0},
             // The first edge beam: 10 above the top-left corner, across the field, W/14 wide, grown aux1/10.
-            {"edge beam", 7, 0, 0, 1, -1, {}, [](value_pins::Ref_rnd&, int) {
+            {"edge beam", 7, 0, 0, 1, -1, {}, [](boss_test::Game_draws&, int) {
                  return Rows{{0, Want{.state = 1, .x = 0.0f, .y = -10.0f, .length = 10.0f + 55.0f,
                                       .width = 400.0f / 14.0f, .angle = Pi / 2}}};
              }, true},
@@ -2503,14 +2517,15 @@ TEST_F(Stage6b_pin, Kind31Phase0PairsAndPhase7FirstFrame) {
 // Phase 8's first ring of lines at t = 100, after that frame's stream values: 4L + 13 lines through each
 // emitter, the right one first, 1500 long and 3 wide in colour 7, harmless for now.
 TEST_F(Stage6b_pin, Kind31Phase8FirstRingOfLines) {
-    using Rows = Pinned_fight::Rows;
-    Check_frames(31, {{"ring of lines", 8, 0, 100, 26, -1, {}, [](value_pins::Ref_rnd& g, int v) {
+    using Rows = Pin_fight::Rows;
+    Check_frames(31, {{"ring of lines", 8, 0, 100, 26, -1, {}, [](boss_test::Game_draws& g, int v) {
                            g.Skip(12);
                            const double b = g.Sym_double(Two_pi);
                            const int v0 = g.Sym_int(10000) + v;
-                           return Rows{{0, Want{.graphic = 16, .state = 1, .colour_override = 7, .is_protected = 1,
-                                                .hits_on = 0, .value = v0, .x = 300.0f, .y = 100.0f, .speed = 0.0f,
-                                                .draw_mode = 0.0f, .length = 1500.0f, .width = 3.0f, .angle = b}},
+                           return Rows{{0, Want{.graphic = 16, .state = 1, .x = 300.0f, .y = 100.0f,
+                                                .speed = 0.0f, .length = 1500.0f, .width = 3.0f, .angle = b,
+                                                .value = v0, .colour_override = 7, .hits_on = 0,
+                                                .is_protected = 1, .draw_mode = 0.0f}},
                                        {1, Want{.x = 100.0f, .y = 100.0f, .angle = b}},
                                        {-1, Want{.x = 100.0f, .y = 100.0f, .angle = b + 12 * Two_pi / 13}}};
                        }, true}});
@@ -2521,7 +2536,7 @@ TEST_F(Stage6b_pin, Kind31Phase8FirstRingOfLines) {
 // has flown along its aim at 1 + 0.08 (i + 1) and grown 4 a frame.
 TEST_F(Stage6b_pin, Kind31Phase9FirstGridOfTheBar) {
     Start(31, 9, 0);
-    value_pins::Ref_rnd g = Reseed(33);
+    boss_test::Game_draws g = Reseed(33);
     Step();
     const float x0 = g.Sym_float(200.0f) + 200.0f;
     const float B = g.Sym_float(40.0f) + 50.0f;
@@ -2536,17 +2551,17 @@ TEST_F(Stage6b_pin, Kind31Phase9FirstGridOfTheBar) {
         at = Moved(at.x, at.y, th, v);
     }
     Run_to(k);
-    value_pins::Ref_rnd h = Reseed(35);
+    boss_test::Game_draws h = Reseed(35);
     Step();
     const int nx = h.Sym_int(1) + 3, ny = h.Sym_int(1) + 3;
     const int v0 = h.Sym_int(10000) + Value();
     ASSERT_EQ(Bullets(1), nx * ny);
     const float A = 2.0f + 4.0f * static_cast<float>(k + 1);
     const Bullet_rec& first = *Live_bullets()[0];
-    value_pins::Expect(first, Want{.graphic = 3, .state = 1, .is_protected = 0, .value = v0,
-                            .x = static_cast<float>(at.x + std::cos(th) * (A / 2) + std::cos(th + Pi / 2) * (B / 2)),
-                            .y = static_cast<float>(at.y + std::sin(th) * (A / 2) + std::sin(th + Pi / 2) * (B / 2)),
-                            .speed = 0.0f, .draw_mode = 1.0f, .angle = 0.0});
+    Expect_fields(first, Want{.graphic = 3, .state = 1,
+                              .x = static_cast<float>(at.x + std::cos(th) * (A / 2) + std::cos(th + Pi / 2) * (B / 2)),
+                              .y = static_cast<float>(at.y + std::sin(th) * (A / 2) + std::sin(th + Pi / 2) * (B / 2)),
+                              .speed = 0.0f, .angle = 0.0, .value = v0, .is_protected = 0, .draw_mode = 1.0f});
     EXPECT_TRUE(Sounded(39));
     EXPECT_TRUE(flashes.empty());
 }
@@ -2556,7 +2571,7 @@ TEST_F(Stage6b_pin, Kind31Phase9FirstGridOfTheBar) {
 TEST_F(Stage6b_pin, Kind31Phase5OutlineOfTheMirroredSquare) {
     Start(31, 5, 0);
     Run_to(100);
-    value_pins::Ref_rnd g = Reseed(14);
+    boss_test::Game_draws g = Reseed(14);
     Step();
     const float s = static_cast<float>(std::sin(50 * Pi / 750));
     const float A = 450.0f * s;
@@ -2567,17 +2582,18 @@ TEST_F(Stage6b_pin, Kind31Phase5OutlineOfTheMirroredSquare) {
     const int v0 = g.Sym_int(10000) + Value();
     const float x = static_cast<float>(200.0f + std::sin(th + Pi / 2) * (A / 2) + std::sin(th) * (A / 2));
     const float y = static_cast<float>(220.0f + std::cos(th + Pi / 2) * (A / 2) + std::cos(th) * (A / 2));
-    value_pins::Expect(*all[0], Want{.graphic = 3, .state = 1, .grace = 200, .value = v0, .x = x, .y = y, .speed = 0.0f,
-                              .draw_mode = 1.0f, .angle = static_cast<float>(std::atan2(220.0f - y, 200.0f - x))});
+    Expect_fields(*all[0], Want{.graphic = 3, .state = 1, .x = x, .y = y, .speed = 0.0f,
+                                .angle = static_cast<float>(std::atan2(220.0f - y, 200.0f - x)), .value = v0,
+                                .grace = 200, .draw_mode = 1.0f});
     EXPECT_EQ(flashes[0].colour, colour);
     // The last: side 3, i = 6, p = A/2 - 6A/7.
     const double al = th + 3 * Pi / 2;
     const double p = A / 2 - 6 * A / 7;
     const float xl = static_cast<float>(200.0f + std::sin(al + Pi / 2) * p + std::sin(al) * (A / 2));
     const float yl = static_cast<float>(220.0f + std::cos(al + Pi / 2) * p + std::cos(al) * (A / 2));
-    value_pins::Expect(*all[27], Want{.x = xl, .y = yl});
+    Expect_fields(*all[27], Want{.x = xl, .y = yl});
     // The square itself: 450 s on both sides, turned 4 pi s.
-    value_pins::Expect(*Live_lasers()[0], Want{.length = A, .width = A, .angle = th});
+    Expect_fields(*Live_lasers()[0], Want{.length = A, .width = A, .angle = th});
     // From age 50 the bullets gain 0.01 a frame.
     Run_to(150);
     Step();
@@ -2646,7 +2662,7 @@ TEST_F(Stage6b_pin, Kind31Phase4RingVolleyTimingByLevel) {
             if (Bullets() > 0 && volleys.empty()) volleys.push_back(t);
         }
         EXPECT_TRUE(volleys.empty());
-        value_pins::Ref_rnd g = Reseed(4);
+        boss_test::Game_draws g = Reseed(4);
         Step();  // t = first
         ASSERT_EQ(Bullets(1), 20);
         EXPECT_EQ(Draws(), 20u);
@@ -2662,13 +2678,13 @@ TEST_F(Stage6b_pin, Kind31Phase4RingVolleyTimingByLevel) {
             const double theta = n * Pi / 10.0 + c.first * Pi / 150.0;
             const float bx = static_cast<float>(200.0f + 250.0f * std::cos(theta));
             const float by = static_cast<float>(220.0f + 250.0f * std::sin(theta));
-            value_pins::Expect(*bars[static_cast<std::size_t>(n)],
-                        Want{.graphic = 61, .state = 1, .hits_on = 0, .x = bx, .y = by, .length = 50.0f,
-                             .width = 10.0f, .angle = theta + 3 * Pi / 2});
+            Expect_fields(*bars[static_cast<std::size_t>(n)],
+                   Want{.graphic = 61, .state = 1, .x = bx, .y = by, .length = 50.0f, .width = 10.0f,
+                        .angle = theta + 3 * Pi / 2, .hits_on = 0});
             const Float_pair p = Moved(bx, by, theta + Pi, c.speed);
-            value_pins::Expect(*shots[static_cast<std::size_t>(n)],
-                        Want{.graphic = 3, .state = 1, .grace = 100, .is_protected = 0, .value = n == 0 ? v0 : v19,
-                             .x = p.x, .y = p.y, .speed = c.speed, .draw_mode = 2.0f, .angle = theta + Pi});
+            Expect_fields(*shots[static_cast<std::size_t>(n)],
+                   Want{.graphic = 3, .state = 1, .x = p.x, .y = p.y, .speed = c.speed, .angle = theta + Pi,
+                        .value = n == 0 ? v0 : v19, .grace = 100, .is_protected = 0, .draw_mode = 2.0f});
         }
         for (int t = c.first + 1; t < c.second; ++t) {
             Step();
@@ -2848,22 +2864,22 @@ TEST_F(Stage6b, Kind31Phase7StageDCrossesAwayFromThePlayer) {
 // of 2L + 3 at m = 1000 on the step of a ring of L + 2, the single shots every 6 - L frames from 1100 and the
 // ring of L + 2 at 1400. Every bullet flies out from the boss with grace 9999, a flash in colour 0.
 TEST_F(Stage6b_pin, Kind31Phase3LateVolleys) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     auto shot = [](int graphic, double a, float s, int value) {
         const Float_pair p = Moved(200.0f, 100.0f, a, s);
-        return Want{.graphic = graphic, .state = 1, .grace = 9999, .is_protected = 0, .value = value, .x = p.x,
-                    .y = p.y, .speed = s, .draw_mode = 1.0f, .angle = a};
+        return Want{.graphic = graphic, .state = 1, .x = p.x, .y = p.y, .speed = s, .angle = a,
+                    .value = value, .grace = 9999, .is_protected = 0, .draw_mode = 1.0f};
     };
     Check_frames(
         31,
         {
-            {"burst m700", 3, 0, 700, 1, 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"burst m700", 3, 0, 700, 1, 3, {39}, [&](boss_test::Game_draws& g, int v) {
                  const double aim = g.Sym_double(Two_pi);
                  const double a = aim + g.Sym_double(Pi / 10);
                  const int value = g.Sym_int(10000) + v;
                  return Rows{{0, shot(3, a, 1.1f, value)}};
              }, false, 21, 1, 0},
-            {"burst m700 L3", 3, 3, 700, 4, 9, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"burst m700 L3", 3, 3, 700, 4, 9, {39}, [&](boss_test::Game_draws& g, int v) {
                  const double aim = g.Sym_double(Two_pi);
                  const double a0 = aim + g.Sym_double(Pi / 10);
                  const int v0 = g.Sym_int(10000) + v;
@@ -2877,11 +2893,11 @@ TEST_F(Stage6b_pin, Kind31Phase3LateVolleys) {
             // m = 750 is no burst frame at L = 0 (750 mod 4 = 2), yet the new aim is drawn; the burst at 752 draws
             // only the spread and the value.
             {"new aim m750", 3, 0, 750, 0, 1},
-            {"burst m752", 3, 0, 752, 1, 2, {39}, [&](value_pins::Ref_rnd&, int) {
+            {"burst m752", 3, 0, 752, 1, 2, {39}, [&](boss_test::Game_draws&, int) {
                  return Rows{{0, Want{.graphic = 3, .state = 1, .speed = 1.1f}}};
              }},
             // L = 0: three at b, b + pi, b + 2 pi.
-            {"ring m1000", 3, 0, 1000, 3, 4, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"ring m1000", 3, 0, 1000, 3, 4, {39}, [&](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const int v1 = g.Sym_int(10000) + v;
@@ -2890,25 +2906,25 @@ TEST_F(Stage6b_pin, Kind31Phase3LateVolleys) {
                              {2, shot(15, b + Two_pi, 1.4f, v2)}};
              }, false, 21, 3, 0},
             // L = 3: nine on the step 2 pi/5, the last at b + 8 (2 pi/5), at 0.2 x 3 + 1.4.
-            {"ring m1000 L3", 3, 3, 1000, 9, 10, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"ring m1000 L3", 3, 3, 1000, 9, 10, {39}, [&](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  g.Skip(8);
                  const int v8 = g.Sym_int(10000) + v;
                  return Rows{{-1, shot(15, b + 8 * Two_pi / 5, 2.0f, v8)}};
              }},
             {"none m1100", 3, 0, 1100, 0, 0},
-            {"single m1104", 3, 0, 1104, 1, 2, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"single m1104", 3, 0, 1104, 1, 2, {39}, [&](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(Two_pi);
                  const int value = g.Sym_int(10000) + v;
                  return Rows{{0, shot(3, a, 0.9f, value)}};
              }},
             {"none m1100 L3", 3, 3, 1100, 0, 0},
-            {"single m1101 L3", 3, 3, 1101, 1, 2, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"single m1101 L3", 3, 3, 1101, 1, 2, {39}, [&](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(Two_pi);
                  const int value = g.Sym_int(10000) + v;
                  return Rows{{0, shot(3, a, 1.5f, value)}};
              }},
-            {"ring m1400", 3, 0, 1400, 2, 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"ring m1400", 3, 0, 1400, 2, 3, {39}, [&](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const int v1 = g.Sym_int(10000) + v;
@@ -2921,7 +2937,7 @@ TEST_F(Stage6b_pin, Kind31Phase3LateVolleys) {
 // centre + (l/2 - r l/9) along the square's angle + (w/2 - c w/9) across it, l = w = 10 + 3.9 as grown; the
 // squares come again every 100 (6 - L) frames, at 0.3L + 1.1.
 TEST_F(Stage6b_pin, Kind31Phase6LatticeValues) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     auto lattice = [](float cx, double th, int q, int value) {
         const float l = 13.9f, w = 13.9f;
         Float_pair p{cx, 0.0f};
@@ -2931,13 +2947,13 @@ TEST_F(Stage6b_pin, Kind31Phase6LatticeValues) {
             p.x = static_cast<float>(cx + std::cos(th) * along + std::cos(th + Pi / 2) * across);
             p.y = static_cast<float>(0.0 + std::sin(th) * along + std::sin(th + Pi / 2) * across);
         }
-        return Want{.graphic = 3, .state = q, .grace = 99999, .is_protected = 1, .value = value, .x = p.x, .y = p.y,
-                    .speed = 0.0f, .draw_mode = 2.0f, .angle = 0.0};
+        return Want{.graphic = 3, .state = q, .x = p.x, .y = p.y, .speed = 0.0f, .angle = 0.0, .value = value,
+                    .grace = 99999, .is_protected = 1, .draw_mode = 2.0f};
     };
     Check_frames(
         31,
         {
-            {"lattices", 6, 0, 0, 200, 204, {6, 39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"lattices", 6, 0, 0, 200, 204, {6, 39}, [&](boss_test::Game_draws& g, int v) {
                  const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
                  g.Skip(1);
                  const double a2 = g.Sym_double(Two_pi) - Pi / 1500;
@@ -2957,15 +2973,15 @@ TEST_F(Stage6b_pin, Kind31Phase6LatticeValues) {
                              {-1, lattice(800.0f / 3.0f, a2, 99, r99)}};
              }, false, 21, 0},
             {"no squares at t299 L3", 6, 3, 299, 0, -1, {}, {}, true},
-            {"squares at t300 L3", 6, 3, 300, 2, 204, {6}, [](value_pins::Ref_rnd& g, int v) {
+            {"squares at t300 L3", 6, 3, 300, 2, 204, {6}, [](boss_test::Game_draws& g, int v) {
                  const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
                  const int v1 = g.Sym_int(10000) + v;
                  const double a2 = g.Sym_double(Two_pi) - Pi / 1500;
-                 return Rows{{0, Want{.graphic = 61, .state = 1, .value = v1, .x = 400.0f / 3.0f, .y = 2.0f,
-                                      .speed = 2.0f, .length = 13.9f, .width = 13.9f, .angle = a1}},
+                 return Rows{{0, Want{.graphic = 61, .state = 1, .x = 400.0f / 3.0f, .y = 2.0f, .speed = 2.0f,
+                                      .length = 13.9f, .width = 13.9f, .angle = a1, .value = v1}},
                              {-1, Want{.state = 2, .x = 800.0f / 3.0f, .y = 2.0f, .speed = 2.0f, .angle = a2}}};
              }, true},
-            {"squares at t600", 6, 0, 600, 2, -1, {6}, [](value_pins::Ref_rnd& g, int) {
+            {"squares at t600", 6, 0, 600, 2, -1, {6}, [](boss_test::Game_draws& g, int) {
                  const double a1 = g.Sym_double(Two_pi) + Pi / 1500;
                  return Rows{{0, Want{.state = 1, .x = 400.0f / 3.0f, .y = 1.1f, .speed = 1.1f, .angle = a1}}};
              }, true},
@@ -2994,7 +3010,7 @@ TEST_F(Stage6b_pin, Kind31Phase7StageBSideRows) {
         const float full = 450.0f + 50.0f * static_cast<float>(raw);
         Start(31, 7, raw);
         boss->body1->t = 1200;
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 40));
         EXPECT_TRUE(Sounded(6));
@@ -3004,15 +3020,15 @@ TEST_F(Stage6b_pin, Kind31Phase7StageBSideRows) {
         const int v39 = g.Sym_int(10000) + Value();
         const auto rows = Live_lasers();
         ASSERT_EQ(rows.size(), 40u);
-        value_pins::Expect(*rows[0], Want{.graphic = 62, .state = 2, .colour_override = 0, .is_protected = 1,
-                                          .hits_on = 1, .value = v0, .age = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f,
-                                          .draw_mode = 0.0f, .length = full / 100.0f, .width = 440.0f / 19.0f,
-                                          .angle = 0.0});
+        Expect_fields(*rows[0], Want{.graphic = 62, .state = 2, .x = 0.0f, .y = 0.0f, .speed = 0.0f,
+                                     .length = full / 100.0f, .width = 440.0f / 19.0f, .angle = 0.0,
+                                     .value = v0, .colour_override = 0, .hits_on = 1, .is_protected = 1,
+                                     .age = 1, .draw_mode = 0.0f});
         EXPECT_EQ(rows[0]->aux1, full);
-        value_pins::Expect(*rows[1], Want{.state = 2, .age = -99, .x = 400.0f, .y = 0.0f, .length = 0.0f});
-        value_pins::Expect(*rows[2], Want{.age = -4, .x = 0.0f, .y = 440.0f / 19.0f, .length = 0.0f});
-        value_pins::Expect(*rows[39], Want{.state = 2, .value = v39, .age = -194, .x = 400.0f, .y = 440.0f,
-                                           .length = 0.0f, .width = 440.0f / 19.0f});
+        Expect_fields(*rows[1], Want{.state = 2, .x = 400.0f, .y = 0.0f, .length = 0.0f, .age = -99});
+        Expect_fields(*rows[2], Want{.x = 0.0f, .y = 440.0f / 19.0f, .length = 0.0f, .age = -4});
+        Expect_fields(*rows[39], Want{.state = 2, .x = 400.0f, .y = 440.0f, .length = 0.0f,
+                                      .width = 440.0f / 19.0f, .value = v39, .age = -194});
         Run_to(1299);
         Step();  // row 0 left at age 99: 100 steps of aux1/100; the right side not started
         EXPECT_NEAR(rows[0]->length, full, 1e-3f);
@@ -3036,7 +3052,7 @@ TEST_F(Stage6b_pin, Kind31Phase7StageCBars) {
         Step();
         EXPECT_EQ(Lasers(), 0);
         Run_to(2500);
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 4));
         g.Skip(1 + n);
@@ -3044,13 +3060,13 @@ TEST_F(Stage6b_pin, Kind31Phase7StageCBars) {
         const auto bars = Live_lasers();
         ASSERT_EQ(bars.size(), 4u);
         const float row5 = 5.0f * 440.0f / 9.0f;
-        value_pins::Expect(*bars[0], Want{.graphic = 62, .state = 3, .colour_override = 0, .is_protected = 1,
-                                          .hits_on = 1, .value = v0, .age = 1, .x = 0.0f, .y = 0.0f, .speed = 0.0f,
-                                          .length = 40.0f, .width = 440.0f / 9.0f, .angle = 0.0});
+        Expect_fields(*bars[0], Want{.graphic = 62, .state = 3, .x = 0.0f, .y = 0.0f, .speed = 0.0f,
+                                     .length = 40.0f, .width = 440.0f / 9.0f, .angle = 0.0, .value = v0,
+                                     .colour_override = 0, .hits_on = 1, .is_protected = 1, .age = 1});
         EXPECT_EQ(bars[0]->aux1, 400.0f);
-        value_pins::Expect(*bars[1], Want{.state = 3, .x = 400.0f, .y = 0.0f, .length = 40.0f});
-        value_pins::Expect(*bars[2], Want{.x = 0.0f, .y = row5});
-        value_pins::Expect(*bars[3], Want{.x = 400.0f, .y = row5, .length = 40.0f});
+        Expect_fields(*bars[1], Want{.state = 3, .x = 400.0f, .y = 0.0f, .length = 40.0f});
+        Expect_fields(*bars[2], Want{.x = 0.0f, .y = row5});
+        Expect_fields(*bars[3], Want{.x = 400.0f, .y = row5, .length = 40.0f});
         Run_to(2509);
         Step();
         EXPECT_NEAR(bars[0]->length, 400.0f, 1e-3f);
@@ -3084,7 +3100,7 @@ TEST_F(Stage6b_pin, Kind31Phase7StageDCrossLife) {
     boss->body1->t = 3600;
     Step();
     Run_to(3700);
-    value_pins::Ref_rnd g = Reseed(21);
+    boss_test::Game_draws g = Reseed(21);
     Step();
     g.Skip(1 + 11);
     int tries = 0;
@@ -3100,11 +3116,11 @@ TEST_F(Stage6b_pin, Kind31Phase7StageDCrossLife) {
     const auto arms = Live_lasers();
     ASSERT_EQ(arms.size(), 2u);
     const float grow = 0.8333333f;
-    value_pins::Expect(*arms[0], Want{.graphic = 62, .state = 4, .colour_override = 0, .is_protected = 1,
-                                      .hits_on = 1, .value = v0, .age = 1, .x = x, .y = y, .speed = 0.0f,
-                                      .length = grow, .width = grow, .angle = Pi / 30});
+    Expect_fields(*arms[0], Want{.graphic = 62, .state = 4, .x = x, .y = y, .speed = 0.0f, .length = grow,
+                                 .width = grow, .angle = Pi / 30, .value = v0, .colour_override = 0,
+                                 .hits_on = 1, .is_protected = 1, .age = 1});
     EXPECT_EQ(arms[0]->aux1, 50.0f);
-    value_pins::Expect(*arms[1], Want{.state = 4, .x = x, .y = y, .length = grow, .angle = Pi / 2 + Pi / 30});
+    Expect_fields(*arms[1], Want{.state = 4, .x = x, .y = y, .length = grow, .angle = Pi / 2 + Pi / 30});
     std::vector<int> crosses{3700};
     int count = 2;
     for (int t = 3701; t < 3950; ++t) {
@@ -3116,7 +3132,7 @@ TEST_F(Stage6b_pin, Kind31Phase7StageDCrossLife) {
         if (t == 3759) {
             EXPECT_NEAR(arms[0]->length, 50.0f, 1e-3f);
             EXPECT_NEAR(arms[0]->width, 50.0f, 1e-3f);
-            EXPECT_NEAR(value_pins::turn(arms[0]->angle, 60 * Pi / 30), 0.0, 1e-6);
+            EXPECT_NEAR(boss_test::turn_between(arms[0]->angle, 60 * Pi / 30), 0.0, 1e-6);
         }
         if (t == 3800) {
             EXPECT_TRUE(Sounded(34));
@@ -3148,7 +3164,7 @@ TEST_F(Stage6b_pin, Kind31Phase7StageERing) {
         const int n = 3 * raw + 11;
         Start(31, 7, raw);
         boss->body1->t = 4800;
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), static_cast<std::uint64_t>(1 + n + 40));
         EXPECT_TRUE(Sounded(39));
@@ -3156,17 +3172,18 @@ TEST_F(Stage6b_pin, Kind31Phase7StageERing) {
         const int v0 = g.Sym_int(10000) + Value();
         const auto bars = Live_lasers();
         ASSERT_EQ(bars.size(), 40u);
-        value_pins::Expect(*bars[0], Want{.graphic = 62, .state = 5, .colour_override = 0, .is_protected = 1,
-                                          .hits_on = 1, .value = v0, .age = 1, .x = 800.0f, .y = 220.0f,
-                                          .speed = 0.0f, .length = 2.0f + 700.0f / 30.0f, .width = 100.0f,
-                                          .angle = static_cast<float>(Pi)});
+        Expect_fields(*bars[0], Want{.graphic = 62, .state = 5, .x = 800.0f, .y = 220.0f, .speed = 0.0f,
+                                     .length = 2.0f + 700.0f / 30.0f, .width = 100.0f,
+                                     .angle = static_cast<float>(Pi), .value = v0, .colour_override = 0,
+                                     .hits_on = 1, .is_protected = 1, .age = 1});
         EXPECT_EQ(bars[0]->aux1, 700.0f);
         const double a1 = Two_pi / 39;
         const float x1 = static_cast<float>(200.0 + 600.0 * std::cos(a1)), y1 = static_cast<float>(220.0 + 600.0 * std::sin(a1));
-        value_pins::Expect(*bars[1], Want{.state = 5, .age = -2, .x = x1, .y = y1, .length = 2.0f, .width = 100.0f,
-                                          .angle = static_cast<float>(std::atan2(220.0f - y1, 200.0f - x1))});
-        value_pins::Expect(*bars[39], Want{.age = -116, .x = 800.0f, .y = 220.0f, .length = 2.0f,
-                                           .angle = static_cast<float>(Pi)});
+        Expect_fields(*bars[1], Want{.state = 5, .x = x1, .y = y1, .length = 2.0f, .width = 100.0f,
+                                     .angle = static_cast<float>(std::atan2(220.0f - y1, 200.0f - x1)),
+                                     .age = -2});
+        Expect_fields(*bars[39], Want{.x = 800.0f, .y = 220.0f, .length = 2.0f,
+                                      .angle = static_cast<float>(Pi), .age = -116});
         Run_to(4829);
         Step();
         EXPECT_NEAR(bars[0]->length, 702.0f, 1e-2f);
@@ -3192,7 +3209,7 @@ TEST_F(Stage6b_pin, Kind31Phase7StageERing) {
 // and goes in the same frame; slot 10 (t = 0, sway phase 2, left emitter) and slot 66 (t = 8, the same) are
 // inside.
 TEST_F(Stage6b_pin, Kind31Phase8LooseBullets) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     auto weaved = [](float x, float y, double a) {
         for (int k = 0; k < 40; ++k) {
             a -= std::sin((k + 20) * Pi / 16) * Pi / 12;
@@ -3204,15 +3221,15 @@ TEST_F(Stage6b_pin, Kind31Phase8LooseBullets) {
     };
     auto loose = [](const Float_pair& at, double a, float s, int value, int anim) {
         const Float_pair p = Moved(at.x, at.y, a, s);
-        return Want{.graphic = 15, .state = 1, .colour_override = anim, .value = value, .x = p.x, .y = p.y,
-                    .speed = s, .draw_mode = 0.0f, .angle = a};
+        return Want{.graphic = 15, .state = 1, .x = p.x, .y = p.y, .speed = s, .angle = a, .value = value,
+                    .colour_override = anim, .draw_mode = 0.0f};
     };
     Check_frames(
         31,
         {
             // 12 stream values, two rings of 4 (a base and 4 values each), then the loose one's three draws.
             {"loose L0 culled", 8, 0, 40, 12 + 8, 12 + 10 + 3, {39}},
-            {"loose L0", 8, 0, 48, 12 + 8 + 1, 12 + 10 + 3, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"loose L0", 8, 0, 48, 12 + 8 + 1, 12 + 10 + 3, {39}, [&](boss_test::Game_draws& g, int v) {
                  g.Skip(22);
                  const double a = g.Sym_double(Two_pi);
                  const float s = g.Sym_float(0.5f) + 1.2f;
@@ -3224,7 +3241,7 @@ TEST_F(Stage6b_pin, Kind31Phase8LooseBullets) {
              }},
             // L = 3 at t = 50: no bullet ring (50 mod 14 is not 0); slots 80 and 90 (t = 10, j = 0 right and j = 2
             // left, both of state 2) are 40 old and drop one each.
-            {"loose L3", 8, 3, 50, 12 + 2, 12 + 6, {39}, [&](value_pins::Ref_rnd& g, int v) {
+            {"loose L3", 8, 3, 50, 12 + 2, 12 + 6, {39}, [&](boss_test::Game_draws& g, int v) {
                  g.Skip(12);
                  const double a0 = g.Sym_double(Two_pi);
                  const float s0 = g.Sym_float(0.5f) + 1.2f;
@@ -3254,7 +3271,7 @@ TEST_F(Stage6b_pin, Kind31Phase8LooseBulletAnimBySlot) {
         old.frame = 40;
         old.grace = 1000;
         for (int k = 0; k < fillers; ++k) inject(*boss, 10.0f, 400.0f, 0).grace = 1000;
-        value_pins::Ref_rnd g = Reseed(21);
+        boss_test::Game_draws g = Reseed(21);
         Step();
         EXPECT_EQ(Draws(), 12u + 10u + 3u);
         g.Skip(22);
@@ -3264,10 +3281,10 @@ TEST_F(Stage6b_pin, Kind31Phase8LooseBulletAnimBySlot) {
         const int slot = 21 + fillers;
         ASSERT_EQ(boss->bullets->Highest_used(), slot);
         const Float_pair p = Moved(200.0f, 200.0f, a, s);
-        value_pins::Expect(boss->bullets->Rec(slot), Want{.graphic = 15, .state = 1, .grace = 0,
-                                                          .colour_override = fillers == 0 ? 7 : 0, .value = value,
-                                                          .x = p.x, .y = p.y, .speed = s, .draw_mode = 0.0f,
-                                                          .angle = a});
+        Expect_fields(boss->bullets->Rec(slot), Want{.graphic = 15, .state = 1, .x = p.x, .y = p.y,
+                                                     .speed = s, .angle = a, .value = value,
+                                                     .colour_override = fillers == 0 ? 7 : 0, .grace = 0,
+                                                     .draw_mode = 0.0f});
     }
 }
 
@@ -3276,32 +3293,32 @@ TEST_F(Stage6b_pin, Kind31Phase8LooseBulletAnimBySlot) {
 // 30_7's rings of 7L + 19 and 3L + 3 at 1.5 - 0.2L, 31_1's rows every 20 (6 - L) and rings of 3L + 11 every
 // 10 (8 - L) frames.
 TEST_F(Stage6b_pin, SchedulesAtLevelThree) {
-    using Rows = Pinned_fight::Rows;
+    using Rows = Pin_fight::Rows;
     Check_frames(
         30,
         {
             // The disc of t = 50 takes its two drawing draws after the routine's.
-            {"30_0 second ring", 0, 3, 60, 100, 101 + 2, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"30_0 second ring", 0, 3, 60, 100, 101 + 2, {39}, [](boss_test::Game_draws& g, int v) {
                  const double o = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const double a99 = Two_pi * 99 / 100 + o;
                  const Float_pair p0 = Moved(200.0f, 100.0f, o, 1.0f), p99 = Moved(200.0f, 100.0f, a99, 1.0f);
-                 return Rows{{0, Want{.graphic = 10, .state = 2, .value = v0, .x = p0.x, .y = p0.y, .speed = 1.0f,
-                                      .draw_mode = 1.0f, .angle = o}},
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .x = p0.x, .y = p0.y, .speed = 1.0f,
+                                      .angle = o, .value = v0, .draw_mode = 1.0f}},
                              {-1, Want{.graphic = 10, .x = p99.x, .y = p99.y, .angle = a99}}};
              }},
             {"30_0 none at 59", 0, 3, 59, 0, 2},
             {"30_5 laser at 60", 5, 3, 60, 1, -1, {8}, {}, true},
             {"30_5 none at 70", 5, 3, 70, 0, -1, {}, {}, true},
-            {"30_6 thrown", 6, 3, 100, 100, -1, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"30_6 thrown", 6, 3, 100, 100, -1, {39}, [](boss_test::Game_draws& g, int v) {
                  const double a = g.Sym_double(Pi / 2) - Pi / 2;
                  const float s = g.Sym_float(2.0f) + 6.0f - 0.1f;
                  const int v0 = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(200.0f, 100.0f, a, s);
-                 return Rows{{0, Want{.graphic = 10, .state = 2, .grace = 200, .value = v0, .x = p.x, .y = p.y + 0.01f,
-                                      .speed = s, .draw_mode = 3.0f, .vy = 0.01f, .angle = a}}};
+                 return Rows{{0, Want{.graphic = 10, .state = 2, .x = p.x, .y = p.y + 0.01f, .speed = s,
+                                      .angle = a, .value = v0, .grace = 200, .draw_mode = 3.0f, .vy = 0.01f}}};
              }},
-            {"30_7 rings", 7, 3, 0, 52, 60 + 1 + 40 + 1 + 12, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"30_7 rings", 7, 3, 0, 52, 60 + 1 + 40 + 1 + 12, {39}, [](boss_test::Game_draws& g, int v) {
                  g.Skip(60);
                  const double o = g.Sym_double(Pi / 10);
                  const int v0 = g.Sym_int(10000) + v;
@@ -3309,26 +3326,26 @@ TEST_F(Stage6b_pin, SchedulesAtLevelThree) {
                  const double o2 = g.Sym_double(Pi / 10);
                  const double a0 = o + Pi / 100, a51 = Two_pi * 11 / 12 + o2;
                  const Float_pair p0 = Moved(200.0f, 220.0f, a0, 0.9f), p51 = Moved(200.0f, 220.0f, a51, 0.9f);
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .value = v0, .x = p0.x, .y = p0.y, .speed = 0.9f,
-                                      .angle = a0}},
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = p0.x, .y = p0.y, .speed = 0.9f,
+                                      .angle = a0, .value = v0}},
                              {-1, Want{.graphic = 10, .state = 2, .x = p51.x, .y = p51.y, .speed = 0.9f, .angle = a51}}};
              }, false, 21, -1, -1, {200.0f, 220.0f}},
         });
     Check_frames(
         31,
         {
-            {"31_1 ring at 50", 1, 3, 50, 20, 21, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"31_1 ring at 50", 1, 3, 50, 20, 21, {39}, [](boss_test::Game_draws& g, int v) {
                  const double b = g.Sym_double(Two_pi);
                  const int v0 = g.Sym_int(10000) + v;
                  const Float_pair p = Moved(200.0f, 100.0f, b, 1.5f);
-                 return Rows{{0, Want{.graphic = 10, .state = 1, .value = v0, .x = p.x, .y = p.y, .speed = 1.5f,
-                                      .angle = b}}};
+                 return Rows{{0, Want{.graphic = 10, .state = 1, .x = p.x, .y = p.y, .speed = 1.5f,
+                                      .angle = b, .value = v0}}};
              }},
-            {"31_1 rows at 60", 1, 3, 60, 70, 71, {39}, [](value_pins::Ref_rnd& g, int v) {
+            {"31_1 rows at 60", 1, 3, 60, 70, 71, {39}, [](boss_test::Game_draws& g, int v) {
                  const float c = g.Sym_float(200.0f);
                  const int v0 = g.Sym_int(10000) + v;
-                 return Rows{{0, Want{.graphic = 3, .state = 1, .grace = 100, .value = v0, .x = 280.0f + c, .y = 1.5f,
-                                      .speed = 1.5f, .draw_mode = 2.0f, .angle = Pi / 2}}};
+                 return Rows{{0, Want{.graphic = 3, .state = 1, .x = 280.0f + c, .y = 1.5f, .speed = 1.5f,
+                                      .angle = Pi / 2, .value = v0, .grace = 100, .draw_mode = 2.0f}}};
              }},
             {"31_1 none at 59", 1, 3, 59, 0, 0},
         });
@@ -3338,15 +3355,15 @@ TEST_F(Stage6b_pin, SchedulesAtLevelThree) {
 // x r(W/2) + W/2, its width r(40) + 50, its value and its period r(10) + 20, first in its frame; it starts at
 // (x, 0) towards the player and after its first walk is 6 long at 1.08.
 TEST_F(Stage6b_pin, Kind31Phase9BarPeriodByLevel) {
-    using Rows = Pinned_fight::Rows;
-    auto bar = [](value_pins::Ref_rnd& g, int v) {
+    using Rows = Pin_fight::Rows;
+    auto bar = [](boss_test::Game_draws& g, int v) {
         const float x0 = g.Sym_float(200.0f) + 200.0f;
         const float B = g.Sym_float(40.0f) + 50.0f;
         const int v0 = g.Sym_int(10000) + v;
         const double th = static_cast<float>(std::atan2(400.0f - 0.0f, 200.0f - x0));
         const Float_pair p = Moved(x0, 0.0f, th, 1.08f);
-        return Rows{{0, Want{.graphic = 61, .state = 1, .hits_on = 0, .value = v0, .x = p.x, .y = p.y,
-                             .speed = 1.08f, .draw_mode = 0.0f, .length = 6.0f, .width = B, .angle = th}}};
+        return Rows{{0, Want{.graphic = 61, .state = 1, .x = p.x, .y = p.y, .speed = 1.08f, .length = 6.0f,
+                             .width = B, .angle = th, .value = v0, .hits_on = 0, .draw_mode = 0.0f}}};
     };
     Frame_rows rows[] = {
         {.what = "second bar L0", .phase = 9, .raw = 0, .t = 90, .made = 1, .want = bar, .lasers = true},
@@ -3365,7 +3382,7 @@ TEST_F(Stage6b_pin, Kind31Phase9GridDrawsAndFarCorner) {
         SCOPED_TRACE(raw);
         const int L = raw;
         Start(31, 9, raw);
-        value_pins::Ref_rnd g = Reseed(33);
+        boss_test::Game_draws g = Reseed(33);
         Step();
         const float x0 = g.Sym_float(200.0f) + 200.0f;
         const float B = g.Sym_float(40.0f) + 50.0f;
@@ -3386,7 +3403,7 @@ TEST_F(Stage6b_pin, Kind31Phase9GridDrawsAndFarCorner) {
             Run_to(k);
             const auto standing = Live_bullets();
             const std::set<const void*> before(standing.begin(), standing.end());
-            value_pins::Ref_rnd h = Reseed(35);
+            boss_test::Game_draws h = Reseed(35);
             Step();
             const int nx = h.Sym_int((L + 3) / 2) + L + 3, ny = h.Sym_int((L + 3) / 2) + L + 3;
             EXPECT_EQ(Draws(), static_cast<std::uint64_t>(2 + nx * ny));
@@ -3397,11 +3414,12 @@ TEST_F(Stage6b_pin, Kind31Phase9GridDrawsAndFarCorner) {
             h.Skip(nx * ny - 1);
             const int v_last = h.Sym_int(10000) + Value();
             const float A = 2.0f + 4.0f * static_cast<float>(k + 1);
-            value_pins::Expect(*grid.back(),
-                               Want{.graphic = 3, .state = 1, .is_protected = 0, .value = v_last,
-                                    .x = static_cast<float>(at.x - std::cos(th) * (A / 2) - std::cos(th + Pi / 2) * (B / 2)),
-                                    .y = static_cast<float>(at.y - std::sin(th) * (A / 2) - std::sin(th + Pi / 2) * (B / 2)),
-                                    .speed = 0.0f, .draw_mode = 1.0f, .angle = 0.0});
+            Expect_fields(*grid.back(),
+                          Want{.graphic = 3, .state = 1,
+                               .x = static_cast<float>(at.x - std::cos(th) * (A / 2) - std::cos(th + Pi / 2) * (B / 2)),
+                               .y = static_cast<float>(at.y - std::sin(th) * (A / 2) - std::sin(th + Pi / 2) * (B / 2)),
+                               .speed = 0.0f, .angle = 0.0, .value = v_last, .is_protected = 0,
+                               .draw_mode = 1.0f});
         }
     }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Row_pins.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 #include "core/m_MATH.h"
 #include "effects/FLASH_SCREEN.h"
@@ -483,13 +483,13 @@ TEST_F(Stage6c, Kind24Phase9ThrowThenMirrorAndTheNearCount) {
 
 // ---------------------------------------------------------------- kind 24, every phase by hand
 
-using row_pins::F;
+using boss_test::F;
 using Stage6c_rows = Pin_fight;
 
 // The known-sequence generator of these tables is the game's own: the first draws of a seed agree.
 TEST_F(Stage6c_rows, KnownDrawsFollowTheRunsGenerator) {
     for (const int seed : {0, 1, 4357}) {
-        row_pins::Known_draws known(seed);
+        boss_test::Game_draws known(seed);
         Rnd_Seed(seed);
         for (int k = 0; k < 700; ++k) ASSERT_EQ(Rnd_Get(10000), known.Get(10000)) << seed << " " << k;
     }
@@ -497,7 +497,7 @@ TEST_F(Stage6c_rows, KnownDrawsFollowTheRunsGenerator) {
 
 // With loads pending every draw gives 0: no jitter, values 30000 (raw 0) or 63332 (raw 2), a random age
 // of 10 (then one pool step: 11). The boss stands at (200, 100), the player at (200, 400).
-const row_pins::Row kind24_rows[] = {
+const boss_test::Row kind24_rows[] = {
     // Phase 0: the first line at t = 0: pi/2 + pi/2 sin 0, radius 10/2, length 10 + 100/200.
     {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_angle, Half_pi, 1e-9},
     {"line", 0, 0, 1, 'l', 1, 0, F::Orbit_radius, 5.0, 0},
@@ -822,26 +822,87 @@ TEST_F(Stage6c_rows, Kind24EveryPhaseByHand) { Expect_rows(24, kind24_rows); }
 
 // Live draws from a seed set at the first fighting frame. Phase 0: the value, then the life. Phase 3: the
 // ring's base, then per line two jitters and the value; then the walls' base and a value per bullet.
+// Kind 24 at level 3 (raw 3), loads pending so every draw is 0: the counts, periods and limits keyed on
+// the level, each where level 0 (or a neighbouring number) gives another.
+TEST_F(Stage6c_rows, Kind24LevelThreeCountsPeriodsAndLimits) {
+    static const boss_test::Row rows[] = {
+        // Phase 1: L + 1 = 4 lines a quarter turn apart from store1 = 0.
+        {"24_1 t0 lines", 1, 3, 1, 'l', -1, 0, F::Count, 4},
+        {"24_1 t0 line3 orbit", 1, 3, 1, 'l', -1, 3, F::Orbit_angle, 3 * Two_pi / 4, 1e-9},
+        // Phase 3: rings of 2 L + 6 = 12 lines every 60 - 30 = 30 frames; walls of 15 - 2 L + 1 = 10 lines of
+        // ten, spaced (8 - L) x 4 = 20: line 0's bullet j at r = 5 (4 j - 20) across a = 0, moved 1 along a.
+        {"24_3 t0 ring", 3, 3, 1, 'l', -1, 0, F::Count, 12},
+        {"24_3 t0 walls", 3, 3, 1, 'b', 0, 0, F::Count, 10 * 10},
+        {"24_3 t0 wall 0 j0 x", 3, 3, 1, 'b', 0, 0, F::X, 201.0, 1e-3},
+        {"24_3 t0 wall 0 j0 y", 3, 3, 1, 'b', 0, 0, F::Y, 0.0, 1e-3},    // 100 - 100
+        {"24_3 t0 wall 0 j9 y", 3, 3, 1, 'b', 0, 9, F::Y, 180.0, 1e-3},  // 100 + 5 x 16
+        // line 1, j = 0: a = 2 pi/5, r = -100: (200 + 100 sin a, 100 - 100 cos a), then (cos a, sin a)
+        {"24_3 t0 wall 1 j0 x", 3, 3, 1, 'b', 0, 10, F::X, 200.0 + 95.105652 + 0.309017, 1e-3},
+        {"24_3 t0 wall 1 j0 y", 3, 3, 1, 'b', 0, 10, F::Y, 100.0 - 30.901699 + 0.951057, 1e-3},
+        {"24_3 t29 one ring", 3, 3, 30, 'l', -1, 0, F::Count, 12},
+        {"24_3 t30 second ring", 3, 3, 31, 'l', -1, 0, F::Count, 24},
+        // Phase 4: a curling pair every 180 - 120 = 60 frames, a ring of 45 + 15 L = 90 every 30 + 30 = 60;
+        // graphics 3, 3, 13, 13 by j mod 4, and each ring bullet turned once by work1 pi/150 at age 0.
+        {"24_4 t0 pair", 4, 3, 1, 'b', 1, 0, F::Count, 2},
+        {"24_4 t0 pair1 angle", 4, 3, 1, 'b', 1, 1, F::Angle, -Pi / 2 - Pi / 100, 1e-9},  // work1 -1
+        {"24_4 t0 trails", 4, 3, 1, 'b', 2, 0, F::Count, 2},  // age 0 is even
+        {"24_4 t0 trail alpha", 4, 3, 1, 'b', 2, 0, F::Alpha, 205.0 - 1.3666667, 1e-3},
+        {"24_4 t0 ring", 4, 3, 1, 'b', 3, 0, F::Count, 90},
+        {"24_4 t0 ring1 angle", 4, 3, 1, 'b', 3, 1, F::Angle, Two_pi / 90 - Pi / 150, 1e-9},
+        {"24_4 t0 ring1 graphic", 4, 3, 1, 'b', 3, 1, F::Graphic, 3, 0},
+        {"24_4 t0 ring2 graphic", 4, 3, 1, 'b', 3, 2, F::Graphic, 13, 0},
+        {"24_4 t0 ring4 graphic", 4, 3, 1, 'b', 3, 4, F::Graphic, 3, 0},
+        {"24_4 t59 one pair", 4, 3, 60, 'b', 1, 0, F::Count, 2},
+        {"24_4 t60 second pair", 4, 3, 61, 'b', 1, 0, F::Count, 4},
+        {"24_4 t60 second ring", 4, 3, 61, 'b', 3, 0, F::Count, 180},
+    };
+    Expect_rows(24, rows);
+    // Phase 1's rebounds: the limit is 3 at level 3 (2 below level 2), and x > W, not x >= W, rebounds.
+    Start(24, 1, 3);
+    Set_pending(true);
+    Step();
+    auto plant = [&](float x, double angle, float rebounds) {
+        const int i = boss->bullets->Fire_bullet(x, 200.0f, 3);
+        Bullet_rec& r = boss->bullets->Rec(i);
+        r.state = 1;
+        r.angle = angle;
+        r.work3 = rebounds;  // the rebound count the routine keeps in work3
+        return i;
+    };
+    const int third = plant(-1.0f, Pi, 2.0f), on_edge = plant(400.0f, 0.0, 0.0f), past = plant(400.5f, 0.0, 0.0f);
+    Step();
+    const boss_test::Row walls[] = {
+        {"24_1 third rebound at level 3", 1, 3, 2, 'B', 0, third, F::Work3, 3.0, 0},
+        {"24_1 third rebound: x 0, then 1 along pi - pi", 1, 3, 2, 'B', 0, third, F::X, 1.0, 1e-4},
+        {"24_1 x = W stays", 1, 3, 2, 'B', 0, on_edge, F::Work3, 0.0, 0},
+        {"24_1 x = W flies on", 1, 3, 2, 'B', 0, on_edge, F::X, 401.0, 1e-4},
+        {"24_1 x > W rebounds", 1, 3, 2, 'B', 0, past, F::Work3, 1.0, 0},
+        {"24_1 x > W: x W, then back", 1, 3, 2, 'B', 0, past, F::X, 399.0, 1e-4},
+    };
+    Expect_now(walls);
+    Set_pending(false);
+}
+
 TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
     const int seed = 3;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k0(seed);
+    boss_test::Game_draws k0(seed);
     const int v0 = k0.Sym_int(10000);
     const float life = 200.0f + k0.Sym_float(100.0f);
-    const row_pins::Row line[] = {
+    const boss_test::Row line[] = {
         {"value", 0, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
         {"life", 0, 0, 1, 'l', 1, 0, F::Aux1, life, 0},
         {"two draws", 0, 0, 1, '-', 0, 0, F::Draws, 2, 0},
     };
     Expect_rows(24, line, false, reseed);
 
-    row_pins::Known_draws k3(seed);
+    boss_test::Game_draws k3(seed);
     const double base = k3.Sym_double(Two_pi);
     const double jitter0 = k3.Sym_double(Two_pi / 6);
     (void)k3.Sym_double(Two_pi / 6);
     const int value0 = k3.Sym_int(10000);
     const double jitter1 = k3.Sym_double(Two_pi / 6);
-    const row_pins::Row ring[] = {
+    const boss_test::Row ring[] = {
         {"line 0", 3, 0, 1, 'l', 1, 0, F::Orbit_angle, base + jitter0, 1e-9},
         {"line 0", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value0, 0},
         {"line 1", 3, 0, 1, 'l', 1, 1, F::Orbit_angle, base + Two_pi / 6 + jitter1, 1e-9},
@@ -854,7 +915,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrder) {
 // life L = 200; its first step adds 300 / 200 to the length of 10. At age 200 (t = 760) each fires five
 // shots from its anchor along pi/2 at 10 .. 30 and goes; by then the upward spray of c = 540 .. 639 has
 // long left the field.
-const row_pins::Row kind24_curtain_rows[] = {
+const boss_test::Row kind24_curtain_rows[] = {
     {"curtain", 5, 0, 1, 'l', 2, 0, F::Count, 30, 0, 560},
     {"curtain", 5, 0, 1, 'l', 2, 0, F::Orbit_angle, Half_pi, 1e-9, 560},
     {"curtain", 5, 0, 1, 'l', 2, 0, F::Anchor_x, 200.0, 0, 560},
@@ -928,7 +989,7 @@ TEST_F(Stage6c_rows, Kind24CurtainAndSecondContact) { Expect_rows(24, kind24_cur
 TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
     const int seed = 8;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const int dx = k.Sym_int(20);
     const int dy = k.Sym_int(20);
     const float divisor = 100.0f - static_cast<float>(560 - 600) * 0.96f;
@@ -941,7 +1002,7 @@ TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
     const double down = Half_pi + k.Sym_double(Pi / 4);
     const int line_value = k.Sym_int(10000);
     const float life = static_cast<float>(200 + k.Sym_int(150));
-    const row_pins::Row curtain[] = {
+    const boss_test::Row curtain[] = {
         {"spray shot", 5, 0, 1, 'b', 1, 0, F::Angle, up, 1e-9, 560},
         {"spray shot", 5, 0, 1, 'b', 1, 0, F::X, 200.0 + dx + 30.0 * std::cos(up), 1e-3, 560},
         {"spray shot", 5, 0, 1, 'b', 1, 0, F::Y, 100.0 + dy + 30.0 * std::sin(up), 1e-3, 560},
@@ -956,10 +1017,10 @@ TEST_F(Stage6c_rows, Kind24CurtainAndThrowDrawsInOrder) {
     };
     Expect_rows(24, curtain, false, reseed);
 
-    row_pins::Known_draws k9(seed);
+    boss_test::Game_draws k9(seed);
     const int value = k9.Sym_int(10000);
     const double throw_back = -Half_pi + k9.Sym_double(Pi / 5);
-    const row_pins::Row thrown[] = {
+    const boss_test::Row thrown[] = {
         {"value", 9, 0, 1, 'b', 1, 0, F::Value, 30000.0 + value, 0},
         {"value", 9, 0, 1, '-', 0, 0, F::Draws, 1, 0},
         {"before the edge", 9, 0, 69, '-', 0, 0, F::Draws, 1, 0},
@@ -977,13 +1038,13 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     const auto reseed = [] { Rnd_Seed(seed); };
     {
         // Phase 1: store1 and the line's value at t = 0; at age 100 the shot's spread, value and age.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double store1 = k.Sym_double(Two_pi);
         (void)k.Sym_int(10000);
         const double shot = store1 + k.Sym_double(Pi / 200);
         const int value = k.Sym_int(10000);
         const int age = 10 + k.Sym_int(10);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"line", 1, 0, 1, 'l', 1, 0, F::Orbit_angle, store1, 1e-9},
             {"line", 1, 0, 1, '-', 0, 0, F::Draws, 2, 0},
             {"shot", 1, 0, 101, 'b', 1, 0, F::Angle, shot, 1e-9},
@@ -997,13 +1058,13 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 2: per corner line its value, then its period 90 + Rand_sym_float(45).
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const int v0 = k.Sym_int(10000);
         const float p0 = 90.0f + k.Sym_float(45.0f);
         k.Skip(2 * 2);
         (void)k.Sym_int(10000);
         const float p3 = 90.0f + k.Sym_float(45.0f);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"corner 0", 2, 0, 1, 'l', 1, 0, F::Value, 30000.0 + v0, 0},
             {"corner 0", 2, 0, 1, 'l', 1, 0, F::Aux2, p0, 0},
             {"corner 3", 2, 0, 1, 'l', 1, -1, F::Aux2, p3, 0},
@@ -1014,7 +1075,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     {
         // Phase 4: the curlers' two values, the ring's base and its 45 values, then in the scan a value
         // for each curler's trail.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const int c0 = k.Sym_int(10000);
         const int c1 = k.Sym_int(10000);
         const double base = k.Sym_double(Two_pi);
@@ -1022,7 +1083,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
         k.Skip(44);
         const int t0 = k.Sym_int(10000);
         const int t1 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"curler 0", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + c0, 0},
             {"curler 1", 4, 0, 1, 'b', 1, 1, F::Value, 30000.0 + c1, 0},
             {"ring 0", 4, 0, 1, 'b', 3, 0, F::Angle, base + Pi / 150, 1e-9},
@@ -1036,14 +1097,14 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     {
         // Phase 6: the curlers' values, a draw nothing uses, the ring's x, per ring bullet an angle and a
         // value, then the trails' values.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         k.Skip(2 + 1);
         const float x = 200.0f + k.Sym_float(200.0f);
         (void)k.Sym_double(Two_pi);
         const int r0 = k.Sym_int(10000);
         k.Skip(27 * 2);
         const int t0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"ring 0", 6, 0, 1, 'b', 3, 0, F::Work4, x, 0},
             {"ring 0", 6, 0, 1, 'b', 3, 0, F::X, x, 1e-4},
             {"ring 0", 6, 0, 1, 'b', 3, 0, F::Value, 30000.0 + r0, 0},
@@ -1055,7 +1116,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     {
         // Phase 7: a draw nothing uses, per fan line its spread and value, then the walls' base and a
         // value per wall bullet.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         (void)k.Sym_double(Pi / 40);
         const double s0 = k.Sym_double(Pi / 9);
         k.Skip(1 + 2 * 2);
@@ -1063,7 +1124,7 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
         k.Skip(1 + 2 * 2);
         const double base = k.Sym_double(Two_pi);
         const int w0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"fan 1 line 0", 7, 0, 1, 'l', 1, 0, F::Orbit_angle, Pi / 4 + s0, 1e-9},
             {"fan 2 line 0", 7, 0, 1, 'l', 1, 3, F::Orbit_angle, 3 * Pi / 4 + s3, 1e-9},
             {"wall 0", 7, 0, 1, 'b', 0, 0, F::Angle, base, 1e-9},
@@ -1077,14 +1138,14 @@ TEST_F(Stage6c_rows, Kind24DrawsInOrderAcrossPhases) {
     {
         // Phase 8: per ring bullet its two radii and its value (bullets 60 and 61, up and left of the
         // player, stay in the field whatever the radii).
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         k.Skip(60 * 3);
         const float r1 = 250.0f + k.Sym_float(200.0f);
         const float r2 = 250.0f + k.Sym_float(200.0f);
         const int v = k.Sym_int(10000);
         const float r1b = 250.0f + k.Sym_float(200.0f);
         const float r2b = 250.0f + k.Sym_float(200.0f);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"bullet 60", 8, 0, 1, 'B', 0, 60, F::X, 200.0 + r1 * std::cos(60 * Two_pi / 90), 1e-3},
             {"bullet 60", 8, 0, 1, 'B', 0, 60, F::Y, 400.0 + r2 * std::sin(60 * Two_pi / 90) + 30.0, 1e-3},
             {"bullet 60", 8, 0, 1, 'B', 0, 60, F::Value, 30000.0 + v, 0},
@@ -1476,7 +1537,7 @@ TEST_F(Stage6c, Kind25CharacterOneHpRows) {
 // Loads pending: every draw 0, so a wheel's sense drawn as Rand_sym_int(10) >= 0 is +1 (phases 0 and 2)
 // and the opposite test of phase 1 gives -1. Formation fields: work3 index, work4/work5 centre, work6
 // sense, work7 full radius; a spoke's sense and radius in aux4 and aux5.
-const row_pins::Row kind25_rows[] = {
+const boss_test::Row kind25_rows[] = {
     // Phase 0: the wheel at (200, 0) falls 2 before it is placed (radius 0 at age 0).
     {"wheel", 0, 0, 1, 'b', 1, 0, F::Count, 20, 0},
     {"wheel", 0, 0, 1, 'b', 1, 0, F::X, 200.0},
@@ -1721,12 +1782,12 @@ TEST_F(Stage6c_rows, Kind25EveryPhaseByHand) { Expect_rows(25, kind25_rows); }
 // Phase 0 draws x0, y0 and the sense every frame, then a value per bullet and the spoke's value.
 TEST_F(Stage6c_rows, Kind25DrawsInOrder) {
     const int seed = 4;
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const float x0 = 200.0f + k.Sym_float(200.0f);
     const float y0 = k.Sym_float(50.0f);
     const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
     const int v0 = k.Sym_int(10000);
-    const row_pins::Row rows[] = {
+    const boss_test::Row rows[] = {
         {"centre x", 0, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
         {"centre y, fallen 2", 0, 0, 1, 'b', 1, 0, F::Work5, y0 + 2.0f, 0},
         {"sense", 0, 0, 1, 'b', 1, 0, F::Work6, s, 0},
@@ -1758,7 +1819,7 @@ TEST_F(Stage6c_rows, Kind25ShatteredBulletByHand) {
     target.work5 = at.y - fall;    // the fall comes first
     target.work6 = 1.0f;
     target.work7 = 0.0f;           // radius 0
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     k.Skip(2 + 100 + 2 + 2);
     struct Fragment {
         double angle;
@@ -1803,7 +1864,7 @@ TEST_F(Stage6c_rows, Kind25ShatteredBulletByHand) {
 // pointing into the field (x < 0: 0; x >= W: pi; y < 0: pi/2; y >= H: -pi/2); one just inside both far
 // edges stays an emitter. The lasers grow 900 / 50 a frame to 902, hold from age 50 to 69, shrink
 // and go at 120.
-const row_pins::Row kind25_edge7_rows[] = {
+const boss_test::Row kind25_edge7_rows[] = {
     {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Count, 4, 0},
     {"edge lasers", 7, 0, 1, 'l', 1, 0, F::Graphic, 69, 0},
     {"edge lasers", 7, 0, 1, 'l', 1, 0, F::X, -1.0, 0},
@@ -1839,7 +1900,7 @@ const row_pins::Row kind25_edge7_rows[] = {
     {"edge lasers, level 2", 7, 2, 71, 'l', 1, 0, F::Length, 1276.0, 1e-3},
 };
 
-const row_pins::Row kind25_edge8_rows[] = {
+const boss_test::Row kind25_edge8_rows[] = {
     // Phase 8: a first-ring emitter on the right edge and a second-ring one on the bottom edge become
     // short lasers of width 10 and L = 200 (2 + 200 / 30 after the first step); a plain ring bullet on
     // the left edge flies on. They hold 202 from age 30 to 59 and go at 90.
@@ -1906,7 +1967,7 @@ TEST_F(Stage6c_rows, Kind25EdgeLasersAndTheSway) {
 
     const Swayed first = sway(0.0, 1.0f, 101);
     const Swayed second = sway(Two_pi / 11, -1.0f, 101);
-    const row_pins::Row swaying[] = {
+    const boss_test::Row swaying[] = {
         {"sways", 7, 0, 101, 'b', 1, 0, F::Move_angle, first.heading, 1e-6},
         {"sways", 7, 0, 101, 'b', 1, 0, F::X, first.x, 1e-3},
         {"sways", 7, 0, 101, 'b', 1, 0, F::Y, first.y, 1e-3},
@@ -1918,11 +1979,11 @@ TEST_F(Stage6c_rows, Kind25EdgeLasersAndTheSway) {
     // Live draws: the first emitter ring (base and 19 values), the plain ring (base and 11 values), then
     // the edge laser's value and its L.
     const int seed = 13;
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     k.Skip(20 + 12);
     const int value = k.Sym_int(10000);
     const float grow = 200.0f + k.Sym_float(100.0f);
-    const row_pins::Row drawn[] = {
+    const boss_test::Row drawn[] = {
         {"drawn L", 8, 0, 1, 'l', 1, 0, F::Value, 30000.0 + value, 0},
         {"drawn L", 8, 0, 1, 'l', 1, 0, F::Aux1, grow, 0},
         {"drawn L", 8, 0, 1, 'l', 1, 0, F::Length, 2.0f + grow / 30.0f, 1e-5},
@@ -1941,7 +2002,7 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     {
         // Phase 1: the wheel's x0 and sense (+1 for a negative draw), 75 values, then the flying laser's
         // height and value; it heads for the player.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float x0 = 200.0f + k.Sym_float(200.0f);
         const float s = k.Sym_int(10) < 0 ? 1.0f : -1.0f;
         const int v0 = k.Sym_int(10000);
@@ -1949,7 +2010,7 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
         const float y = 400.0f + k.Sym_float(50.0f);
         const int lv = k.Sym_int(10000);
         const double heading = static_cast<double>(std::atan2(400.0f - y, 200.0f - (-100.0f)));
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Work4, x0, 0},
             {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Work6, -s, 0},
             {"ring 0 of spoke 0", 1, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
@@ -1964,10 +2025,10 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 2: the sense every frame first, then 18 values and the spoke's.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float s = k.Sym_int(10) >= 0 ? 1.0f : -1.0f;
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"wheel", 2, 0, 1, 'b', 1, 0, F::Work6, s, 0},
             {"wheel", 2, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
             {"draws", 2, 0, 1, '-', 0, 0, F::Draws, 1 + 18 + 1, 0},
@@ -1978,12 +2039,12 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     {
         // Phase 3: 125 values of the wheel, store1 = Rand_sym_float(54), the left sweep laser's value and
         // the five stream bullets' values; the laser stands at (0, -100 + store1), the stream 54 below.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         k.Skip(125);
         const float store1 = k.Sym_float(54.0f);
         const int lv = k.Sym_int(10000);
         const int b0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"offset", 3, 0, 1, '-', 0, 0, F::Boss_work0, store1, 0},
             {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Y, -100.0f + store1, 1e-4},
             {"sweep laser", 3, 0, 1, 'l', 1, 0, F::Value, 30000.0 + lv, 0},
@@ -1996,9 +2057,9 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 4: 36 values, then the two spokes'; phase 6: 48, then two.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"wheel 1", 4, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
             {"draws", 4, 0, 1, '-', 0, 0, F::Draws, 36 + 2, 0},
             {"wheel 1", 6, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
@@ -2008,11 +2069,11 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 5: the left laser's height, angle and value.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const int h = k.Sym_int(150);
         const double a = k.Sym_double(Pi / 4);
         const int v = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"left laser", 5, 0, 1, 'l', 1, 0, F::X, -100.0, 0},
             {"left laser", 5, 0, 1, 'l', 1, 0, F::Y, h + 220.0, 0},
             {"left laser", 5, 0, 1, 'l', 1, 0, F::Angle, a, 1e-9},
@@ -2023,10 +2084,10 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 7: the ring's base, then 11 values.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double b = k.Sym_double(Two_pi);
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"emitter 0", 7, 0, 1, 'b', 1, 0, F::Move_angle, b, 1e-9},
             {"emitter 0", 7, 0, 1, 'b', 1, 0, F::X, 200.0 + 0.5 * std::cos(b), 1e-4},
             {"emitter 0", 7, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
@@ -2037,12 +2098,12 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 8: the emitter ring's base and 19 values, then the plain ring's base and 11 values.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double b1 = k.Sym_double(Two_pi);
         k.Skip(19);
         const double b2 = k.Sym_double(Two_pi);
         const int p0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"emitter 0", 8, 0, 1, 'b', 1, 0, F::Move_angle, b1 + Pi / 100, 1e-9},
             {"plain 0", 8, 0, 1, 'b', 0, 0, F::Angle, b2, 1e-9},
             {"plain 0", 8, 0, 1, 'b', 0, 0, F::Value, 30000.0 + p0, 0},
@@ -2053,14 +2114,14 @@ TEST_F(Stage6c_rows, Kind25DrawsInOrderAcrossPhases) {
     {
         // Phase 9: per rain bullet x, fall speed, value, sway amplitude and age; the scan sways it by
         // cos(age pi/500) x work2 x work1 at its starting age.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float x = 200.0f + k.Sym_float(200.0f);
         const float fall = 1.0f + k.Sym_float(0.5f);
         const int v = k.Sym_int(10000);
         const float amp = k.Sym_float(1.0f);
         const int age = 500 + k.Sym_int(500);
         const float swayed = x + static_cast<float>(std::cos(age * Pi / 500) * amp * 1.0);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"rain 0", 9, 0, 1, 'b', 1, 0, F::X, swayed, 1e-4},
             {"rain 0", 9, 0, 1, 'b', 1, 0, F::Y, fall, 1e-6},
             {"rain 0", 9, 0, 1, 'b', 1, 0, F::Vel_y, fall, 0},
@@ -2416,7 +2477,7 @@ double k32_phase2_drop_y() {
     return 100.0 + 5.0 / std::tan(Pi / 60);
 }
 
-const row_pins::Row kind32_rows[] = {
+const boss_test::Row kind32_rows[] = {
     // Phase 0: a ring of 12 pairs at 2; the pair curls pi/140 either way before its first step.
     {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Count, 24, 0},
     {"curling pairs", 0, 0, 1, 'b', 1, 0, F::Angle, Pi / 140, 1e-9},
@@ -2708,13 +2769,13 @@ TEST_F(Stage6c_rows, Kind32EveryPhaseByHand) { Expect_rows(32, kind32_rows); }
 // bullet its speed and then its value.
 TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
     const int seed = 6;
-    row_pins::Known_draws k(seed);
+    boss_test::Game_draws k(seed);
     const double base = k.Sym_double(Two_pi);
     const float s0 = k.Sym_float(1.0f) + 5.0f;
     const int v0 = k.Sym_int(10000);
     const float s1 = k.Sym_float(1.0f) + 5.0f;
     const int v1 = k.Sym_int(10000);
-    const row_pins::Row rows[] = {
+    const boss_test::Row rows[] = {
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
         {"bullet 0", 2, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
@@ -2733,7 +2794,7 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrder) {
 // released at t = 1230. The stream bars of t = 2000 stop at age int(85 + 10 sin(10 pi / 3)) = 76 with
 // 77 x 0.05 (y 0.05 x 76 x 77 / 2), released at t = 2166. The rain of t = 2004 stops at age 60 with
 // 61 x 0.015 (y 0.015 x 60 x 61 / 2), released at t = 2154.
-const row_pins::Row kind32_pause_rows[] = {
+const boss_test::Row kind32_pause_rows[] = {
     {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::State, 2, 0},
     {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Alpha, 8.5, 1e-4},
     {"ring bullet faded", 8, 0, 75, 'B', 0, 0, F::Can_hit, 0, 0},
@@ -2799,6 +2860,79 @@ const row_pins::Row kind32_pause_rows[] = {
     {"rain falls on", 8, 0, 153, 'b', 5, 0, F::Y, 27.45 + 0.915 + 0.93, 1e-3, 2003},
 };
 
+// Kind 25's falling wheels at level 3 (raw 3), loads pending (x0 = W/2, y0 = 0, s = +1): a wheel of
+// 20 + 5 L = 35 every 145 - 15 L = 100 frames, its spoke turned by pi / (510 - 70 L) = pi/300 a frame and
+// grown by R x 2 / 60 with R = 170 + 10 L = 200 for its first 60 frames, from its length 2.
+TEST_F(Stage6c_rows, Kind25FallingWheelsAtLevelThree) {
+    static const boss_test::Row rows[] = {
+        {"t0 wheel", 0, 3, 1, 'b', 1, 0, F::Count, 35},
+        {"t0 spoke", 0, 3, 1, 'l', 1, 0, F::Count, 1},
+        {"t0 spoke angle", 0, 3, 1, 'l', 1, 0, F::Angle, -Pi / 300, 1e-9},
+        {"t0 spoke length", 0, 3, 1, 'l', 1, 0, F::Length, 2.0 + 200.0 * 2 / 60, 1e-4},
+        {"t0 spoke falls", 0, 3, 1, 'l', 1, 0, F::Y, 2.0, 1e-4},
+        {"t59 spoke grown 60 times", 0, 3, 60, 'l', 1, 0, F::Length, 2.0 + 400.0, 2e-3},
+        {"t60 spoke grown no more", 0, 3, 61, 'l', 1, 0, F::Length, 2.0 + 400.0, 2e-3},
+        {"t60 spoke turned 61 times", 0, 3, 61, 'l', 1, 0, F::Angle, -61 * Pi / 300, 1e-9},
+        {"t99 one wheel", 0, 3, 100, 'b', 1, 0, F::Count, 35},
+        {"t100 second wheel", 0, 3, 101, 'b', 1, 0, F::Count, 70},
+    };
+    Expect_rows(25, rows);
+}
+
+// Kind 32's phase 0 at level 3 (raw 3), loads pending: a ring of 4 L + 12 = 24 directions of two every
+// (6 - L) x 20 = 60 frames at 2 + 0.5 L = 3.5, curling r = pi / (20 L + 140) = pi/200 by s (+1 for the
+// first of a pair) at ages 0 to 99; at age work2 = 250 - 40 L = 130 it turns back (state 2, speed -3.5,
+// age 0) and curls the other way from age 30, the age-130 frame included (101 steps), then flies on
+// (state 3, speed 3.5, value + 10000): 100 r - 101 r = -r off its ring angle.
+TEST_F(Stage6c_rows, Kind32Phase0SwingsBackAtLevelThree) {
+    constexpr double r = Pi / 200;
+    static const boss_test::Row rows[] = {
+        {"t0 ring", 0, 3, 1, 'b', 1, 0, F::Count, 48},
+        {"t0 pair 0 first", 0, 3, 1, 'b', 1, 0, F::Angle, r, 1e-9},
+        {"t0 pair 0 second", 0, 3, 1, 'b', 1, 1, F::Angle, -r, 1e-9},
+        {"t0 pair 1 first", 0, 3, 1, 'b', 1, 2, F::Angle, Two_pi / 24 + r, 1e-9},
+        {"t0 speed", 0, 3, 1, 'b', 1, 0, F::Speed, 3.5, 0},
+        {"t59 one ring", 0, 3, 60, 'b', 1, 0, F::Count, 48},
+        {"t60 second ring", 0, 3, 61, 'b', 1, 0, F::Count, 96},
+        {"t99 curled 100 times", 0, 3, 100, 'b', 1, 2, F::Angle, Two_pi / 24 + 100 * r, 1e-9},
+        {"t100 no more curl", 0, 3, 101, 'b', 1, 2, F::Angle, Two_pi / 24 + 100 * r, 1e-9},
+        {"t129 not yet back", 0, 3, 130, 'b', 2, 0, F::Count, 0},
+        {"t130 turned back", 0, 3, 131, 'b', 2, 0, F::Count, 48},
+        {"t130 backwards", 0, 3, 131, 'b', 2, 0, F::Speed, -3.5, 0},
+        {"t130 rings still curling", 0, 3, 131, 'b', 1, 0, F::Count, 96},  // those of t = 60 and 120
+        {"t259 not yet on", 0, 3, 260, 'b', 3, 0, F::Count, 0},
+        {"t260 flying on", 0, 3, 261, 'b', 3, 0, F::Count, 48},
+        {"t260 pair 0 first", 0, 3, 261, 'b', 3, 0, F::Angle, 100 * r - 101 * r, 1e-9},
+        {"t260 pair 0 second", 0, 3, 261, 'b', 3, 1, F::Angle, -100 * r + 101 * r, 1e-9},
+        {"t260 speed", 0, 3, 261, 'b', 3, 0, F::Speed, 3.5, 0},
+        {"t260 value", 0, 3, 261, 'b', 3, 0, F::Value, 79998 + 10000, 0},
+    };
+    Expect_rows(32, rows);
+}
+
+// Kind 32's phase 1 at level 3 (raw 3): 4 L + 12 = 24 bullets at t mod 120 = 0, 30, 60, 90, each drawing
+// vel x = Rand_sym_float(3), vel y = Rand_sym_float(2) - 3, then its value; the scan adds g = 0.07 + 0.01 L
+// to vel y at age 0, and the pool moves it by vel alone.
+TEST_F(Stage6c_rows, Kind32Phase1VolleysAtLevelThree) {
+    auto volley = [](boss_test::Game_draws& g, int v) {
+        auto one = [&g, v]() {
+            const float vx = g.Sym_float(3.0f);
+            const float vy = g.Sym_float(2.0f) - 3.0f + 0.1f;
+            const int value = g.Sym_int(10000) + v;
+            return boss_test::Want{.graphic = 12, .state = 1, .x = 200.0f + vx, .y = 100.0f + vy, .speed = 0.0f,
+                                   .angle = Pi / 2, .value = value, .grace = 300, .vx = vx, .vy = vy};
+        };
+        const boss_test::Want first = one();
+        g.Skip(3 * 22);
+        return Pin_fight::Rows{{0, first}, {-1, one()}};
+    };
+    Check_frames(32, {
+                         {"t0 volley", 1, 3, 0, 24, 24 * 3, {}, volley},
+                         {"t29 between", 1, 3, 29, 0, 0},
+                         {"t30 second volley", 1, 3, 30, 24, 24 * 3, {}, volley},
+                     });
+}
+
 TEST_F(Stage6c_rows, Kind32PausesAndReleasesByHand) { Expect_rows(32, kind32_pause_rows); }
 
 // Live draws from a seed set at the first fighting frame, phase by phase: what each volley draws, in
@@ -2808,11 +2942,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     const auto reseed = [] { Rnd_Seed(seed); };
     {
         // Phase 0: the ring's base, then a value for each of the 24 bullets; pair members curl apart.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double base = k.Sym_double(Two_pi);
         const int v0 = k.Sym_int(10000);
         const int v1 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 140, 1e-9},
             {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::X, 200.0 + 2.0 * std::cos(base + Pi / 140), 1e-4},
             {"pair, j 0", 0, 0, 1, 'b', 1, 0, F::Value, 30000.0 + v0, 0},
@@ -2824,12 +2958,12 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 1: per bullet velocity x, velocity y, value; the scan adds 0.07 to the fall.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float vx = k.Sym_float(3.0f);
         const float vy = k.Sym_float(2.0f) - 3.0f;
         const int v = k.Sym_int(10000);
         const float vx1 = k.Sym_float(3.0f);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Vel_x, vx, 0},
             {"bullet 0", 1, 0, 1, 'b', 1, 0, F::Vel_y, vy + 0.07f, 1e-6},
             {"bullet 0", 1, 0, 1, 'b', 1, 0, F::X, 200.0 + vx, 1e-4},
@@ -2843,11 +2977,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     {
         // Phase 3: the ring's base, then per bullet its speed 4 + Rand_sym_float(1.5) and its value; the
         // copies wait work2 = 30.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double base = k.Sym_double(Two_pi);
         const float s0 = k.Sym_float(1.5f) + 4.0f;
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Angle, base + Pi / 30, 1e-9},
             {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Speed, s0, 0},
             {"bullet 0", 3, 0, 1, 'b', 1, 0, F::Work3, s0, 0},
@@ -2860,13 +2994,13 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     {
         // Phase 4 at c = 0: the circle's start, the first circle bullet's value, then the plain ring's base
         // and for each of its 12 bullets the speed and the value.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double start = k.Sym_double(Two_pi);
         const int v = k.Sym_int(10000);
         const double base = k.Sym_double(Two_pi);
         const float s0 = k.Sym_float(1.0f) + 2.0f;
         const int v0 = k.Sym_int(10000);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"circle bullet", 4, 0, 1, 'b', 1, 0, F::X, 200.0 + 200.0 * std::cos(start), 1e-3},
             {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Y, 400.0 + 200.0 * std::sin(start), 1e-3},
             {"circle bullet", 4, 0, 1, 'b', 1, 0, F::Angle, start - Pi, 1e-9},
@@ -2882,12 +3016,12 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     {
         // Phase 5: the rows' x and pause age, then in the scan one acceleration per bullet, in slot order
         // (top k 0, bottom k 0, top k 1, ...).
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float x = k.Sym_float(200.0f) + 200.0f;
         const double pause = k.Sym_int(20) + 60;
         const float a0 = k.Sym_float(0.01f) + 0.1f + 0.0f;
         const float a1 = k.Sym_float(0.01f) + 0.1f + 0.0f;
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"top row", 5, 0, 1, 'b', 1, 0, F::X, x - 30.0f, 1e-4},
             {"top row", 5, 0, 1, 'b', 1, 0, F::Vel_y, a0, 0},
             {"top row", 5, 0, 1, 'b', 1, 0, F::Y, a0, 1e-6},
@@ -2903,11 +3037,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 6: per spinner velocity x, velocity y, angle; the scan turns it pi/20 and adds 0.05.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const float vx = k.Sym_float(3.0f);
         const float vy = k.Sym_float(1.0f) - 2.0f;
         const double angle = k.Sym_double(Two_pi);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"spinner", 6, 0, 1, 'b', 2, 0, F::Vel_x, vx, 0},
             {"spinner", 6, 0, 1, 'b', 2, 0, F::Vel_y, vy + 0.05f, 1e-6},
             {"spinner", 6, 0, 1, 'b', 2, 0, F::Angle, angle + Pi / 20, 1e-9},
@@ -2920,11 +3054,11 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 7 at c = 600: per fan bullet its heading, then its angle, then its speed.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double heading = k.Sym_double(Pi / 4) - Half_pi;
         const double angle = k.Sym_double(Two_pi);
         const float speed = k.Sym_float(2.0f) + 2.0f;
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"fan", 7, 0, 1, 'b', 5, 0, F::Count, 11, 0, 600},
             {"fan", 7, 0, 1, 'b', 5, 0, F::Move_angle, heading, 1e-9, 600},
             {"fan", 7, 0, 1, 'b', 5, 0, F::Use_move_angle, 1, 0, 600},
@@ -2940,30 +3074,30 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
         // Phase 8: a cross (its sense, offset, pause age), the rain (x, sideways speed, pause age), a centre
         // bullet of the spiral stage (angle, speed, pause age), the centre ring (base, then speed and pause
         // age per bullet) and a bullet of the last stage (graphic, angle, speed, pause age).
-        row_pins::Known_draws kc(seed);
+        boss_test::Game_draws kc(seed);
         const float sense = kc.Sym_int(10) < 0 ? 1.0f : -1.0f;
         const float offset = kc.Sym_float(200.0f);
         const double wait = kc.Sym_int(60) + 120;
-        row_pins::Known_draws kr(seed);
+        boss_test::Game_draws kr(seed);
         const float rain_x = kr.Sym_float(200.0f) + 200.0f;
         const float rain_vx = kr.Sym_float(2.0f);
         const double rain_wait = kr.Sym_int(30) + 60;
-        row_pins::Known_draws ks(seed);
+        boss_test::Game_draws ks(seed);
         const double centre_angle = ks.Sym_double(Two_pi);
         const float centre_speed = ks.Sym_float(1.0f) + 2.0f;
         const double centre_wait = ks.Sym_int(30) + 60;
-        row_pins::Known_draws kg(seed);
+        boss_test::Game_draws kg(seed);
         const double ring_base = kg.Sym_double(Two_pi);
         (void)kg.Sym_float(1.0f);
         (void)kg.Sym_int(40);
         const float ring_speed1 = kg.Sym_float(1.0f) + 2.0f;
         const double ring_wait1 = kg.Sym_int(40) + 40;
-        row_pins::Known_draws kl(seed);
+        boss_test::Game_draws kl(seed);
         const double last_graphic = kl.Sym_int(10) < 0 ? 3 : 10;
         const double last_angle = kl.Sym_double(Two_pi);
         const float last_speed = kl.Sym_float(1.0f) + 2.0f;
         const double last_wait = kl.Sym_int(40) + 40;
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"cross", 8, 0, 2, 'l', 1, 0, F::X, 200.0f + offset, 1e-4, 1019},
             {"cross", 8, 0, 2, 'l', 1, 0, F::Aux1, sense, 0, 1019},
             {"cross", 8, 0, 2, 'l', 1, 0, F::Aux2, wait, 0, 1019},
@@ -2996,9 +3130,9 @@ TEST_F(Stage6c_rows, Kind32DrawsInOrderAcrossPhases) {
     }
     {
         // Phase 9: one base for the ring of 26.
-        row_pins::Known_draws k(seed);
+        boss_test::Game_draws k(seed);
         const double base = k.Sym_double(Two_pi);
-        const row_pins::Row rows[] = {
+        const boss_test::Row rows[] = {
             {"ring", 9, 0, 1, 'b', 1, 0, F::Angle, base, 1e-9},
             {"ring", 9, 0, 1, 'b', 1, -1, F::Angle, base + 25 * Two_pi / 26, 1e-9},
             {"draws", 9, 0, 1, '-', 0, 0, F::Draws, 1, 0},

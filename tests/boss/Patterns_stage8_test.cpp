@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Boss_fixture.h"
-#include "Row_pins.h"
+#include "Pattern_rows.h"
 #include "boss/patterns/Pattern_kit.h"
 
 namespace {
@@ -735,7 +735,7 @@ TEST_F(Stage8, Kind36Phase10BoltTimeline) {
 
 // ---------------------------------------------------------------- kind 36, every phase by hand
 
-using row_pins::F;
+using boss_test::F;
 using Stage8_rows = Pin_fight;
 constexpr double Half_pi = pattern_kit::Half_pi;
 
@@ -746,7 +746,7 @@ const double k36_weave = std::sin(20 * Pi / 16) * Pi / 12;
 const double k36_dart = Half_pi - Pi - 0.8 * Pi;  // phase 4's first dart, aim pi/2
 const double k36_heading = -Half_pi + Two_pi / 700;
 
-const row_pins::Row kind36_rows[] = {
+const boss_test::Row kind36_rows[] = {
     // Phase 0: a ring of 20 at 4 curling pi/175; each bullet drops a seed where it stands every 7 frames.
     {"ring", 0, 5, 1, 'b', 0, 0, F::Count, 20, 0},
     {"ring", 0, 5, 1, 'b', 0, 0, F::Angle, Pi / 175, 1e-9},
@@ -1688,7 +1688,7 @@ TEST_F(Stage8, Kind37Phase11MeterSetsEveryBulletsAlpha) {
 const double k37_aim_600 = std::atan2(180.0, -400.0);     // from (600, 220) to the player
 const double k37_phase1_aim = std::atan2(300.0, -225.0);  // from (425, 100)
 
-const row_pins::Row kind37_rows[] = {
+const boss_test::Row kind37_rows[] = {
     // Phase 0: the rise to (200, -440) over 100 frames; from t = 100 the jumps and the streaks.
     {"rise", 0, 5, 51, '-', 0, 0, F::Boss_y, 100.0 - (10.8 * 49 - 0.054 * 49 * 49), 1e-2},
     {"rise", 0, 5, 51, 'b', -1, 0, F::Count, 0, 0},
@@ -1987,11 +1987,11 @@ TEST_F(Stage8_rows, Kind37EveryPhaseByHand) { Expect_rows(37, kind37_rows); }
 TEST_F(Stage8_rows, DrawsInOrder) {
     const int seed = 12;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k36(seed);
+    boss_test::Game_draws k36(seed);
     const double a = Half_pi + k36.Sym_double(Half_pi);
     const float s = 45.0f + k36.Sym_float(30.0f);
     const int v = k36.Sym_int(10000);
-    const row_pins::Row thrown[] = {
+    const boss_test::Row thrown[] = {
         {"angle", 2, 5, 1, 'b', 0, 0, F::Angle, a, 1e-9},
         {"speed", 2, 5, 1, 'b', 0, 0, F::Speed, s, 0},
         {"value", 2, 5, 1, 'b', 0, 0, F::Value, 129996.0 + v, 0},
@@ -1999,7 +1999,7 @@ TEST_F(Stage8_rows, DrawsInOrder) {
     };
     Expect_rows(36, thrown, false, reseed);
 
-    row_pins::Known_draws k37(seed);
+    boss_test::Game_draws k37(seed);
     const double base = k37.Sym_double(Two_pi);
     const float s0 = k37.Sym_float(2.0f) + 6.0f;
     const int v0 = k37.Sym_int(10000);
@@ -2007,7 +2007,7 @@ TEST_F(Stage8_rows, DrawsInOrder) {
     const float s1 = k37.Sym_float(2.0f) + 6.0f;
     (void)k37.Sym_int(10000);
     const double w1 = k37.Sym_int(5) + 10;
-    const row_pins::Row ring[] = {
+    const boss_test::Row ring[] = {
         {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Angle, base, 1e-9},
         {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Speed, s0, 0},
         {"bullet 0", 5, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
@@ -2053,7 +2053,7 @@ TEST_F(Stage8_now, Kind36Phase7ScatterFromSlotsOfTen) {
         boss->body1->t = 151;
         Step();
         const double S = raw == 4 ? 4 : 8;
-        const row_pins::Row scatter[] = {
+        const boss_test::Row scatter[] = {
             {"scatter", 7, raw, 40, 'b', 2, 0, F::Count, S, 0},
             {"scatter", 7, raw, 40, 'B', 0, 0, F::Graphic, 15, 0},
             {"scatter", 7, raw, 40, 'B', 0, 0, F::State, 2, 0},
@@ -2078,14 +2078,14 @@ TEST_F(Stage8_now, Kind36Phase7ScatterFromSlotsOfTen) {
         Expect_now(scatter);
         // Age 41 drops nothing; at 49 the look holds, at 50 ((50 + 10) mod 40 = 20) it turns.
         Step();
-        const row_pins::Row once[] = {
+        const boss_test::Row once[] = {
             {"scatters once", 7, raw, 41, 'b', 2, 0, F::Count, S, 0},
         };
         Expect_now(once);
         a.frame = 49;
         b.frame = 50;
         Step();
-        const row_pins::Row blink[] = {
+        const boss_test::Row blink[] = {
             {"blink at 49", 7, raw, 49, 'B', 0, 10, F::Colour_override, 0, 0},
             {"blink at 49", 7, raw, 49, 'B', 0, 10, F::Draw_mode, 1.0, 0},
             {"blink at 50", 7, raw, 50, 'B', 0, 11, F::Colour_override, 7, 0},
@@ -2103,7 +2103,7 @@ const double k36_lock = std::atan2(300.0, -75.0);
 const double k36_end_x = 275.0 + 600.0 * std::cos(k36_lock);
 const double k36_end_y = 100.0 + 600.0 * std::sin(k36_lock);
 const double k36_after = std::atan2(400.0 - k36_end_y, 200.0 - k36_end_x);
-const row_pins::Row k36_dash[] = {
+const boss_test::Row k36_dash[] = {
     {"before the dash", 10, 5, 100, 'l', 1, 0, F::Speed, 0.0, 0},
     {"before the dash", 10, 5, 100, 'l', 1, 0, F::Angle, k36_lock, 1e-6},
     {"before the dash", 10, 5, 100, 'l', 1, 0, F::X, 275.0, 1e-3},
@@ -2140,7 +2140,7 @@ const row_pins::Row k36_dash[] = {
 TEST_F(Stage8_now, Kind36Phase10DashByHand) {
     Expect_along(36, k36_dash);
     // The dash keeps its ages at raw 4.
-    const row_pins::Row mild[] = {
+    const boss_test::Row mild[] = {
         {"dash, raw 4", 10, 4, 101, 'l', 1, 0, F::X, 275.0 + 30.0 * std::cos(k36_lock), 1e-3},
         {"dash, raw 4", 10, 4, 101, 'l', 1, 0, F::Speed, 30.0, 0},
     };
@@ -2152,7 +2152,7 @@ TEST_F(Stage8_now, Kind36Phase10DashByHand) {
 // field the streaks drop no trail; their hidden copies wait at (600, 220) with the streak's speed and
 // state for their age 60.
 const double k37_aim = static_cast<float>(std::atan2(180.0, -400.0));
-const row_pins::Row k37_sections[] = {
+const boss_test::Row k37_sections[] = {
     {"jump", 0, 5, 1, '-', 0, 0, F::Boss_x, 600.0, 0, 900},
     {"jump", 0, 5, 1, '-', 0, 0, F::Boss_y, 220.0, 0, 900},
     {"triplet", 0, 5, 1, 'b', 3, 0, F::Count, 3, 0, 900},
@@ -2236,7 +2236,7 @@ const double k37_turn = std::atan2(100.0 - 292.0, 200.0 - 281.0);
 const double k37_lx = 281.0 + 180.0 * std::cos(k37_turn);
 const double k37_ly = 292.0 + 180.0 * std::sin(k37_turn);
 const double k37_laser = std::atan2(400.0 - k37_ly, 200.0 - k37_lx);
-const row_pins::Row k37_turns[] = {
+const boss_test::Row k37_turns[] = {
     {"before 210", 1, 5, 210, 'B', 0, 0, F::Graphic, 10, 0},
     {"before 210", 1, 5, 210, 'B', 0, 0, F::Speed, 2.0, 0},
     {"before 210", 1, 5, 210, 'B', 0, 0, F::Alpha, 0.0, 0},
@@ -2271,7 +2271,7 @@ const row_pins::Row k37_turns[] = {
 // Kind 37 phase 10's first laser set (t = 0, raw 5, drawn 0): the long line through the player and four
 // bars at pi/4 + i pi/8, 200 long. Ages: 259 faded back in but harmless; 260 harmful (sound 82) and held
 // so to 269; 270 .. 274 narrowing by 1.2 and shortening by a tenth of the length, harmless; 275 gone.
-const row_pins::Row k37_set[] = {
+const boss_test::Row k37_set[] = {
     {"faded back in", 10, 5, 260, 'l', 1, 0, F::Hits_on, 0, 0},
     {"faded back in", 10, 5, 260, 'l', 1, 0, F::Alpha, 255.0, 1e-3},
     {"faded back in", 10, 5, 260, 'l', 1, 0, F::Width, 12.0, 1e-5},
@@ -2302,7 +2302,7 @@ const row_pins::Row k37_set[] = {
 // than 100 and drops two resting copies (state 4) at right angles every 20 frames of its age, from age
 // 0; a copy waits until its age 100 and then speeds up by 0.01 to 1. Every bullet takes the meter's
 // alpha: 0 at the start (the player counts as moved), then 8.5 a frame held still, to 255.
-const row_pins::Row k37_pairs[] = {
+const boss_test::Row k37_pairs[] = {
     {"curling ring", 11, 5, 1, 'b', 3, 0, F::Count, 18, 0, 75},
     {"curling ring", 11, 5, 1, 'b', 3, 0, F::Graphic, 13, 0, 75},
     {"curling ring", 11, 5, 1, 'b', 3, 0, F::Angle, Pi / 120, 1e-9, 75},
@@ -2349,13 +2349,13 @@ const row_pins::Row k37_pairs[] = {
 TEST_F(Stage8_now, Kind37LaterStagesByHand) {
     Expect_rows(37, k37_sections);
     Expect_along(37, k37_turns);
-    const row_pins::Row mild_turns[] = {
+    const boss_test::Row mild_turns[] = {
         {"lasers at 330, raw 4", 1, 4, 331, 'l', 1, 0, F::Count, 20, 0},
         {"lasers at 330, raw 4", 1, 4, 331, 'l', 1, 0, F::Angle, k37_laser, 1e-4},
     };
     Expect_along(37, mild_turns);
     Expect_along(37, k37_set);
-    const row_pins::Row mild_set[] = {
+    const boss_test::Row mild_set[] = {
         {"gone at 275, raw 4", 10, 4, 276, 'l', 1, 0, F::Count, 5, 0},  // the set of 150 is left
     };
     Expect_along(37, mild_set);
@@ -2371,7 +2371,7 @@ TEST_F(Stage8_now, Kind37LaterStagesByHand) {
 TEST_F(Stage8_rows, Kind36DrawsInOrder) {
     const int seed = 23;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k4(seed);
+    boss_test::Game_draws k4(seed);
     const double j0 = k4.Sym_double(Pi / 20);
     const float s0 = 2.0f + k4.Sym_float(1.0f);
     const int v0 = k4.Sym_int(10000);
@@ -2382,7 +2382,7 @@ TEST_F(Stage8_rows, Kind36DrawsInOrder) {
     const double c0 = k4.Sym_double(Pi / 15);
     const float cs0 = 1.0f + k4.Sym_float(0.5f);
     const int cv0 = k4.Sym_int(10000);
-    const row_pins::Row rings[] = {
+    const boss_test::Row rings[] = {
         {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Angle, j0, 1e-9},
         {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Speed, s0, 0},
         {"ring bullet 0", 4, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
@@ -2395,7 +2395,7 @@ TEST_F(Stage8_rows, Kind36DrawsInOrder) {
     };
     Expect_rows(36, rings, false, reseed);
 
-    row_pins::Known_draws k9(seed);
+    boss_test::Game_draws k9(seed);
     const double heading = -Half_pi + Two_pi / 700;
     int x9[3], y9[3], age9[3], v9[3];
     double a9[3];
@@ -2410,7 +2410,7 @@ TEST_F(Stage8_rows, Kind36DrawsInOrder) {
         age9[k] = 10 + k9.Sym_int(10);
         drops += age9[k] % 10 == 2 ? 1 : 0;
     }
-    const row_pins::Row spray[] = {
+    const boss_test::Row spray[] = {
         {"laser 0", 9, 5, 1, 'l', 1, 0, F::X, 200.0 + x9[0] + sp9[0] * std::cos(a9[0]), 1e-3},
         {"laser 0", 9, 5, 1, 'l', 1, 0, F::Y, 100.0 + y9[0] + sp9[0] * std::sin(a9[0]), 1e-3},
         {"laser 0", 9, 5, 1, 'l', 1, 0, F::Angle, a9[0], 1e-9},
@@ -2424,7 +2424,7 @@ TEST_F(Stage8_rows, Kind36DrawsInOrder) {
     };
     Expect_rows(36, spray, false, reseed);
 
-    row_pins::Known_draws k10(seed);
+    boss_test::Game_draws k10(seed);
     (void)k10.Get(7);
     (void)k10.Sym_double(Two_pi);  // overwritten by the heading in the first scan
     const int bv = k10.Sym_int(10000);
@@ -2438,7 +2438,7 @@ TEST_F(Stage8_rows, Kind36DrawsInOrder) {
     const int sparkle_colour = k10.Get(7);
     const double sa = k10.Sym_double(Two_pi);
     const int sv = k10.Sym_int(10000);
-    const row_pins::Row bolts[] = {
+    const boss_test::Row bolts[] = {
         {"bolt 0", 10, 5, 1, 'l', 1, 0, F::Colour_override, static_cast<double>(colour), 0},
         {"bolt 0", 10, 5, 1, 'l', 1, 0, F::Angle, 0.0, 1e-12},
         {"bolt 0", 10, 5, 1, 'l', 1, 0, F::Value, 129996.0 + bv, 0},
@@ -2460,7 +2460,7 @@ TEST_F(Stage8_rows, Kind36DrawsInOrder) {
 TEST_F(Stage8_rows, Kind37DrawsInOrder) {
     const int seed = 29;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k0(seed);
+    boss_test::Game_draws k0(seed);
     const double jump = k0.Sym_double(Two_pi);
     const float bx = static_cast<float>(200.0 + 400.0 * std::cos(jump));
     const float by = static_cast<float>(220.0 + 440.0 * std::sin(jump));
@@ -2471,7 +2471,7 @@ TEST_F(Stage8_rows, Kind37DrawsInOrder) {
     const double spread1 = k0.Sym_double(Pi / 20);
     k0.Skip(2 + 8 * 3);
     const int hidden0 = k0.Sym_int(10000);
-    const row_pins::Row spray[] = {
+    const boss_test::Row spray[] = {
         {"jump", 0, 5, 1, '-', 0, 0, F::Boss_x, bx, 0, 1500},
         {"jump", 0, 5, 1, '-', 0, 0, F::Boss_y, by, 0, 1500},
         {"streak 0", 0, 5, 1, 'b', 3, 0, F::Angle, aim + spread0, 1e-6, 1500},
@@ -2484,12 +2484,12 @@ TEST_F(Stage8_rows, Kind37DrawsInOrder) {
     };
     Expect_rows(37, spray, false, reseed);
 
-    row_pins::Known_draws k4(seed);
+    boss_test::Game_draws k4(seed);
     const double base = k4.Sym_double(Two_pi);
     const float s0 = k4.Sym_float(5.0f) + 30.0f;
     const int w0 = k4.Sym_int(10000);
     const float s1 = k4.Sym_float(5.0f) + 30.0f;
-    const row_pins::Row streaks[] = {
+    const boss_test::Row streaks[] = {
         {"streak 0", 4, 5, 1, 'b', 1, 0, F::Angle, base, 1e-9},
         {"streak 0", 4, 5, 1, 'b', 1, 0, F::Speed, s0, 0},
         {"streak 0", 4, 5, 1, 'b', 1, 0, F::Value, 129996.0 + w0, 0},
@@ -2500,13 +2500,13 @@ TEST_F(Stage8_rows, Kind37DrawsInOrder) {
     };
     Expect_rows(37, streaks, false, reseed);
 
-    row_pins::Known_draws k11(seed);
+    boss_test::Game_draws k11(seed);
     const float vx = k11.Sym_float(3.0f);
     const float vy = k11.Sym_float(1.5f) - 1.5f;
     const double fa = k11.Sym_double(Two_pi);
     const int fv = k11.Sym_int(10000);
     const float vx1 = k11.Sym_float(3.0f);
-    const row_pins::Row falling[] = {
+    const boss_test::Row falling[] = {
         {"falling 0", 11, 5, 1, 'b', 5, 0, F::Vel_x, vx, 0, 100},
         {"falling 0", 11, 5, 1, 'b', 5, 0, F::Vel_y, vy + 0.01f, 1e-6, 100},
         {"falling 0", 11, 5, 1, 'b', 5, 0, F::Angle, fa, 1e-9, 100},
@@ -2528,7 +2528,7 @@ TEST_F(Stage8_rows, Kind37DrawsInOrder) {
 TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
     const int seed = 31;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k5(seed);
+    boss_test::Game_draws k5(seed);
     const double rings = k5.Sym_double(Two_pi);
     const int rv = k5.Sym_int(10000);
     k5.Skip(23);
@@ -2537,7 +2537,7 @@ TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
     const int tv0 = k5.Sym_int(10000);
     k5.Skip(2);
     const float ts1 = k5.Sym_float(1.0f) + 2.0f;
-    const row_pins::Row burst[] = {
+    const boss_test::Row burst[] = {
         {"ring", 5, 5, 1, 'B', 0, 0, F::Angle, rings, 1e-9},
         {"ring", 5, 5, 1, 'B', 0, 0, F::Value, 129996.0 + rv, 0},
         {"ring", 5, 5, 1, 'B', 0, 0, F::Speed, 3.5, 0},
@@ -2555,12 +2555,12 @@ TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
     };
     Expect_rows(36, burst, false, reseed);
 
-    row_pins::Known_draws k3(seed);
+    boss_test::Game_draws k3(seed);
     const float r1 = k3.Sym_float(1.0f);
     const float r2 = k3.Sym_float(1.0f);
     const double a0 = k3.Sym_double(Two_pi);
     const float q1 = k3.Sym_float(1.0f);
-    const row_pins::Row spinners[] = {
+    const boss_test::Row spinners[] = {
         {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Vel_x, (r1 + 3.0f) * 1.0f, 0},
         {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Vel_y, r2 - 3.0f + 0.05f, 1e-6},
         {"spinner +1", 3, 5, 1, 'b', 1, 0, F::Angle, a0 + 0.3141592653589, 1e-9},
@@ -2569,12 +2569,12 @@ TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
     };
     Expect_rows(37, spinners, false, reseed);
 
-    row_pins::Known_draws k6(seed);
+    boss_test::Game_draws k6(seed);
     const float vx = k6.Sym_float(5.0f);
     const float vy = k6.Sym_float(2.5f) - 2.5f;
     const int v6 = k6.Sym_int(10000);
     const float vx1 = k6.Sym_float(5.0f);
-    const row_pins::Row thrown[] = {
+    const boss_test::Row thrown[] = {
         {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Vel_x, vx, 0},
         {"bullet 0", 6, 5, 1, 'b', 1, 0, F::Vel_y, vy + 0.05f, 1e-6},
         {"bullet 0", 6, 5, 1, 'b', 1, 0, F::X, 200.0f + vx, 1e-4},
@@ -2586,13 +2586,13 @@ TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
     };
     Expect_rows(37, thrown, false, reseed);
 
-    row_pins::Known_draws k7(seed);
+    boss_test::Game_draws k7(seed);
     const double b7 = k7.Sym_double(Two_pi);
     const int v7 = k7.Sym_int(10000);
     const double w0 = k7.Sym_int(5) + 10;
     (void)k7.Sym_int(10000);
     const double w1 = k7.Sym_int(5) + 10;
-    const row_pins::Row curling[] = {
+    const boss_test::Row curling[] = {
         {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Angle, b7 + Pi / 100, 1e-9},
         {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v7, 0},
         {"bullet 0", 7, 5, 1, 'b', 1, 0, F::Work3, w0, 0},
@@ -2601,11 +2601,11 @@ TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
     };
     Expect_rows(37, curling, false, reseed);
 
-    row_pins::Known_draws k8(seed);
+    boss_test::Game_draws k8(seed);
     const double b8 = k8.Sym_double(Two_pi);
     const double beat = k8.Sym_int(50) + 50;
     const int v8 = k8.Sym_int(10000);
-    const row_pins::Row blinking[] = {
+    const boss_test::Row blinking[] = {
         {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Angle, b8, 1e-9},
         {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Work3, beat, 0},
         {"bullet 0", 8, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v8, 0},
@@ -2615,10 +2615,10 @@ TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
     };
     Expect_rows(37, blinking, false, reseed);
 
-    row_pins::Known_draws k9(seed);
+    boss_test::Game_draws k9(seed);
     const double b9 = k9.Sym_double(Two_pi);
     const int v9 = k9.Sym_int(10000);
-    const row_pins::Row beats[] = {
+    const boss_test::Row beats[] = {
         {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Angle, b9, 1e-9},
         {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v9, 0},
         {"bullet 0", 9, 5, 1, 'b', 1, 0, F::Work3, 1.5, 0},
@@ -2634,7 +2634,7 @@ TEST_F(Stage8_rows, MoreFirstVolleysDrawInOrder) {
 // sections 1, 2, 6 and 8; phase 6's bursts every 80 (100); phase 10's rings of the middle stretch every
 // 100 (200) and its corner rings from 3200, four of 40 (20) every 60 (120) and four of 25 (20) at
 // t mod 80 = 40 (t mod 120 = 60).
-const row_pins::Row k36_periods[] = {
+const boss_test::Row k36_periods[] = {
     {"darts at 70", 4, 5, 1, 'b', 0, 0, F::Count, 5, 0, 70},
     {"no darts at 70, raw 4", 4, 4, 1, 'b', 0, 0, F::Count, 0, 0, 70},
     {"darts at 100, raw 4", 4, 4, 1, 'b', 0, 0, F::Count, 5, 0, 100},
@@ -2645,7 +2645,7 @@ const row_pins::Row k36_periods[] = {
     {"ring at 40", 10, 5, 1, 'b', 0, 0, F::Count, 50, 0, 40},
     {"no ring at 40, raw 4", 10, 4, 1, 'b', 0, 0, F::Count, 0, 0, 40},
 };
-const row_pins::Row k37_periods[] = {
+const boss_test::Row k37_periods[] = {
     {"jump at 110", 0, 5, 1, '-', 0, 0, F::Boss_x, 600.0, 0, 110},
     {"streak at 110", 0, 5, 1, 'b', 3, 0, F::Count, 1, 0, 110},
     {"no jump at 110, raw 4", 0, 4, 1, '-', 0, 0, F::Boss_x, 200.0, 0, 110},
@@ -2681,10 +2681,10 @@ TEST_F(Stage8_rows, PeriodsAtBothRawBranches) {
 TEST_F(Stage8_rows, Kind37RingsAndSetsDrawInOrder) {
     const int seed = 37;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k1(seed);
+    boss_test::Game_draws k1(seed);
     const int v0 = k1.Sym_int(10000);
     const int v1 = k1.Sym_int(10000);
-    const row_pins::Row turning[] = {
+    const boss_test::Row turning[] = {
         {"bullet 0", 1, 5, 1, 'b', 1, 0, F::Angle, 0.0, 0},
         {"bullet 0", 1, 5, 1, 'b', 1, 0, F::Value, 129996.0 + v0, 0},
         {"bullet 1", 1, 5, 1, 'b', 1, 1, F::Angle, Two_pi / 40, 1e-12},
@@ -2692,14 +2692,14 @@ TEST_F(Stage8_rows, Kind37RingsAndSetsDrawInOrder) {
         {"draws", 1, 5, 1, '-', 0, 0, F::Draws, 40, 0},
     };
     Expect_rows(37, turning, false, reseed);
-    const row_pins::Row dropping[] = {
+    const boss_test::Row dropping[] = {
         {"bullet 0", 2, 5, 1, 'b', 1, 0, F::Angle, 0.0, 0},
         {"bullet 0", 2, 5, 1, 'b', 1, 0, F::Value, 129996.0 + 10000, 0},
         {"draws", 2, 5, 1, '-', 0, 0, F::Draws, 1, 0},
     };
     Expect_rows(37, dropping, false, reseed);
 
-    row_pins::Known_draws k10(seed);
+    boss_test::Game_draws k10(seed);
     const double base = k10.Sym_double(Two_pi);
     const int rv = k10.Sym_int(10000);
     k10.Skip(19);
@@ -2709,7 +2709,7 @@ TEST_F(Stage8_rows, Kind37RingsAndSetsDrawInOrder) {
     const double ang0 = theta + Half_pi - Pi / 4 + k10.Sym_double(Pi / 4);
     const int sv0 = k10.Sym_int(10000);
     const float len1 = k10.Sym_float(100.0f) + 200.0f;
-    const row_pins::Row set[] = {
+    const boss_test::Row set[] = {
         {"ring", 10, 5, 1, 'b', 1, 0, F::Angle, base, 1e-9},
         {"ring", 10, 5, 1, 'b', 1, 0, F::Value, 129996.0 + rv, 0},
         {"long laser", 10, 5, 1, 'l', 1, 0, F::Angle, theta, 1e-9},
@@ -2731,12 +2731,12 @@ TEST_F(Stage8_rows, Kind37RingsAndSetsDrawInOrder) {
 TEST_F(Stage8_rows, Kind36Phases0To3DrawInOrder) {
     const int seed = 61;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k0(seed);
+    boss_test::Game_draws k0(seed);
     const double w0 = k0.Sym_double(Two_pi);
     const int r0 = k0.Sym_int(10000);
     k0.Skip(18);
     const int r19 = k0.Sym_int(10000);
-    const row_pins::Row curls[] = {
+    const boss_test::Row curls[] = {
         {"base kept", 0, 5, 1, '-', 0, 0, F::Boss_work0, w0, 0},
         {"ring bullet 0", 0, 5, 1, 'b', 0, 0, F::Angle, w0 + Pi / 175, 1e-9},
         {"ring bullet 0", 0, 5, 1, 'b', 0, 0, F::Value, 129996.0 + r0, 0},
@@ -2751,7 +2751,7 @@ TEST_F(Stage8_rows, Kind36Phases0To3DrawInOrder) {
     };
     Expect_rows(36, curls, false, reseed);
 
-    row_pins::Known_draws k1(seed);
+    boss_test::Game_draws k1(seed);
     const int arm0 = k1.Sym_int(10000);
     k1.Skip(38);
     const int arm39 = k1.Sym_int(10000);
@@ -2766,7 +2766,7 @@ TEST_F(Stage8_rows, Kind36Phases0To3DrawInOrder) {
     const double sa7 = k1.Sym_double(Two_pi);
     const float ss7 = 2.0f + k1.Sym_float(1.0f);
     const int sv7 = k1.Sym_int(10000);
-    const row_pins::Row arms[] = {
+    const boss_test::Row arms[] = {
         {"arm 0, side 0, k 0", 1, 5, 1, 'b', 0, 0, F::Value, 129996.0 + arm0, 0},
         {"arm 4, side 1, k 3", 1, 5, 1, 'b', 1, -1, F::Value, 129996.0 + arm39, 0},
         {"fan base kept", 1, 5, 1, '-', 0, 0, F::Boss_work0, fan, 0},
@@ -2786,11 +2786,11 @@ TEST_F(Stage8_rows, Kind36Phases0To3DrawInOrder) {
 
     // The dart dashes at 40 along the float of pi/2 (straight down) at ages 0 to 2, then stops at age 3
     // and trembles: after four frames it stands at (200, 100 + 120) moved by the tremble.
-    row_pins::Known_draws k3(seed);
+    boss_test::Game_draws k3(seed);
     const int dart = k3.Sym_int(10000);
     const float dx = k3.Sym_float(2.0f);
     const float dy = k3.Sym_float(2.0f);
-    const row_pins::Row darts[] = {
+    const boss_test::Row darts[] = {
         {"dart", 3, 5, 1, 'b', 0, 0, F::Value, 129996.0 + dart, 0},
         {"draws", 3, 5, 1, '-', 0, 0, F::Draws, 1, 0},
         {"quiet ages 1 and 2", 3, 5, 3, '-', 0, 0, F::Draws, 1, 0},
@@ -2807,7 +2807,7 @@ struct Kind36_hop {
     int tries;
     float x, y;
 };
-Kind36_hop Kind36_move(row_pins::Known_draws& k) {
+Kind36_hop Kind36_move(boss_test::Game_draws& k) {
     for (int n = 1; n <= 1000; ++n) {
         const double d = k.Sym_double(Pi);
         const double x = 200.0 + 100.0 * std::cos(d), y = 100.0 + 100.0 * std::sin(d);
@@ -2823,11 +2823,11 @@ Kind36_hop Kind36_move(row_pins::Known_draws& k) {
 TEST_F(Stage8_rows, Kind36Phases6To8DrawInOrder) {
     const int seed = 67;
     const auto reseed = [] { Rnd_Seed(seed); };
-    row_pins::Known_draws k6(seed);
+    boss_test::Game_draws k6(seed);
     const int v0 = k6.Sym_int(10000);
     k6.Skip(18);
     const int v19 = k6.Sym_int(10000);
-    const row_pins::Row splits[] = {
+    const boss_test::Row splits[] = {
         {"ring bullet 0", 6, 5, 1, 'b', 0, 0, F::Angle, 0.0, 1e-9},
         {"ring bullet 0", 6, 5, 1, 'b', 0, 0, F::Value, 129996.0 + v0, 0},
         {"ring bullet 19", 6, 5, 1, 'b', 0, -1, F::Angle, Two_pi * 19 / 20, 1e-9},
@@ -2838,7 +2838,7 @@ TEST_F(Stage8_rows, Kind36Phases6To8DrawInOrder) {
     };
     Expect_rows(36, splits, false, reseed);
 
-    row_pins::Known_draws k7(seed);
+    boss_test::Game_draws k7(seed);
     const int a0 = k7.Sym_int(10000);
     k7.Skip(28);
     const int b14 = k7.Sym_int(10000);
@@ -2848,7 +2848,7 @@ TEST_F(Stage8_rows, Kind36Phases6To8DrawInOrder) {
     // The weave at age 0 turns A by -sin(20 pi / 16) pi / 12 and B by the opposite.
     const double weave = std::sin(20 * Pi / 16) * Pi / 12;
     const double s14 = 0.75 * Pi * std::sin(14 * Pi / 50);
-    const row_pins::Row stream[] = {
+    const boss_test::Row stream[] = {
         {"bullet A of pair 0", 7, 5, 1, 'b', 0, 0, F::Angle, -2.9234264970897637 - weave, 1e-9},
         {"bullet A of pair 0", 7, 5, 1, 'b', 0, 0, F::Value, 129996.0 + a0, 0},
         {"bullet B of pair 14", 7, 5, 1, 'b', 1, -1, F::Angle, s14 - Pi / 18 + weave, 1e-9},
@@ -2865,11 +2865,11 @@ TEST_F(Stage8_rows, Kind36Phases6To8DrawInOrder) {
     // A seed whose jolt's first try lands just above the box (y in 45..50): the edge counts.
     int seed8 = 100;
     for (;; ++seed8) {
-        row_pins::Known_draws probe(seed8);
+        boss_test::Game_draws probe(seed8);
         const double y = 100.0 + 100.0 * std::sin(probe.Sym_double(Pi));
         if (y >= 45.0 && y < 50.0) break;
     }
-    row_pins::Known_draws k8(seed8);
+    boss_test::Game_draws k8(seed8);
     const Kind36_hop jolt = Kind36_move(k8);
     const double w = k8.Sym_double(Two_pi);
     const float sp0 = 2.5f + k8.Sym_float(1.5f);
@@ -2877,7 +2877,7 @@ TEST_F(Stage8_rows, Kind36Phases6To8DrawInOrder) {
     k8.Skip(2 * 38);
     const float sp39 = 2.5f + k8.Sym_float(1.5f);
     const int r39 = k8.Sym_int(10000);
-    const row_pins::Row jolts[] = {
+    const boss_test::Row jolts[] = {
         {"nothing before c = 50", 8, 5, 50, '-', 0, 0, F::Draws, 0, 0},
         {"ring base kept", 8, 5, 51, '-', 0, 0, F::Boss_work0, w, 0},
         {"ring bullet 0", 8, 5, 51, 'b', 0, 0, F::Angle, w, 1e-9},
