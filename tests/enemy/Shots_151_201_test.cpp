@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Enemy_fixture.h"
+#include "boss/Game_draws.h"
 #include "core/m_ASync.h"
 
 namespace {
@@ -471,6 +472,112 @@ TEST_F(Shots, Half_ring_of_201_lies_on_the_player_side) {
         EXPECT_NEAR(dist(r, ex, ey), 30.0f, 1e-3f);
         EXPECT_GE(r->pos->y - ey, -1e-3f);  // the player is below
         EXPECT_EQ(r->draw_mode, 1.0f);
+    }
+}
+
+// Random spreads and offsets foreseen from the independent generator, in the order each volley draws
+// them, so a one-sided or narrowed range shows.
+TEST_F(Shots, Random_spreads_from_the_generator) {
+    const int seed = 2468;
+    auto fire_seeded = [&](int entry, int d) {
+        Enemy(d, 0);
+        Rnd_Seed(seed);
+        ec->Call_entry(entry, 0);
+        return Fired();
+    };
+    {
+        SCOPED_TRACE("151 value");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(151, 0);
+        EXPECT_EQ(b.at(0)->value, g.Sym_int(10000) + ec->Bullet_value());
+    }
+    {
+        SCOPED_TRACE("152 at d 5: one draw per direction, six speeds each");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(152, 5);
+        ASSERT_EQ(b.size(), 90u);
+        for (int k = 0; k < 15; ++k) {
+            const double r = g.Sym_double(pi / 15);
+            for (int j = 0; j < 6; ++j) {
+                EXPECT_NEAR(b[6 * k + j]->angle, aim + k * two_pi / 15 + r, 1e-12) << k;
+                EXPECT_FLOAT_EQ(b[6 * k + j]->speed, 2.0f + 0.5f * j);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("171 at d 5: angle, then speed");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(171, 5);
+        ASSERT_EQ(b.size(), 10u);
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * pi / 5 + g.Sym_double(pi / 10);
+            const float v = 16.0f + 0.6666667f * 5 + g.Sym_float(0.5f);
+            EXPECT_NEAR(b[k]->angle, a, 1e-12) << k;
+            EXPECT_NEAR(b[k]->speed, v, 1e-5f) << k;
+            EXPECT_EQ(b[k]->graphic, k % 2 == 0 ? 3 : 8);
+        }
+    }
+    {
+        SCOPED_TRACE("178 at d 5: eleven, each within half a slot");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(178, 5);
+        ASSERT_EQ(b.size(), 11u);
+        for (int k = 0; k < 11; ++k) {
+            EXPECT_NEAR(b[k]->angle, k * two_pi / 11 + g.Sym_double(pi / 11), 1e-12) << k;
+            EXPECT_FLOAT_EQ(b[k]->speed, 20.0f);  // d + 15
+        }
+    }
+    {
+        SCOPED_TRACE("180 at d 3: one draw per direction, three bullets 2pi/200 apart");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(180, 3);
+        ASSERT_EQ(b.size(), 60u);
+        for (int k = 0; k < 20; ++k) {
+            const double r = g.Sym_double(pi / 10);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(b[3 * k + j]->angle, k * pi / 10 + r + (j - 1) * (two_pi / 200), 1e-12) << k;
+        }
+    }
+    {
+        SCOPED_TRACE("189 at d 5: 35 pairs, one draw each");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(189, 5);
+        ASSERT_EQ(b.size(), 70u);
+        for (int i = 0; i < 35; ++i) {
+            const double r = g.Sym_double(two_pi / 35);
+            EXPECT_NEAR(b[2 * i]->angle, i * two_pi / 35 + r - pi / 75, 1e-12) << i;
+            EXPECT_NEAR(b[2 * i + 1]->angle, i * two_pi / 35 + r, 1e-12) << i;
+        }
+    }
+    {
+        SCOPED_TRACE("192 at d 5: x then y, each within 70");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(192, 5);
+        ASSERT_EQ(b.size(), 1u);
+        const int dx = g.Sym_int(70);
+        const int dy = g.Sym_int(70);
+        EXPECT_FLOAT_EQ(b[0]->pos->x, ex + static_cast<float>(dx));
+        EXPECT_FLOAT_EQ(b[0]->pos->y, ey + static_cast<float>(dy));
+    }
+    {
+        SCOPED_TRACE("193 at d 5: twenty upward, angle then speed");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(193, 5);
+        ASSERT_EQ(b.size(), 20u);
+        for (int k = 0; k < 20; ++k) {
+            const double a = g.Sym_double(1.5707963267945) - 1.5707963267945;
+            const float v = g.Sym_float(1.0f) + 1.5f;
+            EXPECT_NEAR(b[k]->angle, a, 1e-12) << k;
+            EXPECT_FLOAT_EQ(b[k]->speed, v) << k;
+        }
+    }
+    {
+        SCOPED_TRACE("194 at d 5: a ring of 34 from one drawn start");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(194, 5);
+        ASSERT_EQ(b.size(), 34u);
+        const double r = g.Sym_double(two_pi);
+        for (int k = 0; k < 34; ++k) EXPECT_NEAR(b[k]->angle, r + k * two_pi / 34, 1e-12) << k;
     }
 }
 
