@@ -362,6 +362,40 @@ TEST(Player_states, Hurt_and_shield_hit_lead_to_invincibility) {
     EXPECT_EQ(h.ship().hurt, 0);
 }
 
+// The bomb's end and the special's invincibility, each at its frame and the frame before: a bomb whose
+// timer drops below 0 leaves 50 frames of state 4 (normal on the 51st); a special of second pick 0
+// leaves int(1.0 x 20) = 20.
+TEST(Player_states, Bomb_and_special_invincibility_end_on_their_frame) {
+    {
+        SCOPED_TRACE("bomb");
+        Harness h(0, 4, 0);
+        h.Reach_normal_state();
+        h.ship().state = 7;
+        h.ship().bomb_timer = 1;
+        h.Step();  // T 1 -> 0
+        EXPECT_EQ(h.ship().state, 7);
+        h.Step();  // T 0 -> -1: the bomb ends
+        EXPECT_EQ(h.ship().state, 4);
+        EXPECT_EQ(h.pc->state_timer, 50);
+        h.Step(50);
+        EXPECT_EQ(h.ship().state, 4);
+        h.Step();
+        EXPECT_EQ(h.ship().state, 0);
+    }
+    {
+        SCOPED_TRACE("special");
+        Harness h(0, 0, 0);
+        h.Reach_normal_state();
+        h.pc->Start_special(0);
+        EXPECT_EQ(h.ship().state, 4);
+        EXPECT_EQ(h.pc->state_timer, 20);
+        h.Step(20);
+        EXPECT_EQ(h.ship().state, 4);
+        h.Step();
+        EXPECT_EQ(h.ship().state, 0);
+    }
+}
+
 TEST(Player_states, The_chain_falls_back_after_fifty_quiet_frames) {
     Harness h(0, 0, 0);
     h.pc->chain = 100;
