@@ -220,3 +220,120 @@ TEST(Bomb_volley_rows, Pick_4_columns_and_row_shot_by_shot) {
         }
     }
 }
+
+// Second pick 5, power 35000 at d 0: int(1.0 x (35000 / 70 + 600) x 1.0) = 1100; three shots each drawing
+// its angle, then its colour.
+TEST(Bomb_volley_rows, Pick_5_sprays_three_with_drawn_colours) {
+    const int seed = 905;
+    Ship s(0, 5);
+    place(s);
+    s.ship().power = 35000;
+    Rnd_Seed(seed);
+    boss_test::Game_draws g(seed);
+    s.pc->Bomb_volley5();
+    ASSERT_EQ(s.Live_shots(), 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const double a = -pi / 2 + g.Sym_double(0.6283185307178);
+        const int colour = 1 + g.Get(5);
+        const Bullet_rec& b = s.pc->shots->Rec(k);
+        EXPECT_FLOAT_EQ(b.pos->x, ship_x);
+        EXPECT_FLOAT_EQ(b.pos->y, ship_y);
+        EXPECT_DOUBLE_EQ(b.angle, a);
+        EXPECT_EQ(b.colour, colour);
+        EXPECT_FLOAT_EQ(b.speed, 5.0f);
+        EXPECT_EQ(b.graphic, 3);
+        EXPECT_FLOAT_EQ(b.draw_mode, 1.0f);
+        EXPECT_FLOAT_EQ(b.alpha, 250.0f);
+        EXPECT_EQ(b.state, -10);
+        EXPECT_EQ(b.is_protected, 1);
+        EXPECT_EQ(b.value, 1100);
+    }
+}
+
+// Second pick 7 at d 5, power 10000: int(0.6666666 x 13000 x 2.5) / 2 = 21666 / 2 = 10833. One start a,
+// then per shot its picture's angle; the shots move along k pi/4 + a.
+TEST(Bomb_volley_rows, Pick_7_spokes_from_a_drawn_start) {
+    const int seed = 907;
+    Ship s(0, 7, 5);
+    place(s);
+    s.ship().power = 10000;
+    Rnd_Seed(seed);
+    boss_test::Game_draws g(seed);
+    s.pc->Bomb_volley7();
+    ASSERT_EQ(s.Live_shots(), 8);
+    const double a = g.Sym_double(6.283185307178);
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const double face = g.Sym_double(6.283185307178);
+        const Bullet_rec& b = s.pc->shots->Rec(k);
+        EXPECT_DOUBLE_EQ(b.angle, face);
+        EXPECT_EQ(b.use_move_angle, 1);
+        EXPECT_NEAR(b.move_angle, k * pi / 4 + a, 1e-12);
+        EXPECT_FLOAT_EQ(b.speed, 7.0f);
+        EXPECT_EQ(b.graphic, 49);
+        EXPECT_EQ(b.state, -2);
+        EXPECT_FLOAT_EQ(b.draw_mode, 3.0f);
+        EXPECT_EQ(b.is_protected, 1);
+        EXPECT_EQ(b.grace, 9999);
+        EXPECT_EQ(b.value, 10833);
+    }
+}
+
+// Second pick 8 at t = 250 (below 332, from 213 on): one needle hung at the ship, its beam angle, length,
+// anchor distance and swell width drawn in that order.
+TEST(Bomb_volley_rows, Pick_8_needle_draws_in_order) {
+    const int seed = 908;
+    Ship s(0, 8);
+    place(s);
+    s.ship().bomb_timer = 250;
+    Rnd_Seed(seed);
+    boss_test::Game_draws g(seed);
+    s.pc->Bomb_volley8();
+    ASSERT_EQ(s.Live_lasers(), 1);
+    const double r = g.Sym_double(pi / 4);
+    const float length = 100.0f + g.Sym_float(100.0f);
+    const float distance = 300.0f + g.Sym_float(200.0f);
+    const float swell = 4.0f + g.Sym_float(2.0f);
+    const Laser_rec& l = s.pc->lasers->Get_laser(0);
+    EXPECT_EQ(l.state, -220);
+    EXPECT_DOUBLE_EQ(l.angle, pi / 2);
+    EXPECT_EQ(l.orbit, 1);
+    EXPECT_FLOAT_EQ(l.anchor_x, ship_x);
+    EXPECT_FLOAT_EQ(l.anchor_y, ship_y);
+    EXPECT_DOUBLE_EQ(l.orbit_angle, r - pi / 2);
+    EXPECT_FLOAT_EQ(l.length, length);
+    EXPECT_FLOAT_EQ(l.width, 0.0f);
+    EXPECT_FLOAT_EQ(l.orbit_radius, distance);
+    EXPECT_FLOAT_EQ(l.aux1, swell);
+    EXPECT_EQ(l.graphic, 23);
+    EXPECT_EQ(l.hits_on, 0);
+    EXPECT_EQ(l.is_protected, 1);
+    EXPECT_EQ(l.value, 0);
+}
+
+// Second pick 11 at d 4, power 9000: 9000 / 2.25 + 14000 = 18000; int(0.6666666 x 18000 x 2.5) =
+// int(29999.998) = 29999, / 2 = 14999. One shot from the top centre at a drawn angle, its phase the
+// ship's frame.
+TEST(Bomb_volley_rows, Pick_11_shot_from_the_top_centre) {
+    const int seed = 911;
+    Ship s(0, 11, 4);
+    place(s);
+    s.ship().power = 9000;
+    s.ship().frame = 37;
+    Rnd_Seed(seed);
+    boss_test::Game_draws g(seed);
+    s.pc->Bomb_volley11();
+    ASSERT_EQ(s.Live_shots(), 1);
+    const Bullet_rec& b = s.pc->shots->Rec(0);
+    EXPECT_FLOAT_EQ(b.pos->x, 200.0f);
+    EXPECT_FLOAT_EQ(b.pos->y, 0.0f);
+    EXPECT_DOUBLE_EQ(b.angle, g.Sym_double(6.283185307178));
+    EXPECT_FLOAT_EQ(b.speed, 0.0f);
+    EXPECT_EQ(b.graphic, 73);
+    EXPECT_DOUBLE_EQ(b.scale, 0.5);
+    EXPECT_EQ(b.state, -200);
+    EXPECT_EQ(b.grace, 100);
+    EXPECT_FLOAT_EQ(b.work1, 37.0f);
+    EXPECT_EQ(b.value, 14999);
+}
