@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Enemy_fixture.h"
+#include "boss/Game_draws.h"
 #include "core/m_ASync.h"
 
 namespace {
@@ -114,6 +115,36 @@ TEST_F(Shots, Volley_sizes_and_sounds_by_entry_difficulty_and_shot_frame) {
         {199, 0, 100, 12, true, false}, {200, 0, 0, 1, true, false},     {200, 5, 298, 6, true, false},
         {200, 5, 299, 0, false, false}, {200, 5, 150, 0, false, false},  {200, 0, 400, 0, false, false},
         {201, 0, 10, 20, true, false},  {201, 0, 0, 0, false, false},
+        // Each window's last firing call and the call after it, and the counts of the higher branches.
+        {151, 0, 50, 1, false, true},   {151, 0, 49, 0, false, false},   {152, 5, 120, 90, true, false},  // 15 x 6
+        {152, 5, 119, 0, false, false}, {153, 5, 0, 210, true, false},   // 15 x 7 steps x 2
+        {154, 0, 25, 3, true, false},   {155, 5, 100, 11, true, true},   {155, 5, 105, 0, false, false},  // P 110
+        {155, 0, 210, 11, true, true},  {156, 0, 16, 3, false, true},    {156, 0, 32, 0, false, false},
+        {156, 0, 208, 3, false, true},  {156, 4, 24, 3, false, true},    {156, 4, 20, 0, false, false},  // 208 = 13 x 16; every 8 at d 4
+        {157, 5, 140, 12, true, true},  {157, 5, 145, 0, false, false},  {157, 4, 85, 0, false, false},  // T 140, 80
+        {157, 3, 90, 18, true, true},   {157, 3, 105, 0, false, false},  {157, 0, 0, 54, true, true, 2},  // 3 layers
+        {158, 5, 10, 102, true, true},  {158, 5, 100, 102, true, true},  {158, 5, 105, 0, false, false},  // 16 x 6 + 6
+        {159, 0, 120, 4, false, true},  {160, 5, 50, 40, true, false},   {160, 3, 0, 80, true, false},  // 20 x 4
+        {160, 0, 170, 11, true, false}, {161, 5, 100, 31, true, false},  {161, 0, 50, 0, false, false},
+        {162, 5, 0, 358, true, true},   {162, 5, 100, 322, false, true}, {162, 5, 60, 36, true, false},  // 46 x 7; 36
+        {162, 0, 600, 83, true, true},  {163, 5, 190, 0, false, false},  {163, 0, 85, 1, true, false},
+        {163, 0, 90, 0, false, false},  {164, 5, 185, 2, true, false},   {164, 5, 190, 0, false, false},
+        {166, 5, 0, 31, true, false},   {166, 5, 60, 28, true, false},   {166, 0, 40, 3, true, false},  // 4 x 5 + 8
+        {166, 0, 60, 8, true, false},   {168, 0, 48, 3, true, false},    {168, 0, 748, 3, true, false},
+        {168, 0, 749, 0, false, false}, {168, 0, 750, 4, true, false},   {170, 3, 20, 4, true, false},
+        {170, 3, 30, 0, false, false},  {171, 5, 200, 10, true, false},  {172, 5, 0, 207, true, false},  // 28 x 7 + 11
+        {172, 5, 60, 11, true, false},  {172, 5, 100, 196, true, false}, {173, 4, 60, 30, true, false},
+        {174, 4, 0, 102, true, false},  {176, 0, 160, 7, true, false},   {176, 0, 150, 0, false, false},  // 17 x 6
+        {178, 3, 100, 9, true, false},  {179, 5, 30, 5, false, true},    {179, 1, 30, 3, false, true},
+        {181, 5, 0, 171, true, false},  {182, 0, 30, 5, true, false},    {182, 0, 35, 0, false, false},  // 19 x 9
+        {184, 4, 0, 27, true, false},   {184, 0, 119, 0, false, false},  {185, 3, 120, 16, true, false},
+        {186, 3, 200, 60, true, false}, {186, 3, 100, 60, false, true},  {187, 0, 200, 0, false, false},
+        {189, 3, 0, 40, true, false},   {189, 0, 50, 0, false, false},   {190, 3, 0, 20, true, false},
+        {192, 0, 168, 1, true, false},  {192, 0, 170, 0, false, false},  {193, 3, 0, 10, true, false},
+        {193, 0, 25, 0, false, false},  {194, 3, 50, 19, true, false},   {195, 0, 6, 1, true, false},
+        {195, 0, 7, 0, false, false},   {195, 0, 9, 0, false, false},    {195, 0, 53, 1, true, false},
+        {198, 3, 50, 24, true, false},  {198, 3, 60, 0, false, false},   {201, 0, 110, 20, true, false},
+        {201, 0, 11, 0, false, false},
     };
     for (const Trigger& t : cases) {
         Enemy(t.d, t.c);
@@ -441,6 +472,112 @@ TEST_F(Shots, Half_ring_of_201_lies_on_the_player_side) {
         EXPECT_NEAR(dist(r, ex, ey), 30.0f, 1e-3f);
         EXPECT_GE(r->pos->y - ey, -1e-3f);  // the player is below
         EXPECT_EQ(r->draw_mode, 1.0f);
+    }
+}
+
+// Random spreads and offsets foreseen from the independent generator, in the order each volley draws
+// them, so a one-sided or narrowed range shows.
+TEST_F(Shots, Random_spreads_from_the_generator) {
+    const int seed = 2468;
+    auto fire_seeded = [&](int entry, int d) {
+        Enemy(d, 0);
+        Rnd_Seed(seed);
+        ec->Call_entry(entry, 0);
+        return Fired();
+    };
+    {
+        SCOPED_TRACE("151 value");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(151, 0);
+        EXPECT_EQ(b.at(0)->value, g.Sym_int(10000) + ec->Bullet_value());
+    }
+    {
+        SCOPED_TRACE("152 at d 5: one draw per direction, six speeds each");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(152, 5);
+        ASSERT_EQ(b.size(), 90u);
+        for (int k = 0; k < 15; ++k) {
+            const double r = g.Sym_double(pi / 15);
+            for (int j = 0; j < 6; ++j) {
+                EXPECT_NEAR(b[6 * k + j]->angle, aim + k * two_pi / 15 + r, 1e-12) << k;
+                EXPECT_FLOAT_EQ(b[6 * k + j]->speed, 2.0f + 0.5f * j);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("171 at d 5: angle, then speed");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(171, 5);
+        ASSERT_EQ(b.size(), 10u);
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * pi / 5 + g.Sym_double(pi / 10);
+            const float v = 16.0f + 0.6666667f * 5 + g.Sym_float(0.5f);
+            EXPECT_NEAR(b[k]->angle, a, 1e-12) << k;
+            EXPECT_NEAR(b[k]->speed, v, 1e-5f) << k;
+            EXPECT_EQ(b[k]->graphic, k % 2 == 0 ? 3 : 8);
+        }
+    }
+    {
+        SCOPED_TRACE("178 at d 5: eleven, each within half a slot");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(178, 5);
+        ASSERT_EQ(b.size(), 11u);
+        for (int k = 0; k < 11; ++k) {
+            EXPECT_NEAR(b[k]->angle, k * two_pi / 11 + g.Sym_double(pi / 11), 1e-12) << k;
+            EXPECT_FLOAT_EQ(b[k]->speed, 20.0f);  // d + 15
+        }
+    }
+    {
+        SCOPED_TRACE("180 at d 3: one draw per direction, three bullets 2pi/200 apart");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(180, 3);
+        ASSERT_EQ(b.size(), 60u);
+        for (int k = 0; k < 20; ++k) {
+            const double r = g.Sym_double(pi / 10);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(b[3 * k + j]->angle, k * pi / 10 + r + (j - 1) * (two_pi / 200), 1e-12) << k;
+        }
+    }
+    {
+        SCOPED_TRACE("189 at d 5: 35 pairs, one draw each");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(189, 5);
+        ASSERT_EQ(b.size(), 70u);
+        for (int i = 0; i < 35; ++i) {
+            const double r = g.Sym_double(two_pi / 35);
+            EXPECT_NEAR(b[2 * i]->angle, i * two_pi / 35 + r - pi / 75, 1e-12) << i;
+            EXPECT_NEAR(b[2 * i + 1]->angle, i * two_pi / 35 + r, 1e-12) << i;
+        }
+    }
+    {
+        SCOPED_TRACE("192 at d 5: x then y, each within 70");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(192, 5);
+        ASSERT_EQ(b.size(), 1u);
+        const int dx = g.Sym_int(70);
+        const int dy = g.Sym_int(70);
+        EXPECT_FLOAT_EQ(b[0]->pos->x, ex + static_cast<float>(dx));
+        EXPECT_FLOAT_EQ(b[0]->pos->y, ey + static_cast<float>(dy));
+    }
+    {
+        SCOPED_TRACE("193 at d 5: twenty upward, angle then speed");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(193, 5);
+        ASSERT_EQ(b.size(), 20u);
+        for (int k = 0; k < 20; ++k) {
+            const double a = g.Sym_double(1.5707963267945) - 1.5707963267945;
+            const float v = g.Sym_float(1.0f) + 1.5f;
+            EXPECT_NEAR(b[k]->angle, a, 1e-12) << k;
+            EXPECT_FLOAT_EQ(b[k]->speed, v) << k;
+        }
+    }
+    {
+        SCOPED_TRACE("194 at d 5: a ring of 34 from one drawn start");
+        boss_test::Game_draws g(seed);
+        const auto b = fire_seeded(194, 5);
+        ASSERT_EQ(b.size(), 34u);
+        const double r = g.Sym_double(two_pi);
+        for (int k = 0; k < 34; ++k) EXPECT_NEAR(b[k]->angle, r + k * two_pi / 34, 1e-12) << k;
     }
 }
 

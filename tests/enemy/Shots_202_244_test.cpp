@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Enemy_fixture.h"
+#include "boss/Game_draws.h"
 #include "core/m_ASync.h"
 
 namespace {
@@ -99,6 +100,45 @@ TEST_F(Late_shots, Volley_sizes_and_triggers) {
         {242, 0, 10, 0, 0, 0, 0},  {242, 5, 8, 0, 11, 6, 0},   {242, 0, 2, 0, 20, 0, 0},
         {243, 0, 0, 0, 0, 0, 1},   {243, 5, 0, 0, 90, 0, 1},   {243, 0, 0, 0, 30, 0, 0},
         {244, 0, 0, 0, 0, 10, 0},  {244, 0, 0, 0, 999, 10, 0},
+        // The last firing call of each window and the call after it, d 5 and the top o of each band.
+        {202, 3, 0, 0, 110, 50, 0}, {202, 0, 0, 0, 9, 0, 0},    {202, 0, 0, 0, 11, 0, 0},  // 10 d + 20
+        {204, 3, 0, 0, 200, 40, 0}, {204, 0, 0, 0, 99, 0, 0},   // two columns of 3 d + 11
+        {205, 5, 0, 0, 210, 3, 0},  {205, 0, 0, 0, 220, 3, 0},  {205, 0, 0, 0, 230, 0, 0},
+        {206, 5, 0, 0, 448, 8, 0},  {206, 4, 0, 0, 178, 4, 0},  {206, 0, 0, 0, 180, 0, 0},  // mod 100 < 80
+        {207, 0, 0, 0, 38, 3, 0},   {207, 0, 0, 0, 84, 3, 0},   {207, 0, 0, 0, 86, 0, 0},   // windows of 40
+        {207, 0, 0, 0, 90, 3, 0},   {207, 0, 0, 0, 174, 3, 0},  {207, 0, 0, 0, 176, 0, 0},
+        {207, 0, 0, 0, 850, 0, 0},  {207, 0, 0, 0, 180, 3, 0},
+        {208, 3, 0, 0, 120, 14, 0}, {208, 0, 0, 0, 59, 0, 0},   {209, 3, 0, 0, 60, 15, 0},
+        {209, 0, 0, 0, 30, 0, 0},   {213, 3, 0, 0, 10, 20, 0},  // d + 2 on each of four arms
+        {214, 3, 0, 0, 200, 60, 0}, {214, 0, 0, 0, 150, 0, 0},
+        {215, 0, 0, 0, 99, 1, 0},   {215, 0, 0, 0, 100, 0, 0},  {215, 0, 0, 0, 199, 0, 0},
+        {215, 0, 0, 0, 200, 1, 0},  {215, 0, 0, 0, 299, 1, 0},  {215, 0, 0, 0, 300, 0, 0},
+        {215, 5, 0, 0, 499, 1, 0},  {216, 5, 0, 0, 90, 195, 0}, {216, 3, 0, 0, 80, 90, 0},  // 15(d + 3)
+        {216, 0, 0, 0, 90, 45, 0},  {216, 0, 0, 0, 11, 0, 0},   {217, 3, 0, 0, 120, 50, 0},
+        {217, 0, 0, 0, 59, 0, 0},   {220, 5, 0, 0, 60, 37, 0},  {220, 3, 0, 0, 0, 16, 0},
+        {222, 4, 0, 0, 12, 2, 0},   {222, 4, 0, 0, 9, 0, 0},    {222, 3, 0, 0, 15, 2, 0},  // every 3(8 - d)
+        {222, 3, 0, 0, 12, 0, 0},   {223, 5, 0, 0, 0, 7, 0},    {223, 4, 0, 0, 5, 6, 0},
+        {226, 0, 0, 0, 115, 0, 0},  // P 120: q 0 only
+        {226, 0, 0, 0, 120, 2, 0}, {228, 1, 0, 0, 5, 4, 0},    {228, 1, 0, 0, 10, 0, 0},  // P 100, q <= 5
+        {228, 1, 0, 0, 100, 4, 0}, {230, 2, 0, 0, 10, 6, 0},   {230, 2, 0, 0, 15, 0, 0},  // P 80, q <= 10
+        {230, 2, 0, 0, 90, 6, 0},  {229, 3, 0, 0, 75, 5, 0},   {229, 3, 0, 0, 80, 0, 0},  // P 60, q <= 15
+        {232, 5, 0, 0, 15, 8, 0},  {232, 5, 0, 0, 35, 8, 0},   {232, 5, 0, 0, 3, 0, 0},   // P 20: every 5
+        {234, 0, 3, 2, 0, 5, 0},   {234, 5, 0, 9, 15, 9, 0},   {234, 0, -3, 1, 0, 0, 0},
+        {235, 5, 2, 10, 10, 12, 0},
+        {236, 5, 0, 0, 145, 0, 0}, {236, 4, 0, 0, 80, 3, 0},   {236, 4, 0, 0, 85, 0, 0},  // q <= 140, 80
+        {236, 0, 9, 0, 150, 30, 0},  // o 9: three groups of 10
+        {237, 5, 3, 0, 20, 96, 0},  // 10 o = 30: c 0, 10, 20; N 6 x 8 = 48 pairs
+        {237, 5, 3, 0, 30, 0, 0},  {237, 4, 1, 0, 180, 60, 0},  // b 2: N 30
+        {238, 4, 2, 0, 10, 10, 0}, {238, 4, 2, 0, 20, 0, 0},  // 2 x 2 + 6
+        {239, 5, 3, 0, 15, 6, 0},  {239, 5, 3, 0, 18, 0, 0},   {239, 4, 1, 0, 6, 2, 0},   // q <= 15, 6
+        {239, 4, 1, 0, 9, 0, 0},   {240, 5, 4, 0, 15, 7, 0},   {240, 4, 2, 0, 9, 0, 0},
+        {241, 5, 9, 0, 65, 80, 0},  // P 200 - 135 = 65; N 10 x 5 + 30
+        {241, 5, 9, 0, 32, 80, 0}, {241, 5, 9, 0, 33, 0, 0},   {241, 0, 1, 0, 185, 30, 0},
+        {241, 0, 1, 0, 184, 0, 0}, {242, 4, 1, 0, 17, 2, 0},   {242, 4, 1, 0, 16, 0, 0},  // every 21 - 4
+        {242, 0, 0, 0, 0, 0, 0},   {242, 0, 3, 0, 0, 2, 0},    {242, 0, 4, 0, 0, 4, 0},
+        {242, 0, 6, 0, 0, 4, 0},   {242, 0, 7, 0, 0, 6, 0},    {242, 0, 9, 0, 0, 6, 0},
+        {243, 1, 0, 0, 30, 0, 1},  {243, 1, 0, 0, 60, 0, 0},   {243, 4, 0, 0, 60, 0, 1},  // q <= 30 b
+        {243, 4, 0, 0, 90, 0, 0},
     };
     for (const Volley& v : cases) {
         Set_up_enemy(v.d, v.o, v.level);
@@ -427,6 +467,162 @@ TEST_F(Late_shots, Run_through_the_gate_and_as_the_movement_entry) {
     for (int f = 0; f < 3; ++f) ec->Update();
     EXPECT_EQ(Live_bullets().size(), 9u);
     EXPECT_EQ(m.shot_frame, 0);
+}
+
+struct Fan_row {
+    const char* what;
+    int entry, d, o, level, c;
+    int k;  // bullet index in the volley
+    double angle;
+    float speed;
+};
+
+// Counts, senses and steps of the fans and rings at the branches the first rows never take: d 5 (b 5),
+// d 4 (b 2) and the top o of each band, where a neighbouring count or step gives another angle.
+TEST_F(Late_shots, Fans_and_rings_at_their_top_branches) {
+    const double g228 = pi / 14, x5 = two_pi / 24, g230 = pi / 27, g232 = pi / 18;  // b + 9; 3(b + 3); 3(b + 4)
+    const float div5 = 5 * 0.33333334f + 3.0f;
+    const double G5 = pi / div5, h3 = 2 * G5 / 6;
+    const double t20 = (two_pi / 80) * 20;
+    const Fan_row rows[] = {
+        {"226 d 5 second", 226, 5, 0, 0, 0, 1, A - pi / (2 * 12) + (pi / 12) * 1, 11.0f},  // 10 + 0.2 x 5
+        {"228 d 5 last", 228, 5, 0, 0, 0, 3, A - g228 - 0.5 * g228 + g228 * 3, 11.0f},
+        {"229 d 5 last", 229, 5, 0, 0, 0, 4, 2 * x5 + A - x5 * 4, 11.0f},
+        {"230 d 5 first", 230, 5, 0, 0, 0, 0, A - 2 * g230 - 0.5 * g230, 11.0f},
+        {"232 d 4 last", 232, 4, 0, 0, 0, 7, A - 3 * g232 - 0.5 * g232 + g232 * 7, 10.4f},
+        {"233 d 5 last", 233, 5, 0, 0, 0, 8, 4 * x5 + A - x5 * 8, 11.0f},
+        {"239 d 5 o 3 last", 239, 5, 3, 0, 0, 5, A - G5 + 0.5 * h3 + h3 * 5, 10.75f},  // 10 + 0.15 x 5
+        {"240 d 5 o 4 first", 240, 5, 4, 0, 0, 0, (2 * G5 / 6) * 0 + (A - G5), 10.75f},
+        {"240 d 5 o 4 last", 240, 5, 4, 0, 0, 6, (2 * G5 / 6) * 6 + (A - G5), 10.75f},
+        {"241 d 5 ring 1", 241, 5, 0, 0, 0, 20, A + pi / 2 + t20, 5.0f},  // 2.5 + 0.5 x 5
+        {"241 d 5 ring 2", 241, 5, 0, 0, 100, 20, A - pi / 2 + t20, 5.0f},
+        {"242 o 5 second", 242, 5, 5, 0, 0, 1, 0 * pi + pi / 10 - 1 * (pi / 5), 4.25f},  // 3 + 0.25 x 5
+        {"242 o 5 last", 242, 5, 5, 0, 0, 3, 1 * pi + pi / 10 - 1 * (pi / 5), 4.25f},
+        {"242 o 8 third", 242, 0, 8, 0, 0, 2, 0 * pi + pi / 10 - 2 * (pi / 10), 3.0f},
+        {"242 o 8 fifth", 242, 0, 8, 0, 0, 4, 1 * pi + pi / 10 - 1 * (pi / 10), 3.0f},
+        {"242 o 9 last", 242, 4, 9, 0, 0, 5, 1 * pi + pi / 10 - 2 * (pi / 10), 3.5f},
+    };
+    for (const Fan_row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Set_up_enemy(r.d, r.o, r.level);
+        Run(r.entry, r.c);
+        const auto b = Live_bullets();
+        ASSERT_GT(static_cast<int>(b.size()), r.k);
+        EXPECT_NEAR(Bullet(b[r.k]).angle, r.angle, 1e-12);
+        EXPECT_FLOAT_EQ(Bullet(b[r.k]).speed, r.speed);
+    }
+    // Ring 1 of 241 places bullet 20 a quarter turn round: the sine to x, the cosine to y.
+    Set_up_enemy(5);
+    Run(241, 0);
+    const Bullet_rec& q = Bullet(Live_bullets().at(20));
+    EXPECT_FLOAT_EQ(q.pos->x, 200.0f + static_cast<float>(50 * std::sin(t20)));
+    EXPECT_NEAR(q.pos->y, 100.0f + static_cast<float>(50 * std::cos(t20)), 1e-4f);
+}
+
+// Random spreads and values drawn in the row's order, foreseen from the independent generator, so both
+// ends of each range show.
+TEST_F(Late_shots, Random_spreads_from_the_generator) {
+    const int seed = 4321;
+    const double half_pi = 1.5707963267945;
+    {
+        SCOPED_TRACE("234 ring of L = 4 round the aim plus a quarter-pi draw");
+        Set_up_enemy(0, 2, 2);
+        Rnd_Seed(seed);
+        boss_test::Game_draws g(seed);
+        Run(234, 0);
+        const double W = A + g.Sym_double(pi / 4);
+        const auto b = Live_bullets();
+        ASSERT_EQ(b.size(), 4u);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(Bullet(b[i]).angle, (two_pi / 4) * i + W, 1e-12) << i;
+    }
+    {
+        SCOPED_TRACE("235 ring of L = 6 at d 5, each bullet jittered within half a slot");
+        Set_up_enemy(5, 2, 4);
+        Rnd_Seed(seed);
+        boss_test::Game_draws g(seed);
+        Run(235, 0);
+        const double W = g.Sym_double(two_pi);
+        const auto b = Live_bullets();
+        ASSERT_EQ(b.size(), 6u);
+        for (int i = 0; i < 6; ++i) {
+            const double r = g.Sym_double((two_pi / 6) * 0.5);
+            const int v = g.Sym_int(10000);
+            EXPECT_NEAR(Bullet(b[i]).angle, (two_pi / 6) * i + W + r, 1e-12) << i;
+            EXPECT_EQ(Bullet(b[i]).value, v + ec->Bullet_value()) << i;
+        }
+    }
+    {
+        SCOPED_TRACE("236 scatter away from the player, then its colour draw");
+        Set_up_enemy(0, 1);
+        Rnd_Seed(seed);
+        boss_test::Game_draws g(seed);
+        Run(236, 0);
+        const auto b = Live_bullets();
+        ASSERT_EQ(b.size(), 6u);
+        for (int j = 0; j < 2; ++j) {
+            const double a = A - pi - g.Sym_double(half_pi);
+            const int colour = 3 + g.Get(1);
+            EXPECT_NEAR(Bullet(b[j]).angle, a, 1e-12) << j;
+            EXPECT_EQ(Bullet(b[j]).colour, colour) << j;
+        }
+        EXPECT_NEAR(Bullet(b[3]).angle, A - half_pi + 0.241660973353, 1e-12);  // group 2, j = 1
+        EXPECT_FLOAT_EQ(Bullet(b[3]).speed, 5.0f);                             // j + 4
+        EXPECT_NEAR(Bullet(b[5]).angle, A + half_pi - 0.241660973353, 1e-12);  // group 3
+        EXPECT_EQ(Bullet(b[5]).state, 1);
+    }
+    {
+        SCOPED_TRACE("237 double ring of 48 at d 5 from a drawn start");
+        Set_up_enemy(5, 1);
+        Rnd_Seed(seed);
+        boss_test::Game_draws g(seed);
+        Run(237, 0);
+        const double W = g.Sym_double(two_pi);
+        const auto b = Live_bullets();
+        ASSERT_EQ(b.size(), 96u);
+        for (int k : {0, 1, 47}) {
+            for (int j = 0; j < 2; ++j) {
+                const Bullet_rec& r = Bullet(b[2 * k + j]);
+                EXPECT_NEAR(r.angle, (two_pi / 48) * k + W, 1e-12) << k;
+                EXPECT_EQ(r.state, j + 1);
+                EXPECT_EQ(r.grace, 200);
+                EXPECT_EQ(r.kind, 12);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("238 upward scatter of 16 at d 5: angle, speed, value per bullet");
+        Set_up_enemy(5, 1);
+        Rnd_Seed(seed);
+        boss_test::Game_draws g(seed);
+        Run(238, 0);
+        const auto b = Live_bullets();
+        ASSERT_EQ(b.size(), 16u);
+        for (int n = 0; n < 16; ++n) {
+            const double a = g.Sym_double(half_pi) - half_pi;
+            const float s = g.Sym_float(1.0f) + 1.5f;
+            const int v = g.Sym_int(10000);
+            EXPECT_NEAR(Bullet(b[n]).angle, a, 1e-12) << n;
+            EXPECT_FLOAT_EQ(Bullet(b[n]).speed, s) << n;
+            EXPECT_EQ(Bullet(b[n]).value, v + ec->Bullet_value()) << n;
+            EXPECT_EQ(Bullet(b[n]).kind, 13);
+        }
+    }
+    {
+        SCOPED_TRACE("244 fountain half-widened at c = 30");
+        Set_up_enemy(0);
+        Rnd_Seed(seed);
+        boss_test::Game_draws g(seed);
+        Run(244, 30);
+        const double w = 0.051050880620821255 * 30;
+        const auto b = Live_bullets();
+        ASSERT_EQ(b.size(), 10u);
+        for (int n = 0; n < 10; ++n) {
+            const double a = g.Sym_double(w) - half_pi;
+            const int v = g.Sym_int(10000);
+            EXPECT_NEAR(Bullet(b[n]).angle, a, 1e-12) << n;
+            EXPECT_EQ(Bullet(b[n]).value, v + ec->Bullet_value()) << n;
+        }
+    }
 }
 
 }  // namespace

@@ -81,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         Draw_case{"RandomCourseFirst", {31, 30, -1, -1}, 0, 2, 3, 0, {31, -1, -1, -1}},
         Draw_case{"RandomCourseStillRunning", {31, 14, -1, -1}, 0, 2, 3, 2, {14, -1, -1, -1}},
         Draw_case{"StageSix", {30, 31, 14, -1}, 0, 2, 6, 0, {14, -1, -1, -1}},
-        Draw_case{"LevelUpNotAtFive", {38, 14, -1, -1}, 0, 5, 3, 0, {14, -1, -1, -1}}),
+        Draw_case{"LevelUpNotAtFive", {38, 14, -1, -1}, 0, 5, 3, 0, {14, -1, -1, -1}},
+        Draw_case{"LevelUpAtFour", {38, 14, -1, -1}, 0, 4, 3, 0, {38, 14, -1, -1}},
+        Draw_case{"MoneyPerHitOnBossAtFive", {9, 14, -1, -1}, 1, 5, 3, 0, {9, 14, -1, -1}},
+        Draw_case{"NoMoneyPerHitOnBossAtFour", {9, 14, -1, -1}, 1, 4, 3, 0, {14, -1, -1, -1}}),
     [](const ::testing::TestParamInfo<Draw_case>& i) { return std::string(i.param.name); });
 
 TEST(EventsDrawRules, NothingInPracticeOrAtStageEight) {
@@ -112,6 +115,31 @@ TEST(EventsDrawRules, ChanceAndPoolDraws) {
     Draw_stage_events(s, rng);
     EXPECT_EQ(s.stage_event, (std::array<int, 4>{41, 0, -1, -1}));
     EXPECT_EQ(s.event_weights, w);
+}
+
+// The chance of a slot, at its edge: 20 d + 5 stage + 10, but 50 at difficulty 4 and 100 at 5.
+TEST(EventsDrawRules, ChanceAtItsEdgeByDifficulty) {
+    struct Case {
+        int difficulty, stage, chance;
+    } const cases[] = {{0, 1, 15}, {3, 2, 80}, {4, 2, 50}, {5, 1, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        Test_stage s;
+        s.difficulty = c.difficulty;
+        s.stage = c.stage;
+        const auto w = Event_weights_for(c.difficulty);
+        ASSERT_GT(w[14], 0);
+        Scripted_draws rng;
+        rng.sym = {0.0f, 0.0f, 1.0f, 1.0f};
+        // At the chance: kind 14; one above it: nothing. At 5 no draw of 0..100 is above the chance, so
+        // the second slot draws kind 14 again and drops it as a repeat.
+        const int k14 = std::accumulate(w.begin(), w.begin() + 14, 0);
+        rng.upto = {c.chance, k14, c.chance + 1};
+        if (c.chance == 100) rng.upto = {100, k14, 100, k14};
+        Draw_stage_events(s, rng);
+        EXPECT_EQ(s.stage_event, (std::array<int, 4>{14, -1, -1, -1}));
+        EXPECT_TRUE(rng.upto.empty());
+    }
 }
 
 TEST(EventsDrawRules, UpgradesRemoveOrReplaceTheFirstEvent) {

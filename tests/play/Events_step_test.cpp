@@ -94,17 +94,22 @@ TEST(EventsStep, AmountsByDifficulty) {
     struct Case {
         int kind, difficulty, change;
     };
-    // Money per third frame (23) and HP per frame (15).
+    // Money per third frame (23), HP per frame (15) and shield gauge per frame (4: 5 d + 15, 25 at d 4).
     const Case cases[] = {{23, 0, 1}, {23, 3, 4}, {23, 4, 6}, {23, 5, 11},
-                          {15, 0, -6}, {15, 3, -12}, {15, 4, -10}, {15, 5, -16}};
+                          {15, 0, -6}, {15, 3, -12}, {15, 4, -10}, {15, 5, -16},
+                          {4, 0, -15}, {4, 3, -30}, {4, 4, -25}, {4, 5, -40}};
     for (const Case& c : cases) {
         Test_stage s;
         s.difficulty = c.difficulty;
         s.stage_event[0] = c.kind;
         s.Ship().hp = s.Ship().hp_max = 100000;
+        s.Ship().shield_gauge = 1000;
+        s.Ship().shield_stock = 0;
         s.part_frame = 3;
         Step_stage_events(s);
-        const long long change = c.kind == 23 ? s.money : s.Ship().hp - 100000;
+        const long long change = c.kind == 23   ? s.money
+                                 : c.kind == 15 ? s.Ship().hp - 100000
+                                                : s.Ship().shield_gauge - 1000;
         EXPECT_EQ(change, c.change) << c.kind << " at " << c.difficulty;
     }
 }
@@ -217,6 +222,18 @@ TEST_F(EventsKill, RewardOfAKill) {
     EXPECT_EQ(s.money, 150);  // (2 x 0.5 + 0.5) x 100
     EXPECT_EQ(Live_items(), 3);
     EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.kill_count, 1);
+}
+
+// Money of a kill: (d x 0.5 + 0.5) x 100, so the extra modes pay most.
+TEST_F(EventsKill, MoneyOfAKillByDifficulty) {
+    const int money[6] = {50, 100, 150, 200, 250, 300};
+    for (int d : {0, 3, 4, 5}) {
+        Test_stage s;
+        s.difficulty = d;
+        const int i = Dead_enemy(s);
+        Enemy_hit_result_of(s, i, 0);
+        EXPECT_EQ(s.money, money[d]) << d;
+    }
 }
 
 TEST_F(EventsKill, KillHealIsAFractionOfTheMaximumHp) {

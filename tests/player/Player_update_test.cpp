@@ -85,6 +85,73 @@ TEST(Player_move, Kept_inside_the_play_area) {
     EXPECT_FLOAT_EQ(h.ship().pos->y, 440.0f);
 }
 
+// The play area is 400 x 440 and ship type 0 moves 3.5 a frame: a ship exactly on an edge stays on it,
+// one pixel inside stays inside, and a step that would cross stops on the edge.
+TEST(Player_move, Clamped_exactly_at_each_edge) {
+    struct Case {
+        const char* name;
+        float x, y;
+        std::set<int> buttons;
+        float to_x, to_y;
+    } const cases[] = {
+        {"on the left edge, pushing left", 0.0f, 200.0f, {ship_button::left}, 0.0f, 200.0f},
+        {"one inside the left edge", 1.0f, 200.0f, {}, 1.0f, 200.0f},
+        {"crossing the left edge", 1.0f, 200.0f, {ship_button::left}, 0.0f, 200.0f},
+        {"leaving the left edge", 0.0f, 200.0f, {ship_button::right}, 3.5f, 200.0f},
+        {"on the right edge, pushing right", 400.0f, 200.0f, {ship_button::right}, 400.0f, 200.0f},
+        {"one inside the right edge", 399.0f, 200.0f, {}, 399.0f, 200.0f},
+        {"crossing the right edge", 398.0f, 200.0f, {ship_button::right}, 400.0f, 200.0f},
+        {"reaching the right edge exactly", 396.5f, 200.0f, {ship_button::right}, 400.0f, 200.0f},
+        {"leaving the right edge", 400.0f, 200.0f, {ship_button::left}, 396.5f, 200.0f},
+        {"on the top edge, pushing up", 200.0f, 0.0f, {ship_button::up}, 200.0f, 0.0f},
+        {"one inside the top edge", 200.0f, 1.0f, {}, 200.0f, 1.0f},
+        {"leaving the top edge", 200.0f, 0.0f, {ship_button::down}, 200.0f, 3.5f},
+        {"on the bottom edge, pushing down", 200.0f, 440.0f, {ship_button::down}, 200.0f, 440.0f},
+        {"one inside the bottom edge", 200.0f, 439.0f, {}, 200.0f, 439.0f},
+        {"crossing the bottom edge", 200.0f, 437.0f, {ship_button::down}, 200.0f, 440.0f},
+        {"into the corner", 399.0f, 439.0f, {ship_button::right, ship_button::down}, 400.0f, 440.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(0, 0, 0);
+        h.Reach_normal_state();
+        *h.ship().pos = Float_pair{c.x, c.y};
+        h.held = c.buttons;
+        h.Step();
+        EXPECT_FLOAT_EQ(h.ship().pos->x, c.to_x);
+        EXPECT_FLOAT_EQ(h.ship().pos->y, c.to_y);
+    }
+}
+
+// x := |int(W + x + 1) mod int(W + 1)| with W = 400: x exactly 400 stays, 401 comes round to 0.
+TEST(Player_move, Upgrade_2_wrap_at_the_edge_exactly) {
+    struct Case {
+        float x;
+        int button;
+        float to_x;
+    } const cases[] = {
+        {396.5f, ship_button::right, 400.0f},  // 801 mod 401 = 400
+        {397.5f, ship_button::right, 0.0f},    // 802 mod 401 = 0
+        {3.5f, ship_button::left, 0.0f},       // 401 mod 401 = 0
+        {2.5f, ship_button::left, 400.0f},     // 400 mod 401 = 400
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        ship_test::Reset_services();
+        ship_test::upgrades().flag[2] = 1;
+        Harness h(0, 0, 0, 1, false);
+        h.ship().state = 4;
+        h.pc->state_timer = 100;
+        *h.ship().pos = Float_pair{c.x, 440.0f};
+        h.pc->events = {24, -1, -1, -1};  // pushed down 1 a frame: y is still clamped
+        h.Hold(c.button);
+        h.Step();
+        EXPECT_FLOAT_EQ(h.ship().pos->x, c.to_x);
+        EXPECT_FLOAT_EQ(h.ship().pos->y, 440.0f);
+    }
+    ship_test::Reset_services();
+}
+
 TEST(Player_move, Upgrade_2_wraps_x_while_invincible) {
     ship_test::Reset_services();
     ship_test::upgrades().flag[2] = 1;
@@ -203,6 +270,26 @@ TEST(Player_death, On_the_tenth_frame_a_life_is_lost) {
     EXPECT_TRUE(ship_test::Sound_requested(29));
 }
 
+// After a lost life the timer is int(factor x 150): invincible through the 150th frame after, normal
+// on the 151st; a factor of 1.5 stretches that to 225.
+TEST(Player_death, Invincibility_after_a_lost_life_ends_on_its_frame) {
+    for (const float factor : {1.0f, 1.5f}) {
+        SCOPED_TRACE(factor);
+        Harness h = Dying_ship(2);
+        ship_test::upgrades().invincibility.up = factor;
+        h.Step(10);
+        const int timer = factor == 1.0f ? 150 : 225;
+        ASSERT_EQ(h.pc->state_timer, timer);
+        h.Step(timer);
+        EXPECT_EQ(h.ship().state, 4);
+        EXPECT_EQ(h.pc->state_timer, 0);
+        h.Step();
+        EXPECT_EQ(h.ship().state, 0);
+        EXPECT_EQ(h.ship().hurt, 0);
+    }
+    ship_test::Reset_services();
+}
+
 TEST(Player_death, Event_28_refuses_the_counter_bomb) {
     Harness h = Dying_ship(2);
     h.pc->events = {-1, 28, -1, -1};
@@ -273,6 +360,40 @@ TEST(Player_states, Hurt_and_shield_hit_lead_to_invincibility) {
     h.Step();
     EXPECT_EQ(h.ship().state, 0);
     EXPECT_EQ(h.ship().hurt, 0);
+}
+
+// The bomb's end and the special's invincibility, each at its frame and the frame before: a bomb whose
+// timer drops below 0 leaves 50 frames of state 4 (normal on the 51st); a special of second pick 0
+// leaves int(1.0 x 20) = 20.
+TEST(Player_states, Bomb_and_special_invincibility_end_on_their_frame) {
+    {
+        SCOPED_TRACE("bomb");
+        Harness h(0, 4, 0);
+        h.Reach_normal_state();
+        h.ship().state = 7;
+        h.ship().bomb_timer = 1;
+        h.Step();  // T 1 -> 0
+        EXPECT_EQ(h.ship().state, 7);
+        h.Step();  // T 0 -> -1: the bomb ends
+        EXPECT_EQ(h.ship().state, 4);
+        EXPECT_EQ(h.pc->state_timer, 50);
+        h.Step(50);
+        EXPECT_EQ(h.ship().state, 4);
+        h.Step();
+        EXPECT_EQ(h.ship().state, 0);
+    }
+    {
+        SCOPED_TRACE("special");
+        Harness h(0, 0, 0);
+        h.Reach_normal_state();
+        h.pc->Start_special(0);
+        EXPECT_EQ(h.ship().state, 4);
+        EXPECT_EQ(h.pc->state_timer, 20);
+        h.Step(20);
+        EXPECT_EQ(h.ship().state, 4);
+        h.Step();
+        EXPECT_EQ(h.ship().state, 0);
+    }
 }
 
 TEST(Player_states, The_chain_falls_back_after_fifty_quiet_frames) {

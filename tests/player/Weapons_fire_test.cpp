@@ -99,6 +99,16 @@ TEST(Fire_by_type, Counts_per_call_at_every_power_step) {
             EXPECT_EQ(s.Live_shots(), c.shots[i]) << where(c.type, steps[i], c.frame, c.focus);
             EXPECT_EQ(s.Live_lasers(), c.lasers[i]) << where(c.type, steps[i], c.frame, c.focus);
         }
+        // One below each threshold the ship still fires as on the step beneath it (9999 is below 10000).
+        for (int i = 1; i < 6; ++i) {
+            Ship s(c.type, 0);
+            s.ship().power = steps[i] - 1;
+            s.ship().frame = c.frame;
+            s.pc->focus = static_cast<std::uint8_t>(c.focus);
+            s.pc->Fire_by_type(0);
+            EXPECT_EQ(s.Live_shots(), c.shots[i - 1]) << where(c.type, steps[i] - 1, c.frame, c.focus);
+            EXPECT_EQ(s.Live_lasers(), c.lasers[i - 1]) << where(c.type, steps[i] - 1, c.frame, c.focus);
+        }
     }
 }
 
