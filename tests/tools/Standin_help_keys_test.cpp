@@ -382,6 +382,40 @@ TEST_F(Standin_help_score, ScoreTableNameEntryAndRankOut) {
     r.reset();
 }
 
+// The ship panels the room opens on from the main menu, before the table.
+TEST_F(Standin_help_score, ScoreShipPanels) {
+    Singleton<STG_set>::Get().show_result = 0;
+    Driver d;
+    d.open = [&] {
+        r.reset();
+        r = std::make_unique<Result_room>(&strip_x, &strip_y);
+    };
+    d.press = [&](unsigned b) { Press_on(*r, b, update); };
+    d.state = [&] { return std::vector<long>{r->step, r->choice1, r->choice2, r->choice3, r->done}; };
+    d.does = [&](Does what, unsigned b) {
+        if (r->step != Result_room::Ship1) return false;
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                return r->choice1 == (b == Down ? 1 : 12);  // 13 rows: up from 0 wraps to 12
+            case Does::Choose:
+                d.press(b);
+                return r->step == Result_room::Ship2 && !r->done;
+            case Does::Back_or_leave: {
+                d.press(b);
+                const bool left = r->done;
+                d.open();
+                d.press(Z);
+                d.press(b);  // on the second panel: back to the first
+                return left && r->step == Result_room::Ship1 && !r->done;
+            }
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Score_ships, d);
+    r.reset();
+}
+
 TEST_F(Standin_help_keys, SettingsPadPage) {
     Controller& pad = Singleton<Controller>::Get();
     const std::array<std::int32_t, 16> defaults = pad.button_map;

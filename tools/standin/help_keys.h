@@ -49,6 +49,7 @@ enum class Does {
     Choose,         // takes the entry under the cursor, on to the next page
     Scroll,         // scrolls the text
     Switch_upgrades,  // the run starts with the upgrades, or without them
+    Back_or_leave,  // goes back a panel; on the first panel it leaves the screen
 };
 
 enum class Screen {
@@ -59,6 +60,7 @@ enum class Screen {
     Score_table,
     Score_name,
     Score_rank_out,
+    Score_ships,
     Pad_page,
     Pause,
     Achievements,
@@ -134,6 +136,13 @@ inline constexpr Line Lines[] = {
       {"Z on the last cell", Z, "done", Does::Finish}}},
     {Screen::Score_rank_out, "a run not ranked", "text_dat/result/result_etc.txt", 5, 64, "Not ranked",
      {{"Z/X", Z | X, "go on", Does::Go_on}}},
+
+    // The ship panels before the table: the header picture over them, (20, 10)-(620, 50). Back from
+    // the first panel is back to the main menu.
+    {Screen::Score_ships, "the ship panels", "text_img/result/result_00.png", 0, 0, "RESULT",
+     {{"Up/Down", Up | Down, "ship", Does::Move},
+      {"Z", Z, "pick", Does::Choose},
+      {"X/Esc", X | Esc, "back", Does::Back_or_leave}}},
 
     {Screen::Pad_page, "the pad page", "text_dat/config/etc_text.txt", 9, 128, "",
      {{"Up/Down", Up | Down, "row", Does::Move},
