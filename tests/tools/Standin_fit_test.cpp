@@ -230,6 +230,10 @@ std::vector<Text_row> Text_rows() {
     for (int k = 0; k < 7; ++k)
         rows.push_back({"ship text", "text_dat/jiki_select/jiki_Chara_00.txt", k, 64, mode, 260, 316 + 20 * k,
                         {260, 310, 620, 460}});
+    // Each ship's own first line, its name and sub-name.
+    for (int s = 1; s <= 14; ++s)
+        rows.push_back({"ship name line", "text_dat/jiki_select/jiki_Chara_" + Two(s) + ".txt", 0, 64, mode, 260, 316,
+                        {260, 310, 620, 460}});
     // The settings, page 1: the rows in their panel, each volume left of its bar (drawn after it);
     // "off" in place of an empty bar. Page 2: the pad rows, the heading, the help line.
     const Font row{"", 20, 2, 3}, help{"", 16, 5, 2};

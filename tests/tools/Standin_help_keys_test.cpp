@@ -18,6 +18,7 @@
 #include "menus/Config.h"
 #include "menus/Menu_fixture.h"
 #include "menus/Music_room.h"
+#include "menus/Prac_sel.h"
 #include "menus/Result_room.h"
 #include "menus/Upgrade_room.h"
 #include "play/STG_main_test_support.h"
@@ -487,6 +488,69 @@ TEST_F(Standin_help_keys, ShipPage) {
     };
     Check_screen(Screen::Ship_page, d);
     c.reset();
+    up.upgrades_off = 0;
+}
+
+// The practice pages, on boss kind 0 (stage 1, practised at the level cursor's NORMAL), met in
+// every phase; the enemy practice before the ship windows.
+TEST_F(Standin_help_keys, PracticeBossPhasesAndShips) {
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    std::unique_ptr<Prac_sel> p;
+    const std::function<void(Prac_sel&)> update = [](Prac_sel& s) { s.Update(); };
+    int step = 2;
+    Driver d;
+    d.open = [&] {
+        up.upgrades_off = 0;
+        auto& seen = rec.phase_seen[0][1];
+        std::fill(seen.begin(), seen.end(), 1);
+        p = std::make_unique<Prac_sel>(&strip_x, &strip_y);
+        p->Enter();
+        p->seen[0] = true;
+        p->all_seen[0][1] = true;
+        p->target_kind = step == 6 ? 0 : 1;
+        p->step = step;
+        p->phase_count = 4;  // kind 0's phases
+        p->boss_lines = 10;  // a text 4 lines longer than its box: 80 pixels to scroll (10 - 6) x 20
+        Clear_se();
+    };
+    d.press = [&](unsigned b) { Press_on(*p, b, update); };
+    d.state = [&] {
+        return std::vector<long>{p->step, p->boss_cursor, p->text_scroll, p->phase_cursor, p->pick1,
+                                 up.upgrades_off, p->flash, p->back};
+    };
+    d.does = [&](Does what, unsigned b) {
+        p->boss_lines = 10;
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                if (step == 2) return p->boss_cursor == (b == Right ? 1 : 37) && p->step == 2;  // 38 kinds
+                if (step == 3) return p->phase_cursor == (b == Down ? 1 : 4);  // up wraps to "all phases"
+                return p->pick1 == (b == Down ? 1 : 12);                       // 13 rows
+            case Does::Scroll:
+                p->text_scroll = 40;
+                d.press(b);
+                return p->text_scroll == (b == Down ? 45 : 35);  // 5 pixels a press
+            case Does::Choose:
+                d.press(b);
+                return p->step == (step == 2 ? 3 : (step == 3 ? 6 : 7));
+            case Does::Back:
+                d.press(b);
+                return p->step == (step == 2 ? 1 : (step == 3 ? 2 : 4)) && !p->back;
+            case Does::Switch_upgrades: {
+                d.press(b);
+                const bool off = up.upgrades_off == 1;
+                d.press(b);
+                return off && up.upgrades_off == 0 && p->step == 6;
+            }
+            default: return false;
+        }
+    };
+    for (const Screen s : {Screen::Practice_boss, Screen::Practice_phase, Screen::Practice_ships}) {
+        step = s == Screen::Practice_boss ? 2 : (s == Screen::Practice_phase ? 3 : 6);
+        SCOPED_TRACE(step);
+        Check_screen(s, d);
+    }
+    p.reset();
     up.upgrades_off = 0;
 }
 

@@ -911,7 +911,7 @@ void Add_menus(Table& t, const Cast& cast) {
            {"(unused)", "Speed", "Power", "Range", "Bomb", "Defence", "Skill"});
     for (const std::string& key : cast.ship_keys)
         t.Text("text_dat/jiki_select/jiki_" + key + ".txt",
-               {key, "A stand-in ship: its shots, bomb and stats", "come from the game's own tables.", " ", " ",
+               {cast.Name_of(key) + ", " + cast.Sub_name_of(key), "A stand-in ship: its shots, bomb and stats", "come from the game's own tables.", " ", " ",
                 " ", " "});
     // The settings rows, as the screen draws them (lines 0 and 1 take the volume in percent, 10-13
     // the pad button's number).
