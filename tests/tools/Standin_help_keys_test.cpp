@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../tools/standin/help_keys.h"
+#include "boss/Talk_fixture.h"
 #include "menus/Achievement_room.h"
 #include "menus/Char_sel.h"
 #include "data/Player_Upgrade.h"
@@ -19,6 +20,7 @@
 #include "menus/Menu_fixture.h"
 #include "menus/Music_room.h"
 #include "menus/Prac_sel.h"
+#include "menus/Replay_room.h"
 #include "menus/Result_room.h"
 #include "menus/Upgrade_room.h"
 #include "play/STG_main_test_support.h"
@@ -74,6 +76,15 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
                 EXPECT_TRUE(fs::exists(file));
                 continue;
             }
+            if (l.line < 0) {  // a field at the end of every line
+                for (const std::string& line : Lines_of(file)) {
+                    if (line.empty()) continue;
+                    const std::string field = line.substr(line.rfind(',') + 1);
+                    EXPECT_EQ(field, Talk_hint()) << file;
+                    EXPECT_LE(field.size(), static_cast<std::size_t>(l.width - 1)) << file;
+                }
+                continue;
+            }
             const std::vector<std::string> lines = Lines_of(file);
             ASSERT_GT(lines.size(), static_cast<std::size_t>(l.line)) << file;
             EXPECT_EQ(lines[static_cast<std::size_t>(l.line)], Text(l, fill)) << file;
@@ -84,6 +95,7 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
     // Two lines as a player reads them.
     EXPECT_EQ(Text_of("text_dat/music/bgm_text_etc.txt", 2), "Z: play  Esc: EXIT");
     EXPECT_EQ(Text_of("text_dat/result/result_etc.txt", 5), "Not ranked  Z/X: go on");
+    EXPECT_EQ(Talk_hint(), "(Z/X: next)");
 }
 
 // The buttons one at a time; `Pad_button` is a pad button no function has yet.
@@ -554,6 +566,30 @@ TEST_F(Standin_help_keys, PracticeBossPhasesAndShips) {
     up.upgrades_off = 0;
 }
 
+// Back from a run that used a continue: the replay room shows only the notice that the replay
+// cannot be kept.
+TEST_F(Standin_help_keys, ReplayNotice) {
+    STG_set& set = Singleton<STG_set>::Get();
+    std::unique_ptr<Replay_room> r;
+    const std::function<void(Replay_room&)> update = [](Replay_room& s) { s.Update(); };
+    Driver d;
+    d.open = [&] {
+        set.after_run = 2;  // a run that cannot be kept
+        r = std::make_unique<Replay_room>(&strip_x, &strip_y);
+        r->Enter(1);
+    };
+    d.press = [&](unsigned b) { Press_on(*r, b, update); };
+    d.state = [&] { return std::vector<long>{r->back, r->save_step, r->save_answer, set.after_run}; };
+    d.does = [&](Does what, unsigned b) {
+        if (!r->notice) return false;
+        d.press(b);
+        return what == Does::Go_on && r->back && set.after_run == 0;
+    };
+    Check_screen(Screen::Replay_notice, d);
+    r.reset();
+    set.after_run = 0;
+}
+
 TEST_F(Standin_help_keys, AchievementRoom) {
     std::unique_ptr<Achievement_room> a;
     const std::function<void(Achievement_room&)> update = [](Achievement_room& s) { s.Update(); };
@@ -697,6 +733,35 @@ TEST_F(Standin_help_run, StageClearPanel) {
     };
     Check_screen(Screen::Stage_clear, d);
     s.reset();
+}
+
+// A talk of numbered lines, each key tapped on its second line (the first update takes no input).
+class Standin_help_talk : public talk_test::Talk_test {};
+
+TEST_F(Standin_help_talk, TalkLines) {
+    Write("text_dat/talk/talk_tutorial_00.txt", Numbered(6));
+    Driver d;
+    d.open = [&] {
+        Make();
+        talk->Read_Talk_dat(-1, 0, 0, false);
+        Step(false);
+        Step(false);
+    };
+    d.press = [&](unsigned b) {
+        Controller& pad = Singleton<Controller>::Get();
+        const int l = Logical(b);
+        const std::size_t at = static_cast<std::size_t>(l < 0 ? Free_pad_bit : l);  // the map is one to one
+        pad.Game_input.press[at] = 1;
+        talk->Update();
+        pad.Game_input.press[at] = 0;
+        talk->Update();
+    };
+    d.state = [&] { return std::vector<long>{talk->line, talk->finished}; };
+    d.does = [&](Does what, unsigned b) {
+        d.press(b);
+        return what == Does::Next_line && talk->line == 1;
+    };
+    Check_screen(Screen::Talk, d);
 }
 
 }  // namespace

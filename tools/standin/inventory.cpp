@@ -1001,7 +1001,7 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Text("text_dat/replay/replay_etc.txt",
            {"Save the replay of this run?", "Yes", "No", "Choose a slot", "Overwrite this slot?",
             "Name the replay", "\xE2\x86\x90", "OK", "This run cannot be kept as a replay",
-            "(a continue was used)", "Z: go on"});
+            "(a continue was used)", help::Text_of("text_dat/replay/replay_etc.txt", 10)});
     t.Text("text_dat/result/result_etc.txt",
            {"Main ship", "Second pick", "Third pick", help::Text_of("text_dat/result/result_etc.txt", 3),
             help::Text_of("text_dat/result/result_etc.txt", 4), help::Text_of("text_dat/result/result_etc.txt", 5)});
