@@ -566,14 +566,14 @@ void Add_texts(Table& t, const Cast& cast) {
                 const std::string path =
                     Narrow(Talk_main::Talk_path(kind, n, false, group.c_str(), key.c_str()));
                 const int lines = std::max(6, Talk_main::Last_cue_line(kind, g, n) + 2);
-                const std::string title = cast.boss_keys[k] + " talk " + std::to_string(n);
+                const std::string title = cast.Name_of(cast.boss_keys[k]) + " talk " + std::to_string(n);
                 t.Add(path, [title, lines] { return Talk_file(title, lines); });
             }
         }
         // Ending texts (read as talks), long enough that every ending turns to its third picture.
         for (int n = 0; n <= 4; ++n) {
             const std::string path = Narrow(Talk_main::Talk_path(0, n, true, group.c_str(), L""));
-            const std::string title = Narrow(group) + " ending " + std::to_string(n);
+            const std::string title = "Team " + std::to_string(g + 1) + " ending " + std::to_string(n);
             t.Add(path, [title] { return Talk_file(title, 30); });
         }
     }
