@@ -230,6 +230,10 @@ std::vector<Text_row> Text_rows() {
     for (int k = 0; k < 7; ++k)
         rows.push_back({"ship text", "text_dat/jiki_select/jiki_Chara_00.txt", k, 64, mode, 260, 316 + 20 * k,
                         {260, 310, 620, 460}});
+    // Each ship's own first line, its name and sub-name.
+    for (int s = 1; s <= 14; ++s)
+        rows.push_back({"ship name line", "text_dat/jiki_select/jiki_Chara_" + Two(s) + ".txt", 0, 64, mode, 260, 316,
+                        {260, 310, 620, 460}});
     // The settings, page 1: the rows in their panel, each volume left of its bar (drawn after it);
     // "off" in place of an empty bar. Page 2: the pad rows, the heading, the help line.
     const Font row{"", 20, 2, 3}, help{"", 16, 5, 2};
@@ -507,6 +511,13 @@ std::vector<Picture_row> Picture_rows() {
         rows.push_back({"ship sub-name", "text_img/sel_char/jiki_name_" + Two(i) + "_sub.png", 280 + w, 75, header, {}});
     }
     rows.push_back({"locked ship name", "text_img/sel_char/jiki_name_13.png", 270, 55, header, {}});
+    // The score room's header over its ship panels, centred on (320, 30): the heading and the
+    // panels' keys in the band (20, 10)-(620, 50).
+    {
+        int w = 0, h = 0;
+        Painted("text_img/result/result_00.png", 0, 0, &w, &h);
+        rows.push_back({"score ship help", "text_img/result/result_00.png", 320 - w / 2, 30 - h / 2, {20, 10, 620, 50}, {}});
+    }
     // The board's counters: each label over its counter's black rule (2 high, from 10 under the
     // label's top) and its digits (num_04, 20 high, centred 20 under the label's top).
     rows.push_back({"points label", "text_img/etc/moji_ten.png", 550, 90, {520, 18, 640, 200}, {{520, 100, 640, 120}}});

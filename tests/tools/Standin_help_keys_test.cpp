@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "../../tools/standin/help_keys.h"
+#include "boss/Talk_fixture.h"
 #include "menus/Achievement_room.h"
 #include "menus/Char_sel.h"
 #include "data/Player_Upgrade.h"
 #include "menus/Config.h"
 #include "menus/Menu_fixture.h"
 #include "menus/Music_room.h"
+#include "menus/Prac_sel.h"
+#include "menus/Replay_room.h"
 #include "menus/Result_room.h"
 #include "menus/Upgrade_room.h"
 #include "play/STG_main_test_support.h"
@@ -73,6 +76,15 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
                 EXPECT_TRUE(fs::exists(file));
                 continue;
             }
+            if (l.line < 0) {  // a field at the end of every line
+                for (const std::string& line : Lines_of(file)) {
+                    if (line.empty()) continue;
+                    const std::string field = line.substr(line.rfind(',') + 1);
+                    EXPECT_EQ(field, Talk_hint()) << file;
+                    EXPECT_LE(field.size(), static_cast<std::size_t>(l.width - 1)) << file;
+                }
+                continue;
+            }
             const std::vector<std::string> lines = Lines_of(file);
             ASSERT_GT(lines.size(), static_cast<std::size_t>(l.line)) << file;
             EXPECT_EQ(lines[static_cast<std::size_t>(l.line)], Text(l, fill)) << file;
@@ -83,6 +95,7 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
     // Two lines as a player reads them.
     EXPECT_EQ(Text_of("text_dat/music/bgm_text_etc.txt", 2), "Z: play  Esc: EXIT");
     EXPECT_EQ(Text_of("text_dat/result/result_etc.txt", 5), "Not ranked  Z/X: go on");
+    EXPECT_EQ(Talk_hint(), "(Z/X: next)");
 }
 
 // The buttons one at a time; `Pad_button` is a pad button no function has yet.
@@ -382,6 +395,40 @@ TEST_F(Standin_help_score, ScoreTableNameEntryAndRankOut) {
     r.reset();
 }
 
+// The ship panels the room opens on from the main menu, before the table.
+TEST_F(Standin_help_score, ScoreShipPanels) {
+    Singleton<STG_set>::Get().show_result = 0;
+    Driver d;
+    d.open = [&] {
+        r.reset();
+        r = std::make_unique<Result_room>(&strip_x, &strip_y);
+    };
+    d.press = [&](unsigned b) { Press_on(*r, b, update); };
+    d.state = [&] { return std::vector<long>{r->step, r->choice1, r->choice2, r->choice3, r->done}; };
+    d.does = [&](Does what, unsigned b) {
+        if (r->step != Result_room::Ship1) return false;
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                return r->choice1 == (b == Down ? 1 : 12);  // 13 rows: up from 0 wraps to 12
+            case Does::Choose:
+                d.press(b);
+                return r->step == Result_room::Ship2 && !r->done;
+            case Does::Back_or_leave: {
+                d.press(b);
+                const bool left = r->done;
+                d.open();
+                d.press(Z);
+                d.press(b);  // on the second panel: back to the first
+                return left && r->step == Result_room::Ship1 && !r->done;
+            }
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Score_ships, d);
+    r.reset();
+}
+
 TEST_F(Standin_help_keys, SettingsPadPage) {
     Controller& pad = Singleton<Controller>::Get();
     const std::array<std::int32_t, 16> defaults = pad.button_map;
@@ -454,6 +501,93 @@ TEST_F(Standin_help_keys, ShipPage) {
     Check_screen(Screen::Ship_page, d);
     c.reset();
     up.upgrades_off = 0;
+}
+
+// The practice pages, on boss kind 0 (stage 1, practised at the level cursor's NORMAL), met in
+// every phase; the enemy practice before the ship windows.
+TEST_F(Standin_help_keys, PracticeBossPhasesAndShips) {
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    std::unique_ptr<Prac_sel> p;
+    const std::function<void(Prac_sel&)> update = [](Prac_sel& s) { s.Update(); };
+    int step = 2;
+    Driver d;
+    d.open = [&] {
+        up.upgrades_off = 0;
+        auto& seen = rec.phase_seen[0][1];
+        std::fill(seen.begin(), seen.end(), 1);
+        p = std::make_unique<Prac_sel>(&strip_x, &strip_y);
+        p->Enter();
+        p->seen[0] = true;
+        p->all_seen[0][1] = true;
+        p->target_kind = step == 6 ? 0 : 1;
+        p->step = step;
+        p->phase_count = 4;  // kind 0's phases
+        p->boss_lines = 10;  // a text 4 lines longer than its box: 80 pixels to scroll (10 - 6) x 20
+        Clear_se();
+    };
+    d.press = [&](unsigned b) { Press_on(*p, b, update); };
+    d.state = [&] {
+        return std::vector<long>{p->step, p->boss_cursor, p->text_scroll, p->phase_cursor, p->pick1,
+                                 up.upgrades_off, p->flash, p->back};
+    };
+    d.does = [&](Does what, unsigned b) {
+        p->boss_lines = 10;
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                if (step == 2) return p->boss_cursor == (b == Right ? 1 : 37) && p->step == 2;  // 38 kinds
+                if (step == 3) return p->phase_cursor == (b == Down ? 1 : 4);  // up wraps to "all phases"
+                return p->pick1 == (b == Down ? 1 : 12);                       // 13 rows
+            case Does::Scroll:
+                p->text_scroll = 40;
+                d.press(b);
+                return p->text_scroll == (b == Down ? 45 : 35);  // 5 pixels a press
+            case Does::Choose:
+                d.press(b);
+                return p->step == (step == 2 ? 3 : (step == 3 ? 6 : 7));
+            case Does::Back:
+                d.press(b);
+                return p->step == (step == 2 ? 1 : (step == 3 ? 2 : 4)) && !p->back;
+            case Does::Switch_upgrades: {
+                d.press(b);
+                const bool off = up.upgrades_off == 1;
+                d.press(b);
+                return off && up.upgrades_off == 0 && p->step == 6;
+            }
+            default: return false;
+        }
+    };
+    for (const Screen s : {Screen::Practice_boss, Screen::Practice_phase, Screen::Practice_ships}) {
+        step = s == Screen::Practice_boss ? 2 : (s == Screen::Practice_phase ? 3 : 6);
+        SCOPED_TRACE(step);
+        Check_screen(s, d);
+    }
+    p.reset();
+    up.upgrades_off = 0;
+}
+
+// Back from a run that used a continue: the replay room shows only the notice that the replay
+// cannot be kept.
+TEST_F(Standin_help_keys, ReplayNotice) {
+    STG_set& set = Singleton<STG_set>::Get();
+    std::unique_ptr<Replay_room> r;
+    const std::function<void(Replay_room&)> update = [](Replay_room& s) { s.Update(); };
+    Driver d;
+    d.open = [&] {
+        set.after_run = 2;  // a run that cannot be kept
+        r = std::make_unique<Replay_room>(&strip_x, &strip_y);
+        r->Enter(1);
+    };
+    d.press = [&](unsigned b) { Press_on(*r, b, update); };
+    d.state = [&] { return std::vector<long>{r->back, r->save_step, r->save_answer, set.after_run}; };
+    d.does = [&](Does what, unsigned b) {
+        if (!r->notice) return false;
+        d.press(b);
+        return what == Does::Go_on && r->back && set.after_run == 0;
+    };
+    Check_screen(Screen::Replay_notice, d);
+    r.reset();
+    set.after_run = 0;
 }
 
 TEST_F(Standin_help_keys, AchievementRoom) {
@@ -599,6 +733,35 @@ TEST_F(Standin_help_run, StageClearPanel) {
     };
     Check_screen(Screen::Stage_clear, d);
     s.reset();
+}
+
+// A talk of numbered lines, each key tapped on its second line (the first update takes no input).
+class Standin_help_talk : public talk_test::Talk_test {};
+
+TEST_F(Standin_help_talk, TalkLines) {
+    Write("text_dat/talk/talk_tutorial_00.txt", Numbered(6));
+    Driver d;
+    d.open = [&] {
+        Make();
+        talk->Read_Talk_dat(-1, 0, 0, false);
+        Step(false);
+        Step(false);
+    };
+    d.press = [&](unsigned b) {
+        Controller& pad = Singleton<Controller>::Get();
+        const int l = Logical(b);
+        const std::size_t at = static_cast<std::size_t>(l < 0 ? Free_pad_bit : l);  // the map is one to one
+        pad.Game_input.press[at] = 1;
+        talk->Update();
+        pad.Game_input.press[at] = 0;
+        talk->Update();
+    };
+    d.state = [&] { return std::vector<long>{talk->line, talk->finished}; };
+    d.does = [&](Does what, unsigned b) {
+        d.press(b);
+        return what == Does::Next_line && talk->line == 1;
+    };
+    Check_screen(Screen::Talk, d);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content.h"
 
+#include "help_keys.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -39,8 +41,8 @@ std::string Talk_file(const std::string& title, int lines) {
         // Portraits: the player side has 40, the boss side 30.
         const int portrait = s == 3 ? i % 30 : i % 40;
         char text[160];
-        std::snprintf(text, sizeof text, "%d,%s,%d,%s line %d of %d,(Z: next)", speakers[s], names[s],
-                      portrait, title.c_str(), i + 1, lines);
+        std::snprintf(text, sizeof text, "%d,%s,%d,%s line %d of %d,%s", speakers[s], names[s], portrait,
+                      title.c_str(), i + 1, lines, help::Talk_hint().c_str());
         out.emplace_back(text);
     }
     return Utf16_lines(out);

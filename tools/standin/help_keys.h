@@ -49,6 +49,8 @@ enum class Does {
     Choose,         // takes the entry under the cursor, on to the next page
     Scroll,         // scrolls the text
     Switch_upgrades,  // the run starts with the upgrades, or without them
+    Back_or_leave,  // goes back a panel; on the first panel it leaves the screen
+    Next_line,      // shows the talk's next line
 };
 
 enum class Screen {
@@ -59,6 +61,9 @@ enum class Screen {
     Score_table,
     Score_name,
     Score_rank_out,
+    Score_ships,
+    Replay_notice,
+    Talk,
     Pad_page,
     Pause,
     Achievements,
@@ -135,6 +140,21 @@ inline constexpr Line Lines[] = {
     {Screen::Score_rank_out, "a run not ranked", "text_dat/result/result_etc.txt", 5, 64, "Not ranked",
      {{"Z/X", Z | X, "go on", Does::Go_on}}},
 
+    // The ship panels before the table: the header picture over them, (20, 10)-(620, 50). Back from
+    // the first panel is back to the main menu.
+    {Screen::Score_ships, "the ship panels", "text_img/result/result_00.png", 0, 0, "RESULT",
+     {{"Up/Down", Up | Down, "ship", Does::Move},
+      {"Z", Z, "pick", Does::Choose},
+      {"X/Esc", X | Esc, "back", Does::Back_or_leave}}},
+
+    // After a run whose replay cannot be kept, the replay room shows only its notice.
+    {Screen::Replay_notice, "the notice after a run", "text_dat/replay/replay_etc.txt", 10, 64, "",
+     {{"Z/X/Esc", Z | X | Esc, "go on", Does::Go_on}}},
+    // Every talk line's second text, in brackets after the line itself: a CSV field, not a line of
+    // its own, so the row names no line (-1).
+    {Screen::Talk, "every talk line", "text_dat/talk/talk_%s.txt", -1, 128, "",
+     {{"Z/X", Z | X, "next", Does::Next_line}}},
+
     {Screen::Pad_page, "the pad page", "text_dat/config/etc_text.txt", 9, 128, "",
      {{"Up/Down", Up | Down, "row", Does::Move},
       {"a pad button", Pad_button, "set the row", Does::Set_button},
@@ -205,7 +225,16 @@ inline std::string Keys(const Line& l) {
     return out;
 }
 
-inline std::string Text(const Line& l, const std::string& fill = "") {
+inline std::string Text(const Line& l, const std::string& fill = "");
+
+// The talks' second text: the keys in brackets.
+inline std::string Talk_hint() {
+    for (const Line& l : Lines)
+        if (l.screen == Screen::Talk) return "(" + Text(l) + ")";
+    return "";
+}
+
+inline std::string Text(const Line& l, const std::string& fill) {
     std::string out = l.lead;
     if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, fill);
     for (const Key& k : l.keys) {

@@ -85,6 +85,26 @@ struct Cast {
     std::vector<int> boss_phases;
     std::vector<std::string> ship_keys;  // ship types 0-14
     std::vector<Rgba> ship_colours;
+
+    // The ship type of a key, or -1: a boss form of a playable character shares the ship's key.
+    int Ship_of(const std::string& key) const {
+        for (std::size_t s = 0; s < ship_keys.size(); ++s)
+            if (ship_keys[s] == key) return static_cast<int>(s);
+        return -1;
+    }
+    // The name a player reads for a key ("Ship 1", "Boss 07"), never the key the files are named by.
+    std::string Name_of(const std::string& key) const {
+        if (const int s = Ship_of(key); s >= 0) return labels::Ship_names[s];
+        if (key.rfind("Group_12_", 0) == 0) return labels::Ship_names[12];
+        if (key.rfind("Boss_", 0) == 0) return "Boss " + key.substr(5);
+        return key;
+    }
+    // The line under that name.
+    std::string Sub_name_of(const std::string& key) const {
+        const int s = Ship_of(key);
+        if (s >= 0) return labels::Ship_sub_names[std::min(s, 12)];
+        return "Stand-in boss";
+    }
 };
 
 // Every text the cast asks for reads as one empty line: the generator needs only what the code
@@ -408,21 +428,21 @@ void Add_portraits(Table& t, const Cast& cast) {
         const Rgba c = cast.ship_colours[s];
         for (int i = 0; i < Talk_main::Player_pictures; ++i)
             t.Picture("dat/img/talk/jiki_" + key + "_" + Two(i) + ".png",
-                      [=] { return Portrait(256, 384, c, key, i); });
+                      [=, name = cast.Name_of(key)] { return Portrait(256, 384, c, name, i); });
     }
     for (int set = 0; set < 3; ++set) {
         const std::string key = "Group_12_" + std::to_string(set);
         const Rgba c = cast.ship_colours[static_cast<std::size_t>(12 + set)];
         for (int i = 0; i < Talk_main::Player_pictures; ++i)
             t.Picture("dat/img/talk/" + key + "_" + Two(i) + ".png",
-                      [=] { return Portrait(256, 384, c, key, i); });
+                      [=, name = cast.Name_of(key)] { return Portrait(256, 384, c, name, i); });
     }
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
         const std::string key = cast.boss_keys[k];
         const Rgba c = cast.boss_colours[k];
         for (int i = 0; i < Talk_main::Boss_pictures; ++i)
             t.Picture("dat/img/talk/" + key + "_" + Two(i) + ".png",
-                      [=] { return Portrait(256, 384, c, key, i); });
+                      [=, name = cast.Name_of(key)] { return Portrait(256, 384, c, name, i); });
     }
 }
 
@@ -442,13 +462,10 @@ void Add_sounds(Table& t) {
 
 // The cast service's texts: the names of the bosses and ships, and the spell-card names.
 void Add_cast_texts(Table& t, const Cast& cast) {
-    for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
-        const std::string& key = cast.boss_keys[k];
-        t.Text("text_dat/jiki_name/" + key + ".txt",
-               {key == "Test" ? "Test" : key.substr(0, 4) + " " + key.substr(key.size() - 2)});
-    }
-    for (const std::string& key : cast.ship_keys)
-        t.Text("text_dat/jiki_name/" + key + ".txt", {"Chara " + key.substr(key.size() - 2)});
+    // A boss form of a playable character shares the ship's key, and so its name file.
+    for (const std::string& key : cast.boss_keys)
+        if (cast.Ship_of(key) < 0) t.Text("text_dat/jiki_name/" + key + ".txt", {cast.Name_of(key)});
+    for (const std::string& key : cast.ship_keys) t.Text("text_dat/jiki_name/" + key + ".txt", {cast.Name_of(key)});
     static const char* diffs[6] = {"Easy", "Normal", "Hard", "Unreal", "AB", "EX"};
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
         const std::string& key = cast.boss_keys[k];
@@ -549,14 +566,14 @@ void Add_texts(Table& t, const Cast& cast) {
                 const std::string path =
                     Narrow(Talk_main::Talk_path(kind, n, false, group.c_str(), key.c_str()));
                 const int lines = std::max(6, Talk_main::Last_cue_line(kind, g, n) + 2);
-                const std::string title = cast.boss_keys[k] + " talk " + std::to_string(n);
+                const std::string title = cast.Name_of(cast.boss_keys[k]) + " talk " + std::to_string(n);
                 t.Add(path, [title, lines] { return Talk_file(title, lines); });
             }
         }
         // Ending texts (read as talks), long enough that every ending turns to its third picture.
         for (int n = 0; n <= 4; ++n) {
             const std::string path = Narrow(Talk_main::Talk_path(0, n, true, group.c_str(), L""));
-            const std::string title = Narrow(group) + " ending " + std::to_string(n);
+            const std::string title = "Team " + std::to_string(g + 1) + " ending " + std::to_string(n);
             t.Add(path, [title] { return Talk_file(title, 30); });
         }
     }
@@ -647,13 +664,13 @@ void Add_effects(Table& t, const Cast& cast) {
     // The track caption of a boss theme goes by the key of the boss kind that plays it (kinds 0-37).
     for (std::size_t k = 0; k < 38 && k < cast.boss_keys.size(); ++k)
         t.Caption("text_img/music_name/music_name_" + cast.boss_keys[k] + ".png", 300, 24, Grey,
-                 "MUSIC " + cast.boss_keys[k]);
+                 "Theme of " + cast.Name_of(cast.boss_keys[k]));
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k) {
         const std::string& key = cast.boss_keys[k];
-        t.Banner("text_img/boss_name/" + key + "_name.png", 256, 32, cast.boss_colours[k], key);
+        t.Banner("text_img/boss_name/" + key + "_name.png", 256, 32, cast.boss_colours[k], cast.Name_of(key));
         if (key == "Test") continue;
-        t.Caption("text_img/cell_eff/boss_name_" + key + ".png", 300, 40, cast.boss_colours[k], key);
-        t.Caption("text_img/cell_eff/boss_sub_" + key + ".png", 300, 24, cast.boss_colours[k], key + " SUB");
+        t.Caption("text_img/cell_eff/boss_name_" + key + ".png", 300, 40, cast.boss_colours[k], cast.Name_of(key));
+        t.Caption("text_img/cell_eff/boss_sub_" + key + ".png", 300, 24, cast.boss_colours[k], cast.Sub_name_of(key));
     }
     t.Banner("text_img/boss_name/boss_name_00.png", 256, 32, Grey, "BOSS");
     t.Banner("text_img/boss_name/boss_name_01.png", 256, 32, Grey, "MID BOSS");
@@ -665,7 +682,7 @@ void Add_effects(Table& t, const Cast& cast) {
             t.Caption(std::string("text_img/cell_eff/enemy_name_") + num + ".png", 300, 40, Palette(n),
                      std::string("ENEMY ") + num);
             t.Caption(std::string("text_img/cell_eff/enemy_sub_") + num + ".png", 300, 24, Palette(n),
-                     std::string("SUB ") + num);
+                     std::string("Squad ") + num);
         }
     for (int i = 0; i <= 2; ++i) {
         t.Caption("text_img/cell_eff/enemy_name_waku_" + Two(i) + ".png", 300, 40, Palette(i), "");
@@ -674,8 +691,8 @@ void Add_effects(Table& t, const Cast& cast) {
     for (std::size_t s = 0; s < cast.ship_keys.size(); ++s) {
         const std::string& key = cast.ship_keys[s];
         const Rgba c = cast.ship_colours[s];
-        t.Caption("text_img/jiki_bom_name/bom_name_" + key + ".png", 300, 32, c, "BOMB " + key);
-        t.Caption("text_img/jiki_bom_name/flash_bom_name_" + key + ".png", 300, 32, c, "FLASH " + key);
+        t.Caption("text_img/jiki_bom_name/bom_name_" + key + ".png", 300, 32, c, "BOMB " + cast.Name_of(key));
+        t.Caption("text_img/jiki_bom_name/flash_bom_name_" + key + ".png", 300, 32, c, "FLASH " + cast.Name_of(key));
         t.Caption("dat/img/eff/bom_name/bom_waku_" + key + ".png", 320, 40, c, "");
         t.Caption("dat/img/eff/flash_bom_name/flash_waku_" + key + ".png", 320, 40, c, "");
     }
@@ -774,7 +791,7 @@ void Add_menus(Table& t, const Cast& cast) {
         const std::size_t s = static_cast<std::size_t>(std::min(i, 14));
         const std::string key = cast.ship_keys[s];
         t.Picture("dat/img/op/jiki_" + Two(i) + ".png",
-                  [=] { return Portrait(256, 384, cast.ship_colours[s], key, 0); });
+                  [=, name = cast.Name_of(key)] { return Portrait(256, 384, cast.ship_colours[s], name, 0); });
     }
     t.Picture("dat/img/op/sel_mode_cursol_00.png", [] { return Gem(24, 24, Palette(2), "<"); });
     t.Picture("dat/img/op/sel_mode_cursol_01.png", [] { return Gem(24, 24, Palette(2), ">"); });
@@ -821,7 +838,7 @@ void Add_menus(Table& t, const Cast& cast) {
         const std::string key = cast.boss_keys[k];
         if (key == "Test") continue;
         t.Picture("dat/img/char_stand/" + key + ".png",
-                  [=] { return Portrait(256, 384, cast.boss_colours[k], key, 0); });
+                  [=, name = cast.Name_of(key)] { return Portrait(256, 384, cast.boss_colours[k], name, 0); });
     }
     t.Picture("dat/img/char_stand/Secret.png", [] { return Portrait(256, 384, Grey, "SECRET", 0); });
     // The character page: its heading, the locked notice, the extra mode's not-cleared notice.
@@ -829,13 +846,12 @@ void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 3; ++i)
         t.Banner("text_img/sel_char/char_sel_" + Two(i) + ".png", 256, 32, Sky, char_sel[i]);
     for (int i = 0; i <= 12; ++i) {
-        const std::string key = cast.ship_keys[static_cast<std::size_t>(i)];
         // The sub-name follows the name 10 pixels on, in the panel's header band: both together
         // fit its 360 pixels, and the sub-name ends above the band's rule.
         t.Banner("text_img/sel_char/jiki_name_" + Two(i) + ".png", 150, 32,
-                 cast.ship_colours[static_cast<std::size_t>(i)], key);
+                 cast.ship_colours[static_cast<std::size_t>(i)], labels::Ship_names[i]);
         t.Banner("text_img/sel_char/jiki_name_" + Two(i) + "_sub.png", 190, 18,
-                 cast.ship_colours[static_cast<std::size_t>(i)], key + " SUB");
+                 cast.ship_colours[static_cast<std::size_t>(i)], labels::Ship_sub_names[i]);
     }
     t.Banner("text_img/sel_char/jiki_name_13.png", 256, 32, Grey, "RANDOM");
     for (int i = 0; i <= 6; ++i)
@@ -853,7 +869,7 @@ void Add_menus(Table& t, const Cast& cast) {
         t.Banner("text_img/sel_prac/prac_sel_enemy_" + Two(i) + ".png", 150, 32, Palette(i), enemy_heads[i]);
     t.Banner("text_img/result/rank_in_00.png", 256, 40, Gold, "RANK IN");
     t.Banner("text_img/result/rank_out_00.png", 256, 40, Grey, "RANK OUT");
-    t.Banner("text_img/result/result_00.png", 256, 40, Sky, "RESULT");
+    t.Banner("text_img/result/result_00.png", 600, 40, Sky, help::Text_of("text_img/result/result_00.png", 0));
     for (int i = 0; i <= 3; ++i)
         t.Banner("text_img/secret/secret_text_" + Two(i) + ".png", 400, 40, Palette(6),
                  "SECRET TEXT " + std::to_string(i));
@@ -895,7 +911,7 @@ void Add_menus(Table& t, const Cast& cast) {
            {"(unused)", "Speed", "Power", "Range", "Bomb", "Defence", "Skill"});
     for (const std::string& key : cast.ship_keys)
         t.Text("text_dat/jiki_select/jiki_" + key + ".txt",
-               {key, "A stand-in ship: its shots, bomb and stats", "come from the game's own tables.", " ", " ",
+               {cast.Name_of(key) + ", " + cast.Sub_name_of(key), "A stand-in ship: its shots, bomb and stats", "come from the game's own tables.", " ", " ",
                 " ", " "});
     // The settings rows, as the screen draws them (lines 0 and 1 take the volume in percent, 10-13
     // the pad button's number).
@@ -985,7 +1001,7 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Text("text_dat/replay/replay_etc.txt",
            {"Save the replay of this run?", "Yes", "No", "Choose a slot", "Overwrite this slot?",
             "Name the replay", "\xE2\x86\x90", "OK", "This run cannot be kept as a replay",
-            "(a continue was used)", "Z: go on"});
+            "(a continue was used)", help::Text_of("text_dat/replay/replay_etc.txt", 10)});
     t.Text("text_dat/result/result_etc.txt",
            {"Main ship", "Second pick", "Third pick", help::Text_of("text_dat/result/result_etc.txt", 3),
             help::Text_of("text_dat/result/result_etc.txt", 4), help::Text_of("text_dat/result/result_etc.txt", 5)});

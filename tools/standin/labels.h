@@ -19,4 +19,14 @@ inline constexpr const char* Extra_opens = "CLEAR WITH NO CONTINUE";
 // The practice page: its heading, then its two rows (enemy practice above boss practice).
 inline constexpr const char* Practice_kinds[3] = {"PRACTICE", "ENEMY PRACTICE", "BOSS PRACTICE"};
 
+// The ships' names (ship types 0-14; 12-14 are one character's three forms, so one name) and the
+// sub-names under them on the ship page (types 0-12): plain words, not the asset keys the files
+// are named by.
+inline constexpr const char* Ship_names[15] = {"Ship 1", "Ship 2",  "Ship 3",  "Ship 4",  "Ship 5",
+                                               "Ship 6", "Ship 7",  "Ship 8",  "Ship 9",  "Ship 10",
+                                               "Ship 11", "Ship 12", "Ship 13", "Ship 13", "Ship 13"};
+inline constexpr const char* Ship_sub_names[13] = {
+    "Swift wing", "Heavy guard", "Long lance", "Quick spark", "Iron shell", "Wide spray", "Twin arrow",
+    "Calm orbit", "Deep strike", "Light dancer", "Storm edge", "Star runner", "Last hope"};
+
 }  // namespace standin::labels
