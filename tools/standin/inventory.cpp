@@ -764,11 +764,12 @@ void Add_menus(Table& t, const Cast& cast) {
         t.Picture("dat/img/op/op_" + Two(i) + ".png", [i] {
             // Backdrop layers: the first opaque, the rest translucent so the stack shows.
             if (i != 0) return Stripes(640, 480, With_alpha(Palette(i), 90), "");
-            // The keys, where a newcomer looks first.
+            // The keys, where a newcomer looks first. X alone bombs only with the bomb setting on; with
+            // a full gauge it starts the special, and held with left Shift it always bombs.
             Canvas c = Stripes(640, 480, Palette(5), "TITLE");
             c.Fill_rect(20, 404, 600, 56, Rgba{0, 0, 0, 170});
-            c.Text_centred(20, 408, 600, 22, "ARROWS MOVE   Z SHOOT / OK   X BOMB / CANCEL", 2, Rgba{255, 255, 255, 255});
-            c.Text_centred(20, 432, 600, 22, "LEFT SHIFT SLOW   ESC PAUSE", 2, Rgba{255, 255, 255, 255});
+            c.Text_centred(20, 408, 600, 22, "ARROWS MOVE  Z SHOOT / OK  X SPECIAL / CANCEL", 2, Rgba{255, 255, 255, 255});
+            c.Text_centred(20, 432, 600, 22, "LEFT SHIFT SLOW  LEFT SHIFT+X BOMB  ESC PAUSE", 2, Rgba{255, 255, 255, 255});
             return c;
         });
     for (int i = 0; i <= 9; ++i) {
