@@ -113,4 +113,10 @@ inline std::vector<Draw_call> Of_file(const std::wstring& tail) {
     return out;
 }
 
+// Two lists of rows as one, so a table can join the rows of its parts.
+inline std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 }  // namespace draw_table

@@ -65,10 +65,6 @@ std::vector<Row> Hub(double sx, double d) {
             {0, 2, "x", 640 - sx},      {0, 2, "y", 350},       {0, 2, "radius", 150}, {0, 2, "thickness", 5},
             {0, 2, "colour", 0}};
 }
-std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 TEST_F(Menu_draws, DialAtRestMidSlideAndMidTurn) {
     const auto at = [](double sx, double d, int i, double& x, double& y) {

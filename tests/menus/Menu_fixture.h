@@ -111,6 +111,34 @@ protected:
     static void Clear_se() {
         for (auto& s : Singleton<Sound_control>::Get().se) s.request = 0;
     }
+    // A screen updated with the given buttons held for one frame, then one frame with nothing held.
+    template <class Screen>
+    static void Press(Screen& m, std::initializer_list<int> logical) {
+        Hold(logical);
+        m.Update();
+        Hold();
+        m.Update();
+    }
+    // Frames with nothing held, each updated and drawn as the main loop does.
+    template <class Screen>
+    static void Idle(Screen& m, int frames) {
+        Hold();
+        for (int i = 0; i < frames; ++i) {
+            m.Update();
+            m.Draw();
+        }
+    }
+    // The run the result screen opens after: ships 0, 1, 2 on EASY, this score, stage 5.
+    static void Set_run_result(int score) {
+        STG_set& set = Singleton<STG_set>::Get();
+        set.show_result = 1;
+        set.result_ship = 0;
+        set.result_pick2 = 1;
+        set.result_pick3 = 2;
+        set.result_difficulty = 0;
+        set.result_score = score;
+        set.result_stage = 5;
+    }
 
     std::filesystem::path old_dir, dir;
     text_test::Memory_files files;

@@ -21,19 +21,6 @@ using test_control::Draw_call;
 
 class Menu_keys_more : public Menu_test {
 protected:
-    static void Press(Menu& m, std::initializer_list<int> logical) {
-        Hold(logical);
-        m.Update();
-        Hold();
-        m.Update();
-    }
-    static void Idle(Menu& m, int frames) {
-        Hold();
-        for (int i = 0; i < frames; ++i) {
-            m.Update();
-            m.Draw();
-        }
-    }
     // Opens the main menu's entry by decide and lets the strip come to rest.
     static void Open(Menu& m, int entry) {
         m.Initialize();
@@ -59,15 +46,8 @@ protected:
     // The run that ends at the result screen: ships 0, 1, 2 on EASY, a score of 0, which no
     // table entry is below, so it ranks out.
     static void After_run(int after_run) {
-        STG_set& set = Singleton<STG_set>::Get();
-        set.show_result = 1;
-        set.result_ship = 0;
-        set.result_pick2 = 1;
-        set.result_pick3 = 2;
-        set.result_difficulty = 0;
-        set.result_score = 0;
-        set.result_stage = 5;
-        set.after_run = after_run;
+        Set_run_result(0);
+        Singleton<STG_set>::Get().after_run = after_run;
     }
     Recording_changer changer;
 };

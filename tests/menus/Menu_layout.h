@@ -88,11 +88,6 @@ inline std::vector<draw_table::Row> Panel(int frame, int k, double x1, double y1
             {frame, k + 2, "bright_r", 100}, {frame, k + 2, "bright_g", 100}, {frame, k + 2, "bright_b", 255}};
 }
 
-inline std::vector<draw_table::Row> operator+(std::vector<draw_table::Row> a, const std::vector<draw_table::Row>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // A name put into a fixed text field the way the game's tables hold it: cut to the field, ended by 0.
 template <std::size_t N>
 void Put(std::array<char16_t, N>& dst, const char16_t* s) {

@@ -14,7 +14,6 @@ namespace {
 using draw_table::Row;
 using menu_layout::Panel;
 using menu_layout::Text_row;
-using menu_layout::operator+;
 
 class Achievement_layout : public Menu_test {
 protected:

@@ -14,7 +14,6 @@
 namespace {
 
 using draw_table::Row;
-using menu_layout::operator+;
 using test_control::Draw_call;
 using menu_layout::Put;
 

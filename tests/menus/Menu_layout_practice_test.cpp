@@ -14,7 +14,6 @@ namespace {
 
 using draw_table::Row;
 using menu_layout::Text_row;
-using menu_layout::operator+;
 using test_control::Draw_call;
 
 class Practice_layout : public Menu_test {

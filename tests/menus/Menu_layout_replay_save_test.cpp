@@ -13,7 +13,6 @@
 namespace {
 
 using draw_table::Row;
-using menu_layout::operator+;
 using test_control::Draw_call;
 
 class Replay_save_layout : public Menu_test {

@@ -9,7 +9,6 @@
 namespace {
 
 using draw_table::Row;
-using menu_layout::operator+;
 
 class Replay_layout : public Menu_test {
 protected:

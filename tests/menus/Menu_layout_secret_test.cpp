@@ -7,7 +7,6 @@
 namespace {
 
 using draw_table::Row;
-using menu_layout::operator+;
 
 using Secret_layout = Menu_test;
 

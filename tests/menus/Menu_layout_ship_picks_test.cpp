@@ -10,7 +10,6 @@
 namespace {
 
 using draw_table::Row;
-using menu_layout::operator+;
 using menu_layout::Put;
 
 class Ship_picks_layout : public Menu_test {

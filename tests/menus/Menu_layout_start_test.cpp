@@ -10,7 +10,6 @@
 namespace {
 
 using draw_table::Row;
-using menu_layout::operator+;
 
 class Start_layout : public Menu_test {
 protected:

@@ -9,7 +9,6 @@
 namespace {
 
 using draw_table::Row;
-using menu_layout::operator+;
 
 class Title_layout : public Menu_test {
 protected:

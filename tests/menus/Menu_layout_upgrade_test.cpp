@@ -11,7 +11,6 @@
 namespace {
 
 using draw_table::Row;
-using menu_layout::operator+;
 using test_control::Draw_call;
 
 class Upgrade_layout : public Menu_test {

@@ -19,20 +19,6 @@ using test_control::Draw_call;
 
 class Menu_wiring : public Menu_test {
 protected:
-    // Updates with the given buttons held for one frame, then one frame with nothing held.
-    static void Press(Menu& m, std::initializer_list<int> logical) {
-        Hold(logical);
-        m.Update();
-        Hold();
-        m.Update();
-    }
-    static void Idle(Menu& m, int frames) {
-        Hold();
-        for (int i = 0; i < frames; ++i) {
-            m.Update();
-            m.Draw();
-        }
-    }
     // The main menu on the given entry, reached from the title by a press.
     void To_main_menu(Menu& m, int entry) {
         m.Initialize();

@@ -22,16 +22,7 @@ protected:
         return Singleton<SAVE_dat>::Get()
             .save_rec.score_tables[static_cast<std::size_t>(SAVE_dat::Score_table_index(s1, s2, s3, d))];
     }
-    static void After_run(int score) {
-        STG_set& set = Singleton<STG_set>::Get();
-        set.show_result = 1;
-        set.result_ship = 0;
-        set.result_pick2 = 1;
-        set.result_pick3 = 2;
-        set.result_difficulty = 0;
-        set.result_score = score;
-        set.result_stage = 5;
-    }
+    static void After_run(int score) { Set_run_result(score); }
     // Frames until the fade-in from the run has ended; each frame updates and draws, as the menu does.
     static void Frame(Result_room& r, std::initializer_list<int> held = {}) {
         Hold(held);

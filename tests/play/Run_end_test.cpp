@@ -45,16 +45,6 @@ protected:
             if (se[k].request != 0) out += k < 3 ? std::to_string(k) : "x";
         return out;
     }
-    // Holds logical buttons (game and live input alike) for menu updates driven by hand.
-    static void Hold(std::initializer_list<std::pair<int, int>> counts) {
-        Controller& pad = Singleton<Controller>::Get();
-        pad.Game_input.press.fill(0);
-        pad.Live_input.press.fill(0);
-        for (auto [logical, n] : counts) {
-            pad.Game_input.press[static_cast<std::size_t>(pad.Physical(logical))] = n;
-            pad.Live_input.press[static_cast<std::size_t>(pad.Physical(logical))] = n;
-        }
-    }
 };
 
 const test_control::Draw_call* find_box(int x1, int y1, int x2, int y2) {

@@ -167,10 +167,8 @@ TEST_F(StageFlow, TalkStartsOnAQuietField) {
     EXPECT_LT(s.enemy->enemies[0]->state, 0);
 }
 
-// The last boss section loads its boss's portraits for the talks in the background, as the section
-// change loads the rest; the talk start then keeps those handles and loads none of its own (a load
-// gives a new number). Every boss has its first portrait here, whichever the section picks.
-TEST_F(StageFlow, TheLastBossSectionLoadsTheTalkPortraits) {
+// Every boss's first talk portrait, 4 pixels wide, in the working folder.
+void Write_first_portraits() {
     const auto bmp = screens_test::solid_bmp(4, 2, 0xFFFFFF);
     std::filesystem::create_directories("dat/img/talk");
     for (const Boss_rec& b : Singleton<Boss_info>::Get().bosses) {
@@ -182,6 +180,13 @@ TEST_F(StageFlow, TheLastBossSectionLoadsTheTalkPortraits) {
         std::ofstream f("dat/img/talk/" + key + "_00.png", std::ios::binary);
         f.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
     }
+}
+
+// The last boss section loads its boss's portraits for the talks in the background, as the section
+// change loads the rest; the talk start then keeps those handles and loads none of its own (a load
+// gives a new number). Every boss has its first portrait here, whichever the section picks.
+TEST_F(StageFlow, TheLastBossSectionLoadsTheTalkPortraits) {
+    Write_first_portraits();
     STG_main s;
     s.stage_kind = 1;
     s.part_no = s.part_count[1];
@@ -208,17 +213,7 @@ TEST_F(StageFlow, TheLastBossSectionLoadsTheTalkPortraits) {
 // portraits and the effects' copy of them load with the section too, beside the first boss's, and
 // that talk takes them over without reading a portrait file.
 TEST_F(StageFlow, TheLastStagesSecondBossPicturesLoadWithTheSection) {
-    const auto bmp = screens_test::solid_bmp(4, 2, 0xFFFFFF);
-    std::filesystem::create_directories("dat/img/talk");
-    for (const Boss_rec& b : Singleton<Boss_info>::Get().bosses) {
-        std::string key;
-        for (char16_t c : b.key) {
-            if (c == 0) break;
-            key.push_back(static_cast<char>(c));
-        }
-        std::ofstream f("dat/img/talk/" + key + "_00.png", std::ios::binary);
-        f.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
-    }
+    Write_first_portraits();
     STG_main s;
     s.stage = 8;
     s.Build_final_bosses();

@@ -73,6 +73,18 @@ protected:
     }
 
 public:
+    // Holds logical buttons for menu updates driven by hand: each listed button's press count, in
+    // the game's and the live counters alike.
+    static void Hold(std::initializer_list<std::pair<int, int>> counts) {
+        Controller& pad = Singleton<Controller>::Get();
+        pad.Game_input.press.fill(0);
+        pad.Live_input.press.fill(0);
+        for (auto [logical, n] : counts) {
+            pad.Game_input.press[static_cast<std::size_t>(pad.Physical(logical))] = n;
+            pad.Live_input.press[static_cast<std::size_t>(pad.Physical(logical))] = n;
+        }
+    }
+
     // The pad bit of a logical button.
     static int Bit(int logical) {
         const int b = Singleton<Controller>::Get().Physical(logical);

@@ -19,16 +19,6 @@ protected:
         Run_test::SetUp();
         test_control::Clear_debug_log();
     }
-    // Holds logical buttons for the menu updates: each listed button's press count.
-    static void Hold(std::initializer_list<std::pair<int, int>> counts) {
-        Controller& pad = Singleton<Controller>::Get();
-        pad.Game_input.press.fill(0);
-        pad.Live_input.press.fill(0);
-        for (auto [logical, n] : counts) {
-            pad.Game_input.press[static_cast<std::size_t>(pad.Physical(logical))] = n;
-            pad.Live_input.press[static_cast<std::size_t>(pad.Physical(logical))] = n;
-        }
-    }
     static void Open_pause(STG_main& s) {
         s.saved_state = GAME_state::Play;
         s.game_state = GAME_state::Pause_menu;

@@ -106,10 +106,6 @@ std::vector<Row> Pair(int d, double a, double b, int tint, int dark) {
     return rows;
 }
 std::vector<Row> Opacity(int draw, double v) { return {{0, draw, "opacity", v, 1e-5}}; }
-std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 TEST_F(Scenery_draws, RouteSceneriesOfEveryStagePart) {
     const float w = float(std::sin(100 * 0.6 * Pi / 600));  // the sheets' sway at frame 100

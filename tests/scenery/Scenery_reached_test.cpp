@@ -21,10 +21,6 @@ namespace {
 
 constexpr double Pi = 3.141592653589;
 
-std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 std::vector<Row> At(int draw, double x, double y, double z) {
     return {{0, draw, "pos_x", x, 1e-3}, {0, draw, "pos_y", y, 1e-3}, {0, draw, "pos_z", z, 1e-3}};
 }

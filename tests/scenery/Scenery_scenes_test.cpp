@@ -20,10 +20,6 @@ namespace {
 
 constexpr double Pi = 3.141592653589;
 
-std::vector<Row> operator+(std::vector<Row> a, const std::vector<Row>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 std::vector<Row> Camera(int draw, double x, double y, double z, double vertical, double horizontal = 0,
                         double twist = 0) {
     return {{0, draw, "cam_x", x, 1e-2},          {0, draw, "cam_y", y, 1e-2},

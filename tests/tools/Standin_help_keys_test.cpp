@@ -308,14 +308,7 @@ protected:
     }
     // A result screen from a run of this score, with its fade-in over.
     std::unique_ptr<Result_room> After_run(int score) {
-        STG_set& set = Singleton<STG_set>::Get();
-        set.show_result = 1;
-        set.result_ship = 0;
-        set.result_pick2 = 1;
-        set.result_pick3 = 2;
-        set.result_difficulty = 0;
-        set.result_score = score;
-        set.result_stage = 5;
+        Set_run_result(score);
         auto r = std::make_unique<Result_room>(&strip_x, &strip_y);
         for (int i = 0; i < 121; ++i) {
             Hold();
