@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -567,6 +569,62 @@ TEST_F(Mdl_scene, StartUpStateIsTheRestoredSceneryState) {
     EXPECT_EQ(d.clip_x2, 640);
     EXPECT_EQ(d.clip_y2, 480);
     EXPECT_EQ(d.target, -2);
+}
+
+TEST_F(Mdl_scene, NonFiniteArgumentsAreRefusedAtEachPlaceAndChangeNothing) {
+    const int m = quad(100);
+    const int light = Mdl_Make_point_light({0, 0, 0}, 100, 1, 0, 0);
+    auto md = plat::handle_get_as<plat::Model>(m, plat::Kind::Model);
+    auto lt = plat::handle_get_as<plat::Point_light>(light, plat::Kind::Light);
+    ASSERT_TRUE(md && lt);
+    const plat::State_3d& st = plat::state_3d();
+    using Args = std::vector<float>;
+    auto v3 = [](const Args& a, std::size_t i) { return Vec3{a[i], a[i + 1], a[i + 2]}; };
+    struct Family {
+        const char* name;
+        std::function<int(const Args&)> call;
+        std::function<Args()> state;  // the fields the call sets, in the order of its arguments
+        Args good;
+    };
+    const Family families[] = {
+        {"camera", [&](const Args& a) { return Mdl_Set_camera(v3(a, 0), a[3], a[4], a[5]); },
+         [&] { return Args{st.cam_pos.x, st.cam_pos.y, st.cam_pos.z, st.cam_vertical, st.cam_horizontal, st.cam_twist}; },
+         {1, 2, 3, 0.25f, 0.5f, 0.75f}},
+        {"perspective", [](const Args& a) { return Mdl_Set_perspective(a[0]); }, [&] { return Args{st.fov}; },
+         {1.5f}},  // inside the clamp 0.01 .. 3.1
+        {"screen centre", [](const Args& a) { return Mdl_Set_screen_center(a[0], a[1]); },
+         [&] { return Args{st.centre_x, st.centre_y}; }, {300, 200}},
+        {"fog range", [](const Args& a) { return Mdl_Set_fog_range(a[0], a[1]); },
+         [&] { return Args{st.fog_start, st.fog_end}; }, {150, 450}},
+        {"light direction", [&](const Args& a) { return Mdl_Set_light_dir(v3(a, 0)); },
+         [&] { return Args{st.light_dir.x, st.light_dir.y, st.light_dir.z}; }, {0, 1, 0}},
+        {"model position", [&](const Args& a) { return Mdl_Set_pos(m, v3(a, 0)); },
+         [&] { return Args{md->pos.x, md->pos.y, md->pos.z}; }, {4, 5, 6}},
+        {"model rotation", [&](const Args& a) { return Mdl_Set_rotation(m, v3(a, 0)); },
+         [&] { return Args{md->rot.x, md->rot.y, md->rot.z}; }, {0.1f, 0.2f, 0.3f}},
+        {"model scale", [&](const Args& a) { return Mdl_Set_scale(m, v3(a, 0)); },
+         [&] { return Args{md->scale.x, md->scale.y, md->scale.z}; }, {2, 3, 4}},
+        {"light position", [&](const Args& a) { return Mdl_Set_light_pos(light, v3(a, 0)); },
+         [&] { return Args{lt->pos.x, lt->pos.y, lt->pos.z}; }, {7, 8, 9}},
+        {"light colour", [&](const Args& a) { return Mdl_Set_light_color(light, {a[0], a[1], a[2], 1}); },
+         [&] { return Args{lt->colour.r, lt->colour.g, lt->colour.b}; }, {0.5f, 0.25f, 0.125f}},
+    };
+    const float bad[] = {std::nanf(""), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (const Family& f : families) {
+        SCOPED_TRACE(f.name);
+        // Accepted first, so the state read below is the state the call sets.
+        ASSERT_EQ(f.call(f.good), 0);
+        ASSERT_EQ(f.state(), f.good);
+        for (std::size_t i = 0; i < f.good.size(); ++i)
+            for (float b : bad) {
+                Args a = f.good;
+                for (float& x : a) x += 1;  // the finite arguments of a refused call are not taken either
+                a[i] = b;
+                EXPECT_EQ(f.call(a), -1) << "argument " << i << " = " << b;
+                EXPECT_EQ(f.state(), f.good) << "argument " << i << " = " << b;
+            }
+    }
 }
 
 }  // namespace
