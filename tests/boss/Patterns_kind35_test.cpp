@@ -2523,6 +2523,109 @@ TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     Expect_rows(35, rings, false, reseed);
 }
 
+// ---------------------------------------------------------------- first volleys, every field
+
+using boss_test::Want;
+using Rows = Pin_fight::Rows;
+
+// Each object as its first frame leaves it (raw 5, value v = 129996): fired at (200, 100), stepped by
+// the live pass at age 0, then moved one step at the stepped speed; work value 1 is work3. Colour shows
+// only in the flash (0 when fired); colour override -1 is none.
+TEST_F(Kind35_rows, FirstVolleysOfPhases0To3EveryField) {
+    Check_frames(
+        35,
+        {
+            // A ring of 20 of graphic 17 at 2.0, braked 0.05 in the same frame: 1.95.
+            {"phase 0 ring", 0, 5, 0, 20, 1 + 20, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(18);
+                 const int v19 = g.Sym_int(10000) + v;
+                 const double a19 = a + Two_pi * 19 / 20;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a, 1.95f);
+                 const Float_pair p19 = boss_test::Moved(200.0f, 100.0f, a19, 1.95f);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.95f, .angle = a,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = 2.0f}},
+                             {-1, Want{.x = p19.x, .y = p19.y, .angle = a19, .value = v19, .w3 = 2.0f}}};
+             }, false, 21, 20, 0},
+            // Groups: the move's tries, then the base; 15 groups of 5 from (200, 100), member s at
+            // 2.5 + 0.5 s turned back s pi/30; graphic 19, mode 1, override 1, protected.
+            {"phase 1 groups", 1, 5, 0, 75, -1, {39}, [](boss_test::Game_draws& g, int v) {
+                 boss_test::Foresee_hop(g, 200.0f, 100.0f, 20, 20, 380, 200, 100);
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int v1 = g.Sym_int(10000) + v;
+                 g.Skip(72);
+                 const int v74 = g.Sym_int(10000) + v;
+                 const double a1 = a - Pi / 30, a74 = a + Two_pi * 14 / 15 - 4 * Pi / 30;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a, 2.5f);
+                 const Float_pair p1 = boss_test::Moved(200.0f, 100.0f, a1, 3.0f);
+                 const Float_pair p74 = boss_test::Moved(200.0f, 100.0f, a74, 4.5f);
+                 return Rows{{0, Want{.graphic = 19, .state = 1, .x = p0.x, .y = p0.y, .speed = 2.5f, .angle = a,
+                                      .value = v0, .colour_override = 1, .grace = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f, .w3 = 0.0f}},
+                             {1, Want{.x = p1.x, .y = p1.y, .speed = 3.0f, .angle = a1, .value = v1}},
+                             {-1, Want{.graphic = 19, .state = 1, .x = p74.x, .y = p74.y, .speed = 4.5f,
+                                       .angle = a74, .value = v74, .is_protected = 1, .draw_mode = 1.0f}}};
+             }, false, 21, 75, 0},
+            // Ring carriers at c = 240, loads pending (every draw 0): the t = 0 move took r = 0, to (300, 100);
+            // from there r = 0 gives x = 400, outside, so all 1000 tries fail and the boss stays. Base 0,
+            // values v + 0; 20 of graphic 19 at 3.5, work value 1 = -1, turned -pi/100 at once.
+            {"phase 1 ring carriers", 1, 5, 240, 20, -1, {39}, [](boss_test::Game_draws&, int v) {
+                 const double a0 = -Pi / 100, a19 = Two_pi * 19 / 20 - Pi / 100;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a0, 3.5f);
+                 const Float_pair p19 = boss_test::Moved(200.0f, 100.0f, a19, 3.5f);
+                 return Rows{{0, Want{.graphic = 19, .state = 3, .x = p0.x, .y = p0.y, .speed = 3.5f, .angle = a0,
+                                      .value = v, .colour_override = 1, .grace = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f, .w3 = -1.0f}},
+                             {-1, Want{.x = p19.x, .y = p19.y, .angle = a19, .w3 = -1.0f}}};
+             }, false, 21, 20, 0, {200.0f, 100.0f}, true},
+            // The first resting bullets, at t = 3 (raw 5: age mod 6 = 3, and 3 mod 12 = 3 gives graphic 17):
+            // angle drawn (0), then value (v + 0); speed 0, mode 0, override 1, not protected. Loads pending.
+            {"phase 1 resting bullet", 1, 5, 3, 75, -1, {39}, [](boss_test::Game_draws&, int v) {
+                 return Rows{{0, Want{.graphic = 17, .state = 2, .speed = 0.0f, .angle = 0.0, .value = v,
+                                      .colour_override = 1, .grace = 0, .is_protected = 0, .draw_mode = 0.0f}}};
+             }, false, 21, 75, 0, {200.0f, 100.0f}, true},
+            // A ring and a fan at t = 0: the ring as phase 0's (10), then three of graphic 15 about pi/2,
+            // pi/10 apart, speed 0 + 0.1, mode 1, work value 1 = 0.
+            {"phase 2 ring and fan", 2, 5, 0, 13, 1 + 10 + 3, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(9);
+                 const int f0 = g.Sym_int(10000) + v;
+                 g.Skip(1);
+                 const int f2 = g.Sym_int(10000) + v;
+                 const double h = Pi / 2, s0 = h - Pi / 10, s2 = h + Pi / 10;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a, 1.95f);
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, s0, 0.1f);
+                 const Float_pair q2 = boss_test::Moved(200.0f, 100.0f, s2, 0.1f);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.95f, .angle = a,
+                                      .value = v0, .colour_override = -1, .is_protected = 0, .draw_mode = 0.0f,
+                                      .w3 = 2.0f}},
+                             {10, Want{.graphic = 15, .state = 2, .x = q0.x, .y = q0.y, .speed = 0.1f, .angle = s0,
+                                       .value = f0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                       .draw_mode = 1.0f, .w3 = 0.0f}},
+                             {12, Want{.graphic = 15, .x = q2.x, .y = q2.y, .angle = s2, .value = f2}}};
+             }, false, 21, 13, 0},
+            // A ring of 60 at 4.0 about (200 + r(100), 110 + r(90)), grace 0.
+            {"phase 3 ring", 3, 5, 0, 60, 3 + 60, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const float cx = 200.0f + g.Sym_float(100.0f);
+                 const float cy = 110.0f + g.Sym_float(90.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a59 = a + Two_pi * 59 / 60;
+                 const Float_pair p0 = boss_test::Moved(cx, cy, a, 4.0f);
+                 const Float_pair p59 = boss_test::Moved(cx, cy, a59, 4.0f);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = p0.x, .y = p0.y, .speed = 4.0f, .angle = a,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = 0.0f}},
+                             {-1, Want{.graphic = 17, .state = 1, .x = p59.x, .y = p59.y, .speed = 4.0f,
+                                       .angle = a59, .draw_mode = 0.0f}}};
+             }, false, 21, 60, 0},
+        });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},
