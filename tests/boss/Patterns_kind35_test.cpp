@@ -2626,6 +2626,146 @@ TEST_F(Kind35_rows, FirstVolleysOfPhases0To3EveryField) {
         });
 }
 
+// Phases 4 to 7 the same way. The aim from (200, 100) at the player (200, 400) is the float of pi/2.
+TEST_F(Kind35_rows, FirstVolleysOfPhases4To7EveryField) {
+    const double aim = static_cast<float>(std::atan2(300.0, 0.0));
+    Check_frames(
+        35,
+        {
+            // The move's tries, a ring of 10 as phase 0's, then three streams of 10 (slots 10..39) of graphic
+            // 15 at 1 + 0.4 j, times the float 1.01 in the same frame, at aim - pi/3 + s pi/3, mode 1.
+            {"phase 4 ring and streams", 4, 5, 0, 40, -1, {39}, [aim](boss_test::Game_draws& g, int v) {
+                 boss_test::Foresee_hop(g, 200.0f, 100.0f, 20, 50, 380, 150, 100);
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(9);
+                 const int s0 = g.Sym_int(10000) + v;
+                 g.Skip(28);
+                 const int s29 = g.Sym_int(10000) + v;
+                 const float f0 = static_cast<float>(1.0f * 1.0099999904632568);
+                 const float f9 = static_cast<float>((1.0f + 0.4f * 9) * 1.0099999904632568);
+                 const double b0 = aim - Pi / 3, b29 = aim - Pi / 3 + 2 * Pi / 3;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a, 1.95f);
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, b0, f0);
+                 const Float_pair q29 = boss_test::Moved(200.0f, 100.0f, b29, f9);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.95f, .angle = a,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = 2.0f}},
+                             {10, Want{.graphic = 15, .state = 2, .x = q0.x, .y = q0.y, .speed = f0, .angle = b0,
+                                       .value = s0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                       .draw_mode = 1.0f, .w3 = 0.0f}},
+                             {-1, Want{.graphic = 15, .state = 2, .x = q29.x, .y = q29.y, .speed = f9,
+                                       .angle = b29, .value = s29, .draw_mode = 1.0f}}};
+             }, false, 21, 40, 0},
+            // Three ring sets of pairs (A 30 at (200, 100), override 4; B 20 at (50, 150) / (350, 150), 6;
+            // C 20 at (125, 200) / (275, 200), 5), speed 1, mode 0, protected, each bullet's value then its
+            // release offset r(5); curled w1 pi/100 at once.
+            {"phase 5 ring sets", 5, 5, 0, 140, 3 + 140 * 2, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int va0 = g.Sym_int(10000) + v;
+                 const int oa0 = g.Sym_int(5);
+                 const int va1 = g.Sym_int(10000) + v;
+                 const int oa1 = g.Sym_int(5);
+                 g.Skip(58 * 2);
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(2);
+                 const int vb1 = g.Sym_int(10000) + v;
+                 g.Skip(1 + 38 * 2);
+                 const double c = g.Sym_double(Two_pi);
+                 const int vc0 = g.Sym_int(10000) + v;
+                 const int oc0 = g.Sym_int(5);
+                 g.Skip(38 * 2);
+                 const int vc39 = g.Sym_int(10000) + v;
+                 const int oc39 = g.Sym_int(5);
+                 const double c39 = c + Two_pi * 19 / 20 + Pi / 100;
+                 const Float_pair pa0 = boss_test::Moved(200.0f, 100.0f, a + Pi / 100, 1.0f);
+                 const Float_pair pa1 = boss_test::Moved(200.0f, 100.0f, a - Pi / 100, 1.0f);
+                 const Float_pair pb0 = boss_test::Moved(50.0f, 150.0f, b + Pi / 100, 1.0f);
+                 const Float_pair pb1 = boss_test::Moved(350.0f, 150.0f, b - Pi / 100, 1.0f);
+                 const Float_pair pc0 = boss_test::Moved(125.0f, 200.0f, c - Pi / 100, 1.0f);
+                 const Float_pair pc39 = boss_test::Moved(275.0f, 200.0f, c39, 1.0f);
+                 return Rows{
+                     {0, Want{.graphic = 17, .state = 1, .x = pa0.x, .y = pa0.y, .speed = 1.0f, .angle = a + Pi / 100,
+                              .value = va0, .colour_override = 4, .grace = 0, .is_protected = 1, .draw_mode = 0.0f,
+                              .w3 = 1.0f, .w4 = static_cast<float>(oa0)}},
+                     {1, Want{.x = pa1.x, .y = pa1.y, .angle = a - Pi / 100, .value = va1, .colour_override = 4,
+                              .w3 = -1.0f, .w4 = static_cast<float>(oa1)}},
+                     {60, Want{.x = pb0.x, .y = pb0.y, .angle = b + Pi / 100, .colour_override = 6, .w3 = 1.0f}},
+                     {61, Want{.graphic = 17, .state = 1, .x = pb1.x, .y = pb1.y, .speed = 1.0f, .angle = b - Pi / 100,
+                               .value = vb1, .colour_override = 6, .is_protected = 1, .w3 = -1.0f}},
+                     {100, Want{.x = pc0.x, .y = pc0.y, .angle = c - Pi / 100, .value = vc0, .colour_override = 5,
+                                .w3 = -1.0f, .w4 = static_cast<float>(oc0)}},
+                     {-1, Want{.graphic = 17, .state = 1, .x = pc39.x, .y = pc39.y, .angle = c39, .value = vc39,
+                               .colour_override = 5, .is_protected = 1, .draw_mode = 0.0f, .w3 = 1.0f,
+                               .w4 = static_cast<float>(oc39)}}};
+             }, false, 21, 140, 0},
+            // A ring of 15 as phase 4's, then a spiral of 60 (slots 15..74): graphic 17, state 2, moving by its
+            // second angle a + 2 pi k/60 curled w1 pi/100 (w1 +1 even k, -1 odd), picture atan2(0, 0) = 0 from
+            // the boss's own place, speed 1 + the float 0.005.
+            {"phase 6 ring and spiral", 6, 5, 0, 75, 1 + 15 + 1 + 60, {39}, [](boss_test::Game_draws& g, int v) {
+                 g.Skip(16);
+                 const double b = g.Sym_double(Two_pi);
+                 const int p0 = g.Sym_int(10000) + v;
+                 const int p1 = g.Sym_int(10000) + v;
+                 const float sp = static_cast<float>(1.0f + 0.004999999888241291);
+                 const double m0 = b + Pi / 100, m1 = b + Two_pi / 60 - Pi / 100;
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, m0, sp);
+                 const Float_pair q1 = boss_test::Moved(200.0f, 100.0f, m1, sp);
+                 return Rows{{15, Want{.graphic = 17, .state = 2, .x = q0.x, .y = q0.y, .speed = sp, .angle = 0.0,
+                                       .value = p0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                       .draw_mode = 0.0f, .w3 = 1.0f, .use_move_angle = 1, .move_angle = m0}},
+                             {16, Want{.x = q1.x, .y = q1.y, .angle = 0.0, .value = p1, .w3 = -1.0f,
+                                       .use_move_angle = 1, .move_angle = m1}}};
+             }, false, 21, 75, 0},
+            // The burst: the core (graphic 19 at 5 on the aim, mode 1, protected), four sprays (graphics 17, 3,
+            // 15, 10; 35 + 25 + 15 + 7 = 82 at 2.5 + r(1 or 2) about the aim within pi/20, mode 1), then the
+            // core at age 0 lays a resting bullet (graphic 3 at speed 0 where the core stood, mode 3, protected).
+            {"phase 7 burst", 7, 5, 0, 84, -1, {39, 6}, [aim](boss_test::Game_draws& g, int v) {
+                 const int core = g.Sym_int(10000) + v;
+                 const double j0 = g.Sym_double(Pi / 20);
+                 const float s0 = 2.5f + g.Sym_float(1.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(3 * 34);
+                 const double j35 = g.Sym_double(Pi / 20);
+                 const float s35 = 2.5f + g.Sym_float(2.0f);
+                 const int v35 = g.Sym_int(10000) + v;
+                 g.Skip(3 * (24 + 15 + 7));
+                 const double rest = g.Sym_double(Two_pi);
+                 const int rest_v = g.Sym_int(10000) + v;
+                 const Float_pair pc = boss_test::Moved(200.0f, 100.0f, aim, 5.0f);
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, aim + j0, s0);
+                 const Float_pair p35 = boss_test::Moved(200.0f, 100.0f, aim + j35, s35);
+                 return Rows{{0, Want{.graphic = 19, .state = 1, .x = pc.x, .y = pc.y, .speed = 5.0f, .angle = aim,
+                                      .value = core, .colour_override = -1, .grace = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f}},
+                             {1, Want{.graphic = 17, .state = 0, .x = p0.x, .y = p0.y, .speed = s0, .angle = aim + j0,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 1.0f}},
+                             {36, Want{.graphic = 3, .state = 0, .x = p35.x, .y = p35.y, .speed = s35,
+                                       .angle = aim + j35, .value = v35, .draw_mode = 1.0f}},
+                             {-1, Want{.graphic = 3, .state = 2, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = rest,
+                                       .value = rest_v, .colour_override = -1, .grace = 0, .is_protected = 1,
+                                       .draw_mode = 3.0f}}};
+             }, false, 21, 84, 0},
+            // Its side laser: graphic 86, anchored at (200, 100), beam angle r(pi/10) + aim + pi/2 (age 0), grown
+            // 25/3 at once to 10 + 8.3333330 = 18.333333 and set out by half of that; width 2, hits off, ratio
+            // 0.75, mode 1, protected, value after the beam angle.
+            {"phase 7 side laser", 7, 5, 0, 1, -1, {6}, [aim](boss_test::Game_draws& g, int v) {
+                 g.Skip(1 + 82 * 3 + 2);
+                 const double beam = g.Sym_double(Pi / 10) + aim + Pi / 2;
+                 const int bv = g.Sym_int(10000) + v;
+                 const float len = 10.0f + 8.333333015441895f;
+                 const float d = len * 0.5f;
+                 return Rows{{0, Want{.graphic = 86, .state = 1,
+                                      .x = 200.0f + static_cast<float>(std::cos(beam)) * d,
+                                      .y = 100.0f + static_cast<float>(std::sin(beam)) * d, .speed = 0.0f,
+                                      .length = len, .width = 2.0f, .hit_ratio = 0.75f, .value = bv, .hits_on = 0,
+                                      .is_protected = 1, .orbit = 1, .draw_mode = 1.0f, .anchor_x = 200.0f,
+                                      .anchor_y = 100.0f, .orbit_radius = d, .orbit_angle = beam}}};
+             }, true, 21, 84, 0},
+        });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},
