@@ -2523,6 +2523,249 @@ TEST_F(Kind35_rows, Phases6To10DrawInOrder) {
     Expect_rows(35, rings, false, reseed);
 }
 
+// ---------------------------------------------------------------- first volleys, every field
+
+using boss_test::Want;
+using Rows = Pin_fight::Rows;
+
+// Each object as its first frame leaves it (raw 5, value v = 129996): fired at (200, 100), stepped by
+// the live pass at age 0, then moved one step at the stepped speed; work value 1 is work3. Colour shows
+// only in the flash (0 when fired); colour override -1 is none.
+TEST_F(Kind35_rows, FirstVolleysOfPhases0To3EveryField) {
+    Check_frames(
+        35,
+        {
+            // A ring of 20 of graphic 17 at 2.0, braked 0.05 in the same frame: 1.95.
+            {"phase 0 ring", 0, 5, 0, 20, 1 + 20, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(18);
+                 const int v19 = g.Sym_int(10000) + v;
+                 const double a19 = a + Two_pi * 19 / 20;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a, 1.95f);
+                 const Float_pair p19 = boss_test::Moved(200.0f, 100.0f, a19, 1.95f);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.95f, .angle = a,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = 2.0f}},
+                             {-1, Want{.x = p19.x, .y = p19.y, .angle = a19, .value = v19, .w3 = 2.0f}}};
+             }, false, 21, 20, 0},
+            // Groups: the move's tries, then the base; 15 groups of 5 from (200, 100), member s at
+            // 2.5 + 0.5 s turned back s pi/30; graphic 19, mode 1, override 1, protected.
+            {"phase 1 groups", 1, 5, 0, 75, -1, {39}, [](boss_test::Game_draws& g, int v) {
+                 boss_test::Foresee_hop(g, 200.0f, 100.0f, 20, 20, 380, 200, 100);
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int v1 = g.Sym_int(10000) + v;
+                 g.Skip(72);
+                 const int v74 = g.Sym_int(10000) + v;
+                 const double a1 = a - Pi / 30, a74 = a + Two_pi * 14 / 15 - 4 * Pi / 30;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a, 2.5f);
+                 const Float_pair p1 = boss_test::Moved(200.0f, 100.0f, a1, 3.0f);
+                 const Float_pair p74 = boss_test::Moved(200.0f, 100.0f, a74, 4.5f);
+                 return Rows{{0, Want{.graphic = 19, .state = 1, .x = p0.x, .y = p0.y, .speed = 2.5f, .angle = a,
+                                      .value = v0, .colour_override = 1, .grace = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f, .w3 = 0.0f}},
+                             {1, Want{.x = p1.x, .y = p1.y, .speed = 3.0f, .angle = a1, .value = v1}},
+                             {-1, Want{.graphic = 19, .state = 1, .x = p74.x, .y = p74.y, .speed = 4.5f,
+                                       .angle = a74, .value = v74, .is_protected = 1, .draw_mode = 1.0f}}};
+             }, false, 21, 75, 0},
+            // Ring carriers at c = 240, loads pending (every draw 0): the t = 0 move took r = 0, to (300, 100);
+            // from there r = 0 gives x = 400, outside, so all 1000 tries fail and the boss stays. Base 0,
+            // values v + 0; 20 of graphic 19 at 3.5, work value 1 = -1, turned -pi/100 at once.
+            {"phase 1 ring carriers", 1, 5, 240, 20, -1, {39}, [](boss_test::Game_draws&, int v) {
+                 const double a0 = -Pi / 100, a19 = Two_pi * 19 / 20 - Pi / 100;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a0, 3.5f);
+                 const Float_pair p19 = boss_test::Moved(200.0f, 100.0f, a19, 3.5f);
+                 return Rows{{0, Want{.graphic = 19, .state = 3, .x = p0.x, .y = p0.y, .speed = 3.5f, .angle = a0,
+                                      .value = v, .colour_override = 1, .grace = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f, .w3 = -1.0f}},
+                             {-1, Want{.x = p19.x, .y = p19.y, .angle = a19, .w3 = -1.0f}}};
+             }, false, 21, 20, 0, {200.0f, 100.0f}, true},
+            // The first resting bullets, at t = 3 (raw 5: age mod 6 = 3, and 3 mod 12 = 3 gives graphic 17):
+            // angle drawn (0), then value (v + 0); speed 0, mode 0, override 1, not protected. Loads pending.
+            {"phase 1 resting bullet", 1, 5, 3, 75, -1, {39}, [](boss_test::Game_draws&, int v) {
+                 return Rows{{0, Want{.graphic = 17, .state = 2, .speed = 0.0f, .angle = 0.0, .value = v,
+                                      .colour_override = 1, .grace = 0, .is_protected = 0, .draw_mode = 0.0f}}};
+             }, false, 21, 75, 0, {200.0f, 100.0f}, true},
+            // A ring and a fan at t = 0: the ring as phase 0's (10), then three of graphic 15 about pi/2,
+            // pi/10 apart, speed 0 + 0.1, mode 1, work value 1 = 0.
+            {"phase 2 ring and fan", 2, 5, 0, 13, 1 + 10 + 3, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(9);
+                 const int f0 = g.Sym_int(10000) + v;
+                 g.Skip(1);
+                 const int f2 = g.Sym_int(10000) + v;
+                 const double h = Pi / 2, s0 = h - Pi / 10, s2 = h + Pi / 10;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a, 1.95f);
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, s0, 0.1f);
+                 const Float_pair q2 = boss_test::Moved(200.0f, 100.0f, s2, 0.1f);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.95f, .angle = a,
+                                      .value = v0, .colour_override = -1, .is_protected = 0, .draw_mode = 0.0f,
+                                      .w3 = 2.0f}},
+                             {10, Want{.graphic = 15, .state = 2, .x = q0.x, .y = q0.y, .speed = 0.1f, .angle = s0,
+                                       .value = f0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                       .draw_mode = 1.0f, .w3 = 0.0f}},
+                             {12, Want{.graphic = 15, .x = q2.x, .y = q2.y, .angle = s2, .value = f2}}};
+             }, false, 21, 13, 0},
+            // A ring of 60 at 4.0 about (200 + r(100), 110 + r(90)), grace 0.
+            {"phase 3 ring", 3, 5, 0, 60, 3 + 60, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const float cx = 200.0f + g.Sym_float(100.0f);
+                 const float cy = 110.0f + g.Sym_float(90.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const double a59 = a + Two_pi * 59 / 60;
+                 const Float_pair p0 = boss_test::Moved(cx, cy, a, 4.0f);
+                 const Float_pair p59 = boss_test::Moved(cx, cy, a59, 4.0f);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = p0.x, .y = p0.y, .speed = 4.0f, .angle = a,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = 0.0f}},
+                             {-1, Want{.graphic = 17, .state = 1, .x = p59.x, .y = p59.y, .speed = 4.0f,
+                                       .angle = a59, .draw_mode = 0.0f}}};
+             }, false, 21, 60, 0},
+        });
+}
+
+// Phases 4 to 7 the same way. The aim from (200, 100) at the player (200, 400) is the float of pi/2.
+TEST_F(Kind35_rows, FirstVolleysOfPhases4To7EveryField) {
+    const double aim = static_cast<float>(std::atan2(300.0, 0.0));
+    Check_frames(
+        35,
+        {
+            // The move's tries, a ring of 10 as phase 0's, then three streams of 10 (slots 10..39) of graphic
+            // 15 at 1 + 0.4 j, times the float 1.01 in the same frame, at aim - pi/3 + s pi/3, mode 1.
+            {"phase 4 ring and streams", 4, 5, 0, 40, -1, {39}, [aim](boss_test::Game_draws& g, int v) {
+                 boss_test::Foresee_hop(g, 200.0f, 100.0f, 20, 50, 380, 150, 100);
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(9);
+                 const int s0 = g.Sym_int(10000) + v;
+                 g.Skip(28);
+                 const int s29 = g.Sym_int(10000) + v;
+                 const float f0 = static_cast<float>(1.0f * 1.0099999904632568);
+                 const float f9 = static_cast<float>((1.0f + 0.4f * 9) * 1.0099999904632568);
+                 const double b0 = aim - Pi / 3, b29 = aim - Pi / 3 + 2 * Pi / 3;
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, a, 1.95f);
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, b0, f0);
+                 const Float_pair q29 = boss_test::Moved(200.0f, 100.0f, b29, f9);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = p0.x, .y = p0.y, .speed = 1.95f, .angle = a,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = 2.0f}},
+                             {10, Want{.graphic = 15, .state = 2, .x = q0.x, .y = q0.y, .speed = f0, .angle = b0,
+                                       .value = s0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                       .draw_mode = 1.0f, .w3 = 0.0f}},
+                             {-1, Want{.graphic = 15, .state = 2, .x = q29.x, .y = q29.y, .speed = f9,
+                                       .angle = b29, .value = s29, .draw_mode = 1.0f}}};
+             }, false, 21, 40, 0},
+            // Three ring sets of pairs (A 30 at (200, 100), override 4; B 20 at (50, 150) / (350, 150), 6;
+            // C 20 at (125, 200) / (275, 200), 5), speed 1, mode 0, protected, each bullet's value then its
+            // release offset r(5); curled w1 pi/100 at once.
+            {"phase 5 ring sets", 5, 5, 0, 140, 3 + 140 * 2, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int va0 = g.Sym_int(10000) + v;
+                 const int oa0 = g.Sym_int(5);
+                 const int va1 = g.Sym_int(10000) + v;
+                 const int oa1 = g.Sym_int(5);
+                 g.Skip(58 * 2);
+                 const double b = g.Sym_double(Two_pi);
+                 g.Skip(2);
+                 const int vb1 = g.Sym_int(10000) + v;
+                 g.Skip(1 + 38 * 2);
+                 const double c = g.Sym_double(Two_pi);
+                 const int vc0 = g.Sym_int(10000) + v;
+                 const int oc0 = g.Sym_int(5);
+                 g.Skip(38 * 2);
+                 const int vc39 = g.Sym_int(10000) + v;
+                 const int oc39 = g.Sym_int(5);
+                 const double c39 = c + Two_pi * 19 / 20 + Pi / 100;
+                 const Float_pair pa0 = boss_test::Moved(200.0f, 100.0f, a + Pi / 100, 1.0f);
+                 const Float_pair pa1 = boss_test::Moved(200.0f, 100.0f, a - Pi / 100, 1.0f);
+                 const Float_pair pb0 = boss_test::Moved(50.0f, 150.0f, b + Pi / 100, 1.0f);
+                 const Float_pair pb1 = boss_test::Moved(350.0f, 150.0f, b - Pi / 100, 1.0f);
+                 const Float_pair pc0 = boss_test::Moved(125.0f, 200.0f, c - Pi / 100, 1.0f);
+                 const Float_pair pc39 = boss_test::Moved(275.0f, 200.0f, c39, 1.0f);
+                 return Rows{
+                     {0, Want{.graphic = 17, .state = 1, .x = pa0.x, .y = pa0.y, .speed = 1.0f, .angle = a + Pi / 100,
+                              .value = va0, .colour_override = 4, .grace = 0, .is_protected = 1, .draw_mode = 0.0f,
+                              .w3 = 1.0f, .w4 = static_cast<float>(oa0)}},
+                     {1, Want{.x = pa1.x, .y = pa1.y, .angle = a - Pi / 100, .value = va1, .colour_override = 4,
+                              .w3 = -1.0f, .w4 = static_cast<float>(oa1)}},
+                     {60, Want{.x = pb0.x, .y = pb0.y, .angle = b + Pi / 100, .colour_override = 6, .w3 = 1.0f}},
+                     {61, Want{.graphic = 17, .state = 1, .x = pb1.x, .y = pb1.y, .speed = 1.0f, .angle = b - Pi / 100,
+                               .value = vb1, .colour_override = 6, .is_protected = 1, .w3 = -1.0f}},
+                     {100, Want{.x = pc0.x, .y = pc0.y, .angle = c - Pi / 100, .value = vc0, .colour_override = 5,
+                                .w3 = -1.0f, .w4 = static_cast<float>(oc0)}},
+                     {-1, Want{.graphic = 17, .state = 1, .x = pc39.x, .y = pc39.y, .angle = c39, .value = vc39,
+                               .colour_override = 5, .is_protected = 1, .draw_mode = 0.0f, .w3 = 1.0f,
+                               .w4 = static_cast<float>(oc39)}}};
+             }, false, 21, 140, 0},
+            // A ring of 15 as phase 4's, then a spiral of 60 (slots 15..74): graphic 17, state 2, moving by its
+            // second angle a + 2 pi k/60 curled w1 pi/100 (w1 +1 even k, -1 odd), picture atan2(0, 0) = 0 from
+            // the boss's own place, speed 1 + the float 0.005.
+            {"phase 6 ring and spiral", 6, 5, 0, 75, 1 + 15 + 1 + 60, {39}, [](boss_test::Game_draws& g, int v) {
+                 g.Skip(16);
+                 const double b = g.Sym_double(Two_pi);
+                 const int p0 = g.Sym_int(10000) + v;
+                 const int p1 = g.Sym_int(10000) + v;
+                 const float sp = static_cast<float>(1.0f + 0.004999999888241291);
+                 const double m0 = b + Pi / 100, m1 = b + Two_pi / 60 - Pi / 100;
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, m0, sp);
+                 const Float_pair q1 = boss_test::Moved(200.0f, 100.0f, m1, sp);
+                 return Rows{{15, Want{.graphic = 17, .state = 2, .x = q0.x, .y = q0.y, .speed = sp, .angle = 0.0,
+                                       .value = p0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                       .draw_mode = 0.0f, .w3 = 1.0f, .use_move_angle = 1, .move_angle = m0}},
+                             {16, Want{.x = q1.x, .y = q1.y, .angle = 0.0, .value = p1, .w3 = -1.0f,
+                                       .use_move_angle = 1, .move_angle = m1}}};
+             }, false, 21, 75, 0},
+            // The burst: the core (graphic 19 at 5 on the aim, mode 1, protected), four sprays (graphics 17, 3,
+            // 15, 10; 35 + 25 + 15 + 7 = 82 at 2.5 + r(1 or 2) about the aim within pi/20, mode 1), then the
+            // core at age 0 lays a resting bullet (graphic 3 at speed 0 where the core stood, mode 3, protected).
+            {"phase 7 burst", 7, 5, 0, 84, -1, {39, 6}, [aim](boss_test::Game_draws& g, int v) {
+                 const int core = g.Sym_int(10000) + v;
+                 const double j0 = g.Sym_double(Pi / 20);
+                 const float s0 = 2.5f + g.Sym_float(1.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(3 * 34);
+                 const double j35 = g.Sym_double(Pi / 20);
+                 const float s35 = 2.5f + g.Sym_float(2.0f);
+                 const int v35 = g.Sym_int(10000) + v;
+                 g.Skip(3 * (24 + 15 + 7));
+                 const double rest = g.Sym_double(Two_pi);
+                 const int rest_v = g.Sym_int(10000) + v;
+                 const Float_pair pc = boss_test::Moved(200.0f, 100.0f, aim, 5.0f);
+                 const Float_pair p0 = boss_test::Moved(200.0f, 100.0f, aim + j0, s0);
+                 const Float_pair p35 = boss_test::Moved(200.0f, 100.0f, aim + j35, s35);
+                 return Rows{{0, Want{.graphic = 19, .state = 1, .x = pc.x, .y = pc.y, .speed = 5.0f, .angle = aim,
+                                      .value = core, .colour_override = -1, .grace = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f}},
+                             {1, Want{.graphic = 17, .state = 0, .x = p0.x, .y = p0.y, .speed = s0, .angle = aim + j0,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 1.0f}},
+                             {36, Want{.graphic = 3, .state = 0, .x = p35.x, .y = p35.y, .speed = s35,
+                                       .angle = aim + j35, .value = v35, .draw_mode = 1.0f}},
+                             {-1, Want{.graphic = 3, .state = 2, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = rest,
+                                       .value = rest_v, .colour_override = -1, .grace = 0, .is_protected = 1,
+                                       .draw_mode = 3.0f}}};
+             }, false, 21, 84, 0},
+            // Its side laser: graphic 86, anchored at (200, 100), beam angle r(pi/10) + aim + pi/2 (age 0), grown
+            // 25/3 at once to 10 + 8.3333330 = 18.333333 and set out by half of that; width 2, hits off, ratio
+            // 0.75, mode 1, protected, value after the beam angle.
+            {"phase 7 side laser", 7, 5, 0, 1, -1, {6}, [aim](boss_test::Game_draws& g, int v) {
+                 g.Skip(1 + 82 * 3 + 2);
+                 const double beam = g.Sym_double(Pi / 10) + aim + Pi / 2;
+                 const int bv = g.Sym_int(10000) + v;
+                 const float len = 10.0f + 8.333333015441895f;
+                 const float d = len * 0.5f;
+                 return Rows{{0, Want{.graphic = 86, .state = 1,
+                                      .x = 200.0f + static_cast<float>(std::cos(beam)) * d,
+                                      .y = 100.0f + static_cast<float>(std::sin(beam)) * d, .speed = 0.0f,
+                                      .length = len, .width = 2.0f, .hit_ratio = 0.75f, .value = bv, .hits_on = 0,
+                                      .is_protected = 1, .orbit = 1, .draw_mode = 1.0f, .anchor_x = 200.0f,
+                                      .anchor_y = 100.0f, .orbit_radius = d, .orbit_angle = beam}}};
+             }, true, 21, 84, 0},
+        });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},

@@ -189,6 +189,50 @@ TEST_F(AchievementTest, PhaseRecordsLookOnlyBelowEachKindsPhaseCount) {
     EXPECT_EQ(achi.unlocked[10], 0);
 }
 
+// The highest difficulty, 5, alone: every record counted only there. Phase records of each success
+// array (1, 3, 5) on their own, and whole-fight records of each (1, 3); then the same with one hole at
+// the last kind's last phase (kind 37, phase phase_count - 1), where a walk that stops a step short or a
+// difficulty loop that ends at 4 would still unlock.
+TEST_F(AchievementTest, RecordsSeenOnlyAtDifficulty5) {
+    const Boss_info& cast = Singleton<Boss_info>::Get();
+    const int last = cast.bosses[37].phase_count - 1;
+    ASSERT_GE(last, 0);
+    struct Case {
+        const char* what;
+        int id, array;
+        bool hole;  // kind 37's last record left at 0
+        bool unlocks;
+    };
+    const Case cases[] = {
+        {"phases, array 1", 10, 1, false, true},  {"phases, array 3", 10, 3, false, true},
+        {"phases, array 5", 10, 5, false, true},  {"phases, array 5, kind 37 last phase missing", 10, 5, true, false},
+        {"bosses, array 1", 11, 1, false, true},  {"bosses, array 3", 11, 3, false, true},
+        {"bosses, array 3, kind 37 missing", 11, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        save.Set_defaults();
+        achi.Take_flags();
+        for (int k = 0; k < 38; ++k) {
+            if (c.id == 10) {
+                for (int p = 0; p < cast.bosses[k].phase_count; ++p) rec.phase_stats[c.array][k][5][p] = 1;
+            } else {
+                rec.boss_stats[c.array][k][5] = 1;
+            }
+        }
+        if (c.hole) {
+            if (c.id == 10) {
+                rec.phase_stats[c.array][37][5][last] = 0;
+            } else {
+                rec.boss_stats[c.array][37][5] = 0;
+            }
+        }
+        achi.Check_unlocks();
+        EXPECT_EQ(achi.unlocked[c.id], c.unlocks ? 1 : 0);
+        EXPECT_EQ(achi.unlocked[c.id == 10 ? 11 : 10], 0);
+    }
+}
+
 }  // namespace
 
 #include "platform/Gfx.h"
