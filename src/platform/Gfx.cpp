@@ -205,6 +205,9 @@ int Gfx_Draw_quad(float x0, float y0, float x1, float y1, float x2, float y2, fl
     if (draw_recording()) record_picture("quad", h, {x0, y0, x1, y1, x2, y2, x3, y3}, 1, 0, trans, 0);
     Image* img = image_at(h);
     if (!img) return -1;
+    // One shape: a corner that is not a number draws none of it, not the half without it.
+    for (float c : {x0, y0, x1, y1, x2, y2, x3, y3})
+        if (!std::isfinite(c)) return 0;
     const Texture tex = texture_of(*img);
     Texture pre;
     // A drawable image is drawn from its own texels: it is drawn into again before most draws of
@@ -232,6 +235,8 @@ int Gfx_Draw_primitive(const Vertex2d* vx, int n, int, int h, int trans) {
         const float xs[3] = {t[0].x, t[1].x, t[2].x}, ys[3] = {t[0].y, t[1].y, t[2].y};
         const float tu[3] = {t[0].u * img->w, t[1].u * img->w, t[2].u * img->w};
         const float tv[3] = {t[0].v * img->h, t[1].v * img->h, t[2].v * img->h};
+        // Texel places that are not numbers would map every pixel to some arbitrary texel.
+        if (!std::isfinite(tu[0] + tu[1] + tu[2]) || !std::isfinite(tv[0] + tv[1] + tv[2])) continue;
         Affine u, v;
         if (!affine_from_triangle(xs, ys, tu, tv, u, v)) continue;
         Affine colours[4];
