@@ -583,6 +583,72 @@ TEST_F(Standin_help_keys, ReplayNotice) {
     set.after_run = 0;
 }
 
+// After a run that may be kept: the save question (step 0) and the overwrite question (step 2),
+// then the name page (step 3).
+TEST_F(Standin_help_keys, ReplaySaveQuestionsAndName) {
+    STG_set& set = Singleton<STG_set>::Get();
+    std::unique_ptr<Replay_room> r;
+    const std::function<void(Replay_room&)> update = [](Replay_room& s) { s.Update(); };
+    int step = 0;
+    Driver d;
+    d.open = [&] {
+        set.after_run = 1;
+        r = std::make_unique<Replay_room>(&strip_x, &strip_y);
+        r->Enter(1);
+        r->save_step = step;
+    };
+    d.press = [&](unsigned b) { Press_on(*r, b, update); };
+    d.state = [&] {
+        return std::vector<long>{r->back,        r->save_step,   r->save_answer, r->overwrite_answer,
+                                 r->cursor,      r->grid_column, r->grid_row,    r->length,
+                                 set.after_run};
+    };
+    d.does = [&](Does what, unsigned b) {
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                if (step == 0) return r->save_answer == 1 && r->save_step == 0;
+                if (step == 2) return r->overwrite_answer == 1 && r->save_step == 2;
+                // From cell (0, 0): up wraps to row 2, left to column 31.
+                return r->grid_column == (b == Right ? 1 : (b == Left ? 31 : 0)) &&
+                       r->grid_row == (b == Down ? 1 : (b == Up ? 2 : 0));
+            case Does::Answer:  // on Yes: step 0 goes to the slots, step 2 to the name
+                d.press(b);
+                return r->save_step == (step == 0 ? 1 : 3) && !r->back;
+            case Does::Answer_no:  // as No: step 0 leaves unsaved, step 2 goes back to the slots
+                d.press(b);
+                if (step == 0) return r->back && set.after_run == 0;
+                return r->save_step == 1 && !r->back;
+            case Does::Write:  // cell (5, 1) writes code 5 + 32 = 37
+                r->grid_column = 5;
+                r->grid_row = 1;
+                d.press(b);
+                return r->length == 1 && r->name[0] == 37 && r->save_step == 3;
+            case Does::Erase:
+                r->name[0] = 37;
+                r->length = 1;
+                d.press(b);
+                return r->length == 0 && r->name[0] == 0 && r->save_step == 3;
+            case Does::Back:  // to the slots, the name cleared
+                r->name[0] = 37;
+                r->length = 1;
+                d.press(b);
+                return r->save_step == 1 && r->length == 0 && r->name[0] == 0 && !r->back;
+            default:
+                return false;
+        }
+    };
+    for (const int s : {0, 2}) {
+        step = s;
+        SCOPED_TRACE(step);
+        Check_screen(Screen::Replay_question, d);
+    }
+    step = 3;
+    Check_screen(Screen::Replay_name, d);
+    r.reset();
+    set.after_run = 0;
+}
+
 TEST_F(Standin_help_keys, AchievementRoom) {
     std::unique_ptr<Achievement_room> a;
     const std::function<void(Achievement_room&)> update = [](Achievement_room& s) { s.Update(); };

@@ -51,6 +51,7 @@ enum class Does {
     Switch_upgrades,  // the run starts with the upgrades, or without them
     Back_or_leave,  // goes back a panel; on the first panel it leaves the screen
     Next_line,      // shows the talk's next line
+    Answer_no,      // answers No, whichever answer the cursor is on
 };
 
 enum class Screen {
@@ -63,6 +64,8 @@ enum class Screen {
     Score_rank_out,
     Score_ships,
     Replay_notice,
+    Replay_question,
+    Replay_name,
     Talk,
     Pad_page,
     Pause,
@@ -150,6 +153,21 @@ inline constexpr Line Lines[] = {
     // After a run whose replay cannot be kept, the replay room shows only its notice.
     {Screen::Replay_notice, "the notice after a run", "text_dat/replay/replay_etc.txt", 10, 64, "",
      {{"Z/X/Esc", Z | X | Esc, "go on", Does::Go_on}}},
+    // The save page's two questions share a panel, (90, 90)-(550, 200), with Yes and No under them:
+    // each question names the answer keys, the No label the keys that answer No at once.
+    {Screen::Replay_question, "the save question", "text_dat/replay/replay_etc.txt", 0, 64, "Save it?",
+     {{"Left/Right", Left | Right, "Y/N", Does::Move}, {"Z", Z, "ok", Does::Answer}}},
+    {Screen::Replay_question, "the overwrite question", "text_dat/replay/replay_etc.txt", 4, 64, "Replace?",
+     {{"Left/Right", Left | Right, "Y/N", Does::Move}, {"Z", Z, "ok", Does::Answer}}},
+    {Screen::Replay_question, "the No answer", "text_dat/replay/replay_etc.txt", 2, 64, "No",
+     {{"X/Esc", X | Esc, "No", Does::Answer_no}}},
+    // The name page's heading band, (20, 50)-(600, 80). The slot choice's heading has no room for
+    // its keys: it must end before the failed-save line at x 360.
+    {Screen::Replay_name, "naming the replay", "text_dat/replay/replay_etc.txt", 5, 64, "",
+     {{"Arrows", Arrows, "cell", Does::Move},
+      {"Z", Z, "write", Does::Write},
+      {"X", X, "erase", Does::Erase},
+      {"Esc", Esc, "slots", Does::Back}}},
     // Every talk line's second text, in brackets after the line itself: a CSV field, not a line of
     // its own, so the row names no line (-1).
     {Screen::Talk, "every talk line", "text_dat/talk/talk_%s.txt", -1, 128, "",

@@ -999,10 +999,10 @@ void Add_menus(Table& t, const Cast& cast) {
     // The save question and its answers, the slot and overwrite questions, the name entry with its
     // delete and finish cells (one glyph wide: the two cells stand 18 pixels apart), and the notice
     // for a run that cannot be kept.
+    const auto replay_help = [](int line) { return help::Text_of("text_dat/replay/replay_etc.txt", line); };
     t.Text("text_dat/replay/replay_etc.txt",
-           {"Save the replay of this run?", "Yes", "No", "Choose a slot", "Overwrite this slot?",
-            "Name the replay", "\xE2\x86\x90", "OK", "This run cannot be kept as a replay",
-            "(a continue was used)", help::Text_of("text_dat/replay/replay_etc.txt", 10)});
+           {replay_help(0), "Yes", replay_help(2), "Choose a slot", replay_help(4), replay_help(5), "\xE2\x86\x90",
+            "OK", "This run cannot be kept as a replay", "(a continue was used)", replay_help(10)});
     t.Text("text_dat/result/result_etc.txt",
            {"Main ship", "Second pick", "Third pick", help::Text_of("text_dat/result/result_etc.txt", 3),
             help::Text_of("text_dat/result/result_etc.txt", 4), help::Text_of("text_dat/result/result_etc.txt", 5)});
