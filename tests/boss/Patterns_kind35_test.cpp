@@ -2965,6 +2965,32 @@ TEST_F(Kind35_rows, FirstVolleysOfPhases13To17EveryField) {
                  z.x = q199.x, z.y = q199.y, z.speed = 3.0f, z.angle = last, z.value = f199;
                  return Rows{{0, k0}, {9, k9}, {10, a}, {11, b}, {-1, z}};
              }, false, 21, 210, 0},
+            // Loads pending, the first ring at D = 160: the point drawn at t = 0 is (200 + 0, 330 + 0), g = 0 and
+            // h = 100 + 0, so bullet i (graphic 3, mode 3, protected) stands at (200, 330) + 100 (cos, sin)(2 pi i/30).
+            {"phase 13 ring", 13, 5, 160, 30, -1, {39, 6}, [](boss_test::Game_draws&, int v) {
+                 const double a29 = Two_pi * 29 / 30;
+                 const Want ring{.graphic = 3, .state = 2, .speed = 0.0f, .value = v, .colour_override = -1,
+                                 .grace = 0, .is_protected = 1, .draw_mode = 3.0f};
+                 Want r0 = ring, r29 = ring;
+                 r0.x = 300.0f, r0.y = 330.0f, r0.angle = 0.0;
+                 r29.x = static_cast<float>(200.0 + 100.0 * std::cos(a29));
+                 r29.y = static_cast<float>(330.0 + 100.0 * std::sin(a29)), r29.angle = a29;
+                 return Rows{{0, r0}, {-1, r29}};
+             }, false, 21, 30, 0, {200.0f, 100.0f}, true},
+            // Its 60 lasers of graphic 86, two a ring bullet on its angle -+ pi/6, where it stands: grown 20 at
+            // age 0 to 10 + 20 = 30, width 2, hits off, ratio 0.6, mode 1, protected, the point in work values.
+            {"phase 13 ring lasers", 13, 5, 160, 60, -1, {6}, [](boss_test::Game_draws&, int v) {
+                 const double a29 = Two_pi * 29 / 30;
+                 const Want beam{.graphic = 86, .state = 1, .speed = 0.0f, .length = 30.0f, .width = 2.0f,
+                                 .hit_ratio = 0.6f, .value = v, .hits_on = 0, .is_protected = 1, .orbit = 0,
+                                 .draw_mode = 1.0f, .a1 = 200.0f};
+                 Want b0 = beam, b1 = beam, b59 = beam;
+                 b0.x = 300.0f, b0.y = 330.0f, b0.angle = -Pi / 6;
+                 b1.x = 300.0f, b1.y = 330.0f, b1.angle = Pi / 6;
+                 b59.x = static_cast<float>(200.0 + 100.0 * std::cos(a29));
+                 b59.y = static_cast<float>(330.0 + 100.0 * std::sin(a29)), b59.angle = a29 + Pi / 6;
+                 return Rows{{0, b0}, {1, b1}, {-1, b59}};
+             }, true, 21, 30, 0, {200.0f, 100.0f}, true},
             // The carrier falls at 1.0 times the float 1.01 straight down, its age 30 + r(30) (then one more
             // for the pool's step); seed 21 draws r = -16, so no side volley yet.
             {"phase 14 carrier", 14, 5, 0, 1, 2, {39}, [](boss_test::Game_draws& g, int v) {
