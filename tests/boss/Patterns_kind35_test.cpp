@@ -2766,6 +2766,333 @@ TEST_F(Kind35_rows, FirstVolleysOfPhases4To7EveryField) {
         });
 }
 
+// Phases 8 to 12 the same way. Work values 1, 2 and 4 are work3, work4 and work6; a bullet's second
+// angle is its move angle. Headings worked out as the float of atan2.
+TEST_F(Kind35_rows, FirstVolleysOfPhases8To12EveryField) {
+    Check_frames(
+        35,
+        {
+            // The work angle w, then 6 orbiters of graphic 17 on 2 pi i/6 + w, speed 0, mode 1, grace 300,
+            // work value 1 the angle, work value 2 +1 (t mod 200 < 100); steered at age 0 onto body 1 with
+            // the picture atan2(0, 0) = 0.
+            {"phase 8 orbiters", 8, 5, 0, 6, 1 + 6, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double w = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(4);
+                 const int v5 = g.Sym_int(10000) + v;
+                 const double a5 = Two_pi * 5 / 6 + w;
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = 0.0,
+                                      .value = v0, .colour_override = -1, .grace = 300, .is_protected = 0,
+                                      .draw_mode = 1.0f, .w3 = static_cast<float>(w), .w4 = 1.0f}},
+                             {-1, Want{.graphic = 17, .state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f,
+                                       .angle = 0.0, .value = v5, .grace = 300, .draw_mode = 1.0f,
+                                       .w3 = static_cast<float>(a5), .w4 = 1.0f}}};
+             }, false, 21, 6, 0},
+            // The cross's bullets about the centre (200, 220): the hub (graphic 10, angle 2 pi, mode 3,
+            // protected, override 1, never steered), then the outer bends (slots 1..4) at radius 210 on
+            // l pi/2 turned pi/250 at once, the inner bends (5..8) at 150 on l pi/2 turned -pi/400; scale 0.5,
+            // harmless until age 50. Values: hub, 8 lasers, 4 bends, 8 lasers, 4 bends; the hub and the 8
+            // bends are drawn in mode 3, one draw each.
+            {"phase 9 hub and bends", 9, 5, 0, 9, 25 + 9, {39, 6}, [](boss_test::Game_draws& g, int v) {
+                 const int hub = g.Sym_int(10000) + v;
+                 g.Skip(8);
+                 const int b0 = g.Sym_int(10000) + v;
+                 g.Skip(2);
+                 const int b3 = g.Sym_int(10000) + v;
+                 g.Skip(8);
+                 const int i0 = g.Sym_int(10000) + v;
+                 g.Skip(2);
+                 const int i3 = g.Sym_int(10000) + v;
+                 const double o0 = Pi / 250, o3 = 3 * Pi / 2 + Pi / 250;
+                 const double n0 = -Pi / 400, n3 = 3 * Pi / 2 - Pi / 400;
+                 const auto at = [](double a, double r) {
+                     return Float_pair{static_cast<float>(200.0 + r * std::cos(a)),
+                                       static_cast<float>(220.0 + r * std::sin(a))};
+                 };
+                 const Float_pair p0 = at(o0, 210), p3 = at(o3, 210), q0 = at(n0, 150), q3 = at(n3, 150);
+                 const Want bend{.graphic = 10, .state = 1, .speed = 0.0f, .colour_override = 1, .grace = 0,
+                                 .is_protected = 1, .can_hit = 0, .draw_mode = 3.0f, .scale = 0.5};
+                 Want ob0 = bend, ob3 = bend, ib0 = bend, ib3 = bend;
+                 ob0.x = p0.x, ob0.y = p0.y, ob0.angle = o0, ob0.value = b0;
+                 ob3.x = p3.x, ob3.y = p3.y, ob3.angle = o3, ob3.value = b3;
+                 ib0.state = 2, ib0.x = q0.x, ib0.y = q0.y, ib0.angle = n0, ib0.value = i0, ib0.colour_override = 3;
+                 ib3.state = 2, ib3.x = q3.x, ib3.y = q3.y, ib3.angle = n3, ib3.value = i3, ib3.colour_override = 3;
+                 return Rows{{0, Want{.graphic = 10, .state = 0, .x = 200.0f, .y = 220.0f, .speed = 0.0f,
+                                      .angle = Two_pi, .value = hub, .colour_override = 1, .grace = 0,
+                                      .is_protected = 1, .can_hit = 1, .draw_mode = 3.0f, .scale = 1.0}},
+                             {1, ob0}, {4, ob3}, {5, ib0}, {8, ib3}};
+             }, false, 21, 9, 0},
+            // The 16 lasers of graphic 3, anchored, turned once by the same frame's steering: outer k, j (slots
+            // 2k + j) beam k pi/2 + pi/250 at 105 of length 210, inner (8 + 2k + j) k pi/2 - pi/400 at 75 of
+            // length 150; an outer arm anchored at the centre + R (cos, sin)(beam + pi/2). Width 2 (age -100
+            // opens no window), hits off, ratio 0.6, mode 1, protected; drawn along the beam.
+            {"phase 9 lasers", 9, 5, 0, 16, 25 + 9, {6}, [](boss_test::Game_draws& g, int v) {
+                 g.Skip(1);
+                 const int l0 = g.Sym_int(10000) + v;
+                 g.Skip(2);
+                 const int l3 = g.Sym_int(10000) + v;
+                 g.Skip(4 + 4);
+                 const int m0 = g.Sym_int(10000) + v;
+                 g.Skip(6);
+                 const int m7 = g.Sym_int(10000) + v;
+                 const auto arm = [](double beam, double r, bool outer, int state, int over, int value) {
+                     const double ax = outer ? 200.0 + r * std::cos(beam + Pi / 2) : 200.0;
+                     const double ay = outer ? 220.0 + r * std::sin(beam + Pi / 2) : 220.0;
+                     const float fx = static_cast<float>(ax), fy = static_cast<float>(ay);
+                     const float d = static_cast<float>(r / 2);
+                     return Want{.graphic = 3, .state = state,
+                                 .x = static_cast<float>(fx + std::cos(beam) * d),
+                                 .y = static_cast<float>(fy + std::sin(beam) * d), .speed = 0.0f,
+                                 .length = static_cast<float>(r), .width = 2.0f, .hit_ratio = 0.6f, .angle = beam,
+                                 .value = value, .colour_override = over, .hits_on = 0, .is_protected = 1, .orbit = 1,
+                                 .draw_mode = 1.0f, .anchor_x = fx, .anchor_y = fy, .orbit_radius = d,
+                                 .orbit_angle = beam};
+                 };
+                 return Rows{{0, arm(Pi / 250, 210, false, 1, 1, l0)},
+                             {3, arm(Pi / 2 + Pi / 250, 210, true, 2, 1, l3)},
+                             {8, arm(-Pi / 400, 150, false, 3, 3, m0)},
+                             {15, arm(3 * Pi / 2 - Pi / 400, 150, true, 4, 3, m7)}};
+             }, true, 21, 9, 0},
+            // The work angle w, then 23 orbiters on 2 pi i/23 + w (t = 0 adds nothing), mode 0, grace 300,
+            // work value 2 +1; on body 1 with the picture 0 at age 0.
+            {"phase 10 ring", 10, 5, 0, 23, 1 + 23, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double w = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(21);
+                 const int v22 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = 0.0,
+                                      .value = v0, .colour_override = -1, .grace = 300, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = static_cast<float>(w), .w4 = 1.0f}},
+                             {-1, Want{.graphic = 17, .state = 1, .x = 200.0f, .y = 100.0f, .angle = 0.0,
+                                       .value = v22, .grace = 300, .draw_mode = 0.0f,
+                                       .w3 = static_cast<float>(Two_pi * 22 / 23 + w), .w4 = 1.0f}}};
+             }, false, 21, 23, 0},
+            // The first burst: w, then groups 1 (targets (0, 0), (400, 0) at t = 0), 2 ((0, 440), (400, 440))
+            // and 3 (as group 1), node i of side l in slot 20 group + 2i + l, a value each. Each node: angle
+            // 2 pi i/10 + w, then pi/50 at once; its centre one hundredth of the way to the target, r = 0, so
+            // it stands on the centre: (200 + dx/100, 100 + dy/100). Alpha 150, mode 1, override 1,
+            // protected, harmless, speed 0; work value 4 the distance.
+            {"phase 11 nodes", 11, 5, 0, 60, 1 + 60, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double w = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int v1 = g.Sym_int(10000) + v;
+                 g.Skip(19);
+                 const int v21 = g.Sym_int(10000) + v;
+                 g.Skip(37);
+                 const int v59 = g.Sym_int(10000) + v;
+                 const auto node = [](double angle, double dx, double dy, int value) {
+                     const float x = static_cast<float>(200.0 + dx / 100), y = static_cast<float>(100.0 + dy / 100);
+                     return Want{.graphic = 17, .state = 1, .x = x, .y = y, .speed = 0.0f, .angle = angle,
+                                 .value = value, .colour_override = 1, .grace = 0, .is_protected = 1, .can_hit = 0,
+                                 .draw_mode = 1.0f, .alpha = 150.0f, .w3 = x, .w4 = y,
+                                 .w6 = static_cast<float>(std::sqrt(dx * dx + dy * dy)), .use_move_angle = 0,
+                                 .move_angle = static_cast<float>(std::atan2(dy, dx))};
+                 };
+                 const double a = w + Pi / 50;
+                 return Rows{{0, node(a, -200, -100, v0)},   // (0, 0): sqrt(50000) = 223.607
+                             {1, node(a, 200, -100, v1)},    // (400, 0)
+                             {21, node(a, 200, 340, v21)},   // (400, 440): sqrt(155600) = 394.462
+                             {59, node(a + Two_pi * 9 / 10, 200, -100, v59)}};
+             }, false, 21, 60, 0},
+            // The first trigger, at t = 200 (none at 100): graphic 19 at 3 on a random angle, mode 1,
+            // protected, work value 1 = 0 bounces; inside the walls and far from every node on the edges.
+            {"phase 11 trigger", 11, 5, 200, 1, 2, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int val = g.Sym_int(10000) + v;
+                 const Float_pair p = boss_test::Moved(200.0f, 100.0f, a, 3.0f);
+                 return Rows{{0, Want{.graphic = 19, .state = 2, .x = p.x, .y = p.y, .speed = 3.0f, .angle = a,
+                                      .value = val, .colour_override = -1, .grace = 0, .is_protected = 1,
+                                      .draw_mode = 1.0f, .w3 = 0.0f}}};
+             }, false, 21, 1, 0},
+            // b, then 25 swinging bullets on 2 pi i/25 + b, mode 0, grace 99999, work value 2 +1; at age 0 the
+            // swing's radius is 400 sin 0 = 0: on body 1, picture 0.
+            {"phase 12 ring", 12, 5, 0, 25, 1 + 25, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double b = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(23);
+                 const int v24 = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = 200.0f, .y = 100.0f, .speed = 0.0f, .angle = 0.0,
+                                      .value = v0, .colour_override = -1, .grace = 99999, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = static_cast<float>(b), .w4 = 1.0f}},
+                             {-1, Want{.graphic = 17, .state = 1, .x = 200.0f, .y = 100.0f, .angle = 0.0,
+                                       .value = v24, .grace = 99999, .draw_mode = 0.0f,
+                                       .w3 = static_cast<float>(Two_pi * 24 / 25 + b), .w4 = 1.0f}}};
+             }, false, 21, 25, 0},
+        });
+}
+
+// Phases 13 to 17 the same way.
+TEST_F(Kind35_rows, FirstVolleysOfPhases13To17EveryField) {
+    const double aim = static_cast<float>(std::atan2(300.0, 0.0));
+    Check_frames(
+        35,
+        {
+            // The point (200 + r(100), 330 + r(60)), the move's tries (60 from (200, 100) into x 20..380,
+            // y 20..100), the net's start angle, 10 carriers, then the fan of 200 (slots 10..209): k l at
+            // pi/4 - 3 pi k/200 and speed l + 2, graphic 3, mode 1. The carriers as phase 11's nodes but
+            // harmful, alpha 255, on the way to the point.
+            {"phase 13 carriers and fan", 13, 5, 0, 210, -1, {39}, [](boss_test::Game_draws& g, int v) {
+                 const float px = g.Sym_float(100.0f) + 200.0f;
+                 const float py = g.Sym_float(60.0f) + 330.0f;
+                 boss_test::Foresee_hop(g, 200.0f, 100.0f, 20, 20, 380, 100, 60);
+                 const double w = g.Sym_double(Two_pi);
+                 const int c0 = g.Sym_int(10000) + v;
+                 g.Skip(8);
+                 const int c9 = g.Sym_int(10000) + v;
+                 const int f0 = g.Sym_int(10000) + v;
+                 const int f1 = g.Sym_int(10000) + v;
+                 g.Skip(197);
+                 const int f199 = g.Sym_int(10000) + v;
+                 const double dx = px - 200.0, dy = py - 100.0;
+                 const float cx = static_cast<float>(200.0 + dx / 100), cy = static_cast<float>(100.0 + dy / 100);
+                 const float reach = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+                 const double heading = static_cast<float>(std::atan2(dy, dx));
+                 const Want carrier{.graphic = 17, .state = 1, .x = cx, .y = cy, .speed = 0.0f, .colour_override = 1,
+                                    .grace = 0, .is_protected = 1, .can_hit = 1, .draw_mode = 1.0f, .alpha = 255.0f,
+                                    .w3 = cx, .w4 = cy, .w6 = reach, .use_move_angle = 0, .move_angle = heading};
+                 Want k0 = carrier, k9 = carrier;
+                 k0.angle = w + Pi / 50, k0.value = c0;
+                 k9.angle = w + Two_pi * 9 / 10 + Pi / 50, k9.value = c9;
+                 const double last = Pi / 4 - 99 * 3 * Pi / 200;
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, Pi / 4, 2.0f);
+                 const Float_pair q1 = boss_test::Moved(200.0f, 100.0f, Pi / 4, 3.0f);
+                 const Float_pair q199 = boss_test::Moved(200.0f, 100.0f, last, 3.0f);
+                 const Want fan{.graphic = 3, .state = 0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                .draw_mode = 1.0f};
+                 Want a = fan, b = fan, z = fan;
+                 a.x = q0.x, a.y = q0.y, a.speed = 2.0f, a.angle = Pi / 4, a.value = f0;
+                 b.x = q1.x, b.y = q1.y, b.speed = 3.0f, b.angle = Pi / 4, b.value = f1;
+                 z.x = q199.x, z.y = q199.y, z.speed = 3.0f, z.angle = last, z.value = f199;
+                 return Rows{{0, k0}, {9, k9}, {10, a}, {11, b}, {-1, z}};
+             }, false, 21, 210, 0},
+            // Loads pending, the first ring at D = 160: the point drawn at t = 0 is (200 + 0, 330 + 0), g = 0 and
+            // h = 100 + 0, so bullet i (graphic 3, mode 3, protected) stands at (200, 330) + 100 (cos, sin)(2 pi i/30).
+            {"phase 13 ring", 13, 5, 160, 30, -1, {39, 6}, [](boss_test::Game_draws&, int v) {
+                 const double a29 = Two_pi * 29 / 30;
+                 const Want ring{.graphic = 3, .state = 2, .speed = 0.0f, .value = v, .colour_override = -1,
+                                 .grace = 0, .is_protected = 1, .draw_mode = 3.0f};
+                 Want r0 = ring, r29 = ring;
+                 r0.x = 300.0f, r0.y = 330.0f, r0.angle = 0.0;
+                 r29.x = static_cast<float>(200.0 + 100.0 * std::cos(a29));
+                 r29.y = static_cast<float>(330.0 + 100.0 * std::sin(a29)), r29.angle = a29;
+                 return Rows{{0, r0}, {-1, r29}};
+             }, false, 21, 30, 0, {200.0f, 100.0f}, true},
+            // Its 60 lasers of graphic 86, two a ring bullet on its angle -+ pi/6, where it stands: grown 20 at
+            // age 0 to 10 + 20 = 30, width 2, hits off, ratio 0.6, mode 1, protected, the point in work values.
+            {"phase 13 ring lasers", 13, 5, 160, 60, -1, {6}, [](boss_test::Game_draws&, int v) {
+                 const double a29 = Two_pi * 29 / 30;
+                 const Want beam{.graphic = 86, .state = 1, .speed = 0.0f, .length = 30.0f, .width = 2.0f,
+                                 .hit_ratio = 0.6f, .value = v, .hits_on = 0, .is_protected = 1, .orbit = 0,
+                                 .draw_mode = 1.0f, .a1 = 200.0f};
+                 Want b0 = beam, b1 = beam, b59 = beam;
+                 b0.x = 300.0f, b0.y = 330.0f, b0.angle = -Pi / 6;
+                 b1.x = 300.0f, b1.y = 330.0f, b1.angle = Pi / 6;
+                 b59.x = static_cast<float>(200.0 + 100.0 * std::cos(a29));
+                 b59.y = static_cast<float>(330.0 + 100.0 * std::sin(a29)), b59.angle = a29 + Pi / 6;
+                 return Rows{{0, b0}, {1, b1}, {-1, b59}};
+             }, true, 21, 30, 0, {200.0f, 100.0f}, true},
+            // The carrier falls at 1.0 times the float 1.01 straight down, its age 30 + r(30) (then one more
+            // for the pool's step); seed 21 draws r = -16, so no side volley yet.
+            {"phase 14 carrier", 14, 5, 0, 1, 2, {39}, [](boss_test::Game_draws& g, int v) {
+                 const int age = 30 + g.Sym_int(30);
+                 const int val = g.Sym_int(10000) + v;
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = 200.0f, .y = 101.01f, .speed = 1.01f,
+                                      .angle = Pi / 2, .value = val, .colour_override = -1, .grace = 0,
+                                      .is_protected = 0, .age = age + 1, .draw_mode = 0.0f, .alpha = 255.0f}}};
+             }, false, 21, 1, 0},
+            // Loads pending: the carrier's age is 30, so it drops its side volley at once (14: j pi + pi at
+            // 1 + 0.25 k, alpha 150, mode 1, age 30, slots 1..14), each of which at age 30 drops its own in the
+            // same pass (14 each, state 3, slots 15..210: 1 + 14 + 196 = 211); every speed times 1.01.
+            {"phase 14 volley at once", 14, 5, 0, 211, -1, {39}, [](boss_test::Game_draws&, int v) {
+                 const float s1 = 1.01f, s6 = static_cast<float>(2.5f * 1.0099999904632568);
+                 const Want side{.graphic = 17, .value = v, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                 .age = 31, .draw_mode = 1.0f, .alpha = 150.0f};
+                 Want first = side, last_side = side, grand = side, last = side;
+                 // slot 1: j 0, k 0 at pi; slot 14: j 1, k 6 at 2 pi and 2.5.
+                 first.state = 2, first.angle = Pi, first.speed = s1, first.x = 200.0f - s1, first.y = 100.0f;
+                 last_side.state = 2, last_side.angle = Two_pi, last_side.speed = s6;
+                 last_side.x = 200.0f + s6, last_side.y = 100.0f;
+                 // slot 15: slot 1's j 0, k 0 at pi + pi/2; slot 210: slot 14's j 1, k 6 at 2 pi + 3 pi/2.
+                 grand.state = 3, grand.angle = 3 * Pi / 2, grand.speed = s1, grand.x = 200.0f, grand.y = 100.0f - s1;
+                 last.state = 3, last.angle = 3 * Pi / 2, last.speed = s6, last.x = 200.0f, last.y = 100.0f - s6;
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = 200.0f, .y = 101.01f, .speed = 1.01f,
+                                      .angle = Pi / 2, .value = v, .age = 31, .draw_mode = 0.0f, .alpha = 255.0f}},
+                             {1, first}, {14, last_side}, {15, grand}, {-1, last}};
+             }, false, 21, 211, 0, {200.0f, 100.0f}, true},
+            // The orbit volley: a0, 10 orbiters (graphic 17, mode 1, override 1, protected, second angle the
+            // aim, centre (200, 100) and distance 300 in work values 1, 2, 4), then a1 and a plain ring of 40
+            // at 1.5. At age 0 an orbiter turns pi/100 and its centre goes 300/120 = 2.5 along the aim; radius
+            // 0, so it stands on its centre (200, 102.5).
+            {"phase 15 orbit volley", 15, 5, 0, 50, 1 + 10 + 1 + 40, {6, 39}, [aim](boss_test::Game_draws& g, int v) {
+                 const double a0 = g.Sym_double(Two_pi);
+                 const int o0 = g.Sym_int(10000) + v;
+                 g.Skip(8);
+                 const int o9 = g.Sym_int(10000) + v;
+                 const double a1 = g.Sym_double(Two_pi);
+                 const int p0 = g.Sym_int(10000) + v;
+                 g.Skip(38);
+                 const int p39 = g.Sym_int(10000) + v;
+                 const Want orbiter{.graphic = 17, .state = 1, .x = 200.0f, .y = 102.5f, .speed = 0.0f,
+                                    .colour_override = 1, .grace = 0, .is_protected = 1, .draw_mode = 1.0f,
+                                    .w3 = 200.0f, .w4 = 102.5f, .w6 = 300.0f, .use_move_angle = 0, .move_angle = aim};
+                 Want k0 = orbiter, k9 = orbiter;
+                 k0.angle = a0 + Pi / 100, k0.value = o0;
+                 k9.angle = a0 + Two_pi * 9 / 10 + Pi / 100, k9.value = o9;
+                 const double b39 = a1 + Two_pi * 39 / 40;
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, a1, 1.5f);
+                 const Float_pair q39 = boss_test::Moved(200.0f, 100.0f, b39, 1.5f);
+                 return Rows{{0, k0},
+                             {9, k9},
+                             {10, Want{.graphic = 17, .state = 0, .x = q0.x, .y = q0.y, .speed = 1.5f, .angle = a1,
+                                       .value = p0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                       .draw_mode = 1.0f}},
+                             {-1, Want{.graphic = 17, .state = 0, .x = q39.x, .y = q39.y, .speed = 1.5f, .angle = b39,
+                                       .value = p39, .draw_mode = 1.0f}}};
+             }, false, 21, 50, 0},
+            // The first ring: 150 of graphic 17 moving by the second angle a + 2 pi i/150, curled by
+            // +-pi/150 (+ even i, - odd) at once; picture atan2(0, 0) = 0 from body 1's own place; speed 2
+            // less the float 0.005.
+            {"phase 16 ring", 16, 5, 0, 150, 1 + 150, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int v1 = g.Sym_int(10000) + v;
+                 g.Skip(147);
+                 const int v149 = g.Sym_int(10000) + v;
+                 const float sp = static_cast<float>(2.0f - 0.004999999888241291);
+                 const double m0 = a + Pi / 150, m1 = a + Two_pi / 150 - Pi / 150;
+                 const double m149 = a + Two_pi * 149 / 150 - Pi / 150;
+                 const Float_pair q0 = boss_test::Moved(200.0f, 100.0f, m0, sp);
+                 const Float_pair q1 = boss_test::Moved(200.0f, 100.0f, m1, sp);
+                 const Float_pair q149 = boss_test::Moved(200.0f, 100.0f, m149, sp);
+                 return Rows{{0, Want{.graphic = 17, .state = 1, .x = q0.x, .y = q0.y, .speed = sp, .angle = 0.0,
+                                      .value = v0, .colour_override = -1, .grace = 0, .is_protected = 0,
+                                      .draw_mode = 0.0f, .w3 = 1.0f, .use_move_angle = 1, .move_angle = m0}},
+                             {1, Want{.x = q1.x, .y = q1.y, .speed = sp, .angle = 0.0, .value = v1, .w3 = -1.0f,
+                                      .use_move_angle = 1, .move_angle = m1}},
+                             {-1, Want{.x = q149.x, .y = q149.y, .angle = 0.0, .value = v149, .w3 = -1.0f,
+                                       .use_move_angle = 1, .move_angle = m149}}};
+             }, false, 21, 150, 0},
+            // Nothing at t = 0; at t = 1 a, cx = 200 + r(200), then 20 of graphic 17 on a + 2 pi i/20 + pi/100,
+            // speed 0, mode 0, grace 600, protected, work values 1 the angle, 2 +1, 3 cx, 4 0 then 1 after the
+            // pass: the circle's radius 200 sin 0 = 0 puts each on (cx, 1), picture atan2(0, 0) = 0. No flash.
+            {"phase 17 sinking circle", 17, 5, 1, 20, 2 + 20, {39}, [](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const float cx = 200.0f + g.Sym_float(200.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 g.Skip(18);
+                 const int v19 = g.Sym_int(10000) + v;
+                 const double e0 = a + Pi / 100, e19 = a + Two_pi * 19 / 20 + Pi / 100;
+                 const Want ring{.graphic = 17, .state = 1, .x = cx, .y = 1.0f, .speed = 0.0f, .angle = 0.0,
+                                 .colour_override = -1, .grace = 600, .is_protected = 1, .draw_mode = 0.0f,
+                                 .w4 = 1.0f, .w5 = cx, .w6 = 1.0f};
+                 Want k0 = ring, k19 = ring;
+                 k0.value = v0, k0.w3 = static_cast<float>(e0);
+                 k19.value = v19, k19.w3 = static_cast<float>(e19);
+                 return Rows{{0, k0}, {-1, k19}};
+             }, false, 21, 0, 0},
+        });
+}
+
 // ---------------------------------------------------------------- every phase
 
 const Fight_phase every_phase[] = {{35, 0, 250},  {35, 1, 300},  {35, 2, 200},  {35, 3, 200},  {35, 4, 200},
