@@ -13,45 +13,15 @@
 #include "platform/Snd_test_control.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
+#include "platform/Wav_maker.h"
 #include "platform/detail/Core.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
+using wav_maker::make_wav;
 
-// A PCM WAV file: `samples` holds interleaved channels of `bits`-bit samples (8-bit unsigned).
-std::vector<std::uint8_t> make_wav(int rate, int channels, int bits, const std::vector<int>& samples) {
-    std::vector<std::uint8_t> data;
-    for (int s : samples) {
-        if (bits == 8)
-            data.push_back(static_cast<std::uint8_t>(s));
-        else
-            put16(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(s)));
-    }
-    std::vector<std::uint8_t> b = {'R', 'I', 'F', 'F'};
-    put32(b, static_cast<std::uint32_t>(36 + data.size()));
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(b, 16);
-    put16(b, 1);
-    put16(b, static_cast<std::uint32_t>(channels));
-    put32(b, static_cast<std::uint32_t>(rate));
-    put32(b, static_cast<std::uint32_t>(rate * channels * bits / 8));
-    put16(b, static_cast<std::uint32_t>(channels * bits / 8));
-    put16(b, static_cast<std::uint32_t>(bits));
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    put32(b, static_cast<std::uint32_t>(data.size()));
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
-}
 
 // Stereo at the mixer's own rate, so frames map one to one: frame i holds (k(i), -k(i)) with
 // k(i) = 8 (i + 1). Reading a mixed frame back tells which source frame (or sum of frames) sounded.

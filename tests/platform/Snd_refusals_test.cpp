@@ -17,40 +17,18 @@
 #include "platform/Snd_test_control.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
+#include "platform/Wav_maker.h"
 #include "platform/detail/Core.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
 
 // 16-bit stereo at 44100 Hz, every sample 16384 (half of full scale), so one mixed frame of a
 // single play at gain g reads 0.5 g.
 std::vector<std::uint8_t> flat_wav(int frames) {
-    std::vector<std::uint8_t> data;
-    for (int i = 0; i < frames * 2; ++i) put16(data, 16384);
-    std::vector<std::uint8_t> b = {'R', 'I', 'F', 'F'};
-    put32(b, static_cast<std::uint32_t>(36 + data.size()));
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(b, 16);
-    put16(b, 1);
-    put16(b, 2);
-    put32(b, 44100);
-    put32(b, 44100 * 4);
-    put16(b, 4);
-    put16(b, 16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    put32(b, static_cast<std::uint32_t>(data.size()));
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
+    return wav_maker::make_wav(44100, 2, 16, std::vector<int>(static_cast<std::size_t>(frames) * 2, 16384));
 }
 
 class Snd_refusals : public ::testing::Test {

@@ -16,20 +16,15 @@
 #include "platform/Snd_test_control.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
+#include "platform/Wav_maker.h"
 #include "services/Sound_control.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
+using wav_maker::put16;
+using wav_maker::put32;
 
 // A mono 16-bit square wave of constant amplitude at the mixer's rate.
 std::vector<std::uint8_t> square_wav(int frames, int amplitude) {
