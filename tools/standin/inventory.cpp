@@ -894,7 +894,8 @@ void Add_menus(Table& t, const Cast& cast) {
         for (int type = 1; type <= 3; ++type)
             for (int i = 0; i <= 4; ++i)
                 ending("dat/img/ed/ed_" + group + "_" + Two(type) + "_" + Two(i) + ".jpg",
-                       group + " " + std::to_string(type) + "-" + std::to_string(i), Palette(g * 3 + type));
+                       "Team " + std::to_string(g + 1) + " " + std::to_string(type) + "-" + std::to_string(i),
+                       Palette(g * 3 + type));
     }
 
     // Menu texts, at the line counts their readers take.
@@ -928,7 +929,8 @@ void Add_menus(Table& t, const Cast& cast) {
         const std::string stem = Stem(Music_paths()[static_cast<std::size_t>(track)]);
         // The title, then the description.
         const std::string series = "text_dat/music/bgm_text_%s.txt";
-        std::vector<std::string> text = {"Track " + stem, " ", "A stand-in tune, made by the generator.",
+        // The title a player reads: a tune's number, not its file's stem.
+        std::vector<std::string> text = {"Tune " + std::to_string(track + 1), " ", "A stand-in tune, made by the generator.",
                                          help::Text_of(series, 3), help::Text_of(series, 4)};
         text.resize(20, " ");
         t.Text("text_dat/music/bgm_text_" + stem + ".txt", text);
