@@ -284,3 +284,43 @@ TEST_F(Stage8_first, Kind36FirstVolleysOfPhases4To7And9EveryField) {
 }
 
 }  // namespace
+
+TEST_F(Stage8_first, Kind37FirstVolleysEveryField) {
+    // The opening's first streak and the hidden copy it leaves, from the first jump (t = 100, raw 5):
+    // jump a = r(2 pi), body (W/2 + W cos a, H/2 + H sin a) = (200 + 400 cos a, 220 + 440 sin a); the
+    // streak aimed from there at (200, 400), speed 30 + r(5), value; the scan at age 0 leaves the
+    // hidden copy where the streak stood (its value drawn last). The ellipse never lies inside the area
+    // (x in [0, 400) wants |cos a| < 1/2, y in [0, 440) |sin a| < 1/2), so no trail. Draws 1 + 2 + 1.
+    // At raw 4 there is no jump at t = 100 (100 mod 40 = 20): the streak leaves body 1 where the rise
+    // left it, (200, -440 + 540 / 100^2) = (200, -439.946), aimed straight down (pi/2). Draws 2 + 1.
+    auto first = [](float bx, float by, float s, int v0, int vh) {
+        const double aim = static_cast<float>(std::atan2(400.0 - by, 200.0 - bx));
+        const Float_pair p = boss_test::Moved(bx, by, aim, s);
+        return Rows{{0, Want{.graphic = 12, .state = 3, .x = p.x, .y = p.y, .speed = s, .angle = aim, .value = v0,
+                             .colour_override = 0, .grace = 100, .is_protected = 0, .can_hit = 0,
+                             .draw_mode = 2.0f, .alpha = 105.0f, .w3 = 0.0f, .w4 = 0.0f, .w7 = 0.0f}},
+                    {1, Want{.graphic = 12, .state = 1, .x = bx, .y = by, .speed = 0.0f, .angle = aim, .value = vh,
+                             .colour_override = -1, .grace = 100, .is_protected = 0, .can_hit = 0,
+                             .draw_mode = 1.0f, .alpha = 0.0f, .w3 = 0.0f, .w4 = 0.0f, .w5 = s, .w6 = 3.0f,
+                             .w7 = 1.0f}}};
+    };
+    Check_frames(
+        37,
+        {
+            {"phase 0 first streak", 0, 5, 100, 2, 4, {62}, [&first](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const float bx = static_cast<float>(200.0 + 400.0 * std::cos(a));
+                 const float by = static_cast<float>(220.0 + 440.0 * std::sin(a));
+                 const float s = 30.0f + g.Sym_float(5.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int vh = g.Sym_int(10000) + v;
+                 return first(bx, by, s, v0, vh);
+             }, false, 21, 1, 0},
+            {"phase 0 first streak raw 4", 0, 4, 100, 2, 3, {62}, [&first](boss_test::Game_draws& g, int v) {
+                 const float s = 30.0f + g.Sym_float(5.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int vh = g.Sym_int(10000) + v;
+                 return first(200.0f, -439.946f, s, v0, vh);
+             }, false, 21, 1, 0},
+        });
+}
