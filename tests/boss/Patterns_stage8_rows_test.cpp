@@ -4,6 +4,9 @@
 // by the generator's twin, or taken as 0 with loads pending. The boss stands at (200, 100) and the
 // player at (200, 400) unless a row moves them.
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Boss_fixture.h"
 #include "Pattern_rows.h"
@@ -284,3 +287,192 @@ TEST_F(Stage8_first, Kind36FirstVolleysOfPhases4To7And9EveryField) {
 }
 
 }  // namespace
+
+TEST_F(Stage8_first, Kind37FirstVolleysEveryField) {
+    // The opening's first streak and the hidden copy it leaves, from the first jump (t = 100, raw 5):
+    // jump a = r(2 pi), body (W/2 + W cos a, H/2 + H sin a) = (200 + 400 cos a, 220 + 440 sin a); the
+    // streak aimed from there at (200, 400), speed 30 + r(5), value; the scan at age 0 leaves the
+    // hidden copy where the streak stood (its value drawn last). The ellipse never lies inside the area
+    // (x in [0, 400) wants |cos a| < 1/2, y in [0, 440) |sin a| < 1/2), so no trail. Draws 1 + 2 + 1.
+    // At raw 4 there is no jump at t = 100 (100 mod 40 = 20): the streak leaves body 1 where the rise
+    // left it, (200, -440 + 540 / 100^2) = (200, -439.946), aimed straight down (pi/2). Draws 2 + 1.
+    auto first = [](float bx, float by, float s, int v0, int vh) {
+        const double aim = static_cast<float>(std::atan2(400.0 - by, 200.0 - bx));
+        const Float_pair p = boss_test::Moved(bx, by, aim, s);
+        return Rows{{0, Want{.graphic = 12, .state = 3, .x = p.x, .y = p.y, .speed = s, .angle = aim, .value = v0,
+                             .colour_override = 0, .grace = 100, .is_protected = 0, .can_hit = 0,
+                             .draw_mode = 2.0f, .alpha = 105.0f, .w3 = 0.0f, .w4 = 0.0f, .w7 = 0.0f}},
+                    {1, Want{.graphic = 12, .state = 1, .x = bx, .y = by, .speed = 0.0f, .angle = aim, .value = vh,
+                             .colour_override = -1, .grace = 100, .is_protected = 0, .can_hit = 0,
+                             .draw_mode = 1.0f, .alpha = 0.0f, .w3 = 0.0f, .w4 = 0.0f, .w5 = s, .w6 = 3.0f,
+                             .w7 = 1.0f}}};
+    };
+    Check_frames(
+        37,
+        {
+            {"phase 0 first streak", 0, 5, 100, 2, 4, {62}, [&first](boss_test::Game_draws& g, int v) {
+                 const double a = g.Sym_double(Two_pi);
+                 const float bx = static_cast<float>(200.0 + 400.0 * std::cos(a));
+                 const float by = static_cast<float>(220.0 + 440.0 * std::sin(a));
+                 const float s = 30.0f + g.Sym_float(5.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int vh = g.Sym_int(10000) + v;
+                 return first(bx, by, s, v0, vh);
+             }, false, 21, 1, 0},
+            {"phase 0 first streak raw 4", 0, 4, 100, 2, 3, {62}, [&first](boss_test::Game_draws& g, int v) {
+                 const float s = 30.0f + g.Sym_float(5.0f);
+                 const int v0 = g.Sym_int(10000) + v;
+                 const int vh = g.Sym_int(10000) + v;
+                 return first(200.0f, -439.946f, s, v0, vh);
+             }, false, 21, 1, 0},
+        });
+
+    // The later sections from their first frame, loads pending (every draw 0): the jump's a = 0 puts
+    // body 1 at (200 + 400, 220 + 0) = (600, 220), so aim = atan2(400 - 220, 200 - 600) = atan2(180,
+    // -400) in float; speeds 30 + 0; values v + 0. Streaks and copies read in slot order by state.
+    const double aim = static_cast<float>(std::atan2(180.0, -400.0));
+    int v = 0;
+    auto at = [this, &v](int raw, int t) {
+        Start_from(37, 0, raw, 1, t);
+        Set_pending(true);
+        Step();
+        v = Value();
+    };
+    auto of = [this](int state) { return boss_test::Fired_last_frame(*boss, state); };
+    auto check = [&of](int state, std::size_t n, std::initializer_list<std::pair<int, Want>> rows) {
+        const std::vector<Bullet_rec*> got = of(state);
+        ASSERT_EQ(got.size(), n) << "state " << state;
+        for (const auto& [k, w] : rows) boss_test::Expect_fields(*got[k < 0 ? n + k : static_cast<std::size_t>(k)], w);
+    };
+    // A hidden copy at (600, 220) of a streak of the given graphic, angle, speed, state and sense.
+    auto hidden = [&v](const char* row, int graphic, double angle, float speed, int state, float sense) {
+        return Want{.row = row, .graphic = graphic, .state = 1, .x = 600.0f, .y = 220.0f, .speed = 0.0f,
+                    .angle = angle, .value = v, .colour_override = -1, .grace = 100, .can_hit = 0,
+                    .draw_mode = 1.0f, .alpha = 0.0f, .w3 = sense, .w4 = 0.0f, .w5 = speed,
+                    .w6 = static_cast<float>(state), .w7 = 1.0f};
+    };
+
+    // t = 500: weaving streak, s = +1 (500 mod 80 = 20 < 40): aim - 0.3 pi, the age-0 weave sin(0) adds
+    // 0; speed 10, graphic 15, state 4, sense +1; t = 540 (540 mod 80 = 60): s = -1, aim + 0.3 pi, and
+    // 540 mod 20 = 0 warns again.
+    for (const auto& [t, sgn] : {std::pair{500, 1.0f}, std::pair{540, -1.0f}}) {
+        SCOPED_TRACE(t);
+        at(5, t);
+        const double a = aim - sgn * 0.9424777960767;
+        const Float_pair p = boss_test::Moved(600.0f, 220.0f, a, 10.0f);
+        check(4, 1, {{0, Want{.graphic = 15, .state = 4, .x = p.x, .y = p.y, .speed = 10.0f, .angle = a, .value = v,
+                              .colour_override = 0, .grace = 100, .is_protected = 0, .can_hit = 0,
+                              .draw_mode = 2.0f, .alpha = 105.0f, .w3 = sgn, .w7 = 0.0f}}});
+        check(1, 1, {{0, hidden("weave copy", 15, a, 10.0f, 4, sgn)}});
+        EXPECT_TRUE(Sounded(62));
+        EXPECT_EQ(Draws(), 0u);
+    }
+    // t = 501: the period's second frame streaks again but does not warn; no jump (501 mod 10 = 1).
+    at(5, 501);
+    EXPECT_EQ(of(4).size(), 1u);
+    EXPECT_FALSE(Sounded(62));
+
+    // t = 900: three aimed streaks, aim - pi/50 + j pi/50, speed 30, graphic 12, state 3.
+    at(5, 900);
+    {
+        const double a0 = aim - Pi / 50, a2 = aim + Pi / 50;
+        const Float_pair p0 = boss_test::Moved(600.0f, 220.0f, a0, 30.0f);
+        const Float_pair p2 = boss_test::Moved(600.0f, 220.0f, a2, 30.0f);
+        check(3, 3, {{0, Want{.graphic = 12, .state = 3, .x = p0.x, .y = p0.y, .speed = 30.0f, .angle = a0,
+                              .value = v, .colour_override = 0, .grace = 100, .can_hit = 0, .draw_mode = 2.0f,
+                              .alpha = 105.0f, .w3 = 0.0f, .w7 = 0.0f}},
+                     {1, Want{.angle = aim}},
+                     {2, Want{.x = p2.x, .y = p2.y, .angle = a2}}});
+        check(1, 3, {{0, hidden("triplet copy 0", 12, a0, 30.0f, 3, 0.0f)}, {2, hidden("triplet copy 2", 12, a2, 30.0f, 3, 0.0f)}});
+    }
+
+    // t = 1200: the zigzag leaves at aim - pi/4 and its age-0 turn (0 mod 10 = 0) adds pi/2 before the
+    // move and before the copy takes its angle: aim + pi/4.
+    at(5, 1200);
+    {
+        const double a = aim - Pi / 4 + Pi / 2;
+        const Float_pair p = boss_test::Moved(600.0f, 220.0f, a, 30.0f);
+        check(5, 1, {{0, Want{.graphic = 12, .state = 5, .x = p.x, .y = p.y, .speed = 30.0f, .angle = a, .value = v,
+                              .colour_override = 0, .grace = 100, .can_hit = 0, .draw_mode = 2.0f,
+                              .alpha = 105.0f, .w7 = 0.0f}}});
+        check(1, 1, {{0, hidden("zigzag copy", 12, a, 30.0f, 5, 0.0f)}});
+    }
+
+    // t = 1500: ten streaks, spread r(pi/20) = 0, so all on the aim at 30.
+    at(5, 1500);
+    {
+        const Float_pair p = boss_test::Moved(600.0f, 220.0f, aim, 30.0f);
+        check(3, 10, {{0, Want{.graphic = 12, .state = 3, .x = p.x, .y = p.y, .speed = 30.0f, .angle = aim,
+                               .grace = 100, .draw_mode = 2.0f}},
+                      {-1, Want{.x = p.x, .y = p.y, .angle = aim}}});
+        check(1, 10, {{-1, hidden("spray copy 9", 12, aim, 30.0f, 3, 0.0f)}});
+    }
+
+    // t = 1800: d = 0, centre (200 + 0, 220 + 0); 40 streaks of graphic 8 at 2 pi/40 i, speed 20,
+    // grace 0. Inside the area, so each drops a trail at the centre: graphic 8, state 2, speed 0, mode
+    // 2, plain value, override 0, and reached by the same scan at age 0: alpha 105 - 5.25 = 99.75.
+    at(5, 1800);
+    {
+        const double a39 = Two_pi / 40 * 39;
+        const Float_pair p0 = boss_test::Moved(200.0f, 220.0f, 0.0, 20.0f);
+        const Float_pair p39 = boss_test::Moved(200.0f, 220.0f, a39, 20.0f);
+        check(3, 40, {{0, Want{.graphic = 8, .state = 3, .x = p0.x, .y = p0.y, .speed = 20.0f, .angle = 0.0,
+                               .value = v, .colour_override = 0, .grace = 0, .can_hit = 0, .draw_mode = 2.0f,
+                               .alpha = 105.0f, .w7 = 0.0f}},
+                      {39, Want{.x = p39.x, .y = p39.y, .angle = a39}}});
+        Want copy = hidden("ring copy 39", 8, a39, 20.0f, 3, 0.0f);
+        copy.x = 200.0f;
+        copy.y = 220.0f;
+        check(1, 40, {{39, copy}});
+        check(2, 40, {{39, Want{.graphic = 8, .state = 2, .x = 200.0f, .y = 220.0f, .speed = 0.0f, .angle = a39,
+                                .value = v, .colour_override = 0, .grace = 0, .can_hit = 0, .draw_mode = 2.0f,
+                                .alpha = 99.75f}}});
+    }
+
+    // t = 2250: the grid, g = 25, e = 0: k = 0 at (25 j, 0) heading down, k = 1 at (0, 25 j) heading
+    // right, speed 20, grace 0. Trails where inside: 25 j < 400 for j <= 15 (16) and 25 j < 440 for
+    // j <= 17 (18), 34 in all. The last hidden copy is j = 19, k = 1 at (0, 475).
+    // Streaks beyond the cull rectangle go in their first move (grace 0), so only the first two, both
+    // at (0, 0), are read: (0, 0 + 20) and (0 + 20, 0).
+    at(5, 2250);
+    {
+        const std::vector<Bullet_rec*> s = of(3);
+        ASSERT_GE(s.size(), 2u);
+        boss_test::Expect_fields(*s[0], Want{.row = "grid j 0 down", .graphic = 12, .state = 3, .x = 0.0f, .y = 20.0f,
+                                             .speed = 20.0f, .angle = Pi / 2, .value = v, .colour_override = 0,
+                                             .grace = 0, .can_hit = 0, .draw_mode = 2.0f, .alpha = 105.0f,
+                                             .w7 = 0.0f});
+        boss_test::Expect_fields(*s[1], Want{.row = "grid j 0 right", .x = 20.0f, .y = 0.0f, .angle = 0.0});
+        Want copy = hidden("grid copy j 19 right", 12, 0.0, 20.0f, 3, 0.0f);
+        copy.x = 0.0f;
+        copy.y = 475.0f;
+        check(1, 40, {{-1, copy}});
+        check(2, 34, {{0, Want{.graphic = 12, .state = 2, .x = 0.0f, .y = 0.0f, .speed = 0.0f, .angle = Pi / 2,
+                               .value = v, .colour_override = 0, .draw_mode = 2.0f, .alpha = 99.75f}},
+                      {1, Want{.x = 0.0f, .y = 0.0f, .angle = 0.0}}});
+    }
+
+    // t = 2700: d = 0, a ring of 70 (raw 4: 50) curling streaks at 2 pi/70 i, speed 20, grace 100, sense
+    // +1 even i / -1 odd i; the age-0 curl (0 < 40) turns each by its sense x pi/50 before the move and
+    // the copy. Raw 5 jumps (2700 mod 10 = 0) to (600, 220), outside the area: no trails. Raw 4 does not
+    // (2700 mod 40 = 20): the ring leaves (200, 100), inside, and drops one trail each.
+    for (const auto& [raw, n, bx, by, trails] :
+         {std::tuple{5, 70, 600.0f, 220.0f, 0}, std::tuple{4, 50, 200.0f, 100.0f, 50}}) {
+        SCOPED_TRACE(raw);
+        at(raw, 2700);
+        const double a0 = Pi / 50, a1 = Two_pi / n - Pi / 50;
+        const Float_pair p0 = boss_test::Moved(bx, by, a0, 20.0f);
+        const Float_pair p1 = boss_test::Moved(bx, by, a1, 20.0f);
+        check(6, static_cast<std::size_t>(n),
+              {{0, Want{.graphic = 12, .state = 6, .x = p0.x, .y = p0.y, .speed = 20.0f, .angle = a0, .value = v,
+                        .colour_override = 0, .grace = 100, .can_hit = 0, .draw_mode = 2.0f, .alpha = 105.0f,
+                        .w3 = 1.0f, .w7 = 0.0f}},
+               {1, Want{.x = p1.x, .y = p1.y, .angle = a1, .w3 = -1.0f}}});
+        Want copy = hidden("curl copy 1", 12, a1, 20.0f, 6, -1.0f);
+        copy.x = bx;
+        copy.y = by;
+        check(1, static_cast<std::size_t>(n), {{1, copy}});
+        EXPECT_EQ(of(2).size(), static_cast<std::size_t>(trails));
+    }
+    Set_pending(false);
+}
