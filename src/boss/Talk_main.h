@@ -122,6 +122,7 @@ private:
     void Finish_boss_portraits();
     static std::wstring Portrait_key(int boss_kind);
     static int Load_boss_portrait(const std::wstring& key, int i);
+    static void Load_portrait_set(int boss_kind, std::array<int, Boss_pictures>& set);
     void Enter_effect(int kind, float x, float y, double d1 = 0.0, double d2 = 0.0, double d3 = 0.0,
                       double d4 = 0.0);
     void Boss_colour_effect(int kind);

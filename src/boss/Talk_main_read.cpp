@@ -103,9 +103,13 @@ void Talk_main::Load_boss_portraits(int kind) {
     boss_kind = kind;
     // Each set replaces the one before: a set of another boss would otherwise be lost.
     Release_boss_portraits();
-    const std::wstring key = Portrait_key(kind);
-    for (int i = 0; i < Boss_pictures; ++i) boss_portraits[static_cast<std::size_t>(i)] = Load_boss_portrait(key, i);
+    Load_portrait_set(kind, boss_portraits);
     portraits_kind = kind;
+}
+
+void Talk_main::Load_portrait_set(int kind, std::array<int, Boss_pictures>& set) {
+    const std::wstring key = Portrait_key(kind);
+    for (int i = 0; i < Boss_pictures; ++i) set[static_cast<std::size_t>(i)] = Load_boss_portrait(key, i);
 }
 
 std::wstring Talk_main::Portrait_key(int kind) {
@@ -116,8 +120,7 @@ std::wstring Talk_main::Portrait_key(int kind) {
 
 void Talk_main::Load_next_portraits(int kind) {
     Release_next_portraits();
-    const std::wstring key = Portrait_key(kind);
-    for (int i = 0; i < Boss_pictures; ++i) next_portraits[static_cast<std::size_t>(i)] = Load_boss_portrait(key, i);
+    Load_portrait_set(kind, next_portraits);
     next_portraits_kind = kind;
 }
 

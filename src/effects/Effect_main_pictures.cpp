@@ -227,10 +227,12 @@ void Effect_main::Load_bomb_names(int, int ship_type, int) {
 
 namespace {
 
+// The test boss has no portraits of its own and borrows boss kind 1's.
+std::wstring portrait_key_of(int boss_kind) { return boss_key(boss_kind == 39 ? 1 : boss_kind); }
+
 // A boss's portraits and name banner into the given handles, each released first.
 void load_boss_set(int boss_kind, std::array<int, 30>& portraits, int& name) {
-    // The test boss has no portraits of its own and borrows boss kind 1's.
-    const std::wstring portrait_key = boss_key(boss_kind == 39 ? 1 : boss_kind);
+    const std::wstring portrait_key = portrait_key_of(boss_kind);
     for (int i = 0; i < 30; ++i) {
         int& h = portraits[static_cast<std::size_t>(i)];
         release(h);
@@ -251,7 +253,7 @@ void finish_loading(int& h, const wchar_t* fmt, const std::wstring& key, int i) 
 }  // namespace
 
 void Effect_main::Load_boss_images(int boss_kind) {
-    if (next_boss_kind != boss_kind || next_boss_kind == -1) {
+    if (next_boss_kind == -1 || next_boss_kind != boss_kind) {
         load_boss_set(boss_kind, talk_images, boss_name_image);
         return;
     }
@@ -263,7 +265,7 @@ void Effect_main::Load_boss_images(int boss_kind) {
     next_talk_images.fill(-1);
     next_boss_name_image = -1;
     next_boss_kind = -1;
-    const std::wstring portrait_key = boss_key(boss_kind == 39 ? 1 : boss_kind);
+    const std::wstring portrait_key = portrait_key_of(boss_kind);
     for (int i = 0; i < 30; ++i)
         finish_loading(talk_images[static_cast<std::size_t>(i)], L"dat/img/talk/%ls_%02d.png", portrait_key, i);
     finish_loading(boss_name_image, L"text_img/boss_name/%ls_name.png", boss_key(boss_kind), -1);
