@@ -118,6 +118,7 @@ void Music_room::Update() {
         scroll.Start(0.0f, 30.0f * cursor, 10);
         sound.Play_se(0, 255);
     }
+    // Decide on a track is answered by the music itself, its silence or the panel: no effect sound.
     if (menu::Pressed(menu::Press(4))) {
         const int c = cursor;
         const bool c_heard = heard[static_cast<std::size_t>(c)] != 0;
@@ -130,13 +131,11 @@ void Music_room::Update() {
             sound.Play_bgm(c);
             Show_panel();
             armed = false;
-            sound.Play_se(1, 255);
         } else if (c_heard) {
             sound.Stop_bgm();
             panel.Start(0.0f, 130.0f, 10);
             armed = false;
             stopped = true;
-            sound.Play_se(1, 255);
         } else if (armed && c == shown) {
             sound.Stop_bgm();
             Singleton<SAVE_dat>::Get().save_rec.music_heard[static_cast<std::size_t>(c)] = 1;
@@ -145,12 +144,10 @@ void Music_room::Update() {
             sound.Play_bgm(c);
             Show_panel();
             armed = false;
-            sound.Play_se(1, 255);
         } else {
             shown = c;
             Show_panel();
             armed = true;
-            sound.Play_se(1, 255);
         }
         if (!stopped) info_fade = 0;
     }
