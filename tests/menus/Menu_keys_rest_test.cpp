@@ -1,5 +1,5 @@
 // Every key of the screens whose keys no other table presses one by one: the settings screen's
-// options page, the replay room's list and its save dialog's slot choice and overwrite question, the
+// options page, the replay room's list and its save dialog's slot choice, overwrite question and name, the
 // upgrade screen's three cards, the music room, the achievement room and the score name entry. Each
 // row starts a screen in one state, presses one key for a frame and releases it, and names what the
 // press leaves: the cursor, value, page or step, the way out it asks for, the save and the one sound
@@ -307,6 +307,73 @@ TEST_F(Replay_keys, SaveDialogSlotChoiceAndOverwriteEveryKey) {
     }
 }
 
+// The save dialog's name, typed on a 32 x 3 grid: each direction wraps with sound 0; decide types
+// the letter c + 32 r (sound 1), deletes on (30, 2), also with nothing to delete (sound 1 either way);
+// cancel takes the last letter back, or with none goes back to the slot choice (sound 2); pause goes
+// back to the slot choice with the name and the grid cursor cleared (sound 2). Slow is no key.
+TEST_F(Replay_keys, SaveDialogNameEveryKey) {
+    enum State { Empty_name, Two_letters, Delete_empty };
+    struct Case {
+        const char* name;
+        State state;
+        int key;
+        int step, column, row, length;
+        int last;  // the last letter's code - 32, -1 none
+        int sound;
+    };
+    const Case cases[] = {
+        {"up wraps to row 2", Empty_name, Up, 3, 0, 2, 0, None, 0},
+        {"down", Empty_name, Down, 3, 0, 1, 0, None, 0},
+        {"left wraps to column 31", Empty_name, Left, 3, 31, 0, 0, None, 0},
+        {"right", Empty_name, Right, 3, 1, 0, 0, None, 0},
+        {"slow", Empty_name, Slow, 3, 0, 0, 0, None, None},
+        {"cancel with no letters", Empty_name, Cancel, 1, 0, 0, 0, None, 2},
+        {"delete with no letters", Delete_empty, Decide, 3, 30, 2, 0, None, 1},
+        // Two letters typed at (5, 1): 5 + 32 = 37.
+        {"decide types", Two_letters, Decide, 3, 5, 1, 3, 37, 1},
+        {"cancel takes one back", Two_letters, Cancel, 3, 5, 1, 1, 37, 2},
+        {"pause clears the name", Two_letters, Pause, 1, 0, 0, 0, None, 2},
+        {"down from row 1", Two_letters, Down, 3, 5, 2, 2, 37, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set.after_run = 1;
+        replay.run_header = Replay_header{};
+        replay.records.assign(3, Replay_input{});
+        Replay_room r(&strip_x, &strip_y);
+        r.Enter(1);
+        Press(r, {Decide});  // yes
+        Press(r, {Down});
+        Press(r, {Decide});  // slot 2, empty
+        ASSERT_EQ(r.save_step, 3);
+        if (c.state == Two_letters) {
+            r.grid_column = 5;
+            r.grid_row = 1;
+            Press(r, {Decide});
+            Press(r, {Decide});
+            ASSERT_EQ(r.length, 2);
+        }
+        if (c.state == Delete_empty) {
+            r.grid_column = 30;
+            r.grid_row = 2;
+        }
+        Clear_se();
+        Press(r, {c.key});
+        EXPECT_EQ(r.save_step, c.step);
+        EXPECT_EQ(r.cursor, 1);
+        EXPECT_EQ(r.grid_column, c.column);
+        EXPECT_EQ(r.grid_row, c.row);
+        EXPECT_EQ(r.length, c.length);
+        if (c.length > 0) {
+            EXPECT_EQ(r.name[static_cast<std::size_t>(c.length - 1)], c.last);
+        }
+        EXPECT_EQ(r.name[static_cast<std::size_t>(c.length)], 0);
+        EXPECT_FALSE(r.back);
+        EXPECT_EQ(set.after_run, 1);
+        EXPECT_EQ(Sound(), c.sound);
+    }
+}
+
 class Upgrade_keys : public Menu_keys_rest {
 protected:
     Save_rec& rec = Singleton<SAVE_dat>::Get().save_rec;
@@ -408,10 +475,12 @@ TEST_F(Upgrade_keys, EveryKeyOfEachCard) {
 }
 
 // The music room: up and down wrap over the 54 tracks and EXIT, the list scrolled towards
-// 30 x cursor over 10 frames, sound 0; decide plays a heard track, stops the playing one, arms an
-// unheard one and plays it on the second decide, and leaves on EXIT; bomb stops the music and
-// disarms, and never leaves; pause jumps to EXIT (scrolled to 1620) and leaves from it. Decide and
-// bomb on a track make no sound of their own; leaving makes sound 2, saves, and the music plays on.
+// 30 x cursor over 10 frames, sound 0; decide plays a heard track (the info panel dropped in from 130
+// towards 80), stops the playing one (the panel sent back to 130), arms an unheard one and plays it
+// on the second decide, and leaves on EXIT; every decide but the stop starts the info fade again
+// from 0. Bomb stops the music, sends the panel to 130 and disarms, and never leaves; pause jumps to
+// EXIT (scrolled to 1620) and leaves from it. Decide and bomb on a track make no sound of their own;
+// leaving makes sound 2, saves, and the music plays on.
 TEST_F(Menu_keys_rest, MusicRoomEveryKey) {
     enum State { Track0, Track0_playing, Unheard3, Armed3, Exit, Exit_playing };
     struct Case {
@@ -422,29 +491,33 @@ TEST_F(Menu_keys_rest, MusicRoomEveryKey) {
         float target;  // the list scroll's target, -1 not looked at
         int playing;   // the track playing after the press, -1 none
         bool armed, heard3, leaves;
+        int fade;     // the info fade, 200 before the press
+        float panel;  // the info panel's target, -1 not looked at
         int sound;
     };
     const Case cases[] = {
-        {"track 1 up wraps to EXIT", Track0, Up, 54, 1620, None, false, false, false, 0},
-        {"track 1 down", Track0, Down, 1, 30, None, false, false, false, 0},
-        {"track 1 left", Track0, Left, 0, -1, None, false, false, false, None},
-        {"track 1 right", Track0, Right, 0, -1, None, false, false, false, None},
-        {"heard track decide plays it", Track0, Decide, 0, -1, 0, false, false, false, None},
-        {"silent track bomb", Track0, Cancel, 0, -1, None, false, false, false, None},
-        {"track 1 pause jumps to EXIT", Track0, Pause, 54, 1620, None, false, false, false, 2},
-        {"playing track decide stops it", Track0_playing, Decide, 0, -1, None, false, false, false, None},
-        {"playing track bomb stops it", Track0_playing, Cancel, 0, -1, None, false, false, false, None},
-        {"playing track down plays on", Track0_playing, Down, 1, 30, 0, false, false, false, 0},
-        {"unheard track decide arms it", Unheard3, Decide, 3, -1, None, true, false, false, None},
-        {"armed track decide plays it", Armed3, Decide, 3, -1, 3, false, true, false, None},
-        {"armed track bomb disarms", Armed3, Cancel, 3, -1, None, false, false, false, None},
-        {"EXIT down wraps to track 1", Exit, Down, 0, 0, None, false, false, false, 0},
-        {"EXIT up", Exit, Up, 53, 1590, None, false, false, false, 0},
-        {"EXIT decide", Exit, Decide, 54, -1, None, false, false, true, 2},
-        {"EXIT pause", Exit, Pause, 54, -1, None, false, false, true, 2},
-        {"EXIT bomb stays", Exit, Cancel, 54, -1, None, false, false, false, None},
-        {"EXIT slow", Exit, Slow, 54, -1, None, false, false, false, None},
-        {"leaving keeps the music", Exit_playing, Decide, 54, -1, 0, false, false, true, 2},
+        {"track 1 up wraps to EXIT", Track0, Up, 54, 1620, None, false, false, false, 200, -1, 0},
+        {"track 1 down", Track0, Down, 1, 30, None, false, false, false, 200, -1, 0},
+        {"track 1 left", Track0, Left, 0, -1, None, false, false, false, 200, -1, None},
+        {"track 1 right", Track0, Right, 0, -1, None, false, false, false, 200, -1, None},
+        {"heard track decide plays it", Track0, Decide, 0, -1, 0, false, false, false, 0, 80, None},
+        {"silent track bomb", Track0, Cancel, 0, -1, None, false, false, false, 200, 130, None},
+        {"track 1 pause jumps to EXIT", Track0, Pause, 54, 1620, None, false, false, false, 200, -1, 2},
+        {"playing track decide stops it", Track0_playing, Decide, 0, -1, None, false, false, false, 200, 130,
+         None},
+        {"playing track bomb stops it", Track0_playing, Cancel, 0, -1, None, false, false, false, 200, 130,
+         None},
+        {"playing track down plays on", Track0_playing, Down, 1, 30, 0, false, false, false, 200, -1, 0},
+        {"unheard track decide arms it", Unheard3, Decide, 3, -1, None, true, false, false, 0, 80, None},
+        {"armed track decide plays it", Armed3, Decide, 3, -1, 3, false, true, false, 0, 80, None},
+        {"armed track bomb disarms", Armed3, Cancel, 3, -1, None, false, false, false, 200, 130, None},
+        {"EXIT down wraps to track 1", Exit, Down, 0, 0, None, false, false, false, 200, -1, 0},
+        {"EXIT up", Exit, Up, 53, 1590, None, false, false, false, 200, -1, 0},
+        {"EXIT decide", Exit, Decide, 54, -1, None, false, false, true, 0, -1, 2},
+        {"EXIT pause", Exit, Pause, 54, -1, None, false, false, true, 200, -1, 2},
+        {"EXIT bomb stays", Exit, Cancel, 54, -1, None, false, false, false, 200, 130, None},
+        {"EXIT slow", Exit, Slow, 54, -1, None, false, false, false, 200, -1, None},
+        {"leaving keeps the music", Exit_playing, Decide, 54, -1, 0, false, false, true, 0, -1, 2},
     };
     Sound_control& sound = Singleton<Sound_control>::Get();
     for (const Case& c : cases) {
@@ -460,6 +533,7 @@ TEST_F(Menu_keys_rest, MusicRoomEveryKey) {
         if (c.state == Armed3) Press(m, {Decide});
         if (c.state == Exit || c.state == Exit_playing) Press(m, {Up});
         ASSERT_EQ(m.armed, c.state == Armed3);
+        m.info_fade = 200;
         Clear_se();
         Press(m, {c.key});
         EXPECT_EQ(m.cursor, c.cursor);
@@ -474,6 +548,14 @@ TEST_F(Menu_keys_rest, MusicRoomEveryKey) {
         EXPECT_EQ(m.armed, c.armed);
         EXPECT_EQ(m.heard[3] != 0, c.heard3);
         EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.music_heard[3] != 0, c.heard3);
+        EXPECT_EQ(m.info_fade, c.fade);
+        if (c.panel >= 0) {
+            EXPECT_EQ(Target_y(m.panel), c.panel);
+            EXPECT_EQ(m.panel.n, 10);
+        }
+        if (c.panel == 80) {
+            EXPECT_EQ(m.panel.start_y, 130.0);  // placed at 130 first
+        }
         EXPECT_EQ(m.back, c.leaves);
         EXPECT_EQ(m.slide.pending, c.leaves);
         if (c.leaves) {
@@ -646,11 +728,13 @@ TEST_F(Menu_keys_rest, HeldKeysRepeat) {
         u.Enter();
         u.cursor = 5;
         u.Reset_level();
-        const auto moves = hold(Right, 35, [&] { u.Update(); }, [&] { return u.panel; });
+        const auto moves = hold(
+            Right, 35, [&] { u.Update(); }, [&] { return u.panel; });
         EXPECT_EQ(moves, (Moves{{1, 1}, {25, 2}, {30, 0}, {35, 1}}));
         SCOPED_TRACE("upgrade skill card, down over kind 8's three skills");
         u.panel = 2;
-        const auto skills = hold(Down, 35, [&] { u.Update(); }, [&] { return u.skill_cursor; });
+        const auto skills = hold(
+            Down, 35, [&] { u.Update(); }, [&] { return u.skill_cursor; });
         EXPECT_EQ(skills, (Moves{{1, 1}, {25, 2}, {30, 0}, {35, 1}}));
     }
     {
@@ -658,17 +742,20 @@ TEST_F(Menu_keys_rest, HeldKeysRepeat) {
         Music_room m(&strip_x, &strip_y);
         m.Enter();
         m.cursor = Music_room::exit_entry;
-        const auto moves = hold(Down, 35, [&] { m.Update(); }, [&] { return m.cursor; });
+        const auto moves = hold(
+            Down, 35, [&] { m.Update(); }, [&] { return m.cursor; });
         EXPECT_EQ(moves, (Moves{{1, 0}, {25, 1}, {30, 2}, {35, 3}}));
     }
     {
         SCOPED_TRACE("achievement grid, down and right");
         Achievement_room a(&strip_x, &strip_y);
         a.Enter();
-        const auto rows = hold(Down, 40, [&] { a.Update(); }, [&] { return a.row; });
+        const auto rows = hold(
+            Down, 40, [&] { a.Update(); }, [&] { return a.row; });
         EXPECT_EQ(rows, (Moves{{1, 1}, {30, 2}, {40, 3}}));
         a.column = 4;
-        const auto columns = hold(Right, 40, [&] { a.Update(); }, [&] { return a.column; });
+        const auto columns = hold(
+            Right, 40, [&] { a.Update(); }, [&] { return a.column; });
         EXPECT_EQ(columns, (Moves{{1, 5}, {30, 0}, {40, 1}}));
     }
 }
