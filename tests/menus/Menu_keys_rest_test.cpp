@@ -1,10 +1,10 @@
 // Every key of the screens whose keys no other table presses one by one: the settings screen's
-// options page, the replay room's list and its save dialog's slot choice, overwrite question and name, the
-// upgrade screen's three cards, the music room, the achievement room and the score name entry. Each
-// row starts a screen in one state, presses one key for a frame and releases it, and names what the
-// press leaves: the cursor, value, page or step, the way out it asks for, the save and the one sound
-// slot it asks for. A key the screen does not take is pressed too, where dropping or mixing up a key
-// would otherwise pass. Last, the held keys of the lists no other test holds.
+// options page, the replay room's list and its save dialog's slot choice, overwrite question and
+// name, the upgrade screen's three cards, the music room, the achievement room and the score name
+// entry. Each row starts a screen in one state, presses one key for a frame and releases it, and
+// names what the press leaves: the cursor, value, page or step, the way out it asks for, the save
+// and the one sound slot it asks for. A key the screen does not take is pressed too, where dropping
+// or mixing up a key would otherwise pass. Last, the held keys of the lists no other test holds.
 #include <string>
 #include <utility>
 #include <vector>
