@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Ship_harness.h"
@@ -179,6 +180,39 @@ TEST(Player_setup, Stage_reset_keeps_the_run_and_finishes_a_refill) {
     EXPECT_EQ(s.point_stage, 0);
     EXPECT_TRUE(h.pc->popups.empty());
     EXPECT_EQ(h.pc->events, (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
+}
+
+// Every flag and counter of a stage is cleared, each set beforehand to a value it can hold, so a
+// field the reset forgets keeps its mark (a gauge shield left on draws the next stage's start
+// invincibility half-transparent instead of flickering).
+TEST(Player_setup, Stage_reset_clears_every_flag_and_counter_of_the_stage) {
+    Harness h(0, 0, 0);
+    Ship_rec& s = h.ship();
+    Player_control& pc = *h.pc;
+    s.special_on = 1, s.special_timer = 7, s.hurt = 1, s.bomb_move = 1, s.shot_held = 9;
+    s.slow = s.fast = s.heavy = s.exposed = 1;
+    s.exposure = 5, s.since_damage = 40, s.refilling = 0;
+    pc.death_timer = 3, pc.move_dir = 2, pc.dir_frames = 11, pc.focus = 1, pc.spare_b = 1, pc.spare_int = 6;
+    pc.script_on = 1, pc.decoy_on = 1, pc.decoy_timer = 8, pc.mark_on = 1, pc.life_gained = 1, pc.full_power = 1;
+    pc.bomb_started = 1, pc.chain = 12, pc.chain_timer = 30, pc.bomb_hurting = 1, pc.out = 1;
+    pc.gauge_shield = 1, pc.type9 = 1, pc.gauge_full = 1, pc.mirror = 1, pc.boss_slow = 1;
+    pc.Reset_for_stage();
+    const std::pair<const char*, long long> cleared[] = {
+        {"special_on", s.special_on},       {"special_timer", s.special_timer}, {"hurt", s.hurt},
+        {"bomb_move", s.bomb_move},         {"shot_held", s.shot_held},         {"slow", s.slow},
+        {"fast", s.fast},                   {"heavy", s.heavy},                 {"exposed", s.exposed},
+        {"exposure", s.exposure},           {"since_damage", s.since_damage},   {"death_timer", pc.death_timer},
+        {"move_dir", pc.move_dir},          {"dir_frames", pc.dir_frames},      {"focus", pc.focus},
+        {"spare_b", pc.spare_b},            {"spare_int", pc.spare_int},        {"script_on", pc.script_on},
+        {"decoy_on", pc.decoy_on},          {"decoy_timer", pc.decoy_timer},    {"mark_on", pc.mark_on},
+        {"life_gained", pc.life_gained},    {"full_power", pc.full_power},      {"bomb_started", pc.bomb_started},
+        {"chain", pc.chain},                {"chain_timer", pc.chain_timer},    {"bomb_hurting", pc.bomb_hurting},
+        {"out", pc.out},                    {"gauge_shield", pc.gauge_shield},  {"type9", pc.type9},
+        {"gauge_full", pc.gauge_full},      {"mirror", pc.mirror},              {"boss_slow", pc.boss_slow},
+    };
+    for (const auto& [name, value] : cleared) EXPECT_EQ(value, 0) << name;
+    EXPECT_EQ(s.state, 4);
+    EXPECT_EQ(pc.state_timer, 150);
 }
 
 // A ship is built for every run; what it loads must go with it, or a long session piles up pictures
