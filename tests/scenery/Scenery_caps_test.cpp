@@ -1,9 +1,12 @@
 // Fades and tints at their caps: stage part 5's counters (the section's fade, the break flash, the
 // sky's darkening and the boss scene's clearing) at the frame they reach an end and the frame
 // before, the holder's screen tint of boss kinds 27 and 30 each with its own colour, and kind 36's
-// pulsing boxes at the top and bottom of their swing. Blend values are cut to integers and then held
-// at 0-255 by the library. Stage 1 has five route rows, so route row 5 is its boss section; the play
+// pulsing boxes at the top and bottom of their swing; then the closing scenes: the secret scene's
+// fades and the staff roll's tunnel rows across their wraps. Blend values are cut to integers and
+// then held at 0-255 by the library. Stage 1 has five route rows, so route row 5 is its boss section; the play
 // area is (120, 20), 400 x 440.
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -12,7 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "../menus/Menu_fixture.h"
 #include "core/GAME_state.h"
+#include "menus/STAFF_main.h"
+#include "menus/Secret_mode.h"
 #include "scenery/Back_3d.h"
 #include "scenery/Back_main.h"
 #include "scenery/Scenery_fixture.h"
@@ -149,6 +155,74 @@ TEST_F(Scenery_caps, KindThirtySixBoxesAtTheEndsOfTheirSwing) {
                   (std::vector<Box>{grey, {0, 1, black}, {kWhite, 1, white}}));
     }
     h->spell_frames.fill(-1);  // the stand-ins are no pictures of ours to release
+}
+
+}  // namespace
+
+// The closing scenes' fades and the staff roll's tunnel at a wrap.
+namespace {
+
+using Closing_caps = Menu_test;
+
+// The secret scene's black over the whole screen, by fade mode and counter: closing 2.125 c (252.875
+// -> 252 at 119, 255 at 120, then past 255 and held there); opening 255 - 1.275 c (253.725 -> 253 at
+// 1, 1.275 -> 1 at 199); cross-fade 2.55 c up to 100 (252.45 -> 252 at 99, 255 at 100) and
+// 255 - 2.55 (c - 100) after (252 at 101, 2.55 -> 2 at 199).
+TEST_F(Closing_caps, SecretSceneFadesAtTheirEnds) {
+    Recording_changer ch;
+    Secret_mode m(&ch);
+    m.page = 0;
+    m.fading = 1;
+    const struct {
+        int mode, counter, alpha;
+    } rows[] = {
+        {Secret_mode::Fade_out, 0, 0},     {Secret_mode::Fade_out, 119, 252}, {Secret_mode::Fade_out, 120, 255},
+        {Secret_mode::Fade_out, 121, 255}, {Secret_mode::Fade_out, 130, 255}, {Secret_mode::Fade_in, 0, 255},
+        {Secret_mode::Fade_in, 1, 253},    {Secret_mode::Fade_in, 199, 1},    {Secret_mode::Cross_fade, 99, 252},
+        {Secret_mode::Cross_fade, 100, 255}, {Secret_mode::Cross_fade, 101, 252}, {Secret_mode::Cross_fade, 199, 2},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("mode " + std::to_string(r.mode) + ", counter " + std::to_string(r.counter));
+        m.fade_mode = r.mode;
+        m.fade_counter = r.counter;
+        std::vector<Box> black;
+        for (const auto& c : Recorded([&] { m.Draw(); }))
+            if (c.op == "box" && c.xy == std::vector<float>{0, 0, 640, 480})
+                black.push_back({static_cast<unsigned>(c.colour), c.blend_mode, c.blend_value});
+        EXPECT_EQ(black, (std::vector<Box>{{0, 1, r.alpha}}));
+    }
+}
+
+// The tunnel's three rows each wrap on their own period of t / 4 (whole numbers): at t 1023, q = 255:
+// 3500 - 255, 700 - 255 mod 64 = 637, 1500 - 255; at 1024, q = 256: the rings and tiles wrap (3500,
+// 700), the far pieces do not (1500 - 256).
+TEST_F(Closing_caps, StaffRollTunnelRowsWrapOnTheirOwnPeriods) {
+    std::filesystem::create_directories(dir / "dat/img/staff");
+    for (const char* name : {"00_00", "01_00", "02_00"})
+        std::ofstream(dir / "dat/img/staff" / (std::string(name) + ".mqo")) << scenery_test::cube_mqo();
+    Recording_changer ch;
+    STAFF_main s(&ch);
+    s.Initialize();
+    s.play = 0;
+    Hold();
+    for (const auto& [t, ring, tile, far] : {std::tuple{1023, 3245, 637, 1245}, {1024, 3500, 700, 1244}}) {
+        SCOPED_TRACE(t);
+        s.t = t;
+        std::vector<test_control::Draw_call> models;
+        for (const auto& c : Recorded([&] { s.Draw(); }))
+            if (c.op == "model") models.push_back(c);
+        ASSERT_EQ(models.size(), 96u);  // three groups of 15 + 15 + 2
+        for (int g = 0; g < 3; ++g) {
+            const std::size_t o = std::size_t(32 * g);
+            EXPECT_FLOAT_EQ(models[o].pos.z, float(ring)) << g;
+            EXPECT_FLOAT_EQ(models[o + 14].pos.z, float(ring - 256 * 14)) << g;
+            EXPECT_FLOAT_EQ(models[o + 15].pos.z, float(tile)) << g;
+            EXPECT_FLOAT_EQ(models[o + 29].pos.z, float(tile - 64 * 14)) << g;
+            EXPECT_FLOAT_EQ(models[o + 30].pos.z, float(far)) << g;
+            EXPECT_FLOAT_EQ(models[o + 31].pos.z, float(far - 1024)) << g;
+        }
+    }
+    s.Finalize();
 }
 
 }  // namespace
