@@ -202,8 +202,9 @@ TEST_F(Fnt_refusals, SizesThicknessesAndTypesAtTheEndsOfWhatIsKept) {
         {"size 512", 512, 6, 2, 512},
         {"size 513 kept at 512", 513, 6, 2, 512},
         {"size INT_MAX kept at 512", INT_MAX, 6, 2, 512},
-        // Thickness 7-9 widens each advance by size x (thickness - 6) / 72 in 1/64 px, rounded:
-        // 7: 16 x 64 x 1 / 72 = 14 -> (1024 + 14 + 32) / 64 = 16; 9: 16 x 64 x 3 / 72 = 42 -> 17.
+        // Thickness 7-9 emboldens by size x (thickness - 6) / 72 px, which the advance (1/64 px,
+        // rounded to whole pixels) grows by: 7: 16 x 64 x 1 / 72 = 14, (1024 + 14 + 32) / 64 = 16;
+        // 9: 16 x 64 x 3 / 72 = 42, (1024 + 42 + 32) / 64 = 17.
         {"thickness INT_MIN as designed", 16, INT_MIN, 2, 16},
         {"thickness 1 as designed", 16, 1, 2, 16},
         {"thickness 6 as designed", 16, 6, 2, 16},
