@@ -436,9 +436,12 @@ Layout lay_out(Engine& e, Strike& s, std::wstring_view text) {
     return l;
 }
 
-void blit(const std::uint8_t* cov, int w, int h, int x0, int y0, std::uint32_t rgb, const Clip_rect& clip,
-          Row_fn row_fn, void* ctx) {
-    if (x0 >= clip.x2 || y0 >= clip.y2 || x0 + w <= clip.x1 || y0 + h <= clip.y1) return;
+// The corner is wide: text may be placed anywhere an int reaches, and its glyphs lie beyond that.
+// Past the rejection the corner is within a glyph of the clip, so it fits an int again.
+void blit(const std::uint8_t* cov, int w, int h, long long x_wide, long long y_wide, std::uint32_t rgb,
+          const Clip_rect& clip, Row_fn row_fn, void* ctx) {
+    if (x_wide >= clip.x2 || y_wide >= clip.y2 || x_wide + w <= clip.x1 || y_wide + h <= clip.y1) return;
+    const int x0 = static_cast<int>(x_wide), y0 = static_cast<int>(y_wide);
     const int ya = std::max(0, clip.y1 - y0), yb = std::min(h, clip.y2 - y0);
     const int xa = std::max(0, clip.x1 - x0), xb = std::min(w, clip.x2 - x0);
     for (int y = ya; y < yb; ++y) {
@@ -497,7 +500,7 @@ void draw_text(Strike& s, int x, int y, std::uint32_t rgb, std::wstring_view tex
     Engine& e = engine();
     std::lock_guard lock(e.mutex);
     Layout l = lay_out(e, s, text);
-    const int ox = x + l.shift + s.edge, oy = y + s.edge;
+    const long long ox = static_cast<long long>(x) + l.shift + s.edge, oy = static_cast<long long>(y) + s.edge;
     if (s.edge > 0) {
         for (const Placed& p : l.items) {
             const Glyph& g = *p.g;

@@ -329,6 +329,10 @@ TEST_F(Scenery_reached, SwitchesAtTheirFrameAndTheFrameBefore) {
          {{5, 0.503f}, {6, 4.512f}}},
         {"part 7 at 12000", 1, 7, 12000, 100, 0, {}, Field(1, "cam_y", 200, 1e-4) + Field(1, "opacity", 0.5),
          {{5, 0.5f}, {6, 4.5f}}},
+        // The landmark's opacity 0.001 d: 0.999 at d = 999, 1 at 1000, and 1.001 a frame later held at 1.
+        {"part 7 at 12499", 1, 7, 12499, 100, 0, {}, Field(1, "opacity", 0.999), {{5, 0.5f}, {6, 4.5f}}},
+        {"part 7 at 12500", 1, 7, 12500, 100, 0, {}, Field(1, "opacity", 1), {{5, 0.5f}, {6, 4.5f}}},
+        {"part 7 at 12501", 1, 7, 12501, 100, 0, {}, Field(1, "opacity", 1), {{5, 0.5f}, {6, 4.5f}}},
         // Part -5 in practice: work[4] 199 gives shade int(255 - 253.725) = 1, 200 gives 0.
         {"part -5 shade at 199", 1, -5, 0, 100, 0, {0, 0, 0, 0, 198}, Field(0, "colour", 0x010101, 0)},
         {"part -5 shade at 200", 1, -5, 0, 100, 0, {0, 0, 0, 0, 199}, Field(0, "colour", 0, 0)},

@@ -272,7 +272,7 @@ TEST_F(Scenery_scenes, PartSevenCorridor) {
     const double ph0 = 1000;  // the floor's phase, work[0] = 1000 after this frame's step
     const auto corridor = [&](int first) {
         const int f = first;
-        const double z = 5000 - ph0, z1 = z - 256;
+        const double z = 5000 - ph0, z1 = z - 256, z9 = z - 256 * 9;
         return Model(f, 0, 0, 10000 - ph0, ph0 / 5120) + Model(f + 4, 0, 0, 10000 - 4096 - ph0, ph0 / 5120 + 0.8) +
                Model(f + 5, 0, 0, 10000 - 5120 - ph0, 1) + Model(f + 10, 1024, -50, 7000 - ph0, ph0 / 5120) +
                Rot(f + 10, 0, 0, 0) + Model(f + 20, -1024, -50, 7000 - ph0) + Rot(f + 20, 0, Pi, 0) +
@@ -281,6 +281,17 @@ TEST_F(Scenery_scenes, PartSevenCorridor) {
                Model(f + 32, 824, 9, z1, 488.0 / 5120 + 0.1) +
                Rot(f + 32, -Pi / 2, std::atan2(-z1, 406.0) + Pi / 2, 0) + Model(f + 59, -824, 9, 5000 - 256 * 14 - ph0, 1) +
                Model(f + 60, 250, 150, 4400, 100.0 / 2400) + Model(f + 61, -250, 150, 4100, 100.0 / 2400 + 0.25) +
+               // The posts' opacity at its ends (p = 100): b = 3 is 100/2400 + 0.75; b = 4 reaches
+               // 100/2400 + 1, held at 1; b = 8 has 1 + 1/7 - 100/2100, held at 1; b = 9 is
+               // 1 - 100/2100; the last, b = 14, 1 - 5/7 - 100/2100.
+               Model(f + 63, -250, 150, 3500, 100.0 / 2400 + 0.75) + Model(f + 64, 250, 150, 3200, 1) +
+               Model(f + 65, -250, 150, 2900, 1) + Model(f + 68, 250, 150, 2000, 1) +
+               Model(f + 69, -250, 150, 1700, 1 - 100.0 / 2100) +
+               Model(f + 74, 250, 150, 200, 1 - 5.0 / 7 - 100.0 / 2100) +
+               // The pillars' last step below 1 (j = 9: 488/5120 + 0.9) and the first at 1 (j = 10).
+               Model(f + 48, 824, 9, z9, 488.0 / 5120 + 0.9) +
+               Rot(f + 48, -Pi / 2, std::atan2(-z9, 406.0) + Pi / 2, 0) + Model(f + 49, -824, 9, z9, 488.0 / 5120 + 0.9) +
+               Model(f + 50, 824, 9, z9 - 256, 1) +
                Picture(f + 75, 320, 150, -1.5, 0, 1, 200, -1) +
                std::vector<Row>{{0, f + 75, "bright_r", 145}, {0, f + 75, "bright_g", 182}, {0, f + 75, "bright_b", 231}} +
                Picture(f + 76, 270, 240, 2, Pi / 2, 1, 150, 255) + Picture(f + 77, 370, 240, 2, -Pi / 2, 1, 150, 255) +
