@@ -3410,4 +3410,25 @@ const boss_test::Row k35_window_senses[] = {
 
 TEST_F(Kind35_rows, Phase17SensesAtTheSwitchFrames) { Expect_rows(35, k35_window_senses); }
 
+// The quiet frames at the windows' edges, loads pending: no sound and no flash (window 1 has no flash,
+// so its sound is read). Each t is one a neighbouring window's rhythm would fire at: 401 (t mod 25 =
+// 1), 600 (even, t mod 200 < 100), 1100 (a multiple of 4), 1550, 1950 and 3195 (multiples of 5), 2310
+// (of 15), 3100 (of 50); and the frame before each window: 799, 1199, 1599, 1999, 2399, 3199.
+const boss_test::Row k35_quiet_frames[] = {
+    {"401", 17, 5, 1, '-', 0, 0, F::Sound, -39, 0, 401},      {"401", 17, 5, 1, '-', 0, 0, F::Sound, -40, 0, 401},
+    {"600", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 600},      {"600", 17, 5, 1, '-', 0, 0, F::Sound, -40, 0, 600},
+    {"799", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 799},      {"800 fires", 17, 5, 1, '-', 0, 0, F::Flashes, 9, 0, 800},
+    {"1100", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1100},    {"1199", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1199},
+    {"1550", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1550},    {"1599", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1599},
+    {"1950", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1950},    {"1999", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1999},
+    {"2310", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 2310},    {"2399", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 2399},
+    {"3100", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 3100},    {"3195", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 3195},
+    {"3195", 17, 5, 1, 'b', 0, 0, F::Count, 0, 0, 3195},      {"3199", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 3199},
+    {"3200 fires", 17, 5, 1, '-', 0, 0, F::Flashes, 12, 0, 3200},
+    {"raw 4: 3200 fires", 17, 4, 1, '-', 0, 0, F::Flashes, 12, 0, 3200},
+    {"raw 4: 3205", 17, 4, 1, '-', 0, 0, F::Flashes, 0, 0, 3205},
+};
+
+TEST_F(Kind35_rows, Phase17QuietFramesAroundTheWindows) { Expect_rows(35, k35_quiet_frames); }
+
 }  // namespace

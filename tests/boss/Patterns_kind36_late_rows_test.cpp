@@ -5,6 +5,9 @@
 // numbers a volley draws are foreseen by the generator's twin, or taken as 0 with loads pending. The
 // player stands at (200, 400); the boss at (200, 100) unless a row moves it.
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "Boss_fixture.h"
@@ -175,6 +178,23 @@ TEST_F(Kind36_late_rows, Phase8FirstVolleysEveryField) {
         const float s52 = 52.0f / 500.0f + 3.0f;
         const Float_pair q0 = boss_test::Moved(bx, by, a52, s52);
         check(fired(), 10, {{0, Want{.x = q0.x, .y = q0.y, .speed = s52, .angle = a52, .colour_override = 1}}});
+    }
+
+    // c = 400 moves as c = 300 does; c = 660, 710 and 760 as c = 610 below, firing nothing.
+    for (const int c : {400, 660, 710, 760}) {
+        SCOPED_TRACE(c);
+        boss_test::Game_draws g = at(5, c);
+        Step();
+        const bool low = c == 400;
+        const boss_test::Hop h = boss_test::Foresee_hop(g, 200.0f, 100.0f, 20, low ? 50 : 30, 380, low ? 150 : 50, 100);
+        ASSERT_LT(h.tries, 1000);
+        EXPECT_EQ(Draws(), static_cast<std::uint64_t>(h.tries + (low ? 10 : 0)));
+        EXPECT_EQ(Bullets(), low ? 10 : 0);
+        Step();
+        Step();
+        const int n = low ? 100 : 40;
+        Expect_pins({{"step 1 x", boss->body1->pos->x, boss_test::Move_at(200.0f, h.x, n, 1), 1e-4},
+                     {"step 1 y", boss->body1->pos->y, boss_test::Move_at(100.0f, h.y, n, 1), 1e-4}});
     }
 
     // c = 600: the aimed ring, j outer and i inner (slot 10 j + i): graphic 17, angle aim + 2 pi j/60,
