@@ -3160,9 +3160,9 @@ TEST_F(Kind35_rows, Phase17LaterWindowsFirstVolleysEveryField) {
         Expect_pins({{"work double 1", boss->body1->work[0], w, 0},
                      {"draws", Draws(), 1 + 15, 0},
                      {"flashes", flashes.size(), 15, 0},
-                     {"flash x at the boss", flashes[0].x, 200.0f, 0},
-                     {"flash y at the boss", flashes[0].y, 100.0f, 0},
-                     {"flash colour", flashes[0].colour, 0, 0},
+                     {"flash x at the boss", flashes.at(0).x, 200.0f, 0},
+                     {"flash y at the boss", flashes.at(0).y, 100.0f, 0},
+                     {"flash colour", flashes.at(0).colour, 0, 0},
                      {"sound 40", Sounded(40), 1, 0}});
         Step();
         EXPECT_TRUE(boss_test::Fired_last_frame(*boss, 2).empty()) << "odd t";
@@ -3205,8 +3205,8 @@ TEST_F(Kind35_rows, Phase17LaterWindowsFirstVolleysEveryField) {
         check(3, 9, {{0, b0}, {4, b4}, {8, b8}});
         Expect_pins({{"draws", Draws(), 1 + 9, 0},
                      {"flashes", flashes.size(), 9, 0},
-                     {"first flash x", flashes[0].x, cx - 17.0f, 1e-4},
-                     {"first flash y", flashes[0].y, -18.0f, 0},
+                     {"first flash x", flashes.at(0).x, cx - 17.0f, 1e-4},
+                     {"first flash y", flashes.at(0).y, -18.0f, 0},
                      {"sound 39", Sounded(39), 1, 0}});
     }
 
@@ -3279,7 +3279,7 @@ TEST_F(Kind35_rows, Phase17LaterWindowsFirstVolleysEveryField) {
                {-1, Want{.x = pl.x, .y = pl.y, .speed = 0.75f, .angle = al, .value = vl}}});
         Expect_pins({{"draws", Draws(), 1 + n, 0},
                      {"flashes", flashes.size(), n, 0},
-                     {"flash at the middle", flashes[0].y, 220.0f, 0},
+                     {"flash at the middle", flashes.at(0).y, 220.0f, 0},
                      {"sound 39", Sounded(39), 1, 0}});
     }
 

@@ -77,8 +77,8 @@ TEST_F(Kind36_late_rows, Phase8FirstVolleysEveryField) {
                          .colour_override = 7, .draw_mode = 0.0f}}});
         Expect_pins({{"draws: tries, base, 40 x (speed, value)", Draws(), h.tries + 1 + 80, 0},
                      {"one flash", flashes.size(), 1, 0},
-                     {"flash at the first bullet's start", flashes[0].x, 200.0f, 0},
-                     {"flash colour", flashes[0].colour, 0, 0},
+                     {"flash at the first bullet's start", flashes.at(0).x, 200.0f, 0},
+                     {"flash colour", flashes.at(0).colour, 0, 0},
                      {"sound 39", Sounded(39), 1, 0},
                      {"work double 1 the base", boss->body1->work[0], w, 0}});
         // The jolt over 2 frames: step 0 at t = 51 leaves the body where it was, step 1 at t = 52 puts it
