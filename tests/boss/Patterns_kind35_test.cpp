@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "Boss_fixture.h"
@@ -3109,5 +3110,325 @@ TEST_F(Kind35, SameSeedSameFramesAfterAnotherPhaseToo) {
 TEST_F(Kind35, RobustnessSweepKeepsEveryObjectFinite) {
     Expect_sound_sweep(every_phase, 400, {.raws = {4, 5}, .bullet_slots = 6000, .laser_slots = 2000});
 }
+
+}  // namespace
+
+// ---------------------------------------------------------------- phase 17: the later windows, every field
+
+namespace {
+
+using boss_test::Expect_pins;
+
+// Windows 2 to 9 of the survival card, each from its first frame on a fresh start (boss at (200, 100),
+// player at (200, 400)), the generator reseeded there and foreseen by its twin. Every bullet is graphic
+// 17 with no colour override; those of windows 2 to 6 rest (speed 0, mode 0) with grace 600 and
+// protection, those of windows 7 to 9 fly from the middle (200, 220), protected, grace 0. Work value 1
+// is work3, 2 work4, 3 work5.
+TEST_F(Kind35_rows, Phase17LaterWindowsFirstVolleysEveryField) {
+    auto at = [this](int raw, int t) {
+        Start(35, 17, raw);
+        boss->body1->t = t;
+        return Reseed(21);
+    };
+    auto check = [this](int state, std::size_t n, std::initializer_list<std::pair<int, Want>> rows) {
+        const std::vector<Bullet_rec*> got = boss_test::Fired_last_frame(*boss, state);
+        ASSERT_EQ(got.size(), n) << "state " << state;
+        for (const auto& [k, w] : rows) boss_test::Expect_fields(*got[k < 0 ? n + k : static_cast<std::size_t>(k)], w);
+    };
+    const Want resting{.graphic = 17, .speed = 0.0f, .colour_override = -1, .grace = 600, .is_protected = 1,
+                       .draw_mode = 0.0f, .alpha = 255.0f};
+
+    // Window 2, t = 400: work double 1 := r(2 pi), then 15 values. The pass at age 0 puts each on the
+    // middle (radius 400 sin 0 = 0) with picture atan2(0, 0) = 0; work value 1 the fired angle w + 2 pi
+    // i/15 + 400 pi/300, work value 2 = 1. The flashes are at the boss, where the bullets were fired. At
+    // t = 402 the same w turns on by 2 pi/300, with no new base.
+    {
+        SCOPED_TRACE("window 2");
+        boss_test::Game_draws g = at(5, 400);
+        Step();
+        const int v = Value();
+        const double w = g.Sym_double(Two_pi);
+        const int v0 = g.Sym_int(10000) + v;
+        g.Skip(13);
+        const int v14 = g.Sym_int(10000) + v;
+        Want b0 = resting, b14 = resting;
+        b0.state = b14.state = 2;
+        b0.x = b14.x = 200.0f, b0.y = b14.y = 220.0f, b0.angle = b14.angle = 0.0, b0.w4 = b14.w4 = 1.0f;
+        b0.value = v0, b0.w3 = static_cast<float>(w + 400 * Pi / 300);
+        b14.value = v14, b14.w3 = static_cast<float>(w + Two_pi * 14 / 15 + 400 * Pi / 300);
+        check(2, 15, {{0, b0}, {-1, b14}});
+        Expect_pins({{"work double 1", boss->body1->work[0], w, 0},
+                     {"draws", Draws(), 1 + 15, 0},
+                     {"flashes", flashes.size(), 15, 0},
+                     {"flash x at the boss", flashes.at(0).x, 200.0f, 0},
+                     {"flash y at the boss", flashes.at(0).y, 100.0f, 0},
+                     {"flash colour", flashes.at(0).colour, 0, 0},
+                     {"sound 40", Sounded(40), 1, 0}});
+        Step();
+        EXPECT_TRUE(boss_test::Fired_last_frame(*boss, 2).empty()) << "odd t";
+        Step();
+        check(2, 15, {{0, Want{.w3 = static_cast<float>(w + 402 * Pi / 300), .w4 = 1.0f}}});
+        EXPECT_EQ(Draws(), 1u + 15u + 15u);
+    }
+    // Raw 4: 8 a volley, 2 pi/8 apart.
+    {
+        SCOPED_TRACE("window 2, raw 4");
+        boss_test::Game_draws g = at(4, 400);
+        Step();
+        const double w = g.Sym_double(Two_pi);
+        check(2, 8, {{-1, Want{.w3 = static_cast<float>(w + Two_pi * 7 / 8 + 400 * Pi / 300)}}});
+    }
+
+    // Window 3, t = 800: cx = 200 + r(200), then a 3 x 3 block, slot 3u + v at (cx - 17 + 17u, 18v - 18),
+    // falling 0.02 in the pass before the pool's move; second angle s + atan2(0 - y, cx - x) with s = 0
+    // (800 mod 10 = 0), angle -pi/2, brake 1 but 0 for the middle. The flashes where the bullets stand.
+    {
+        SCOPED_TRACE("window 3");
+        boss_test::Game_draws g = at(5, 800);
+        Step();
+        const int v = Value();
+        const float cx = 200.0f + g.Sym_float(200.0f);
+        const int v0 = g.Sym_int(10000) + v;
+        g.Skip(3);
+        const int v4 = g.Sym_int(10000) + v;
+        g.Skip(3);
+        const int v8 = g.Sym_int(10000) + v;
+        Want b0 = resting, b4 = resting, b8 = resting;
+        for (Want* b : {&b0, &b4, &b8}) {
+            b->state = 3, b->angle = -Pi / 2, b->vx = 0.0f, b->vy = 0.02f, b->use_move_angle = 1;
+        }
+        b0.x = cx - 17.0f, b0.y = -18.0f + 0.02f, b0.value = v0, b0.w5 = 1.0f;
+        b0.move_angle = static_cast<float>(std::atan2(18.0, 17.0));
+        b4.x = cx, b4.y = 0.02f, b4.value = v4, b4.w5 = 0.0f, b4.move_angle = 0.0;
+        b8.x = cx + 17.0f, b8.y = 18.0f + 0.02f, b8.value = v8, b8.w5 = 1.0f;
+        b8.move_angle = static_cast<float>(std::atan2(-18.0, -17.0));
+        check(3, 9, {{0, b0}, {4, b4}, {8, b8}});
+        Expect_pins({{"draws", Draws(), 1 + 9, 0},
+                     {"flashes", flashes.size(), 9, 0},
+                     {"first flash x", flashes.at(0).x, cx - 17.0f, 1e-4},
+                     {"first flash y", flashes.at(0).y, -18.0f, 0},
+                     {"sound 39", Sounded(39), 1, 0}});
+    }
+
+    // Window 4, t = 1200: one mine at (200 + r(200), 440), heading up (-pi/2), then its value; state 4.
+    {
+        SCOPED_TRACE("window 4");
+        boss_test::Game_draws g = at(5, 1200);
+        Step();
+        const float x = 200.0f + g.Sym_float(200.0f);
+        Want m = resting;
+        m.state = 4, m.x = x, m.y = 440.0f, m.angle = -Pi / 2, m.value = g.Sym_int(10000) + Value();
+        check(4, 1, {{0, m}});
+        Expect_pins({{"draws", Draws(), 2, 0},
+                     {"flash x", flashes.at(0).x, x, 0},
+                     {"flash y", flashes.at(0).y, 440.0f, 0},
+                     {"sound 40", Sounded(40), 1, 0}});
+    }
+
+    // Window 5, t = 1600 (a multiple of 2 x 5): on the left edge (0, 220 + r(220)) heading right (0); at
+    // 1605 on the right edge (400, ...) heading left (pi). Sound 39.
+    for (const auto& [t, x, heading] : {std::tuple{1600, 0.0f, 0.0}, std::tuple{1605, 400.0f, Pi}}) {
+        SCOPED_TRACE(t);
+        boss_test::Game_draws g = at(5, t);
+        Step();
+        const float y = 220.0f + g.Sym_float(220.0f);
+        Want m = resting;
+        m.state = 4, m.x = x, m.y = y, m.angle = heading, m.value = g.Sym_int(10000) + Value();
+        check(4, 1, {{0, m}});
+        Expect_pins({{"draws", Draws(), 2, 0}, {"flashes", flashes.size(), 1, 0}, {"sound 39", Sounded(39), 1, 0}});
+    }
+
+    // Window 6: nothing at t = 2000 (2000 mod 15 = 5); the first pair at 2010, on the left edge (2010 mod
+    // 30 = 0) at cy = 220 + r(220), d = 5 pi/4 (2010 mod 40 = 10): headings 5 pi/4 and 3 pi/4, out of the
+    // area. Sound 40.
+    {
+        SCOPED_TRACE("window 6");
+        (void)at(5, 2000);
+        Step();
+        EXPECT_EQ(Bullets(), 0);
+        EXPECT_EQ(Draws(), 0u);
+        boss_test::Game_draws g = at(5, 2010);
+        Step();
+        const int v = Value();
+        const float cy = 220.0f + g.Sym_float(220.0f);
+        Want m0 = resting, m1 = resting;
+        m0.state = m1.state = 4, m0.x = m1.x = 0.0f, m0.y = m1.y = cy;
+        m0.angle = 5 * Pi / 4, m0.value = g.Sym_int(10000) + v;
+        m1.angle = 3 * Pi / 4, m1.value = g.Sym_int(10000) + v;
+        check(4, 2, {{0, m0}, {1, m1}});
+        Expect_pins({{"draws", Draws(), 3, 0}, {"flashes", flashes.size(), 2, 0}, {"sound 40", Sounded(40), 1, 0}});
+    }
+
+    // Window 7, t = 2400: a = r(2 pi), 20 mines from the middle at 0.75 on a + 2 pi i/20, state 4, grace 0.
+    // Raw 4: 15.
+    for (const auto& [raw, n] : {std::pair{5, 20}, std::pair{4, 15}}) {
+        SCOPED_TRACE(raw);
+        boss_test::Game_draws g = at(raw, 2400);
+        Step();
+        const int v = Value();
+        const double a = g.Sym_double(Two_pi);
+        const int v0 = g.Sym_int(10000) + v;
+        g.Skip(n - 2);
+        const int vl = g.Sym_int(10000) + v;
+        const double al = a + Two_pi * (n - 1) / n;
+        const Float_pair p0 = boss_test::Moved(200.0f, 220.0f, a, 0.75f);
+        const Float_pair pl = boss_test::Moved(200.0f, 220.0f, al, 0.75f);
+        check(4, static_cast<std::size_t>(n),
+              {{0, Want{.graphic = 17, .state = 4, .x = p0.x, .y = p0.y, .speed = 0.75f, .angle = a, .value = v0,
+                        .colour_override = -1, .grace = 0, .is_protected = 1, .draw_mode = 0.0f, .alpha = 255.0f}},
+               {-1, Want{.x = pl.x, .y = pl.y, .speed = 0.75f, .angle = al, .value = vl}}});
+        Expect_pins({{"draws", Draws(), 1 + n, 0},
+                     {"flashes", flashes.size(), n, 0},
+                     {"flash at the middle", flashes.at(0).y, 220.0f, 0},
+                     {"sound 39", Sounded(39), 1, 0}});
+    }
+
+    // Window 8, t = 2800: a = r(2 pi), 15 ring mines from the middle at 2.5, state 5, grace 0; sound 40.
+    {
+        SCOPED_TRACE("window 8");
+        boss_test::Game_draws g = at(5, 2800);
+        Step();
+        const int v = Value();
+        const double a = g.Sym_double(Two_pi);
+        const int v0 = g.Sym_int(10000) + v;
+        g.Skip(13);
+        const int v14 = g.Sym_int(10000) + v;
+        const double a14 = a + Two_pi * 14 / 15;
+        const Float_pair p0 = boss_test::Moved(200.0f, 220.0f, a, 2.5f);
+        const Float_pair p14 = boss_test::Moved(200.0f, 220.0f, a14, 2.5f);
+        check(5, 15,
+              {{0, Want{.graphic = 17, .state = 5, .x = p0.x, .y = p0.y, .speed = 2.5f, .angle = a, .value = v0,
+                        .colour_override = -1, .grace = 0, .is_protected = 1, .draw_mode = 0.0f, .alpha = 255.0f}},
+               {-1, Want{.x = p14.x, .y = p14.y, .speed = 2.5f, .angle = a14, .value = v14}}});
+        Expect_pins({{"draws", Draws(), 1 + 15, 0}, {"flashes", flashes.size(), 15, 0}, {"sound 40", Sounded(40), 1, 0}});
+    }
+
+    // Window 9, t = 3200: work double 1 := r(2 pi), then arms k = 0..3 of m = 5, 4, 3 (slot 3k + 5 - m):
+    // angle k pi/2 + 3200 pi/100 + w, speed (1 + 0) m/5 = 1, 0.8, 0.6; m = 5 mode 0 alpha 255, the others
+    // mode 1 alpha 200; state 0, protected, grace 0. At 3205 (no new base) the arms have turned 5 pi/100
+    // = pi/20 and the factor is 1 + 5 x 0.01 = 1.05.
+    {
+        SCOPED_TRACE("window 9");
+        boss_test::Game_draws g = at(5, 3200);
+        Step();
+        const int v = Value();
+        const double w = g.Sym_double(Two_pi);
+        const int v0 = g.Sym_int(10000) + v;
+        const int v1 = g.Sym_int(10000) + v;
+        g.Skip(9);
+        const int v11 = g.Sym_int(10000) + v;
+        const double a0 = 3200 * Pi / 100 + w, a3 = 3 * Pi / 2 + 3200 * Pi / 100 + w;
+        const Float_pair p0 = boss_test::Moved(200.0f, 220.0f, a0, 1.0f);
+        const Float_pair p1 = boss_test::Moved(200.0f, 220.0f, a0, 0.8f);
+        const Float_pair p11 = boss_test::Moved(200.0f, 220.0f, a3, 0.6f);
+        check(0, 12,
+              {{0, Want{.graphic = 17, .state = 0, .x = p0.x, .y = p0.y, .speed = 1.0f, .angle = a0, .value = v0,
+                        .colour_override = -1, .grace = 0, .is_protected = 1, .draw_mode = 0.0f, .alpha = 255.0f}},
+               {1, Want{.graphic = 17, .x = p1.x, .y = p1.y, .speed = 0.8f, .angle = a0, .value = v1,
+                        .is_protected = 1, .draw_mode = 1.0f, .alpha = 200.0f}},
+               {11, Want{.x = p11.x, .y = p11.y, .speed = 0.6f, .angle = a3, .value = v11, .draw_mode = 1.0f,
+                         .alpha = 200.0f}}});
+        Expect_pins({{"work double 1", boss->body1->work[0], w, 0},
+                     {"draws", Draws(), 1 + 12, 0},
+                     {"flashes", flashes.size(), 12, 0},
+                     {"sound 39", Sounded(39), 1, 0}});
+        Run(5);
+        const float f = 1.0f + 5.0f * 0.01f;
+        check(0, 12,
+              {{0, Want{.speed = f * 5.0f / 5.0f, .angle = 3205 * Pi / 100 + w, .draw_mode = 0.0f}},
+               {1, Want{.speed = f * 4.0f / 5.0f, .angle = 3205 * Pi / 100 + w}},
+               {-1, Want{.speed = f * 3.0f / 5.0f, .angle = 3 * Pi / 2 + 3205 * Pi / 100 + w}}});
+        EXPECT_EQ(Draws(), 1u + 12u + 12u);
+    }
+    // Raw 4: volleys every 8, so the second at 3208: turned 8 pi/100 = 2 pi/25, factor 1.08.
+    {
+        SCOPED_TRACE("window 9, raw 4");
+        boss_test::Game_draws g = at(4, 3200);
+        const double w = g.Sym_double(Two_pi);
+        Step();
+        Run(7);
+        EXPECT_TRUE(boss_test::Fired_last_frame(*boss, 0).empty()) << "3207";
+        Step();
+        const float f = 1.0f + 8.0f * 0.01f;
+        check(0, 12, {{0, Want{.speed = f, .angle = 3208 * Pi / 100 + w}}});
+    }
+}
+
+// The senses at the switch frames, loads pending (every draw 0: a circle's base 0 and centre x 200, a
+// block's middle at x 200, an edge mine's y 220). Window 1's mirror sign is +1 while t mod 200 < 100: the
+// circles of 76 and 201 keep +1, those of 101, 176 and the last, 376 [4: 351], take -1; each at work
+// value 1 = t pi/100 for bullet 0. A block takes s = 0 only when t is a multiple of 10: 816 pi, 820 0
+// [4: 808 pi]. An edge mine of window 5 starts left when t is a multiple of 2P: raw 4 (P = 10) puts 1610
+// on the right and 1620 on the left. A pair of window 6 starts left when t is a multiple of 2P, heading
+// pi/4 (and -pi/4) when t is a multiple of 40, else 5 pi/4 (and 3 pi/4).
+const double k35_block_corner = std::atan2(18.0, 17.0);
+const boss_test::Row k35_window_senses[] = {
+    {"circle of 76", 17, 5, 1, 'b', 1, 0, F::Work4, 1.0, 0, 76},
+    {"circle of 76", 17, 5, 1, 'b', 1, 0, F::Work3, static_cast<float>(76 * Pi / 100), 1e-6, 76},
+    {"circle of 101", 17, 5, 1, 'b', 1, 0, F::Work4, -1.0, 0, 101},
+    {"circle of 101", 17, 5, 1, 'b', 1, 0, F::Work3, static_cast<float>(101 * Pi / 100), 1e-6, 101},
+    {"circle of 176", 17, 5, 1, 'b', 1, 0, F::Work4, -1.0, 0, 176},
+    {"circle of 201", 17, 5, 1, 'b', 1, 0, F::Work4, 1.0, 0, 201},
+    {"last circle, 376", 17, 5, 1, 'b', 1, 0, F::Work4, -1.0, 0, 376},
+    {"last circle, 376", 17, 5, 1, 'b', 1, 0, F::Count, 20, 0, 376},
+    {"raw 4 circle of 51", 17, 4, 1, 'b', 1, 0, F::Work4, 1.0, 0, 51},
+    {"raw 4 circle of 151", 17, 4, 1, 'b', 1, 0, F::Work4, -1.0, 0, 151},
+    {"raw 4 last circle, 351", 17, 4, 1, 'b', 1, 0, F::Work4, -1.0, 0, 351},
+    {"raw 4 last circle, 351", 17, 4, 1, 'b', 1, 0, F::Count, 10, 0, 351},
+    {"block of 816 closes in", 17, 5, 1, 'b', 3, 0, F::Move_angle, Pi + k35_block_corner, 1e-6, 816},
+    {"block of 816 closes in", 17, 5, 1, 'b', 3, 4, F::Move_angle, Pi, 1e-9, 816},
+    {"block of 820 bursts", 17, 5, 1, 'b', 3, 0, F::Move_angle, k35_block_corner, 1e-6, 820},
+    {"block of 820 bursts", 17, 5, 1, 'b', 3, 8, F::Move_angle, k35_block_corner - Pi, 1e-6, 820},
+    {"raw 4 block of 808 closes in", 17, 4, 1, 'b', 3, 0, F::Move_angle, Pi + k35_block_corner, 1e-6, 808},
+    {"raw 4 edge mine of 1610 on the right", 17, 4, 1, 'b', 4, 0, F::X, 400.0, 0, 1610},
+    {"raw 4 edge mine of 1610 on the right", 17, 4, 1, 'b', 4, 0, F::Angle, Pi, 1e-9, 1610},
+    {"raw 4 edge mine of 1620 on the left", 17, 4, 1, 'b', 4, 0, F::X, 0.0, 0, 1620},
+    {"raw 4 edge mine of 1620 on the left", 17, 4, 1, 'b', 4, 0, F::Angle, 0.0, 1e-9, 1620},
+    {"pair of 2025 right, heading left", 17, 5, 1, 'b', 4, 0, F::X, 400.0, 0, 2025},
+    {"pair of 2025 right, heading left", 17, 5, 1, 'b', 4, 0, F::Angle, 5 * Pi / 4, 1e-9, 2025},
+    {"pair of 2025 right, heading left", 17, 5, 1, 'b', 4, 1, F::Angle, 3 * Pi / 4, 1e-9, 2025},
+    {"pair of 2040 left, heading right", 17, 5, 1, 'b', 4, 0, F::X, 0.0, 0, 2040},
+    {"pair of 2040 left, heading right", 17, 5, 1, 'b', 4, 0, F::Angle, Pi / 4, 1e-9, 2040},
+    {"pair of 2040 left, heading right", 17, 5, 1, 'b', 4, 1, F::Angle, -Pi / 4, 1e-9, 2040},
+    {"pair of 2040 left, heading right", 17, 5, 1, 'b', 4, 1, F::Y, 220.0, 0, 2040},
+    {"last pair, 2295, right", 17, 5, 1, 'b', 4, 0, F::X, 400.0, 0, 2295},
+    {"last pair, 2295, right", 17, 5, 1, 'b', 4, 0, F::Angle, 5 * Pi / 4, 1e-9, 2295},
+    {"raw 4 pair of 2010 right", 17, 4, 1, 'b', 4, 0, F::X, 400.0, 0, 2010},
+    {"raw 4 pair of 2010 right", 17, 4, 1, 'b', 4, 0, F::Angle, 5 * Pi / 4, 1e-9, 2010},
+    {"raw 4 pair of 2040 left", 17, 4, 1, 'b', 4, 0, F::X, 0.0, 0, 2040},
+    {"raw 4 pair of 2040 left", 17, 4, 1, 'b', 4, 0, F::Angle, Pi / 4, 1e-9, 2040},
+    // Window 7's mines drift 0.75 x 100 = 75 out before they burst at age 100 (t = 2500): 20 lines of 30
+    // (state 0); the last fired, mine 19's k = 29 at 1 + 0.5 x 29 = 15.5, stands 75 + 15.5 out along 2 pi
+    // 19/20. The mines of 2450 and 2500 still rest in state 4.
+    {"drifting mines burst", 17, 5, 101, 'b', 0, 0, F::Count, 20 * 30, 0, 2400},
+    {"drifting mines burst", 17, 5, 101, 'b', 4, 0, F::Count, 20 + 20, 0, 2400},
+    {"drifting mines burst", 17, 5, 101, 'b', 0, -1, F::X, 200.0 + 90.5 * std::cos(Two_pi * 19 / 20), 1e-2, 2400},
+    {"drifting mines burst", 17, 5, 101, 'b', 0, -1, F::Y, 220.0 + 90.5 * std::sin(Two_pi * 19 / 20), 1e-2, 2400},
+    {"drifting mines burst", 17, 5, 101, 'b', 0, -1, F::Speed, 15.5, 0, 2400},
+    {"drifting mines burst", 17, 5, 101, 'b', 0, -1, F::Alpha, 200.0, 0, 2400},
+};
+
+TEST_F(Kind35_rows, Phase17SensesAtTheSwitchFrames) { Expect_rows(35, k35_window_senses); }
+
+// The quiet frames at the windows' edges, loads pending: no sound and no flash (window 1 has no flash,
+// so its sound is read). Each t is one a neighbouring window's rhythm would fire at: 401 (t mod 25 =
+// 1), 600 (even, t mod 200 < 100), 1100 (a multiple of 4), 1550, 1950 and 3195 (multiples of 5), 2310
+// (of 15), 3100 (of 50); and the frame before each window: 799, 1199, 1599, 1999, 2399, 3199.
+const boss_test::Row k35_quiet_frames[] = {
+    {"401", 17, 5, 1, '-', 0, 0, F::Sound, -39, 0, 401},      {"401", 17, 5, 1, '-', 0, 0, F::Sound, -40, 0, 401},
+    {"600", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 600},      {"600", 17, 5, 1, '-', 0, 0, F::Sound, -40, 0, 600},
+    {"799", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 799},      {"800 fires", 17, 5, 1, '-', 0, 0, F::Flashes, 9, 0, 800},
+    {"1100", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1100},    {"1199", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1199},
+    {"1550", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1550},    {"1599", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1599},
+    {"1950", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1950},    {"1999", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 1999},
+    {"2310", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 2310},    {"2399", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 2399},
+    {"3100", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 3100},    {"3195", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 3195},
+    {"3195", 17, 5, 1, 'b', 0, 0, F::Count, 0, 0, 3195},      {"3199", 17, 5, 1, '-', 0, 0, F::Flashes, 0, 0, 3199},
+    {"3200 fires", 17, 5, 1, '-', 0, 0, F::Flashes, 12, 0, 3200},
+    {"raw 4: 3200 fires", 17, 4, 1, '-', 0, 0, F::Flashes, 12, 0, 3200},
+    {"raw 4: 3205", 17, 4, 1, '-', 0, 0, F::Flashes, 0, 0, 3205},
+};
+
+TEST_F(Kind35_rows, Phase17QuietFramesAroundTheWindows) { Expect_rows(35, k35_quiet_frames); }
 
 }  // namespace
