@@ -146,6 +146,26 @@ TEST_F(Closing_draws, StaffRollOpeningWhiteAndClosingBlack) {
     }
 }
 
+// A credit line starts at age 0 and ages in the frame it starts, so it lives exactly its duration:
+// line 0 (start 300, duration 600) is live from the frame t reaches 300 to its 600th frame.
+TEST_F(Closing_draws, StaffRollCreditLivesItsDurationFromAgeZero) {
+    Recording_changer ch;
+    STAFF_main s(&ch);
+    s.Initialize();
+    Hold();
+    s.t = 299;
+    s.Update();
+    s.Update();  // t reaches 300: started at 0, one frame old
+    ASSERT_EQ(s.shown_lines, 1);
+    EXPECT_EQ(s.credits[0].active, 1);
+    EXPECT_EQ(s.credits[0].age, 1);
+    for (int k = 0; k < 598; ++k) s.Update();
+    EXPECT_EQ(s.credits[0].active, 1);  // age 599, its last frame
+    EXPECT_EQ(s.credits[0].age, 599);
+    s.Update();
+    EXPECT_EQ(s.credits[0].active, 0);  // age 600 = its duration
+}
+
 TEST_F(Closing_draws, StaffRollCreditsSparksAndFireflies) {
     Recording_changer ch;
     STAFF_main s(&ch);
