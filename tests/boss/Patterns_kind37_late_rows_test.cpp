@@ -296,6 +296,33 @@ TEST_F(Kind37_late_rows, Phase7FirstCopyAtHalfItsInterval) {
                                               .is_protected = 0, .draw_mode = 1.0f, .alpha = 255.0f, .w3 = 2.0f,
                                               .w4 = 1.0f, .w5 = 3.045f, .w6 = static_cast<float>(wait)});
     EXPECT_NEAR(p.speed, 3.045f, 1e-5);
+
+    // The relaunch at the copy's age w4 exactly (the copy moved on by hand to the frame before): it rests
+    // at w4 - 1, takes the kept 3.045 and sounds 40 at w4, then curls by +pi/100 and gains 0.015 a frame
+    // while w4 + 100 > w3 + e, that is up to e = w4 + 97 (2 + w4 + 97 < w4 + 100), not at w4 + 98.
+    Bullet_rec& c = *copies[0];
+    const double ca = c.angle;
+    const float cx = c.pos->x, cy = c.pos->y;
+    c.frame = wait - 1;
+    Step();
+    EXPECT_EQ(c.speed, 0.0f);
+    EXPECT_FALSE(Sounded(40));
+    Step();  // e = w4
+    EXPECT_NEAR(c.speed, 3.045f, 1e-5);
+    EXPECT_TRUE(Sounded(40));
+    const Float_pair off = boss_test::Moved(cx, cy, ca, 3.045f);
+    EXPECT_NEAR(c.pos->x, off.x, 1e-3);
+    EXPECT_NEAR(c.pos->y, off.y, 1e-3);
+    EXPECT_NEAR(boss_test::turn_between(c.angle, ca), 0.0, 1e-9);
+    Step();  // e = w4 + 1
+    EXPECT_NEAR(c.speed, 3.06f, 1e-5);
+    EXPECT_NEAR(boss_test::turn_between(c.angle, ca + Pi / 100), 0.0, 1e-9);
+    c.frame = wait + 97;
+    Step();
+    EXPECT_NEAR(boss_test::turn_between(c.angle, ca + 2 * Pi / 100), 0.0, 1e-9);
+    Step();  // e = w4 + 98: no curl, still faster
+    EXPECT_NEAR(boss_test::turn_between(c.angle, ca + 2 * Pi / 100), 0.0, 1e-9);
+    EXPECT_NEAR(c.speed, 3.09f, 1e-4);
 }
 
 // ---------------------------------------------------------------- phase 8
@@ -494,6 +521,30 @@ TEST_F(Kind37_late_rows, Phase10FirstFrameEveryField) {
         // Raw 4: a dash of 100, to (200, 200); the ring of 10, the set as at raw 5 (1 + 10 + 14 draws).
         {"raw 4", 10, 4, 0, 20, 25, {6, 39}, {}, false, 21, 10, false, contact(200.0f)},
     });
+}
+
+TEST_F(Kind37_late_rows, Phase10RingDropsACopyEveryTenAges) {
+    // Loads pending: the ring's base 0, bullet 0 heads right at 2.5. Its copies gain 0.05 and 2 of alpha
+    // a frame: after ages 0 ... 9 the first has 10 x 0.05 = 0.5 and 10 x 2 = 20. Ages 1 to 9 drop none;
+    // age 10 drops the second copies, bullet 0's where it stands after ten moves, (200 + 25, 100), moved
+    // 0.05 in its first pass.
+    Start(37, 10, 5);
+    Set_pending(true);
+    Step();
+    Run(9);
+    EXPECT_EQ(Bullets(2), 20);
+    const Bullet_rec& first = boss->bullets->Rec(20);
+    EXPECT_EQ(first.state, 2);
+    EXPECT_NEAR(first.speed, 0.5f, 1e-5);
+    EXPECT_NEAR(first.alpha, 20.0f, 1e-4);
+    Step();
+    EXPECT_EQ(Bullets(2), 40);
+    const std::vector<Bullet_rec*> second = boss_test::Fired_last_frame(*boss, 2);
+    ASSERT_EQ(second.size(), 20u);
+    boss_test::Expect_fields(*second[0], Want{.row = "age-10 copy of bullet 0", .graphic = 8, .state = 2, .x = 225.05f,
+                                              .y = 100.0f, .speed = 0.05f, .angle = 0.0, .value = Value(),
+                                              .draw_mode = 1.0f, .alpha = 2.0f});
+    Set_pending(false);
 }
 
 TEST_F(Kind37_late_rows, Phase10ContactRadiusGrowsToItsRawFiveSize) {
@@ -751,6 +802,71 @@ TEST_F(Kind37_late_rows, Phase11MeterOnTheFirstFrames) {
     EXPECT_EQ(boss->body1->work[2], 8.5);
     EXPECT_EQ(boss->bullets->Rec(0).alpha, 8.5f);
     player = Float_pair{200.0f, 400.0f};
+}
+
+TEST_F(Kind37_late_rows, Phase11TurnsDropsAndCapsAtTheirAges) {
+    // Each case a fresh fight at a volley's frame with loads pending (base 0), bullet 0 (sense +1) moved on
+    // by hand to the age before a switch.
+    auto at = [this](int t) {
+        Start(37, 11, 5);
+        boss->body1->t = t;
+        Set_pending(true);
+        Step();
+        return &boss->bullets->Rec(0);
+    };
+    // State 2 curls pi/90 a frame while its age is below 100.
+    Bullet_rec* r = at(25);
+    r->frame = 99;
+    double a = r->angle;
+    Step();
+    EXPECT_NEAR(boss_test::turn_between(r->angle, a + 0.03490658503987778), 0.0, 1e-9);
+    a = r->angle;
+    Step();
+    EXPECT_NEAR(boss_test::turn_between(r->angle, a), 0.0, 1e-12);
+
+    // State 3 drops its pair at every age that is a multiple of 20 (none at 19), at its angle after the
+    // turn + pi/2 and + 3 pi/2; the turn (pi/120) stops at 100, the drops do not.
+    r = at(75);
+    r->frame = 19;
+    a = r->angle;
+    Step();
+    EXPECT_TRUE(boss_test::Fired_last_frame(*boss, 4).empty());
+    EXPECT_NEAR(boss_test::turn_between(r->angle, a + 0.026179938779908332), 0.0, 1e-9);
+    a = r->angle;
+    Step();  // age 20
+    std::vector<Bullet_rec*> pair = boss_test::Fired_last_frame(*boss, 4);
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_TRUE(Sounded(40));
+    const double turned = a + 0.026179938779908332;
+    EXPECT_NEAR(boss_test::turn_between(pair[0]->angle, turned + Half_pi), 0.0, 1e-9);
+    EXPECT_NEAR(boss_test::turn_between(pair[1]->angle, turned + Half_pi + Pi), 0.0, 1e-9);
+    r->frame = 100;
+    a = r->angle;
+    Step();
+    EXPECT_NEAR(boss_test::turn_between(r->angle, a), 0.0, 1e-12);
+    EXPECT_EQ(boss_test::Fired_last_frame(*boss, 4).size(), 2u);
+
+    // State 4 rests until 100, then gains 0.01 a frame up to 1.0.
+    r = at(75);
+    Bullet_rec& side = boss->bullets->Rec(18);
+    ASSERT_EQ(side.state, 4);
+    side.frame = 99;
+    Step();
+    EXPECT_EQ(side.speed, 0.0f);
+    Step();
+    EXPECT_EQ(side.speed, 0.01f);
+    side.speed = 0.995f;
+    Step();
+    EXPECT_EQ(side.speed, 1.0f);
+
+    // State 5's vy gains 0.01 a frame up to 2.0.
+    r = at(100);
+    r->vel->y = 1.985f;
+    Step();
+    EXPECT_NEAR(r->vel->y, 1.995f, 1e-6);
+    Step();
+    EXPECT_EQ(r->vel->y, 2.0f);
+    Set_pending(false);
 }
 
 }  // namespace
