@@ -215,7 +215,8 @@ TEST_F(Kind37_late_rows, Phase6StopsAtFiftyLaysCopiesAndShootsOffAtHundred) {
 TEST_F(Kind37_late_rows, Phase7RingEveryField) {
     // The base, then per bullet its value and w = r(5) + 10; graphic 12, state 1, speed 3, mode 1, grace
     // 100, w1 = w, w2 = +1 even / -1 odd. The age-0 scan curls it by w2 x pi/100 and adds 0.015 to the
-    // speed before the move; no drop at age 0 (0 mod w = 0, w/2 >= 2).
+    // speed before the move; no drop at age 0 (0 mod w = 0, w/2 >= 2). Every bullet is read, so the 30
+    // draws of w show the whole of 5..15.
     auto ring = [](int n) {
         return [n](Game_draws& g, int v) {
             const double base = g.Sym_double(Two_pi);
@@ -226,11 +227,10 @@ TEST_F(Kind37_late_rows, Phase7RingEveryField) {
                 const float s = sense_of(i);
                 const double a = base + Two_pi / n * i + s * 0.03141592653589;
                 const Float_pair p = boss_test::Moved(200.0f, 100.0f, a, 3.015f);
-                if (i < 2 || i == n - 1)
-                    rows.push_back({i, Want{.graphic = 12, .state = 1, .x = p.x, .y = p.y, .speed = 3.015f, .angle = a,
-                                            .value = val, .colour_override = -1, .grace = 100, .is_protected = 0,
-                                            .can_hit = 1, .draw_mode = 1.0f, .alpha = 255.0f,
-                                            .w3 = static_cast<float>(w), .w4 = s}});
+                rows.push_back({i, Want{.graphic = 12, .state = 1, .x = p.x, .y = p.y, .speed = 3.015f, .angle = a,
+                                        .value = val, .colour_override = -1, .grace = 100, .is_protected = 0,
+                                        .can_hit = 1, .draw_mode = 1.0f, .alpha = 255.0f,
+                                        .w3 = static_cast<float>(w), .w4 = s}});
             }
             return rows;
         };
@@ -252,7 +252,9 @@ TEST_F(Kind37_late_rows, Phase7RingEveryField) {
 
 TEST_F(Kind37_late_rows, Phase7FirstCopyAtHalfItsInterval) {
     // A seed whose bullet 0 draws w = 5: it drops at ages with a mod 5 = 2, the first at age 2, and so do
-    // the other bullets with w = 5 (2 mod w = w/2 only for w = 5 in 5..15); no bullet drops at age 1.
+    // the other bullets with w = 5 (2 mod w = w/2 only for w = 5 in 5..15); no bullet drops at age 1. The
+    // seed has a second w = 5, and the first two copies' relaunch ages r(100) + 200 lie near the two ends
+    // of 100..300 (at most 130, at least 270), so a narrower range shows.
     auto ws = [](Game_draws& g) {
         std::vector<int> out;
         g.Skip(1);
@@ -262,12 +264,22 @@ TEST_F(Kind37_late_rows, Phase7FirstCopyAtHalfItsInterval) {
         }
         return out;
     };
-    const int seed = Seed_where([&ws](Game_draws& g) { return ws(g)[0] == 5; });
+    auto count_fives = [](const std::vector<int>& w) {
+        int n = 0;
+        for (int x : w) n += x == 5 ? 1 : 0;
+        return n;
+    };
+    const int seed = Seed_where([&](Game_draws& g) {
+        const std::vector<int> w = ws(g);
+        if (w[0] != 5 || count_fives(w) < 2) return false;
+        const int first = g.Sym_int(100) + 200;
+        const int second = g.Sym_int(100) + 200;
+        return first <= 130 && second >= 270;
+    });
     Game_draws g(seed);
-    const std::vector<int> w = ws(g);
-    int fives = 0;
-    for (int x : w) fives += x == 5 ? 1 : 0;
+    const int fives = count_fives(ws(g));
     const int wait = g.Sym_int(100) + 200;  // bullet 0's copy draws first at age 2
+    const int wait1 = g.Sym_int(100) + 200;
     Game_draws h(seed);
     const double base = h.Sym_double(Two_pi);
 
@@ -289,13 +301,16 @@ TEST_F(Kind37_late_rows, Phase7FirstCopyAtHalfItsInterval) {
     const std::vector<Bullet_rec*> copies = boss_test::Fired_last_frame(*boss, 2);
     ASSERT_FALSE(copies.empty());
     // Dropped where the parent stood after two moves, after its third curl and speed step: angle base +
-    // 3 pi/100, kept speed 3 + 3 x 0.015 = 3.045; age 0 passes its relaunch test (0 < 200) and it rests.
+    // 3 pi/100, kept speed 3 + 3 x 0.015 = 3.045; at age 0 it is short of its relaunch age and rests.
     boss_test::Expect_fields(*copies[0], Want{.row = "copy of bullet 0", .graphic = 12, .state = 2, .x = p2.x,
                                               .y = p2.y, .speed = 0.0f, .angle = base + 3 * 0.03141592653589,
                                               .value = p.value, .colour_override = -1, .grace = 200,
                                               .is_protected = 0, .draw_mode = 1.0f, .alpha = 255.0f, .w3 = 2.0f,
                                               .w4 = 1.0f, .w5 = 3.045f, .w6 = static_cast<float>(wait)});
     EXPECT_NEAR(p.speed, 3.045f, 1e-5);
+    ASSERT_GE(copies.size(), 2u);
+    boss_test::Expect_fields(*copies[1], Want{.row = "second copy", .state = 2, .speed = 0.0f, .w3 = 2.0f, .w5 = 3.045f,
+                                              .w6 = static_cast<float>(wait1)});
 
     // The relaunch at the copy's age w4 exactly (the copy moved on by hand to the frame before): it rests
     // at w4 - 1, takes the kept 3.045 and sounds 40 at w4, then curls by +pi/100 and gains 0.015 a frame
@@ -364,8 +379,9 @@ TEST_F(Kind37_late_rows, Phase8FiveRingsEveryField) {
         return g.Sym_int(50) + 50;
     };
     const int fading = Seed_where([&offset](Game_draws& g) { const int w = offset(g); return w >= 50 && w < 75; });
-    const int back = Seed_where([&offset](Game_draws& g) { const int w = offset(g); return w >= 75 && w < 100; });
-    const int harmful = Seed_where([&offset](Game_draws& g) { return offset(g) < 50; });
+    // The last two near the range's ends (0..100), so a narrower range shows.
+    const int back = Seed_where([&offset](Game_draws& g) { const int w = offset(g); return w >= 95 && w < 100; });
+    const int harmful = Seed_where([&offset](Game_draws& g) { return offset(g) <= 5; });
     Check_volleys({
         // b in 50..74: harmless at once and 10.2 fainter; b in 75..99: can-hit as fired, alpha capped at
         // 255; b below 50: harmful.
@@ -563,15 +579,15 @@ TEST_F(Kind37_late_rows, Phase10ContactRadiusGrowsToItsRawFiveSize) {
 }
 
 TEST_F(Kind37_late_rows, Phase10CourseAndWhereItsVolleysLeave) {
-    // The dashes every 120 frames before 1200: at 120 but not at 119; at 1200 the move to the middle
-    // (200, 220) instead; after 2700 at 2760 but not at 2700.
+    // The dashes every 120 frames before 1200: at 120 but not at 119; at 1200 and 2600 the move to the
+    // middle (200, 220) instead; none at 2640; from 2700 at 2760 but not at 2700 (2700 mod 120 = 60).
     struct Dash {
         int t;
         int on;
         float x, y;
     };
     for (const Dash& d : {Dash{120, 1, 200.0f, 300.0f}, Dash{119, 0, 0.0f, 0.0f}, Dash{1200, 1, 200.0f, 220.0f},
-                          Dash{2600, 1, 200.0f, 220.0f}, Dash{2700, 0, 0.0f, 0.0f}, Dash{2760, 1, 200.0f, 300.0f}}) {
+                          Dash{2600, 1, 200.0f, 220.0f}, Dash{2640, 0, 0.0f, 0.0f}, Dash{2700, 0, 0.0f, 0.0f}, Dash{2760, 1, 200.0f, 300.0f}}) {
         SCOPED_TRACE(d.t);
         Start(37, 10, 5);
         boss->body1->t = d.t;
