@@ -51,7 +51,8 @@ protected:
 
     void Check_volleys(std::initializer_list<Volley> volleys) {
         for (const Volley& f : volleys) {
-            SCOPED_TRACE(::testing::Message() << "37_" << f.phase << " raw " << f.raw << " t " << f.t << ": " << f.what);
+            SCOPED_TRACE(::testing::Message() << "37_" << f.phase << " raw " << f.raw << " t " << f.t << ": "
+                                              << f.what);
             Start(37, f.phase, f.raw);
             boss->body1->t = f.t;
             if (f.pending) Set_pending(true);
@@ -68,6 +69,8 @@ protected:
             if (f.flashes >= 0) {
                 EXPECT_EQ(static_cast<int>(flashes.size()), f.flashes) << "flashes";
             }
+            // Each flash takes its bullet's colour as fired, 0, before the frame's recolouring.
+            for (const Flash_seen& fl : flashes) EXPECT_EQ(fl.colour, 0) << "flash colour";
             std::vector<const Move_obj*> made;
             if (f.lasers) {
                 for (const Laser_rec* l : Live_lasers())
@@ -82,10 +85,11 @@ protected:
                     SCOPED_TRACE(::testing::Message() << "object " << slot);
                     const int k = slot < 0 ? f.made + slot : slot;
                     ASSERT_TRUE(k >= 0 && k < f.made);
+                    const Move_obj* o = made[static_cast<std::size_t>(k)];
                     if (f.lasers) {
-                        boss_test::Expect_fields(*static_cast<const Laser_rec*>(made[static_cast<std::size_t>(k)]), w);
+                        boss_test::Expect_fields(*static_cast<const Laser_rec*>(o), w);
                     } else {
-                        boss_test::Expect_fields(*static_cast<const Bullet_rec*>(made[static_cast<std::size_t>(k)]), w);
+                        boss_test::Expect_fields(*static_cast<const Bullet_rec*>(o), w);
                     }
                 }
             }
@@ -578,6 +582,38 @@ TEST_F(Kind37_late_rows, Phase10ContactRadiusGrowsToItsRawFiveSize) {
     EXPECT_FLOAT_EQ(boss->contact_circle.r, 96.625f);
 }
 
+TEST_F(Kind37_late_rows, Phase10FadeAndFlickerOfTheBossAndItsCircle) {
+    // From a fresh start at each frame (strength 70, alpha 255): 2700 to 2899 the strength 70 - 0.35 (t -
+    // 2700) and one step of -1.275 on the alpha; 2900 to 3199 both from s = sin((t - 2900) pi/120 - pi/2),
+    // strength 20 s and alpha 50 s; outside those frames neither is touched.
+    auto s_at = [](int t) { return std::sin((t - 2900) * 0.026179938779908332 - Half_pi); };
+    struct Case {
+        int t;
+        double strength, alpha;
+    };
+    const Case cases[] = {
+        {2699, 70.0, 255.0},
+        {2700, 70.0, 255.0 - 1.275},
+        {2899, 70.0 - 0.35 * 199, 255.0 - 1.275},
+        {2900, -20.0, -50.0},
+        {3020, 20.0, 50.0},
+        {3199, 20.0 * s_at(3199), 50.0 * s_at(3199)},
+        {3200, 70.0, 255.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        Start(37, 10, 5);
+        boss->body1->t = c.t;
+        Set_pending(true);
+        Step();
+        Set_pending(false);
+        EXPECT_NEAR(boss->contact_alpha, c.strength, 1e-4);
+        EXPECT_NEAR(boss->body1->alpha, c.alpha, 1e-4);
+    }
+    // At 3199 both are just below 0: s = sin(299 pi/120 - pi/2) = -sin(pi/120) = -0.02618.
+    EXPECT_NEAR(s_at(3199), -0.0261769, 1e-6);
+}
+
 TEST_F(Kind37_late_rows, Phase10CourseAndWhereItsVolleysLeave) {
     // The dashes every 120 frames before 1200: at 120 but not at 119; at 1200 and 2600 the move to the
     // middle (200, 220) instead; none at 2640; from 2700 at 2760 but not at 2700 (2700 mod 120 = 60).
@@ -586,8 +622,10 @@ TEST_F(Kind37_late_rows, Phase10CourseAndWhereItsVolleysLeave) {
         int on;
         float x, y;
     };
-    for (const Dash& d : {Dash{120, 1, 200.0f, 300.0f}, Dash{119, 0, 0.0f, 0.0f}, Dash{1200, 1, 200.0f, 220.0f},
-                          Dash{2600, 1, 200.0f, 220.0f}, Dash{2640, 0, 0.0f, 0.0f}, Dash{2700, 0, 0.0f, 0.0f}, Dash{2760, 1, 200.0f, 300.0f}}) {
+    const Dash dashes[] = {{120, 1, 200.0f, 300.0f},  {119, 0, 0.0f, 0.0f},  {1200, 1, 200.0f, 220.0f},
+                           {2600, 1, 200.0f, 220.0f}, {2640, 0, 0.0f, 0.0f}, {2700, 0, 0.0f, 0.0f},
+                           {2760, 1, 200.0f, 300.0f}};
+    for (const Dash& d : dashes) {
         SCOPED_TRACE(d.t);
         Start(37, 10, 5);
         boss->body1->t = d.t;
@@ -703,7 +741,9 @@ TEST_F(Kind37_late_rows, Phase11SixVolleysEveryField) {
             const int vl = g.Sym_int(10000) + v;
             Want w0 = bullet(even, state, base + turn, s, v0);
             Want w1 = bullet(odd, state, base + Two_pi / n - turn, s, v1);
-            Want wl = bullet(n % 2 == 0 ? odd : even, state, base + Two_pi / n * (n - 1) + (n % 2 == 0 ? -turn : turn), s, vl);
+            const bool last_odd = (n - 1) % 2 == 1;
+            Want wl = bullet(last_odd ? odd : even, state, base + Two_pi / n * (n - 1) + (last_odd ? -turn : turn), s,
+                             vl);
             if (turn != 0.0) {
                 w0.w3 = 1.0f;
                 w1.w3 = -1.0f;
