@@ -468,6 +468,22 @@ TEST_F(Kind37_late_rows, Phase9FourVolleysEveryField) {
     });
 }
 
+TEST_F(Kind37_late_rows, Phase9RingAnglesToTheLastBit) {
+    // Bullet k of the 200-ring at base + k x pi/100, worked left to right as written ((k pi)/100, with pi
+    // as 3.141592653589): for 111 of the 200 k it differs in the last bit from k x 0.03141592653589, and a
+    // replay keeps every bit. The pools' move brings it into [0, 2 pi) by whole turns of 6.283185307178.
+    Game_draws g(21);
+    const double base = g.Sym_double(Two_pi);
+    Start(37, 9, 5);
+    Reseed(21);
+    Step();
+    const std::vector<Bullet_rec*> ring = boss_test::Fired_last_frame(*boss);
+    ASSERT_EQ(ring.size(), 200u);
+    int apart = 0;
+    for (int k = 0; k < 200; ++k) apart += ring[static_cast<std::size_t>(k)]->angle != boss_test::wrap(base + k * Pi / 100);
+    EXPECT_EQ(apart, 0);
+}
+
 // ---------------------------------------------------------------- phase 10
 
 // The ring of 20 of graphic 8 at 2.5 (state 1, mode 1, a value each) from (bx, by), and the copy each
