@@ -200,7 +200,8 @@ void Boss_control::Pattern_37_9() {
     const int m = mild(*this) ? 20 : 30;
     if (c == 0) {
         const double base = Rand_sym_double(Two_pi);
-        for (int k = 0; k < 200; ++k) beat_bullet(*this, 3, base + k * 0.03141592653589, 1.5f);
+        // Here the step stands as the fraction pi/100, not phase 8's decimal: (k pi)/100, to the last bit.
+        for (int k = 0; k < 200; ++k) beat_bullet(*this, 3, base + k * Pi / 100, 1.5f);
     } else if (c == p / 4) {
         for (int j = 0; j < 3; ++j)
             for (int k = 0; k < m; ++k)
