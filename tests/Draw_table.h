@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,16 @@
 #include "platform/Test_control.h"
 
 namespace draw_table {
+
+// The draw calls a drawing routine makes, recorded.
+inline std::vector<test_control::Draw_call> Recorded(const std::function<void()>& draw) {
+    test_control::Record_draws(true);
+    draw();
+    std::vector<test_control::Draw_call> d = test_control::Draws();
+    test_control::Record_draws(false);
+    return d;
+}
+
 
 using test_control::Draw_call;
 

@@ -14,11 +14,7 @@ float strip_x = 1920.0f, strip_y = 0.0f;  // the character page in view
 class Char_sel_draws : public Menu_test {
 protected:
     static std::vector<test_control::Draw_call> Recorded(const std::function<void()>& draw) {
-        test_control::Record_draws(true);
-        draw();
-        std::vector<test_control::Draw_call> d = test_control::Draws();
-        test_control::Record_draws(false);
-        return d;
+        return draw_table::Recorded(draw);
     }
     // The white 5-pixel bars of the stat rows, top to bottom.
     static std::vector<test_control::Draw_call> Bars(const std::vector<test_control::Draw_call>& d) {

@@ -16,13 +16,7 @@ namespace {
 using draw_table::Row;
 using Closing_draws = Menu_test;
 
-std::vector<test_control::Draw_call> Recorded(const std::function<void()>& draw) {
-    test_control::Record_draws(true);
-    draw();
-    std::vector<test_control::Draw_call> d = test_control::Draws();
-    test_control::Record_draws(false);
-    return d;
-}
+using draw_table::Recorded;
 
 // The draws that are boxes of that colour.
 std::vector<test_control::Draw_call> Boxes(const std::vector<test_control::Draw_call>& all, int colour) {

@@ -9,13 +9,7 @@ namespace {
 
 using Config_draws = Menu_test;
 
-std::vector<test_control::Draw_call> Recorded(const std::function<void()>& draw) {
-    test_control::Record_draws(true);
-    draw();
-    std::vector<test_control::Draw_call> d = test_control::Draws();
-    test_control::Record_draws(false);
-    return d;
-}
+using draw_table::Recorded;
 
 std::vector<const test_control::Draw_call*> Texts(const std::vector<test_control::Draw_call>& d, const std::wstring& s) {
     std::vector<const test_control::Draw_call*> out;

@@ -37,12 +37,8 @@ protected:
         for (int i = 0; i < 10; ++i) m->head[std::size_t(i)] = 9200 + i;
         m->line_picture = 9300;
     }
-    std::vector<test_control::Draw_call> Recorded(const std::function<void()>& draw) {
-        test_control::Record_draws(true);
-        draw();
-        std::vector<test_control::Draw_call> d = test_control::Draws();
-        test_control::Record_draws(false);
-        return d;
+    static std::vector<test_control::Draw_call> Recorded(const std::function<void()>& draw) {
+        return draw_table::Recorded(draw);
     }
 };
 

@@ -36,6 +36,19 @@ protected:
     // Where a Smooth_move was last started towards.
     static float Target_y(const Smooth_move& m) { return static_cast<float>(m.start_y - m.dist_y); }
 
+    // A screen that leaves asks the strip back to x 0, sets its back flag and writes the save file
+    // once; one that stays does none of these. Then the one sound it made.
+    template <class Screen>
+    void Expect_leaves(const Screen& screen, bool leaves, int sound) const {
+        EXPECT_EQ(screen.back, leaves);
+        EXPECT_EQ(screen.slide.pending, leaves);
+        if (leaves) {
+            EXPECT_EQ(screen.slide.x, 0.0f);
+        }
+        EXPECT_EQ(saves, leaves ? 1 : 0);
+        EXPECT_EQ(Sound(), sound);
+    }
+
     float strip_x = 640.0f, strip_y = 0.0f;
 };
 
@@ -464,13 +477,7 @@ TEST_F(Upgrade_keys, EveryKeyOfEachCard) {
         EXPECT_EQ(rec.bought_level[8], 12);
         EXPECT_EQ(rec.upgrade_flag[15], c.flag15);
         EXPECT_EQ(rec.money, 0);
-        EXPECT_EQ(u.back, c.leaves);
-        EXPECT_EQ(u.slide.pending, c.leaves);
-        if (c.leaves) {
-            EXPECT_EQ(u.slide.x, 0.0f);
-        }
-        EXPECT_EQ(saves, c.leaves ? 1 : 0);
-        EXPECT_EQ(Sound(), c.sound);
+        Expect_leaves(u, c.leaves, c.sound);
     }
 }
 
@@ -556,13 +563,7 @@ TEST_F(Menu_keys_rest, MusicRoomEveryKey) {
         if (c.panel == 80) {
             EXPECT_EQ(m.panel.start_y, 130.0);  // placed at 130 first
         }
-        EXPECT_EQ(m.back, c.leaves);
-        EXPECT_EQ(m.slide.pending, c.leaves);
-        if (c.leaves) {
-            EXPECT_EQ(m.slide.x, 0.0f);
-        }
-        EXPECT_EQ(saves, c.leaves ? 1 : 0);
-        EXPECT_EQ(Sound(), c.sound);
+        Expect_leaves(m, c.leaves, c.sound);
     }
     sound.Stop_bgm();
 }
@@ -602,13 +603,7 @@ TEST_F(Menu_keys_rest, AchievementRoomEveryKey) {
         Press(a, {c.key});
         EXPECT_EQ(a.column, c.column_after);
         EXPECT_EQ(a.row, c.row_after);
-        EXPECT_EQ(a.back, c.leaves);
-        EXPECT_EQ(a.slide.pending, c.leaves);
-        if (c.leaves) {
-            EXPECT_EQ(a.slide.x, 0.0f);
-        }
-        EXPECT_EQ(saves, c.leaves ? 1 : 0);
-        EXPECT_EQ(Sound(), c.sound);
+        Expect_leaves(a, c.leaves, c.sound);
     }
 }
 

@@ -12,13 +12,7 @@ namespace menu_layout {
 
 using test_control::Draw_call;
 
-inline std::vector<Draw_call> Recorded(const std::function<void()>& draw) {
-    test_control::Record_draws(true);
-    draw();
-    std::vector<Draw_call> d = test_control::Draws();
-    test_control::Record_draws(false);
-    return d;
-}
+using draw_table::Recorded;
 
 // The draw-th draw of a frame is the text want.
 struct Text_row {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "../Draw_table.h"
 #include "../menus/Menu_fixture.h"
 #include "core/GAME_state.h"
 #include "menus/STAFF_main.h"
@@ -46,13 +47,7 @@ std::vector<Box> Boxes_of(const std::vector<test_control::Draw_call>& d) {
     return out;
 }
 
-std::vector<test_control::Draw_call> Recorded(const std::function<void()>& draw) {
-    test_control::Record_draws(true);
-    draw();
-    std::vector<test_control::Draw_call> d = test_control::Draws();
-    test_control::Record_draws(false);
-    return d;
-}
+using draw_table::Recorded;
 
 class Scenery_caps : public Scenery {};
 
