@@ -93,7 +93,7 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
         }
     }
     // Two lines as a player reads them.
-    EXPECT_EQ(Text_of("text_dat/music/bgm_text_etc.txt", 2), "Z: play  Esc: EXIT");
+    EXPECT_EQ(Text_of("text_dat/music/bgm_text_etc.txt", 2), "Z: play");
     EXPECT_EQ(Text_of("text_dat/result/result_etc.txt", 5), "Not ranked  Z/X: go on");
     EXPECT_EQ(Talk_hint(), "(Z/X: next)");
 }

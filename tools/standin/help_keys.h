@@ -98,10 +98,12 @@ struct Line {
 };
 
 inline constexpr Line Lines[] = {
+    // The corner of the list's cursor band holds one key from x 500 to the screen's edge: the way
+    // out is named in every panel beneath it.
     {Screen::Music, "while a track plays", "text_dat/music/bgm_text_etc.txt", 0, 64, "",
-     {{"X", X, "stop", Does::Stop}, {"Esc", Esc, "EXIT", Does::To_exit}}},
+     {{"X", X, "stop", Does::Stop}}},
     {Screen::Music, "while none plays", "text_dat/music/bgm_text_etc.txt", 2, 64, "",
-     {{"Z", Z, "play", Does::Play}, {"Esc", Esc, "EXIT", Does::To_exit}}},
+     {{"Z", Z, "play", Does::Play}}},
     {Screen::Music, "in a track's panel", "text_dat/music/bgm_text_%s.txt", 3, 128, "",
      {{"Up/Down", Up | Down, "track", Does::Move},
       {"Z", Z, "play or stop", Does::Play_or_stop},
@@ -110,6 +112,8 @@ inline constexpr Line Lines[] = {
      {{"Esc", Esc, "to EXIT, again: leave", Does::To_exit}, {"Z on EXIT", Z, "leave", Does::Leave}}},
     {Screen::Music, "in an unheard track's panel", "text_dat/music/bgm_text_lock.txt", 2, 128, "",
      {{"Z again", Z, "play it now", Does::Play}}},
+    {Screen::Music, "in an unheard track's panel", "text_dat/music/bgm_text_lock.txt", 3, 128, "",
+     {{"Esc", Esc, "to EXIT, again: leave", Does::To_exit}, {"Z on EXIT", Z, "leave", Does::Leave}}},
 
     {Screen::Upgrade_list, "the list card", "text_dat/upgrade/explan_etc.txt", 0, 128, "",
      {{"Up/Down", Up | Down, "kind", Does::Move},

@@ -390,8 +390,17 @@ void Add_screens(Table& t) {
         return c;
     });
     // The stage-clear panel blinks this picture once the next stage has loaded, waiting for Z; the
-    // loading loops that show it too are over in a blink.
-    t.Banner("text_img/etc/load_back_01.png", 256, 32, Sky, help::Text_of("text_img/etc/load_back_01.png", 0));
+    // loading loops that show it too are over in a blink. The panel draws it at 0.8 centred on
+    // (400, 400 +- 10), on the panel's foot line and past its right edge at x 470: the words stand
+    // in a band across the top 28 rows only, and the picture is 160 wide (336 to 464 at that scale).
+    t.Picture("text_img/etc/load_back_01.png", [] {
+        Canvas c(160, 96);
+        c.Fill_rect(0, 3, 160, 21, Rgba{20, 20, 30, 150});
+        c.Fill_rect(0, 3, 160, 1, Sky);
+        c.Fill_rect(0, 24, 160, 1, Sky);
+        c.Text_centred(2, 0, 156, 28, help::Text_of("text_img/etc/load_back_01.png", 0), 2, Rgba{255, 255, 255, 255});
+        return c;
+    });
     t.Banner("text_img/etc/load_back_02.png", 256, 32, Sky, "PLEASE WAIT");
     t.Banner("dat/img/board/circle_logo.png", 256, 64, Gold, "STAND-IN DATA");
     t.Picture("dat/img/eff/yuki.png", [] { return Glow(12, 12, Rgba{255, 255, 255, 255}); });
@@ -813,11 +822,25 @@ void Add_menus(Table& t, const Cast& cast) {
         t.Banner("dat/img/etc/img_diff_" + Two(i) + ".png", 200, 40, Palette(i), diffs[i]);
     // The result screen's letters: 96 tiles of 40 x 42, 32 across, tile n the character n + 32; and its
     // letter grid, centred in a 532 x 88 panel, cell (c, r) centred at (15 + 16.08 c, 22 + 23 r).
+    // The score rows draw "(" and ")" at 0.75 10 pixels either side of the stage glyph, and each
+    // "," at 0.8 over the digit after it, 6 lower: the brackets stand at their tiles' outer columns
+    // and the comma in the bottom rows, clear of the glyphs beside them; none leaves the columns
+    // 12-26 a centred glyph takes, where a name's letters, 25 apart, keep clear of each other.
     t.Picture("dat/img/etc/name_moji_01.png", [] {
         Canvas c(32 * 40, 3 * 42);
-        for (int n = 0; n < 96; ++n)
-            c.Text_centred(n % 32 * 40, n / 32 * 42, 40, 42, std::string(1, static_cast<char>(n + 32)), 3,
-                           Rgba{255, 255, 255, 255});
+        const Rgba white{255, 255, 255, 255};
+        for (int n = 0; n < 96; ++n) {
+            const int x0 = n % 32 * 40, y0 = n / 32 * 42;
+            const std::string s(1, static_cast<char>(n + 32));
+            if (s == "(")
+                c.Text(x0 + 9, y0 + 10, s, 3, white);  // ink in columns 12-20
+            else if (s == ")")
+                c.Text(x0 + 15, y0 + 10, s, 3, white);  // ink in columns 18-26
+            else if (s == ",")
+                c.Text(x0 + 9, y0 + 15, s, 3, white);  // ink in columns 12-17, rows 27-35
+            else
+                c.Text_centred(x0, y0, 40, 42, s, 3, white);
+        }
         return c;
     });
     t.Picture("dat/img/etc/name_moji_02.png", [] {
@@ -939,7 +962,8 @@ void Add_menus(Table& t, const Cast& cast) {
                                                help::Text_of("text_dat/music/bgm_text_etc.txt", 2)});
     {
         // Line 0 would stand on the title band's outline: the words begin on line 1.
-        std::vector<std::string> lock = {" ", "Not heard yet", help::Text_of("text_dat/music/bgm_text_lock.txt", 2)};
+        std::vector<std::string> lock = {" ", "Not heard yet", help::Text_of("text_dat/music/bgm_text_lock.txt", 2),
+                                         help::Text_of("text_dat/music/bgm_text_lock.txt", 3)};
         lock.resize(20, " ");
         t.Text("text_dat/music/bgm_text_lock.txt", lock);
     }
