@@ -24,6 +24,7 @@
 #include "menus/Menu_common.h"
 #include "menus/STAFF_main.h"
 #include "platform/Fnt.h"
+#include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
 #include "platform/detail/Raster.h"
@@ -747,6 +748,95 @@ TEST_F(Standin_fit, ScoreRowMarksStayClearOfTheGlyphsBesideThem) {
                                             << marks[b].x << ", " << marks[b].y << ") " << Show(ib);
             }
     SDL_FreeSurface(sheet);
+}
+
+}  // namespace
+
+namespace {
+
+// The titles a player reads on the upgrade panel and the boss practice page name a kind as the
+// lists name it, never by the key its files are named by ("Chara_00 upgrade" was one).
+TEST_F(Standin_fit, ShownTitlesNameNoFileKey) {
+    const auto& bosses = Singleton<Boss_info>::Get().bosses;
+    int checked = 0;
+    for (std::size_t k = 0; k < bosses.size(); ++k) {
+        const std::string key = Key(k);
+        if (key.empty() || key == "Test") continue;
+        for (const std::string& file :
+             {"text_dat/upgrade/upgrade_" + key + ".txt", "text_dat/upgrade/skill_" + key + "_00.txt",
+              "text_dat/practice/boss/boss_" + key + ".txt"}) {
+            if (!fs::exists(fs::path(GAME_STANDIN_DIR) / file)) continue;
+            SCOPED_TRACE(file);
+            const std::vector<std::wstring> lines = Lines_of(file);
+            ASSERT_FALSE(lines.empty());
+            const std::wstring wkey(key.begin(), key.end());
+            EXPECT_EQ(lines[0].find(wkey), std::wstring::npos);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
+// The frames behind the stage events' words are frames only: inside each tile's outline one
+// colour, so no word of their own stands in the event's words drawn over them.
+TEST_F(Standin_fit, EventFramesCarryNoWords) {
+    for (int i = 0; i <= 2; ++i) {
+        const std::string file = "text_img/cell_eff/sub_event_waku_" + Two(i) + ".png";
+        SCOPED_TRACE(file);
+        SDL_Surface* s = Load_argb(file);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, 300);  // four tiles of 300 x 50, one under the other
+        ASSERT_EQ(s->h, 200);
+        const auto at = [s](int x, int y) {
+            return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+        };
+        int odd = 0;
+        for (int t = 0; t < 4; ++t)
+            for (int y = 50 * t + 3; y < 50 * t + 47; ++y)
+                for (int x = 3; x < 297; ++x) odd += at(x, y) != at(150, 50 * t + 25) ? 1 : 0;
+        EXPECT_EQ(odd, 0);
+        SDL_FreeSurface(s);
+    }
+}
+
+// The keys a newcomer reads on the title: not on the backdrop, which lies under every menu page
+// (there they stood behind the score table's rows), but on the dial's backing picture, which the
+// title and the main menu draw turned a quarter left centred on (640, 350) and every page slides
+// off the screen. So drawn, their white letters stand above the dial's entries (whose boxes, 40
+// high round points 150 from the centre, reach no higher than y 180 at any turn of the dial) and
+// inside the screen; slid by a page's 640 they leave it.
+TEST_F(Standin_fit, TitleKeysStandAboveTheDialAndLeaveWithIt) {
+    test_control::Set_game_root(GAME_STANDIN_DIR);
+    const int backdrop = Gfx_Load_image(L"dat/img/op/op_00.png", 0), dial = Gfx_Load_image(L"dat/img/op/op_03.png", 0);
+    test_control::Set_game_root(".");
+    ASSERT_NE(backdrop, -1);
+    ASSERT_NE(dial, -1);
+    const auto white_ink = [](int picture, float x, double angle) {
+        plat::draw_state() = plat::Draw_state{};
+        auto& b = plat::back_buffer();
+        std::fill(b.px.begin(), b.px.end(), 0xFF000000u);
+        Gfx_Draw_rotated_f(x, x == 320.0f ? 240.0f : 350.0f, 1.0, angle, picture, 1, 0);
+        const std::vector<std::uint32_t>& shown = test_control::Frame_pixels();
+        Rect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        int n = 0;
+        for (int py = 0; py < b.h; ++py)
+            for (int px = 0; px < b.w; ++px) {
+                if ((shown[static_cast<std::size_t>(py) * b.w + px] & 0xFFFFFF) != 0xFFFFFF) continue;
+                ++n;
+                r = {std::min(r.x0, px), std::min(r.y0, py), std::max(r.x1, px + 1), std::max(r.y1, py + 1)};
+            }
+        return std::pair{n, r};
+    };
+    constexpr double Quarter_left = -3.141592653589 / 2.0;
+    const auto [letters, ink] = white_ink(dial, 640.0f, Quarter_left);
+    ASSERT_GT(letters, 500) << "no keys on the dial's picture";
+    EXPECT_TRUE(Inside(ink, {400, 30, 640, 138})) << "ink " << Show(ink);
+    // Six lines that read across: wider than high, as the band of words is.
+    EXPECT_GT(ink.x1 - ink.x0, ink.y1 - ink.y0);
+    EXPECT_EQ(white_ink(dial, 0.0f, Quarter_left).first, 0) << "the keys stay on a page slid in";
+    EXPECT_EQ(white_ink(backdrop, 320.0f, 0.0).first, 0) << "words on the backdrop show under every page";
+    Sys_Delete_handle(backdrop);
+    Sys_Delete_handle(dial);
 }
 
 }  // namespace

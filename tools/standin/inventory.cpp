@@ -248,8 +248,8 @@ void Add_craft(Table& t, const Cast& cast) {
             const int colour_kind = k == 38 ? 5 : k;
             const std::size_t i = static_cast<std::size_t>(colour_kind > 38 ? colour_kind - 1 : colour_kind);
             const Rgba c = cast.boss_colours[std::min(i, cast.boss_colours.size() - 1)];
-            std::string label = Stem(path);
-            label = label.substr(0, label.find("_dot"));
+            // Labelled with the boss's name as a player reads it, not the file's key.
+            const std::string label = cast.Name_of(cast.boss_keys[std::min(i, cast.boss_keys.size() - 1)]);
             t.Picture(path, [g, c, label] { return Boss_sheet(g, c, label); });
         }
     }
@@ -620,15 +620,12 @@ void Add_effects(Table& t, const Cast& cast) {
         if (std::string(s) == "hotaru_eff") continue;  // the firefly is a tile of its own, below
         const std::string path = std::string("dat/img/eff/") + s + ".png";
         const Rgba c = Palette(static_cast<int>(Seed_of(path) % 12));
-        t.Picture(path, [c, path] {
-            Canvas p = Glow(128, 128, c);
-            p.Text_centred(0, 0, 128, 128, Stem(path), 2, Rgba{255, 255, 255, 255});
-            return p;
-        });
+        // Effects carry no words: a file's stem drawn over the play would read as an internal name.
+        t.Picture(path, [c] { return Glow(128, 128, c); });
     }
     for (int i = 1; i <= 15; ++i)
         t.Panel("dat/img/eff/spell_" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".png", 256, 64,
-                Palette(i));
+                Palette(i), " ");
     for (int i = 0; i < 20; ++i) {
         char name[48];
         std::snprintf(name, sizeof name, "dat/img/eff/shot_eff_%2d.png",
@@ -646,17 +643,23 @@ void Add_effects(Table& t, const Cast& cast) {
     t.Picture("dat/img/eff/del_eff_00.png", [] { return Label_sheet({6, 6, 1, 30, 30}, Palette(8), ""); });
     t.Picture("dat/img/eff/shot_del_eff.png", [] { return Label_sheet({4, 4, 1, 20, 20}, Palette(8), ""); });
     t.Picture("dat/img/eff/kage_eff.png", [] { return Label_sheet({12, 4, 3, 100, 100}, Palette(11), "K"); });
+    // The frames behind the stage events' words: a label of their own would stand in the words.
     for (int i = 0; i <= 2; ++i)
         t.Picture("text_img/cell_eff/sub_event_waku_" + Two(i) + ".png", [i] {
-            return Label_sheet({4, 1, 4, 300, 50}, Palette(i), "EVENT", 1);
+            Canvas c(300, 4 * 50);  // four tiles of 300 x 50, one under the other
+            for (int k = 0; k < 4; ++k) {
+                c.Fill_rect(1, 50 * k + 1, 298, 48, With_alpha(Palette(i), 60));
+                c.Frame_rect(0, 50 * k, 300, 50, Palette(i));
+            }
+            return c;
         });
     // Cast-key effect pictures: which keys have them is open, so every key has all five.
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k)
         for (const char* suffix : {"_bom_00", "_bom_eff_01", "_bom_eff_02", "_drain_eff", "_revive"})
-            t.Panel("dat/img/eff/" + cast.boss_keys[k] + suffix + ".png", 128, 128, cast.boss_colours[k]);
+            t.Panel("dat/img/eff/" + cast.boss_keys[k] + suffix + ".png", 128, 128, cast.boss_colours[k], " ");
     for (std::size_t s = 0; s < cast.ship_keys.size(); ++s)
         for (const char* suffix : {"_bom_00", "_bom_eff_01", "_bom_eff_02", "_drain_eff", "_revive"})
-            t.Panel("dat/img/eff/" + cast.ship_keys[s] + suffix + ".png", 128, 128, cast.ship_colours[s]);
+            t.Panel("dat/img/eff/" + cast.ship_keys[s] + suffix + ".png", 128, 128, cast.ship_colours[s], " ");
 
     // Titles and captions.
     t.Caption("dat/img/eff/stage_title_0_1.png", 400, 60, Sky, "STAGE TITLE");
@@ -768,17 +771,29 @@ void Add_scenery(Table& t, const Cast& cast) {
     t.Add("dat/img/eff/achi_coin.mqo", [] { return Coin_model(); });
 }
 
+// The keys, where a newcomer looks first. The backdrop lies under every menu page, so they are
+// written on the dial's backing picture instead: the title and the main menu draw it turned a
+// quarter left centred on (640, 350), and a page slid in puts it off the screen's left edge. A
+// screen point (X, Y) of it is the picture's pixel (669 - Y, X - 400); the words fill the band
+// (400, 30)-(640, 138) above the dial's entries, each line turned back so that it reads across. X
+// alone bombs only with the bomb setting on; with a full gauge it starts the special, and held with
+// left Shift it always bombs.
+void Title_keys(Canvas& c) {
+    static const char* lines[6] = {"ARROWS  MOVE",    "Z  SHOOT / OK",   "X  SPECIAL / CANCEL",
+                                   "LEFT SHIFT  SLOW", "L-SHIFT+X  BOMB", "ESC  PAUSE"};
+    Canvas band(240, 108, Rgba{0, 0, 0, 170});
+    for (int k = 0; k < 6; ++k) band.Text(6, 2 + 18 * k, lines[k], 2, Rgba{255, 255, 255, 255});
+    for (int y = 0; y < band.h(); ++y)
+        for (int x = 0; x < band.w(); ++x) c.Put(669 - (30 + y), x, band.At(x, y));
+}
+
 void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 6; ++i)
         t.Picture("dat/img/op/op_" + Two(i) + ".png", [i] {
             // Backdrop layers: the first opaque, the rest translucent so the stack shows.
-            if (i != 0) return Stripes(640, 480, With_alpha(Palette(i), 90), "");
-            // The keys, where a newcomer looks first. X alone bombs only with the bomb setting on; with
-            // a full gauge it starts the special, and held with left Shift it always bombs.
-            Canvas c = Stripes(640, 480, Palette(5), "TITLE");
-            c.Fill_rect(20, 404, 600, 56, Rgba{0, 0, 0, 170});
-            c.Text_centred(20, 408, 600, 22, "ARROWS MOVE  Z SHOOT / OK  X SPECIAL / CANCEL", 2, Rgba{255, 255, 255, 255});
-            c.Text_centred(20, 432, 600, 22, "LEFT SHIFT SLOW  LEFT SHIFT+X BOMB  ESC PAUSE", 2, Rgba{255, 255, 255, 255});
+            if (i == 0) return Stripes(640, 480, Palette(5), "");
+            Canvas c = Stripes(640, 480, With_alpha(Palette(i), 90), "");
+            if (i == 3) Title_keys(c);
             return c;
         });
     for (int i = 0; i <= 9; ++i) {
@@ -984,7 +999,7 @@ void Add_menus(Table& t, const Cast& cast) {
     for (const std::string& key : cast.boss_keys)
         if (key != "Test") {
             // Head lines 0, 2, 3 and 4 (line 1 is not shown), then the body.
-            std::vector<std::string> text = {key, "(not shown)", "Stand-in stage", "Stand-in record", " ",
+            std::vector<std::string> text = {cast.Name_of(key), "(not shown)", "Stand-in stage", "Stand-in record", " ",
                                              "Practise one phase of this boss,", "or all of them from that phase on."};
             text.resize(20, " ");
             t.Text("text_dat/practice/boss/boss_" + key + ".txt", text);
@@ -1009,14 +1024,15 @@ void Add_menus(Table& t, const Cast& cast) {
     for (const std::string& key : cast.boss_keys) {
         if (key == "Test") continue;
         // The information panel holds ten lines above its money band: the rest are blank.
-        std::vector<std::string> upgrade = {key + " upgrade", "Effect %.0f%%   bonus %.2f",
+        // Titled with the kind's name as the lists show it, not its key.
+        std::vector<std::string> upgrade = {cast.Name_of(key) + " upgrade", "Effect %.0f%%   bonus %.2f",
                                             "Raises what this kind adds to the ship.",
                                             "Bought with the money earned in runs."};
         upgrade.resize(20, " ");
         t.Text("text_dat/upgrade/upgrade_" + key + ".txt", upgrade);
         // Skill texts: the range of indices is open; 00-09 for every key.
         for (int i = 0; i <= 9; ++i) {
-            std::vector<std::string> skill = {key + " skill " + Two(i), "A skill of this kind.",
+            std::vector<std::string> skill = {cast.Name_of(key) + " skill " + std::to_string(i + 1), "A skill of this kind.",
                                               "Z switches it on or off once bought."};
             skill.resize(20, " ");
             t.Text("text_dat/upgrade/skill_" + key + "_" + Two(i) + ".txt", skill);
