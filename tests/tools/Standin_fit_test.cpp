@@ -754,8 +754,9 @@ TEST_F(Standin_fit, ScoreRowMarksStayClearOfTheGlyphsBesideThem) {
 
 namespace {
 
-// The titles a player reads on the upgrade panel and the boss practice page name a kind as the
-// lists name it, never by the key its files are named by ("Chara_00 upgrade" was one).
+// The titles a player reads on the upgrade panel, the boss practice page and a spell card's banner
+// name a kind as the lists name it, never by the key its files are named by ("Chara_00 upgrade"
+// was one).
 TEST_F(Standin_fit, ShownTitlesNameNoFileKey) {
     const auto& bosses = Singleton<Boss_info>::Get().bosses;
     int checked = 0;
@@ -764,7 +765,7 @@ TEST_F(Standin_fit, ShownTitlesNameNoFileKey) {
         if (key.empty() || key == "Test") continue;
         for (const std::string& file :
              {"text_dat/upgrade/upgrade_" + key + ".txt", "text_dat/upgrade/skill_" + key + "_00.txt",
-              "text_dat/practice/boss/boss_" + key + ".txt"}) {
+              "text_dat/practice/boss/boss_" + key + ".txt", "text_dat/spell_name/" + key + "_00.txt"}) {
             if (!fs::exists(fs::path(GAME_STANDIN_DIR) / file)) continue;
             SCOPED_TRACE(file);
             const std::vector<std::wstring> lines = Lines_of(file);

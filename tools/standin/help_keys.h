@@ -225,8 +225,10 @@ inline constexpr Line Lines[] = {
     {Screen::Achievements, "a locked achievement's name", "text_dat/achi/achievement_etc.txt", 1, 128,
      "Locked achievement",
      {{"Arrows", Arrows, "choose", Does::Move}, {"X/Esc", X | Esc, "back", Does::Leave}}},
-    {Screen::Achievements, "an unlocked achievement's name", "text_dat/achi/achievement_%s.txt", 0, 128,
-     "Achievement %s",
+    // An unlocked achievement's third line, which only the room shows: its name, line 0, is also
+    // the caption of the pop-up that announces it wherever the player is.
+    {Screen::Achievements, "an unlocked achievement's third line", "text_dat/achi/achievement_%s.txt", 2, 128,
+     "Unlocked",
      {{"Arrows", Arrows, "choose", Does::Move}, {"X/Esc", X | Esc, "back", Does::Leave}}},
 
     // The panel blinks the loading picture once the next stage has loaded; the loading loops that

@@ -480,7 +480,8 @@ void Add_cast_texts(Table& t, const Cast& cast) {
         const std::string& key = cast.boss_keys[k];
         for (int p = 0; p < cast.boss_phases[k]; ++p) {
             std::vector<std::string> lines;
-            for (const char* d : diffs) lines.push_back(key + " card " + std::to_string(p) + " (" + d + ")");
+            for (const char* d : diffs)
+                lines.push_back(cast.Name_of(key) + " card " + std::to_string(p) + " (" + d + ")");
             t.Text("text_dat/spell_name/" + key + "_" + Two(p) + ".txt", lines);
         }
     }
@@ -561,9 +562,11 @@ void Add_texts(Table& t, const Cast& cast) {
     };
     for (int i = 0; i < Achievement::count; ++i)
         t.Text("text_dat/achi/achievement_" + Two(i) + ".txt",
-               {help::Text_of("text_dat/achi/achievement_%s.txt", 0, Two(i)), i < 30 ? goals[i] : "(unused)",
-                "Unlocked"});
-    t.Text("text_dat/achi/achievement_etc.txt", {"(unused)", help::Text_of("text_dat/achi/achievement_etc.txt", 1)});
+               {"Achievement " + Two(i), i < 30 ? goals[i] : "(unused)",
+                help::Text_of("text_dat/achi/achievement_%s.txt", 2, Two(i))});
+    // Line 0 heads the pop-up that announces an achievement during play and the closing scenes.
+    t.Text("text_dat/achi/achievement_etc.txt",
+           {"Achievement unlocked", help::Text_of("text_dat/achi/achievement_etc.txt", 1)});
     Add_cast_texts(t, cast);
     // Talks: talks 0-2 of every boss key by every group, long enough for their cues.
     for (int g = 0; g < 5; ++g) {
