@@ -259,8 +259,9 @@ std::vector<Text_row> Text_rows() {
     rows.push_back({"pad reset", config, 14, 128, row, 200, 280, {150, 130, 530, 350}});
     rows.push_back({"pad back", config, 15, 128, row, 200, 310, {150, 130, 530, 350}});
     rows.push_back({"pad help", config, 9, 128, help, 120, 422, {100, 415, 620, 445}});
-    // The music room: the status right in the list's cursor band, to the screen's right edge; a track's title in the panel's
-    // title band and its lines 1-4 under it; the not-heard notice's lines 0-4 in the same places.
+    // The music room: the status right in the list's cursor band, to the screen's right edge; a
+    // track's title in the panel's title band and its lines 1-4 under it; the not-heard notice's
+    // lines 0-4 in the same places.
     rows.push_back({"music status", "text_dat/music/bgm_text_etc.txt", 0, 64, Default_font, 500, 92, {0, 90, 640, 110}});
     rows.push_back({"music status", "text_dat/music/bgm_text_etc.txt", 2, 64, Default_font, 500, 92, {0, 90, 640, 110}});
     const Font title{"", 20, 2, 2}, music{"", 16, 5, 2};
@@ -727,11 +728,12 @@ TEST_F(Standin_fit, ScoreRowMarksStayClearOfTheGlyphsBesideThem) {
     std::vector<Mark> table;
     for (int r = 0; r < 2; ++r) {
         const float yr = 160.0f + 30.0f * r, y = 140.0f + 30.0f * r;
-        for (const Mark& m : std::vector<Mark>{{"row digit", digits, 35, yr, 1}, {"dot", {Dot}, 61, yr + 3, 1},
-                                               {"colon", {Colon}, 282, yr + 3, 1}, {"colon", {Colon}, 330, yr + 3, 1},
-                                               {"colon", {Colon}, 525, yr + 3, 1}, {"comma", {Comma}, 403, yr + 5, 0.8},
-                                               {"comma", {Comma}, 463, yr + 5, 0.8}, {"open", {Open}, 295, y + 25, 0.75},
-                                               {"close", {Close}, 315, y + 25, 0.75}, {"stage", stage, 305, y + 18, 1}})
+        for (const Mark& m : std::vector<Mark>{
+                 {"row digit", digits, 35, yr, 1}, {"dot", {Dot}, 61, yr + 3, 1}, {"colon", {Colon}, 282, yr + 3, 1},
+                 {"colon", {Colon}, 330, yr + 3, 1}, {"colon", {Colon}, 525, yr + 3, 1},
+                 {"comma", {Comma}, 403, yr + 5, 0.8}, {"comma", {Comma}, 463, yr + 5, 0.8},
+                 {"open", {Open}, 295, y + 25, 0.75}, {"close", {Close}, 315, y + 25, 0.75},
+                 {"stage", stage, 305, y + 18, 1}})
             table.push_back(m);
         for (int k = 0; k < 8; ++k) table.push_back({"letter", letters, 50 + 25.0f * k, y, 0});
         for (int k = 0; k < 9; ++k) table.push_back({"score digit", digits, 505 - 20.0f * k, y + 19, 1});
@@ -778,9 +780,9 @@ TEST_F(Standin_fit, ShownTitlesNameNoFileKey) {
     EXPECT_GT(checked, 30);
 }
 
-// The frames behind the stage events' words are frames only: inside each tile's outline one
-// colour, so no word of their own stands in the event's words drawn over them.
-TEST_F(Standin_fit, EventFramesCarryNoWords) {
+// The pictures words are drawn over carry none of their own: the frames behind the stage events'
+// words (inside each tile's outline one colour) and the spell card's band under its name.
+TEST_F(Standin_fit, PicturesUnderWordsCarryNoWords) {
     for (int i = 0; i <= 2; ++i) {
         const std::string file = "text_img/cell_eff/sub_event_waku_" + Two(i) + ".png";
         SCOPED_TRACE(file);
@@ -789,7 +791,8 @@ TEST_F(Standin_fit, EventFramesCarryNoWords) {
         ASSERT_EQ(s->w, 300);  // four tiles of 300 x 50, one under the other
         ASSERT_EQ(s->h, 200);
         const auto at = [s](int x, int y) {
-            return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+            return reinterpret_cast<const std::uint32_t*>(row)[x];
         };
         int odd = 0;
         for (int t = 0; t < 4; ++t)
@@ -798,14 +801,26 @@ TEST_F(Standin_fit, EventFramesCarryNoWords) {
         EXPECT_EQ(odd, 0);
         SDL_FreeSurface(s);
     }
+    // The band a spell card's name is drawn on: no white letters of its own under the name.
+    SDL_Surface* band = Load_argb("dat/img/eff/spell_000.png");
+    ASSERT_NE(band, nullptr);
+    int white = 0;
+    for (int y = 0; y < band->h; ++y)
+        for (int x = 0; x < band->w; ++x) {
+            const auto* row = static_cast<const std::uint8_t*>(band->pixels) + y * band->pitch;
+            white += reinterpret_cast<const std::uint32_t*>(row)[x] == 0xFFFFFFFFu ? 1 : 0;
+        }
+    EXPECT_EQ(white, 0);
+    SDL_FreeSurface(band);
 }
 
 // The keys a newcomer reads on the title: not on the backdrop, which lies under every menu page
 // (there they stood behind the score table's rows), but on the dial's backing picture, which the
 // title and the main menu draw turned a quarter left centred on (640, 350) and every page slides
-// off the screen. So drawn, their white letters stand above the dial's entries (whose boxes, 40
-// high round points 150 from the centre, reach no higher than y 180 at any turn of the dial) and
-// inside the screen; slid by a page's 640 they leave it.
+// off the screen. So drawn, their white letters stand above the wheel drawn over them (640 x 480
+// at 0.9 centred on (640, 350): its top at 350 - 0.9 x 240 = 134 at rest) and the dial's entries
+// (boxes 40 high round points 150 from the centre: no higher than y 180), inside the screen; slid
+// by a page's 640 they leave it.
 TEST_F(Standin_fit, TitleKeysStandAboveTheDialAndLeaveWithIt) {
     test_control::Set_game_root(GAME_STANDIN_DIR);
     const int backdrop = Gfx_Load_image(L"dat/img/op/op_00.png", 0), dial = Gfx_Load_image(L"dat/img/op/op_03.png", 0);
@@ -831,7 +846,7 @@ TEST_F(Standin_fit, TitleKeysStandAboveTheDialAndLeaveWithIt) {
     constexpr double Quarter_left = -3.141592653589 / 2.0;
     const auto [letters, ink] = white_ink(dial, 640.0f, Quarter_left);
     ASSERT_GT(letters, 500) << "no keys on the dial's picture";
-    EXPECT_TRUE(Inside(ink, {400, 30, 640, 138})) << "ink " << Show(ink);
+    EXPECT_TRUE(Inside(ink, {400, 30, 640, 134})) << "ink " << Show(ink);
     // Six lines that read across: wider than high, as the band of words is.
     EXPECT_GT(ink.x1 - ink.x0, ink.y1 - ink.y0);
     EXPECT_EQ(white_ink(dial, 0.0f, Quarter_left).first, 0) << "the keys stay on a page slid in";

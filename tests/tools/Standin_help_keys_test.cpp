@@ -104,7 +104,8 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
 TEST(Standin_help_lines, TheAchievementPopUpNamesNoScreensKeys) {
     const fs::path root = fs::path(GAME_STANDIN_DIR) / "text_dat/achi";
     std::vector<fs::path> files = {root / "achievement_etc.txt"};
-    for (int n = 0; n < 30; ++n) files.push_back(root / ((n < 10 ? "achievement_0" : "achievement_") + std::to_string(n) + ".txt"));
+    for (int n = 0; n < 30; ++n)
+        files.push_back(root / ((n < 10 ? "achievement_0" : "achievement_") + std::to_string(n) + ".txt"));
     for (const fs::path& f : files) {
         SCOPED_TRACE(f.string());
         const std::vector<std::string> lines = Lines_of(f);

@@ -371,7 +371,8 @@ void Add_board(Table& t) {
         return c;
     });
     t.Banner("dat/img/etc/enemy_board.png", 48, 16, Palette(0), "ENEMY");
-    t.Banner("dat/img/eff/spell_000.png", 256, 32, Palette(6), "SPELL CARD");
+    // The spell card's name is drawn over this band: words of its own would stand under the name.
+    t.Banner("dat/img/eff/spell_000.png", 256, 32, Palette(6), "");
     t.Picture("dat/img/eff/spell_eff_00.png", [] {
         Canvas c(128, 128);
         c.Ring(64, 64, 63, 63, 6, With_alpha(Palette(6), 180));
@@ -778,14 +779,15 @@ void Add_scenery(Table& t, const Cast& cast) {
 // written on the dial's backing picture instead: the title and the main menu draw it turned a
 // quarter left centred on (640, 350), and a page slid in puts it off the screen's left edge. A
 // screen point (X, Y) of it is the picture's pixel (669 - Y, X - 400); the words fill the band
-// (400, 30)-(640, 138) above the dial's entries, each line turned back so that it reads across. X
+// (400, 30)-(640, 130) above the dial's wheel (its top at y 134) and entries, each line turned back
+// so that it reads across. X
 // alone bombs only with the bomb setting on; with a full gauge it starts the special, and held with
 // left Shift it always bombs.
 void Title_keys(Canvas& c) {
     static const char* lines[6] = {"ARROWS  MOVE",    "Z  SHOOT / OK",   "X  SPECIAL / CANCEL",
                                    "LEFT SHIFT  SLOW", "L-SHIFT+X  BOMB", "ESC  PAUSE"};
-    Canvas band(240, 108, Rgba{0, 0, 0, 170});
-    for (int k = 0; k < 6; ++k) band.Text(6, 2 + 18 * k, lines[k], 2, Rgba{255, 255, 255, 255});
+    Canvas band(240, 100, Rgba{0, 0, 0, 170});
+    for (int k = 0; k < 6; ++k) band.Text(6, 3 + 16 * k, lines[k], 2, Rgba{255, 255, 255, 255});
     for (int y = 0; y < band.h(); ++y)
         for (int x = 0; x < band.w(); ++x) c.Put(669 - (30 + y), x, band.At(x, y));
 }
@@ -1035,8 +1037,9 @@ void Add_menus(Table& t, const Cast& cast) {
         t.Text("text_dat/upgrade/upgrade_" + key + ".txt", upgrade);
         // Skill texts: the range of indices is open; 00-09 for every key.
         for (int i = 0; i <= 9; ++i) {
-            std::vector<std::string> skill = {cast.Name_of(key) + " skill " + std::to_string(i + 1), "A skill of this kind.",
-                                              "Z switches it on or off once bought."};
+            // Numbered from 0, as the skill card's list numbers them.
+            std::vector<std::string> skill = {cast.Name_of(key) + " skill " + std::to_string(i),
+                                              "A skill of this kind.", "Z switches it on or off once bought."};
             skill.resize(20, " ");
             t.Text("text_dat/upgrade/skill_" + key + "_" + Two(i) + ".txt", skill);
         }
