@@ -720,26 +720,28 @@ void Add_effects(Table& t, const Cast& cast) {
             300, 32, cast.ship_colours[static_cast<std::size_t>(s)], "FLASH 2");
 }
 
+// Backgrounds carry no caption: drawn under the play, a file's key in the corner read as a word of
+// the game.
 void Add_scenery(Table& t, const Cast& cast) {
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k)
         for (int i = 0; i < 20; ++i) {
             const std::string key = cast.boss_keys[k];
             const Rgba c = cast.boss_colours[k];
             t.Picture("dat/img/spell_back/" + key + "_" + Two(i) + ".png",
-                      [=] { return Stripes(400, 448, c, key + " " + Two(i), 1); });
+                      [=] { return Stripes(400, 448, c, "", 1); });
         }
     // 2D layers: layer numbers 0-11, five files each (00-04), and the two keyed sets.
     for (int layer = 0; layer <= 11; ++layer)
         for (int f = 0; f <= 4; ++f)
-            t.Picture("dat/img/stage/" + Two(layer) + "_" + Two(f) + "_2d.png", [layer, f] {
-                return Stripes(400, 448, Palette(layer), "LAYER " + Two(layer) + "-" + Two(f), 1);
+            t.Picture("dat/img/stage/" + Two(layer) + "_" + Two(f) + "_2d.png", [layer] {
+                return Stripes(400, 448, Palette(layer), "", 1);
             });
     const std::string key29 = cast.boss_keys[29], key30 = cast.boss_keys[30];
     for (int f = 0; f <= 4; ++f) {
         t.Picture("dat/img/stage/" + key29 + "_" + Two(f) + "_2d.png",
-                  [=] { return Stripes(400, 448, cast.boss_colours[29], key29, 1); });
+                  [=] { return Stripes(400, 448, cast.boss_colours[29], "", 1); });
         t.Picture("dat/img/stage/" + key30 + "_" + Two(f) + "_2d.png",
-                  [=] { return Stripes(400, 448, cast.boss_colours[30], key30, 1); });
+                  [=] { return Stripes(400, 448, cast.boss_colours[30], "", 1); });
     }
     struct Models {
         const char* stem;
