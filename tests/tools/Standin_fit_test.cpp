@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "menus/Menu_common.h"
 #include "menus/STAFF_main.h"
 #include "platform/Fnt.h"
+#include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
 #include "platform/detail/Raster.h"
@@ -117,10 +119,15 @@ Rect Ink_of(const Font& f, int x, int y, const std::wstring& text, const std::ws
     const int w = screen_text::Width(font, text);
     if (place == Place::Centred || place == Place::Bracketed) x -= w / 2;
     if (place == Place::Right) x -= w;
-    Fnt_Draw_text(x, y, 0xFFFFFF, font, text.c_str());
+    // Drawn where the whole of it lands on the buffer and measured back at its own place: ink past
+    // the screen's edge is clipped away, and a line cut there would seem to fit.
+    const int left = place == Place::Bracketed ? x - 15 : x, right = place == Place::Bracketed ? x + w + 25 : x + w;
+    const int dx = left < 20 ? 20 - left : (right > b.w - 20 ? b.w - 20 - right : 0);
+    const int dy = y < 20 ? 20 - y : (y > b.h - 60 ? b.h - 60 - y : 0);
+    Fnt_Draw_text(x + dx, y + dy, 0xFFFFFF, font, text.c_str());
     if (place == Place::Bracketed) {
-        Fnt_Draw_text(x - 15, y, 0xFFFFFF, font, L"[");
-        Fnt_Draw_text(x + w + 10, y, 0xFFFFFF, font, L"]");
+        Fnt_Draw_text(x + dx - 15, y + dy, 0xFFFFFF, font, L"[");
+        Fnt_Draw_text(x + dx + w + 10, y + dy, 0xFFFFFF, font, L"]");
     }
     if (font != -1) Sys_Delete_handle(font);
     const std::vector<std::uint32_t>& shown = test_control::Frame_pixels();  // after every queued draw
@@ -128,10 +135,10 @@ Rect Ink_of(const Font& f, int x, int y, const std::wstring& text, const std::ws
     for (int py = 0; py < b.h; ++py)
         for (int px = 0; px < b.w; ++px) {
             if (shown[static_cast<std::size_t>(py) * b.w + px] == Ground) continue;
-            r.x0 = std::min(r.x0, px);
-            r.y0 = std::min(r.y0, py);
-            r.x1 = std::max(r.x1, px + 1);
-            r.y1 = std::max(r.y1, py + 1);
+            r.x0 = std::min(r.x0, px - dx);
+            r.y0 = std::min(r.y0, py - dy);
+            r.x1 = std::max(r.x1, px + 1 - dx);
+            r.y1 = std::max(r.y1, py + 1 - dy);
         }
     std::fill(b.px.begin(), b.px.end(), 0xFF000000u);
     return r;
@@ -252,8 +259,9 @@ std::vector<Text_row> Text_rows() {
     rows.push_back({"pad reset", config, 14, 128, row, 200, 280, {150, 130, 530, 350}});
     rows.push_back({"pad back", config, 15, 128, row, 200, 310, {150, 130, 530, 350}});
     rows.push_back({"pad help", config, 9, 128, help, 120, 422, {100, 415, 620, 445}});
-    // The music room: the status right in the list's cursor band; a track's title in the panel's
-    // title band and its lines 1-4 under it; the not-heard notice's lines 0-4 in the same places.
+    // The music room: the status right in the list's cursor band, to the screen's right edge; a
+    // track's title in the panel's title band and its lines 1-4 under it; the not-heard notice's
+    // lines 0-4 in the same places.
     rows.push_back({"music status", "text_dat/music/bgm_text_etc.txt", 0, 64, Default_font, 500, 92, {0, 90, 640, 110}});
     rows.push_back({"music status", "text_dat/music/bgm_text_etc.txt", 2, 64, Default_font, 500, 92, {0, 90, 640, 110}});
     const Font title{"", 20, 2, 2}, music{"", 16, 5, 2};
@@ -489,14 +497,26 @@ TEST_F(Standin_fit, EveryTextStaysInItsBoxAndClearOfWhatIsDrawnOverIt) {
     EXPECT_GT(checked, 60);
 }
 
-// A picture that carries words, drawn with its top-left corner at a place.
+// A picture that carries words, drawn with its top-left corner at a place, or (scale above 0)
+// centred on it at that scale.
 struct Picture_row {
     const char* what;
     std::string file;
     int x, y;
     Rect box;
     std::vector<Rect> clear;
+    double scale = 0.0;
 };
+
+// The painted part of a picture drawn at scale s centred on (x, y), each pixel's edge as far out as
+// it reaches.
+Rect Painted_centred(const std::string& file, int x, int y, double s) {
+    int w = 0, h = 0;
+    const Rect r = Painted(file, 0, 0, &w, &h);
+    const auto at = [s](int c, int p, int size) { return c + (p - size / 2.0) * s; };
+    return {static_cast<int>(std::floor(at(x, r.x0, w))), static_cast<int>(std::floor(at(y, r.y0, h))),
+            static_cast<int>(std::ceil(at(x, r.x1, w))), static_cast<int>(std::ceil(at(y, r.y1, h)))};
+}
 
 std::vector<Picture_row> Picture_rows() {
     std::vector<Picture_row> rows;
@@ -535,6 +555,11 @@ std::vector<Picture_row> Picture_rows() {
         rows.push_back({"practice kind", file, 320 - w / 2, y - h / 2, {200, 210, 440, 340},
                         {{208, y - 12, 232, y + 12}, {408, y - 12, 432, y + 12}}});
     }
+    // The stage-clear panel, (170, 110)-(470, 400): its tally's last line ends by y 312 (the 16-pixel
+    // font at 130 + 160); the waiting picture, at 0.8 centred on (400, 400 + 10 sin), stays in the
+    // panel under the tally and clear of its outline at both ends of its bob.
+    for (int y : {390, 400, 410})
+        rows.push_back({"stage-clear wait", "text_img/etc/load_back_01.png", 400, y, {171, 312, 470, 400}, {}, 0.8});
     // The staff roll: each credit centred at its place on the screen, clear of every other credit
     // shown while it is.
     const auto& table = STAFF_main::Timetable;
@@ -560,7 +585,7 @@ std::vector<Picture_row> Picture_rows() {
 TEST_F(Standin_fit, EveryWordPictureStaysInItsBoxAndClearOfWhatIsDrawnOverIt) {
     for (const Picture_row& r : Picture_rows()) {
         SCOPED_TRACE(std::string(r.what) + ": " + r.file);
-        const Rect ink = Painted(r.file, r.x, r.y);
+        const Rect ink = r.scale > 0.0 ? Painted_centred(r.file, r.x, r.y, r.scale) : Painted(r.file, r.x, r.y);
         ASSERT_LT(ink.x0, ink.x1) << "nothing painted";
         EXPECT_TRUE(Inside(ink, r.box)) << "paint " << Show(ink) << " leaves " << Show(r.box);
         for (const Rect& c : r.clear) EXPECT_FALSE(Meets(ink, c)) << "paint " << Show(ink) << " meets " << Show(c);
@@ -639,6 +664,195 @@ TEST_F(Standin_fit, EachNameGridCellShowsTheCharacterItsCellWrites) {
         }
     SDL_FreeSurface(grid);
     SDL_FreeSurface(tiles);
+}
+
+}  // namespace
+
+namespace {
+
+// The score rows' letter tiles (40 x 42 cells of the letter sheet, tile n the character 32 + n):
+// the ink of any of `tiles` drawn at scale s centred on (x, y), or with its corner there (scale 0).
+struct Mark {
+    const char* what;
+    std::vector<int> tiles;
+    float x, y;
+    double scale;
+};
+
+Rect Mark_ink(SDL_Surface* sheet, const Mark& m) {
+    Rect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    const double s = m.scale > 0.0 ? m.scale : 1.0;
+    const double cx = m.scale > 0.0 ? m.x - 20.0 * s : m.x, cy = m.scale > 0.0 ? m.y - 21.0 * s : m.y;
+    for (int t : m.tiles)
+        for (const auto& [px, py] : Cell_ink(sheet, 40 * (t % 32), 42 * (t / 32), 40, 42)) {
+            r.x0 = std::min(r.x0, static_cast<int>(std::floor(cx + px * s)));
+            r.y0 = std::min(r.y0, static_cast<int>(std::floor(cy + py * s)));
+            r.x1 = std::max(r.x1, static_cast<int>(std::ceil(cx + (px + 1) * s)));
+            r.y1 = std::max(r.y1, static_cast<int>(std::ceil(cy + (py + 1) * s)));
+        }
+    return r;
+}
+
+std::vector<int> Tile_range(int from, int to) {
+    std::vector<int> v;
+    for (int t = from; t <= to; ++t) v.push_back(t);
+    return v;
+}
+
+// The marks between a score row's glyphs (brackets round the stage, the digit groups' commas, the
+// colons, the rank's dot) stay clear of every glyph beside them, whatever the name, stage and
+// digits: on the name entry's row, and on two rows of the score table one above the other.
+TEST_F(Standin_fit, ScoreRowMarksStayClearOfTheGlyphsBesideThem) {
+    SDL_Surface* sheet = Load_argb("dat/img/etc/name_moji_01.png");
+    ASSERT_NE(sheet, nullptr);
+    const std::vector<int> digits = Tile_range(16, 25), letters = Tile_range(1, 95);
+    // The stage glyph: a digit, "A" (33), "C" (35) or "?" (31).
+    std::vector<int> stage = digits;
+    stage.insert(stage.end(), {31, 33, 35});
+    constexpr int Dot = 14, Colon = 26, Comma = 12, Open = 8, Close = 9;
+    // The name entry's row: rank at (85, 200) and "." at (111, 203); the name's letters and the
+    // cursor's one with their corners at (100 + 25 i, 185), i 0-8; ":" at 332 and 380 (y 203); "(" and
+    // ")" at 0.75 at 345 and 365 (y 205) round the stage at (355, 198); nine digits at 555 - 20 i
+    // (y 199) with "," at 0.8 at 453 and 513 (y 205).
+    std::vector<Mark> entry = {{"rank", digits, 85, 200, 1}, {"dot", {Dot}, 111, 203, 1},
+                               {"colon", {Colon}, 332, 203, 1}, {"colon", {Colon}, 380, 203, 1},
+                               {"open", {Open}, 345, 205, 0.75}, {"close", {Close}, 365, 205, 0.75},
+                               {"stage", stage, 355, 198, 1}, {"comma", {Comma}, 453, 205, 0.8},
+                               {"comma", {Comma}, 513, 205, 0.8}};
+    for (int i = 0; i <= 8; ++i) entry.push_back({"letter", letters, 100 + 25.0f * i, 185, 0});
+    for (int i = 0; i < 9; ++i) entry.push_back({"digit", digits, 555 - 20.0f * i, 199, 1});
+    // The table's rows r = 0, 1: the fixed marks at y_r = 160 + 30 r (the row's digit at 35, "." at
+    // 61, ":" at 282, 330 and 525, "," at 0.8 at 403 and 463, 5 lower), the entry at y = 140 + 30 r
+    // (letters' corners at 50 + 25 k; "(" and ")" at 0.75 at 295 and 315, y + 25, round the stage at
+    // (305, y + 18); nine score digits at 505 - 20 k and four LV digits at 600 - 20 k, y + 19).
+    std::vector<Mark> table;
+    for (int r = 0; r < 2; ++r) {
+        const float yr = 160.0f + 30.0f * r, y = 140.0f + 30.0f * r;
+        for (const Mark& m : std::vector<Mark>{
+                 {"row digit", digits, 35, yr, 1}, {"dot", {Dot}, 61, yr + 3, 1}, {"colon", {Colon}, 282, yr + 3, 1},
+                 {"colon", {Colon}, 330, yr + 3, 1}, {"colon", {Colon}, 525, yr + 3, 1},
+                 {"comma", {Comma}, 403, yr + 5, 0.8}, {"comma", {Comma}, 463, yr + 5, 0.8},
+                 {"open", {Open}, 295, y + 25, 0.75}, {"close", {Close}, 315, y + 25, 0.75},
+                 {"stage", stage, 305, y + 18, 1}})
+            table.push_back(m);
+        for (int k = 0; k < 8; ++k) table.push_back({"letter", letters, 50 + 25.0f * k, y, 0});
+        for (int k = 0; k < 9; ++k) table.push_back({"score digit", digits, 505 - 20.0f * k, y + 19, 1});
+        for (int k = 0; k < 4; ++k) table.push_back({"LV digit", digits, 600 - 20.0f * k, y + 19, 1});
+    }
+    for (const auto& [page, marks] : {std::pair{"name entry", entry}, std::pair{"score table", table}})
+        for (std::size_t a = 0; a < marks.size(); ++a)
+            for (std::size_t b = a + 1; b < marks.size(); ++b) {
+                const Rect ia = Mark_ink(sheet, marks[a]), ib = Mark_ink(sheet, marks[b]);
+                // Glyphs of one kind side by side are the font's own spacing, not a mark's place.
+                if (std::string(marks[a].what) == marks[b].what && marks[a].tiles.size() > 1) continue;
+                EXPECT_FALSE(Meets(ia, ib)) << page << ": " << marks[a].what << " at (" << marks[a].x << ", "
+                                            << marks[a].y << ") " << Show(ia) << " meets " << marks[b].what << " at ("
+                                            << marks[b].x << ", " << marks[b].y << ") " << Show(ib);
+            }
+    SDL_FreeSurface(sheet);
+}
+
+}  // namespace
+
+namespace {
+
+// The titles a player reads on the upgrade panel, the boss practice page and a spell card's banner
+// name a kind as the lists name it, never by the key its files are named by ("Chara_00 upgrade"
+// was one).
+TEST_F(Standin_fit, ShownTitlesNameNoFileKey) {
+    const auto& bosses = Singleton<Boss_info>::Get().bosses;
+    int checked = 0;
+    for (std::size_t k = 0; k < bosses.size(); ++k) {
+        const std::string key = Key(k);
+        if (key.empty() || key == "Test") continue;
+        for (const std::string& file :
+             {"text_dat/upgrade/upgrade_" + key + ".txt", "text_dat/upgrade/skill_" + key + "_00.txt",
+              "text_dat/practice/boss/boss_" + key + ".txt", "text_dat/spell_name/" + key + "_00.txt"}) {
+            if (!fs::exists(fs::path(GAME_STANDIN_DIR) / file)) continue;
+            SCOPED_TRACE(file);
+            const std::vector<std::wstring> lines = Lines_of(file);
+            ASSERT_FALSE(lines.empty());
+            const std::wstring wkey(key.begin(), key.end());
+            EXPECT_EQ(lines[0].find(wkey), std::wstring::npos);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
+// The pictures words are drawn over carry none of their own: the frames behind the stage events'
+// words (inside each tile's outline one colour) and the spell card's band under its name.
+TEST_F(Standin_fit, PicturesUnderWordsCarryNoWords) {
+    for (int i = 0; i <= 2; ++i) {
+        const std::string file = "text_img/cell_eff/sub_event_waku_" + Two(i) + ".png";
+        SCOPED_TRACE(file);
+        SDL_Surface* s = Load_argb(file);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, 300);  // four tiles of 300 x 50, one under the other
+        ASSERT_EQ(s->h, 200);
+        const auto at = [s](int x, int y) {
+            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+            return reinterpret_cast<const std::uint32_t*>(row)[x];
+        };
+        int odd = 0;
+        for (int t = 0; t < 4; ++t)
+            for (int y = 50 * t + 3; y < 50 * t + 47; ++y)
+                for (int x = 3; x < 297; ++x) odd += at(x, y) != at(150, 50 * t + 25) ? 1 : 0;
+        EXPECT_EQ(odd, 0);
+        SDL_FreeSurface(s);
+    }
+    // The band a spell card's name is drawn on: no white letters of its own under the name.
+    SDL_Surface* band = Load_argb("dat/img/eff/spell_000.png");
+    ASSERT_NE(band, nullptr);
+    int white = 0;
+    for (int y = 0; y < band->h; ++y)
+        for (int x = 0; x < band->w; ++x) {
+            const auto* row = static_cast<const std::uint8_t*>(band->pixels) + y * band->pitch;
+            white += reinterpret_cast<const std::uint32_t*>(row)[x] == 0xFFFFFFFFu ? 1 : 0;
+        }
+    EXPECT_EQ(white, 0);
+    SDL_FreeSurface(band);
+}
+
+// The keys a newcomer reads on the title: not on the backdrop, which lies under every menu page
+// (there they stood behind the score table's rows), but on the dial's backing picture, which the
+// title and the main menu draw turned a quarter left centred on (640, 350) and every page slides
+// off the screen. So drawn, their white letters stand above the wheel drawn over them (640 x 480
+// at 0.9 centred on (640, 350): its top at 350 - 0.9 x 240 = 134 at rest) and the dial's entries
+// (boxes 40 high round points 150 from the centre: no higher than y 180), inside the screen; slid
+// by a page's 640 they leave it.
+TEST_F(Standin_fit, TitleKeysStandAboveTheDialAndLeaveWithIt) {
+    test_control::Set_game_root(GAME_STANDIN_DIR);
+    const int backdrop = Gfx_Load_image(L"dat/img/op/op_00.png", 0), dial = Gfx_Load_image(L"dat/img/op/op_03.png", 0);
+    test_control::Set_game_root(".");
+    ASSERT_NE(backdrop, -1);
+    ASSERT_NE(dial, -1);
+    const auto white_ink = [](int picture, float x, double angle) {
+        plat::draw_state() = plat::Draw_state{};
+        auto& b = plat::back_buffer();
+        std::fill(b.px.begin(), b.px.end(), 0xFF000000u);
+        Gfx_Draw_rotated_f(x, x == 320.0f ? 240.0f : 350.0f, 1.0, angle, picture, 1, 0);
+        const std::vector<std::uint32_t>& shown = test_control::Frame_pixels();
+        Rect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        int n = 0;
+        for (int py = 0; py < b.h; ++py)
+            for (int px = 0; px < b.w; ++px) {
+                if ((shown[static_cast<std::size_t>(py) * b.w + px] & 0xFFFFFF) != 0xFFFFFF) continue;
+                ++n;
+                r = {std::min(r.x0, px), std::min(r.y0, py), std::max(r.x1, px + 1), std::max(r.y1, py + 1)};
+            }
+        return std::pair{n, r};
+    };
+    constexpr double Quarter_left = -3.141592653589 / 2.0;
+    const auto [letters, ink] = white_ink(dial, 640.0f, Quarter_left);
+    ASSERT_GT(letters, 500) << "no keys on the dial's picture";
+    EXPECT_TRUE(Inside(ink, {400, 30, 640, 134})) << "ink " << Show(ink);
+    // Six lines that read across: wider than high, as the band of words is.
+    EXPECT_GT(ink.x1 - ink.x0, ink.y1 - ink.y0);
+    EXPECT_EQ(white_ink(dial, 0.0f, Quarter_left).first, 0) << "the keys stay on a page slid in";
+    EXPECT_EQ(white_ink(backdrop, 320.0f, 0.0).first, 0) << "words on the backdrop show under every page";
+    Sys_Delete_handle(backdrop);
+    Sys_Delete_handle(dial);
 }
 
 }  // namespace

@@ -93,9 +93,30 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
         }
     }
     // Two lines as a player reads them.
-    EXPECT_EQ(Text_of("text_dat/music/bgm_text_etc.txt", 2), "Z: play  Esc: EXIT");
+    EXPECT_EQ(Text_of("text_dat/music/bgm_text_etc.txt", 2), "Z: play");
     EXPECT_EQ(Text_of("text_dat/result/result_etc.txt", 5), "Not ranked  Z/X: go on");
     EXPECT_EQ(Talk_hint(), "(Z/X: next)");
+}
+
+// The pop-up that announces an achievement shows, wherever the player is, the caption (line 0 of
+// the room's own file) and the achievement's line 0: neither may carry a screen's keys, which
+// would be wrong keys there, nor read as an unused line.
+TEST(Standin_help_lines, TheAchievementPopUpNamesNoScreensKeys) {
+    const fs::path root = fs::path(GAME_STANDIN_DIR) / "text_dat/achi";
+    std::vector<fs::path> files = {root / "achievement_etc.txt"};
+    for (int n = 0; n < 30; ++n)
+        files.push_back(root / ((n < 10 ? "achievement_0" : "achievement_") + std::to_string(n) + ".txt"));
+    for (const fs::path& f : files) {
+        SCOPED_TRACE(f.string());
+        const std::vector<std::string> lines = Lines_of(f);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0].find("(unused)"), std::string::npos);
+        for (const Line& l : Lines)
+            for (const Key& k : l.keys) {
+                if (k.name == nullptr) break;
+                EXPECT_EQ(lines[0].find(std::string(k.name) + ": " + k.words), std::string::npos) << lines[0];
+            }
+    }
 }
 
 // The buttons one at a time; `Pad_button` is a pad button no function has yet.

@@ -98,10 +98,12 @@ struct Line {
 };
 
 inline constexpr Line Lines[] = {
+    // The corner of the list's cursor band holds one key from x 500 to the screen's edge: the way
+    // out is named in every panel beneath it.
     {Screen::Music, "while a track plays", "text_dat/music/bgm_text_etc.txt", 0, 64, "",
-     {{"X", X, "stop", Does::Stop}, {"Esc", Esc, "EXIT", Does::To_exit}}},
+     {{"X", X, "stop", Does::Stop}}},
     {Screen::Music, "while none plays", "text_dat/music/bgm_text_etc.txt", 2, 64, "",
-     {{"Z", Z, "play", Does::Play}, {"Esc", Esc, "EXIT", Does::To_exit}}},
+     {{"Z", Z, "play", Does::Play}}},
     {Screen::Music, "in a track's panel", "text_dat/music/bgm_text_%s.txt", 3, 128, "",
      {{"Up/Down", Up | Down, "track", Does::Move},
       {"Z", Z, "play or stop", Does::Play_or_stop},
@@ -110,6 +112,8 @@ inline constexpr Line Lines[] = {
      {{"Esc", Esc, "to EXIT, again: leave", Does::To_exit}, {"Z on EXIT", Z, "leave", Does::Leave}}},
     {Screen::Music, "in an unheard track's panel", "text_dat/music/bgm_text_lock.txt", 2, 128, "",
      {{"Z again", Z, "play it now", Does::Play}}},
+    {Screen::Music, "in an unheard track's panel", "text_dat/music/bgm_text_lock.txt", 3, 128, "",
+     {{"Esc", Esc, "to EXIT, again: leave", Does::To_exit}, {"Z on EXIT", Z, "leave", Does::Leave}}},
 
     {Screen::Upgrade_list, "the list card", "text_dat/upgrade/explan_etc.txt", 0, 128, "",
      {{"Up/Down", Up | Down, "kind", Does::Move},
@@ -221,8 +225,10 @@ inline constexpr Line Lines[] = {
     {Screen::Achievements, "a locked achievement's name", "text_dat/achi/achievement_etc.txt", 1, 128,
      "Locked achievement",
      {{"Arrows", Arrows, "choose", Does::Move}, {"X/Esc", X | Esc, "back", Does::Leave}}},
-    {Screen::Achievements, "an unlocked achievement's name", "text_dat/achi/achievement_%s.txt", 0, 128,
-     "Achievement %s",
+    // An unlocked achievement's third line, which only the room shows: its name, line 0, is also
+    // the caption of the pop-up that announces it wherever the player is.
+    {Screen::Achievements, "an unlocked achievement's third line", "text_dat/achi/achievement_%s.txt", 2, 128,
+     "Unlocked",
      {{"Arrows", Arrows, "choose", Does::Move}, {"X/Esc", X | Esc, "back", Does::Leave}}},
 
     // The panel blinks the loading picture once the next stage has loaded; the loading loops that

@@ -248,8 +248,8 @@ void Add_craft(Table& t, const Cast& cast) {
             const int colour_kind = k == 38 ? 5 : k;
             const std::size_t i = static_cast<std::size_t>(colour_kind > 38 ? colour_kind - 1 : colour_kind);
             const Rgba c = cast.boss_colours[std::min(i, cast.boss_colours.size() - 1)];
-            std::string label = Stem(path);
-            label = label.substr(0, label.find("_dot"));
+            // Labelled with the boss's name as a player reads it, not the file's key.
+            const std::string label = cast.Name_of(cast.boss_keys[std::min(i, cast.boss_keys.size() - 1)]);
             t.Picture(path, [g, c, label] { return Boss_sheet(g, c, label); });
         }
     }
@@ -371,7 +371,8 @@ void Add_board(Table& t) {
         return c;
     });
     t.Banner("dat/img/etc/enemy_board.png", 48, 16, Palette(0), "ENEMY");
-    t.Banner("dat/img/eff/spell_000.png", 256, 32, Palette(6), "SPELL CARD");
+    // The spell card's name is drawn over this band: words of its own would stand under the name.
+    t.Banner("dat/img/eff/spell_000.png", 256, 32, Palette(6), "");
     t.Picture("dat/img/eff/spell_eff_00.png", [] {
         Canvas c(128, 128);
         c.Ring(64, 64, 63, 63, 6, With_alpha(Palette(6), 180));
@@ -390,8 +391,17 @@ void Add_screens(Table& t) {
         return c;
     });
     // The stage-clear panel blinks this picture once the next stage has loaded, waiting for Z; the
-    // loading loops that show it too are over in a blink.
-    t.Banner("text_img/etc/load_back_01.png", 256, 32, Sky, help::Text_of("text_img/etc/load_back_01.png", 0));
+    // loading loops that show it too are over in a blink. The panel draws it at 0.8 centred on
+    // (400, 400 +- 10), on the panel's foot line and past its right edge at x 470: the words stand
+    // in a band across the top 28 rows only, and the picture is 160 wide (336 to 464 at that scale).
+    t.Picture("text_img/etc/load_back_01.png", [] {
+        Canvas c(160, 96);
+        c.Fill_rect(0, 3, 160, 21, Rgba{20, 20, 30, 150});
+        c.Fill_rect(0, 3, 160, 1, Sky);
+        c.Fill_rect(0, 24, 160, 1, Sky);
+        c.Text_centred(2, 0, 156, 28, help::Text_of("text_img/etc/load_back_01.png", 0), 2, Rgba{255, 255, 255, 255});
+        return c;
+    });
     t.Banner("text_img/etc/load_back_02.png", 256, 32, Sky, "PLEASE WAIT");
     t.Banner("dat/img/board/circle_logo.png", 256, 64, Gold, "STAND-IN DATA");
     t.Picture("dat/img/eff/yuki.png", [] { return Glow(12, 12, Rgba{255, 255, 255, 255}); });
@@ -471,7 +481,8 @@ void Add_cast_texts(Table& t, const Cast& cast) {
         const std::string& key = cast.boss_keys[k];
         for (int p = 0; p < cast.boss_phases[k]; ++p) {
             std::vector<std::string> lines;
-            for (const char* d : diffs) lines.push_back(key + " card " + std::to_string(p) + " (" + d + ")");
+            for (const char* d : diffs)
+                lines.push_back(cast.Name_of(key) + " card " + std::to_string(p) + " (" + d + ")");
             t.Text("text_dat/spell_name/" + key + "_" + Two(p) + ".txt", lines);
         }
     }
@@ -552,9 +563,11 @@ void Add_texts(Table& t, const Cast& cast) {
     };
     for (int i = 0; i < Achievement::count; ++i)
         t.Text("text_dat/achi/achievement_" + Two(i) + ".txt",
-               {help::Text_of("text_dat/achi/achievement_%s.txt", 0, Two(i)), i < 30 ? goals[i] : "(unused)",
-                "Unlocked"});
-    t.Text("text_dat/achi/achievement_etc.txt", {"(unused)", help::Text_of("text_dat/achi/achievement_etc.txt", 1)});
+               {"Achievement " + Two(i), i < 30 ? goals[i] : "(unused)",
+                help::Text_of("text_dat/achi/achievement_%s.txt", 2, Two(i))});
+    // Line 0 heads the pop-up that announces an achievement during play and the closing scenes.
+    t.Text("text_dat/achi/achievement_etc.txt",
+           {"Achievement unlocked", help::Text_of("text_dat/achi/achievement_etc.txt", 1)});
     Add_cast_texts(t, cast);
     // Talks: talks 0-2 of every boss key by every group, long enough for their cues.
     for (int g = 0; g < 5; ++g) {
@@ -611,15 +624,12 @@ void Add_effects(Table& t, const Cast& cast) {
         if (std::string(s) == "hotaru_eff") continue;  // the firefly is a tile of its own, below
         const std::string path = std::string("dat/img/eff/") + s + ".png";
         const Rgba c = Palette(static_cast<int>(Seed_of(path) % 12));
-        t.Picture(path, [c, path] {
-            Canvas p = Glow(128, 128, c);
-            p.Text_centred(0, 0, 128, 128, Stem(path), 2, Rgba{255, 255, 255, 255});
-            return p;
-        });
+        // Effects carry no words: a file's stem drawn over the play would read as an internal name.
+        t.Picture(path, [c] { return Glow(128, 128, c); });
     }
     for (int i = 1; i <= 15; ++i)
         t.Panel("dat/img/eff/spell_" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".png", 256, 64,
-                Palette(i));
+                Palette(i), " ");
     for (int i = 0; i < 20; ++i) {
         char name[48];
         std::snprintf(name, sizeof name, "dat/img/eff/shot_eff_%2d.png",
@@ -637,17 +647,23 @@ void Add_effects(Table& t, const Cast& cast) {
     t.Picture("dat/img/eff/del_eff_00.png", [] { return Label_sheet({6, 6, 1, 30, 30}, Palette(8), ""); });
     t.Picture("dat/img/eff/shot_del_eff.png", [] { return Label_sheet({4, 4, 1, 20, 20}, Palette(8), ""); });
     t.Picture("dat/img/eff/kage_eff.png", [] { return Label_sheet({12, 4, 3, 100, 100}, Palette(11), "K"); });
+    // The frames behind the stage events' words: a label of their own would stand in the words.
     for (int i = 0; i <= 2; ++i)
         t.Picture("text_img/cell_eff/sub_event_waku_" + Two(i) + ".png", [i] {
-            return Label_sheet({4, 1, 4, 300, 50}, Palette(i), "EVENT", 1);
+            Canvas c(300, 4 * 50);  // four tiles of 300 x 50, one under the other
+            for (int k = 0; k < 4; ++k) {
+                c.Fill_rect(1, 50 * k + 1, 298, 48, With_alpha(Palette(i), 60));
+                c.Frame_rect(0, 50 * k, 300, 50, Palette(i));
+            }
+            return c;
         });
     // Cast-key effect pictures: which keys have them is open, so every key has all five.
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k)
         for (const char* suffix : {"_bom_00", "_bom_eff_01", "_bom_eff_02", "_drain_eff", "_revive"})
-            t.Panel("dat/img/eff/" + cast.boss_keys[k] + suffix + ".png", 128, 128, cast.boss_colours[k]);
+            t.Panel("dat/img/eff/" + cast.boss_keys[k] + suffix + ".png", 128, 128, cast.boss_colours[k], " ");
     for (std::size_t s = 0; s < cast.ship_keys.size(); ++s)
         for (const char* suffix : {"_bom_00", "_bom_eff_01", "_bom_eff_02", "_drain_eff", "_revive"})
-            t.Panel("dat/img/eff/" + cast.ship_keys[s] + suffix + ".png", 128, 128, cast.ship_colours[s]);
+            t.Panel("dat/img/eff/" + cast.ship_keys[s] + suffix + ".png", 128, 128, cast.ship_colours[s], " ");
 
     // Titles and captions.
     t.Caption("dat/img/eff/stage_title_0_1.png", 400, 60, Sky, "STAGE TITLE");
@@ -704,26 +720,28 @@ void Add_effects(Table& t, const Cast& cast) {
             300, 32, cast.ship_colours[static_cast<std::size_t>(s)], "FLASH 2");
 }
 
+// Backgrounds carry no caption: drawn under the play, a file's key in the corner read as a word of
+// the game.
 void Add_scenery(Table& t, const Cast& cast) {
     for (std::size_t k = 0; k < cast.boss_keys.size(); ++k)
         for (int i = 0; i < 20; ++i) {
             const std::string key = cast.boss_keys[k];
             const Rgba c = cast.boss_colours[k];
             t.Picture("dat/img/spell_back/" + key + "_" + Two(i) + ".png",
-                      [=] { return Stripes(400, 448, c, key + " " + Two(i), 1); });
+                      [=] { return Stripes(400, 448, c, "", 1); });
         }
     // 2D layers: layer numbers 0-11, five files each (00-04), and the two keyed sets.
     for (int layer = 0; layer <= 11; ++layer)
         for (int f = 0; f <= 4; ++f)
-            t.Picture("dat/img/stage/" + Two(layer) + "_" + Two(f) + "_2d.png", [layer, f] {
-                return Stripes(400, 448, Palette(layer), "LAYER " + Two(layer) + "-" + Two(f), 1);
+            t.Picture("dat/img/stage/" + Two(layer) + "_" + Two(f) + "_2d.png", [layer] {
+                return Stripes(400, 448, Palette(layer), "", 1);
             });
     const std::string key29 = cast.boss_keys[29], key30 = cast.boss_keys[30];
     for (int f = 0; f <= 4; ++f) {
         t.Picture("dat/img/stage/" + key29 + "_" + Two(f) + "_2d.png",
-                  [=] { return Stripes(400, 448, cast.boss_colours[29], key29, 1); });
+                  [=] { return Stripes(400, 448, cast.boss_colours[29], "", 1); });
         t.Picture("dat/img/stage/" + key30 + "_" + Two(f) + "_2d.png",
-                  [=] { return Stripes(400, 448, cast.boss_colours[30], key30, 1); });
+                  [=] { return Stripes(400, 448, cast.boss_colours[30], "", 1); });
     }
     struct Models {
         const char* stem;
@@ -759,17 +777,30 @@ void Add_scenery(Table& t, const Cast& cast) {
     t.Add("dat/img/eff/achi_coin.mqo", [] { return Coin_model(); });
 }
 
+// The keys, where a newcomer looks first. The backdrop lies under every menu page, so they are
+// written on the dial's backing picture instead: the title and the main menu draw it turned a
+// quarter left centred on (640, 350), and a page slid in puts it off the screen's left edge. A
+// screen point (X, Y) of it is the picture's pixel (669 - Y, X - 400); the words fill the band
+// (400, 30)-(640, 130) above the dial's wheel (its top at y 134) and entries, each line turned back
+// so that it reads across. X
+// alone bombs only with the bomb setting on; with a full gauge it starts the special, and held with
+// left Shift it always bombs.
+void Title_keys(Canvas& c) {
+    static const char* lines[6] = {"ARROWS  MOVE",    "Z  SHOOT / OK",   "X  SPECIAL / CANCEL",
+                                   "LEFT SHIFT  SLOW", "L-SHIFT+X  BOMB", "ESC  PAUSE"};
+    Canvas band(240, 100, Rgba{0, 0, 0, 170});
+    for (int k = 0; k < 6; ++k) band.Text(6, 3 + 16 * k, lines[k], 2, Rgba{255, 255, 255, 255});
+    for (int y = 0; y < band.h(); ++y)
+        for (int x = 0; x < band.w(); ++x) c.Put(669 - (30 + y), x, band.At(x, y));
+}
+
 void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 6; ++i)
         t.Picture("dat/img/op/op_" + Two(i) + ".png", [i] {
             // Backdrop layers: the first opaque, the rest translucent so the stack shows.
-            if (i != 0) return Stripes(640, 480, With_alpha(Palette(i), 90), "");
-            // The keys, where a newcomer looks first. X alone bombs only with the bomb setting on; with
-            // a full gauge it starts the special, and held with left Shift it always bombs.
-            Canvas c = Stripes(640, 480, Palette(5), "TITLE");
-            c.Fill_rect(20, 404, 600, 56, Rgba{0, 0, 0, 170});
-            c.Text_centred(20, 408, 600, 22, "ARROWS MOVE  Z SHOOT / OK  X SPECIAL / CANCEL", 2, Rgba{255, 255, 255, 255});
-            c.Text_centred(20, 432, 600, 22, "LEFT SHIFT SLOW  LEFT SHIFT+X BOMB  ESC PAUSE", 2, Rgba{255, 255, 255, 255});
+            if (i == 0) return Stripes(640, 480, Palette(5), "");
+            Canvas c = Stripes(640, 480, With_alpha(Palette(i), 90), "");
+            if (i == 3) Title_keys(c);
             return c;
         });
     for (int i = 0; i <= 9; ++i) {
@@ -813,11 +844,25 @@ void Add_menus(Table& t, const Cast& cast) {
         t.Banner("dat/img/etc/img_diff_" + Two(i) + ".png", 200, 40, Palette(i), diffs[i]);
     // The result screen's letters: 96 tiles of 40 x 42, 32 across, tile n the character n + 32; and its
     // letter grid, centred in a 532 x 88 panel, cell (c, r) centred at (15 + 16.08 c, 22 + 23 r).
+    // The score rows draw "(" and ")" at 0.75 10 pixels either side of the stage glyph, and each
+    // "," at 0.8 over the digit after it, 6 lower: the brackets stand at their tiles' outer columns
+    // and the comma in the bottom rows, clear of the glyphs beside them; none leaves the columns
+    // 12-26 a centred glyph takes, where a name's letters, 25 apart, keep clear of each other.
     t.Picture("dat/img/etc/name_moji_01.png", [] {
         Canvas c(32 * 40, 3 * 42);
-        for (int n = 0; n < 96; ++n)
-            c.Text_centred(n % 32 * 40, n / 32 * 42, 40, 42, std::string(1, static_cast<char>(n + 32)), 3,
-                           Rgba{255, 255, 255, 255});
+        const Rgba white{255, 255, 255, 255};
+        for (int n = 0; n < 96; ++n) {
+            const int x0 = n % 32 * 40, y0 = n / 32 * 42;
+            const std::string s(1, static_cast<char>(n + 32));
+            if (s == "(")
+                c.Text(x0 + 9, y0 + 10, s, 3, white);  // ink in columns 12-20
+            else if (s == ")")
+                c.Text(x0 + 15, y0 + 10, s, 3, white);  // ink in columns 18-26
+            else if (s == ",")
+                c.Text(x0 + 9, y0 + 15, s, 3, white);  // ink in columns 12-17, rows 27-35
+            else
+                c.Text_centred(x0, y0, 40, 42, s, 3, white);
+        }
         return c;
     });
     t.Picture("dat/img/etc/name_moji_02.png", [] {
@@ -939,7 +984,8 @@ void Add_menus(Table& t, const Cast& cast) {
                                                help::Text_of("text_dat/music/bgm_text_etc.txt", 2)});
     {
         // Line 0 would stand on the title band's outline: the words begin on line 1.
-        std::vector<std::string> lock = {" ", "Not heard yet", help::Text_of("text_dat/music/bgm_text_lock.txt", 2)};
+        std::vector<std::string> lock = {" ", "Not heard yet", help::Text_of("text_dat/music/bgm_text_lock.txt", 2),
+                                         help::Text_of("text_dat/music/bgm_text_lock.txt", 3)};
         lock.resize(20, " ");
         t.Text("text_dat/music/bgm_text_lock.txt", lock);
     }
@@ -960,7 +1006,7 @@ void Add_menus(Table& t, const Cast& cast) {
     for (const std::string& key : cast.boss_keys)
         if (key != "Test") {
             // Head lines 0, 2, 3 and 4 (line 1 is not shown), then the body.
-            std::vector<std::string> text = {key, "(not shown)", "Stand-in stage", "Stand-in record", " ",
+            std::vector<std::string> text = {cast.Name_of(key), "(not shown)", "Stand-in stage", "Stand-in record", " ",
                                              "Practise one phase of this boss,", "or all of them from that phase on."};
             text.resize(20, " ");
             t.Text("text_dat/practice/boss/boss_" + key + ".txt", text);
@@ -985,15 +1031,17 @@ void Add_menus(Table& t, const Cast& cast) {
     for (const std::string& key : cast.boss_keys) {
         if (key == "Test") continue;
         // The information panel holds ten lines above its money band: the rest are blank.
-        std::vector<std::string> upgrade = {key + " upgrade", "Effect %.0f%%   bonus %.2f",
+        // Titled with the kind's name as the lists show it, not its key.
+        std::vector<std::string> upgrade = {cast.Name_of(key) + " upgrade", "Effect %.0f%%   bonus %.2f",
                                             "Raises what this kind adds to the ship.",
                                             "Bought with the money earned in runs."};
         upgrade.resize(20, " ");
         t.Text("text_dat/upgrade/upgrade_" + key + ".txt", upgrade);
         // Skill texts: the range of indices is open; 00-09 for every key.
         for (int i = 0; i <= 9; ++i) {
-            std::vector<std::string> skill = {key + " skill " + Two(i), "A skill of this kind.",
-                                              "Z switches it on or off once bought."};
+            // Numbered from 0, as the skill card's list numbers them.
+            std::vector<std::string> skill = {cast.Name_of(key) + " skill " + std::to_string(i),
+                                              "A skill of this kind.", "Z switches it on or off once bought."};
             skill.resize(20, " ");
             t.Text("text_dat/upgrade/skill_" + key + "_" + Two(i) + ".txt", skill);
         }

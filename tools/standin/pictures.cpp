@@ -59,8 +59,6 @@ Canvas Enemy_sheet(const Grid& g, int kind) {
                         y0 + 0.95f * h, hue);
         const float wing = y0 + (0.2f + 0.15f * static_cast<float>(col)) * h;
         c.Line(x0 + 0.05f * w, wing, x0 + 0.95f * w, wing, 2, Pale(hue));
-        c.Text_centred(static_cast<int>(x0), static_cast<int>(y0 + 0.2f * h), g.w, 9, "E" + Two(kind), 1,
-                       Ink);
     }
     return c;
 }
