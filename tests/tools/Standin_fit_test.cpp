@@ -801,17 +801,21 @@ TEST_F(Standin_fit, PicturesUnderWordsCarryNoWords) {
         EXPECT_EQ(odd, 0);
         SDL_FreeSurface(s);
     }
-    // The band a spell card's name is drawn on: no white letters of its own under the name.
-    SDL_Surface* band = Load_argb("dat/img/eff/spell_000.png");
-    ASSERT_NE(band, nullptr);
-    int white = 0;
-    for (int y = 0; y < band->h; ++y)
-        for (int x = 0; x < band->w; ++x) {
-            const auto* row = static_cast<const std::uint8_t*>(band->pixels) + y * band->pitch;
-            white += reinterpret_cast<const std::uint32_t*>(row)[x] == 0xFFFFFFFFu ? 1 : 0;
-        }
-    EXPECT_EQ(white, 0);
-    SDL_FreeSurface(band);
+    // The band a spell card's name is drawn on, and the plate under a stage's title and then its name
+    // (all three centred on one place): no white letters of their own.
+    for (const char* file : {"dat/img/eff/spell_000.png", "dat/img/eff/stage_title_0_1.png"}) {
+        SCOPED_TRACE(file);
+        SDL_Surface* band = Load_argb(file);
+        ASSERT_NE(band, nullptr);
+        int white = 0;
+        for (int y = 0; y < band->h; ++y)
+            for (int x = 0; x < band->w; ++x) {
+                const auto* row = static_cast<const std::uint8_t*>(band->pixels) + y * band->pitch;
+                white += reinterpret_cast<const std::uint32_t*>(row)[x] == 0xFFFFFFFFu ? 1 : 0;
+            }
+        EXPECT_EQ(white, 0);
+        SDL_FreeSurface(band);
+    }
 }
 
 // The keys a newcomer reads on the title: not on the backdrop, which lies under every menu page

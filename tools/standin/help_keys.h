@@ -206,10 +206,11 @@ inline constexpr Line Lines[] = {
      {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}},
 
     // The practice pages: the boss page's and the phase table's hint, the ship windows' foot line.
+    // Z opens the phase table of a boss met in a run; on one not met yet it is refused.
     {Screen::Practice_boss, "the boss page", "text_dat/practice/prac_etc_02.txt", 1, 64, "",
      {{"Left/Right", Left | Right, "boss", Does::Move},
-      {"Up/Down", Up | Down, "scroll", Does::Scroll},
-      {"Z", Z, "phases", Does::Choose},
+      {"Up/Down", Up | Down, "text", Does::Scroll},
+      {"Z", Z, "phases if met", Does::Choose},
       {"X/Esc", X | Esc, "back", Does::Back}}},
     {Screen::Practice_phase, "the phase table", "text_dat/practice/prac_etc_03.txt", 1, 64, "",
      {{"Up/Down", Up | Down, "phase", Does::Move},

@@ -666,13 +666,14 @@ void Add_effects(Table& t, const Cast& cast) {
             t.Panel("dat/img/eff/" + cast.ship_keys[s] + suffix + ".png", 128, 128, cast.ship_colours[s], " ");
 
     // Titles and captions.
-    t.Caption("dat/img/eff/stage_title_0_1.png", 400, 60, Sky, "STAGE TITLE");
+    // The plate lies under the stage's title and then its name, at the same place: no words of its own.
+    t.Caption("dat/img/eff/stage_title_0_1.png", 400, 60, Sky, "");
     for (int i = 1; i <= 20; ++i)
         t.Caption("text_img/stage_name/stage_title_0_" + Two(i) + ".png", 400, 60, Sky,
                  "STAGE " + std::to_string(i));
     for (int i = 0; i <= 19; ++i)
         t.Caption("text_img/stage_name/stage_title_1_" + Two(i) + ".png", 400, 40, Gold,
-                 "STAGE NAME " + std::to_string(i));
+                 "Route " + std::to_string(i));
     for (int track = 0; track < Sound_control::bgm_count; ++track) {
         const std::string stem = Stem(Music_paths()[static_cast<std::size_t>(track)]);
         t.Caption("text_img/music_name/music_name_" + stem + ".png", 300, 24, Grey, "MUSIC " + stem);

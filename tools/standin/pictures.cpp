@@ -180,7 +180,6 @@ Canvas Board_frame(bool dark) {
     c.Clear_rect(120, 20, 400, 440);
     // No words on the frame: the board draws its route map, scores and gauges over it, and the
     // score lines name themselves (hi_score_line, score_line).
-    c.Text(530, 440, "STAND-IN", 1, Rgba{150, 150, 170, 255});
     return c;
 }
 
