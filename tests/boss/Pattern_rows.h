@@ -393,9 +393,7 @@ protected:
             Start(kind, f.phase, f.raw, 1, false, f.at);
             if (f.pending) Set_pending(true);
             Run_to(f.t);
-            std::set<const void*> before;
-            for (const Bullet_rec* r : Live_bullets()) before.insert(r);
-            for (const Laser_rec* l : Live_lasers()) before.insert(l);
+            const std::set<const void*> before = Live_objects();
             boss_test::Game_draws g = Reseed(f.seed);
             Step();
             if (f.draws >= 0) {
@@ -408,25 +406,43 @@ protected:
             if (f.flash_colour >= 0 && !flashes.empty()) {
                 EXPECT_EQ(flashes[0].colour, f.flash_colour) << "flash colour";
             }
-            std::vector<const Move_obj*> made;
-            if (f.lasers) {
-                for (const Laser_rec* l : Live_lasers())
-                    if (before.count(l) == 0) made.push_back(l);
-            } else {
-                for (const Bullet_rec* r : Live_bullets())
-                    if (before.count(r) == 0) made.push_back(r);
-            }
+            const std::vector<const Move_obj*> made = Made_since(before, f.lasers);
             ASSERT_EQ(static_cast<int>(made.size()), f.made);
-            if (!f.want) continue;
-            for (const auto& [slot, w] : f.want(g, Value())) {
-                SCOPED_TRACE(::testing::Message() << "object " << slot);
-                const int k = slot < 0 ? f.made + slot : slot;
-                ASSERT_TRUE(k >= 0 && k < f.made);
-                if (f.lasers) {
-                    boss_test::Expect_fields(*static_cast<const Laser_rec*>(made[static_cast<std::size_t>(k)]), w);
-                } else {
-                    boss_test::Expect_fields(*static_cast<const Bullet_rec*>(made[static_cast<std::size_t>(k)]), w);
-                }
+            if (f.want) Expect_made(made, f.want(g, Value()), f.lasers);
+        }
+    }
+
+    // Every live bullet and laser, to tell the objects a frame makes from those it found.
+    std::set<const void*> Live_objects() const {
+        std::set<const void*> out;
+        for (const Bullet_rec* r : Live_bullets()) out.insert(r);
+        for (const Laser_rec* l : Live_lasers()) out.insert(l);
+        return out;
+    }
+    // The live bullets (or lasers) not in `before`, in slot order.
+    std::vector<const Move_obj*> Made_since(const std::set<const void*>& before, bool lasers) const {
+        std::vector<const Move_obj*> made;
+        if (lasers) {
+            for (const Laser_rec* l : Live_lasers())
+                if (before.count(l) == 0) made.push_back(l);
+        } else {
+            for (const Bullet_rec* r : Live_bullets())
+                if (before.count(r) == 0) made.push_back(r);
+        }
+        return made;
+    }
+    // Each row's object (a negative slot counts from the last) has the row's fields.
+    static void Expect_made(const std::vector<const Move_obj*>& made, const Rows& rows, bool lasers) {
+        const int n = static_cast<int>(made.size());
+        for (const auto& [slot, w] : rows) {
+            SCOPED_TRACE(::testing::Message() << "object " << slot);
+            const int k = slot < 0 ? n + slot : slot;
+            ASSERT_TRUE(k >= 0 && k < n);
+            const Move_obj* o = made[static_cast<std::size_t>(k)];
+            if (lasers) {
+                boss_test::Expect_fields(*static_cast<const Laser_rec*>(o), w);
+            } else {
+                boss_test::Expect_fields(*static_cast<const Bullet_rec*>(o), w);
             }
         }
     }

@@ -56,9 +56,7 @@ protected:
             Start(37, f.phase, f.raw);
             boss->body1->t = f.t;
             if (f.pending) Set_pending(true);
-            std::set<const void*> before;
-            for (const Bullet_rec* r : Live_bullets()) before.insert(r);
-            for (const Laser_rec* l : Live_lasers()) before.insert(l);
+            const std::set<const void*> before = Live_objects();
             Game_draws g = Reseed(f.seed);
             Step();
             Set_pending(false);
@@ -71,28 +69,9 @@ protected:
             }
             // Each flash takes its bullet's colour as fired, 0, before the frame's recolouring.
             for (const Flash_seen& fl : flashes) EXPECT_EQ(fl.colour, 0) << "flash colour";
-            std::vector<const Move_obj*> made;
-            if (f.lasers) {
-                for (const Laser_rec* l : Live_lasers())
-                    if (before.count(l) == 0) made.push_back(l);
-            } else {
-                for (const Bullet_rec* r : Live_bullets())
-                    if (before.count(r) == 0) made.push_back(r);
-            }
+            const std::vector<const Move_obj*> made = Made_since(before, f.lasers);
             ASSERT_EQ(static_cast<int>(made.size()), f.made);
-            if (f.want) {
-                for (const auto& [slot, w] : f.want(g, Value())) {
-                    SCOPED_TRACE(::testing::Message() << "object " << slot);
-                    const int k = slot < 0 ? f.made + slot : slot;
-                    ASSERT_TRUE(k >= 0 && k < f.made);
-                    const Move_obj* o = made[static_cast<std::size_t>(k)];
-                    if (f.lasers) {
-                        boss_test::Expect_fields(*static_cast<const Laser_rec*>(o), w);
-                    } else {
-                        boss_test::Expect_fields(*static_cast<const Bullet_rec*>(o), w);
-                    }
-                }
-            }
+            if (f.want) Expect_made(made, f.want(g, Value()), f.lasers);
             if (f.then) f.then();
         }
     }
