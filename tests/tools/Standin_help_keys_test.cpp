@@ -24,6 +24,7 @@
 #include "menus/Result_room.h"
 #include "menus/Upgrade_room.h"
 #include "play/STG_main_test_support.h"
+#include "player/Player_control.h"
 
 namespace {
 
@@ -789,6 +790,121 @@ TEST_F(Standin_help_run, PauseQuestions) {
     };
     Check_screen(Screen::Pause_confirm, d);
     s.reset();
+}
+
+// The game-over pages of a run, past the 70 frames they wait before taking keys.
+class Standin_help_game_over : public Standin_help_run {
+protected:
+    // A run over with the given continues left, the menu ready for keys.
+    void Open(int continues, std::uint8_t practice) {
+        s = std::make_unique<STG_main>();
+        s->saved_state = GAME_state::Play;
+        s->game_state = GAME_state::Game_over_menu;
+        s->practice = practice;
+        s->player->ship->continues = continues;
+        s->game_over_open = 1;
+        s->menu_count = 70;
+        s->menu_page = 0;
+        s->menu_cursor = 0;
+    }
+    Driver Driven() {
+        Driver d;
+        d.press = [this](unsigned b) {
+            Press_count(b);
+            s->Update_game_over();
+            Release();
+        };
+        d.state = [this] {
+            return std::vector<long>{s->game_state, s->menu_cursor, s->menu_page, s->player->ship->continues};
+        };
+        return d;
+    }
+    void TearDown() override {
+        s.reset();
+        Standin_help_run::TearDown();
+    }
+    std::unique_ptr<STG_main> s;
+};
+
+TEST_F(Standin_help_game_over, WithContinuesLeft) {
+    Driver d = Driven();
+    d.open = [&] { Open(2, 0); };
+    d.does = [&](Does what, unsigned b) {
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                return s->menu_cursor == 1;
+            case Does::Confirm:
+                s->menu_cursor = 1;  // give up: asks first
+                d.press(b);
+                return s->menu_page == 1 && s->menu_cursor == 1 && s->game_state == GAME_state::Game_over_menu;
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Game_over, d);
+}
+
+TEST_F(Standin_help_game_over, NoContinueLeft) {
+    Driver d = Driven();
+    d.open = [&] { Open(0, 0); };
+    d.does = [&](Does what, unsigned b) {
+        d.press(b);
+        return what == Does::Go_on && s->game_state == GAME_state::To_result;
+    };
+    Check_screen(Screen::Game_over_end, d);
+}
+
+// The question opens on No.
+TEST_F(Standin_help_game_over, GiveUpQuestion) {
+    Driver d = Driven();
+    d.open = [&] {
+        Open(2, 0);
+        s->menu_cursor = 1;
+        d.press(Z);
+        s->menu_count = 70;  // each page waits its 70 frames again
+    };
+    d.does = [&](Does what, unsigned b) {
+        if (s->menu_page != 1 || s->menu_cursor != 1) return false;
+        d.press(b);
+        switch (what) {
+            case Does::Move: return s->menu_cursor == 0;
+            case Does::Answer: {
+                const bool back = s->menu_page == 0 && s->game_state == GAME_state::Game_over_menu;
+                s->menu_cursor = 1;
+                s->menu_count = 70;
+                d.press(Z);  // the question again, now answered Yes
+                s->menu_count = 70;
+                d.press(Down);
+                d.press(Z);
+                return back && s->game_state == GAME_state::To_result;
+            }
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Give_up, d);
+}
+
+// YES tries the practice again, NO goes back to the menus.
+TEST_F(Standin_help_game_over, PracticeRun) {
+    Driver d = Driven();
+    d.open = [&] { Open(2, 1); };
+    d.does = [&](Does what, unsigned b) {
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                return s->menu_cursor == 1;
+            case Does::Answer: {
+                d.press(b);
+                const bool retry = s->game_state == GAME_state::Retry;
+                Open(2, 1);
+                s->menu_cursor = 1;
+                d.press(b);
+                return retry && s->game_state == GAME_state::To_menu;
+            }
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Practice_over, d);
 }
 
 TEST_F(Standin_help_run, StageClearPanel) {

@@ -76,6 +76,10 @@ enum class Screen {
     Practice_boss,
     Practice_phase,
     Practice_ships,
+    Game_over,       // with continues left
+    Game_over_end,   // no continue left, the extra stage, the tutorial
+    Give_up,
+    Practice_over,   // a practice run's game over
 };
 
 struct Key {
@@ -195,6 +199,21 @@ inline constexpr Line Lines[] = {
      {{"Up/Down", Up | Down, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},
     {Screen::Pause_confirm, "the quit question", "text_dat/game/stop_text_03.txt", 5, 64, "",
      {{"Up/Down", Up | Down, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},
+
+    // The run's game-over pages, a line under their words and choices.
+    {Screen::Game_over, "the game-over menu", "text_dat/game/gameover_text_00.txt", 9, 64, "",
+     {{"Up/Down", Up | Down, "choose", Does::Move}, {"Z", Z, "confirm", Does::Confirm}}},
+    {Screen::Game_over_end, "the game over, no continue left", "text_dat/game/gameover_text_03.txt", 2, 64, "",
+     {{"Z", Z, "go on", Does::Go_on}}},
+    {Screen::Game_over_end, "the extra stage's game over", "text_dat/game/gameover_text_01.txt", 2, 64, "",
+     {{"Z", Z, "go on", Does::Go_on}}},
+    {Screen::Game_over_end, "the tutorial's game over", "text_dat/game/gameover_text_02.txt", 2, 64, "",
+     {{"Z", Z, "go on", Does::Go_on}}},
+    {Screen::Give_up, "the give-up question", "text_dat/game/gameover_text_04.txt", 7, 64, "",
+     {{"Up/Down", Up | Down, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},
+    // Under the YES / NO row, which the screen draws between lines 2 and 3.
+    {Screen::Practice_over, "a practice run's game over", "text_dat/game/end_practice_00.txt", 5, 64, "",
+     {{"Left/Right", Left | Right, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},
 
     // The line left of the ship panel has room for three keys: the upgrade button, which the
     // screen dims while the upgrades are off, names the fourth.

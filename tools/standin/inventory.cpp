@@ -509,17 +509,20 @@ void Add_texts(Table& t, const Cast& cast) {
                           {7, help::Text_of("text_dat/game/stop_text_02.txt", 7)}});
     menu("stop_text_03", {{0, "Quit the game?"}, {2, "Yes"}, {3, "No"},
                           {5, help::Text_of("text_dat/game/stop_text_03.txt", 5)}});
-    menu("gameover_text_00", {{0, "Game over"}, {6, "Continue"}, {7, "Give up"}});
-    menu("gameover_text_01", {{0, "Game over (extra stage)"}});
-    menu("gameover_text_02", {{0, "Game over (tutorial)"}});
-    menu("gameover_text_03", {{0, "Game over: no continues left"}});
-    menu("gameover_text_04", {{0, "Give up?"}, {4, "Yes"}, {5, "No"}});
+    const auto help_of = [](const char* stem, int line) {
+        return help::Text_of(std::string("text_dat/game/") + stem + ".txt", line);
+    };
+    menu("gameover_text_00", {{0, "Game over"}, {6, "Continue"}, {7, "Give up"}, {9, help_of("gameover_text_00", 9)}});
+    menu("gameover_text_01", {{0, "Game over (extra stage)"}, {2, help_of("gameover_text_01", 2)}});
+    menu("gameover_text_02", {{0, "Game over (tutorial)"}, {2, help_of("gameover_text_02", 2)}});
+    menu("gameover_text_03", {{0, "Game over: no continues left"}, {2, help_of("gameover_text_03", 2)}});
+    menu("gameover_text_04", {{0, "Give up?"}, {4, "Yes"}, {5, "No"}, {7, help_of("gameover_text_04", 7)}});
     menu("gameover_text_05", {{0, "Back to the title"}});
     // Ends a replay, by a game over or by its last clear: watch it again, or leave.
     menu("gameover_text_06", {{0, "End of the replay"}, {2, "Watch it again"}, {3, "Back to the title"}});
     menu("end_stage_00", {{0, "Stage clear"}});
     // Shown over the YES / NO choice, whose YES tries the practice again.
-    menu("end_practice_00", {{0, "Practice over"}, {1, "Try it again?"}});
+    menu("end_practice_00", {{0, "Practice over"}, {1, "Try it again?"}, {5, help_of("end_practice_00", 5)}});
     menu("replay_00", {{0, "Replay"}});
     // The top strip's label, left of the run's earned points (about 80 pixels of room).
     t.Text("text_dat/game/osake_text.txt", {"Earned"});
