@@ -884,6 +884,30 @@ TEST_F(Standin_help_game_over, GiveUpQuestion) {
     Check_screen(Screen::Give_up, d);
 }
 
+// A replay's end: watch it again, or back to the menus. (Its last clear's menu takes the same keys.)
+TEST_F(Standin_help_game_over, ReplayEnd) {
+    Singleton<STG_set>::Get().play_replay = 1;
+    Driver d = Driven();
+    d.open = [&] { Open(2, 0); };
+    d.does = [&](Does what, unsigned b) {
+        switch (what) {
+            case Does::Move:
+                d.press(b);
+                return s->menu_cursor == 1;
+            case Does::Confirm: {
+                d.press(b);
+                const bool again = s->game_state == GAME_state::Retry;
+                Open(2, 0);
+                s->menu_cursor = 1;
+                d.press(b);
+                return again && s->game_state == GAME_state::To_menu;
+            }
+            default: return false;
+        }
+    };
+    Check_screen(Screen::Replay_end, d);
+}
+
 // YES tries the practice again, NO goes back to the menus.
 TEST_F(Standin_help_game_over, PracticeRun) {
     Driver d = Driven();

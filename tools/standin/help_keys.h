@@ -80,6 +80,7 @@ enum class Screen {
     Game_over_end,   // no continue left, the extra stage, the tutorial
     Give_up,
     Practice_over,   // a practice run's game over
+    Replay_end,      // a replay's game over, and its last clear
 };
 
 struct Key {
@@ -211,6 +212,8 @@ inline constexpr Line Lines[] = {
      {{"Z", Z, "go on", Does::Go_on}}},
     {Screen::Give_up, "the give-up question", "text_dat/game/gameover_text_04.txt", 7, 64, "",
      {{"Up/Down", Up | Down, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},
+    {Screen::Replay_end, "the end of a replay", "text_dat/game/gameover_text_06.txt", 5, 64, "",
+     {{"Up/Down", Up | Down, "choose", Does::Move}, {"Z", Z, "confirm", Does::Confirm}}},
     // Under the YES / NO row, which the screen draws between lines 2 and 3.
     {Screen::Practice_over, "a practice run's game over", "text_dat/game/end_practice_00.txt", 5, 64, "",
      {{"Left/Right", Left | Right, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}}},

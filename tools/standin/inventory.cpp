@@ -519,7 +519,8 @@ void Add_texts(Table& t, const Cast& cast) {
     menu("gameover_text_04", {{0, "Give up?"}, {4, "Yes"}, {5, "No"}, {7, help_of("gameover_text_04", 7)}});
     menu("gameover_text_05", {{0, "Back to the title"}});
     // Ends a replay, by a game over or by its last clear: watch it again, or leave.
-    menu("gameover_text_06", {{0, "End of the replay"}, {2, "Watch it again"}, {3, "Back to the title"}});
+    menu("gameover_text_06", {{0, "End of the replay"}, {2, "Watch it again"}, {3, "Back to the title"},
+                              {5, help_of("gameover_text_06", 5)}});
     menu("end_stage_00", {{0, "Stage clear"}});
     // Shown over the YES / NO choice, whose YES tries the practice again.
     menu("end_practice_00", {{0, "Practice over"}, {1, "Try it again?"}, {5, help_of("end_practice_00", 5)}});
