@@ -884,51 +884,27 @@ TEST_F(Standin_help_game_over, GiveUpQuestion) {
     Check_screen(Screen::Give_up, d);
 }
 
-// A replay's end: watch it again, or back to the menus. (Its last clear's menu takes the same keys.)
-TEST_F(Standin_help_game_over, ReplayEnd) {
+// A replay's end (its last clear's menu takes the same keys) and a practice run's end: the first
+// choice runs again, the second goes back to the menus.
+TEST_F(Standin_help_game_over, ReplayEndAndPracticeRunEnd) {
+    const auto again_or_menus = [&](std::uint8_t practice, Screen screen, Does choose) {
+        Driver d = Driven();
+        d.open = [&] { Open(2, practice); };
+        d.does = [&](Does what, unsigned b) {
+            d.press(b);
+            if (what == Does::Move) return s->menu_cursor == 1;
+            if (what != choose) return false;
+            const bool again = s->game_state == GAME_state::Retry;
+            Open(2, practice);
+            s->menu_cursor = 1;
+            d.press(b);
+            return again && s->game_state == GAME_state::To_menu;
+        };
+        Check_screen(screen, d);
+    };
+    again_or_menus(1, Screen::Practice_over, Does::Answer);
     Singleton<STG_set>::Get().play_replay = 1;
-    Driver d = Driven();
-    d.open = [&] { Open(2, 0); };
-    d.does = [&](Does what, unsigned b) {
-        switch (what) {
-            case Does::Move:
-                d.press(b);
-                return s->menu_cursor == 1;
-            case Does::Confirm: {
-                d.press(b);
-                const bool again = s->game_state == GAME_state::Retry;
-                Open(2, 0);
-                s->menu_cursor = 1;
-                d.press(b);
-                return again && s->game_state == GAME_state::To_menu;
-            }
-            default: return false;
-        }
-    };
-    Check_screen(Screen::Replay_end, d);
-}
-
-// YES tries the practice again, NO goes back to the menus.
-TEST_F(Standin_help_game_over, PracticeRun) {
-    Driver d = Driven();
-    d.open = [&] { Open(2, 1); };
-    d.does = [&](Does what, unsigned b) {
-        switch (what) {
-            case Does::Move:
-                d.press(b);
-                return s->menu_cursor == 1;
-            case Does::Answer: {
-                d.press(b);
-                const bool retry = s->game_state == GAME_state::Retry;
-                Open(2, 1);
-                s->menu_cursor = 1;
-                d.press(b);
-                return retry && s->game_state == GAME_state::To_menu;
-            }
-            default: return false;
-        }
-    };
-    Check_screen(Screen::Practice_over, d);
+    again_or_menus(0, Screen::Replay_end, Does::Confirm);
 }
 
 TEST_F(Standin_help_run, StageClearPanel) {
