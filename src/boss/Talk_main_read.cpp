@@ -6,6 +6,7 @@
 
 #include "boss/Talk_main.h"
 #include "data/Boss_info.h"
+#include "core/Finish_loading.h"
 #include "core/m_ASync.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
@@ -134,14 +135,9 @@ int Talk_main::Load_boss_portrait(const std::wstring& key, int i) {
 // starts without decoding 30 pictures on the game thread. Whatever is still loading is loaded again
 // at once here, so the talk shows every picture from its first frame, as a set loaded now would.
 void Talk_main::Finish_boss_portraits() {
-    std::wstring key;
-    for (int i = 0; i < Boss_pictures; ++i) {
-        int& h = boss_portraits[static_cast<std::size_t>(i)];
-        if (Sys_Is_loading(h) == 0) continue;
-        if (key.empty()) key = Portrait_key(portraits_kind);
-        Sys_Delete_handle(h);
-        h = Load_boss_portrait(key, i);
-    }
+    const std::wstring key = Portrait_key(portraits_kind);
+    for (int i = 0; i < Boss_pictures; ++i)
+        Finish_loading(boss_portraits[static_cast<std::size_t>(i)], [&] { return Load_boss_portrait(key, i); });
 }
 
 void Talk_main::Read_Talk_dat(int kind, int ship, int number, bool ending) {

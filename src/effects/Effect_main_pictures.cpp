@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "core/Finish_loading.h"
 #include "core/m_ASync.h"
 #include "data/Boss_info.h"
 #include "data/Player_Upgrade.h"
@@ -242,14 +243,6 @@ void load_boss_set(int boss_kind, std::array<int, 30>& portraits, int& name) {
     name = load(64, L"text_img/boss_name/%ls_name.png", boss_key(boss_kind).c_str());
 }
 
-// A picture loaded in the background and not yet in is loaded again at once, so that what is drawn
-// next shows it as a picture loaded now would.
-void finish_loading(int& h, const wchar_t* fmt, const std::wstring& key, int i) {
-    if (h == -1 || Sys_Is_loading(h) == 0) return;
-    release(h);
-    h = i < 0 ? load(64, fmt, key.c_str()) : load(64, fmt, key.c_str(), i);
-}
-
 }  // namespace
 
 void Effect_main::Load_boss_images(int boss_kind) {
@@ -265,10 +258,11 @@ void Effect_main::Load_boss_images(int boss_kind) {
     next_talk_images.fill(-1);
     next_boss_name_image = -1;
     next_boss_kind = -1;
-    const std::wstring portrait_key = portrait_key_of(boss_kind);
+    const std::wstring portrait_key = portrait_key_of(boss_kind), name_key = boss_key(boss_kind);
     for (int i = 0; i < 30; ++i)
-        finish_loading(talk_images[static_cast<std::size_t>(i)], L"dat/img/talk/%ls_%02d.png", portrait_key, i);
-    finish_loading(boss_name_image, L"text_img/boss_name/%ls_name.png", boss_key(boss_kind), -1);
+        Finish_loading(talk_images[static_cast<std::size_t>(i)],
+                       [&] { return load(64, L"dat/img/talk/%ls_%02d.png", portrait_key.c_str(), i); });
+    Finish_loading(boss_name_image, [&] { return load(64, L"text_img/boss_name/%ls_name.png", name_key.c_str()); });
 }
 
 void Effect_main::Load_next_boss_images(int boss_kind) {

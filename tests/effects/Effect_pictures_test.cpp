@@ -1,6 +1,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -178,6 +179,40 @@ TEST_F(EffectPictures, TestBossBorrowsThePortraitsOfKindOne) {
     fx().Load_boss_images(1);
     EXPECT_EQ(width(old), -1);
     EXPECT_EQ(width(fx().boss_name_image), 10);
+}
+
+// The last stage's second boss: its set, loaded beside the first boss's while the section is
+// prepared, is taken over by its Load_boss_images, handles and all, with any picture still loading
+// loaded at once; a set of another boss is not taken.
+TEST_F(EffectPictures, ALaterBossSetLoadedAheadIsTakenOver) {
+    picture("dat/img/talk/" + key_of_boss(2) + "_00.png", 6);
+    picture("dat/img/talk/" + key_of_boss(2) + "_29.png", 7);
+    picture("text_img/boss_name/" + key_of_boss(2) + "_name.png", 9);
+    picture("text_img/boss_name/" + key_of_boss(3) + "_name.png", 10);
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "loaded ahead" : "still loading");
+        test_control::Hold_loads(!finished);
+        Sys_Set_async_load(1);
+        fx().Load_next_boss_images(2);
+        Sys_Set_async_load(0);
+        const std::array<int, 30> ahead = fx().next_talk_images;
+        if (finished) test_control::Finish_loads();
+        fx().Load_boss_images(2);
+        test_control::Hold_loads(false);
+        if (finished) {
+            EXPECT_EQ(fx().talk_images, ahead);
+        }
+        EXPECT_EQ(width(fx().talk_images[0]), 6);
+        EXPECT_EQ(width(fx().talk_images[29]), 7);
+        EXPECT_EQ(width(fx().boss_name_image), 9);
+        EXPECT_EQ(fx().next_boss_kind, -1);
+        test_control::Finish_loads();
+    }
+    fx().Load_next_boss_images(2);
+    test_control::Finish_loads();
+    fx().Load_boss_images(3);
+    EXPECT_EQ(width(fx().boss_name_image), 10);
+    EXPECT_EQ(fx().next_boss_kind, 2);
 }
 
 TEST_F(EffectPictures, CardsAndEventBanners) {
