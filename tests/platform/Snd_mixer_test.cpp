@@ -14,6 +14,7 @@
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
 #include "platform/Wav_maker.h"
+#include "platform/Sound_folder.h"
 #include "platform/detail/Core.h"
 
 namespace {
@@ -45,40 +46,7 @@ std::vector<std::uint8_t> read_file(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-class Sound : public ::testing::Test {
-protected:
-    fs::path root;
-    std::string old_root;
-    std::vector<int> handles;
-
-    void SetUp() override {
-        snd_test::Use_manual_mixer(true);
-        Sys_Set_async_load(0);
-        old_root = plat::game_root();
-        root = fs::temp_directory_path() / ("snd_test_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root / "se");
-        fs::create_directories(root / "bgm");
-        test_control::Set_game_root(root.string());
-    }
-    void TearDown() override {
-        for (int h : handles) Sys_Delete_handle(h);
-        Sys_Set_async_load(0);
-        test_control::Set_game_root(old_root);
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream f(root / name, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    int load(const std::string& name, const std::vector<std::uint8_t>& bytes, int buffers = 3) {
-        write(name, bytes);
-        int h = Snd_Load(plat::from_utf8(name).c_str(), buffers, -1);
-        if (h > 0) handles.push_back(h);
-        return h;
-    }
-};
+using Sound = snd_fixture::Sound_folder;
 
 TEST_F(Sound, LoopGoesBackToTheLoopStartAtTheEnd) {
     // 1000 frames; 10 ms = 441 frames.

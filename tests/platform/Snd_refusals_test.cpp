@@ -17,6 +17,7 @@
 #include "platform/Snd_test_control.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
+#include "platform/Sound_folder.h"
 #include "platform/Wav_maker.h"
 #include "platform/detail/Core.h"
 
@@ -31,36 +32,19 @@ std::vector<std::uint8_t> flat_wav(int frames) {
     return wav_maker::make_wav(44100, 2, 16, std::vector<int>(static_cast<std::size_t>(frames) * 2, 16384));
 }
 
-class Snd_refusals : public ::testing::Test {
+class Snd_refusals : public snd_fixture::Sound_folder {
 protected:
-    fs::path root;
-    std::string old_root;
-    std::vector<int> handles;
     void SetUp() override {
-        snd_test::Use_manual_mixer(true);
-        Sys_Set_async_load(0);
-        old_root = plat::game_root();
-        root = fs::temp_directory_path() / ("snd_refusals_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root / "se");
-        test_control::Set_game_root(root.string());
-        const std::vector<std::uint8_t> wav = flat_wav(2000);
-        std::ofstream f(root / "se" / "flat.wav", std::ios::binary);
-        f.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+        Sound_folder::SetUp();
+        write("se/flat.wav", flat_wav(2000));
     }
     void TearDown() override {
         for (int h : handles) Sys_Delete_handle(h);
+        handles.clear();
         snd_test::Render(0);
-        Sys_Set_async_load(0);
-        test_control::Set_game_root(old_root);
-        std::error_code ec;
-        fs::remove_all(root, ec);
+        Sound_folder::TearDown();
     }
-    int load(int buffers) {
-        const int h = Snd_Load(L"se/flat.wav", buffers, -1);
-        if (h > 0) handles.push_back(h);
-        return h;
-    }
+    int load(int buffers) { return Sound_folder::load("se/flat.wav", flat_wav(2000), buffers); }
 };
 
 TEST_F(Snd_refusals, HandlesThatAreNoReadySoundAreRefusedAndTheSoundingOneGoesOn) {
