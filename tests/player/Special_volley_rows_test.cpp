@@ -66,7 +66,7 @@ TEST(Special_volley_rows, Pick_5_arms_curl_in_the_drawn_sense) {
         senses_seen |= bit;
         SCOPED_TRACE(seed);
         Ship s(0, 5);
-    place(s);
+        place(s);
         Rnd_Seed(seed);
         s.pc->Special_volley5();
         ASSERT_EQ(s.Live_shots(), 16);
@@ -101,7 +101,7 @@ TEST(Special_volley_rows, Pick_6_pair_takes_its_sense_from_the_drawn_angle) {
         senses_seen |= bit;
         SCOPED_TRACE(seed);
         Ship s(0, 6);
-    place(s);
+        place(s);
         Rnd_Seed(seed);
         s.pc->Special_volley6();
         ASSERT_EQ(s.Live_lasers(), 2);
@@ -150,7 +150,7 @@ TEST(Special_volley_rows, Pick_7_fires_one_shot_up) {
 TEST(Special_volley_rows, Pick_8_lattice_and_ladder) {
     {
         Ship s(0, 8);
-    place(s);
+        place(s);
         s.pc->Special_volley8();
         ASSERT_EQ(s.Live_lasers(), 4);
         for (int i = 0; i < 2; ++i)
