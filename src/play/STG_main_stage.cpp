@@ -54,6 +54,11 @@ constexpr int common_track_code = 11;
 constexpr int extra_track_code = 12;
 constexpr int stage8_track_code = 1;  // row 2
 
+// The three bosses that can close stage 7, by the route's end.
+constexpr int stage7_middle_boss = 33;
+constexpr int stage7_left_boss = 34;
+constexpr int stage7_right_boss = 35;
+
 }  // namespace
 
 int STG_main::Map_cell(int section, int value) const {
@@ -204,6 +209,20 @@ void STG_main::Prepare_section(int transition, int) {
                     if (final_list[static_cast<std::size_t>(pick)] != 40)
                         boss_knd = final_list[static_cast<std::size_t>(pick)];
                 }
+            } else if (stage == 7) {
+                // Stage 7 closes with the boss the player steers to: the column after the last step at
+                // or past the range's left edge brings kind 34, at or past its right edge kind 35, and
+                // any column between them kind 33, the one whose defeat can lead on to stage 8. The
+                // general rule of the other stages (their final boss at either edge, a random
+                // candidate between) would make the two edges alike and leave 34 and 35 to chance, so
+                // steering could never choose between them; stage 7 takes its own rule instead.
+                const int next_column = column + route_step;
+                if (next_column <= part_range[0])
+                    boss_knd = stage7_left_boss;
+                else if (next_column >= part_range[1])
+                    boss_knd = stage7_right_boss;
+                else
+                    boss_knd = stage7_middle_boss;
             } else {
                 const int next_column = column + route_step;
                 if (next_column <= part_range[0] || next_column >= part_range[1]) {
@@ -295,6 +314,9 @@ void STG_main::Prepare_section(int transition, int) {
                 pick = std::min(pick + 1, 9);
             }
         }
+        // The manager is built with its clock at -1; a stage's first frame reads the clock before the
+        // play step writes it, and an enemy of appear frame -1 must not come in there.
+        enemy->stage_clock = -201;
     } else if (stage_kind == 1) {
         boss->stage_events = stage_event;
         const int whole = practice != 0 ? 1 : (last ? 1 : 0);
@@ -478,8 +500,12 @@ void STG_main::Next_stage() {
         ship.score = static_cast<std::int32_t>(std::clamp<std::int64_t>(ship.score + bonus, 0, 999'999'999));
         Add_money(static_cast<std::int64_t>(static_cast<float>(bonus / 100) *
                                             (static_cast<float>(difficulty) * 0.5f + 0.5f)));
+        // The rival is a stage's object like the enemy manager and the boss, not the run's: it is
+        // rebuilt with them rather than kept, so that no encounter carries stage 1 (its number, clock
+        // and body) into a later stage.
         enemy.reset();
         boss.reset();
+        rival.reset();
         back.reset();
         talk.reset();
         for (int i : {0, 1, 2, 5}) captures[static_cast<std::size_t>(i)].reset();
@@ -502,6 +528,7 @@ void STG_main::Next_stage() {
         enemy = std::make_unique<Enemy_control>(play_rect.get(), stage, difficulty);
         boss = std::make_unique<Boss_control>(play_rect.get(), stage, stage_part, ship_type, pick2, pick3,
                                               difficulty, practice, practice);
+        rival = std::make_unique<Rival_control>(play_rect.get(), stage, ship_type, difficulty);
         back = std::make_unique<Back_main>(stage, stage_part, ship_type, play_x, play_y, play_w, play_h,
                                            practice);
         talk = std::make_unique<Talk_main>(stage, ship_type, play_rect.get());
@@ -610,6 +637,9 @@ void STG_main::Check_stage_part() {
         track = sound.Bgm_number(0, stage_part);
     if (track < 0 || track >= Sound_control::bgm_count) return;
     sound.Play_bgm(track);
+    // A menu opened earlier in this step (the pause on this very frame, or the game over) has already
+    // held the music: the track starts held with it, as the current one, and its resume starts it.
+    if (game_state == GAME_state::Pause_menu || game_state == GAME_state::Game_over_menu) sound.Pause_bgm();
     Singleton<Effect_main>::Get().Enter(8, play_w / 2.0f, play_h - 10.0f, track);
 }
 

@@ -69,14 +69,6 @@ TEST_F(StageFlow, PickUpsReachTheBoardOnce) {
     EXPECT_EQ(s.player->item_gained, 0);
 }
 
-// The last section of stage 1 with no enemies left ends on the first frame.
-std::unique_ptr<STG_main> At_stage_end() {
-    auto s = std::make_unique<STG_main>();
-    s->part_no = s->part_count[1];
-    Run_test::Frame(*s);
-    return s;
-}
-
 TEST_F(StageFlow, StageEndTunnelRunsUpToTheTally) {
     auto s = At_stage_end();
     ASSERT_EQ(s->stage_end, 1);

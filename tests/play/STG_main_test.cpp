@@ -277,12 +277,12 @@ TEST_F(StageUnit, SectionCountsForPracticeAndTutorial) {
 
 TEST_F(StageUnit, BeatenBossIsNoCandidate) {
     STG_main s;
-    s.stage = 7;
+    s.stage = 5;
     s.stage_part = 0;
     s.Build_final_bosses();
     ASSERT_NE(s.final_boss, 40);
     s.stage_kind = 1;
-    s.part_no = s.part_count[7];
+    s.part_no = s.part_count[5];
     for (int c : s.candidates)
         if (c != 40) s.boss_alive[static_cast<std::size_t>(c)] = 0;
     s.Prepare_section(0, 0);

@@ -120,6 +120,14 @@ public:
             s.boss->body1->hp = 0;
     }
 
+    // The last section of stage 1 with no enemies left ends on the first frame.
+    static std::unique_ptr<STG_main> At_stage_end() {
+        auto s = std::make_unique<STG_main>();
+        s->part_no = s->part_count[1];
+        Frame(*s);
+        return s;
+    }
+
     // Plays until the state leaves the run or the frames run out, tapping the confirm button
     // once every 40 frames.
     static int Play_to_end(STG_main& s, int max_frames, const std::function<void(STG_main&)>& each = nullptr) {
