@@ -8,6 +8,7 @@
 #include "effects/Effect_main.h"
 #include "enemy/Enemy_control.h"
 #include "enemy/Rival_control.h"
+#include "player/Player_control.h"
 
 namespace {
 
@@ -110,33 +111,43 @@ TEST_F(Stage_setup, StageSevenBossFollowsTheRoute) {
     }
 }
 
-// A pause opened on part frame 100 of the first section, the frame the stage music starts, holds the
-// music with the rest of the play: nothing sounds under the menu, and the stage track starts on resume.
-TEST_F(Stage_setup, PauseOnTheMusicFrameHoldsTheMusicUntilResume) {
+// A menu opened on part frame 100 of the first section, the frame the stage music starts, holds the
+// music with the rest of the play: nothing sounds under the pause menu (or the game-over menu), and
+// the stage track starts on resume (or continue).
+TEST_F(Stage_setup, MenuOnTheMusicFrameHoldsTheMusicUntilPlayGoesOn) {
     Sound_control& sound = Singleton<Sound_control>::Get();
-    STG_main s;
-    Add_waiting_enemy(s, 10000, 0);
     const int track = sound.Bgm_number(0, 0);
-    for (int f = 1; f < 100; ++f) Frame(s);
-    ASSERT_EQ(s.part_frame, 99);
-    EXPECT_FALSE(sound.Is_bgm_playing());
+    struct Case {
+        bool game_over;
+        int menu_state, wait;
+    };
+    const Case cases[] = {{false, GAME_state::Pause_menu, 25}, {true, GAME_state::Game_over_menu, 80}};
+    for (const Case& c : cases) {
+        STG_main s;
+        Add_waiting_enemy(s, 10000, 0);
+        for (int f = 1; f < 100; ++f) Frame(s);
+        ASSERT_EQ(s.part_frame, 99);
+        EXPECT_FALSE(sound.Is_bgm_playing());
 
-    Frame(s, Bit(6));
-    ASSERT_EQ(s.game_state, GAME_state::Pause_menu);
-    EXPECT_EQ(s.part_frame, 100);
-    EXPECT_FALSE(sound.Is_bgm_playing());
-    EXPECT_EQ(sound.current_track, track);
-    for (int f = 0; f < 25; ++f) Frame(s);
-    EXPECT_FALSE(sound.Is_bgm_playing());
+        if (c.game_over) s.player->out = 1;
+        Frame(s, c.game_over ? 0 : Bit(6));
+        ASSERT_EQ(s.game_state, c.menu_state);
+        EXPECT_EQ(s.part_frame, 100);
+        EXPECT_FALSE(sound.Is_bgm_playing()) << c.game_over;
+        EXPECT_EQ(sound.current_track, track);
+        for (int f = 0; f < c.wait; ++f) Frame(s);
+        EXPECT_FALSE(sound.Is_bgm_playing()) << c.game_over;
 
-    Frame(s, Bit(4));  // resume
-    ASSERT_EQ(s.game_state, GAME_state::Play);
-    EXPECT_EQ(sound.current_track, track);
-    EXPECT_EQ(sound.bgm[static_cast<std::size_t>(track)].playing, 1);
-    EXPECT_EQ(s.part_frame, 100);  // the frames of play go on from where the pause held them
-    Frame(s);
-    EXPECT_EQ(s.part_frame, 101);
-    EXPECT_EQ(sound.bgm[static_cast<std::size_t>(track)].playing, 1);
+        Frame(s, Bit(4));  // resume, or continue
+        ASSERT_EQ(s.game_state, GAME_state::Play) << c.game_over;
+        EXPECT_EQ(sound.current_track, track);
+        EXPECT_EQ(sound.bgm[static_cast<std::size_t>(track)].playing, 1) << c.game_over;
+        EXPECT_EQ(s.part_frame, 100);  // play goes on from the frame the menu held
+        Frame(s);
+        EXPECT_EQ(s.part_frame, 101);
+        EXPECT_EQ(sound.bgm[static_cast<std::size_t>(track)].playing, 1) << c.game_over;
+        sound.Stop_bgm();
+    }
 }
 
 }  // namespace
