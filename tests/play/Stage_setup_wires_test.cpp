@@ -87,12 +87,12 @@ TEST_F(Stage_setup, StageSevenBossFollowsTheRoute) {
         {-1, -60000, -1, 34},  // brought to it by the last step
         {-2, 60000, 1, 33},    // taken off it by the last step
         {-1, 0, 0, 33},        // between
-        {0, 0, 0, 33},
-        {1, 0, 0, 33},
-        {1, 60000, 1, 35},  // brought to the upper edge
-        {2, 0, 0, 35},      // at it
-        {2, 60000, 1, 35},  // past it
-        {2, -60000, -1, 33},
+        {0, 0, 0, 33},         // straight on through the middle
+        {1, 0, 0, 33},         // between
+        {1, 60000, 1, 35},     // brought to the upper edge
+        {2, 0, 0, 35},         // at it
+        {2, 60000, 1, 35},     // past it
+        {2, -60000, -1, 33},   // taken off it
     };
     for (const Case& c : cases) {
         STG_main s;
