@@ -4,13 +4,14 @@
 // stop shots while they are up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
-#include <string>
+#include <memory>
 
 #include "STG_main_test_support.h"
-#include "field/P_Bullet.h"
 #include "field/Laser_control.h"
+#include "field/P_Bullet.h"
 #include "player/Player_control.h"
 
 namespace {
@@ -55,7 +56,8 @@ struct Boss_wires : Run_test {
 
     // Plays until body 1's phase fights; its first pattern call comes with the next frame.
     static void Play_to_fight(STG_main& s) {
-        for (int f = 0; f < 3000 && !(s.boss->body1->state > 0 && s.boss->Phase_state() == 2); ++f) Quiet_frame(s);
+        for (int f = 0; f < 3000 && !(s.boss->body1->state > 0 && s.boss->Phase_state() == 2); ++f)
+            Quiet_frame(s);
         ASSERT_EQ(s.boss->Phase_state(), 2);
     }
 };
