@@ -94,6 +94,9 @@ void Boss_control::Start_boss(int kind, int whole, int start_phase, int single) 
     // A stage with two boss sections keeps one boss object: the second fight must not see what the
     // routines of the first kept.
     kept = Pattern_state{};
+    // A forced section change sets the boss up again over a fight it did not end: the ship must not
+    // wait out the new boss's entrance at the old card's half speed.
+    player_flag = 0;
     hp_ring = std::make_unique<Hp_ring_rec>();
     spell_count = -1;
     boss_knd = kind;

@@ -268,6 +268,7 @@ public:
     std::uint8_t bonus_won = 0;
     int bonus_font = -1;
     int counter_font = -1;
+    // The current phase is lost: a time-out, or the ship's miss flag ORed in by the play step.
     std::uint8_t failed = 0;
     // The four upgrade slots of the run (upgrade numbers); 10-13 raise the bullet value.
     std::array<std::int32_t, 4> stage_events{-1, -1, -1, -1};
@@ -279,6 +280,7 @@ public:
     std::array<std::int32_t, 2> zone_flicker{};
     std::array<std::int32_t, 2> zone_alpha{70, 70};
     std::array<Point_obj, 2> zone_circle{{Point_obj(0.0f, 0.0f, 0.0f), Point_obj(0.0f, 0.0f, 0.0f)}};
+    // While set the play step halves the ship's movement (the pattern side calls it `player_slow`).
     std::uint8_t player_flag = 0;
     std::array<std::int32_t, 3> appear_frames{-999, -999, -999};
 

@@ -690,18 +690,12 @@ private:
             if (P.Make_beam_rect(k)->Hits_circle(bc.x, bc.y, bc.r) != 0) s.boss->Damage_body(P.Beam_damage(), 1, b);
     }
 
-    void Boss_body_1() {
+    // The boss's circle zones stop player shots and lasers whenever they are on, not only while
+    // body 1 fights: they stay up (and are drawn) through a card's 150 closing frames, when the
+    // pattern still runs, and a shot must not pass through what the player sees. Money-per-hit
+    // still skips them with the rest of body 1's judgement.
+    void Circle_zones() {
         auto& B = *s.boss;
-        if (!Body1_fighting()) return;
-        const Circle bc = Body_circle(1);
-        if (money) {
-            // Touches pay instead of hurting, except in a survival phase.
-            if (B.Survival_flag(B.Body_phase()) == 0) Pay_touches(bc);
-            return;
-        }
-        // 1. Contact.
-        if (Hit_circle_circle_strict(As_point(work, hit), As_point(work2, bc))) Ship_hit(50000);
-        // 2. Circle zones.
         for (int z = 0; z < 2; ++z) {
             if (B.Zone_active(z) == 0) continue;
             const Point_obj zone = B.Zone_circle(z);
@@ -718,12 +712,33 @@ private:
                 se(63);
             }
         }
+    }
+
+    void Boss_body_1() {
+        auto& B = *s.boss;
+        const bool fighting = Body1_fighting();
+        if (money) {
+            // Touches pay instead of hurting, except in a survival phase.
+            if (fighting && B.Survival_flag(B.Body_phase()) == 0) Pay_touches(Body_circle(1));
+            return;
+        }
+        if (!fighting) {
+            Circle_zones();
+            return;
+        }
+        const Circle bc = Body_circle(1);
+        // 1. Contact.
+        if (Hit_circle_circle_strict(As_point(work, hit), As_point(work2, bc))) Ship_hit(50000);
+        // 2. Circle zones.
+        Circle_zones();
         const bool both_zones = B.Zone_active(0) != 0 && B.Zone_active(1) != 0;
         // 3. Shots, swept.
         for (int j = 0; j < P.Get_shot_end(); ++j) {
             if (!Shot_live(j) || P.Get_shot_can_hit(j) == 0) continue;
             const Bullet_rec& sh = P.Get_shot(j);
             if (!hits_detail::Swept(bc, Shot_circle(j), sh.speed, sh.angle)) continue;
+            // A hit while both zones are on widens them before anything else comes of it.
+            if (both_zones) B.Resize_zones(2);
             if (Practice_spares(sh.state)) {
                 Remove_shot(j);
                 continue;
@@ -731,14 +746,13 @@ private:
             const int damage = P.Shot_damage(j, bc.x, bc.y);
             Remove_shot(j);
             Body_damaged(damage, 1);
-            if (both_zones) B.Resize_zones(2);
         }
         // 4. Lasers.
         for (int j = 0; j <= P.Get_laser_top(); ++j) {
             if (!Laser_on(j) || !Hit_circle_quad(P.Get_laser_shape(j), As_point(work, bc))) continue;
+            if (both_zones) B.Resize_zones(2);
             if (Practice_spares(P.Get_laser_tag(j))) continue;
             Body_damaged(P.Laser_damage(j, bc.x, bc.y), 1);
-            if (both_zones) B.Resize_zones(2);
         }
         // 5. Bomb.
         if (P.Get_bomb_hurting() != 0 && Bomb_reaches_boss(bc)) B.Damage_body(P.Bomb_damage(), 1, 1);

@@ -337,6 +337,10 @@ void STG_main::Play_step() {
     player->button_lock = (game_state != GAME_state::Play || stage_end != 0 || all_clear != 0) ? 1 : 0;
     Find_homing_target();
     player->game_state = game_state;
+    // The boss's slow-down as its last update left it, so that the ship's first slowed move is the
+    // one after the pattern set it. Only a boss that is stepped slows the ship: a transition, or a
+    // section without the boss, must not leave it at half speed.
+    player->boss_slow = (stage_kind == 1 && in_transition == 0) ? boss->player_flag : 0;
     // Once the run is cleared no bomb may start.
     player->bomb_lock = all_clear;
     trace("player.Update");
@@ -351,13 +355,19 @@ void STG_main::Play_step() {
         enemy->Update_bullets();
         enemy->Spawn_by_frame();
     } else if (stage_kind == 1 && in_transition == 0) {
-        player->boss_slow = boss->player_flag;
+        // What the boss reads of this frame, written before its update in the order it reads them.
         boss->aim_target = aim;
         const Point_obj& hit = *player->Make_hit_circle();
         ship_circle = std::make_unique<Point_obj>(hit.centre->x, hit.centre->y, hit.r);
         boss->player_circle = ship_circle.get();
         boss->prev_game_state = boss->game_state;
         boss->game_state = game_state;
+        // A miss loses the card: the ship's hurt flag (hit, dying, shield hit, bomb) sticks in the
+        // boss's failed flag until its next phase starts.
+        if (boss->failed == 0) boss->failed = ship.hurt != 0 ? 1 : 0;
+        // The boss's stage_clock is not written here: the clock step at the end of the frame leaves
+        // it for the next update, and a talk hands the boss the stage frame itself at its trigger
+        // frame (the entrance), which a write here would take back.
         if (ship_value_set == 0) {
             boss->ship_value = ship_type;
             ship_value_set = 1;
@@ -439,7 +449,8 @@ void STG_main::Play_step() {
             enemy->Damage_enemy(i, ship.power * 50);
             if (enemy->Enemy_state(i) < 0) Enemy_hit_result(i);
         }
-        if (boss->body1->state != 0 && boss->Phase_state() == 2) boss->Damage_body(ship.power * 50, 1, 0);
+        // Only an active body (state 1) takes it: a survival card (state 2) is outlasted, never shot down.
+        if (boss->body1->state == 1 && boss->Phase_state() == 2) boss->Damage_body(ship.power * 50, 1, 0);
         player->life_gained = 0;
         player->full_power = 0;
     }

@@ -30,7 +30,7 @@ struct Ship_rec : Move_obj {
     std::int32_t power = 0;        // 0 .. 50000
     std::int32_t point_total = 0;  // kept over stages
     std::int32_t point_stage = 0;  // capped at 9999
-    std::uint8_t hurt = 0;         // set while the ship is in a hit state
+    std::uint8_t hurt = 0;         // set while the ship is in a hit state; the boss's "miss flag"
     std::int32_t hp = 0;
     std::int32_t hp_max = 0;
     std::int32_t shield_stock = 0;
