@@ -31,7 +31,10 @@ void step_counter(std::int32_t& press, std::int32_t& release, bool held) {
 
 Controller::Controller() {
     button_map.fill(-1);
-    Singleton<Replay_main>::Get().Bind_held_source([](int logical) { return Singleton<Controller>::Get().Get_press(logical) > 0; });
+    // On a frame that runs, a press count above 0 is the held value the counters stepped from: the
+    // replay records what the play read.
+    Singleton<Replay_main>::Get().Bind_held_source(
+        [](int logical) { return Singleton<Controller>::Get().Get_press(logical) > 0; });
 }
 
 void Controller::Reset() { Reset_from(Singleton<SAVE_dat>::Get().save_rec.pad_map.data()); }

@@ -214,10 +214,9 @@ const Row rows[] = {
          EXPECT_EQ(run[210].ship_state, 7);
          EXPECT_EQ(run[210].bombs, 2);
      }},
-    // The tutorial's talk runs from frame 150, its first line shown in full from frame 160. Slow motion
-    // from 160 (160, 163, 166 ... run, to 310); Z goes down on 161, which does not run, and is held to
-    // 330: the talk moves on one line, on 163, and no further while Z is held through slow motion and
-    // after it; the key's release counts from 1.
+    // The tutorial's talk runs from frame 150. Slow motion from 160 (160, 163, 166 ... run, to 310); Z
+    // goes down on 161, which does not run, and is held to 330: the talk moves on one line, on 163, and
+    // no further while Z is held through slow motion and after it; the key's release counts from 1.
     {"ZHeldThroughSlowMotionInATalk",
      true,
      334,
