@@ -31,7 +31,10 @@ void step_counter(std::int32_t& press, std::int32_t& release, bool held) {
 
 Controller::Controller() {
     button_map.fill(-1);
-    Singleton<Replay_main>::Get().Bind_held_source([](int logical) { return Singleton<Controller>::Get().Get_press(logical) > 0; });
+    // On a frame that runs, a press count above 0 is the held value the counters stepped from: the
+    // replay records what the play read.
+    Singleton<Replay_main>::Get().Bind_held_source(
+        [](int logical) { return Singleton<Controller>::Get().Get_press(logical) > 0; });
 }
 
 void Controller::Reset() { Reset_from(Singleton<SAVE_dat>::Get().save_rec.pad_map.data()); }
@@ -76,18 +79,30 @@ void Controller::Update() {
                 Singleton<m_ASync>::Get().loads_pending != 0);
 }
 
-void Controller::update_live(int pad_bits, const char keys[256], bool runs_this_frame) {
-    Keyboard& kb = Singleton<Keyboard>::Get();
-    kb.Update_live_from(keys);
-    if (!runs_this_frame) return;
-    for (int b = 0; b < button_count; ++b)
-        step_counter(Live_input.press[b], Live_input.release[b], (pad_bits >> b) & 1);
+// One held value per physical button this frame: the pad bit, or'd with the key merged into each
+// logical button that maps to it. Both counter sets step from it, press and release alike, and so does
+// playback from the states the replay recorded (Get_press > 0 is this value on every frame that runs),
+// so a run and its replay read one state. Keeping the keys' own counters and taking the larger press
+// count, with the release counters left to the pad, gives the play what its replay cannot rebuild: key
+// counts that move on frames that do not run, a hold handed from pad to key on one button read as a
+// fresh press, and a release made on the keyboard that never reaches the play (so a charged special
+// that fires on a release count of 1 could not be used from the keyboard at all).
+std::array<bool, Controller::button_count> Controller::held_now(int pad_bits, const char keys[256]) const {
+    std::array<bool, button_count> held{};
+    for (int b = 0; b < button_count; ++b) held[static_cast<std::size_t>(b)] = ((pad_bits >> b) & 1) != 0;
     for (int k = 0; k < 8; ++k) {
         const int b = Physical(k);
-        if (b < 0) continue;
-        const std::int32_t key = kb.live_press[merged_key[k]];
-        if (key > Live_input.press[b]) Live_input.press[b] = key;
+        if (b >= 0 && keys[merged_key[k]] != 0) held[static_cast<std::size_t>(b)] = true;
     }
+    return held;
+}
+
+void Controller::update_live(int pad_bits, const char keys[256], bool runs_this_frame) {
+    Singleton<Keyboard>::Get().Update_live_from(keys);
+    if (!runs_this_frame) return;
+    const std::array<bool, button_count> held = held_now(pad_bits, keys);
+    for (int b = 0; b < button_count; ++b)
+        step_counter(Live_input.press[b], Live_input.release[b], held[static_cast<std::size_t>(b)]);
 }
 
 void Controller::Update_from(int pad_bits, const char keys[256], bool runs_this_frame,
@@ -129,24 +144,26 @@ void Controller::Update_from(int pad_bits, const char keys[256], bool runs_this_
         } else {
             playback_state.fill(0);
         }
+        // Each mapped button steps once, held when any logical button on it is: a damaged map that
+        // puts two logical buttons on one pad button counts as the run counted it.
+        std::array<bool, button_count> mapped{}, held{};
         for (int k = 0; k < button_count; ++k) {
             const int b = Physical(k);
             if (b < 0) continue;
-            step_counter(Game_input.press[b], Game_input.release[b], playback_state[k] != 0);
+            mapped[static_cast<std::size_t>(b)] = true;
+            if (playback_state[k] != 0) held[static_cast<std::size_t>(b)] = true;
         }
+        for (int b = 0; b < button_count; ++b)
+            if (mapped[static_cast<std::size_t>(b)])
+                step_counter(Game_input.press[b], Game_input.release[b], held[static_cast<std::size_t>(b)]);
         ++playback_frames;
         return;
     }
 
     if (!runs_this_frame) return;
+    const std::array<bool, button_count> held = held_now(pad_bits, keys);
     for (int b = 0; b < button_count; ++b)
-        step_counter(Game_input.press[b], Game_input.release[b], (pad_bits >> b) & 1);
-    for (int k = 0; k < 8; ++k) {
-        const int b = Physical(k);
-        if (b < 0) continue;
-        const std::int32_t key = kb.press[merged_key[k]];
-        if (key > Game_input.press[b]) Game_input.press[b] = key;
-    }
+        step_counter(Game_input.press[b], Game_input.release[b], held[static_cast<std::size_t>(b)]);
 }
 
 bool Controller::Assign_button(int entry) { return Assign_button_from(entry, Inp_Get_pad(1)); }

@@ -6,6 +6,7 @@
 
 // Sixteen logical buttons read once per frame into press and release counters. The play reads
 // Game_input, which a replay feeds during playback; Live_input always follows the real pad and keys.
+// A mapped button's counters step from one held value: its pad bit or the key merged into it.
 class Controller : public Singleton<Controller> {
 public:
     static constexpr int button_count = 16;
@@ -50,8 +51,8 @@ public:
     void Start_playback();
 
     // The pause menu's frames are not frames of the run and a replay does not hold them: the run keeps
-    // the play's counters (and those of the keys merged into them) as the pause found them. Hold takes
-    // them when the pause opens; the menu goes on reading counters that move. After Resume, the next
+    // the play's counters (and the keyboard's set that moves with them) as the pause found them. Hold
+    // takes them when the pause opens; the menu goes on reading counters that move. After Resume, the next
     // update steps the held counters by that frame's buttons instead of the moved ones, so the first
     // play frame counts as the replay counts it from the recorded states. Reset drops a hold.
     void Hold_game_input();
@@ -66,5 +67,6 @@ public:
     std::int32_t Get_live_release(int logical) const;
 
 private:
+    std::array<bool, button_count> held_now(int pad_bits, const char keys[256]) const;
     void update_live(int pad_bits, const char keys[256], bool runs_this_frame);
 };

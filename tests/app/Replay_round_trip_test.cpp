@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "../Menu_script.h"
+#include "../Standin_data.h"
 #include "../menus/Menu_fixture.h"
 #include "app/SceneMgr.h"
 #include "core/GAME_state.h"
@@ -27,10 +28,7 @@ protected:
     // The stand-in game folder, so that the stage has its enemies and their shots.
     void SetUp() override {
         Menu_test::SetUp();
-        const std::filesystem::path data = GAME_STANDIN_DIR;
-        ASSERT_TRUE(std::filesystem::exists(data / "standin-manifest.txt")) << "no stand-in data in " << data;
-        for (const char* top : {"dat", "text_dat", "text_img", "images"})
-            std::filesystem::create_directory_symlink(data / top, dir / top);
+        ASSERT_TRUE(test_support::Link_standin_data(dir));
         test_control::Set_game_root(dir.string());
         // The run's seed comes from the clock, and on some seeds the sweeps shoot nothing down in
         // 600 frames: a score of 0 ranks out and the dialog never opens. One fixed moment keeps the

@@ -10,7 +10,6 @@
 
 #include "STG_main_test_support.h"
 #include "core/GAME_state.h"
-#include "core/m_Font_name.h"
 #include "enemy/Enemy_control.h"
 #include "field/P_Bullet.h"
 #include "platform/Inp.h"
@@ -79,21 +78,7 @@ Frame_state State_of(const STG_main& s) {
 // still falling on the board when it opens.
 enum class Pause_kind { Plain, Bomb_through, Bomb_before };
 
-struct Paused_run : Run_test, ::testing::WithParamInterface<Pause_kind> {
-    // The game's files come from the stand-in data, so that the stage has its enemies and their shots;
-    // the replay is written to the scratch folder beside them. The services that read files at start-up
-    // read them again, as the program's start-up does before any run.
-    void SetUp() override {
-        Run_test::SetUp();
-        const std::filesystem::path data = GAME_STANDIN_DIR;
-        ASSERT_TRUE(std::filesystem::exists(data / "standin-manifest.txt")) << "no stand-in data in " << data;
-        for (const char* top : {"dat", "text_dat", "text_img", "images"})
-            std::filesystem::create_directory_symlink(data / top, dir / top);
-        test_support::Renew<m_Font_name>();
-        test_support::Renew<Boss_info>();
-        test_support::Renew<m_LOAD_SCENE>();
-    }
-
+struct Paused_run : Standin_run_test, ::testing::WithParamInterface<Pause_kind> {
     // One main-loop frame with the pad and the keys held; background loads are finished first, so
     // that no frame depends on how fast a loading thread was.
     static void Frame_with_keys(STG_main& s, int pad, const std::vector<int>& keys) {

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "Reset_singletons.h"
+#include "Standin_data.h"
 #include "boss/Boss_control.h"
 #include "core/Game_spd.h"
 #include "core/m_ASync.h"
+#include "core/m_Font_name.h"
 #include "core/m_LOAD_SCENE.h"
 #include "data/Boss_info.h"
 #include "data/Player_Upgrade.h"
@@ -143,4 +145,18 @@ public:
 
 protected:
     std::filesystem::path old_dir, dir;
+};
+
+// A run on the stand-in game data, so that the stage has its enemies, their shots and its talks;
+// whatever the run writes goes to the scratch folder beside it. The services that read files at
+// start-up read them again, as the program's start-up does before any run.
+class Standin_run_test : public Run_test {
+protected:
+    void SetUp() override {
+        Run_test::SetUp();
+        ASSERT_TRUE(test_support::Link_standin_data(dir));
+        test_support::Renew<m_Font_name>();
+        test_support::Renew<Boss_info>();
+        test_support::Renew<m_LOAD_SCENE>();
+    }
 };

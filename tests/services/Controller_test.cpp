@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "Reset_singletons.h"
 #include "data/Replay_main.h"
@@ -54,27 +56,151 @@ TEST_F(ControllerTest, CountersCountHeldAndReleasedFrames) {
     EXPECT_EQ(pad.Get_live_release(4), 2);
 }
 
-TEST_F(ControllerTest, KeysMergeIntoPressCountersOnly) {
-    // Z held for three frames, pad button 1 (the same logical button) joins on the third.
-    frame(0, {KEY_INPUT_Z});
-    frame(0, {KEY_INPUT_Z});
-    frame(1 << 4, {KEY_INPUT_Z});
-    EXPECT_EQ(pad.Get_press(4), 3);
-    EXPECT_EQ(pad.Get_live_press(4), 3);
-    // Release counters follow the pad alone: it was released for two frames, then pressed.
-    EXPECT_EQ(pad.Get_release(4), 0);
-    frame(0, {KEY_INPUT_Z});
-    EXPECT_EQ(pad.Get_press(4), 4);
-    EXPECT_EQ(pad.Get_release(4), 1);
+// One frame of input and the counters of one logical button after it, in the play's set and the live one.
+struct Held_step {
+    int bits;
+    std::initializer_list<int> keys;
+    bool runs, pending;
+    int press, release, live_press, live_release;
+};
+
+struct Held_row {
+    const char* name;
+    int logical;
+    std::initializer_list<Held_step> steps;
+};
+
+// The pad bit and the merged key of a button are one held value: both counters step from it, on the
+// frames that run, in the play's set and the live one alike.
+TEST_F(ControllerTest, PadAndKeyStepOneHeldValue) {
+    const int Z = KEY_INPUT_Z, X = KEY_INPUT_X;
+    const Held_row rows[] = {
+        // Z for two frames, pad button 1 (the same logical button) joins, Z lets go, then the pad: one
+        // hold of four frames, then a release counted from its first frame.
+        {"key and pad overlap",
+         4,
+         {{0, {Z}, true, false, 1, 0, 1, 0},
+          {0, {Z}, true, false, 2, 0, 2, 0},
+          {1 << 4, {Z}, true, false, 3, 0, 3, 0},
+          {1 << 4, {}, true, false, 4, 0, 4, 0},
+          {0, {}, true, false, 0, 1, 0, 1},
+          {0, {}, true, false, 0, 2, 0, 2},
+          {0, {Z}, true, false, 1, 0, 1, 0}}},
+        // X let go on the keyboard: the release counter counts it from 1, whatever the pad did before.
+        {"key release",
+         5,
+         {{0, {}, true, false, 0, 1, 0, 1},
+          {0, {X}, true, false, 1, 0, 1, 0},
+          {0, {X}, true, false, 2, 0, 2, 0},
+          {0, {}, true, false, 0, 1, 0, 1},
+          {0, {}, true, false, 0, 2, 0, 2}}},
+        // Pad button 2 hands over to X on one frame, and back: never a fresh press.
+        {"hand-over",
+         5,
+         {{1 << 5, {}, true, false, 1, 0, 1, 0},
+          {0, {X}, true, false, 2, 0, 2, 0},
+          {0, {X}, true, false, 3, 0, 3, 0},
+          {1 << 5, {}, true, false, 4, 0, 4, 0}}},
+        // Z goes down on a frame that does not run: nothing counts until one runs, and that is its first.
+        {"skipped frames",
+         4,
+         {{0, {Z}, false, false, 0, 0, 0, 0},
+          {0, {Z}, false, false, 0, 0, 0, 0},
+          {0, {Z}, true, false, 1, 0, 1, 0},
+          {0, {Z}, false, false, 1, 0, 1, 0},
+          {0, {}, false, false, 1, 0, 1, 0},
+          {0, {}, true, false, 0, 1, 0, 1}}},
+        // Z held through pending loads: the play sees it released, then pressed afresh; the live set
+        // counts on.
+        {"pending loads",
+         4,
+         {{0, {Z}, true, false, 1, 0, 1, 0},
+          {0, {Z}, true, true, 0, 0, 2, 0},
+          {0, {Z}, true, true, 0, 0, 3, 0},
+          {0, {Z}, true, false, 1, 0, 4, 0}}},
+    };
+    for (const Held_row& row : rows) {
+        SetUp();
+        int f = 0;
+        for (const Held_step& st : row.steps) {
+            frame(st.bits, st.keys, st.runs, st.pending);
+            SCOPED_TRACE(testing::Message() << row.name << ", frame " << f++);
+            EXPECT_EQ(pad.Get_press(row.logical), st.press);
+            EXPECT_EQ(pad.Get_release(row.logical), st.release);
+            EXPECT_EQ(pad.Get_live_press(row.logical), st.live_press);
+            EXPECT_EQ(pad.Get_live_release(row.logical), st.live_release);
+        }
+    }
 
     // Every merged key reaches its logical button.
     const int keys[8] = {KEY_INPUT_DOWN, KEY_INPUT_LEFT, KEY_INPUT_RIGHT, KEY_INPUT_UP,
                          KEY_INPUT_Z,    KEY_INPUT_X,    KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT};
     for (int k = 0; k < 8; ++k) {
-        kb.Clear();
+        SetUp();
         frame(0, {keys[k]});
         for (int j = 0; j < 8; ++j) EXPECT_EQ(pad.Get_press(j) > 0, j == k) << "key " << k << " button " << j;
     }
+
+    // A pad button no logical button maps to steps from its bit alone, and no key reaches it.
+    SetUp();
+    frame(1 << 9, {Z, X, KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT});
+    frame(1 << 9, {Z, X, KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT});
+    frame(0, {Z, X, KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT});
+    EXPECT_EQ(pad.Game_input.press[9], 0);
+    EXPECT_EQ(pad.Game_input.release[9], 1);
+    EXPECT_EQ(pad.Live_input.release[9], 1);
+    for (int b = 8; b < 16; ++b) EXPECT_EQ(pad.Game_input.press[b], 0) << b;
+}
+
+// What the replay records on a frame is the held value the play stepped from, and playback steps the
+// same counters from it: the key, its release and a pad-to-key hand-over come back count for count.
+TEST_F(ControllerTest, PlaybackRebuildsTheCountersTheRunRead) {
+    const int X = KEY_INPUT_X;
+    struct Step {
+        int bits;
+        std::initializer_list<int> keys;
+    };
+    const Step run[] = {{0, {}}, {0, {X}}, {0, {X}}, {1 << 5, {}}, {1 << 5, {X}}, {0, {X}}, {0, {}}, {0, {}},
+                        {0, {X}}, {0, {}}};
+    std::vector<std::pair<int, int>> live;
+    replay.recording = 1;
+    for (const Step& st : run) {
+        frame(st.bits, st.keys);
+        replay.Record_frame();
+        live.emplace_back(pad.Get_press(5), pad.Get_release(5));
+    }
+    replay.End_recording();
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
+                                                       {5, 0}, {0, 1}, {0, 2}, {1, 0}, {0, 1}};
+    EXPECT_EQ(live, expected);
+
+    replay.recording = 0;
+    replay.playing = 1;
+    pad.Reset_from(default_map);
+    pad.Start_playback();
+    std::vector<std::pair<int, int>> played;
+    for (std::size_t f = 0; f < live.size(); ++f) {
+        frame(0);
+        played.emplace_back(pad.Get_press(5), pad.Get_release(5));
+    }
+    EXPECT_EQ(played, expected);
+}
+
+// A damaged map that puts two logical buttons on one pad button: the button steps once a frame in
+// playback as it did in the run.
+TEST_F(ControllerTest, PlaybackStepsASharedButtonOnce) {
+    const std::int32_t shared[16] = {0, 1, 2, 3, 4, 4, 7, 6, -1, -1, -1, -1, -1, -1, -1, -1};
+    pad.Reset_from(shared);
+    Replay_input both{};
+    both.state[4] = both.state[5] = 1;
+    Replay_input none{};
+    none.frames = 5;
+    replay.records = {both, none};
+    replay.playing = 1;
+    frame(0);
+    frame(0);
+    EXPECT_EQ(pad.Get_press(4), 2);
+    EXPECT_EQ(pad.Get_press(5), 2);
 }
 
 TEST_F(ControllerTest, PendingLoadsReleaseEverythingAndSkippedFramesFreeze) {
@@ -166,13 +292,13 @@ TEST_F(ControllerTest, HeldCountersResumeAsIfThePauseFramesHadNotBeen) {
     EXPECT_EQ(pad.Get_press(5), 13);
     pad.Resume_game_input();
     // The first frame after, both still down: logical 5 goes on from the held 3 (3 + 1), not from 13.
-    // Z went down in the pause, so its key counts from the held 0 (0 + 1). Logical 4's release counter
-    // follows the pad alone, released since the first frame: the held 5, + 1 (not 15 + 1).
+    // Z went down in the pause, so logical 4 counts from the held 0 (0 + 1), its release counter back to
+    // 0; the keyboard's own counter of Z does the same.
     frame(1 << 5, {KEY_INPUT_Z});
     EXPECT_EQ(pad.Get_press(5), 4);
     EXPECT_EQ(pad.Get_release(5), 0);
     EXPECT_EQ(pad.Get_press(4), 1);
-    EXPECT_EQ(pad.Get_release(4), 6);
+    EXPECT_EQ(pad.Get_release(4), 0);
     EXPECT_EQ(kb.Get_press(KEY_INPUT_Z), 1);
     // Once: the frame after steps on from there.
     frame(1 << 5, {KEY_INPUT_Z});
