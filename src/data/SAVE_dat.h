@@ -69,7 +69,7 @@ struct Save_rec {
     std::array<Boss_rec, Saved_boss_kinds> boss_records;
     std::int32_t money;
     std::array<Phase_table, 6> phase_stats;
-    std::array<Boss_table, 6> boss_stats;  // whole-fight practice runs started and completed
+    std::array<Boss_table, 6> boss_stats;  // whole-fight practice runs started, completed (menus: run_stats)
     Array2<std::uint8_t, 6, Difficulty_count> clear_flags;
     std::array<std::uint8_t, 30> achi_flag;
     std::array<std::uint8_t, 15> ending_seen;

@@ -151,6 +151,7 @@ void Effect_main::Set_play_area(Area_rect* rect) {
 
 void Effect_main::Reset() {
     Release_tiles(true);
+    Release_next_boss_images();
     Make_records();
     if (break_seq) break_seq->active = 0;
     if (screen_event) screen_event->active = 0;

@@ -189,6 +189,9 @@ public:
     // A later boss's pictures, loaded beside the current ones while a section is prepared; its
     // Load_boss_images takes them over instead of loading them on the game thread.
     void Load_next_boss_images(int boss_kind);
+    // A set loaded ahead for a boss that never came in (the run or the stage ended before it) is
+    // no one's but ours: Reset lets it go with the run's other pictures.
+    void Release_next_boss_images();
     void Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* events);
     void Load_replaced_event(int event_kind, int slot);
     void Load_removed_event(int event_kind);

@@ -270,6 +270,12 @@ void Effect_main::Load_next_boss_images(int boss_kind) {
     next_boss_kind = boss_kind;
 }
 
+void Effect_main::Release_next_boss_images() {
+    for (int& h : next_talk_images) release(h);
+    release(next_boss_name_image);
+    next_boss_kind = -1;
+}
+
 void Effect_main::Load_cell_eff(std::uint8_t is_boss, int a, int b, const int* events) {
     // Every section loads its cards again: the previous section's go first.
     for (int& h : name_card_images) release(h);

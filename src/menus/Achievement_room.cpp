@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/m_Font_name.h"
-#include "data/Boss_info.h"
 #include "data/SAVE_dat.h"
 #include "platform/Fnt.h"
 #include "platform/Gfx.h"
@@ -23,12 +22,6 @@ bool Unlocked(int n) {
 int Picture(int n) {
     if (n < 0 || n >= Achievement_room::count) return -1;
     return Singleton<Achievement>::Get().pictures[static_cast<std::size_t>(n)];
-}
-
-// A cast record's phase count, kept to the phases the save record counts.
-int Phase_count(int kind) {
-    const int n = Singleton<Boss_info>::Get().bosses[static_cast<std::size_t>(kind)].phase_count;
-    return n < 0 ? 0 : (n > Max_phases ? Max_phases : n);
 }
 
 }  // namespace
@@ -96,43 +89,11 @@ int Achievement_room::Get_progress(int n, bool current) {
     };
     if ((n >= 0 && n <= 8) || (n >= 18 && n <= 25)) return current ? (Unlocked(n) ? 1 : 0) : 1;
     switch (n) {
-        case 9: {
-            if (!current) return Saved_boss_kinds;
-            int c = 0;
-            for (std::uint8_t f : r.boss_flag_c) c += f != 0 ? 1 : 0;
-            return c;
-        }
-        case 10: {
-            int goal = 0, c = 0;
-            for (int k = 0; k < Saved_boss_kinds; ++k) {
-                const int phases = Phase_count(k);
-                goal += phases;
-                for (int p = 0; p < phases; ++p) {
-                    bool seen = false;
-                    for (int table : {1, 3, 5})
-                        for (int d = 2; d <= 5; ++d)
-                            seen =
-                                seen ||
-                                r.phase_stats[static_cast<std::size_t>(table)][static_cast<std::size_t>(k)]
-                                             [static_cast<std::size_t>(d)][static_cast<std::size_t>(p)] > 0;
-                    c += seen ? 1 : 0;
-                }
-            }
-            return current ? c : goal;
-        }
+        case 9:
+        case 10:
         case 11: {
-            if (!current) return Saved_boss_kinds;
-            int c = 0;
-            for (int k = 0; k < Saved_boss_kinds; ++k) {
-                bool run = false;
-                for (int table : {1, 3})
-                    for (int d = 2; d <= 5; ++d)
-                        run =
-                            run || r.boss_stats[static_cast<std::size_t>(table)][static_cast<std::size_t>(k)]
-                                               [static_cast<std::size_t>(d)] != 0;
-                c += run ? 1 : 0;
-            }
-            return c;
+            const Achievement::Progress p = Achievement::Boss_progress(n, r);
+            return current ? p.done : p.goal;
         }
         case 12:
         case 13:

@@ -81,37 +81,61 @@ bool Achievement::Unlock(int n) {
     return true;
 }
 
+Achievement::Progress Achievement::Boss_progress(int n, const Save_rec& r) {
+    // Only HARD, UNREAL, EXTRA and AB_EX count.
+    constexpr int first_difficulty = 2, last_difficulty = 5;
+    Progress p;
+    switch (n) {
+        case 9:
+            p.goal = Saved_boss_kinds;
+            for (std::uint8_t f : r.boss_flag_c) p.done += f != 0 ? 1 : 0;
+            break;
+        case 10: {
+            const Boss_info& cast = Singleton<Boss_info>::Get();
+            for (int k = 0; k < Saved_boss_kinds; ++k) {
+                int phases = cast.bosses[static_cast<std::size_t>(k)].phase_count;
+                phases = phases < 0 ? 0 : (phases > Max_phases ? Max_phases : phases);
+                p.goal += phases;
+                for (int ph = 0; ph < phases; ++ph) {
+                    bool passed = false;
+                    // The success tables: practice without upgrades, with them, and normal play.
+                    for (int table : {1, 3, 5})
+                        for (int d = first_difficulty; d <= last_difficulty; ++d)
+                            passed =
+                                passed ||
+                                r.phase_stats[static_cast<std::size_t>(table)][static_cast<std::size_t>(k)]
+                                             [static_cast<std::size_t>(d)][static_cast<std::size_t>(ph)] > 0;
+                    p.done += passed ? 1 : 0;
+                }
+            }
+            break;
+        }
+        case 11:
+            p.goal = Saved_boss_kinds;
+            for (int k = 0; k < Saved_boss_kinds; ++k) {
+                bool passed = false;
+                // Whole fights practised to their end, without upgrades and with them.
+                for (int table : {1, 3})
+                    for (int d = first_difficulty; d <= last_difficulty; ++d)
+                        passed = passed ||
+                                 r.boss_stats[static_cast<std::size_t>(table)][static_cast<std::size_t>(k)]
+                                             [static_cast<std::size_t>(d)] != 0;
+                p.done += passed ? 1 : 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return p;
+}
+
 void Achievement::Check_unlocks() {
     Save_rec& r = rec();
-    const Boss_info& cast = Singleton<Boss_info>::Get();
 
-    if (unlocked[9] == 0) {
-        bool all = true;
-        for (int k = 0; k < Saved_boss_kinds; ++k) all = all && r.boss_flag_c[k] != 0;
-        if (all) Unlock(9);
-    }
-    if (unlocked[10] == 0) {
-        bool all = true;
-        for (int k = 0; k < Saved_boss_kinds && all; ++k) {
-            int phases = cast.bosses[k].phase_count;
-            phases = phases < 0 ? 0 : (phases > Max_phases ? Max_phases : phases);
-            for (int p = 0; p < phases && all; ++p) {
-                bool passed = false;
-                for (int d = 2; d <= 5; ++d)
-                    for (int a : {1, 3, 5}) passed = passed || r.phase_stats[a][k][d][p] > 0;
-                all = passed;
-            }
-        }
-        if (all) Unlock(10);
-    }
-    if (unlocked[11] == 0) {
-        bool all = true;
-        for (int k = 0; k < Saved_boss_kinds && all; ++k) {
-            bool passed = false;
-            for (int d = 2; d <= 5; ++d) passed = passed || r.boss_stats[1][k][d] != 0 || r.boss_stats[3][k][d] != 0;
-            all = passed;
-        }
-        if (all) Unlock(11);
+    for (int n : {9, 10, 11}) {
+        if (unlocked[static_cast<std::size_t>(n)] != 0) continue;
+        const Progress p = Boss_progress(n, r);
+        if (p.done == p.goal) Unlock(n);
     }
     if (unlocked[17] == 0) {
         for (int k = 0; k < 5; ++k)

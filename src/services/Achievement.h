@@ -4,6 +4,8 @@
 
 #include "core/Singleton.h"
 
+struct Save_rec;
+
 // The thirty achievements: unlocked from the save record's statistics or at the end of a cleared
 // run, saved at once, and announced one after another by a pop-up drawn over every scene.
 class Achievement : public Singleton<Achievement> {
@@ -34,6 +36,16 @@ public:
     void Take_flags();
     bool Unlock(int n);
     void Check_unlocks();
+
+    // How far a save record has come towards achievement 9 (bosses with flag C), 10 (boss phases
+    // passed) or 11 (bosses whose whole fight was practised to its end): what is done and the goal;
+    // {0, 0} for any other n. The unlock check and the achievement room both count with it, so what
+    // the room shows and what unlocks cannot differ: the achievement unlocks when done reaches goal.
+    struct Progress {
+        int done = 0;
+        int goal = 0;
+    };
+    static Progress Boss_progress(int n, const Save_rec& r);
     void Update();
     void Draw_popup();
     void Read_text(int n);

@@ -16,6 +16,7 @@
 #include "platform/Snd_test_control.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
+#include "platform/Wav_maker.h"
 #include "platform/detail/Core.h"
 #include "platform/detail/Mixer.h"
 
@@ -171,36 +172,10 @@ TEST_F(SoundStream, OtherFormatsStreamAsTheWholeDecodeConvertsThem) {
 // A PCM WAV file of `seconds` of the test music, in 8-bit (unsigned) or 16-bit samples.
 std::vector<std::uint8_t> music_wav(double seconds, long rate, int channels, int bits) {
     const std::vector<std::int16_t> s = ogg_maker::music(seconds, channels, rate);
-    std::vector<std::uint8_t> data;
-    for (std::int16_t v : s) {
-        if (bits == 8) {
-            data.push_back(static_cast<std::uint8_t>((v >> 8) + 128));
-        } else {
-            data.push_back(static_cast<std::uint8_t>(v));
-            data.push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) >> 8));
-        }
-    }
-    std::vector<std::uint8_t> b;
-    auto put = [&](std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    const auto block = static_cast<std::uint32_t>(channels * bits / 8);
-    tag("RIFF");
-    put(static_cast<std::uint32_t>(36 + data.size()), 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);
-    put(static_cast<std::uint32_t>(channels), 2);
-    put(static_cast<std::uint32_t>(rate), 4);
-    put(static_cast<std::uint32_t>(rate) * block, 4);
-    put(block, 2);
-    put(static_cast<std::uint32_t>(bits), 2);
-    tag("data");
-    put(static_cast<std::uint32_t>(data.size()), 4);
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
+    std::vector<int> samples;
+    samples.reserve(s.size());
+    for (std::int16_t v : s) samples.push_back(bits == 8 ? (v >> 8) + 128 : v);
+    return wav_maker::make_wav(static_cast<int>(rate), channels, bits, samples);
 }
 
 TEST_F(SoundStream, LongWavsStreamWithTheWholeDecodesFrames) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "STG_main_test_support.h"
@@ -159,18 +160,23 @@ TEST_F(StageFlow, TalkStartsOnAQuietField) {
     EXPECT_LT(s.enemy->enemies[0]->state, 0);
 }
 
-// Every boss's first talk portrait, 4 pixels wide, in the working folder.
+// Every boss's first talk portrait (4 pixels wide) and name banner (5 wide), in the working folder.
 void Write_first_portraits() {
-    const auto bmp = screens_test::solid_bmp(4, 2, 0xFFFFFF);
     std::filesystem::create_directories("dat/img/talk");
+    std::filesystem::create_directories("text_img/boss_name");
+    auto write = [](const std::string& path, int w) {
+        const auto bmp = screens_test::solid_bmp(w, 2, 0xFFFFFF);
+        std::ofstream f(path, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+    };
     for (const Boss_rec& b : Singleton<Boss_info>::Get().bosses) {
         std::string key;
         for (char16_t c : b.key) {
             if (c == 0) break;
             key.push_back(static_cast<char>(c));
         }
-        std::ofstream f("dat/img/talk/" + key + "_00.png", std::ios::binary);
-        f.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+        write("dat/img/talk/" + key + "_00.png", 4);
+        write("text_img/boss_name/" + key + "_name.png", 5);
     }
 }
 
@@ -204,9 +210,8 @@ TEST_F(StageFlow, TheLastBossSectionLoadsTheTalkPortraits) {
 // The last stage brings its second boss in at the section's second talk, in the middle of play: its
 // portraits and the effects' copy of them load with the section too, beside the first boss's, and
 // that talk takes them over without reading a portrait file.
-TEST_F(StageFlow, TheLastStagesSecondBossPicturesLoadWithTheSection) {
+void Prepare_the_last_stages_boss_section(STG_main& s) {
     Write_first_portraits();
-    STG_main s;
     s.stage = 8;
     s.Build_final_bosses();
     ASSERT_GE(s.second_boss, 0);
@@ -217,6 +222,11 @@ TEST_F(StageFlow, TheLastStagesSecondBossPicturesLoadWithTheSection) {
     s.Prepare_section(0, 0);
     Sys_Set_async_load(0);
     ASSERT_NE(s.boss_knd, s.second_boss);
+}
+
+TEST_F(StageFlow, TheLastStagesSecondBossPicturesLoadWithTheSection) {
+    STG_main s;
+    ASSERT_NO_FATAL_FAILURE(Prepare_the_last_stages_boss_section(s));
     EXPECT_EQ(s.talk->next_portraits_kind, s.second_boss);
     const Effect_main& fx = Singleton<Effect_main>::Get();
     EXPECT_EQ(fx.next_boss_kind, s.second_boss);
@@ -242,6 +252,30 @@ TEST_F(StageFlow, TheLastStagesSecondBossPicturesLoadWithTheSection) {
     int w = 0, h = 0;
     EXPECT_EQ(Gfx_Get_size(s.talk->boss_portraits[0], &w, &h), 0);
     EXPECT_EQ(w, 4);
+}
+
+// A run that ends before the last stage's second boss comes in (a miss, a quit) leaves no set loaded
+// for it: the run's end lets the effects' set go and clears its mark, so the next run's last boss
+// section cannot take over a set loaded for another run.
+TEST_F(StageFlow, TheRunsEndReleasesTheSecondBossPicturesLoadedAhead) {
+    auto s = std::make_unique<STG_main>();
+    ASSERT_NO_FATAL_FAILURE(Prepare_the_last_stages_boss_section(*s));
+    test_control::Finish_loads();
+    const Effect_main& fx = Singleton<Effect_main>::Get();
+    ASSERT_EQ(fx.next_boss_kind, s->second_boss);
+    const auto ahead = fx.next_talk_images;
+    int w = 0, h = 0;
+    ASSERT_EQ(Gfx_Get_size(ahead[0], &w, &h), 0);
+    ASSERT_EQ(w, 4);
+    const int name = fx.next_boss_name_image;
+    ASSERT_EQ(Gfx_Get_size(name, &w, &h), 0);
+    ASSERT_EQ(w, 5);
+    s.reset();
+    for (int p : ahead) EXPECT_EQ(Gfx_Get_size(p, &w, &h), -1) << p;
+    EXPECT_EQ(Gfx_Get_size(name, &w, &h), -1);
+    for (int p : fx.next_talk_images) EXPECT_EQ(p, -1);
+    EXPECT_EQ(fx.next_boss_name_image, -1);
+    EXPECT_EQ(fx.next_boss_kind, -1);
 }
 
 TEST_F(StageFlow, PauseOnATalkFrameLetsTheTalkStart) {

@@ -315,4 +315,74 @@ TEST_F(AchievementFiles, PopupDrawsPanelAndPictureWhereItHasSlid) {
     EXPECT_EQ(rgb(85, 65), 0u);
 }
 
+// The bosses' progress that the room shows and the unlock reads, on a cast whose phase counts are
+// set here: 4 phases for every kind, 18 (the most any kind has) for kind 37, so 37 x 4 + 18 = 166
+// phases in all. Each case counts what is done and the goal, and the achievement unlocks exactly when
+// the two meet.
+TEST_F(AchievementTest, BossProgressIsWhatTheUnlockCounts) {
+    Boss_info& cast = Singleton<Boss_info>::Get();
+    for (int k = 0; k < 38; ++k) cast.bosses[k].phase_count = k == 37 ? 18 : 4;
+    // Every phase passed once, spread over the three success tables and difficulties 2 to 5.
+    const auto every_phase = [&](Save_rec& r) {
+        for (int k = 0; k < 38; ++k)
+            for (int p = 0; p < cast.bosses[k].phase_count; ++p) r.phase_stats[1 + 2 * ((k + p) % 3)][k][2 + p % 4][p] = 1;
+    };
+    // Every kind's whole fight practised to its end, in table 1 or 3, at difficulty 2 to 5.
+    const auto every_fight = [](Save_rec& r) {
+        for (int k = 0; k < 38; ++k) r.boss_stats[k % 2 ? 1 : 3][k][2 + k % 4] = 1;
+    };
+    struct Case {
+        const char* what;
+        int n;
+        std::function<void(Save_rec&)> set;
+        int done, goal;
+    };
+    const Case cases[] = {
+        {"no boss flag C", 9, [](Save_rec&) {}, 0, 38},
+        {"boss flag C but for kind 20", 9, [](Save_rec& r) { r.boss_flag_c.fill(1); r.boss_flag_c[20] = 0; }, 37, 38},
+        {"boss flag C for all", 9, [](Save_rec& r) { r.boss_flag_c.fill(1); }, 38, 38},
+        {"no phase passed", 10, [](Save_rec&) {}, 0, 166},
+        {"kind 37's last phase only tried, passed at NORMAL, and a record past kind 0's count", 10,
+         [&](Save_rec& r) {
+             every_phase(r);
+             for (auto& table : r.phase_stats)
+                 for (int d = 0; d < 6; ++d) table[37][d][17] = 0;
+             r.phase_stats[0][37][5][17] = 3;  // a try, not a success
+             r.phase_stats[4][37][5][17] = 3;
+             r.phase_stats[5][37][1][17] = 1;  // NORMAL does not count
+             r.phase_stats[1][0][2][4] = 1;    // kind 0 has no fifth phase
+         },
+         165, 166},
+        {"every phase, one of them in two tables", 10,
+         [&](Save_rec& r) {
+             every_phase(r);
+             r.phase_stats[5][3][5][1] = 7;
+         },
+         166, 166},
+        {"no whole fight", 11, [](Save_rec&) {}, 0, 38},
+        {"kind 20 only in table 5 and at EASY", 11,
+         [&](Save_rec& r) {
+             every_fight(r);
+             r.boss_stats[1][20][2] = r.boss_stats[3][20][2] = 0;
+             r.boss_stats[5][20][4] = 1;  // table 5 is not a practice record
+             r.boss_stats[1][20][0] = 2;  // EASY does not count
+         },
+         37, 38},
+        {"every kind", 11, every_fight, 38, 38},
+        {"another achievement", 12, [](Save_rec& r) { r.ending_seen.fill(1); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        save.Set_defaults();
+        achi.Take_flags();
+        c.set(rec);
+        const Achievement::Progress p = Achievement::Boss_progress(c.n, rec);
+        EXPECT_EQ(p.done, c.done);
+        EXPECT_EQ(p.goal, c.goal);
+        if (c.n > 11) continue;
+        achi.Check_unlocks();
+        EXPECT_EQ(achi.unlocked[c.n], c.done == c.goal ? 1 : 0);
+    }
+}
+
 }  // namespace
