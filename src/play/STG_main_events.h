@@ -186,6 +186,10 @@ void Step_stage_events(Stage& s) {
             if (t >= a) P.Drain_shield_gauge(d == 4 ? 25 : 5 * d + 15);
             break;
         case 5: {
+            // The lasers count from the event's 100th frame: the first comes then, and one every m
+            // frames after it. They are not keyed to section frames that are multiples of m, which
+            // would hold the first one back by up to 60 frames wherever a + 100 is not such a
+            // multiple (difficulties 1 and 3 in a stage's first section, 1 to 4 in later ones).
             const int m = Event_laser_period(d);
             if (!ending && t >= a + 100 && m > 0 && (t - a - 100) % m == 0) s.enemy->Spawn_event_laser();
             break;

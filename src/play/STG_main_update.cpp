@@ -554,6 +554,12 @@ void STG_main::Section_checks() {
     else ends = stage_frame == 200;
 
     if (!ends) {
+        // The forced section change of second picks 12-14 starts on a frame of their bomb (state 7)
+        // with the ship's charge at 99. Nothing in the ship writes 99 there: only second pick 3's
+        // charged special moves the charge, and it runs in state 9; these picks' bomb and special
+        // leave it at 0. So as the ship stands this flag is never set, and with it neither the
+        // forced change nor its phase skip runs; the test is kept as it is rather than guessing
+        // what should bring the charge to 99.
         if (pick2 >= 12 && pick2 <= 14 && (stage_kind == 0 || stage_kind == 1) && player->ship->state == 7 &&
             player->ship->charge == 99) {
             special_transition = 1;
