@@ -39,6 +39,10 @@ public:
     float Sym_forced(float a) override { return Rand_sym_float_forced(true, a); }
 };
 
+// The draws the stage controller's section set-up takes: the run's generator unless a test has put
+// a script in (nullptr puts the generator back).
+void Use_event_draws(Event_draws* draws);
+
 namespace events_detail {
 
 inline bool In(int k, int lo, int hi) { return k >= lo && k <= hi; }
