@@ -50,10 +50,11 @@ TEST_F(Boss_section_draw, BlackBulletsEventDrawsTheBossBulletsBlack) {
                           {"no event", {-1, -1, -1, -1}, -1, 255}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // The middle of stage 2 brings a boss of an earlier stage met before: here only kind 0.
+        // The middle of stage 2 brings a boss of stage 1 met before (kinds 0-3), at a random phase:
+        // the run plays on until one fights with bullets out.
         Singleton<STG_set>::Get().start_stage = 2;
         Singleton<SAVE_dat>::Get().save_rec.boss_flag_a.fill(0);
-        Singleton<SAVE_dat>::Get().save_rec.boss_flag_a[0] = 1;
+        for (int k = 0; k <= 3; ++k) Singleton<SAVE_dat>::Get().save_rec.boss_flag_a[std::size_t(k)] = 1;
         STG_main s;
         s.player->ship->lives = 99;  // the ship stays in the run however often it is hit
         // Every section the run sets up is dealt the same four events.
