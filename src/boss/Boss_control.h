@@ -270,7 +270,9 @@ public:
     int counter_font = -1;
     // The current phase is lost: a time-out, or the ship's miss flag ORed in by the play step.
     std::uint8_t failed = 0;
-    // The four upgrade slots of the run (upgrade numbers); 10-13 raise the bullet value.
+    // The section's four stage events (-1 for an empty slot), handed over at its set-up; the phases,
+    // the bullet value and the drawing read them. The playfield drawing knows them as the boss's
+    // four modifier slots (33 there draws the boss's bullets black).
     std::array<std::int32_t, 4> stage_events{-1, -1, -1, -1};
     std::uint8_t contact_on = 0;
     float contact_alpha = 70.0f;
@@ -301,7 +303,6 @@ public:
     std::int32_t bonus_show_amount = 0;
 
     // Written by the stage controller and read by its own drawing and hit judgement.
-    std::array<std::int32_t, 4> modifiers{};
     std::int32_t ship_value = 0;
     std::int32_t talk_counter = 0;
 

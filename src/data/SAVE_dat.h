@@ -74,6 +74,10 @@ struct Save_rec {
     std::array<std::uint8_t, 30> achi_flag;
     std::array<std::uint8_t, 15> ending_seen;
     std::array<std::uint8_t, 3> padding_2;
+    // Enemies destroyed outside playback, which achievement 28 ("Destroy 100,000 enemies") and its
+    // progress in the achievement room count. The menus' notes call it the chain-ring counter; the
+    // count is of kills, as the achievement tells the player (chain rings start only at kills, and
+    // only with their upgrade, one kill in five).
     std::int32_t kill_count;
     std::uint8_t free_pick_unlock;
     std::array<std::uint8_t, 15> ship_stage8;

@@ -110,7 +110,10 @@ void ED_main::Update() {
 
 int ED_main::Shown_picture() const {
     if (type == 0 || type == 4) return pictures[0];
-    const int n = talk ? talk->line : 0;
+    // The picture goes with the text on show, `text_line`, not with the count of advances, `line`: the
+    // two part when an empty line has been shown for more than 20 frames and the dialogue starts
+    // showing its texts from line 0 again while `line` runs on.
+    const int n = talk ? talk->text_line : 0;
     return pictures[static_cast<std::size_t>(Picture_for(group, type, n))];
 }
 

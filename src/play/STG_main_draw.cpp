@@ -304,7 +304,11 @@ void STG_main::Draw_playfield() {
     trace("items");
     Singleton<Item_main>::Get().Draw();
 
-    const std::uint8_t boss_silhouette = holds(boss->modifiers, 33) ? 1 : 0;
+    // The boss's four modifier slots are the section's stage events, as the enemy manager's are: a
+    // boss section dealt the black-bullets card (33) draws the boss's bullets black too. The event
+    // table lists 33 under the enemies only, yet the draw never keeps it out of a boss section, and
+    // a card on the board that changed nothing in its section would mislead the player.
+    const std::uint8_t boss_silhouette = holds(boss->stage_events, 33) ? 1 : 0;
     if (boss_on) {
         trace("boss.bullets.under");
         boss->bullets->Draw(1, boss_silhouette);

@@ -20,9 +20,15 @@ std::array<int, Event_kind_count> Event_weights_for(int difficulty) {
 
 void STG_main::Event_weights() { event_weights = Event_weights_for(difficulty); }
 
+namespace {
+Event_draws* scripted_draws = nullptr;
+}  // namespace
+
+void Use_event_draws(Event_draws* draws) { scripted_draws = draws; }
+
 void STG_main::Draw_events() {
-    Live_event_draws draws;
-    Draw_stage_events(*this, draws);
+    Live_event_draws live;
+    Draw_stage_events(*this, scripted_draws != nullptr ? *scripted_draws : live);
 }
 
 void STG_main::Step_event_box() { Step_stage_event_box(*this); }

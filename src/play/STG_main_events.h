@@ -39,6 +39,10 @@ public:
     float Sym_forced(float a) override { return Rand_sym_float_forced(true, a); }
 };
 
+// The draws the stage controller's section set-up takes: the run's generator unless a test has put
+// a script in (nullptr puts the generator back).
+void Use_event_draws(Event_draws* draws);
+
 namespace events_detail {
 
 inline bool In(int k, int lo, int hi) { return k >= lo && k <= hi; }
@@ -296,7 +300,7 @@ void Enemy_hit_result_of(Stage& s, int i, int extra_drop) {
     // 4. Upgrades.
     if (P.Any_pick(8) && up.Get_flag(24) != 0) P.Add_special(60);
     if (up.Get_flag(53) != 0 && Rnd_Get(100) < 20) Singleton<Rensa_en>::Get().Add_ring(at.x, at.y);
-    // 5.
+    // 5. One a kill, ring or no ring (see Save_rec::kill_count).
     if (Singleton<Replay_main>::Get().playing == 0) {
         auto& kills = Singleton<SAVE_dat>::Get().save_rec.kill_count;
         kills = std::min(kills + 1, 9'999'999);

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "../core/Text_line_file_test_support.h"
 #include "core/Task.h"
@@ -18,6 +20,19 @@
 #include "platform/Test_control.h"
 #include "services/Controller.h"
 #include "services/Sound_control.h"
+
+// Writes a UTF-16LE text file with a BOM, lines joined by CR LF.
+inline void Write_utf16(const std::string& rel, const std::vector<std::u16string>& lines) {
+    std::u16string all = u"\uFEFF";
+    for (const auto& l : lines) all += l + u"\r\n";
+    const std::filesystem::path p = std::filesystem::current_path() / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    for (char16_t ch : all) {
+        f.put(static_cast<char>(ch & 0xFF));
+        f.put(static_cast<char>(ch >> 8));
+    }
+}
 
 struct Recording_changer : ISceneChanger {
     int requested = SCENE_NONE;

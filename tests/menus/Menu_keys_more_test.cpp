@@ -211,18 +211,6 @@ TEST_F(Menu_keys_more, PagesDrawnWhereTheirEntriesBringThem) {
     }
 }
 
-// Writes a UTF-16LE text file with a BOM, lines joined by CR LF.
-void Write_utf16(const std::string& rel, const std::vector<std::u16string>& lines) {
-    std::u16string all = u"\uFEFF";
-    for (const auto& l : lines) all += l + u"\r\n";
-    const std::filesystem::path p = std::filesystem::current_path() / rel;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    for (char16_t ch : all) {
-        f.put(static_cast<char>(ch & 0xFF));
-        f.put(static_cast<char>(ch >> 8));
-    }
-}
 
 // The closing scenes' keys: the ending's text goes on by decide or cancel, never by pause; the staff
 // roll runs 30 frames on and ends its play by decide only; a secret page goes on by decide only.

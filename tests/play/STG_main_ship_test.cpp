@@ -213,6 +213,59 @@ TEST_F(ShipRun, TheShipsScreenClearRequestHurtsEnemiesOnce) {
     EXPECT_EQ(e.hp, 10'000'000 - 100 * 50);
 }
 
+// Every enemy the run destroys counts once in the save record's kill count, whether its kill starts
+// a chain ring or not (the chain-ring upgrade is on); a replay of the run destroys the same enemies,
+// starts the same rings and counts nothing.
+TEST_F(ShipRun, EachEnemyDestroyedCountsOnceOutsidePlayback) {
+    constexpr int enemies = 12;
+    Singleton<SAVE_dat>::Get().save_rec.upgrade_flag[53] = 1;
+    Singleton<SAVE_dat>::Get().save_rec.kill_count = 40;
+    Singleton<Player_Upgrade>::Get().Set_up(0, 1, 2);
+    struct Seen {
+        int killed = 0, rings = 0;
+    };
+    // Holds the shot under a column of enemies of 1 HP straight above the ship until all are gone.
+    auto play = [&] {
+        Seen seen;
+        auto s = Start_in_frame(Bit(shot));
+        EXPECT_EQ(Singleton<Player_Upgrade>::Get().Get_flag(53), 1);
+        // The run opens with a section change, which clears the field; the column comes after it.
+        for (int f = 0; f < 400 && s->in_transition != 0; ++f) Frame(*s, Bit(shot));
+        EXPECT_EQ(s->in_transition, 0);
+        const float x = s->player->ship->pos->x;
+        for (int k = 0; k < enemies; ++k) Add_enemy(*s, x, 300.0f - 20.0f * static_cast<float>(k), 1).state = 1;
+        const Rensa_en& chain = Singleton<Rensa_en>::Get();
+        for (int f = 0; f < 600 && seen.killed < enemies; ++f) {
+            const std::size_t rings = chain.rings.size();
+            std::vector<int> active;
+            for (const auto& r : chain.rings) active.push_back(r->active);
+            Frame(*s, Bit(shot));
+            int killed = 0;
+            for (const auto& e : s->enemy->enemies) killed += e->hp < 0 ? 1 : 0;
+            seen.killed = killed;
+            for (std::size_t i = 0; i < chain.rings.size(); ++i)
+                if (i >= rings || (active[i] == 0 && chain.rings[i]->active != 0)) ++seen.rings;
+        }
+        return seen;
+    };
+    const Seen recorded = play();
+    ASSERT_EQ(recorded.killed, enemies);
+    // Some kills start a ring and some do not: the count goes by the kills alone.
+    ASSERT_GT(recorded.rings, 0);
+    ASSERT_LT(recorded.rings, enemies);
+    EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.kill_count, 40 + enemies);
+
+    STG_set& set = Singleton<STG_set>::Get();
+    set.play_replay = 1;
+    set.record = 0;
+    Singleton<Replay_main>::Get().recording = 0;
+    const Seen played = play();
+    EXPECT_EQ(Singleton<Replay_main>::Get().playing, 1);
+    EXPECT_EQ(played.killed, enemies);
+    EXPECT_EQ(played.rings, recorded.rings);
+    EXPECT_EQ(Singleton<SAVE_dat>::Get().save_rec.kill_count, 40 + enemies);
+}
+
 // Input of a scripted run: the ship waits out its entry, wanders left and right shooting, and now
 // and then bombs while focused; the shot is let go one frame in 37, which also confirms the tallies.
 int Script(int f) {
