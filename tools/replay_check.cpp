@@ -263,33 +263,22 @@ void Select_random_run(const Random_plan& p) {
     }
 }
 
-// The header of a random run's replay, as the run's end writes it, so that the playback starts as the
-// replay room starts it (STG_set::Start_replay).
-void Fill_random_header(Replay_header& h, std::int32_t seed) {
+// The header's run: the seed and the settings the playback takes.
+void Fill_header(Replay_header& h, std::int32_t seed, bool whole) {
     const STG_set& set = Singleton<STG_set>::Get();
-    const Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
-    const SAVE_dat& save = Singleton<SAVE_dat>::Get();
     h.seed = seed;
     h.difficulty = set.difficulty;
     h.ship1 = set.ship1;
     h.ship2 = set.ship2;
     h.ship3 = set.ship3;
-    h.practice = set.practice;
+    if (!whole) return;
+    // As the run's end writes them, so that a random run's playback starts as the replay room starts
+    // it (STG_set::Start_replay).
     h.stage = set.start_stage;
-    h.no_enemy_practice = set.practice_faction == -1 ? 1 : 0;
-    h.practice_boss = set.practice_boss;
-    h.practice_phase = set.practice_phase;
-    h.all_phases = set.all_phases;
-    h.practice_faction = set.practice_faction;
-    h.practice_table = set.practice_table;
-    h.practice_level = set.practice_level;
-    for (int i = 0; i < Player_Upgrade::flag_count; ++i)
-        h.upgrade_flag[i] = up.upgrades_off != 0 ? 0 : up.flag[static_cast<std::size_t>(i)];
-    for (int i = 0; i < Player_Upgrade::kind_count; ++i)
-        h.upgrade_level[i] = up.upgrades_off != 0 ? 0 : up.level[static_cast<std::size_t>(i)];
-    h.upgrades_off = up.upgrades_off;
-    h.toggle5 = save.save_rec.option_toggle_5;
-    h.toggle7 = save.save_rec.option_toggle_7;
+    Replay_main::Take_run_settings(h, set, Singleton<Player_Upgrade>::Get());
+    const Save_rec& save = Singleton<SAVE_dat>::Get().save_rec;
+    h.toggle5 = save.option_toggle_5;
+    h.toggle7 = save.option_toggle_7;
 }
 
 void Set_up_run(bool playback, const Scenario& sc, const Random_plan& plan) {
@@ -948,16 +937,7 @@ int main(int argc, char** argv) {
         const int seed = s->seed;
         s.reset();  // stops the recording
         Replay_header& h = replay.run_header;
-        if (sc.random) {
-            Fill_random_header(h, seed);
-        } else {
-            const STG_set& set = Singleton<STG_set>::Get();
-            h.seed = seed;
-            h.difficulty = set.difficulty;
-            h.ship1 = set.ship1;
-            h.ship2 = set.ship2;
-            h.ship3 = set.ship3;
-        }
+        Fill_header(h, seed, sc.random);
         if (!replay.Save(1)) {
             std::fprintf(stderr, "replay_check: the replay could not be saved\n");
             return 1;
