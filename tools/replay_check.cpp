@@ -19,11 +19,11 @@
 //                        and input on the keyboard, the pad or both (moves, shot and focus held or
 //                        tapped, the bomb tapped or held long, sources handed over within a hold),
 //                        with up to four pauses that press keys and end on Resume; the run is played
-//                        as the main loop plays it (slow motion, effects) until the frames are done
-//                        or the run leaves the play (a game over)
-// Any of the others may end in "+pause<F>": the recording pauses once at play frame F as a player does (Escape
-// held a few frames, the menu's wait, Z on Resume and held on), and "+pause<F>x" also holds X from the
-// middle of the pause to 20 frames after it. The pause menu's frames are not in the replay, so the
+//                        as the main loop plays it (slow motion, effects) until the frames are done,
+//                        the run is lost (the game-over menu) or it is cleared
+// Any of the others may end in "+pause<F>": the recording pauses once at play frame F as a player does
+// (Escape held a few frames, the menu's wait, Z on Resume and held on), and "+pause<F>x" also holds X
+// from the middle of the pause to 20 frames after it. The pause menu's frames are not in the replay, so the
 // recording counts F and the frame total in play frames, and leaves the pause frames out of its digests.
 // The recording also writes the values of every frame (clocks, ship, gauges, boss, a digest of the
 // bullets and lasers, the counters the play read); the playback compares its own frames with them and
@@ -213,7 +213,8 @@ bool Parse_scenario(const char* name, Scenario& out) {
     }
     if (n.rfind("random", 0) == 0 && out.pause_at < 0) {
         const std::string digits = n.substr(6);
-        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
             return false;
         out.random = true;
         out.random_seed = static_cast<std::uint32_t>(std::stoul(digits));
@@ -310,7 +311,8 @@ void Set_up_run(bool playback, const Scenario& sc, const Random_plan& plan) {
     Singleton<SAVE_dat>::Get().Set_defaults();
     if (sc.random) {
         if (playback) {
-            if (!set.Start_replay(h)) std::fprintf(stderr, "replay_check: the replay's header is out of range\n");
+            if (!set.Start_replay(h))
+                std::fprintf(stderr, "replay_check: the replay's header is out of range\n");
             set.play_replay = 1;
             set.record = 0;
         } else {
@@ -394,7 +396,8 @@ public:
             if (h.held && h.left == h.hand_over_at) h.source = Other_source(h.source);
             if (h.held) Press(k, h.source, pad, keys);
         }
-        while (next_pause < plan.pauses.size() && f - plan.pauses[next_pause] >= 300) ++next_pause;  // never opened
+        while (next_pause < plan.pauses.size() && f - plan.pauses[next_pause] >= 300)
+            ++next_pause;  // never opened
         if (next_pause < plan.pauses.size() && f >= plan.pauses[next_pause]) {
             if (pause_source == 0) pause_source = Source();
             Press(6, pause_source, pad, keys);
@@ -409,7 +412,7 @@ private:
         int hand_over_at = -1;  // the held button goes to the other device when left reaches it
     };
 
-    static constexpr int Keys[8] = {KEY_INPUT_DOWN, KEY_INPUT_LEFT, KEY_INPUT_RIGHT, KEY_INPUT_UP,
+    static constexpr int Keys[8] = {KEY_INPUT_DOWN, KEY_INPUT_LEFT, KEY_INPUT_RIGHT,  KEY_INPUT_UP,
                                     KEY_INPUT_Z,    KEY_INPUT_X,    KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT};
 
     int Source() {
@@ -432,7 +435,10 @@ private:
         h.hand_over_at = -1;
         const int roll = r.Below(100);
         if (!h.held) {
-            h.left = k == 5 ? r.Range(60, 500) : k == 7 ? r.Range(20, 300) : k == 4 ? r.Range(1, 40) : r.Range(1, 60);
+            h.left = k == 5   ? r.Range(60, 500)
+                     : k == 7 ? r.Range(20, 300)
+                     : k == 4 ? r.Range(1, 40)
+                              : r.Range(1, 60);
             return;
         }
         if (k == 5)  // the bomb: tapped, or held long for a charge
@@ -495,7 +501,7 @@ private:
     std::size_t next_pause = 0;
     int pause_source = 0;       // the device that asks for the pending pause
     int menu_pause_source = 0;  // the one that opened the menu
-    int menu_frames = 0;   // frames of the open pause menu so far
+    int menu_frames = 0;        // frames of the open pause menu so far
     int release_pause_at = 0, wander_until = 0, shot_until = 0, nav_step = 0, confirm_source = 1;
 };
 
@@ -673,11 +679,11 @@ Frame_fields Frame_values(const STG_main& s) {
         }
     out.Add_hash("lasers", lasers.h);
     // Pause (logical 6) is never taken from a replay.
-    static constexpr const char* press_names[8] = {"press down", "press left", "press right", "press up",
-                                                   "press shot", "press bomb", "", "press focus"};
-    static constexpr const char* release_names[8] = {"release down", "release left", "release right",
-                                                     "release up",   "release shot", "release bomb",
-                                                     "",             "release focus"};
+    static constexpr const char* press_names[8] = {
+        "press down", "press left", "press right", "press up", "press shot", "press bomb", "", "press focus"};
+    static constexpr const char* release_names[8] = {
+        "release down", "release left", "release right", "release up", "release shot", "release bomb", "",
+        "release focus"};
     const Controller& pad = Singleton<Controller>::Get();
     for (int k : {0, 1, 2, 3, 4, 5, 7}) {
         out.Add_counter(press_names[k], pad.Get_press(k));
@@ -781,8 +787,8 @@ int main(int argc, char** argv) {
     Set_up_run(playback, sc, plan);
     if (sc.random) {
         const STG_set& set = Singleton<STG_set>::Get();
-        std::printf("random %u: %s, difficulty %d, ships %d %d %d, %s%s, %zu pauses asked for", sc.random_seed,
-                    Mode_names[plan.mode], set.difficulty, set.ship1, set.ship2, set.ship3,
+        std::printf("random %u: %s, difficulty %d, ships %d %d %d, %s%s, %zu pauses asked for",
+                    sc.random_seed, Mode_names[plan.mode], set.difficulty, set.ship1, set.ship2, set.ship3,
                     Device_names[plan.device], plan.sturdy ? ", sturdy" : "", plan.pauses.size());
         for (int p : plan.pauses) std::printf(" %d", p);
         if (plan.mode == 3) std::printf(", boss %d phase %d", plan.boss, plan.phase);
@@ -879,7 +885,8 @@ int main(int argc, char** argv) {
         std::printf("paused at frame %d for %d frames\n", sc.pause_at, pause_frames);
     }
     if (sc.random && !playback)
-        std::printf("paused %d times for %d frames, %d frames in slow motion\n", pauses, pause_frames, slow_frames);
+        std::printf("paused %d times for %d frames, %d frames in slow motion\n", pauses, pause_frames,
+                    slow_frames);
 
     // The first frame that differs from the recording and its fields, and when only the counters
     // differ there, the first frame whose play state differs.
@@ -893,7 +900,8 @@ int main(int argc, char** argv) {
             if (rec.size() != v.bits.size()) return std::string(" the recording keeps other fields");
             for (std::size_t i = 0; i < v.bits.size(); ++i) {
                 if (rec[i] == v.bits[i] || (state_only && v.kinds[i] == Frame_fields::Counter)) continue;
-                text += std::string(" ") + v.names[i] + " " + v.Show(i, rec[i]) + " -> " + v.Show(i, v.bits[i]) + ",";
+                text += std::string(" ") + v.names[i] + " " + v.Show(i, rec[i]) + " -> " +
+                        v.Show(i, v.bits[i]) + ",";
             }
             if (!text.empty()) text.pop_back();
             return text;
@@ -917,7 +925,8 @@ int main(int argc, char** argv) {
         if (first_difference >= 0 && !first_text.empty()) {
             std::printf("frame %d differs (recorded -> played):%s\n", first_difference, first_text.c_str());
             if (first_state > first_difference)
-                std::printf("the play's state first differs at frame %d:%s\n", first_state, state_text.c_str());
+                std::printf("the play's state first differs at frame %d:%s\n", first_state,
+                            state_text.c_str());
             else if (first_state < 0)
                 std::printf("only the counters differ; the play's state does not\n");
         }
