@@ -58,6 +58,7 @@
 #include "field/Item_main.h"
 #include "field/Laser_control.h"
 #include "field/P_Bullet.h"
+#include "platform/Gfx.h"
 #include "platform/Inp.h"
 #include "platform/Rnd.h"
 #include "platform/Sys.h"
@@ -353,10 +354,12 @@ int Bit(int logical) {
     return b < 0 ? 0 : 1 << b;
 }
 
-// One frame as the main loop runs it: the input and the play step only on the frames that slow motion
-// lets run, the effects stepped after the scene, and the slow-motion timer counted down after the
-// drawing.
+// One frame as the main loop runs it: the last frame presented (which also finishes its drawing, so
+// that a frame's drawing work does not pile up), the input and the play step only on the frames that
+// slow motion lets run, the effects stepped after the scene, the screen cleared before the drawing, and
+// the slow-motion timer counted down after it.
 void Main_loop_frame(STG_main& s, int pad, const char keys[256]) {
+    Gfx_Present();
     test_control::Finish_loads();
     const bool pending = Sys_Async_count() > 0;
     Singleton<m_ASync>::Get().loads_pending = pending ? 1 : 0;
@@ -364,6 +367,7 @@ void Main_loop_frame(STG_main& s, int pad, const char keys[256]) {
     Singleton<Controller>::Get().Update_from(pad, keys, slow.Runs_this_frame(), pending);
     s.Update();
     if (slow.Runs_this_frame() && !pending) Singleton<Effect_main>::Get().Update();
+    if (Singleton<SAVE_dat>::Get().clear_screen_flag) Gfx_Clear_screen();
     s.Draw();
     slow.Count_down();
 }
