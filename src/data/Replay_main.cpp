@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "data/Game_constants.h"
+#include "data/Player_Upgrade.h"
+#include "data/STG_set.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "core/Text_line_file.h"
@@ -181,6 +183,22 @@ bool Replay_main::Header_in_range(const Replay_header& h) {
     bool terminated = false;
     for (char16_t c : h.version) terminated = terminated || c == 0;
     return terminated;
+}
+
+void Replay_main::Take_run_settings(Replay_header& h, const STG_set& set, const Player_Upgrade& up) {
+    h.practice = set.practice;
+    h.no_enemy_practice = set.practice_faction == -1 ? 1 : 0;
+    h.practice_boss = set.practice_boss;
+    h.practice_phase = set.practice_phase;
+    h.all_phases = set.all_phases;
+    h.practice_faction = set.practice_faction;
+    h.practice_table = set.practice_table;
+    h.practice_level = set.practice_level;
+    for (int i = 0; i < Player_Upgrade::flag_count; ++i)
+        h.upgrade_flag[i] = up.upgrades_off != 0 ? 0 : up.flag[static_cast<std::size_t>(i)];
+    for (int i = 0; i < Player_Upgrade::kind_count; ++i)
+        h.upgrade_level[i] = up.upgrades_off != 0 ? 0 : up.level[static_cast<std::size_t>(i)];
+    h.upgrades_off = up.upgrades_off;
 }
 
 bool Replay_main::Load(int slot) {

@@ -82,6 +82,9 @@ static_assert(offsetof(Replay_header, fps_average) == 0x150);
 static_assert(offsetof(Replay_header, version) == 0x154);
 static_assert(offsetof(Replay_header, upgrades_off) == 0x194);
 
+class STG_set;
+class Player_Upgrade;
+
 // Records a run's buttons as changes, keeps the twenty replay slots and feeds playback.
 class Replay_main : public Singleton<Replay_main> {
 public:
@@ -118,6 +121,9 @@ public:
     static std::string Image_path(int slot);
     // A header whose values can safely steer a run.
     static bool Header_in_range(const Replay_header& h);
+    // What a run's end writes of the selections the run started from: the practice target and the
+    // upgrade state (none when the run played without upgrades).
+    static void Take_run_settings(Replay_header& h, const STG_set& set, const Player_Upgrade& up);
 
 private:
     bool closed_ = true;  // no open segment waits for its closing record

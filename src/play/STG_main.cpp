@@ -252,25 +252,14 @@ void STG_main::Write_result() {
         h.difficulty = difficulty;
         h.seed = seed;
         h.score = player->ship->score;
-        h.practice = practice;
         h.stage = code;
-        h.no_enemy_practice = set.practice_faction == -1 ? 1 : 0;
-        h.practice_boss = set.practice_boss;
-        h.practice_phase = set.practice_phase;
-        h.all_phases = set.all_phases;
-        h.practice_faction = set.practice_faction;
-        h.practice_table = set.practice_table;
-        h.practice_level = set.practice_level;
-        for (int i = 0; i < Player_Upgrade::flag_count; ++i)
-            h.upgrade_flag[i] = up.upgrades_off != 0 ? 0 : up.flag[static_cast<std::size_t>(i)];
-        for (int i = 0; i < Player_Upgrade::kind_count; ++i)
-            h.upgrade_level[i] = up.upgrades_off != 0 ? 0 : up.level[static_cast<std::size_t>(i)];
+        Replay_main::Take_run_settings(h, set, up);
+        h.practice = practice;
         h.last_boss_32 = boss_knd == 32 ? 1 : 0;
         h.ended_stage8 = stage == 8 ? 1 : 0;
         h.toggle7 = save.save_rec.option_toggle_7;
         h.toggle5 = save.save_rec.option_toggle_5;
         h.fps_average = Singleton<Fps_main>::Get().average;
-        h.upgrades_off = up.upgrades_off;
         std::fill(std::begin(h.version), std::end(h.version), u'\0');
         Copy_to_utf16(h.version, std::size(h.version), game_constants::Version_text);
     } else {
