@@ -232,7 +232,8 @@ bool In_place(const test_control::Draw_call& c, const Line& l, std::string& wher
 }
 
 // Every row of the screen is drawn in one of its states at least, inside its box, and a text or
-// picture of its rows drawn anywhere lies inside the box of one of the rows that name it.
+// picture of its rows drawn anywhere lies inside the box of one of the rows that name it; no row of
+// another screen alone is drawn on it.
 void Check_drawn(Screen screen, Driver& d) {
     std::vector<test_control::Draw_call> draws;
     std::vector<std::function<void()>> states = {[] {}};
@@ -263,6 +264,26 @@ void Check_drawn(Screen screen, Driver& d) {
             EXPECT_TRUE(elsewhere) << where << " leaves " << Show(l.box);
         }
         EXPECT_GT(placed, 0) << "not drawn in its place " << Show(l.box);
+    }
+    // No line of another screen's keys shows here, where they are not the keys (the pages beside
+    // this one on the menu strip are drawn off the screen). The replay's notice scrolls under every
+    // page of a playback, its end too: there Esc leaves as well, and Z, which confirms, also steps
+    // the speed the end menu holds at normal.
+    const Box screen_box{0, 0, 640, 480};
+    for (const auto& c : draws) {
+        bool ours = false;
+        const Line* theirs = nullptr;
+        for (const Line& l : Lines) {
+            if (!Shows(c, l)) continue;
+            const Box at = l.width == 0 ? Paint_of(c) : Box{c.ink[0], c.ink[1], c.ink[2], c.ink[3]};
+            if (at.x1 <= screen_box.x0 || at.x0 >= screen_box.x1 || at.y1 <= screen_box.y0 || at.y0 >= screen_box.y1)
+                continue;
+            if (l.screen == screen || (screen == Screen::Replay_end && l.screen == Screen::Replay_playback))
+                ours = true;
+            else
+                theirs = &l;
+        }
+        if (theirs != nullptr && !ours) ADD_FAILURE() << "drawn here: " << theirs->where << ", " << theirs->file;
     }
 }
 
