@@ -813,6 +813,24 @@ void Title_keys(Canvas& c) {
         for (int x = 0; x < band.w(); ++x) c.Put(669 - (30 + y), x, band.At(x, y));
 }
 
+// Where a keyed banner's two lines stand: the word's band (top, height), then the keys' band.
+struct Keyed_bands {
+    int word_y, word_h, keys_y, keys_h;
+};
+
+// A banner whose word is its key-table row's lead, with the row's keys under it in the small font.
+void Keyed_banner(Table& t, const std::string& file, int w, int h, Rgba colour, int word_scale, Keyed_bands b) {
+    t.Picture(file, [=] {
+        const help::Line& l = *help::Line_of(file, 0);
+        Canvas c = standin::Banner(w, h, colour, "");
+        c.Text_centred(word_scale == 1 ? 1 : 2, b.word_y, w - (word_scale == 1 ? 2 : 4), b.word_h, l.lead, word_scale,
+                       Rgba{255, 255, 255, 255});
+        c.Text_centred(word_scale == 1 ? 1 : 2, b.keys_y, w - (word_scale == 1 ? 2 : 4), b.keys_h, help::Keys(l), 1,
+                       Rgba{255, 255, 255, 255});
+        return c;
+    });
+}
+
 void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 6; ++i)
         t.Picture("dat/img/op/op_" + Two(i) + ".png", [i] {
@@ -848,13 +866,7 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Picture("dat/img/op/sel_mode_cursol_01.png", [] { return Gem(24, 24, Palette(2), ">"); });
     // Centred on (45, 450): 90 wide, it ends at the screen's edge; the key that switches the
     // upgrades under the word.
-    t.Picture("dat/img/op/upgrade_button.png", [] {
-        const help::Line& l = *help::Line_of("dat/img/op/upgrade_button.png", 0);
-        Canvas c = standin::Banner(90, 24, Gold, "");
-        c.Text_centred(1, 3, 88, 8, l.lead, 1, Rgba{255, 255, 255, 255});
-        c.Text_centred(1, 13, 88, 8, help::Keys(l), 1, Rgba{255, 255, 255, 255});
-        return c;
-    });
+    Keyed_banner(t, "dat/img/op/upgrade_button.png", 90, 24, Gold, 1, {3, 8, 13, 8});
     t.Picture("dat/img/op/upgrade_gauge.png", [] { return Bar(200, 12, Gold); });
     t.Panel("dat/img/op/replay_room_00.png", 640, 480, Palette(5), "REPLAY ROOM");
     // By difficulty 0-5.
@@ -927,24 +939,12 @@ void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 6; ++i)
         t.Banner("text_img/sel_mode/mode_" + Two(i) + ".png", 256, 40, Palette(i), labels::Modes[i]);
     // The level page's heading carries the page's keys under its word.
-    t.Picture("text_img/sel_diff/diff_text_00.png", [] {
-        const help::Line& l = *help::Line_of("text_img/sel_diff/diff_text_00.png", 0);
-        Canvas c = standin::Banner(300, 44, Palette(0), "");
-        c.Text_centred(2, 6, 296, 16, l.lead, 2, Rgba{255, 255, 255, 255});
-        c.Text_centred(2, 26, 296, 10, help::Keys(l), 1, Rgba{255, 255, 255, 255});
-        return c;
-    });
+    Keyed_banner(t, "text_img/sel_diff/diff_text_00.png", 300, 44, Palette(0), 2, {6, 16, 26, 10});
     for (int i = 1; i <= 6; ++i)
         t.Banner("text_img/sel_diff/diff_text_" + Two(i) + ".png", 256, 40, Palette(i), labels::Levels[i]);
     // The heading fills its band; the two rows stay between the cursor marks either side of them.
-    // The heading carries the page's keys under its word (the heading of the table's row).
-    t.Picture("text_img/sel_prac/prac_BorE_00.png", [] {
-        const help::Line& l = *help::Line_of("text_img/sel_prac/prac_BorE_00.png", 0);
-        Canvas c = standin::Banner(300, 56, Palette(0), "");
-        c.Text_centred(2, 9, 296, 20, l.lead, 2, Rgba{255, 255, 255, 255});
-        c.Text_centred(2, 33, 296, 12, help::Keys(l), 1, Rgba{255, 255, 255, 255});
-        return c;
-    });
+    // It carries the page's keys under its word.
+    Keyed_banner(t, "text_img/sel_prac/prac_BorE_00.png", 300, 56, Palette(0), 2, {9, 20, 33, 12});
     for (int i = 1; i <= 2; ++i)
         t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", 170, 32, Palette(i), labels::Practice_kinds[i]);
     t.Banner("text_img/sel_prac/prac_sel_boss_00.png", 256, 32, Palette(0), "SELECT BOSS");
