@@ -990,7 +990,7 @@ void Add_menus(Table& t, const Cast& cast) {
     // bombs (as the title's keys say).
     const std::string mode_keys = help::Text_of("text_dat/top_start/sel_mode_%s.txt", 0);
     t.Text("text_dat/top_start/sel_mode_00.txt",
-           {mode_keys, "Normal game: every stage. Z shoots, L-Shift+X bombs."});
+           {mode_keys, "Normal game. X: warp mark or special; L-Shift+X: bomb"});
     t.Text("text_dat/top_start/sel_mode_01.txt", {mode_keys, "Not available: this mode cannot be chosen."});
     t.Text("text_dat/top_start/sel_mode_02.txt", {mode_keys, "Not available: this mode cannot be chosen."});
     t.Text("text_dat/top_start/sel_mode_03.txt",
