@@ -110,11 +110,12 @@ void record_shape(const char* op, std::initializer_list<float> xy, double radius
     d.thickness = thickness;
 }
 
-void record_text(int x, int y, int colour, std::wstring_view text) {
+void record_text(int x, int y, int colour, std::wstring_view text, const int (&ink)[4]) {
     test_control::Draw_call& d = begin("text");
     d.xy = {float(x), float(y)};
     d.colour = colour;
     d.text = text;
+    d.ink = {ink[0], ink[1], ink[2], ink[3]};
 }
 
 void record_model(int m) {

@@ -28,10 +28,33 @@ void row_current(void*, int x, int y, int n, std::uint32_t rgb, const std::uint8
     plat::blend_row(x, y, n, rgb, coverage);
 }
 
+// Widens the box in ctx (x1, y1, x2, y2) by every row of a glyph that has any coverage.
+void row_bounds(void* ctx, int x, int y, int n, std::uint32_t, const std::uint8_t* coverage) {
+    int* box = static_cast<int*>(ctx);
+    int first = 0, last = n - 1;
+    if (coverage != nullptr) {
+        while (first < n && coverage[first] == 0) ++first;
+        while (last >= first && coverage[last] == 0) --last;
+    }
+    if (first > last) return;
+    const bool empty = box[0] >= box[2];
+    box[0] = empty ? x + first : std::min(box[0], x + first);
+    box[1] = empty ? y : std::min(box[1], y);
+    box[2] = empty ? x + last + 1 : std::max(box[2], x + last + 1);
+    box[3] = empty ? y + 1 : std::max(box[3], y + 1);
+}
+
 // Through the rasterizer: blend mode and value, brightness, clip and target apply to text.
 int draw(int x, int y, int colour, const std::shared_ptr<plat::Strike>& s, std::wstring_view text) {
     if (!s) return -1;
-    if (plat::draw_recording()) plat::record_text(x, y, colour, text);
+    if (plat::draw_recording()) {
+        // The record keeps where the text's ink lies, clip aside, so a test can tell a text drawn
+        // past its box from one that fits.
+        int ink[4] = {0, 0, 0, 0};
+        constexpr int far = 1 << 20;
+        plat::draw_text(*s, x, y, 0xFFFFFF, text, plat::Clip_rect{-far, -far, far, far}, row_bounds, ink);
+        plat::record_text(x, y, colour, text, ink);
+    }
     const plat::Clip_rect clip = plat::clip_rect(plat::current_surface());
     if (!clip.empty())
         plat::draw_text(*s, x, y, static_cast<std::uint32_t>(colour) & 0xFFFFFFu, text, clip, row_current,

@@ -1,5 +1,6 @@
 #pragma once
 // Control of the platform layer for tests and tools only; the game never includes this.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,8 @@ struct Draw_call {
     int colour = 0, fill = 0;
     double radius = 0, thickness = 0;
     std::wstring text;
+    // Text: the pixels its ink covers, clip aside (x1, y1, x2, y2; x2, y2 exclusive; all 0 for none).
+    std::array<int, 4> ink{0, 0, 0, 0};
     // The draw state in force.
     int blend_mode = 0, blend_value = 0;
     int bright_r = 255, bright_g = 255, bright_b = 255;

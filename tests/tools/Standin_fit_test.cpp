@@ -414,10 +414,11 @@ std::vector<Text_row> Text_rows() {
     rows.push_back({"name entry help", result, 4, 64, Default_font, 55, 440, {50, 435, 590, 460}});
     rows.push_back({"rank out", result, 5, 64, Default_font, 150, 400, {100, 395, 540, 420}});
     // The ship page's pick panels: each title above its rule, the second pick's clear of the third
-    // pick's panel drawn over it (free pairing), or in the short panels of a group.
+    // pick's panel drawn over it (free pairing), or in the short panels of a group. The titles name
+    // their page's keys: under the third pick's panel the second's keys are no longer the page's.
     const std::string picks = "text_dat/jiki_select/text_etc.txt";
     const Font f16{"", 16, 1, 3};
-    rows.push_back({"pick title", picks, 0, 64, f16, 50, 20, {45, 10, 270, 40}, {{174, 10, 445, 450}}});
+    rows.push_back({"pick title", picks, 0, 64, f16, 50, 20, {45, 10, 270, 40}});
     rows.push_back({"pick title", picks, 0, 64, f16, 50, 150, {45, 140, 270, 170}});
     rows.push_back({"pick title", picks, 1, 64, f16, 180, 20, {174, 10, 445, 40}});
     rows.push_back({"pick title", picks, 1, 64, f16, 180, 180, {174, 170, 450, 200}});
@@ -738,6 +739,19 @@ TEST_F(Standin_fit, ScoreRowMarksStayClearOfTheGlyphsBesideThem) {
         for (int k = 0; k < 8; ++k) table.push_back({"letter", letters, 50 + 25.0f * k, y, 0});
         for (int k = 0; k < 9; ++k) table.push_back({"score digit", digits, 505 - 20.0f * k, y + 19, 1});
         for (int k = 0; k < 4; ++k) table.push_back({"LV digit", digits, 600 - 20.0f * k, y + 19, 1});
+    }
+    // The rank's "." reads with its digit ("4. H"), not with the name ("4 .H"): nearer the digit,
+    // and a gap of 2 pixels or more to a first letter or digit of the name, on both pages.
+    std::vector<int> alnum = digits;
+    for (int t : Tile_range(33, 58)) alnum.push_back(t);
+    for (int t : Tile_range(65, 90)) alnum.push_back(t);
+    for (const auto& [page, digit, dot, letter] :
+         {std::tuple{"name entry", entry[0], entry[1], Mark{"letter", alnum, 100, 185, 0}},
+          std::tuple{"score table", table[0], table[1], Mark{"letter", alnum, 50, 140, 0}}}) {
+        const Rect d = Mark_ink(sheet, digit), p = Mark_ink(sheet, dot), l = Mark_ink(sheet, letter);
+        EXPECT_GE(l.x0 - p.x1, 2) << page << ": dot " << Show(p) << ", first letter " << Show(l);
+        EXPECT_LT(p.x0 - d.x1, l.x0 - p.x1) << page << ": digit " << Show(d) << ", dot " << Show(p) << ", letter "
+                                           << Show(l);
     }
     for (const auto& [page, marks] : {std::pair{"name entry", entry}, std::pair{"score table", table}})
         for (std::size_t a = 0; a < marks.size(); ++a)

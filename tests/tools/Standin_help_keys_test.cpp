@@ -1,7 +1,16 @@
 // Every help line of the stand-in data tells the truth: each screen is driven through its own code,
 // each key a line names is pressed and must do what the line says, and every other key must do
-// nothing there, so a screen that takes a key its lines do not name fails here.
+// nothing there, so a screen that takes a key its lines do not name fails here. And each screen,
+// built on the generated folder and drawn at rest, draws every line of its rows, each inside its
+// box: a line written where the screen never draws it, or drawn past its box, fails.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <map>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +21,8 @@
 #include <vector>
 
 #include "../../tools/standin/help_keys.h"
+#include "../Draw_table.h"
+#include "../Reset_singletons.h"
 #include "boss/Talk_fixture.h"
 #include "menus/Achievement_room.h"
 #include "menus/Char_sel.h"
@@ -131,16 +142,155 @@ int Logical(unsigned b) {
 }
 
 // What a screen has to show for the test: a fresh screen in its usual state, one press of a
-// button, a picture of its state, and the check of what a key should do.
+// button, a picture of its state, and the check of what a key should do; then how it draws itself
+// at rest, and the further states (each made from a fresh one) in which it shows its other lines.
 struct Driver {
     std::function<void()> open;
     std::function<void(unsigned)> press;
     std::function<std::vector<long>()> state;
     std::function<bool(Does, unsigned)> does;
+    std::function<void()> draw;
+    std::vector<std::function<void()>> shows = {};
 };
 
-// Each key of each line of the screen does what it says; each button no line names does nothing.
+// The painted part of a generated picture (every pixel not wholly transparent) and its size.
+struct Paint {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN, w = 0, h = 0;
+};
+const Paint& Painted(const std::wstring& file) {
+    static std::map<std::wstring, Paint> cache;
+    if (const auto it = cache.find(file); it != cache.end()) return it->second;
+    Paint p;
+    const std::string narrow(file.begin(), file.end());
+    if (SDL_Surface* loaded = IMG_Load((fs::path(GAME_STANDIN_DIR) / narrow).string().c_str())) {
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        p.w = s->w;
+        p.h = s->h;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+                if ((reinterpret_cast<const std::uint32_t*>(row)[x] >> 24) == 0) continue;
+                p = {std::min(p.x0, x), std::min(p.y0, y), std::max(p.x1, x + 1), std::max(p.y1, y + 1), p.w, p.h};
+            }
+        SDL_FreeSurface(s);
+    }
+    return cache.emplace(file, p).first->second;
+}
+
+// Where a recorded picture draw puts the picture's paint on the screen: from its corner, centred at
+// its scale (unturned), or stretched between two corners.
+Box Paint_of(const test_control::Draw_call& c) {
+    const Paint& p = Painted(c.file);
+    if (p.x0 >= p.x1) return {0, 0, 0, 0};
+    double ox = c.xy[0], oy = c.xy[1], sx = 1.0, sy = 1.0;
+    if (c.op == "rotated") {
+        sx = sy = c.scale;
+        ox -= p.w / 2.0 * c.scale;
+        oy -= p.h / 2.0 * c.scale;
+    } else if (c.op == "stretched") {
+        sx = (c.xy[2] - c.xy[0]) / p.w;
+        sy = (c.xy[3] - c.xy[1]) / p.h;
+    }
+    return {static_cast<int>(std::floor(ox + p.x0 * sx)), static_cast<int>(std::floor(oy + p.y0 * sy)),
+            static_cast<int>(std::ceil(ox + p.x1 * sx)), static_cast<int>(std::ceil(oy + p.y1 * sy))};
+}
+
+std::string Show(const Box& b) {
+    return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
+           std::to_string(b.y1) + ")";
+}
+bool Inside(const Box& in, const Box& box) {
+    return in.x0 >= box.x0 && in.y0 >= box.y0 && in.x1 <= box.x1 && in.y1 <= box.y1;
+}
+
+// Whether a recorded draw shows the row: its text, or its picture. A text or picture the table
+// names on more than one row (the questions' keys, the upgrade button) counts for each of them.
+bool Shows(const test_control::Draw_call& c, const Line& l) {
+    if (l.width != 0) {
+        const std::string text = Text(l);
+        return c.op == "text" && c.text == std::wstring(text.begin(), text.end());
+    }
+    const std::wstring file(l.file, l.file + std::strlen(l.file));
+    return c.op != "text" && c.file.size() >= file.size() &&
+           c.file.compare(c.file.size() - file.size(), file.size(), file) == 0;
+}
+
+// Whether the draw lies where the row puts it: its ink or paint inside the row's box (a scrolling
+// line: clipped to its box, its height inside it).
+bool In_place(const test_control::Draw_call& c, const Line& l, std::string& where) {
+    if (l.width == 0) {
+        const Box paint = Paint_of(c);
+        where = "paint " + Show(paint);
+        return Inside(paint, l.box);
+    }
+    const Box ink{c.ink[0], c.ink[1], c.ink[2], c.ink[3]};
+    where = "ink " + Show(ink) + " clip " + Show({c.clip_x1, c.clip_y1, c.clip_x2, c.clip_y2});
+    if (!l.scrolls) return Inside(ink, l.box);
+    return c.clip_x1 == l.box.x0 && c.clip_y1 == l.box.y0 && c.clip_x2 == l.box.x1 && c.clip_y2 == l.box.y1 &&
+           ink.y0 >= l.box.y0 && ink.y1 <= l.box.y1;
+}
+
+// Every row of the screen is drawn in one of its states at least, inside its box, and a text or
+// picture of its rows drawn anywhere lies inside the box of one of the rows that name it; no row of
+// another screen alone is drawn on it.
+void Check_drawn(Screen screen, Driver& d) {
+    std::vector<test_control::Draw_call> draws;
+    std::vector<std::function<void()>> states = {[] {}};
+    states.insert(states.end(), d.shows.begin(), d.shows.end());
+    for (const auto& show : states) {
+        d.open();
+        show();
+        const auto got = draw_table::Recorded(d.draw);
+        draws.insert(draws.end(), got.begin(), got.end());
+    }
+    for (const Line& l : Lines) {
+        // A talk's hint is a field of every talk line: the talk test reads a talk of its own.
+        if (l.screen != screen || (l.width != 0 && l.line < 0)) continue;
+        SCOPED_TRACE(std::string(l.where) + ": " + l.file + " line " + std::to_string(l.line) + " \"" + Text(l) + "\"");
+        int placed = 0;
+        for (const auto& c : draws) {
+            if (!Shows(c, l)) continue;
+            std::string where;
+            if (In_place(c, l, where)) {
+                ++placed;
+                continue;
+            }
+            bool elsewhere = false;  // in the place of another row that names the same
+            for (const Line& other : Lines) {
+                std::string unused;
+                if (&other != &l && Shows(c, other) && In_place(c, other, unused)) elsewhere = true;
+            }
+            EXPECT_TRUE(elsewhere) << where << " leaves " << Show(l.box);
+        }
+        EXPECT_GT(placed, 0) << "not drawn in its place " << Show(l.box);
+    }
+    // No line of another screen's keys shows here, where they are not the keys (the pages beside
+    // this one on the menu strip are drawn off the screen). The replay's notice scrolls under every
+    // page of a playback, its end too: there Esc leaves as well, and Z, which confirms, also steps
+    // the speed the end menu holds at normal.
+    const Box screen_box{0, 0, 640, 480};
+    for (const auto& c : draws) {
+        bool ours = false;
+        const Line* theirs = nullptr;
+        for (const Line& l : Lines) {
+            if (!Shows(c, l)) continue;
+            const Box at = l.width == 0 ? Paint_of(c) : Box{c.ink[0], c.ink[1], c.ink[2], c.ink[3]};
+            if (at.x1 <= screen_box.x0 || at.x0 >= screen_box.x1 || at.y1 <= screen_box.y0 || at.y0 >= screen_box.y1)
+                continue;
+            if (l.screen == screen || (screen == Screen::Replay_end && l.screen == Screen::Replay_playback))
+                ours = true;
+            else
+                theirs = &l;
+        }
+        if (theirs != nullptr && !ours) ADD_FAILURE() << "drawn here: " << theirs->where << ", " << theirs->file;
+    }
+}
+
+// Each key of each line of the screen does what it says; each button no line names does nothing;
+// each line is drawn inside its box.
 void Check_screen(Screen screen, Driver& d) {
+    if (d.draw) Check_drawn(screen, d);
     unsigned named = 0;
     for (const Line& l : Lines) {
         if (l.screen != screen) continue;
@@ -169,8 +319,30 @@ void Check_screen(Screen screen, Driver& d) {
 
 float strip_x = 640.0f, strip_y = 0.0f;
 
+// Screens built on the generated folder, its texts and pictures, as the game reads them.
+void On_standin() {
+    test_control::Set_game_root(GAME_STANDIN_DIR);
+    menu::Set_opener(nullptr);
+}
+
+// Draws a screen with the menu strip where its page is at rest.
+void At_rest(float x, const std::function<void()>& draw) {
+    const float was = strip_x;
+    strip_x = x;
+    draw();
+    strip_x = was;
+}
+
 class Standin_help_keys : public Menu_test {
 protected:
+    void SetUp() override {
+        Menu_test::SetUp();
+        On_standin();
+    }
+    void TearDown() override {
+        test_control::Set_game_root(".");
+        Menu_test::TearDown();
+    }
     template <class S>
     static void Press_on(S& s, unsigned b, const std::function<void(S&)>& update) {
         if (b == Pad_button)
@@ -241,6 +413,24 @@ TEST_F(Standin_help_keys, MusicRoom) {
             default: return false;
         }
     };
+    // A track playing; an unheard track's panel, after its first Z; each panel slid in and faded.
+    const auto settle = [&] {
+        for (int i = 0; i < 40; ++i) {
+            Hold();
+            m->Update();
+            m->Draw();  // the panel fades in as it is drawn
+        }
+    };
+    d.draw = [&] { m->Draw(); };
+    d.shows = {[&] {
+                   d.press(Z);
+                   settle();
+               },
+               [&] {
+                   d.press(Down);
+                   d.press(Z);
+                   settle();
+               }};
     Check_screen(Screen::Music, d);
     m.reset();
     sound.Stop_bgm();
@@ -311,6 +501,7 @@ TEST_F(Standin_help_keys, UpgradeCards) {
             default: return false;
         }
     };
+    d.draw = [&] { u->Draw(); };
     for (const Screen s : {Screen::Upgrade_list, Screen::Upgrade_level, Screen::Upgrade_skill}) {
         SCOPED_TRACE(card);
         Check_screen(s, d);
@@ -403,6 +594,7 @@ TEST_F(Standin_help_score, ScoreTableNameEntryAndRankOut) {
             default: return false;
         }
     };
+    d.draw = [&] { At_rest(screen == Screen::Score_table ? 1280.0f : 1920.0f, [&] { r->Draw(); }); };
     for (const Screen s : {Screen::Score_table, Screen::Score_name, Screen::Score_rank_out}) {
         screen = s;
         Check_screen(s, d);
@@ -440,6 +632,7 @@ TEST_F(Standin_help_score, ScoreShipPanels) {
             default: return false;
         }
     };
+    d.draw = [&] { r->Draw(); };
     Check_screen(Screen::Score_ships, d);
     r.reset();
 }
@@ -480,6 +673,7 @@ TEST_F(Standin_help_keys, SettingsPadPage) {
             default: return false;
         }
     };
+    d.draw = [&] { At_rest(1280.0f, [&] { c->Draw(); }); };
     Check_screen(Screen::Pad_page, d);
     c.reset();
     Singleton<SAVE_dat>::Get().Reset_pad();
@@ -513,9 +707,125 @@ TEST_F(Standin_help_keys, ShipPage) {
             default: return false;
         }
     };
+    d.draw = [&] { At_rest(1920.0f, [&] { c->Draw(); }); };
     Check_screen(Screen::Ship_page, d);
     c.reset();
     up.upgrades_off = 0;
+}
+
+// The second and third picks, over the ship page on ship 0 (its group's lists of three).
+TEST_F(Standin_help_keys, PickPages) {
+    Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+    std::unique_ptr<Char_sel> c;
+    const std::function<void(Char_sel&)> update = [](Char_sel& s) { s.Update(); };
+    int step = 3;
+    Driver d;
+    d.open = [&] {
+        up.upgrades_off = 0;
+        c = std::make_unique<Char_sel>(&strip_x, &strip_y);
+        c->step = 2;
+        c->pick1 = 0;
+        Press_on(*c, Z, update);     // the second pick
+        Press_on(*c, Down, update);  // on its second row: the first is the main ship's own
+        if (step == 4) Press_on(*c, Z, update);
+    };
+    d.press = [&](unsigned b) { Press_on(*c, b, update); };
+    d.state = [&] { return std::vector<long>{c->step, c->pick2, c->pick3, up.upgrades_off}; };
+    d.does = [&](Does what, unsigned b) {
+        const int before = step == 3 ? c->pick2 : c->pick3;
+        d.press(b);
+        const int now = step == 3 ? c->pick2 : c->pick3;
+        switch (what) {
+            case Does::Move: return now == (before + (b == Down ? 1 : 2)) % 3 && c->step == step;
+            case Does::Choose: {
+                if (step == 3) return c->step == 4;
+                // The third's first free row is row 2 (0 is the main ship, 1 the second pick).
+                d.open();
+                d.press(Up);
+                d.press(b);
+                return c->fading;
+            }
+            case Does::Back: return c->step == step - 1;
+            case Does::Switch_upgrades: {
+                const bool off = up.upgrades_off == 1;
+                d.press(b);
+                return off && up.upgrades_off == 0 && c->step == step;
+            }
+            default: return false;
+        }
+    };
+    d.draw = [&] { At_rest(1920.0f, [&] { c->Draw(); }); };
+    for (const Screen s : {Screen::Pick_second, Screen::Pick_third}) {
+        SCOPED_TRACE(step);
+        Check_screen(s, d);
+        step = 4;
+    }
+    c.reset();
+    up.upgrades_off = 0;
+}
+
+// The start's first pages: the play mode page and the level page.
+TEST_F(Standin_help_keys, ModeAndLevelPages) {
+    std::unique_ptr<Char_sel> c;
+    const std::function<void(Char_sel&)> update = [](Char_sel& s) { s.Update(); };
+    int step = 0;
+    Driver d;
+    d.open = [&] {
+        c = std::make_unique<Char_sel>(&strip_x, &strip_y);
+        c->step = step;
+        c->mode = 0;
+        c->level = 1;
+    };
+    d.press = [&](unsigned b) { Press_on(*c, b, update); };
+    d.state = [&] { return std::vector<long>{c->step, c->mode, c->level, c->back, c->fading}; };
+    d.does = [&](Does what, unsigned b) {
+        d.press(b);
+        switch (what) {
+            case Does::Move:
+                if (step == 0) return c->mode == (b == Down ? 1 : 3);
+                return c->level == (b == Down ? 2 : 0) && c->step == 1;
+            case Does::Choose: return c->step == step + 1;
+            case Does::Leave: return c->back;
+            case Does::Back: return c->step == 0 && !c->back;
+            default: return false;
+        }
+    };
+    d.draw = [&] { At_rest(step == 0 ? 640.0f : 1280.0f, [&] { c->Draw(); }); };
+    // Every mode's help: the keys stand in each.
+    d.shows = {[&] { c->mode = 1; }, [&] { c->mode = 2; }, [&] { c->mode = 3; }};
+    Check_screen(Screen::Mode_page, d);
+    step = 1;
+    d.shows = {};
+    Check_screen(Screen::Level_page, d);
+    c.reset();
+}
+
+// The practice's page of kinds: enemies or a boss.
+TEST_F(Standin_help_keys, PracticeKindPage) {
+    std::unique_ptr<Prac_sel> p;
+    const std::function<void(Prac_sel&)> update = [](Prac_sel& s) { s.Update(); };
+    Driver d;
+    d.open = [&] {
+        p = std::make_unique<Prac_sel>(&strip_x, &strip_y);
+        p->Enter();
+        p->step = 1;
+        p->target_kind = 0;
+        Clear_se();
+    };
+    d.press = [&](unsigned b) { Press_on(*p, b, update); };
+    d.state = [&] { return std::vector<long>{p->step, p->target_kind, p->back}; };
+    d.does = [&](Does what, unsigned b) {
+        d.press(b);
+        switch (what) {
+            case Does::Move: return p->target_kind == 1 && p->step == 1;
+            case Does::Choose: return p->step == 4;  // the enemy waves
+            case Does::Back: return p->step == 0 && !p->back;
+            default: return false;
+        }
+    };
+    d.draw = [&] { At_rest(1280.0f, [&] { p->Draw(); }); };
+    Check_screen(Screen::Practice_kind, d);
+    p.reset();
 }
 
 // The practice pages, on boss kind 0 (stage 1, practised at the level cursor's NORMAL), met in
@@ -572,6 +882,7 @@ TEST_F(Standin_help_keys, PracticeBossPhasesAndShips) {
             default: return false;
         }
     };
+    d.draw = [&] { At_rest(1920.0f, [&] { p->Draw(); }); };
     for (const Screen s : {Screen::Practice_boss, Screen::Practice_phase, Screen::Practice_ships}) {
         step = s == Screen::Practice_boss ? 2 : (s == Screen::Practice_phase ? 3 : 6);
         SCOPED_TRACE(step);
@@ -600,6 +911,7 @@ TEST_F(Standin_help_keys, ReplayNotice) {
         d.press(b);
         return what == Does::Go_on && r->back && set.after_run == 0;
     };
+    d.draw = [&] { r->Draw(); };
     Check_screen(Screen::Replay_notice, d);
     r.reset();
     set.after_run = 0;
@@ -660,11 +972,17 @@ TEST_F(Standin_help_keys, ReplaySaveQuestionsAndName) {
                 return false;
         }
     };
+    // Both questions are drawn from the first's page: the overwrite question is its state too.
+    d.draw = [&] { r->Draw(); };
+    d.shows = {[&] { r->save_step = 2; }};
     for (const int s : {0, 2}) {
         step = s;
         SCOPED_TRACE(step);
         Check_screen(Screen::Replay_question, d);
+        d.draw = nullptr;
     }
+    d.draw = [&] { r->Draw(); };
+    d.shows = {};
     step = 3;
     Check_screen(Screen::Replay_name, d);
     r.reset();
@@ -688,15 +1006,31 @@ TEST_F(Standin_help_keys, AchievementRoom) {
         const int column = b == Right ? 1 : (b == Left ? 5 : 0), row = b == Down ? 1 : (b == Up ? 4 : 0);
         return what == Does::Move && a->column == column && a->row == row && !a->back;
     };
+    d.draw = [&] { a->Draw(); };
+    d.shows = {[&] {  // achievement 0 unlocked, the cursor on it
+        rec.achi_flag[0] = 1;
+        a->Enter();
+    }};
     Check_screen(Screen::Achievements, d);
+    rec.achi_flag[0] = 0;
 }
 
 // The run's own screens: the pause menu and the stage-clear panel.
 class Standin_help_run : public Run_test {
 protected:
+    void SetUp() override {
+        Run_test::SetUp();
+        On_standin();
+    }
     void TearDown() override {
         Release();
+        test_control::Set_game_root(".");
         Run_test::TearDown();
+    }
+    // The run's frame as the screen shows it: drawn by the state it is in.
+    static void Drawn(STG_main& s) {
+        s.last_state = s.game_state;
+        s.Draw();
     }
     // This frame's press counts: the given button on its first frame, nothing else.
     static void Press_count(unsigned b) {
@@ -747,6 +1081,7 @@ TEST_F(Standin_help_run, PauseMenu) {
             default: return false;
         }
     };
+    d.draw = [&] { Drawn(*s); };
     Check_screen(Screen::Pause, d);
     s.reset();
 }
@@ -788,6 +1123,8 @@ TEST_F(Standin_help_run, PauseQuestions) {
             default: return false;
         }
     };
+    d.draw = [&] { Drawn(*s); };
+    d.shows = {[&] { s->pause_cursor = 2; }, [&] { s->pause_cursor = 3; }};  // the title and quit questions
     Check_screen(Screen::Pause_confirm, d);
     s.reset();
 }
@@ -841,6 +1178,7 @@ TEST_F(Standin_help_game_over, WithContinuesLeft) {
             default: return false;
         }
     };
+    d.draw = [&] { Drawn(*s); };
     Check_screen(Screen::Game_over, d);
 }
 
@@ -851,6 +1189,8 @@ TEST_F(Standin_help_game_over, NoContinueLeft) {
         d.press(b);
         return what == Does::Go_on && s->game_state == GAME_state::To_result;
     };
+    d.draw = [&] { Drawn(*s); };
+    d.shows = {[&] { s->extra = 1; }, [&] { s->tutorial = 1; }};
     Check_screen(Screen::Game_over_end, d);
 }
 
@@ -881,6 +1221,7 @@ TEST_F(Standin_help_game_over, GiveUpQuestion) {
             default: return false;
         }
     };
+    d.draw = [&] { Drawn(*s); };
     Check_screen(Screen::Give_up, d);
 }
 
@@ -900,6 +1241,14 @@ TEST_F(Standin_help_game_over, ReplayEndAndPracticeRunEnd) {
             d.press(b);
             return again && s->game_state == GAME_state::To_menu;
         };
+        // Its game over, and the panel of its clear over the play (the menu faded in).
+        d.draw = [&] { Drawn(*s); };
+        d.shows = {[&] {
+            s->game_state = GAME_state::Play;
+            s->all_clear = 1;
+            s->end_step = 1;
+            s->end_menu_count = 71;
+        }};
         Check_screen(screen, d);
     };
     again_or_menus(1, Screen::Practice_over, Does::Answer);
@@ -907,28 +1256,66 @@ TEST_F(Standin_help_game_over, ReplayEndAndPracticeRunEnd) {
     again_or_menus(0, Screen::Replay_end, Does::Confirm);
 }
 
-TEST_F(Standin_help_run, StageClearPanel) {
+// The stage-clear panel names no key: the mark it blinks once the next stage is built also blinks
+// in the loading loops, where no key does anything. Z closes it, and nothing else does.
+TEST_F(Standin_help_run, StageClearPanelTakesZAlone) {
     std::unique_ptr<STG_main> s;
-    Driver d;
-    d.open = [&] {
+    for (unsigned b : All_buttons) {
+        SCOPED_TRACE(b);
         s = std::make_unique<STG_main>();
         s->game_state = GAME_state::Stage_clear;
         Release();
         s->Next_stage();  // the next stage is built; the panel waits
-    };
-    d.press = [&](unsigned b) {
+        ASSERT_EQ(s->game_state, GAME_state::Stage_clear);
+        ASSERT_EQ(s->stage, 2);
         Press_count(b);
         s->Next_stage();
         Release();
-    };
-    d.state = [&] { return std::vector<long>{s->game_state, s->stage}; };
-    d.does = [&](Does what, unsigned b) {
-        if (s->game_state != GAME_state::Stage_clear || s->stage != 2) return false;
-        d.press(b);
-        return what == Does::Next_stage && s->game_state == GAME_state::Play && s->stage == 2;
-    };
-    Check_screen(Screen::Stage_clear, d);
+        EXPECT_EQ(s->game_state, b == Z ? GAME_state::Play : GAME_state::Stage_clear);
+        EXPECT_EQ(s->stage, 2);
+    }
+    for (const Line& l : Lines) EXPECT_NE(l.screen, Screen::Stage_clear) << l.file;
     s.reset();
+}
+
+// During playback Z steps the speed, slowest, fast, fastest and round again, and Esc leaves for the
+// menus; the other keys are the replay's, not the player's.
+TEST_F(Standin_help_run, ReplayPlayback) {
+    Singleton<STG_set>::Get().play_replay = 1;
+    test_support::Renew<m_SCREEN_SPD>();  // its pictures from the generated folder
+    m_SCREEN_SPD& spd = Singleton<m_SCREEN_SPD>::Get();
+    std::unique_ptr<STG_main> s;
+    Driver d;
+    d.open = [&] {
+        s = std::make_unique<STG_main>();
+        Singleton<Replay_main>::Get().playing = 1;
+        spd.playing = 1;
+        spd.speed_mode = 0;
+    };
+    d.press = [&](unsigned b) {
+        Press_count(b);
+        s->Update();
+        Release();
+    };
+    d.state = [&] { return std::vector<long>{s->game_state, spd.speed_mode}; };
+    d.does = [&](Does what, unsigned b) {
+        d.press(b);
+        if (what == Does::Leave) return s->game_state == GAME_state::To_menu;
+        const bool fast = spd.speed_mode == 1;
+        d.press(b);
+        const bool fastest = spd.speed_mode == 2;
+        d.press(b);
+        return what == Does::Speed && fast && fastest && spd.speed_mode == 0 && s->game_state == GAME_state::Play;
+    };
+    // The notice scrolls: drawn at frame 0 it starts at the box's left edge.
+    d.draw = [&] { Drawn(*s); };
+    d.shows = {[&] { s->all_frames = 200; }};
+    Check_screen(Screen::Replay_playback, d);
+    s.reset();
+    Singleton<Replay_main>::Get().playing = 0;
+    spd.playing = 0;
+    spd.speed_mode = 0;
+    Singleton<STG_set>::Get().play_replay = 0;
 }
 
 // A talk of numbered lines, each key tapped on its second line (the first update takes no input).

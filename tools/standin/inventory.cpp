@@ -390,24 +390,36 @@ void Add_screens(Table& t) {
         c.Ring(64, 64, 40, 40, 4, Gold);
         return c;
     });
-    // The stage-clear panel blinks this picture once the next stage has loaded, waiting for Z; the
-    // loading loops that show it too are over in a blink. The panel draws it at 0.8 centred on
-    // (400, 400 +- 10), on the panel's foot line and past its right edge at x 470: the words stand
-    // in a band across the top 28 rows only, and the picture is 160 wide (336 to 464 at that scale).
+    // No words can be true wherever this picture blinks: the stage-clear panel shows it once the
+    // next stage has loaded and waits for Z, but the loading loops show it while a load runs (before
+    // stage 1, and over frozen frames when a load runs mid-stage), where no key does anything and
+    // the panel is not up. So it is a wordless mark, three dots in a band; the panel draws it at 0.8
+    // centred on (400, 400 +- 10), on the panel's foot line and past its right edge at x 470: the
+    // band stands across the top 28 rows only, 160 wide (336 to 464 at that scale).
     t.Picture("text_img/etc/load_back_01.png", [] {
         Canvas c(160, 96);
         c.Fill_rect(0, 3, 160, 21, Rgba{20, 20, 30, 150});
         c.Fill_rect(0, 3, 160, 1, Sky);
         c.Fill_rect(0, 24, 160, 1, Sky);
-        c.Text_centred(2, 0, 156, 28, help::Text_of("text_img/etc/load_back_01.png", 0), 2, Rgba{255, 255, 255, 255});
+        for (int i = 0; i < 3; ++i) c.Fill_ellipse(60.0f + 20.0f * i, 13.5f, 4, 4, Rgba{255, 255, 255, 255});
         return c;
     });
     t.Banner("text_img/etc/load_back_02.png", 256, 32, Sky, "PLEASE WAIT");
     t.Banner("dat/img/board/circle_logo.png", 256, 64, Gold, "STAND-IN DATA");
     t.Picture("dat/img/eff/yuki.png", [] { return Glow(12, 12, Rgba{255, 255, 255, 255}); });
-    t.Banner("dat/img/etc/replay_img_00.png", 120, 40, Palette(4), "REPLAY");
-    t.Banner("dat/img/etc/replay_img_01.png", 120, 40, Palette(2), "FAST");
-    t.Banner("dat/img/etc/replay_img_02.png", 120, 40, Palette(6), "SLOW");
+    // The replay speeds, slowest first (the loop waits a retrace in mode 0, sleeps 4 ms in mode 1
+    // and does not wait in mode 2). Each is drawn at 0.75 centred in its box of the indicator, 36
+    // pixels wide and 30 high: 47 x 38 is 35.25 x 28.5 there, and "FAST" at twice the font's size
+    // (46 pixels) is the widest word that fits.
+    for (int i = 0; i < 3; ++i) {
+        const std::string file = "dat/img/etc/replay_img_0" + std::to_string(i) + ".png";
+        const std::string words = help::Line_of(file, 0)->lead;
+        t.Picture(file, [words] {
+            Canvas c(47, 38, With_alpha(Rgba{20, 20, 30, 255}, 150));
+            c.Text_centred(0, 0, 47, 38, words, 2, Rgba{255, 255, 255, 255});
+            return c;
+        });
+    }
     t.Picture("dat/img/op/b_line_00.png", [] {
         Canvas c(256, 16, Rgba{255, 255, 255, 160});
         c.Fill_rect(0, 0, 256, 2, Rgba{255, 255, 255, 255});
@@ -519,12 +531,14 @@ void Add_texts(Table& t, const Cast& cast) {
     menu("gameover_text_04", {{0, "Give up?"}, {4, "Yes"}, {5, "No"}, {7, help_of("gameover_text_04", 7)}});
     menu("gameover_text_05", {{0, "Back to the title"}});
     // Ends a replay, by a game over or by its last clear: watch it again, or leave.
-    menu("gameover_text_06", {{0, "End of the replay"}, {2, "Watch it again"}, {3, "Back to the title"},
+    menu("gameover_text_06", {{0, "End of the replay"}, {2, "Watch it again"}, {3, "Back to the replay room"},
                               {5, help_of("gameover_text_06", 5)}});
     menu("end_stage_00", {{0, "Stage clear"}});
-    // Shown over the YES / NO choice, whose YES tries the practice again.
-    menu("end_practice_00", {{0, "Practice over"}, {1, "Try it again?"}, {5, help_of("end_practice_00", 5)}});
-    menu("replay_00", {{0, "Replay"}});
+    // Shown over the YES / NO choice, whose YES tries the practice again. The practice's clear draws
+    // only lines 0 and 1 over its choice, its game over every line: the keys are line 1.
+    menu("end_practice_00", {{0, "Practice over: try it again?"}, {1, help_of("end_practice_00", 1)}});
+    // The notice that scrolls through its box left of the play area during playback.
+    menu("replay_00", {{0, help_of("replay_00", 0)}});
     // The top strip's label, left of the run's earned points (about 80 pixels of room).
     t.Text("text_dat/game/osake_text.txt", {"Earned"});
     // Drawn as a format at (12, 22) over the route map, whose cells fill that line of the box with
@@ -799,6 +813,24 @@ void Title_keys(Canvas& c) {
         for (int x = 0; x < band.w(); ++x) c.Put(669 - (30 + y), x, band.At(x, y));
 }
 
+// Where a keyed banner's two lines stand: the word's band (top, height), then the keys' band.
+struct Keyed_bands {
+    int word_y, word_h, keys_y, keys_h;
+};
+
+// A banner whose word is its key-table row's lead, with the row's keys under it in the small font.
+void Keyed_banner(Table& t, const std::string& file, int w, int h, Rgba colour, int word_scale, Keyed_bands b) {
+    t.Picture(file, [=] {
+        const help::Line& l = *help::Line_of(file, 0);
+        Canvas c = standin::Banner(w, h, colour, "");
+        c.Text_centred(word_scale == 1 ? 1 : 2, b.word_y, w - (word_scale == 1 ? 2 : 4), b.word_h, l.lead, word_scale,
+                       Rgba{255, 255, 255, 255});
+        c.Text_centred(word_scale == 1 ? 1 : 2, b.keys_y, w - (word_scale == 1 ? 2 : 4), b.keys_h, help::Keys(l), 1,
+                       Rgba{255, 255, 255, 255});
+        return c;
+    });
+}
+
 void Add_menus(Table& t, const Cast& cast) {
     for (int i = 0; i <= 6; ++i)
         t.Picture("dat/img/op/op_" + Two(i) + ".png", [i] {
@@ -834,13 +866,7 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Picture("dat/img/op/sel_mode_cursol_01.png", [] { return Gem(24, 24, Palette(2), ">"); });
     // Centred on (45, 450): 90 wide, it ends at the screen's edge; the key that switches the
     // upgrades under the word.
-    t.Picture("dat/img/op/upgrade_button.png", [] {
-        const help::Line& l = *help::Line_of("dat/img/op/upgrade_button.png", 0);
-        Canvas c = standin::Banner(90, 24, Gold, "");
-        c.Text_centred(1, 3, 88, 8, l.lead, 1, Rgba{255, 255, 255, 255});
-        c.Text_centred(1, 13, 88, 8, help::Keys(l), 1, Rgba{255, 255, 255, 255});
-        return c;
-    });
+    Keyed_banner(t, "dat/img/op/upgrade_button.png", 90, 24, Gold, 1, {3, 8, 13, 8});
     t.Picture("dat/img/op/upgrade_gauge.png", [] { return Bar(200, 12, Gold); });
     t.Panel("dat/img/op/replay_room_00.png", 640, 480, Palette(5), "REPLAY ROOM");
     // By difficulty 0-5.
@@ -852,7 +878,10 @@ void Add_menus(Table& t, const Cast& cast) {
     // The score rows draw "(" and ")" at 0.75 10 pixels either side of the stage glyph, and each
     // "," at 0.8 over the digit after it, 6 lower: the brackets stand at their tiles' outer columns
     // and the comma in the bottom rows, clear of the glyphs beside them; none leaves the columns
-    // 12-26 a centred glyph takes, where a name's letters, 25 apart, keep clear of each other.
+    // 12-26 a centred glyph takes, where a name's letters, 25 apart, keep clear of each other. The
+    // rank's "." is centred 26 right of the rank digit and 11 left of the name's first tile corner,
+    // whose letter's ink begins 12 further on: centred in its tile it touched that letter ("4 .H").
+    // It stands in columns 6-11: 5 right of the digit's ink and 9 left of the letter's ("4. H").
     t.Picture("dat/img/etc/name_moji_01.png", [] {
         Canvas c(32 * 40, 3 * 42);
         const Rgba white{255, 255, 255, 255};
@@ -865,6 +894,8 @@ void Add_menus(Table& t, const Cast& cast) {
                 c.Text(x0 + 15, y0 + 10, s, 3, white);  // ink in columns 18-26
             else if (s == ",")
                 c.Text(x0 + 9, y0 + 15, s, 3, white);  // ink in columns 12-17, rows 27-35
+            else if (s == ".")
+                c.Text(x0 + 3, y0 + 10, s, 3, white);  // ink in columns 6-11: see below
             else
                 c.Text_centred(x0, y0, 40, 42, s, 3, white);
         }
@@ -907,12 +938,15 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Banner("text_img/sel_char/jiki_name_13.png", 256, 32, Grey, "RANDOM");
     for (int i = 0; i <= 6; ++i)
         t.Banner("text_img/sel_mode/mode_" + Two(i) + ".png", 256, 40, Palette(i), labels::Modes[i]);
-    for (int i = 0; i <= 6; ++i)
+    // The level page's heading carries the page's keys under its word.
+    Keyed_banner(t, "text_img/sel_diff/diff_text_00.png", 300, 44, Palette(0), 2, {6, 16, 26, 10});
+    for (int i = 1; i <= 6; ++i)
         t.Banner("text_img/sel_diff/diff_text_" + Two(i) + ".png", 256, 40, Palette(i), labels::Levels[i]);
     // The heading fills its band; the two rows stay between the cursor marks either side of them.
-    for (int i = 0; i <= 2; ++i)
-        t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", i == 0 ? 256 : 170, 32, Palette(i),
-                 labels::Practice_kinds[i]);
+    // It carries the page's keys under its word.
+    Keyed_banner(t, "text_img/sel_prac/prac_BorE_00.png", 300, 56, Palette(0), 2, {9, 20, 33, 12});
+    for (int i = 1; i <= 2; ++i)
+        t.Banner("text_img/sel_prac/prac_BorE_" + Two(i) + ".png", 170, 32, Palette(i), labels::Practice_kinds[i]);
     t.Banner("text_img/sel_prac/prac_sel_boss_00.png", 256, 32, Palette(0), "SELECT BOSS");
     // The enemy page's title and its two column heads (the two factions' tables).
     static const char* enemy_heads[3] = {"SELECT ENEMIES", "WAVES A", "WAVES B"};
@@ -951,14 +985,20 @@ void Add_menus(Table& t, const Cast& cast) {
     // Menu texts, at the line counts their readers take.
     // The mode page's help under the rows: each mode's name, then what it does (the second line is
     // the one shown).
+    // The mode page's help box: the page's keys, then the mode shown and what it does. With the
+    // default settings X alone sets the warp mark or starts the special; held with left Shift it
+    // bombs (as the title's keys say).
+    const std::string mode_keys = help::Text_of("text_dat/top_start/sel_mode_%s.txt", 0);
     t.Text("text_dat/top_start/sel_mode_00.txt",
-           {"Normal game", "All stages in order. Z shoots, X bombs, left Shift slows."});
-    t.Text("text_dat/top_start/sel_mode_01.txt", {"Not available", "This mode cannot be chosen."});
-    t.Text("text_dat/top_start/sel_mode_02.txt", {"Not available", "This mode cannot be chosen."});
+           {mode_keys, "Normal game. X: warp mark or special; L-Shift+X: bomb"});
+    t.Text("text_dat/top_start/sel_mode_01.txt", {mode_keys, "Not available: this mode cannot be chosen."});
+    t.Text("text_dat/top_start/sel_mode_02.txt", {mode_keys, "Not available: this mode cannot be chosen."});
     t.Text("text_dat/top_start/sel_mode_03.txt",
-           {"Tutorial", "Learn to play: Z shoots and confirms, X bombs, Esc pauses."});
+           {mode_keys, "Tutorial: learn to play. L-Shift+X bombs, Esc pauses."});
+    // The pick pages' titles name their keys: the ship page's help line is not drawn under them.
     t.Text("text_dat/jiki_select/text_etc.txt",
-           {"Second pick", "Third pick", help::Text_of("text_dat/jiki_select/text_etc.txt", 2)});
+           {help::Text_of("text_dat/jiki_select/text_etc.txt", 0), help::Text_of("text_dat/jiki_select/text_etc.txt", 1),
+            help::Text_of("text_dat/jiki_select/text_etc.txt", 2)});
     t.Text("text_dat/jiki_select/capa_text.txt",
            {"(unused)", "Speed", "Power", "Range", "Bomb", "Defence", "Skill"});
     for (const std::string& key : cast.ship_keys)

@@ -24,7 +24,8 @@ void record_picture(const char* op, int img, std::initializer_list<float> xy, do
 void record_primitive(const Vertex2d* v, int n, int img, int trans);
 void record_shape(const char* op, std::initializer_list<float> xy, double radius, int colour, int fill,
                   double thickness);
-void record_text(int x, int y, int colour, std::wstring_view text);
+// ink: the pixels the text covers, clip aside (x1, y1, x2, y2 with x2, y2 exclusive; all 0 for none).
+void record_text(int x, int y, int colour, std::wstring_view text, const int (&ink)[4]);
 void record_model(int m);
 
 }  // namespace plat
