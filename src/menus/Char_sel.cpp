@@ -693,11 +693,7 @@ void Char_sel::Draw_jiki() {
         names();
         Draw_jiki_text();
     }
-    // The help line names the ship page's keys: the pick pages drawn over this page take others
-    // (their lists move with Up/Down, not Left/Right) and name them in their own titles, so the line
-    // is not drawn under them, where it would name a key that does nothing there.
-    if (step < 3)
-        Fnt_Draw_text(static_cast<int>(x + 7), static_cast<int>(y + 461), white, font_12, help_text[2].data());
+    Fnt_Draw_text(static_cast<int>(x + 7), static_cast<int>(y + 461), white, font_12, help_text[2].data());
     const int lit = Singleton<Player_Upgrade>::Get().upgrades_off != 0 ? 0 : 255;
     Gfx_Set_bright(lit, lit, lit);
     Centred(x + 45, y + 450, upgrade_button);

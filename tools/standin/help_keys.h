@@ -237,25 +237,35 @@ inline constexpr Line Lines[] = {
      {170, 150, 470, 183}},
 
     // The line left of the ship panel has room for three keys: the upgrade button, which the
-    // screen dims while the upgrades are off, names the fourth.
+    // screen dims while the upgrades are off, names the fourth. The line stays under the pick pages
+    // drawn over this page, whose lists move with Up/Down where the ship moves with Left/Right: it
+    // names the arrows alone, and each page's row gives the arrows that page takes.
     {Screen::Ship_page, "the ship page", "text_dat/jiki_select/text_etc.txt", 2, 64, "",
-     {{"Left/Right", Left | Right, "ship", Does::Move},
+     {{"Arrows", Left | Right, "choose", Does::Move},
       {"Z", Z, "pick", Does::Choose},
       {"X/Esc", X | Esc, "back", Does::Back}}, {0, 455, 250, 480}},
     {Screen::Ship_page, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
      {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}, {0, 436, 92, 464}},
     // The pick pages' titles over their lists (the group lists here; the free pairing's stand higher
     // at (50, 20) and (180, 20)), 27 characters in the second's 220 pixels: the keys alone, the list
-    // under them says what is picked. The ship page's help line is not drawn under them, its
-    // Left/Right being no key of theirs. The upgrade button stays.
+    // under them says what is picked. The ship page's help line and upgrade button stay under them:
+    // there the line's arrows are Up/Down, its Z and X/Esc as on the ship page.
     {Screen::Pick_second, "the second pick's list", "text_dat/jiki_select/text_etc.txt", 0, 64, "",
      {{"Up/Down", Up | Down, "", Does::Move}, {"Z", Z, "ok", Does::Choose}, {"X/Esc", X | Esc, "back", Does::Back}},
      {45, 140, 270, 170}},
+    {Screen::Pick_second, "the ship page's line", "text_dat/jiki_select/text_etc.txt", 2, 64, "",
+     {{"Arrows", Up | Down, "choose", Does::Move},
+      {"Z", Z, "pick", Does::Choose},
+      {"X/Esc", X | Esc, "back", Does::Back}}, {0, 455, 250, 480}},
     {Screen::Pick_second, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
      {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}, {0, 436, 92, 464}},
     {Screen::Pick_third, "the third pick's list", "text_dat/jiki_select/text_etc.txt", 1, 64, "",
      {{"Up/Down", Up | Down, "", Does::Move}, {"Z", Z, "ok", Does::Choose}, {"X/Esc", X | Esc, "back", Does::Back}},
      {174, 170, 450, 200}},
+    {Screen::Pick_third, "the ship page's line", "text_dat/jiki_select/text_etc.txt", 2, 64, "",
+     {{"Arrows", Up | Down, "choose", Does::Move},
+      {"Z", Z, "pick", Does::Choose},
+      {"X/Esc", X | Esc, "back", Does::Back}}, {0, 455, 250, 480}},
     {Screen::Pick_third, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
      {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}, {0, 436, 92, 464}},
     // The play mode page's help box, (70, 375)-(570, 420): the keys above what the mode does.

@@ -995,7 +995,8 @@ void Add_menus(Table& t, const Cast& cast) {
     t.Text("text_dat/top_start/sel_mode_02.txt", {mode_keys, "Not available: this mode cannot be chosen."});
     t.Text("text_dat/top_start/sel_mode_03.txt",
            {mode_keys, "Tutorial: learn to play. L-Shift+X bombs, Esc pauses."});
-    // The pick pages' titles name their keys: the ship page's help line is not drawn under them.
+    // The pick pages' titles name their keys; the ship page's help line, drawn under them too, names
+    // keys that hold on all three pages.
     t.Text("text_dat/jiki_select/text_etc.txt",
            {help::Text_of("text_dat/jiki_select/text_etc.txt", 0), help::Text_of("text_dat/jiki_select/text_etc.txt", 1),
             help::Text_of("text_dat/jiki_select/text_etc.txt", 2)});
