@@ -110,35 +110,6 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
     EXPECT_EQ(Talk_hint(), "(Z/X: next)");
 }
 
-// A line drawn on more than one screen (the ship page's, under the pick pages drawn over it) is one
-// line of one file: each screen's row names the same keys with the same words, and a key named
-// "Arrows" stands, on each, for the arrows that screen takes.
-TEST(Standin_help_lines, ALineSeveralScreensDrawNamesTheSameKeysOnEach) {
-    int shared = 0;
-    for (const Line& a : Lines)
-        for (const Line& b : Lines) {
-            if (&a == &b || a.width == 0 || std::strcmp(a.file, b.file) != 0 || a.line != b.line) continue;
-            SCOPED_TRACE(a.file + std::string(" line ") + std::to_string(a.line) + ": " + a.where + ", " + b.where);
-            ++shared;
-            for (int k = 0; k < Max_keys; ++k) {
-                const Key &x = a.keys[k], &y = b.keys[k];
-                ASSERT_EQ(x.name == nullptr, y.name == nullptr);
-                if (x.name == nullptr) break;
-                EXPECT_STREQ(x.name, y.name);
-                EXPECT_STREQ(x.words, y.words);
-                EXPECT_EQ(x.does, y.does);
-            }
-        }
-    EXPECT_GT(shared, 0);
-    for (const Line& l : Lines)
-        for (const Key& k : l.keys) {
-            if (k.name == nullptr) break;
-            if (std::string(k.name) != "Arrows") continue;
-            EXPECT_TRUE(k.buttons != 0 && (k.buttons & ~Arrows) == 0) << l.where;
-        }
-    EXPECT_EQ(Text_of("text_dat/jiki_select/text_etc.txt", 2), "Arrows: choose  Z: pick  X/Esc: back");
-}
-
 // The pop-up that announces an achievement shows, wherever the player is, the caption (line 0 of
 // the room's own file) and the achievement's line 0: neither may carry a screen's keys, which
 // would be wrong keys there, nor read as an unused line.

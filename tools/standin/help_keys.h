@@ -118,6 +118,26 @@ struct Line {
     bool scrolls = false;  // scrolls through its box, clipped to it: only its height must fit
 };
 
+// The line left of the ship panel has room for three keys: the upgrade button, which the screen
+// dims while the upgrades are off, names the fourth. The line stays under the pick pages drawn over
+// the ship page, whose lists move with Up/Down where the ship moves with Left/Right: it names the
+// arrows alone, and each page's row gives the arrows that page takes.
+constexpr Line Ship_line(Screen screen, const char* where, unsigned arrows) {
+    return {screen, where, "text_dat/jiki_select/text_etc.txt", 2, 64, "",
+            {{"Arrows", arrows, "choose", Does::Move}, {"Z", Z, "pick", Does::Choose}, {"X/Esc", X | Esc, "back", Does::Back}},
+            {0, 455, 250, 480}};
+}
+constexpr Line Pick_title(Screen screen, const char* where, int line, Box box) {
+    return {screen, where, "text_dat/jiki_select/text_etc.txt", line, 64, "",
+            {{"Up/Down", Up | Down, "", Does::Move}, {"Z", Z, "ok", Does::Choose}, {"X/Esc", X | Esc, "back", Does::Back}},
+            box};
+}
+// The ship page's and the practice ship windows' upgrade button, in sight on the pages over them.
+constexpr Line Upgrade_button(Screen screen) {
+    return {screen, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
+            {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}, {0, 436, 92, 464}};
+}
+
 inline constexpr Line Lines[] = {
     // The corner of the list's cursor band holds one key from x 500 to the screen's edge: the way
     // out is named in every panel beneath it.
@@ -236,38 +256,18 @@ inline constexpr Line Lines[] = {
      {{"Left/Right", Left | Right, "Yes or No", Does::Move}, {"Z", Z, "answer", Does::Answer}},
      {170, 150, 470, 183}},
 
-    // The line left of the ship panel has room for three keys: the upgrade button, which the
-    // screen dims while the upgrades are off, names the fourth. The line stays under the pick pages
-    // drawn over this page, whose lists move with Up/Down where the ship moves with Left/Right: it
-    // names the arrows alone, and each page's row gives the arrows that page takes.
-    {Screen::Ship_page, "the ship page", "text_dat/jiki_select/text_etc.txt", 2, 64, "",
-     {{"Arrows", Left | Right, "choose", Does::Move},
-      {"Z", Z, "pick", Does::Choose},
-      {"X/Esc", X | Esc, "back", Does::Back}}, {0, 455, 250, 480}},
-    {Screen::Ship_page, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
-     {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}, {0, 436, 92, 464}},
+    Ship_line(Screen::Ship_page, "the ship page", Left | Right),
+    Upgrade_button(Screen::Ship_page),
     // The pick pages' titles over their lists (the group lists here; the free pairing's stand higher
     // at (50, 20) and (180, 20)), 27 characters in the second's 220 pixels: the keys alone, the list
     // under them says what is picked. The ship page's help line and upgrade button stay under them:
     // there the line's arrows are Up/Down, its Z and X/Esc as on the ship page.
-    {Screen::Pick_second, "the second pick's list", "text_dat/jiki_select/text_etc.txt", 0, 64, "",
-     {{"Up/Down", Up | Down, "", Does::Move}, {"Z", Z, "ok", Does::Choose}, {"X/Esc", X | Esc, "back", Does::Back}},
-     {45, 140, 270, 170}},
-    {Screen::Pick_second, "the ship page's line", "text_dat/jiki_select/text_etc.txt", 2, 64, "",
-     {{"Arrows", Up | Down, "choose", Does::Move},
-      {"Z", Z, "pick", Does::Choose},
-      {"X/Esc", X | Esc, "back", Does::Back}}, {0, 455, 250, 480}},
-    {Screen::Pick_second, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
-     {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}, {0, 436, 92, 464}},
-    {Screen::Pick_third, "the third pick's list", "text_dat/jiki_select/text_etc.txt", 1, 64, "",
-     {{"Up/Down", Up | Down, "", Does::Move}, {"Z", Z, "ok", Does::Choose}, {"X/Esc", X | Esc, "back", Does::Back}},
-     {174, 170, 450, 200}},
-    {Screen::Pick_third, "the ship page's line", "text_dat/jiki_select/text_etc.txt", 2, 64, "",
-     {{"Arrows", Up | Down, "choose", Does::Move},
-      {"Z", Z, "pick", Does::Choose},
-      {"X/Esc", X | Esc, "back", Does::Back}}, {0, 455, 250, 480}},
-    {Screen::Pick_third, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
-     {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}, {0, 436, 92, 464}},
+    Pick_title(Screen::Pick_second, "the second pick's list", 0, {45, 140, 270, 170}),
+    Ship_line(Screen::Pick_second, "the ship page's line", Up | Down),
+    Upgrade_button(Screen::Pick_second),
+    Pick_title(Screen::Pick_third, "the third pick's list", 1, {174, 170, 450, 200}),
+    Ship_line(Screen::Pick_third, "the ship page's line", Up | Down),
+    Upgrade_button(Screen::Pick_third),
     // The play mode page's help box, (70, 375)-(570, 420): the keys above what the mode does.
     {Screen::Mode_page, "the play mode page", "text_dat/top_start/sel_mode_%s.txt", 0, 64, "",
      {{"Up/Down", Up | Down, "mode", Does::Move}, {"Z", Z, "choose", Does::Choose}, {"X/Esc", X | Esc, "back", Does::Leave}},
@@ -297,8 +297,7 @@ inline constexpr Line Lines[] = {
      {{"Up/Down", Up | Down, "ship", Does::Move},
       {"Z", Z, "pick", Does::Choose},
       {"X/Esc", X | Esc, "back", Does::Back}}, {5, 459, 260, 479}},
-    {Screen::Practice_ships, "the upgrade button", "dat/img/op/upgrade_button.png", 0, 0, "UPGRADES",
-     {{"L-Shift", Left_shift, "on/off", Does::Switch_upgrades}}, {0, 436, 92, 464}},
+    Upgrade_button(Screen::Practice_ships),
 
     {Screen::Achievements, "a locked achievement's name", "text_dat/achi/achievement_etc.txt", 1, 128,
      "Locked achievement",
