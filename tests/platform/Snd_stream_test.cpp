@@ -14,6 +14,7 @@
 #include "platform/Ogg_maker.h"
 #include "platform/Snd.h"
 #include "platform/Snd_test_control.h"
+#include "platform/Sound_folder.h"
 #include "platform/Sys.h"
 #include "platform/Test_control.h"
 #include "platform/Wav_maker.h"
@@ -58,43 +59,21 @@ bool silent(const std::vector<float>& out, std::size_t at, std::size_t n) {
     return true;
 }
 
-class SoundStream : public ::testing::Test {
+class SoundStream : public snd_fixture::Sound_folder {
 protected:
-    fs::path root;
-    std::string old_root;
-    std::vector<int> handles;
-
     void SetUp() override {
-        snd_test::Use_manual_mixer(true);
-        Sys_Set_async_load(0);
-        old_root = plat::game_root();
-        root = fs::temp_directory_path() / ("snd_stream_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root / "bgm");
-        test_control::Set_game_root(root.string());
+        Sound_folder::SetUp();
         ASSERT_GT(track().size(), 10000u);
         ASSERT_GT(reference().frames(), 5u * kRate);
     }
     void TearDown() override {
         for (int h : handles) Sys_Delete_handle(h);
+        handles.clear();
         snd_test::Render(1);  // lets the worker drop the silenced voices' buffers
         test_control::Hold_loads(false);
         test_control::Finish_loads();
-        Sys_Set_async_load(0);
-        test_control::Set_game_root(old_root);
         test_control::Clear_debug_log();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream f(root / name, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    int load(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        write(name, bytes);
-        int h = Snd_Load(plat::from_utf8(name).c_str(), 3, -1);
-        if (h > 0) handles.push_back(h);
-        return h;
+        Sound_folder::TearDown();
     }
 };
 
