@@ -722,15 +722,13 @@ private:
             if (fighting && B.Survival_flag(B.Body_phase()) == 0) Pay_touches(Body_circle(1));
             return;
         }
-        if (!fighting) {
-            Circle_zones();
-            return;
-        }
-        const Circle bc = Body_circle(1);
-        // 1. Contact.
-        if (Hit_circle_circle_strict(As_point(work, hit), As_point(work2, bc))) Ship_hit(50000);
-        // 2. Circle zones.
+        // 1. Contact, while body 1 fights.
+        if (fighting && Hit_circle_circle_strict(As_point(work, hit), As_point(work2, Body_circle(1))))
+            Ship_hit(50000);
+        // 2. Circle zones, whenever they are on.
         Circle_zones();
+        if (!fighting) return;
+        const Circle bc = Body_circle(1);
         const bool both_zones = B.Zone_active(0) != 0 && B.Zone_active(1) != 0;
         // 3. Shots, swept.
         for (int j = 0; j < P.Get_shot_end(); ++j) {
