@@ -254,7 +254,6 @@ void STG_main::Write_result() {
         h.score = player->ship->score;
         h.stage = code;
         Replay_main::Take_run_settings(h, set, up);
-        h.practice = practice;
         h.last_boss_32 = boss_knd == 32 ? 1 : 0;
         h.ended_stage8 = stage == 8 ? 1 : 0;
         h.toggle7 = save.save_rec.option_toggle_7;
