@@ -204,11 +204,12 @@ bool Inside(const Box& in, const Box& box) {
     return in.x0 >= box.x0 && in.y0 >= box.y0 && in.x1 <= box.x1 && in.y1 <= box.y1;
 }
 
-// Whether a recorded draw shows the row: its text, or its picture. A text or picture the table
-// names on more than one row (the questions' keys, the upgrade button) counts for each of them.
+// Whether a recorded draw shows the row: its text (a talk line's field: the hint in its brackets),
+// or its picture. A text or picture the table names on more than one row (the questions' keys, the
+// upgrade button) counts for each of them.
 bool Shows(const test_control::Draw_call& c, const Line& l) {
     if (l.width != 0) {
-        const std::string text = Text(l);
+        const std::string text = l.line < 0 ? Talk_hint() : Text(l);
         return c.op == "text" && c.text == std::wstring(text.begin(), text.end());
     }
     const std::wstring file(l.file, l.file + std::strlen(l.file));
@@ -245,8 +246,7 @@ void Check_drawn(Screen screen, Driver& d) {
         draws.insert(draws.end(), got.begin(), got.end());
     }
     for (const Line& l : Lines) {
-        // A talk's hint is a field of every talk line: the talk test reads a talk of its own.
-        if (l.screen != screen || (l.width != 0 && l.line < 0)) continue;
+        if (l.screen != screen) continue;
         SCOPED_TRACE(std::string(l.where) + ": " + l.file + " line " + std::to_string(l.line) + " \"" + Text(l) + "\"");
         int placed = 0;
         for (const auto& c : draws) {
@@ -1318,11 +1318,17 @@ TEST_F(Standin_help_run, ReplayPlayback) {
     Singleton<STG_set>::Get().play_replay = 0;
 }
 
-// A talk of numbered lines, each key tapped on its second line (the first update takes no input).
-class Standin_help_talk : public talk_test::Talk_test {};
+// The generated folder's first tutorial talk, each key tapped on its second frame (the first update
+// takes no input).
+class Standin_help_talk : public talk_test::Talk_test {
+protected:
+    void SetUp() override {
+        Talk_test::SetUp();
+        On_standin();
+    }
+};
 
 TEST_F(Standin_help_talk, TalkLines) {
-    Write("text_dat/talk/talk_tutorial_00.txt", Numbered(6));
     Driver d;
     d.open = [&] {
         Make();
@@ -1344,6 +1350,12 @@ TEST_F(Standin_help_talk, TalkLines) {
         d.press(b);
         return what == Does::Next_line && talk->line == 1;
     };
+    // The first line's texts come out two letters a frame: its hint, 11 letters, is whole by the
+    // sixth frame, its line of 22 letters by the eleventh, and nothing moves on untapped.
+    d.draw = [&] { talk->Draw(); };
+    d.shows = {[&] {
+        for (int frame = 2; frame < 11; ++frame) Step(false);
+    }};
     Check_screen(Screen::Talk, d);
 }
 
