@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -108,6 +110,46 @@ TEST(Standin_help_lines, EachIsWrittenFromTheTableAndKeptWhole) {
     EXPECT_EQ(Text_of("text_dat/music/bgm_text_etc.txt", 2), "Z: play");
     EXPECT_EQ(Text_of("text_dat/result/result_etc.txt", 5), "Not ranked  Z/X: go on");
     EXPECT_EQ(Talk_hint(), "(Z/X: next)");
+}
+
+// A key's name says which buttons it stands for: "Left/Right" is no name for Up and Down. The name
+// read word by word ("Z on Back" is Z, "UP/DOWN" is Up and Down) must give the row's buttons
+// exactly; "Arrows" may stand for the arrows a screen takes, at least one.
+TEST(Standin_help_lines, EachKeysNameSaysItsButtons) {
+    const auto named = [](std::string name, bool& arrows) {
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == "a pad button") return unsigned{Pad_button};
+        name = name.substr(0, name.find(' '));  // "z on exit", "z again": the key is the first word
+        unsigned b = 0;
+        for (std::size_t at = 0; at <= name.size();) {
+            const std::size_t end = std::min(name.find('/', at), name.size());
+            const std::string part = name.substr(at, end - at);
+            const std::pair<const char*, unsigned> words[] = {
+                {"z", Z},       {"x", X},       {"esc", Esc},     {"up", Up},          {"down", Down},
+                {"left", Left}, {"right", Right}, {"arrows", Arrows}, {"l-shift", Left_shift}};
+            bool known = false;
+            for (const auto& [w, bits] : words)
+                if (part == w) {
+                    b |= bits;
+                    known = true;
+                }
+            EXPECT_TRUE(known) << "no key reads \"" << part << "\"";
+            arrows = arrows || part == "arrows";
+            at = end + 1;
+        }
+        return b;
+    };
+    for (const Line& l : Lines)
+        for (const Key& k : l.keys) {
+            if (k.name == nullptr) break;
+            SCOPED_TRACE(std::string(l.where) + ": \"" + k.name + "\"");
+            bool arrows = false;
+            const unsigned says = named(k.name, arrows);
+            if (arrows)
+                EXPECT_TRUE((k.buttons & ~says) == 0 && (k.buttons & Arrows) != 0);
+            else
+                EXPECT_EQ(k.buttons, says);
+        }
 }
 
 // The pop-up that announces an achievement shows, wherever the player is, the caption (line 0 of
