@@ -11,6 +11,9 @@
 #include "boss/Talk_main.h"
 #include "play/Screens_fixture.h"
 #include "data/Game_constants.h"
+#include "data/Player_Upgrade.h"
+#include "data/Replay_main.h"
+#include "data/STG_set.h"
 #include "enemy/Enemy_control.h"
 #include "platform/Gfx.h"
 #include "platform/Test_control.h"
@@ -335,6 +338,62 @@ TEST_F(StageFlow, ReplayHeaderCarriesTheGameVersion) {
     EXPECT_EQ(std::wstring(game_constants::Version_text), L"1.20f");
     for (std::size_t i = want.size(); i < std::size(replay.run_header.version); ++i)
         EXPECT_EQ(replay.run_header.version[i], u'\0') << i;  // no old bytes left in the record
+}
+
+// The header takes the selections the run started from, so that its playback sets up the same run:
+// the practice target, and every upgrade flag and level as the run read them (none while the
+// upgrades were off).
+TEST_F(StageFlow, ReplayHeaderCarriesThePracticeAndTheUpgrades) {
+    struct Case {
+        const char* what;
+        int boss, all_phases, phase, faction, table, level;
+        std::uint8_t off;
+    };
+    const Case cases[] = {
+        {"a boss's whole fight, upgrades on", 5, 1, 0, -1, -1, 1, 0},
+        {"an enemy table at level 4, upgrades off", -1, 0, 0, 2, 3, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STG_set& set = Singleton<STG_set>::Get();
+        set.practice = 1;
+        set.practice_boss = c.boss;
+        set.all_phases = static_cast<std::uint8_t>(c.all_phases);
+        set.practice_phase = c.phase;
+        set.practice_faction = c.faction;
+        set.practice_table = c.table;
+        set.practice_level = c.level;
+        Replay_header& h = Singleton<Replay_main>::Get().run_header;
+        h = Replay_header{};
+        h.upgrades_off = 7;  // neither answer: the run's end must write it
+        {
+            STG_main s;
+            Player_Upgrade& up = Singleton<Player_Upgrade>::Get();
+            up.flag.fill(0);
+            up.level.fill(0);
+            up.flag[3] = 1;
+            up.flag[62] = 1;
+            up.level[0] = 2;
+            up.level[37] = 9;
+            up.upgrades_off = c.off;
+            s.result_ready = 1;
+            s.game_state = GAME_state::To_result;
+        }
+        EXPECT_EQ(h.practice, 1);
+        EXPECT_EQ(h.no_enemy_practice, c.faction == -1 ? 1 : 0);
+        EXPECT_EQ(h.practice_boss, c.boss);
+        EXPECT_EQ(h.all_phases, c.all_phases);
+        EXPECT_EQ(h.practice_phase, c.phase);
+        EXPECT_EQ(h.practice_faction, c.faction);
+        EXPECT_EQ(h.practice_table, c.table);
+        EXPECT_EQ(h.practice_level, c.level);
+        EXPECT_EQ(h.upgrades_off, c.off);
+        const int on = c.off != 0 ? 0 : 1;
+        for (int i = 0; i < Player_Upgrade::flag_count; ++i)
+            EXPECT_EQ(h.upgrade_flag[i], (i == 3 || i == 62) ? on : 0) << "flag " << i;
+        for (int i = 0; i < Player_Upgrade::kind_count; ++i)
+            EXPECT_EQ(h.upgrade_level[i], i == 0 ? 2 * on : (i == 37 ? 9 * on : 0)) << "level " << i;
+    }
 }
 
 TEST_F(StageFlow, ExtraLifeEventPaysOncePerSectionLeft) {
