@@ -256,4 +256,40 @@ TEST_F(Boss_wires, CircleZonesStopShotsInTheClosingFrames) {
     EXPECT_EQ(boss.zone_flicker[0], 10);
 }
 
+// While both of kind 30's zones are up, a shot on body 1 widens both by 0.1 before anything else comes
+// of it, so a shot that a phase practice spares (a special's shot, tagged below 0) widens them too:
+// 30 -> 30.1 each, and the boss keeps its HP.
+TEST_F(Boss_wires, ASparedShotOnTheBossStillWidensBothZones) {
+    auto s = Practise(30, 1);
+    Play_to_fight(*s);
+    Boss_control& boss = *s->boss;
+    while (boss.body1->t < 300) Quiet_frame(*s);
+    ASSERT_EQ(boss.Zone_active(0), 1);
+    ASSERT_EQ(boss.Zone_active(1), 1);
+    ASSERT_FLOAT_EQ(boss.Zone_circle(0).r, 30.0f);
+    ASSERT_FLOAT_EQ(boss.Zone_circle(1).r, 30.0f);
+    const int hp = boss.body1->hp;
+    int shot = -1;
+    at_step = [&](const char* step) {
+        if (std::strcmp(step, "hits") != 0) return;
+        // A still shot on the boss, 200 pixels from either zone's centre.
+        const Float_pair at = *boss.body1->pos;
+        P_Bullet& shots = *s->player->shots;
+        shot = shots.Find_free_slot();
+        shots.Get_bullet(shot).Fire(at.x, at.y, 0.0, 0.0f, 0);
+        Bullet_rec& r = shots.Rec(shot);
+        r.radius = 2.0f;
+        r.can_hit = 1;
+        r.state = -1;
+        at_step = nullptr;
+    };
+    Quiet_frame(*s);
+    ASSERT_GE(shot, 0);
+    EXPECT_EQ(s->player->shots->Rec(shot).active, 0);
+    EXPECT_EQ(boss.body1->hp, hp);
+    EXPECT_EQ(boss.Phase_state(), 2);
+    EXPECT_FLOAT_EQ(boss.Zone_circle(0).r, 30.1f);
+    EXPECT_FLOAT_EQ(boss.Zone_circle(1).r, 30.1f);
+}
+
 }  // namespace
