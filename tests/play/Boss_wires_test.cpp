@@ -54,6 +54,17 @@ struct Boss_wires : Run_test {
         Frame(s, pad);
     }
 
+    // A still player shot of radius 2 at (x, y), live for the hit judgement; its slot.
+    static int Still_shot(STG_main& s, float x, float y) {
+        P_Bullet& shots = *s.player->shots;
+        const int shot = shots.Find_free_slot();
+        shots.Get_bullet(shot).Fire(x, y, 0.0, 0.0f, 0);
+        Bullet_rec& r = shots.Rec(shot);
+        r.radius = 2.0f;
+        r.can_hit = 1;
+        return shot;
+    }
+
     // Plays until body 1's phase fights; its first pattern call comes with the next frame.
     static void Play_to_fight(STG_main& s) {
         for (int f = 0; f < 3000 && !(s.boss->body1->state > 0 && s.boss->Phase_state() == 2); ++f)
@@ -239,12 +250,7 @@ TEST_F(Boss_wires, CircleZonesStopShotsInTheClosingFrames) {
         if (std::strcmp(step, "hits") != 0) return;
         // A still shot just inside zone 0's rim, on the side away from the boss.
         const Point_obj zone = boss.Zone_circle(0);
-        P_Bullet& shots = *s->player->shots;
-        shot = shots.Find_free_slot();
-        shots.Get_bullet(shot).Fire(zone.centre->x - 25.0f, zone.centre->y, 0.0, 0.0f, 0);
-        Bullet_rec& r = shots.Rec(shot);
-        r.radius = 2.0f;
-        r.can_hit = 1;
+        shot = Still_shot(*s, zone.centre->x - 25.0f, zone.centre->y);
         at_step = nullptr;
     };
     Quiet_frame(*s);
@@ -284,13 +290,8 @@ TEST_F(Boss_wires, ASparedHitOnTheBossStillWidensBothZones) {
                 l.hits_on = 1;
                 Laser_shape(*l.hit_quad, at.x, at.y, l.angle, 6.0f, 12.0f);
             } else {
-                P_Bullet& shots = *s->player->shots;
-                shot = shots.Find_free_slot();
-                shots.Get_bullet(shot).Fire(at.x, at.y, 0.0, 0.0f, 0);
-                Bullet_rec& r = shots.Rec(shot);
-                r.radius = 2.0f;
-                r.can_hit = 1;
-                r.state = -1;
+                shot = Still_shot(*s, at.x, at.y);
+                s->player->shots->Rec(shot).state = -1;
             }
             at_step = nullptr;
         };
