@@ -54,6 +54,17 @@ struct Boss_wires : Run_test {
         Frame(s, pad);
     }
 
+    // A still player shot of radius 2 at (x, y), live for the hit judgement; its slot.
+    static int Still_shot(STG_main& s, float x, float y) {
+        P_Bullet& shots = *s.player->shots;
+        const int shot = shots.Find_free_slot();
+        shots.Get_bullet(shot).Fire(x, y, 0.0, 0.0f, 0);
+        Bullet_rec& r = shots.Rec(shot);
+        r.radius = 2.0f;
+        r.can_hit = 1;
+        return shot;
+    }
+
     // Plays until body 1's phase fights; its first pattern call comes with the next frame.
     static void Play_to_fight(STG_main& s) {
         for (int f = 0; f < 3000 && !(s.boss->body1->state > 0 && s.boss->Phase_state() == 2); ++f)
@@ -239,12 +250,7 @@ TEST_F(Boss_wires, CircleZonesStopShotsInTheClosingFrames) {
         if (std::strcmp(step, "hits") != 0) return;
         // A still shot just inside zone 0's rim, on the side away from the boss.
         const Point_obj zone = boss.Zone_circle(0);
-        P_Bullet& shots = *s->player->shots;
-        shot = shots.Find_free_slot();
-        shots.Get_bullet(shot).Fire(zone.centre->x - 25.0f, zone.centre->y, 0.0, 0.0f, 0);
-        Bullet_rec& r = shots.Rec(shot);
-        r.radius = 2.0f;
-        r.can_hit = 1;
+        shot = Still_shot(*s, zone.centre->x - 25.0f, zone.centre->y);
         at_step = nullptr;
     };
     Quiet_frame(*s);
@@ -254,6 +260,54 @@ TEST_F(Boss_wires, CircleZonesStopShotsInTheClosingFrames) {
     EXPECT_FLOAT_EQ(boss.Zone_circle(0).r, 30.3f);
     EXPECT_FLOAT_EQ(boss.Zone_circle(1).r, 30.0f);
     EXPECT_EQ(boss.zone_flicker[0], 10);
+}
+
+// While both of kind 30's zones are up, a shot or laser on body 1 widens both by 0.1 before anything
+// else comes of it, so one that a phase practice spares (a special's, tagged below 0) widens them too:
+// 30 -> 30.1 each, and the boss keeps its HP.
+TEST_F(Boss_wires, ASparedHitOnTheBossStillWidensBothZones) {
+    for (const bool laser : {false, true}) {
+        SCOPED_TRACE(laser ? "laser" : "shot");
+        auto s = Practise(30, 1);
+        Play_to_fight(*s);
+        Boss_control& boss = *s->boss;
+        while (boss.body1->t < 300) Quiet_frame(*s);
+        ASSERT_EQ(boss.Zone_active(0), 1);
+        ASSERT_EQ(boss.Zone_active(1), 1);
+        ASSERT_FLOAT_EQ(boss.Zone_circle(0).r, 30.0f);
+        ASSERT_FLOAT_EQ(boss.Zone_circle(1).r, 30.0f);
+        const int hp = boss.body1->hp;
+        int shot = -1, beam = -1;
+        at_step = [&](const char* step) {
+            if (std::strcmp(step, "hits") != 0) return;
+            // A still shot, or a short level laser, on the boss, 200 pixels from either zone's centre.
+            const Float_pair at = *boss.body1->pos;
+            if (laser) {
+                Laser_control& lasers = *s->player->lasers;
+                beam = lasers.Spawn_at(at.x, at.y, 0.0, 10.0f, 20.0f);
+                Laser_rec& l = lasers.Get_laser(beam);
+                l.state = -100;
+                l.hits_on = 1;
+                Laser_shape(*l.hit_quad, at.x, at.y, l.angle, 6.0f, 12.0f);
+            } else {
+                shot = Still_shot(*s, at.x, at.y);
+                s->player->shots->Rec(shot).state = -1;
+            }
+            at_step = nullptr;
+        };
+        Quiet_frame(*s);
+        if (laser) {
+            ASSERT_GE(beam, 0);
+            s->player->lasers->Remove(beam);
+        } else {
+            ASSERT_GE(shot, 0);
+            EXPECT_EQ(s->player->shots->Rec(shot).active, 0);
+        }
+        EXPECT_EQ(boss.body1->hp, hp);
+        EXPECT_EQ(boss.Phase_state(), 2);
+        EXPECT_FLOAT_EQ(boss.Zone_circle(0).r, 30.1f);
+        EXPECT_FLOAT_EQ(boss.Zone_circle(1).r, 30.1f);
+    }
 }
 
 }  // namespace
